@@ -127,7 +127,7 @@ void AcrescentaColuna(Montagem& destino, const LinhaResultado& linha, Coluna col
                                         ? platform::Decimal::FromCents(escrito->Inteiro()).ToString()
                                         : QString();
             const QStringView texto = escrito->Forma() == ValorColuna::Tipo::Centavos ? QStringView(quantia)
-                                                                                      : linha.TextoDe(*escrito);
+                                                                                      : QStringView(escrito->Texto());
             destino.Acrescenta(campo.Size() > 0 ? texto.left(campo.Size()) : texto);
             return;
         }

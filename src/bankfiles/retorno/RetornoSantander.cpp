@@ -22,7 +22,7 @@ cnab240::LayoutDetalhe Layout()
 // Segment I: the payee of a tax or utility payment, without an account.
 cnab240::CampoData PreencheI(const Registro& r, LinhaResultado& linha)
 {
-    linha.Texto(Coluna::FORNECEDOR, r.Vista(33, 40));
+    linha.Texto(Coluna::FORNECEDOR, r.Campo(33, 40));
     linha.Numero(Coluna::BANCO, NumeroDoCampo(r, 1, 3));
     linha.Limpa(Coluna::AGENCIA);
     linha.Limpa(Coluna::CONTA_CORRENTE);
