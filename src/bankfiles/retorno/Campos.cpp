@@ -50,21 +50,6 @@ int AnoNaJanela(int doisDigitos)
 
 }  // namespace
 
-std::optional<qint64> ValorDosDigitos(QStringView texto)
-{
-    if (texto.isEmpty() || texto.size() > 18)
-        return std::nullopt;
-    // Checked and added up in one pass: every amount and code of a line comes here.
-    qint64 valor = 0;
-    for (const QChar c : texto) {
-        const unsigned digito = unsigned(c.unicode()) - unsigned(u'0');
-        if (digito > 9)
-            return std::nullopt;
-        valor = valor * 10 + digito;
-    }
-    return valor;
-}
-
 QStringView DigitosSignificativos(QStringView digitos)
 {
     qsizetype primeiro = 0;

@@ -38,7 +38,22 @@ platform::Decimal ValorDoCampo(const Registro& registro, int inicioInteiro, int 
 platform::Decimal ValorOuZero(const Registro& registro, int inicio, int tamanho);
 
 // The whole number a text of 1 to 18 digits spells; none for anything else.
-std::optional<qint64> ValorDosDigitos(QStringView texto);
+// Inline: every amount and code of a line comes here, and an optional
+// returned from a call was put together through the stack (a stalled load).
+inline std::optional<qint64> ValorDosDigitos(QStringView texto)
+{
+    if (texto.isEmpty() || texto.size() > 18)
+        return std::nullopt;
+    // Checked and added up in one pass.
+    qint64 valor = 0;
+    for (const QChar c : texto) {
+        const unsigned digito = unsigned(c.unicode()) - unsigned(u'0');
+        if (digito > 9)
+            return std::nullopt;
+        valor = valor * 10 + digito;
+    }
+    return valor;
+}
 // Digits without leading zeros; of zeros only, the last one stays.
 QStringView DigitosSignificativos(QStringView digitos);
 
