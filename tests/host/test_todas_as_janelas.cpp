@@ -90,6 +90,8 @@
 #include "src/settlement/U_Cancelamento_DetalhesLiquidacao.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Conversao.h"
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
+#include "src/settlement/U_AdicionarTituloPagar.h"
+#include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 #include "src/settlement/U_LiquidacaoTitulo_ImprimeRecibo.h"
 #include "src/printing/U_ImprimeDocumento.h"
 #include "src/printing/U_eDocImpressaoDocumentos.h"
@@ -322,6 +324,9 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_LiquidacaoTitulo_ImprimeRecibo>(nullptr);
     Cria<TF_Cancelamento_Liquidacao_Titulo>(nullptr);
     Cria<TF_Cancelamento_DetalhesLiquidacao>(nullptr);
+    Cria<TF_AdicionarTituloPagar>(nullptr);
+    static platform::db::DataSource creditos;
+    Cria<TF_Identificacao_Credito_Detalhe>(creditos, nullptr);
     Cria<TF_ImprimeDocumento>(nullptr);
     Cria<TF_eDocImpressaoDocumentos>(nullptr);
     Cria<TF_GeradorRelatorios>(7380, nullptr);  // the demo layout
