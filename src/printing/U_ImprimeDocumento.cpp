@@ -403,8 +403,8 @@ void TF_ImprimeDocumento::ImprimeDocumentos(const QStringList& documentos)
         // One document that fails is skipped; the next one still prints.
         try {
             const QString pdf = conversor.Converte(documento, QStringLiteral("pdf"), pasta_->path());
-            if (!ImprimeEAguarda(*Fila, pdf, impressora, PrintDialog1.Copies(), Pausa))
-                Advertencia(AvisoFilaParada(impressora.isEmpty() ? QStringLiteral("padrão") : impressora));
+            if (const auto parada = ImprimeEAguardaFilaParada(*Fila, pdf, impressora, PrintDialog1.Copies(), Pausa))
+                Advertencia(AvisoFilaParada(*parada));
         } catch (const std::exception& e) {
             Advertencia(QString::fromUtf8(e.what()), platform::ui::MB_ICONERROR);
         }

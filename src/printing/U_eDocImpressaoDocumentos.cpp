@@ -171,7 +171,7 @@ void TF_eDocImpressaoDocumentos::Acao(QObject* Sender)
 
 void TF_eDocImpressaoDocumentos::Relatorio(const ModeloDocumento& modelo, bool visualiza)
 {
-    queries_.Cria(modelo.id);
+    queries_.Cria(modelo.id, kUsoDocumentosViagem);
     queries_.Prepara({});
     DadosRelatorio dados;
     for (const QString& nome : queries_.Nomes())
@@ -195,7 +195,7 @@ void TF_eDocImpressaoDocumentos::DocumentoTexto(const ModeloDocumento& modelo, b
     }
     if (!pasta_->isValid())
         throw platform::Exception(QStringLiteral("Não foi possível criar a pasta temporária."));
-    queries_.Cria(modelo.id);
+    queries_.Cria(modelo.id, kUsoDocumentosViagem);
     queries_.Prepara({});
     // A folder per row of the press: two models of one name never overwrite
     // each other's documents. Every master row is a document of its own, and
@@ -212,7 +212,7 @@ void TF_eDocImpressaoDocumentos::DocumentoTexto(const ModeloDocumento& modelo, b
         }
         // No dialog: the default printer, one copy, waiting for its queue.
         const QString pdf = conversor.Converte(documento, QStringLiteral("pdf"), pasta);
-        if (!ImprimeEAguarda(*Fila, pdf, QString(), 1, Pausa))
-            Advertencia(AvisoFilaParada(QStringLiteral("padrão")));
+        if (const auto parada = ImprimeEAguardaFilaParada(*Fila, pdf, QString(), 1, Pausa))
+            Advertencia(AvisoFilaParada(*parada));
     }
 }

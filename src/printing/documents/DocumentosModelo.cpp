@@ -94,37 +94,91 @@ QString SQLPesquisaParametro(double id, const QString& nome)
     return sql::Valor(sqlmodelo::SQLPesquisa(), {{"ID", id}, {"NOME", nome}}).toString();
 }
 
-void QueriesModelo::Cria(double id)
+void QueriesModelo::Cria(double id, UsoQueriesModelo uso)
 {
     Descarta();
     id_ = id;
-    const QList<ParametroModelo> parametros = TodosParametros(id);
+    const QList<ParametroModelo> parametros = uso.parametros ? TodosParametros(id) : QList<ParametroModelo>{};
+    QList<std::pair<QString, QString>> ligacoes;
     const auto q = sql::Abre(sqlmodelo::QueriesDoModelo(), {{"ID", id}});
     for (q->First(); !q->Eof(); q->Next()) {
         const QString nome = q->FieldByName("NOME")->AsString();
         auto query = std::make_unique<platform::db::Query>(&BancoCompartilhado());
         query->SQL().SetText(q->FieldByName("COMANDO_SQL")->AsString());
-        for (const ParametroModelo& p : parametros) {
-            try {
-                platform::db::Param* sqlParam = PrimeiroParametro(*query, p.nome);
-                if (!sqlParam)
-                    continue;
-                switch (ClassificaTipo(p.tipo).tipoSql) {
-                case TipoSqlParametro::Texto: sqlParam->SetDataType(platform::db::FieldType::String); break;
-                case TipoSqlParametro::Numero: sqlParam->SetDataType(platform::db::FieldType::Float); break;
-                case TipoSqlParametro::Data: sqlParam->SetDataType(platform::db::FieldType::DateTime); break;
-                case TipoSqlParametro::NaoDefinido: break;
-                }
-                // Internal parameters get only their type: no value comes
-                // from this window for them.
-                if (!p.interno)
-                    sqlParam->SetValue(p.valorDefault);
-            } catch (const platform::Exception&) {
-                // A row that cannot type its parameter is skipped.
-            }
-        }
+        AplicaParametros(*query, parametros);
+        const QString mestre = q->FieldByName("NOME_MASTER")->AsString();
+        if (uso.ligaMestres && !mestre.isEmpty())
+            ligacoes << std::make_pair(nome.toUpper(), mestre.toUpper());
         nomes_ << nome;
         queries_[nome.toUpper()] = std::move(query);
+    }
+    // Linked once all exist: a master may be read after its detail.
+    for (const auto& [detalhe, mestre] : ligacoes)
+        LigaAoMestre(detalhe, mestre);
+}
+
+void QueriesModelo::AplicaParametros(platform::db::Query& query, const QList<ParametroModelo>& parametros)
+{
+    for (const ParametroModelo& p : parametros) {
+        try {
+            platform::db::Param* sqlParam = PrimeiroParametro(query, p.nome);
+            if (!sqlParam)
+                continue;
+            switch (ClassificaTipo(p.tipo).tipoSql) {
+            case TipoSqlParametro::Texto: sqlParam->SetDataType(platform::db::FieldType::String); break;
+            case TipoSqlParametro::Numero: sqlParam->SetDataType(platform::db::FieldType::Float); break;
+            case TipoSqlParametro::Data: sqlParam->SetDataType(platform::db::FieldType::DateTime); break;
+            case TipoSqlParametro::NaoDefinido: break;
+            }
+            // Internal parameters get only their type: no value comes
+            // from this window for them.
+            if (!p.interno)
+                sqlParam->SetValue(p.valorDefault);
+        } catch (const platform::Exception&) {
+            // A row that cannot type its parameter is skipped.
+        }
+    }
+}
+
+void QueriesModelo::LigaAoMestre(const QString& detalhe, const QString& mestre)
+{
+    platform::db::Query* filha = Query(detalhe);
+    platform::db::Query* mae = Query(mestre);
+    if (!filha || !mae || filha == mae)
+        return;
+    mestres_[detalhe] = mestre;
+    // The master's current row, read when the detail opens: a closed master
+    // leaves the values as they are, an empty one gives nulls.
+    filha->BeforeOpen = [mae](platform::db::DataSet& ds) {
+        auto& query = static_cast<platform::db::Query&>(ds);
+        if (!mae->Active())
+            return;
+        for (int i = 0; i < query.Params().Count(); ++i) {
+            platform::db::Param* p = query.Params().Items(i);
+            const platform::db::Field* campo = mae->FindField(p->Name());
+            if (!campo)
+                continue;
+            if (mae->IsEmpty() || campo->IsNull())
+                p->Clear();
+            else
+                p->SetStored(campo->DataType(), campo->Stored());
+        }
+    };
+    mae->AfterScroll = [this, mestre](platform::db::DataSet&) { AtualizaDetalhes(mestre); };
+}
+
+void QueriesModelo::AtualizaDetalhes(const QString& mestre)
+{
+    for (auto it = mestres_.constBegin(); it != mestres_.constEnd(); ++it) {
+        if (it.value() != mestre)
+            continue;
+        platform::db::Query* detalhe = Query(it.key());
+        try {
+            detalhe->Close();
+            detalhe->Open();
+        } catch (const std::exception&) {
+            // As the detail was: a failed refresh does not stop the master.
+        }
     }
 }
 
@@ -155,6 +209,12 @@ platform::db::Query* QueriesModelo::Query(const QString& nome) const
 
 void QueriesModelo::Descarta()
 {
+    // Details before their masters: no handler outlives its query.
+    for (auto& [nome, query] : queries_) {
+        query->AfterScroll = nullptr;
+        query->BeforeOpen = nullptr;
+    }
+    mestres_.clear();
     queries_.clear();
     nomes_.clear();
 }

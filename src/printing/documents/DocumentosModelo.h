@@ -52,12 +52,26 @@ struct ValoresControles {
     QMap<int, QStringList> listas;
 };
 
+// How a window uses a model's queries: the template-documents window gives
+// the parameter rows' types and defaults and leaves a detail query unlinked;
+// the trip-documents window ignores the parameter rows and ties every detail
+// query to its master's current row.
+struct UsoQueriesModelo {
+    bool parametros = true;
+    bool ligaMestres = false;
+};
+inline constexpr UsoQueriesModelo kUsoDocumentosViagem{false, true};
+
 // The run-time queries "RBqry_" + NOME of a model (no search lists).
 class QueriesModelo {
 public:
-    // Creates them with COMANDO_SQL as stored, types their parameters from
-    // the parameter rows and gives the defaults (internal ones: no value).
-    void Cria(double id);
+    // Creates them with COMANDO_SQL as stored. With uso.parametros, types
+    // their parameters from the parameter rows and gives the defaults
+    // (internal ones: no value). With uso.ligaMestres, a detail query's
+    // parameters take the values of its master's fields of the same name on
+    // the master's current row when it opens, and it is opened again each
+    // time its master moves.
+    void Cria(double id, UsoQueriesModelo uso = {});
     // Binds the controls' values and rewrites the list parameters' key
     // lists in KORVA.CLAUSULA_IN (older entries of the key gone). The
     // queries stay closed.
@@ -68,7 +82,13 @@ public:
     void Descarta();
 
 private:
+    void AplicaParametros(platform::db::Query& query, const QList<ParametroModelo>& parametros);
+    void LigaAoMestre(const QString& detalhe, const QString& mestre);
+    void AtualizaDetalhes(const QString& mestre);
+
     std::map<QString, std::unique_ptr<platform::db::Query>> queries_;
+    // Detail query (upper case) -> its master's name (upper case).
+    QMap<QString, QString> mestres_;
     QStringList nomes_;
     double id_ = 0;
 };

@@ -53,8 +53,8 @@ bool FilaImpressaoCups::Pendente(const QString& impressora, const QString& traba
     return achou;
 }
 
-bool ImprimeEAguarda(FilaImpressao& fila, const QString& arquivo, const QString& impressora, int copias,
-                     const std::function<void(int)>& pausa, int limiteMs)
+std::optional<QString> ImprimeEAguardaFilaParada(FilaImpressao& fila, const QString& arquivo, const QString& impressora,
+                                                 int copias, const std::function<void(int)>& pausa, int limiteMs)
 {
     const QString trabalho = fila.Envia(arquivo, impressora, CopiasEfetivas(copias));
     int esperado = 0;
@@ -62,9 +62,18 @@ bool ImprimeEAguarda(FilaImpressao& fila, const QString& arquivo, const QString&
         pausa(500);
         esperado += 500;
         if (!fila.Pendente(impressora, trabalho))
-            return true;
+            return std::nullopt;
     } while (esperado < limiteMs);
-    return false;
+    if (!impressora.isEmpty())
+        return impressora;
+    const QString doTrabalho = trabalho.section(u'-', 0, -2);
+    return doTrabalho.isEmpty() ? QStringLiteral("padrão") : doTrabalho;
+}
+
+bool ImprimeEAguarda(FilaImpressao& fila, const QString& arquivo, const QString& impressora, int copias,
+                     const std::function<void(int)>& pausa, int limiteMs)
+{
+    return !ImprimeEAguardaFilaParada(fila, arquivo, impressora, copias, pausa, limiteMs).has_value();
 }
 
 QString AvisoFilaParada(const QString& impressora)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Sends PDF files to a CUPS printer and waits for each job to leave the
 // queue before the next one, as the documents of one print run go out in
@@ -36,6 +37,13 @@ int CopiasEfetivas(int copias);
 // short; the caller then warns with the printer's name. pausa sleeps.
 bool ImprimeEAguarda(FilaImpressao& fila, const QString& arquivo, const QString& impressora, int copias,
                      const std::function<void(int)>& pausa, int limiteMs = 120000);
+
+// As ImprimeEAguarda; a cut-short wait gives the name of the printer the
+// job went to (the asked one, else the one in the job's id "printer-number",
+// as the default destination is only known there).
+std::optional<QString> ImprimeEAguardaFilaParada(FilaImpressao& fila, const QString& arquivo, const QString& impressora,
+                                                 int copias, const std::function<void(int)>& pausa,
+                                                 int limiteMs = 120000);
 
 // "A fila da impressora X ainda tem trabalhos após 2 minutos. ..."
 QString AvisoFilaParada(const QString& impressora);

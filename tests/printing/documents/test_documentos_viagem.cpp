@@ -4,10 +4,13 @@
 #include "platform/db/Database.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/api/FormularioEDoc.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/printing/documents/FilaImpressao.h"
 #include "src/printing/documents/ImpressaoModeloRelatorio.h"
 #include "src/printing/documents/RegrasDocumentosViagem.h"
+#include "src/printing/layouts/RelatorioModeloDocumento.h"
+#include "tests/platform/report/PdfText.h"
 #include "tests/printing/documents/PacoteTeste.h"
 #include "tests/support/FalhaInjetada.h"
 #include "tests/support/TestDatabase.h"
@@ -80,15 +83,19 @@ TEST(RegrasDocumentosViagem, EveryCteFillsAFileOfItsOwnKeepingTheFormat)
 
 // ---- the window on a database ----
 
+// The machine's default destination is "Escritorio-Fiscal": a job sent
+// without a printer's name is numbered on it.
 class FilaGravada : public FilaImpressao {
 public:
     QStringList enviados;
+    bool parada = false;
     QString Envia(const QString& arquivo, const QString& impressora, int copias) override
     {
         enviados << QStringLiteral("%1|%2|%3").arg(QFileInfo(arquivo).fileName(), impressora).arg(copias);
-        return QStringLiteral("1");
+        return (impressora.isEmpty() ? QStringLiteral("Escritorio-Fiscal") : impressora) + u'-'
+               + QString::number(enviados.size());
     }
-    bool Pendente(const QString&, const QString&) override { return false; }
+    bool Pendente(const QString&, const QString&) override { return parada; }
 };
 
 class RelatorioDuble : public ImpressaoModeloRelatorio {
@@ -429,6 +436,139 @@ TEST_F(DocumentosViagemTeste, OpenedThroughTheInterfaceReadsTheListAtTheShow)
     });
     korva::impressao::DocumentosViagemRegistrados().ImprimeDocumentosViagem();
     EXPECT_EQ(caixas, QString("---X"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocumentosViagemTeste, AStuckQueueWarnsWithTheDefaultPrintersNameAndTheNextDocumentStillGoes)
+{
+    fila.parada = true;
+    Seleciona({502});
+    janela->B_ImprimeClick();
+    EXPECT_EQ(fila.enviados.size(), 2);
+    EXPECT_EQ(dialogos->Texts(), (QStringList{AvisoFilaParada("Escritorio-Fiscal"), AvisoFilaParada("Escritorio-Fiscal"),
+                                              "Processo Concluído!"}));
+}
+
+// A model's parameter rows belong to the template-documents window: here a
+// query's parameter keeps no default and no type from them.
+TEST_F(DocumentosViagemTeste, ParameterRowsOfAModelAreNotUsed)
+{
+    Exec(R"SQL(
+UPDATE korva.modelo_documento_query SET comando_sql =
+  'SELECT C.NUMERO_DOCUMENTO::int NUMERO, COALESCE(CAST(:RODAPE AS text), ''sem valor'') CHAVES
+   FROM KORVA.CLAUSULA_IN K JOIN KORVA_FIS.CTE C ON C.ID_CTE = K.NUMERO WHERE K.CHAVE = 17'
+ WHERE id_modelo_documento_query = 210;
+INSERT INTO korva.modelo_documento_parametro (id_modelo_documento, nome, label, tipo, valor_default, tamanho, ordem,
+                                              pesquisa_descricao, parametro_interno) VALUES
+  (21, 'RODAPE', 'Rodapé', 'Caracter', 'do cadastro', 80, 1, 0, 0);
+)SQL");
+    Seleciona({502});
+    janela->chkContrato->setChecked(false);
+    janela->B_VisualizaClick();
+    EXPECT_EQ(abertos, QStringList{"declaracao-502_1.docx|CT-e 78 chaves sem valor"})
+        << dialogos->Texts().join(" / ").toStdString();
+}
+
+// Contract 20 as a report model: a master query of the CT-e's trips and a
+// detail query of each trip's fuel supplies. Two trips of CT-e 501 (key 17)
+// have supplies of their own; a third has none.
+void ModeloDeViagensComAbastecimentos()
+{
+    PGresult* r = PQexec(korva::BancoCompartilhado().Handle(), R"SQL(
+INSERT INTO korva_fis.cte_viagem (id_cte_viagem, id_cte, subcontratacao) VALUES (606, 501, 1), (607, 501, 1);
+DELETE FROM korva_fis.cte_viagem_abastecimento;
+INSERT INTO korva_fis.cte_viagem_abastecimento (id_cte_viagem_abastecimento, id_cte_viagem) VALUES (11, 601), (12, 601), (13, 606);
+UPDATE korva.modelo_documento SET tipo = 'R', modelo = convert_to('<relatorio/>', 'UTF8') WHERE id_modelo_documento = 20;
+DELETE FROM korva.modelo_documento_query WHERE id_modelo_documento = 20;
+INSERT INTO korva.modelo_documento_query VALUES
+  (220, 20, 'VIAGENS', 'SELECT V.ID_CTE_VIAGEM, V.ID_CTE_VIAGEM NUMERO FROM KORVA.CLAUSULA_IN K
+   JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE = K.NUMERO WHERE K.CHAVE = 17 ORDER BY 1', NULL, 0),
+  (221, 20, 'ITENS', 'SELECT A.ID_CTE_VIAGEM_ABASTECIMENTO ITEM FROM KORVA_FIS.CTE_VIAGEM_ABASTECIMENTO A
+   WHERE A.ID_CTE_VIAGEM = :ID_CTE_VIAGEM ORDER BY 1', 220, 0);
+)SQL");
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    const std::string erro = PQresultErrorMessage(r);
+    PQclear(r);
+    ASSERT_TRUE(ok) << erro;
+}
+
+// Walks the master as a report does and reads, at every master row, all the
+// rows its detail holds then.
+class RelatorioMestreDetalhe : public ImpressaoModeloRelatorio {
+public:
+    QStringList linhas;
+    void Visualiza(const QString&, const DadosRelatorio& dados) override { Percorre(dados); }
+    void Imprime(const QString&, const DadosRelatorio& dados) override { Percorre(dados); }
+
+private:
+    void Percorre(const DadosRelatorio& dados)
+    {
+        platform::db::Query* itens = dados.value(QStringLiteral("RBpp_ITENS"));
+        platform::db::Query* viagens = dados.value(QStringLiteral("RBpp_VIAGENS"));
+        // The detail first, as the renderer opens its datasets by name.
+        if (!itens->Active())
+            itens->Open();
+        viagens->Open();
+        for (viagens->First(); !viagens->Eof(); viagens->Next()) {
+            QStringList deste;
+            for (itens->First(); !itens->Eof(); itens->Next())
+                deste << itens->FieldByName("ITEM")->AsString();
+            linhas << viagens->FieldByName("NUMERO")->AsString() + u':' + deste.join(u',');
+        }
+    }
+};
+
+TEST_F(DocumentosViagemTeste, EveryMasterRowOfAReportReadsItsOwnDetailRows)
+{
+    // Two trips of CT-e 501 (key 17), each with its own fuel supplies; a trip
+    // without any reads none, not the previous trip's.
+    ModeloDeViagensComAbastecimentos();
+    RelatorioMestreDetalhe mestreDetalhe;
+    RegistraImpressaoModeloRelatorio(&mestreDetalhe);
+    Seleciona({501});
+    janela->chkDeclaracao->setChecked(false);
+    janela->chkCartaFrete->setChecked(false);
+    janela->chkAbastecimento->setChecked(false);
+    janela->B_VisualizaClick();
+    EXPECT_EQ(mestreDetalhe.linhas, (QStringList{"601:11,12", "606:13", "607:"}))
+        << dialogos->Texts().join(" / ").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The real renderer: a master band shows, beside each trip, the first fuel
+// supply of that trip; a trip without any shows none.
+TEST_F(DocumentosViagemTeste, TheRendererLaysEveryTripOutWithItsOwnSupply)
+{
+    ModeloDeViagensComAbastecimentos();
+    Exec(R"SQL(UPDATE korva.modelo_documento SET modelo = convert_to('<report-template version="1">
+ <band kind="detail" height="6" pipeline="RBpp_VIAGENS"><field name="NUMERO"/>
+  <field left="40" pipeline="RBpp_ITENS" name="ITEM"/></band>
+</report-template>', 'UTF8') WHERE id_modelo_documento = 20)SQL");
+    class RelatorioEmPdf : public ImpressaoModeloRelatorio {
+    public:
+        QByteArray pdf;
+        void Visualiza(const QString& modelo, const DadosRelatorio& dados) override { pdf = RelatorioModeloEmPdf(modelo, dados); }
+        void Imprime(const QString& modelo, const DadosRelatorio& dados) override { Visualiza(modelo, dados); }
+    } real;
+    RegistraImpressaoModeloRelatorio(&real);
+    Seleciona({501});
+    janela->chkDeclaracao->setChecked(false);
+    janela->chkCartaFrete->setChecked(false);
+    janela->chkAbastecimento->setChecked(false);
+    janela->B_VisualizaClick();
+    const QString arquivo = pasta.filePath(QStringLiteral("viagens.pdf"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(real.pdf);
+    f.close();
+    EXPECT_EQ(korva::test::PdfToText(arquivo).simplified(), QString("601 11 606 13 607"))
+        << dialogos->Texts().join(" / ").toStdString();
 }
 
 }  // namespace

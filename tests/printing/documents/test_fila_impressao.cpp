@@ -15,14 +15,15 @@ public:
     int rodadasPendente = 0;  // -1: never empties
     QStringList enviados;
     int consultas = 0;
+    QString trabalho = QStringLiteral("HP-7");
     QString Envia(const QString& arquivo, const QString& impressora, int copias) override
     {
         enviados << QStringLiteral("%1|%2|%3").arg(arquivo, impressora).arg(copias);
-        return QStringLiteral("HP-7");
+        return trabalho;
     }
     bool Pendente(const QString&, const QString& trabalho) override
     {
-        EXPECT_EQ(trabalho, QStringLiteral("HP-7"));
+        EXPECT_EQ(trabalho, this->trabalho);
         ++consultas;
         return rodadasPendente < 0 || consultas <= rodadasPendente;
     }
@@ -56,6 +57,28 @@ TEST(FilaImpressao, WaitStopsAfterTwoMinutes)
     EXPECT_FALSE(ImprimeEAguarda(fila, "a.pdf", "HP", 1, [&](int ms) { dormido += ms; }));
     EXPECT_EQ(dormido, 120000);
     EXPECT_TRUE(AvisoFilaParada("HP_Expedicao").contains(QStringLiteral("HP_Expedicao")));
+}
+
+TEST(FilaImpressao, AStoppedQueueNamesThePrinterTheJobWentTo)
+{
+    struct Caso {
+        const char* pedida;
+        const char* trabalho;
+        const char* nomeada;
+    } casos[] = {
+        {"Expedicao", "Expedicao-3", "Expedicao"},
+        {"", "HP-Laser-Fiscal-12", "HP-Laser-Fiscal"},  // the default destination, dashes in its name
+        {"", "12", "padrão"},                           // a job id without its printer
+    };
+    for (const Caso& c : casos) {
+        FilaFalsa fila;
+        fila.rodadasPendente = -1;
+        fila.trabalho = c.trabalho;
+        EXPECT_EQ(ImprimeEAguardaFilaParada(fila, "a.pdf", c.pedida, 1, [](int) {}), std::optional<QString>(c.nomeada))
+            << c.trabalho;
+    }
+    FilaFalsa livre;
+    EXPECT_EQ(ImprimeEAguardaFilaParada(livre, "a.pdf", "", 1, [](int) {}), std::nullopt);
 }
 
 // The real queue with no print server to reach: a Portuguese refusal, never a

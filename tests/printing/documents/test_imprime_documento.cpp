@@ -7,6 +7,8 @@
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/printing/documents/FilaImpressao.h"
 #include "src/printing/documents/ImpressaoModeloRelatorio.h"
+#include "src/printing/layouts/RelatorioModeloDocumento.h"
+#include "tests/platform/report/PdfText.h"
 #include "tests/printing/documents/PacoteTeste.h"
 #include "tests/support/TestDatabase.h"
 
@@ -283,6 +285,49 @@ TEST_F(ImprimeDocumentoTeste, ReportModelGoesToTheRendererWithItsPipelines)
     janela->B_ImprimeClick();
     EXPECT_EQ(relatorio.chamadas, (QStringList{"V|<relatorio/>|RBpp_CARGAS", "I|<relatorio/>|RBpp_CARGAS"}));
     EXPECT_TRUE(abertos.isEmpty());
+}
+
+// The real renderer's pages, kept as a PDF file instead of the preview or
+// the print dialog.
+class RelatorioEmPdf : public ImpressaoModeloRelatorio {
+public:
+    explicit RelatorioEmPdf(QString arquivo) : arquivo_(std::move(arquivo)) {}
+    void Visualiza(const QString& modelo, const DadosRelatorio& dados) override { Grava(modelo, dados); }
+    void Imprime(const QString& modelo, const DadosRelatorio& dados) override { Grava(modelo, dados); }
+
+private:
+    void Grava(const QString& modelo, const DadosRelatorio& dados)
+    {
+        QFile f(arquivo_);
+        f.open(QIODevice::WriteOnly);
+        f.write(RelatorioModeloEmPdf(modelo, dados));
+    }
+    QString arquivo_;
+};
+
+TEST_F(ImprimeDocumentoTeste, ReportModelIsLaidOutOnTheQueriesBoundToTheEnteredValues)
+{
+    Exec(R"SQL(
+UPDATE korva.modelo_documento_query SET comando_sql =
+  'SELECT C.NUMERO::int AS ROMANEIO, :EMPRESA AS EMPRESA FROM KORVA.CLAUSULA_IN C WHERE C.CHAVE = 1 ORDER BY 1'
+ WHERE id_modelo_documento_query = 130;
+INSERT INTO korva.modelo_documento_parametro (id_modelo_documento, nome, label, tipo, valor_default, tamanho, ordem,
+                                              pesquisa_descricao, parametro_interno) VALUES
+  (13, 'ROMANEIOS', 'Romaneios', 'Lista de Valores', NULL, 120, 1, 0, 0),
+  (13, 'EMPRESA', 'Empresa', 'Caracter', 'Matriz', 80, 2, 0, 0);
+UPDATE korva.modelo_documento SET modelo = convert_to('<report-template version="1">
+ <band kind="title" height="10"><text>Cargas</text></band>
+ <band kind="detail" height="6" pipeline="RBpp_CARGAS"><field name="ROMANEIO"/><field name="EMPRESA" left="30"/></band>
+</report-template>', 'UTF8') WHERE id_modelo_documento = 13;
+)SQL");
+    const QString arquivo = pasta.filePath(QStringLiteral("cargas.pdf"));
+    RelatorioEmPdf real(arquivo);
+    RegistraImpressaoModeloRelatorio(&real);
+    janela->VisualizaDocumentoSemTela({{"ROMANEIOS", "45\n44"}, {"EMPRESA", "Filial Sul"}}, janela->B_Visualiza, 13);
+    EXPECT_EQ(dialogos->Texts(), QStringList{}) << dialogos->Texts().join(" / ").toStdString();
+    EXPECT_EQ(korva::test::PdfToText(arquivo).simplified(), QString("Cargas 44 Filial Sul 45 Filial Sul"));
+    // The entered list went to its key; the queries are gone afterwards.
+    EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 1")).toInt(), 2);
 }
 
 TEST_F(ImprimeDocumentoTeste, AStuckQueueWarnsWithThePrinterAndTheNextDocumentStillGoes)
