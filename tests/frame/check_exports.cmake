@@ -16,6 +16,7 @@ set(TARQUEL_EXPORTS
   LibExit
   ex_pagamento_titulo
   Ex_F_Liquidacao_Titulo
+  Ex_F_Cancelamento_Liquidacao_Titulo
   ex_impressao_cheque_travisol
   ex_processar_retorno_bradesco
   ex_processar_retorno_bradescocnab240
