@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,23 @@ using namespace korva::impressao;
 using platform::ui::MessageBox;
 
 namespace {
+
+// The list's hint promises Ctrl+Enter for a new item; Qt's memo ignores it.
+class MemoLista : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter && e->modifiers() == Qt::ControlModifier) {
+            insertPlainText(QStringLiteral("\n"));
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+};
 
 const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 const QString kAviso = QStringLiteral(".:: Aviso ::.");
@@ -153,7 +171,7 @@ void TF_ImprimeDocumento::CriaParametros(double id)
             break;
         }
         case ControleParametro::Lista: {
-            auto* memo = new QPlainTextEdit(gbParametros);
+            auto* memo = new MemoLista(gbParametros);
             memo->setToolTip(QStringLiteral("Pressione Ctrl+ENTER para adicionar itens"));
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             c.entrada = memo;

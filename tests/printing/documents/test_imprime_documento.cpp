@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -172,7 +173,15 @@ TEST_F(ImprimeDocumentoTeste, KindsChooseTheControlsAndInternalParametersStayHid
 {
     Escolhe("10");
     EXPECT_EQ(janela->lblDocumento->text(), QString("Termo de Compromisso"));
-    EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(janela->ControleParametro("SEQUENCIAL_ROMANEIO")));
+    auto* lista = qobject_cast<QPlainTextEdit*>(janela->ControleParametro("SEQUENCIAL_ROMANEIO"));
+    ASSERT_TRUE(lista);
+    // Ctrl+Enter adds an item, as the list's hint says.
+    janela->SetActiveControl(lista);
+    QTest::keyClicks(lista, QStringLiteral("44"));
+    QTest::keyClick(lista, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(lista, QStringLiteral("45"));
+    EXPECT_EQ(lista->toPlainText(), QString("44\n45"));
+    lista->clear();
     auto* empresa = qobject_cast<QLineEdit*>(janela->ControleParametro("EMPRESA"));
     ASSERT_TRUE(empresa);
     EXPECT_EQ(empresa->text(), QString("Matriz"));
