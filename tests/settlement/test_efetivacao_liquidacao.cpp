@@ -125,6 +125,14 @@ TEST_F(EfetivacaoTeste, DoisTiposSeRepartemPelosTitulosNaOrdem)
     EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('/', numero_cheque, codigo_banco, valor, data_vencimento) "
                                    "FROM korva_fin.cheque_pre")),
               QStringLiteral("000123/341/530.00/2024-05-20"));
+
+    // Cancelling the posted settlement takes its bank receipt's movement along.
+    Executa(QStringLiteral("CALL pkg_transacao_liquidacao.cancela_transacao_liquidacao(900, 'LTR')"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.movimento_bancario")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.recebimento_fatura")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE data_baixa IS NULL "
+                                   "AND sequencial_titulo_receber IN (5001, 5002)")),
+              QStringLiteral("2"));
 }
 
 TEST_F(EfetivacaoTeste, OrigemDoLancamentoPeloTipoAtual)

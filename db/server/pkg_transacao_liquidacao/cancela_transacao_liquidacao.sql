@@ -43,6 +43,11 @@ BEGIN
       FROM korva_fin.transacao_baixas_efetuadas e
       JOIN korva_fin.transacao_titulo_receber t ON t.id_transacao_titulo_receber = e.id_transacao_titulo_receber
      WHERE t.id_transacao_liquidacao = p_id_transacao_liquidacao;
+    -- The movements of its bank receipts, which the settlement made per receipt.
+    v_movimentos := v_movimentos || ARRAY(
+        SELECT r.sequencial_movimento_bancario FROM korva_fin.transacao_recebimento r
+          JOIN korva_fin.transacao_tipo_baixa b USING (id_transacao_tipo_baixa)
+         WHERE b.id_transacao_liquidacao = p_id_transacao_liquidacao AND r.sequencial_movimento_bancario IS NOT NULL);
 
     UPDATE korva_fin.titulo_receber r
        SET valor_recebido = nullif(greatest(coalesce(r.valor_recebido, 0) - v.pago, 0), 0),
