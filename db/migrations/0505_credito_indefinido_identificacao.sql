@@ -39,3 +39,4 @@ CREATE TABLE IF NOT EXISTS korva_fin.credito_identificado_devolucao (
 
 CREATE INDEX IF NOT EXISTS credito_identificado_devolucao_credito ON korva_fin.credito_identificado_devolucao (sequencial_credito_indefinido);
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_credito_identificado_devolucao;
+SELECT korva.cria_esquema('pkg_credito_indefinido');
