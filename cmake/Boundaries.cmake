@@ -36,13 +36,9 @@ function(tarquel_forbid_dependencies target)
 endfunction()
 
 # Fails the configuration when a source file of FOLDER includes a header of
-# the libraries (anything under src/). Folders named after EXCLUDE are left out.
+# the libraries (anything under src/).
 function(tarquel_forbid_library_includes folder)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources ${folder}/*.h ${folder}/*.cpp)
-  foreach(excluded IN LISTS ARG_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${folder}/${excluded}/")
-  endforeach()
   foreach(source IN LISTS sources)
     file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"src/")
     if(includes)

@@ -1,6 +1,6 @@
 #include "tests/printing/BoletoFixture.h"
 
-#include "host/windows/JanelasBoletos.h"
+#include "src/host_windows/JanelasBoletos.h"
 #include "src/foundation/forms/U_Preview.h"
 
 using namespace korva::test;

@@ -1,4 +1,4 @@
-#include "host/windows/JanelasIntegracoes.h"
+#include "src/host_windows/JanelasIntegracoes.h"
 
 #include "host/host_api.h"
 #include "platform/ui/DialogService.h"
