@@ -62,6 +62,7 @@ KORVA_EXPORT void Ex_F_Cancelamento_Liquidacao_Titulo(void* /*reserved*/, bool M
             std::unique_ptr<TF_Liquidacao_Titulo_Detalhe> detalhe(platform::ui::CreateForm<TF_Liquidacao_Titulo_Detalhe>(
                 &platform::ui::Application::Instance(), origem));
             detalhe->v_id_transacao_liquidacao_cancela = cancelada;
+            detalhe->VinculaCancelamento(janela);
             detalhe->Set_ID_TRANSACAO_LIQUIDACAO(espelho);
             detalhe->SetTag(1);
             detalhe->validarTitulos();

@@ -107,6 +107,21 @@ void CancelaRetorno(platform::db::Transaction& t, const LinhaCancelamento& linha
 
 }  // namespace
 
+void DesfazTransacaoLiquidada(platform::db::Transaction& t, qint64 id, const QDate& dataBaixa, const Configuracao& c,
+                              CaixaDoCancelamento& caixa, const QString& origem)
+{
+    // Only with the cash register in use: its lines belong to it.
+    if (c.utilizaCaixaFinanceira) {
+        if (c.autenticaDocumento) {
+            ConfereFechamentoFiscal(t, c.empresaLocal, dataBaixa.startOfDay(), id);
+            caixa.Autentica(id);
+        } else {
+            caixa.EscreveEstornos(id);
+        }
+    }
+    reg::CancelaTransacaoLiquidada(t, id, origem);
+}
+
 void CancelaIntegral(const LinhaCancelamento& linha, bool retorno, const Configuracao& c, CaixaDoCancelamento& caixa)
 {
     platform::db::Transaction t(BancoCompartilhado());
@@ -115,16 +130,7 @@ void CancelaIntegral(const LinhaCancelamento& linha, bool retorno, const Configu
     } else {
         if (const auto conciliado = VerificaExtratoConciliado(linha.transacao))
             throw platform::Exception(*conciliado);
-        // Only with the cash register in use: its lines belong to it.
-        if (c.utilizaCaixaFinanceira) {
-            if (c.autenticaDocumento) {
-                ConfereFechamentoFiscal(t, c.empresaLocal, linha.dataBaixa.startOfDay(), linha.transacao);
-                caixa.Autentica(linha.transacao);
-            } else {
-                caixa.EscreveEstornos(linha.transacao);
-            }
-        }
-        reg::CancelaTransacaoLiquidada(t, linha.transacao, QStringLiteral("LTR"));
+        DesfazTransacaoLiquidada(t, linha.transacao, linha.dataBaixa, c, caixa, QStringLiteral("LTR"));
     }
     t.Commit();
 }

@@ -6,6 +6,10 @@
 #include <functional>
 #include <optional>
 
+namespace platform::db {
+class Transaction;
+}
+
 // Undoing settlements of titles receivable: which buttons a listed row
 // allows, the integral cancellation of a row in one transaction, and the
 // mirror of a settled transaction for a partial one.
@@ -68,6 +72,13 @@ struct Configuracao {
 
 // The error box's text: "Problemas ao cancelar a liquidação." + CR + text.
 QString MensagemFalha(const QString& texto);
+
+// Undoes a settled transaction inside the caller's transaction: the cash
+// register's part first (only while it is in use: the fiscal period's check
+// and the authentication, or the '-' lines), then the server's reversal for
+// the origin given. A refusal raises and the caller's work is undone.
+void DesfazTransacaoLiquidada(platform::db::Transaction& transacao, qint64 id, const QDate& dataBaixa,
+                              const Configuracao& configuracao, CaixaDoCancelamento& caixa, const QString& origem);
 
 // The integral cancellation of the row in the mode given (bank return or
 // not), all in one transaction; any refusal or failure raises and writes

@@ -16,6 +16,8 @@ void Efetiva(const PedidoEfetivacao& pedido, CaixaDaEfetivacao* caixa)
 {
     const qint64 id = pedido.cabecalho.id;
     platform::db::Transaction transacao(BancoCompartilhado());
+    if (pedido.cancelaOrigem)
+        pedido.cancelaOrigem(transacao);
     reg::GravaCabecalho(transacao, pedido.cabecalho);
     if (id != 0) {
         reg::ValidaTransacaoLiquidacao(transacao, id);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace platform::db {
 class Transaction;
 }
@@ -33,6 +35,9 @@ struct PedidoEfetivacao {
     registros::liquidacao::CabecalhoTransacao cabecalho;  // cabecalho.id: the transaction
     qint64 empresa = 0;                                   // the local company's CODIGO_EMPRESA
     QString tipoAtual;                                    // TIPO of the current receipt kind
+    // Cancellation mode: undoes the settled transaction the mirror replaces,
+    // first and inside the posting's transaction.
+    std::function<void(platform::db::Transaction&)> cancelaOrigem;
 };
 
 // Runs the posting; any refusal or failure undoes all of it and goes on.

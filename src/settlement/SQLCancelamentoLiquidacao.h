@@ -37,6 +37,10 @@ struct ContaEncontrada {
 // receipt kind the user and the account may use.
 std::optional<ContaEncontrada> ProcuraConta(qint64 numeroConta, qint64 empresaLocal, bool utilizaEmpresaLocal);
 
+// The search over the same accounts by name (":WordSearch"), columns
+// "Conta", "Nome", "Agência", "Banco"; binds :uel and :local.
+QString TextoPesquisaConta();
+
 // The account number of the user's latest settlement transaction in the
 // local company; 0 without one.
 qint64 ContaSugerida(qint64 empresaLocal);

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 
 using namespace korva::liquidacao::cancelamento;
@@ -121,8 +122,15 @@ TF_Cancelamento_Liquidacao_Titulo::TF_Cancelamento_Liquidacao_Titulo(QObject* ow
     On(b_CancelamentoIntegral, &QPushButton::clicked, this, &TF_Cancelamento_Liquidacao_Titulo::b_CancelamentoIntegralClick);
     On(b_CancelamentoParcial, &QPushButton::clicked, this, &TF_Cancelamento_Liquidacao_Titulo::b_CancelamentoParcialClick);
     On(b_DetalhesLiquidacao, &QPushButton::clicked, this, &TF_Cancelamento_Liquidacao_Titulo::b_DetalhesLiquidacaoClick);
-    // The account search belongs to later work.
-    b_caixa->setEnabled(false);
+    On(b_caixa, &QToolButton::clicked, this, &TF_Cancelamento_Liquidacao_Titulo::b_caixaClick);
+    // F4 in the account searches while the button is enabled.
+    platform::ui::OnEvent(E_Caixa, QEvent::KeyPress, [this](QEvent& evento) {
+        const auto& tecla = static_cast<QKeyEvent&>(evento);
+        if (tecla.key() != Qt::Key_F4 || tecla.modifiers() != Qt::NoModifier || !b_caixa->isEnabled())
+            return false;
+        platform::ui::RunGuarded(E_Caixa, [this] { b_caixaClick(); });
+        return true;
+    });
 }
 
 TF_Cancelamento_Liquidacao_Titulo::~TF_Cancelamento_Liquidacao_Titulo()
@@ -186,6 +194,7 @@ void TF_Cancelamento_Liquidacao_Titulo::FormKeyDown(int& key, Qt::KeyboardModifi
     TF_Single_Form::FormKeyDown(key, shift);
     if (key == Qt::Key_F9 && DataFinal->hasFocus())
         b_executaClick();
+
 }
 
 void TF_Cancelamento_Liquidacao_Titulo::SugereConta()
@@ -202,6 +211,23 @@ void TF_Cancelamento_Liquidacao_Titulo::E_CaixaExit()
     L_Caixa->setText(conta ? conta->nome : QStringLiteral("Nenhum"));
     L_Agencia->setText(conta ? conta->agencia : QStringLiteral("-"));
     L_Banco->setText(conta ? conta->banco : QStringLiteral("-"));
+}
+
+void TF_Cancelamento_Liquidacao_Titulo::b_caixaClick()
+{
+    if (!b_caixa->isEnabled())
+        return;
+    E_Caixa->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaConta());
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("uel"))->SetValue(utiliza_empresa_local ? 1 : 0);
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("local"))->SetValue(EmpresaLocal());
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    E_Caixa->SetValue(escolhido.toString().toDouble());
+    E_CaixaExit();
 }
 
 void TF_Cancelamento_Liquidacao_Titulo::CheckBoxClick(QCheckBox* marcado)

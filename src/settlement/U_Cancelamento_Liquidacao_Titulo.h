@@ -74,6 +74,9 @@ public:
     korva::liquidacao::cancelamento::Configuracao configuracao;
 
     void E_CaixaExit();
+    // The account search (also F4 in the field while the button is enabled):
+    // a chosen "Conta" goes into the field and is looked up.
+    void b_caixaClick();
     void SugereConta();
     void b_executaClick();
     void AtualizaBotoes();

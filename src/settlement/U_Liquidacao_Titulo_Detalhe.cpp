@@ -24,6 +24,8 @@
 #include "src/settlement/MoedaTransacaoLiquidacao.h"
 #include "src/settlement/MemoObservacao.h"
 #include "src/settlement/CaixaEfetivacaoLiquidacao.h"
+#include "src/settlement/CaixaCancelamento.h"
+#include "src/settlement/CancelamentoEmCurso.h"
 #include "src/settlement/ConversoesDoTipo.h"
 #include "src/settlement/EntradaChequesLiquidacao.h"
 #include "src/foundation/forms/RotinasControles.h"
@@ -757,6 +759,24 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
                 pedido.empresa);
             caixa->AutenticaTitulos = AutenticaTitulos;
         }
+        // Cancellation mode: the settled transaction is undone first, in the
+        // same unit of work, as the cancellation window undoes one.
+        std::unique_ptr<korva::liquidacao::cancelamento::CaixaCancelamento> caixaCancelamento;
+        if (transacao_.Cancelamento() && v_id_transacao_liquidacao_cancela != 0) {
+            korva::liquidacao::cancelamento::Configuracao configuracao;
+            configuracao.utilizaCaixaFinanceira = utiliza_caixa_financeira == 1;
+            configuracao.autenticaDocumento = autentica_documento_liquidacao;
+            configuracao.empresaLocal = pedido.empresa;
+            caixaCancelamento = std::make_unique<korva::liquidacao::cancelamento::CaixaCancelamento>(
+                pedido.empresa, AutenticaCancelamento);
+            const qint64 cancelada = v_id_transacao_liquidacao_cancela;
+            const QDate dataBaixa = origem_.DataBase();
+            pedido.cancelaOrigem = [cancelada, dataBaixa, configuracao,
+                                    caixa = caixaCancelamento.get()](platform::db::Transaction& t) {
+                korva::liquidacao::cancelamento::DesfazTransacaoLiquidada(t, cancelada, dataBaixa, configuracao, *caixa,
+                                                                          QString());
+            };
+        }
         korva::liquidacao::Efetiva(pedido, caixa.get());
         cabecalho.CommitUpdates();
     } catch (const std::exception& e) {
@@ -1037,6 +1057,8 @@ void TF_Liquidacao_Titulo_Detalhe::b_adicionaClick()
     if (transacao_.Cancelamento()) {
         dialogo->vCancelamento = true;
         dialogo->v_id_transacao_liquidacao_cancela = v_id_transacao_liquidacao_cancela;
+        if (cancelamento_)
+            dialogo->VinculaCancelamento(*cancelamento_);
     }
     dialogo->set_codigo_empresa_local(origem_.EmpresaLocal());
     try {

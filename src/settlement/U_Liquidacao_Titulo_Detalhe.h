@@ -26,6 +26,7 @@ class DBGrid;
 }
 
 namespace korva::liquidacao {
+class CancelamentoEmCurso;
 class OrigemLiquidacao;
 class PainelTiposBaixa;
 class ListaRecebimentos;
@@ -225,8 +226,16 @@ public:
     QDate v_data_baixa_anterior;
     // Cancellation mode: the settled transaction being cancelled (set by the opener).
     qint64 v_id_transacao_liquidacao_cancela = 0;
+    // Cancellation mode: the cancellation window, which the title dialog asks
+    // for a new mirror when a title is added.
+    void VinculaCancelamento(korva::liquidacao::CancelamentoEmCurso& cancelamento) { cancelamento_ = &cancelamento; }
+    // Cancellation mode with the cash register and authentication on: the
+    // authentication dialog for the cancelled transaction (set by its owner;
+    // without it the cancellation is refused).
+    std::function<void(qint64 idTransacao)> AutenticaCancelamento;
 
 private:
+    korva::liquidacao::CancelamentoEmCurso* cancelamento_ = nullptr;
     // Whether every title has the client of the first; leaves the titles on their last row.
     bool TitulosMesmoCliente();
     void MostraAdiantamentos(bool existem);

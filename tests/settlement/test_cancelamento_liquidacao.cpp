@@ -594,3 +594,261 @@ INSERT INTO korva_fin.extrato_bancario_item (id_extrato_bancario_item, id_extrat
     EXPECT_TRUE(aberto_.isEmpty());
     EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
 }
+
+#include "platform/db/Transaction.h"
+#include "src/records/settlement/TransacaoLiquidacao.h"
+#include "src/settlement/EfetivacaoLiquidacao.h"
+#include "tests/support/FalhaInjetada.h"
+
+namespace {
+
+// Transaction 900 posted for real on 10/05/2024: titles 5001 (1,030.00)
+// and 5002 (500.00), received by bank (1,000.00 on account 7), by cheque
+// (300.00, cheque 000777) and by a conversion title (230.00, key 6001). A
+// cheque of the same number of another bank was filed before.
+class CicloCancelamentoTeste : public teste_titulo_receber::TituloReceberFixture {
+protected:
+    void SetUp() override
+    {
+        TituloReceberFixture::SetUp();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.transacao_liquidacao, korva_fin.transacao_titulo_receber, korva_fin.transacao_tipo_baixa,
+         korva_fin.transacao_recebimento, korva_fin.tipo_baixa, korva_fin.recebimento_fatura,
+         korva_fin.transacao_baixas_efetuadas, korva_fin.movimento_bancario, korva_fin.cheque_pre,
+         korva_fin.caixa_financeira, korva_fin.link_recebimento_cheque CASCADE;
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber)
+     VALUES (1, 'Banco', 'B', 1), (2, 'Cheque', 'C', 1), (4, 'Conversão', 'V', 1);
+INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, codigo_banco, codigo_agencia, conta, valor)
+     VALUES (1, '000777', 1, '0001', '12345', 300);
+SELECT setval('korva_fin.sq_cheque_pre', 10);
+)SQL"));
+        GravaTitulo(5001, QStringLiteral("DATE '2024-05-01'"), QStringLiteral("NULL"), QStringLiteral("multa = 30"));
+        GravaTitulo(5002, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("NULL"), QStringLiteral("valor = 500"));
+        NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 2"));
+        NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 5001), (2, 5002)"));
+        {
+            platform::db::Transaction t(korva::BancoCompartilhado());
+            korva::registros::liquidacao::GeraTransacaoLiquidacao(t, {900, 1, 1, QDate(2024, 5, 10)});
+            t.Commit();
+        }
+        Executa(QStringLiteral(R"SQL(
+UPDATE korva_fin.transacao_liquidacao SET usuario = 'CAIXA01' WHERE id_transacao_liquidacao = 900;
+INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, codigo_tipo_baixa, valor)
+     VALUES (1, 900, 1, 1000), (2, 900, 2, 300), (3, 900, 4, 230);
+INSERT INTO korva_fin.transacao_recebimento (id_transacao_recebimento, id_transacao_tipo_baixa,
+        sequencial_conta_corrente, documento, valor) VALUES (1, 1, 7, 'DOC1', 1000);
+INSERT INTO korva_fin.transacao_recebimento (id_transacao_recebimento, id_transacao_tipo_baixa, numero_cheque,
+        codigo_banco, codigo_agencia, numero_conta, valor, data_vencimento)
+     VALUES (2, 2, '000777', 341, '0001', '12345', 300, DATE '2024-05-20');
+INSERT INTO korva_fin.transacao_recebimento (id_transacao_recebimento, id_transacao_tipo_baixa,
+        sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_empresa_local, valor, data_vencimento)
+     VALUES (3, 3, 6001, 'CONV1', 1, 1, 230, DATE '2024-07-10');
+SELECT setval(s, greatest(1000, (SELECT last_value FROM korva_fin.sq_transacao_liquidacao)))
+  FROM unnest(ARRAY['korva_fin.sq_transacao_liquidacao', 'korva_fin.sq_transacao_tipo_baixa',
+                    'korva_fin.sq_transacao_recebimento']) s;
+)SQL"));
+        korva::liquidacao::Efetiva(Pedido(900), nullptr);
+    }
+
+    static korva::liquidacao::PedidoEfetivacao Pedido(qint64 id)
+    {
+        korva::liquidacao::PedidoEfetivacao p;
+        p.cabecalho = korva::registros::liquidacao::CabecalhoTransacao{id, 7, QDate(2024, 5, 10), 1,
+                                                                        platform::Decimal::Parse(u"1")};
+        p.empresa = 1;
+        p.tipoAtual = QStringLiteral("B");
+        return p;
+    }
+
+    // What a posting leaves: settled headers, the titles' received values,
+    // the bank movements, the cheques filed and the conversion titles.
+    QString Postado()
+    {
+        return Valor(QStringLiteral(
+            "SELECT concat_ws(' | ', "
+            "(SELECT string_agg(id_transacao_liquidacao || ':' || liquidada, ' ' ORDER BY id_transacao_liquidacao) "
+            "   FROM korva_fin.transacao_liquidacao), "
+            "(SELECT string_agg(sequencial_titulo_receber || ':' || coalesce(valor_recebido, 0), ' ' ORDER BY sequencial_titulo_receber) "
+            "   FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber IN (5001, 5002)), "
+            "'movimentos ' || (SELECT count(*) FROM korva_fin.movimento_bancario), "
+            "'cheques ' || (SELECT string_agg(codigo_banco || '/' || numero_cheque, ' ' ORDER BY codigo_banco) "
+            "   FROM korva_fin.cheque_pre), "
+            "'conversao ' || (SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 6001), "
+            "'recebimentos ' || (SELECT count(*) FROM korva_fin.recebimento_fatura))"));
+    }
+
+    static Configuracao CaixaLigado()
+    {
+        Configuracao c;
+        c.utilizaCaixaFinanceira = true;
+        c.empresaLocal = 1;
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST_F(CicloCancelamentoTeste, CancelarOPostadoDesfazMovimentoChequesETitulosDeConversao)
+{
+    ASSERT_EQ(Postado(), QStringLiteral("900:1 | 5001:1030.00 5002:500.00 | movimentos 1 | cheques 1/000777 "
+                                        "341/000777 | conversao 1 | recebimentos 4"));
+    Executa(QStringLiteral("CALL pkg_transacao_liquidacao.cancela_transacao_liquidacao(900, 'LTR')"));
+    // The other bank's cheque of the same number stays.
+    EXPECT_EQ(Postado(), QStringLiteral("5001:0 5002:0 | movimentos 0 | cheques 1/000777 | conversao 0 | recebimentos 0"));
+}
+
+TEST_F(CicloCancelamentoTeste, ChequeMovimentadoOuConversaoRecebidaRecusamTudo)
+{
+    const QString postado = Postado();
+    struct Caso {
+        const char* nome;
+        const char* prepara;
+        const char* desfaz;
+        const char* mensagem;
+    } casos[] = {
+        {"cheque", "INSERT INTO korva_fin.link_recebimento_cheque (sequencial_recebimento_cheque, sequencial_cheque_pre) "
+                   "SELECT 1, max(sequencial_cheque_pre) FROM korva_fin.cheque_pre",
+         "DELETE FROM korva_fin.link_recebimento_cheque", "Cheque 000777 já movimentado"},
+        {"conversao", "UPDATE korva_fin.titulo_receber SET valor_recebido = 10 WHERE sequencial_titulo_receber = 6001",
+         "UPDATE korva_fin.titulo_receber SET valor_recebido = 0 WHERE sequencial_titulo_receber = 6001",
+         "Título de conversão CONV1 já recebido"},
+    };
+    for (const Caso& c : casos) {
+        Executa(QString::fromUtf8(c.prepara));
+        try {
+            Executa(QStringLiteral("CALL pkg_transacao_liquidacao.cancela_transacao_liquidacao(900, 'LTR')"));
+            ADD_FAILURE() << c.nome << ": not refused";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << c.nome << e.what();
+        }
+        Executa(QString::fromUtf8(c.desfaz));
+        EXPECT_EQ(Postado(), postado) << c.nome;
+    }
+}
+
+TEST_F(CicloCancelamentoTeste, ExecutarOEspelhoCancelaOModeloELiquidaOEspelho)
+{
+    const qint64 espelho = CriaEspelho(900, {1, 1});
+    CaixaCancelamento caixa(1);
+    auto pedido = Pedido(espelho);
+    pedido.cancelaOrigem = [&caixa](platform::db::Transaction& t) {
+        DesfazTransacaoLiquidada(t, 900, QDate(2024, 5, 10), CaixaLigado(), caixa, QString());
+    };
+    korva::liquidacao::Efetiva(pedido, nullptr);
+    // The model is gone; the mirror made its own movement, cheque and
+    // conversion title, and the titles were received once.
+    EXPECT_EQ(Postado(), QStringLiteral("%1:1 | 5001:1030.00 5002:500.00 | movimentos 1 | cheques 1/000777 "
+                                        "341/000777 | conversao 1 | recebimentos 4").arg(espelho));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_recebimento r JOIN korva_fin.movimento_bancario m "
+                                   "USING (sequencial_movimento_bancario) WHERE r.documento = 'DOC1'")),
+              QStringLiteral("1"));
+    // The cash register took one '-' line per title of the model, number 0.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', tipo, valor, sequencial), ' ' ORDER BY id_caixa_financeira) "
+                                   "FROM korva_fin.caixa_financeira")),
+              QStringLiteral("-/1030.00/0 -/500.00/0"));
+}
+
+TEST_F(CicloCancelamentoTeste, FalhaNoCommitDoEspelhoDeixaOModeloLiquidadoEOEspelhoAberto)
+{
+    const qint64 espelho = CriaEspelho(900, {1, 1});
+    const QString antes = Postado();
+    CaixaCancelamento caixa(1);
+    auto pedido = Pedido(espelho);
+    pedido.cancelaOrigem = [&caixa](platform::db::Transaction& t) {
+        DesfazTransacaoLiquidada(t, 900, QDate(2024, 5, 10), CaixaLigado(), caixa, QString());
+    };
+    {
+        korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.transacao_liquidacao"),
+                                          QStringLiteral("true"), korva::test::FalhaInjetada::Momento::NoCommit);
+        EXPECT_ANY_THROW(korva::liquidacao::Efetiva(pedido, nullptr));
+    }
+    EXPECT_EQ(Postado(), antes);
+    EXPECT_EQ(antes, QStringLiteral("900:1 %1:0 | 5001:1030.00 5002:500.00 | movimentos 1 | cheques 1/000777 "
+                                    "341/000777 | conversao 1 | recebimentos 4").arg(espelho));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.caixa_financeira")), QStringLiteral("0"));
+}
+
+#include "platform/db/Param.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QToolButton>
+
+TEST_F(JanelaCancelamentoTeste, ListaDeixaForaOEncontroDeDevolucaoEOsRecebimentosDoPagar)
+{
+    // Title 5001 was invoiced on order 90; payment 50 offset the title
+    // payable of incoming invoice 70, which a return bulletin of that order
+    // made.
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.transacao_receber_pagar, korva_fin.transacao_titulo_pagar, korva_fin.titulo_pagar,
+         korva_mat.nota_entrada, korva_mat.nota_saida, korva_ven.boletim_ocorrencia_dev CASCADE;
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido) VALUES (91, 90);
+UPDATE korva_fin.titulo_receber SET sequencial_nota_saida = 91 WHERE sequencial_titulo_receber = 5001;
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido) VALUES (80, 90);
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, id_boletim_ocorrencia_dev) VALUES (70, 80);
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada) VALUES (60, 70);
+INSERT INTO korva_fin.transacao_titulo_pagar (id_transacao_titulo_pagar, id_transacao_pagamento, sequencial_titulo_pagar)
+     VALUES (1, 50, 60);
+INSERT INTO korva_fin.transacao_receber_pagar (id_transacao_liquidacao, id_transacao_pagamento) VALUES (900, 50);
+)SQL"));
+    struct Caso {
+        const char* nome;
+        const char* prepara;
+        bool listada;
+    } casos[] = {
+        {"devolução com regra N", "UPDATE korva_mat.nota_entrada SET regra_financeira_devolucao = 'N'", true},
+        {"devolução com regra C", "UPDATE korva_mat.nota_entrada SET regra_financeira_devolucao = 'C'", false},
+        {"regra C, outro pedido", "UPDATE korva_ven.boletim_ocorrencia_dev SET sequencial_pedido = 99", true},
+        {"recebimento do pagar", "UPDATE korva_fin.recebimento_fatura SET origem_lancamento = 'LTP' "
+                                 "WHERE id_recebimento_fatura = 932", false},
+        {"recebimento de outra origem", "UPDATE korva_fin.recebimento_fatura SET origem_lancamento = 'LTR'", true},
+    };
+    auto& j = Abre();
+    for (const Caso& c : casos) {
+        Executa(QString::fromUtf8(c.prepara));
+        j.b_executaClick();
+        EXPECT_EQ(!j.Q_Transacao->IsEmpty(), c.listada) << c.nome;
+    }
+}
+
+TEST_F(JanelaCancelamentoTeste, PesquisaDeContaOfereceAsContasDoLocalEPoeAEscolhidaNoCampo)
+{
+    auto& j = Abre();
+    QStringList oferecidas;
+    auto escolhe = [&](const char* conta) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([&oferecidas, conta](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            oferecidas.clear();
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                oferecidas << p.Query.FieldByName(QStringLiteral("Conta"))->AsString() + QLatin1Char(' ')
+                        + p.Query.FieldByName(QStringLiteral("Agência"))->AsString();
+            if (!conta)
+                return platform::ui::mrCancel;
+            EXPECT_TRUE(p.Query.Locate(QStringLiteral("Conta"), QString::fromLatin1(conta)));
+            return platform::ui::mrOk;
+        });
+    };
+    escolhe("555");
+    j.b_caixa->click();
+    // Company 2's account and the inactive one are not offered.
+    oferecidas.sort();
+    EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("12345 0001 - "), QStringLiteral("555 0002 - "),
+                                       QStringLiteral("777 0001 - "), QStringLiteral("777 0001 - ")}));
+    EXPECT_EQ(j.L_Caixa->text(), QStringLiteral("Parceiro Cobrança"));
+    EXPECT_EQ(j.L_Banco->text(), QStringLiteral("1 - Banco Parceiro"));
+    EXPECT_EQ(j.v_sequencial_conta_corrente, 11);
+
+    // F4 in the field opens it too; a cancelled search leaves the account.
+    escolhe(nullptr);
+    j.E_Caixa->setFocus();
+    QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    QCoreApplication::sendEvent(j.E_Caixa, &f4);
+    EXPECT_TRUE(dialogos_->PendingAnswerNames().isEmpty());
+    EXPECT_EQ(j.L_Caixa->text(), QStringLiteral("Parceiro Cobrança"));
+}

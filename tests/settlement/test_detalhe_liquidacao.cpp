@@ -8,6 +8,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/settlement/OrigemLiquidacao.h"
+#include "src/settlement/CancelamentoLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/PainelTiposBaixa.h"
 #include "src/settlement/PainelRecebimentoGraos.h"
@@ -1171,4 +1172,69 @@ TEST_F(DetalheLiquidacaoTeste, OkComFalhaNoCommitNaoLiquidaNadaEAJanelaFicaEmEdi
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE data_baixa IS NULL AND sequencial_titulo_receber IN (5001, 5002)")),
               QStringLiteral("2"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.recebimento_fatura")), QStringLiteral("0"));
+}
+
+// A settled transaction cancelled in part: its mirror in the detail window,
+// executed with "&OK", cancels the settled one and settles the mirror, all
+// in one unit of work; the cash register's '-' lines for the settled one.
+TEST_F(DetalheLiquidacaoTeste, OkNoCancelamentoCancelaOLiquidadoELiquidaOEspelho)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_caixa_financeira = 0"));
+    janela_->validarTitulos();
+    const qint64 liquidada = janela_->IdTransacao();
+    RecebeTudoEmDinheiro(*janela_);
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([](TF_Liquidacao_Titulo_Detalhe& f) {
+        f.B_OK->setEnabled(true);
+        f.B_OK->click();
+        return f.GetModalResult();
+    });
+    janela_->ShowModal();
+
+    // The mirror in the detail window, as the cancellation window opens it;
+    // a refused "&OK" is followed by closing the window.
+    std::optional<korva::test::FalhaInjetada> recusa;
+    auto executa = [&](qint64 espelho) {
+        janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+        janela_->v_id_transacao_liquidacao_cancela = liquidada;
+        janela_->Set_ID_TRANSACAO_LIQUIDACAO(espelho);
+        janela_->SetTag(1);
+        janela_->validarTitulos();
+        dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([&recusa](TF_Liquidacao_Titulo_Detalhe& f) {
+            f.B_OK->setEnabled(true);
+            f.B_OK->click();
+            recusa.reset();
+            if (f.GetModalResult() == mrNone)
+                f.B_Cancela->click();
+            return f.GetModalResult();
+        });
+        janela_->ShowModal();
+    };
+    auto estado = [&] {
+        return Valor(QStringLiteral(
+            "SELECT concat_ws(' ', (SELECT string_agg(id_transacao_liquidacao || ':' || liquidada, ' ' "
+            "ORDER BY id_transacao_liquidacao) FROM korva_fin.transacao_liquidacao), "
+            "(SELECT string_agg(sequencial_titulo_receber || ':' || valor_recebido, ' ' ORDER BY sequencial_titulo_receber) "
+            "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber IN (5001, 5002)), "
+            "(SELECT count(*) FROM korva_fin.recebimento_fatura))"));
+    };
+    const QString liquidadaSo = QStringLiteral("%1:1 5001:1030.00 5002:500.00 2").arg(liquidada);
+    ASSERT_EQ(estado(), liquidadaSo);
+
+    // A failure at the commit leaves the settled transaction as it was; the
+    // closing discards the mirror.
+    const qint64 primeiro = korva::liquidacao::cancelamento::CriaEspelho(liquidada, {1, 1});
+    recusa.emplace(Data_Base(), QStringLiteral("korva_fin.transacao_liquidacao"), QStringLiteral("true"),
+                   korva::test::FalhaInjetada::Momento::NoCommit);
+    executa(primeiro);
+    ASSERT_EQ(dialogos_->Texts().size(), 1);
+    EXPECT_TRUE(dialogos_->Texts().first().startsWith(
+        QStringLiteral("Problemas ao Executar o Cancelamento da Liquidação dos Títulos! \r")));
+    EXPECT_EQ(estado(), liquidadaSo);
+
+    dialogos_->ClearShown();
+    const qint64 espelho = korva::liquidacao::cancelamento::CriaEspelho(liquidada, {1, 1});
+    executa(espelho);
+    EXPECT_EQ(dialogos_->Texts(), QStringList());
+    EXPECT_EQ(estado(), QStringLiteral("%1:1 5001:1030.00 5002:500.00 2").arg(espelho));
+    EXPECT_EQ(janela_->IdTransacao(), 0);
 }

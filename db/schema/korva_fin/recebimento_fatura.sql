@@ -17,7 +17,10 @@ CREATE TABLE korva_fin.recebimento_fatura (
     numero_comprovante_retencao  varchar(30),
     data_pagamento               date,
     numero_fatura                varchar(30),
-    observacao                   varchar(2000)
+    observacao                   varchar(2000),
+    -- 'LTP': written by the payment of titles payable; the cancellation of
+    -- settlements leaves it to that side.
+    origem_lancamento            varchar(3)
 );
 CREATE INDEX recebimento_fatura_titulo ON korva_fin.recebimento_fatura (sequencial_titulo_receber);
 

@@ -25,15 +25,23 @@ $$;
 -- Stand-in: undoes a settlement transaction, settled or not, for the origin
 -- given ('LTR' from the cancellation window). Of a settled one everything
 -- its settlement wrote goes: the title receipts and their links, the bank
--- movements its receipt kinds made, and the titles return to open (less
--- what the receipts had paid); then the transaction itself, as the
--- one-argument form does. Id 0 (or one that no longer exists) does nothing.
+-- movements its receipt kinds made (no receipt keeps their keys, so a
+-- mirror's copy makes its own again), the cheques it filed, the conversion
+-- titles it opened, and the titles return to open (less what the receipts
+-- had paid); then the transaction itself, as the one-argument form does.
+-- A cheque or conversion title used since refuses it all. Id 0 (or one that
+-- no longer exists) does nothing.
 CREATE OR REPLACE PROCEDURE pkg_transacao_liquidacao.cancela_transacao_liquidacao(
     p_id_transacao_liquidacao numeric, p_origem_lancamento varchar)
 LANGUAGE plpgsql AS $$
 DECLARE
     v_recebimentos numeric[];
     v_movimentos numeric[];
+    v_cheques numeric[] := '{}';
+    v_conversoes numeric[];
+    v_rec record;
+    v_cheque numeric;
+    v_usado text;
 BEGIN
     IF coalesce(p_id_transacao_liquidacao, 0) = 0 THEN
         RETURN;
@@ -48,6 +56,56 @@ BEGIN
         SELECT r.sequencial_movimento_bancario FROM korva_fin.transacao_recebimento r
           JOIN korva_fin.transacao_tipo_baixa b USING (id_transacao_tipo_baixa)
          WHERE b.id_transacao_liquidacao = p_id_transacao_liquidacao AND r.sequencial_movimento_bancario IS NOT NULL);
+
+    -- The cheques it filed: one row each, found by what the cheque entry
+    -- keeps unique per company (bank, branch, account, number).
+    FOR v_rec IN
+        SELECT r.* FROM korva_fin.transacao_recebimento r
+          JOIN korva_fin.transacao_tipo_baixa b USING (id_transacao_tipo_baixa)
+          JOIN korva_fin.tipo_baixa k ON k.codigo_tipo_baixa = b.codigo_tipo_baixa
+          JOIN korva_fin.transacao_liquidacao t ON t.id_transacao_liquidacao = b.id_transacao_liquidacao
+         WHERE b.id_transacao_liquidacao = p_id_transacao_liquidacao AND k.tipo = 'C' AND t.liquidada = 1
+         ORDER BY r.id_transacao_recebimento
+    LOOP
+        SELECT min(c.sequencial_cheque_pre) INTO v_cheque FROM korva_fin.cheque_pre c
+         WHERE c.numero_cheque IS NOT DISTINCT FROM v_rec.numero_cheque
+           AND c.codigo_banco IS NOT DISTINCT FROM v_rec.codigo_banco
+           AND c.codigo_agencia IS NOT DISTINCT FROM v_rec.codigo_agencia
+           AND c.conta IS NOT DISTINCT FROM v_rec.numero_conta
+           AND c.valor IS NOT DISTINCT FROM v_rec.valor
+           AND c.sequencial_cheque_pre <> ALL (v_cheques);
+        IF v_cheque IS NOT NULL THEN
+            v_cheques := v_cheques || v_cheque;
+        END IF;
+    END LOOP;
+    SELECT min(c.numero_cheque) INTO v_usado FROM korva_fin.cheque_pre c
+     WHERE c.sequencial_cheque_pre = ANY (v_cheques)
+       AND (EXISTS (SELECT 1 FROM korva_fin.link_recebimento_cheque l
+                     WHERE l.sequencial_cheque_pre = c.sequencial_cheque_pre)
+            OR EXISTS (SELECT 1 FROM korva_fin.credito_identificado_cheque i
+                        WHERE i.sequencial_cheque_pre = c.sequencial_cheque_pre));
+    IF v_usado IS NOT NULL THEN
+        RAISE EXCEPTION 'Cheque % já movimentado: desfaça o movimento antes do cancelamento.', v_usado;
+    END IF;
+
+    -- The conversion titles and promissory notes it opened.
+    SELECT array_agg(r.sequencial_titulo_receber) INTO v_conversoes
+      FROM korva_fin.transacao_recebimento r
+      JOIN korva_fin.transacao_tipo_baixa b USING (id_transacao_tipo_baixa)
+      JOIN korva_fin.tipo_baixa k ON k.codigo_tipo_baixa = b.codigo_tipo_baixa
+      JOIN korva_fin.transacao_liquidacao t ON t.id_transacao_liquidacao = b.id_transacao_liquidacao
+     WHERE b.id_transacao_liquidacao = p_id_transacao_liquidacao AND k.tipo IN ('V', 'P') AND t.liquidada = 1
+       AND r.sequencial_titulo_receber IS NOT NULL;
+    SELECT min(c.numero_titulo) INTO v_usado FROM korva_fin.titulo_receber c
+     WHERE c.sequencial_titulo_receber = ANY (coalesce(v_conversoes, '{}'))
+       AND (coalesce(c.valor_recebido, 0) <> 0
+            OR EXISTS (SELECT 1 FROM korva_fin.recebimento_fatura f
+                        WHERE f.sequencial_titulo_receber = c.sequencial_titulo_receber)
+            OR EXISTS (SELECT 1 FROM korva_fin.recebimento_titulo f
+                        WHERE f.sequencial_titulo_receber = c.sequencial_titulo_receber));
+    IF v_usado IS NOT NULL THEN
+        RAISE EXCEPTION 'Título de conversão % já recebido: desfaça o recebimento antes do cancelamento.', v_usado;
+    END IF;
 
     UPDATE korva_fin.titulo_receber r
        SET valor_recebido = nullif(greatest(coalesce(r.valor_recebido, 0) - v.pago, 0), 0),
@@ -66,6 +124,11 @@ BEGIN
      WHERE f.id_recebimento_fatura IN (SELECT unnest(v_recebimentos));
     DELETE FROM korva_fin.movimento_bancario m
      WHERE m.sequencial_movimento_bancario IN (SELECT unnest(v_movimentos));
+    UPDATE korva_fin.transacao_recebimento r SET sequencial_movimento_bancario = NULL
+     WHERE r.sequencial_movimento_bancario IN (SELECT unnest(v_movimentos));
+    DELETE FROM korva_fin.cheque_pre c WHERE c.sequencial_cheque_pre = ANY (v_cheques);
+    DELETE FROM korva_fin.titulo_receber c
+     WHERE c.sequencial_titulo_receber = ANY (coalesce(v_conversoes, '{}'));
 
     UPDATE korva_fin.transacao_liquidacao t SET liquidada = 0
      WHERE t.id_transacao_liquidacao = p_id_transacao_liquidacao;
