@@ -8,6 +8,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/settlement/OrigemLiquidacao.h"
+#include "src/settlement/CancelamentoEmCurso.h"
 #include "src/settlement/CancelamentoLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/PainelTiposBaixa.h"
@@ -23,6 +24,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -1237,4 +1239,51 @@ TEST_F(DetalheLiquidacaoTeste, OkNoCancelamentoCancelaOLiquidadoELiquidaOEspelho
     EXPECT_EQ(dialogos_->Texts(), QStringList());
     EXPECT_EQ(estado(), QStringLiteral("%1:1 5001:1030.00 5002:500.00 2").arg(espelho));
     EXPECT_EQ(janela_->IdTransacao(), 0);
+}
+
+namespace {
+
+// The cancellation window of settlement 77 for the title dialog: it
+// remembers the transaction it was asked to mirror and makes none.
+class CancelamentoSemEspelho : public korva::liquidacao::CancelamentoEmCurso {
+public:
+    qint64 Empresa() const override { return 0; }
+    qint64 EmpresaLocal() const override { return 1; }
+    qint64 TransacaoCancelada() const override { return 77; }
+    qint64 CriarEspelhoTransacao(qint64 id) override
+    {
+        pedidoPara = id;
+        return 0;
+    }
+    qint64 pedidoPara = 0;
+};
+
+}  // namespace
+
+TEST_F(DetalheLiquidacaoTeste, AdicionaNoCancelamentoPedeOEspelhoAJanelaDeCancelamento)
+{
+    GravaTitulo(5006, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("DATE '2024-05-03'"));
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao, liquidada) VALUES (77, 1);"
+        "INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao, "
+        "sequencial_titulo_receber) VALUES (7700, 77, 5006)"));
+    janela_->validarTitulos();
+    const qint64 espelho = janela_->IdTransacao();
+    janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+    janela_->v_id_transacao_liquidacao_cancela = 77;
+    janela_->Set_ID_TRANSACAO_LIQUIDACAO(espelho);
+    CancelamentoSemEspelho cancelamento;
+    janela_->VinculaCancelamento(cancelamento);
+    janela_->validarTitulos();
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Modifica>([](TF_Liquidacao_Titulo_Modifica& f) {
+        EXPECT_TRUE(f.vCancelamento);
+        f.CBox_Criterio->setCurrentIndex(0);
+        f.Edt_Criterio->setText(QStringLiteral("5006"));
+        f.Edt_CriterioExit();
+        return mrCancel;
+    });
+    janela_->B_Adiciona->click();
+    EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+    EXPECT_EQ(cancelamento.pedidoPara, 77);
+    EXPECT_EQ(janela_->IdTransacao(), espelho) << "no mirror came back: the transaction stays";
 }
