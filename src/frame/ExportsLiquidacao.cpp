@@ -45,7 +45,7 @@ public:
     qint64 Empresa() const override { return janela_.Empresa(); }
     QDate DataBase() const override { return janela_.DataBaixaAtual(); }
     platform::Decimal TcValor() const override { return platform::Decimal::Parse(u"1"); }
-    QString ImpressoraPadrao() const override { return {}; }
+    QString ImpressoraPadrao() const override { return janela_.v_impressora_padrao; }
 
 private:
     TF_Cancelamento_Liquidacao_Titulo& janela_;

@@ -11,6 +11,8 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/NumEdit.h"
 #include "src/settlement/CaixaCancelamento.h"
+#include "src/settlement/CaixaLiquidacao.h"
+#include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/SQLCancelamentoLiquidacao.h"
 #include "src/settlement/SQLLiquidacaoTitulo.h"
 #include "src/settlement/U_Cancelamento_DetalhesLiquidacao.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 using namespace korva::liquidacao::cancelamento;
@@ -116,6 +119,13 @@ TF_Cancelamento_Liquidacao_Titulo::TF_Cancelamento_Liquidacao_Titulo(QObject* ow
 
     E_Caixa->OnExit = [this] { platform::ui::RunGuarded(E_Caixa, [this] { E_CaixaExit(); }); };
     On(DBLookupComboBox1, &QComboBox::activated, this, &TF_Cancelamento_Liquidacao_Titulo::SugereConta);
+    // Moving through "&Local" with the arrows suggests that company's account too.
+    platform::ui::OnEvent(DBLookupComboBox1, QEvent::KeyRelease, [this](QEvent& evento) {
+        const int tecla = static_cast<QKeyEvent&>(evento).key();
+        if (tecla == Qt::Key_Up || tecla == Qt::Key_Down)
+            platform::ui::RunGuarded(DBLookupComboBox1, [this] { SugereConta(); });
+        return false;
+    });
     On(CheckBox1, &QCheckBox::clicked, [this] { platform::ui::RunGuarded(CheckBox1, [this] { CheckBoxClick(CheckBox1); }); });
     On(CheckBox2, &QCheckBox::clicked, [this] { platform::ui::RunGuarded(CheckBox2, [this] { CheckBoxClick(CheckBox2); }); });
     On(b_executa, &QToolButton::clicked, this, &TF_Cancelamento_Liquidacao_Titulo::b_executaClick);
@@ -179,7 +189,12 @@ void TF_Cancelamento_Liquidacao_Titulo::FormShow()
 
     utiliza_empresa_local = korva::RetornaConfig(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).toInt() == 1;
     configuracao.utilizaCaixaFinanceira = korva::RetornaConfig(QStringLiteral("UTILIZA_CAIXA_FINANCEIRA")).toInt() == 1;
-    configuracao.autenticaDocumento = korva::RetornaConfig(QStringLiteral("AUTENTICA_DOCUMENTO_LIQUIDACAO")).toInt() == 1;
+    v_impressora_padrao = korva::liquidacao::ImpressoraPadrao(QPrinterInfo::defaultPrinterName());
+    v_ramo_atividade = korva::RetornaRamoAtividade(EmpresaLocal());
+    // A school authenticates only on its "bematech" printer.
+    configuracao.autenticaDocumento = korva::liquidacao::AutenticaDocumento(
+        korva::RetornaConfig(QStringLiteral("AUTENTICA_DOCUMENTO_LIQUIDACAO")).toInt() == 1, v_ramo_atividade,
+        v_impressora_padrao);
     configuracao.empresaLocal = EmpresaLocal();
     const QDate hoje = korva::RetornaDataServidor().date();
     DataInicial->SetDate(hoje);

@@ -71,6 +71,10 @@ public:
     qint64 v_sequencial_conta_corrente = 0;
     bool cancelar_liquidacao = false;
     bool utiliza_empresa_local = false;
+    // The default printer's name as compared ("bematech") and the local
+    // company's activity, read at opening.
+    QString v_impressora_padrao;
+    QString v_ramo_atividade;
     korva::liquidacao::cancelamento::Configuracao configuracao;
 
     void E_CaixaExit();

@@ -771,6 +771,7 @@ TEST_F(CicloCancelamentoTeste, FalhaNoCommitDoEspelhoDeixaOModeloLiquidadoEOEspe
 #include "platform/db/Param.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -851,4 +852,37 @@ TEST_F(JanelaCancelamentoTeste, PesquisaDeContaOfereceAsContasDoLocalEPoeAEscolh
     QCoreApplication::sendEvent(j.E_Caixa, &f4);
     EXPECT_TRUE(dialogos_->PendingAnswerNames().isEmpty());
     EXPECT_EQ(j.L_Caixa->text(), QStringLiteral("Parceiro Cobrança"));
+}
+
+TEST_F(JanelaCancelamentoTeste, EscolaSoAutenticaNaImpressoraBematech)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_caixa_financeira = 1, autentica_documento_liquidacao = 1"));
+    struct Caso {
+        const char* ramo;
+        bool autentica;
+    } casos[] = {{"ESCO", false}, {"FRIG", true}};
+    for (const Caso& c : casos) {
+        Executa(QStringLiteral("UPDATE korva_fis.empresa SET ramo_atividade = '%1' WHERE codigo_empresa = 1")
+                    .arg(QString::fromLatin1(c.ramo)));
+        auto& j = Abre();
+        // No printer named "bematech" here.
+        EXPECT_NE(j.v_impressora_padrao, QStringLiteral("bematech"));
+        EXPECT_EQ(j.v_ramo_atividade, QString::fromLatin1(c.ramo));
+        EXPECT_EQ(j.configuracao.autenticaDocumento, c.autentica) << c.ramo;
+        EXPECT_TRUE(j.configuracao.utilizaCaixaFinanceira);
+        delete janela_;
+        janela_ = nullptr;
+    }
+}
+
+TEST_F(JanelaCancelamentoTeste, SetasNoLocalSugeremAContaDoUsuarioNaquelaEmpresa)
+{
+    // The user's latest settlement of company 2 was on its account 999.
+    Executa(QStringLiteral("INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao, usuario, "
+                           "sequencial_conta_corrente, liquidada) VALUES (990, 'POSTGRES', 12, 0)"));
+    auto& j = Abre();
+    j.DBLookupComboBox1->setCurrentIndex(j.DBLookupComboBox1->findData(2));
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(j.DBLookupComboBox1, &solta);
+    EXPECT_EQ(qint64(j.E_Caixa->Value()), 999);
 }
