@@ -886,3 +886,19 @@ TEST_F(JanelaCancelamentoTeste, SetasNoLocalSugeremAContaDoUsuarioNaquelaEmpresa
     QCoreApplication::sendEvent(j.DBLookupComboBox1, &solta);
     EXPECT_EQ(qint64(j.E_Caixa->Value()), 999);
 }
+
+TEST_F(CicloCancelamentoTeste, DesfazerOEspelhoNaoLiquidadoNaoTocaNoQueOModeloPostou)
+{
+    const QString postado = Postado();
+    for (const char* chamada : {"CALL pkg_transacao_liquidacao.cancela_transacao_liquidacao(%1)",
+                                "CALL pkg_transacao_liquidacao.cancela_transacao_liquidacao(%1, 'LTR')"}) {
+        const qint64 espelho = CriaEspelho(900, {1, 1});
+        Executa(QString::fromLatin1(chamada).arg(espelho));
+        // The mirror's copies name the model's movement, cheque and conversion title.
+        EXPECT_EQ(Postado(), postado) << chamada;
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_recebimento WHERE "
+                                       "sequencial_movimento_bancario IS NOT NULL")),
+                  QStringLiteral("1"))
+            << chamada;
+    }
+}

@@ -29,8 +29,9 @@ $$;
 -- mirror's copy makes its own again), the cheques it filed, the conversion
 -- titles it opened, and the titles return to open (less what the receipts
 -- had paid); then the transaction itself, as the one-argument form does.
--- A cheque or conversion title used since refuses it all. Id 0 (or one that
--- no longer exists) does nothing.
+-- A cheque or conversion title used since refuses it all. An unsettled one
+-- goes as the one-argument form removes it. Id 0 (or one that no longer
+-- exists) does nothing.
 CREATE OR REPLACE PROCEDURE pkg_transacao_liquidacao.cancela_transacao_liquidacao(
     p_id_transacao_liquidacao numeric, p_origem_lancamento varchar)
 LANGUAGE plpgsql AS $$
@@ -44,6 +45,13 @@ DECLARE
     v_usado text;
 BEGIN
     IF coalesce(p_id_transacao_liquidacao, 0) = 0 THEN
+        RETURN;
+    END IF;
+    -- An unsettled one (a mirror) posted nothing: what its receipts name
+    -- belongs to the settled model.
+    IF NOT EXISTS (SELECT 1 FROM korva_fin.transacao_liquidacao t
+                    WHERE t.id_transacao_liquidacao = p_id_transacao_liquidacao AND t.liquidada = 1) THEN
+        CALL pkg_transacao_liquidacao.cancela_transacao_liquidacao(p_id_transacao_liquidacao);
         RETURN;
     END IF;
     SELECT array_agg(e.id_recebimento_fatura), array_agg(e.sequencial_movimento_bancario)
