@@ -902,3 +902,18 @@ TEST_F(CicloCancelamentoTeste, DesfazerOEspelhoNaoLiquidadoNaoTocaNoQueOModeloPo
             << chamada;
     }
 }
+
+#include <QTest>
+
+TEST_F(JanelaCancelamentoTeste, ContaNaoNumericaNaoEntraNoCampoENaoEscolheConta)
+{
+    auto& j = Abre();
+    j.E_Caixa->setFocus();
+    j.E_Caixa->clear();
+    QTest::keyClicks(j.E_Caixa, QStringLiteral("abc"));
+    EXPECT_EQ(j.E_Caixa->Value(), 0.0);
+    j.E_CaixaExit();
+    EXPECT_EQ(j.v_sequencial_conta_corrente, 0);
+    EXPECT_EQ(j.L_Caixa->text(), QStringLiteral("Nenhum"));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+}
