@@ -386,6 +386,55 @@ TEST_F(ConfirmacaoBaixaTest, ChequesQueNaoFechamParamSemFechar)
     EXPECT_TRUE(dialogs->Shown().empty());
 }
 
+TEST_F(ConfirmacaoBaixaTest, AdiantamentosIguaisNoCentavoPassam)
+{
+    auto d = Dados({Pago(1, QStringLiteral("600"))});
+    d.modoAdiantamento = true;
+    d.totalAdiantamento = Decimal::Parse(u"600.004");
+    d.totalLiquido = Decimal::Parse(u"599.996");
+    ScriptedDialogs dialogs;
+    dialogs->Answer(ui::mrYes);
+    const auto r = ConfirmacaoBaixa().Confirma(d);
+    EXPECT_TRUE(r.sucesso);
+    // Against advances: the titles are settled without a bank movement.
+    EXPECT_EQ(Conta(QStringLiteral("korva_fin.movimento_bancario")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("korva_fin.pagamento_titulo WHERE sequencial_movimento_bancario IS NULL")), 1);
+}
+
+TEST_F(ConfirmacaoBaixaTest, ChequesRecebidosSeguemSemPerguntaNemRecibo)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET imprime_recibo_liq_pagar = 1"));
+    auto d = Dados({Pago(1, QStringLiteral("600"))});
+    d.tipoBaixa = QStringLiteral("T");
+    d.chequesSelecionados = 2;
+    d.totalValorCheques = Decimal(600);
+    int continuou = 0;
+    ServicosConfirmacaoBaixa servicos;
+    servicos.liquidaChequesRecebidos = [&continuou](DadosConfirmacaoBaixa&) { ++continuou; };
+    ScriptedDialogs dialogs;
+    const auto r = ConfirmacaoBaixa(servicos).Confirma(d);
+    EXPECT_EQ(r.desfecho, DesfechoConfirmacao::Fechada);
+    EXPECT_FALSE(r.sucesso);
+    EXPECT_EQ(continuou, 1);
+    EXPECT_TRUE(dialogs->Shown().empty());
+    EXPECT_EQ(Conta(QStringLiteral("korva_fin.transacao_titulo_pagar")), 0);
+}
+
+TEST_F(ConfirmacaoBaixaTest, EmpresaLocalDaContaPassaAoTitulo)
+{
+    auto t = Pago(1, QStringLiteral("600"));
+    t.codigoEmpresaLocal = 2;
+    auto d = Dados({t});
+    d.utilizaEmpresaLocalConformeContaCorrente = 1;
+    d.empresaQEmpresa = 0;
+    d.empresaQLocal = 1;
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET codigo_empresa_local = 2"));
+    ScriptedDialogs dialogs;
+    dialogs->Answer(ui::mrYes);
+    EXPECT_TRUE(ConfirmacaoBaixa().Confirma(d).sucesso);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT codigo_empresa_local FROM korva_fin.titulo_pagar")), QStringLiteral("1"));
+}
+
 class EncontroContasTest : public ConfirmacaoBaixaTest {
 protected:
     void SetUp() override
