@@ -3,6 +3,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "platform/core/Exceptions.h"
 #include "src/payments/ConfirmacaoBaixa.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -433,6 +434,71 @@ TEST_F(ConfirmacaoBaixaTest, EmpresaLocalDaContaPassaAoTitulo)
     dialogs->Answer(ui::mrYes);
     EXPECT_TRUE(ConfirmacaoBaixa().Confirma(d).sucesso);
     EXPECT_EQ(Valor(QStringLiteral("SELECT codigo_empresa_local FROM korva_fin.titulo_pagar")), QStringLiteral("1"));
+}
+
+// A second cheque of the transaction (as a split payment leaves); its
+// document 123 sorts, zero-padded, before the header's "DOC-1".
+const char* const kSegundoCheque = R"SQL(
+CREATE OR REPLACE FUNCTION public.teste_segundo_cheque() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, especie, documento, valor)
+    VALUES (99999, 7, 'CHE', '123', 1);
+    INSERT INTO korva_fin.transacao_pagar_efetuada (id_transacao_pagamento, sequencial_titulo_pagar, sequencial_movimento_bancario)
+    VALUES (NEW.id_transacao_pagamento, NEW.sequencial_titulo_pagar, 99999);
+    RETURN NEW;
+END $$;
+CREATE TRIGGER teste_segundo_cheque AFTER INSERT ON korva_fin.transacao_pagar_efetuada
+    FOR EACH ROW WHEN (NEW.sequencial_movimento_bancario IS DISTINCT FROM 99999) EXECUTE FUNCTION public.teste_segundo_cheque();
+)SQL";
+
+TEST_F(ConfirmacaoBaixaTest, CancelarAposOPrimeiroChequeDeixaORestoSemImprimir)
+{
+    Executa(QString::fromUtf8(kSegundoCheque));
+    auto d = Dados({Pago(1, QStringLiteral("600"))});
+    d.imprimeChequeAvulso = 1;
+    d.cabecalho.siglaEspecie = QStringLiteral("CHE");
+    std::vector<qint64> impressos;
+    ServicosConfirmacaoBaixa servicos;
+    servicos.imprimeCheque = [&impressos](qint64 movimento) { impressos.push_back(movimento); };
+    ScriptedDialogs dialogs;
+    dialogs->Answer(ui::mrYes);     // confirm
+    dialogs->Answer(ui::mrYes);     // print the cheques
+    dialogs->Answer(ui::mrCancel);  // stop after the first
+    const auto r = ConfirmacaoBaixa(servicos).Confirma(d);
+    Executa(QStringLiteral("DROP TRIGGER teste_segundo_cheque ON korva_fin.transacao_pagar_efetuada"));
+    EXPECT_TRUE(r.sucesso);
+    ASSERT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(impressos[0], 99999);
+    EXPECT_EQ(dialogs->Texts().last(), QStringLiteral("Cheque n°123 impresso!\rPressione \"OK\" para imprimir o "
+                                                      "próximo ou \"Cancelar\" para interromper a impressão."));
+    EXPECT_EQ(Conta(QStringLiteral("korva_fin.titulo_pagar WHERE data_baixa IS NOT NULL")), 1);
+}
+
+TEST_F(ConfirmacaoBaixaTest, FalhaAoImprimirOChequeDesfazALiquidacao)
+{
+    auto d = Dados({Pago(1, QStringLiteral("600"))});
+    d.imprimeChequeAvulso = 1;
+    d.cabecalho.siglaEspecie = QStringLiteral("CHE");
+    ServicosConfirmacaoBaixa servicos;
+    servicos.imprimeCheque = [](qint64) { throw platform::Exception(QStringLiteral("Impressora de cheques desligada.")); };
+    ScriptedDialogs dialogs;
+    dialogs->Answer(ui::mrYes);
+    dialogs->Answer(ui::mrYes);
+    EXPECT_EQ(ConfirmacaoBaixa(servicos).Confirma(d).desfecho, DesfechoConfirmacao::Recusada);
+    EXPECT_EQ(dialogs->Texts().last(), QStringLiteral("Impressora de cheques desligada."));
+    EXPECT_EQ(Conta(QStringLiteral("korva_fin.movimento_bancario")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("korva_fin.titulo_pagar WHERE data_baixa IS NOT NULL")), 0);
+}
+
+TEST_F(ConfirmacaoBaixaTest, CancelaNoPais5860ApagaOsComprovantesDaTransacao)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET codigo_pais_empresa = 5860"));
+    Executa(QStringLiteral("INSERT INTO korva_fis.comprovante_retencao_iva (id_relacionamento_retencao_iva, "
+                           "numero_comprovante_retencao, id_transacao_pagamento) VALUES (1, 'A', 900), (2, 'B', 901)"));
+    ConfirmacaoBaixa().Cancela(Dados({Pago(1, QStringLiteral("600"))}));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(numero_comprovante_retencao, ',') FROM korva_fis.comprovante_retencao_iva")),
+              QStringLiteral("B"));
+    EXPECT_EQ(Chamadas(), QStringList{QStringLiteral("CANCELA_TRANSACAO_PAGAMENTO")});
 }
 
 class EncontroContasTest : public ConfirmacaoBaixaTest {
