@@ -339,16 +339,18 @@ ResultadoConfirmacao ConfirmacaoBaixa::PagamentoComum(DadosConfirmacaoBaixa& d)
         std::vector<Decimal> abertos;
         bool segue = !compensacao;
         if (d.totalCompensacao > Decimal(0)) {
-            if (d.painelCompensacao)
+            // Only an offset that ran changes what is left to pay.
+            if (d.painelCompensacao) {
                 pagar::EncontroContas(transacao, d.empresaQLocal, d.titulosReceberCompensacao, ChavesTitulos(d));
-            liquido = Decimal(0);
-            for (const TituloConfirmacao& t : d.titulos) {
-                abertos.push_back(
-                    NaMoedaDaConta(pagar::ValorAbertoTitulo(t.sequencialTituloPagar, d.dataBase), t, d).Round(2, Rounding::HalfAwayFromZero));
-                liquido += abertos.back();
+                liquido = Decimal(0);
+                for (const TituloConfirmacao& t : d.titulos) {
+                    abertos.push_back(DuasCasas(
+                        NaMoedaDaConta(pagar::ValorAbertoTitulo(t.sequencialTituloPagar, d.dataBase), t, d)));
+                    liquido += abertos.back();
+                }
             }
             segue = !compensacao && liquido > Decimal(0);
-            d.compensouTitulosReceber = segue;
+            d.compensouTitulosReceber = segue && d.painelCompensacao;
         }
         if (segue) {
             for (size_t i = 0; i < d.titulos.size(); ++i) {

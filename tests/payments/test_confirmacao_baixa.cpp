@@ -193,6 +193,30 @@ TEST_F(ConfirmacaoBaixaTest, ValorAcimaDoAbertoArredondadoEmDuasCasas)
     }
 }
 
+// A dollar title paid from a real account at 5,00: its 200,00 open are 1.000,00.
+TEST_F(ConfirmacaoBaixaTest, AbertoConvertidoParaAMoedaDaConta)
+{
+    struct Caso {
+        const char16_t* bruto;
+        bool recusa;
+    };
+    for (const Caso caso : {Caso{u"1000.00", false}, Caso{u"1000.01", true}}) {
+        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar; TRUNCATE public.teste_chamadas"));
+        auto t = Pago(8, QStringLiteral("200"), QString::fromUtf16(caso.bruto));
+        t.codigoIndice = 2;
+        Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET codigo_indice = 2"));
+        auto d = Dados({t});
+        d.valorIndiceConta = Decimal(5);
+        ScriptedDialogs dialogs;
+        if (!caso.recusa)
+            dialogs->Answer(ui::mrNo);
+        ConfirmacaoBaixa().Confirma(d);
+        EXPECT_EQ(dialogs->Texts().first(), caso.recusa ? QStringLiteral("O Valor da Baixa do Título 8 ultrapassa o Valor "
+                                                                       "Aberto! O Saldo disponível é R$ 200,00")
+                                                        : kConfirma);
+    }
+}
+
 TEST_F(ConfirmacaoBaixaTest, TituloNuncaPagoTambemNaoPassaDoAberto)
 {
     auto d = Dados({Pago(5, QStringLiteral("1000"), QStringLiteral("1000.01"))});
