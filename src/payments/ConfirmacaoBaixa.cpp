@@ -207,11 +207,13 @@ ResultadoConfirmacao ConfirmacaoBaixa::Verifica(DadosConfirmacaoBaixa& d)
 
     // Counted from zero at every press, so a second press does not add it twice.
     d.valorRetencao = Decimal(0);
+    const auto abertos = pagar::ValoresAbertosTitulos(ChavesTitulos(d), d.dataBase);
     for (const TituloConfirmacao& t : d.titulos) {
         if (d.retencao)
             d.valorRetencao += t.descontos;
         // Every title, paid before or not: nothing is paid above what is open.
-        const Decimal aberto = pagar::ValorAbertoTitulo(t.sequencialTituloPagar, d.dataBase);
+        const auto achado = abertos.find(t.sequencialTituloPagar);
+        const Decimal aberto = achado == abertos.end() ? Decimal(0) : achado->second;
         if (DuasCasas(t.valorBruto) > DuasCasas(NaMoedaDaConta(aberto, t, d))) {
             Recusa(QStringLiteral("O Valor da Baixa do Título ") + t.numeroTitulo +
                        QStringLiteral(" ultrapassa o Valor Aberto! O Saldo disponível é R$ ") +
@@ -343,9 +345,11 @@ ResultadoConfirmacao ConfirmacaoBaixa::PagamentoComum(DadosConfirmacaoBaixa& d)
             if (d.painelCompensacao) {
                 pagar::EncontroContas(transacao, d.empresaQLocal, d.titulosReceberCompensacao, ChavesTitulos(d));
                 liquido = Decimal(0);
+                const auto restantes = pagar::ValoresAbertosTitulos(ChavesTitulos(d), d.dataBase);
                 for (const TituloConfirmacao& t : d.titulos) {
-                    abertos.push_back(DuasCasas(
-                        NaMoedaDaConta(pagar::ValorAbertoTitulo(t.sequencialTituloPagar, d.dataBase), t, d)));
+                    const auto achado = restantes.find(t.sequencialTituloPagar);
+                    abertos.push_back(
+                        DuasCasas(NaMoedaDaConta(achado == restantes.end() ? Decimal(0) : achado->second, t, d)));
                     liquido += abertos.back();
                 }
             }

@@ -173,12 +173,24 @@ void EncontroContas(platform::db::Transaction& transacao, qint64 empresaLocal, c
         .Executa(transacao);
 }
 
-platform::Decimal ValorAbertoTitulo(qint64 titulo, const QDate& data)
+std::map<qint64, platform::Decimal> ValoresAbertosTitulos(const std::vector<qint64>& titulos, const QDate& data)
 {
-    const QVariant valor = sql::Valor(
-        QStringLiteral("SELECT pkg_titulo_pagar.valor_aberto(CAST(:titulo AS numeric), CAST(:data AS date))"),
-        {{"titulo", titulo}, {"data", data}});
-    return valor.isNull() ? platform::Decimal(0) : platform::Decimal::Parse(valor.toString());
+    std::map<qint64, platform::Decimal> abertos;
+    if (titulos.empty())
+        return abertos;
+    // The keys travel as one bound array value.
+    QStringList chaves;
+    for (qint64 titulo : titulos)
+        chaves << QString::number(titulo);
+    auto consulta = sql::Abre(QStringLiteral("SELECT t.chave, pkg_titulo_pagar.valor_aberto(t.chave, CAST(:data AS date)) "
+                                             "AS aberto FROM unnest(CAST(:chaves AS numeric[])) AS t(chave)"),
+                              {{"data", data}, {"chaves", QStringLiteral("{%1}").arg(chaves.join(QLatin1Char(',')))}});
+    for (; !consulta->Eof(); consulta->Next()) {
+        const auto* aberto = consulta->FieldByName(QStringLiteral("aberto"));
+        abertos[consulta->FieldByName(QStringLiteral("chave"))->AsLargeInt()] =
+            aberto->IsNull() ? platform::Decimal(0) : aberto->AsDecimal();
+    }
+    return abertos;
 }
 
 }  // namespace korva::registros::pagar

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -77,7 +78,7 @@ std::vector<MovimentoCheque> MovimentosChequeTransacao(qint64 idTransacaoPagamen
 void EncontroContas(platform::db::Transaction& transacao, qint64 empresaLocal, const std::vector<qint64>& titulosReceber,
                     const std::vector<qint64>& titulosPagar);
 
-// What is open of a title on a date, in its own currency.
-platform::Decimal ValorAbertoTitulo(qint64 titulo, const QDate& data);
+// What is open of each title on a date, in its own currency, in one read.
+std::map<qint64, platform::Decimal> ValoresAbertosTitulos(const std::vector<qint64>& titulos, const QDate& data);
 
 }  // namespace korva::registros::pagar
