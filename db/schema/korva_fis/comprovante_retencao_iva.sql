@@ -13,7 +13,9 @@ CREATE TABLE korva_fis.comprovante_retencao_iva (
     valor_total_transacao           numeric(15,2),
     valor_retencao5                 numeric(15,2),
     valor_retencao10                numeric(15,2),
-    valor_total_retencao            numeric(15,2)
+    valor_total_retencao            numeric(15,2),
+    -- The payment the server completed the receipt for.
+    id_transacao_pagamento          numeric
 );
 
 -- The voucher's titles, for RETORNA_TITULOS_COMPROVANTE.
@@ -21,3 +23,5 @@ CREATE TABLE korva_fis.comprovante_retencao_iva_titulo (
     id_relacionamento_retencao_iva  numeric NOT NULL,
     numero_titulo                   varchar(30) NOT NULL
 );
+
+CREATE SEQUENCE korva_fis.sq_comprovante_retencao_iva;
