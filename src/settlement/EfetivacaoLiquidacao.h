@@ -35,7 +35,8 @@ struct PedidoEfetivacao {
     QString tipoAtual;                                    // TIPO of the current receipt kind
 };
 
-// Runs the posting; any refusal or failure undoes all of it and goes on.
+// Runs the posting, the reports of its cancellation write-offs included;
+// any refusal or failure undoes all of it and goes on.
 // Id 0 stores only the header.
 void Efetiva(const PedidoEfetivacao& pedido, CaixaDaEfetivacao* caixa);
 

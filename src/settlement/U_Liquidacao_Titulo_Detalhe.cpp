@@ -736,6 +736,10 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
                 throw platform::EAbort();
         }
         mmObservacaoExit();
+        if (atual && atual->tipo == QLatin1String("D") && atual->recebimentoGraos)
+            Painel_Recebimento_Graos->ConfereParaEfetivar(atual->idTransacaoTipoBaixa);
+        if (Painel_Tipos_Baixa->Linhas().State() != platform::db::DataSetState::Browse)
+            Painel_Tipos_Baixa->Linhas().Post();
         auto& cabecalho = Q_Transacao_Liquidacao;
         if (cabecalho.State() != platform::db::DataSetState::Browse)
             cabecalho.Post();

@@ -53,6 +53,8 @@ protected:
     {
         TituloReceberFixture::SetUp();
         Executa(QStringLiteral("TRUNCATE korva_fin.transacao_liquidacao, korva_fin.transacao_titulo_receber CASCADE"));
+        // A grain kind left by an earlier test would be checked by every "&OK".
+        Executa(QStringLiteral("DELETE FROM korva_fin.tipo_baixa WHERE recebimento_graos = 1"));
         GravaTitulo(5001, QStringLiteral("DATE '2024-05-01'"), QStringLiteral("NULL"), QStringLiteral("multa = 30"));
         GravaTitulo(5002, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("NULL"), QStringLiteral("valor = 500"));
         NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave IN (2, 99)"));
@@ -1171,4 +1173,75 @@ TEST_F(DetalheLiquidacaoTeste, OkComFalhaNoCommitNaoLiquidaNadaEAJanelaFicaEmEdi
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE data_baixa IS NULL AND sequencial_titulo_receber IN (5001, 5002)")),
               QStringLiteral("2"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.recebimento_fatura")), QStringLiteral("0"));
+}
+
+// A grain receipt as the current kind: "&OK" wants the supplier typed and the
+// kind's stored warehouse to be his; a refusal settles nothing and keeps the
+// window open.
+TEST_F(DetalheLiquidacaoTeste, OkComRecebimentoDeGraosConfereFornecedorEArmazemDoTipo)
+{
+    Executa(QStringLiteral(
+        "UPDATE korva.config_korva SET utiliza_caixa_financeira = 0;"
+        "DELETE FROM korva_mat.armazem; DELETE FROM korva_mat.fornecedor WHERE codigo_fornecedor IN (300, 301);"
+        "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social) VALUES (300, 'FRIGO SUL'), (301, 'OUTRO');"
+        "INSERT INTO korva_mat.armazem (id_armazem, nome, cidade, capacidade_armazenamento, unidade_medida, codigo_fornecedor) "
+        "VALUES (1, 'SILO A', 'SORRISO', 10, 'TON', 300), (2, 'SILO B', 'SINOP', 10, 'SC', 301);"
+        "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, recebimento_graos) VALUES "
+        "(95, 'Grãos', 'D', 1, 1) ON CONFLICT DO NOTHING"));
+    janela_->validarTitulos();
+    const qint64 id = janela_->IdTransacao();
+    auto liquidada = [&] {
+        return Valor(QStringLiteral("SELECT liquidada FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = %1")
+                         .arg(id));
+    };
+    struct Caso {
+        const char* fornecedor;
+        const char* armazem;  // stored on the kind's row
+        const char* recusa;   // empty: settled
+    } casos[] = {
+        {"", "1", "Fornecedor Deve Ser Informado !"},
+        {"0", "1", "Fornecedor Deve Ser Informado !"},
+        {"301", "1", "Deve Ser Informado um Armazém Válido para o Fornecedor Selecionado !"},
+        {"300", "NULL", "Deve Ser Informado um Armazém Válido para o Fornecedor Selecionado !"},
+        {"300", "1", ""},
+    };
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([&](TF_Liquidacao_Titulo_Detalhe& f) {
+        auto* painel = f.Painel_Tipos_Baixa;
+        int graos = 0;
+        for (; graos < painel->Linhas().RecordCount(); ++graos) {
+            painel->Seleciona(graos);
+            if (painel->LinhaAtual() && painel->LinhaAtual()->codigo == 95)
+                break;
+        }
+        EXPECT_TRUE(painel->LinhaAtual() && painel->LinhaAtual()->codigo == 95);
+        painel->DigitaValor(graos, QStringLiteral("1.530,00"));
+        const qint64 linhaDoTipo = painel->LinhaAtual()->idTransacaoTipoBaixa;
+        EXPECT_NE(linhaDoTipo, 0) << "the amount typed stored the kind's row";
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.fornecedor);
+            Executa(QStringLiteral("UPDATE korva_fin.transacao_tipo_baixa SET id_armazem = %1 "
+                                   "WHERE id_transacao_tipo_baixa = %2")
+                        .arg(QLatin1String(c.armazem))
+                        .arg(linhaDoTipo));
+            dialogos_->ClearShown();
+            f.Painel_Recebimento_Graos->e_Fornecedor->setText(QString::fromLatin1(c.fornecedor));
+            f.B_OK->setEnabled(true);
+            f.B_OK->click();
+            if (*c.recusa) {
+                EXPECT_EQ(f.GetModalResult(), mrNone);
+                EXPECT_EQ(dialogos_->Texts(),
+                          QStringList({QString::fromUtf8(c.recusa),
+                                       QStringLiteral("Problemas ao Executar a Liquidação dos Títulos! \r")}));
+                EXPECT_NE(liquidada(), QStringLiteral("1"));
+            } else {
+                EXPECT_EQ(dialogos_->Texts(), QStringList());
+                EXPECT_EQ(liquidada(), QStringLiteral("1"));
+            }
+        }
+        if (f.GetModalResult() == mrNone)
+            f.B_Cancela->click();
+        return f.GetModalResult();
+    });
+    janela_->ShowModal();
+    EXPECT_EQ(dialogos_->PendingAnswers(), 0);
 }
