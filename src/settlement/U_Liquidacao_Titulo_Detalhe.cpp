@@ -743,6 +743,8 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
         auto& cabecalho = Q_Transacao_Liquidacao;
         if (cabecalho.State() != platform::db::DataSetState::Browse)
             cabecalho.Post();
+        if (cabecalho.State() != platform::db::DataSetState::Browse)
+            throw platform::EAbort();  // its own checks kept it in edit
         korva::liquidacao::PedidoEfetivacao pedido;
         pedido.cabecalho.id = transacao_.Id();
         if (const qint64 conta = cabecalho.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt())
