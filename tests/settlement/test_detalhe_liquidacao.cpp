@@ -1245,3 +1245,49 @@ TEST_F(DetalheLiquidacaoTeste, OkComRecebimentoDeGraosConfereFornecedorEArmazemD
     janela_->ShowModal();
     EXPECT_EQ(dialogos_->PendingAnswers(), 0);
 }
+
+// With approval of cancellation write-offs on, "&OK" stores the report on the
+// write-off's workflow row with the posting; a refused store leaves the
+// window open and nothing settled.
+TEST_F(DetalheLiquidacaoTeste, OkGravaORelatorioDaBaixaPorCancelamentoComALiquidacao)
+{
+    Executa(QStringLiteral(
+        "UPDATE korva.config_korva SET utiliza_caixa_financeira = 0;"
+        "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (94, 'Cancelamento', 'N', 1) "
+        "ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_fin.parametros (codigo_empresa, aprovacao_liq_cancel_receber) VALUES (1, 1) "
+        "ON CONFLICT (codigo_empresa) DO UPDATE SET aprovacao_liq_cancel_receber = 1;"
+        "DELETE FROM korva_ger.recebimento_fatura_wf;"
+        "INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao, "
+        "codigo_tipo_baixa, valor_bruto, valor_liquido, usuario) VALUES (21, 5001, 'A', 94, 30, 30, 'APROVADOR')"));
+    janela_->validarTitulos();
+    const qint64 id = janela_->IdTransacao();
+    RecebeTudoEmDinheiro(*janela_);
+    auto relatorio = [&] {
+        return Valor(QStringLiteral("SELECT coalesce(convert_from(substr(relatorio_liquidacao, 1, 4), 'LATIN1'), '-') "
+                                    "FROM korva_ger.recebimento_fatura_wf WHERE id_recebimento_fatura_wf = 21"));
+    };
+    auto liquidada = [&] {
+        return Valor(QStringLiteral("SELECT liquidada FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = %1")
+                         .arg(id));
+    };
+    std::optional<korva::test::FalhaInjetada> recusa;
+    recusa.emplace(Data_Base(), QStringLiteral("korva_ger.recebimento_fatura_wf"));
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([&](TF_Liquidacao_Titulo_Detalhe& f) {
+        f.B_OK->setEnabled(true);
+        f.B_OK->click();
+        EXPECT_EQ(f.GetModalResult(), mrNone) << "the refused store kept the window open";
+        EXPECT_NE(liquidada(), QStringLiteral("1"));
+        EXPECT_EQ(relatorio(), QStringLiteral("-"));
+        recusa.reset();
+        f.B_OK->click();
+        return f.GetModalResult();
+    });
+    janela_->ShowModal();
+    ASSERT_EQ(dialogos_->Texts().size(), 1);
+    EXPECT_TRUE(dialogos_->Texts().first().startsWith(QStringLiteral("Problemas ao Executar a Liquidação dos Títulos! \r")));
+    EXPECT_EQ(liquidada(), QStringLiteral("1"));
+    EXPECT_EQ(relatorio(), QStringLiteral("%PDF"));
+    Executa(QStringLiteral("UPDATE korva_fin.parametros SET aprovacao_liq_cancel_receber = 0;"
+                           "DELETE FROM korva_ger.recebimento_fatura_wf"));
+}
