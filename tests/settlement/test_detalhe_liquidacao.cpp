@@ -1198,12 +1198,13 @@ TEST_F(DetalheLiquidacaoTeste, OkComRecebimentoDeGraosConfereFornecedorEArmazemD
         const char* fornecedor;
         const char* armazem;  // stored on the kind's row
         const char* recusa;   // empty: settled
+        const char* foco;     // the edit the refusal focuses
     } casos[] = {
-        {"", "1", "Fornecedor Deve Ser Informado !"},
-        {"0", "1", "Fornecedor Deve Ser Informado !"},
-        {"301", "1", "Deve Ser Informado um Armazém Válido para o Fornecedor Selecionado !"},
-        {"300", "NULL", "Deve Ser Informado um Armazém Válido para o Fornecedor Selecionado !"},
-        {"300", "1", ""},
+        {"", "1", "Fornecedor Deve Ser Informado !", "e_Fornecedor"},
+        {"0", "1", "Fornecedor Deve Ser Informado !", "e_Fornecedor"},
+        {"301", "1", "Deve Ser Informado um Armazém Válido para o Fornecedor Selecionado !", "Edit1"},
+        {"300", "NULL", "Deve Ser Informado um Armazém Válido para o Fornecedor Selecionado !", "Edit1"},
+        {"300", "1", "", ""},
     };
     dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([&](TF_Liquidacao_Titulo_Detalhe& f) {
         auto* painel = f.Painel_Tipos_Baixa;
@@ -1233,6 +1234,8 @@ TEST_F(DetalheLiquidacaoTeste, OkComRecebimentoDeGraosConfereFornecedorEArmazemD
                           QStringList({QString::fromUtf8(c.recusa),
                                        QStringLiteral("Problemas ao Executar a Liquidação dos Títulos! \r")}));
                 EXPECT_NE(liquidada(), QStringLiteral("1"));
+                EXPECT_TRUE(f.focusWidget() && f.focusWidget()->objectName() == QLatin1String(c.foco));
+                f.B_OK->setFocus();
             } else {
                 EXPECT_EQ(dialogos_->Texts(), QStringList());
                 EXPECT_EQ(liquidada(), QStringLiteral("1"));
