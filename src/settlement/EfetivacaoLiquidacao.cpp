@@ -2,6 +2,7 @@
 
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/settlement/RelatoriosBaixaCancelamento.h"
 
 namespace korva::liquidacao {
 
@@ -26,6 +27,8 @@ void Efetiva(const PedidoEfetivacao& pedido, CaixaDaEfetivacao* caixa)
         reg::LiquidacaoTitulos(transacao, id, pedido.empresa, OrigemLancamento(pedido.tipoAtual));
         if (caixa)
             caixa->DepoisDeLiquidar(transacao, id);
+        // Committed with the rest: a report that cannot be stored undoes the posting.
+        GravaRelatoriosBaixaCancelamento(transacao, id, pedido.empresa);
     }
     transacao.Commit();
 }

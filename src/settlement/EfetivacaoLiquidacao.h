@@ -40,7 +40,8 @@ struct PedidoEfetivacao {
     std::function<void(platform::db::Transaction&)> cancelaOrigem;
 };
 
-// Runs the posting; any refusal or failure undoes all of it and goes on.
+// Runs the posting, the reports of its cancellation write-offs included;
+// any refusal or failure undoes all of it and goes on.
 // Id 0 stores only the header.
 void Efetiva(const PedidoEfetivacao& pedido, CaixaDaEfetivacao* caixa);
 

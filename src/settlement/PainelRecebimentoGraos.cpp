@@ -185,4 +185,13 @@ void PainelRecebimentoGraos::Edit1Exit()
     Abre(idTransacaoTipoBaixa_);
 }
 
+void PainelRecebimentoGraos::ConfereParaEfetivar(qint64 idTransacaoTipoBaixa)
+{
+    const qint64 fornecedor = e_Fornecedor->text().toLongLong();
+    if (fornecedor == 0)
+        Recusa(QStringLiteral("Fornecedor Deve Ser Informado !"), e_Fornecedor);
+    if (!graos::sql::ArmazemDoTipoDoFornecedor(idTransacaoTipoBaixa, fornecedor))
+        Recusa(QStringLiteral("Deve Ser Informado um Armazém Válido para o Fornecedor Selecionado !"), Edit1);
+}
+
 }  // namespace korva::liquidacao

@@ -30,6 +30,10 @@ public:
     void b_ArmazemClick();
     void Edit1Exit();
 
+    // Before a posting: a supplier typed and the kind's stored warehouse his;
+    // a refusal is an error box, the focus on the edit and an abort.
+    void ConfereParaEfetivar(qint64 idTransacaoTipoBaixa);
+
     platform::db::Query Q_Recebimento_Graos;
     QLineEdit* e_Fornecedor = nullptr;
     QToolButton* b_Fornecedor = nullptr;

@@ -51,4 +51,13 @@ bool ArmazemDoFornecedor(qint64 armazem, qint64 fornecedor)
                               {{"A", armazem}, {"F", fornecedor}});
 }
 
+bool ArmazemDoTipoDoFornecedor(qint64 idTransacaoTipoBaixa, qint64 fornecedor)
+{
+    return korva::sql::Existe(QStringLiteral("SELECT 1 FROM korva_fin.transacao_tipo_baixa tr "
+                                             "JOIN korva_mat.armazem a ON a.id_armazem = tr.id_armazem "
+                                             "WHERE tr.id_transacao_tipo_baixa = CAST(:T AS numeric) "
+                                             "AND a.codigo_fornecedor = CAST(:F AS numeric)"),
+                              {{"T", idTransacaoTipoBaixa}, {"F", fornecedor}});
+}
+
 }  // namespace korva::liquidacao::graos::sql

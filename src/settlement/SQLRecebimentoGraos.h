@@ -16,5 +16,7 @@ QString TextoPesquisaArmazens();
 // The supplier's name when it exists and owns a warehouse.
 std::optional<QString> FornecedorComArmazem(qint64 fornecedor);
 bool ArmazemDoFornecedor(qint64 armazem, qint64 fornecedor);
+// Whether the warehouse stored on the receipt kind's row belongs to the supplier.
+bool ArmazemDoTipoDoFornecedor(qint64 idTransacaoTipoBaixa, qint64 fornecedor);
 
 }  // namespace korva::liquidacao::graos::sql

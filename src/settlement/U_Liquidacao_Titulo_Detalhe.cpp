@@ -738,9 +738,15 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
                 throw platform::EAbort();
         }
         mmObservacaoExit();
+        if (atual && atual->tipo == QLatin1String("D") && atual->recebimentoGraos)
+            Painel_Recebimento_Graos->ConfereParaEfetivar(atual->idTransacaoTipoBaixa);
+        if (Painel_Tipos_Baixa->Linhas().State() != platform::db::DataSetState::Browse)
+            Painel_Tipos_Baixa->Linhas().Post();
         auto& cabecalho = Q_Transacao_Liquidacao;
         if (cabecalho.State() != platform::db::DataSetState::Browse)
             cabecalho.Post();
+        if (cabecalho.State() != platform::db::DataSetState::Browse)
+            throw platform::EAbort();  // its own checks kept it in edit
         korva::liquidacao::PedidoEfetivacao pedido;
         pedido.cabecalho.id = transacao_.Id();
         if (const qint64 conta = cabecalho.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt())

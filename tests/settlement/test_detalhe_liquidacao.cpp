@@ -56,6 +56,8 @@ protected:
     {
         TituloReceberFixture::SetUp();
         Executa(QStringLiteral("TRUNCATE korva_fin.transacao_liquidacao, korva_fin.transacao_titulo_receber CASCADE"));
+        // A grain kind left by an earlier test would be checked by every "&OK".
+        Executa(QStringLiteral("DELETE FROM korva_fin.tipo_baixa WHERE recebimento_graos = 1"));
         GravaTitulo(5001, QStringLiteral("DATE '2024-05-01'"), QStringLiteral("NULL"), QStringLiteral("multa = 30"));
         GravaTitulo(5002, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("NULL"), QStringLiteral("valor = 500"));
         NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave IN (2, 99)"));
@@ -1286,4 +1288,124 @@ TEST_F(DetalheLiquidacaoTeste, AdicionaNoCancelamentoPedeOEspelhoAJanelaDeCancel
     EXPECT_EQ(dialogos_->PendingAnswers(), 0);
     EXPECT_EQ(cancelamento.pedidoPara, 77);
     EXPECT_EQ(janela_->IdTransacao(), espelho) << "no mirror came back: the transaction stays";
+}
+
+// A grain receipt as the current kind: "&OK" wants the supplier typed and the
+// kind's stored warehouse to be his; a refusal settles nothing and keeps the
+// window open.
+TEST_F(DetalheLiquidacaoTeste, OkComRecebimentoDeGraosConfereFornecedorEArmazemDoTipo)
+{
+    Executa(QStringLiteral(
+        "UPDATE korva.config_korva SET utiliza_caixa_financeira = 0;"
+        "DELETE FROM korva_mat.armazem; DELETE FROM korva_mat.fornecedor WHERE codigo_fornecedor IN (300, 301);"
+        "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social) VALUES (300, 'FRIGO SUL'), (301, 'OUTRO');"
+        "INSERT INTO korva_mat.armazem (id_armazem, nome, cidade, capacidade_armazenamento, unidade_medida, codigo_fornecedor) "
+        "VALUES (1, 'SILO A', 'SORRISO', 10, 'TON', 300), (2, 'SILO B', 'SINOP', 10, 'SC', 301);"
+        "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, recebimento_graos) VALUES "
+        "(95, 'Grãos', 'D', 1, 1) ON CONFLICT DO NOTHING"));
+    janela_->validarTitulos();
+    const qint64 id = janela_->IdTransacao();
+    auto liquidada = [&] {
+        return Valor(QStringLiteral("SELECT liquidada FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = %1")
+                         .arg(id));
+    };
+    struct Caso {
+        const char* fornecedor;
+        const char* armazem;  // stored on the kind's row
+        const char* recusa;   // empty: settled
+        const char* foco;     // the edit the refusal focuses
+    } casos[] = {
+        {"", "1", "Fornecedor Deve Ser Informado !", "e_Fornecedor"},
+        {"0", "1", "Fornecedor Deve Ser Informado !", "e_Fornecedor"},
+        {"301", "1", "Deve Ser Informado um Armazém Válido para o Fornecedor Selecionado !", "Edit1"},
+        {"300", "NULL", "Deve Ser Informado um Armazém Válido para o Fornecedor Selecionado !", "Edit1"},
+        {"300", "1", "", ""},
+    };
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([&](TF_Liquidacao_Titulo_Detalhe& f) {
+        auto* painel = f.Painel_Tipos_Baixa;
+        int graos = 0;
+        for (; graos < painel->Linhas().RecordCount(); ++graos) {
+            painel->Seleciona(graos);
+            if (painel->LinhaAtual() && painel->LinhaAtual()->codigo == 95)
+                break;
+        }
+        EXPECT_TRUE(painel->LinhaAtual() && painel->LinhaAtual()->codigo == 95);
+        painel->DigitaValor(graos, QStringLiteral("1.530,00"));
+        const qint64 linhaDoTipo = painel->LinhaAtual()->idTransacaoTipoBaixa;
+        EXPECT_NE(linhaDoTipo, 0) << "the amount typed stored the kind's row";
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.fornecedor);
+            Executa(QStringLiteral("UPDATE korva_fin.transacao_tipo_baixa SET id_armazem = %1 "
+                                   "WHERE id_transacao_tipo_baixa = %2")
+                        .arg(QLatin1String(c.armazem))
+                        .arg(linhaDoTipo));
+            dialogos_->ClearShown();
+            f.Painel_Recebimento_Graos->e_Fornecedor->setText(QString::fromLatin1(c.fornecedor));
+            f.B_OK->setEnabled(true);
+            f.B_OK->click();
+            if (*c.recusa) {
+                EXPECT_EQ(f.GetModalResult(), mrNone);
+                EXPECT_EQ(dialogos_->Texts(),
+                          QStringList({QString::fromUtf8(c.recusa),
+                                       QStringLiteral("Problemas ao Executar a Liquidação dos Títulos! \r")}));
+                EXPECT_NE(liquidada(), QStringLiteral("1"));
+                EXPECT_TRUE(f.focusWidget() && f.focusWidget()->objectName() == QLatin1String(c.foco));
+                f.B_OK->setFocus();
+            } else {
+                EXPECT_EQ(dialogos_->Texts(), QStringList());
+                EXPECT_EQ(liquidada(), QStringLiteral("1"));
+            }
+        }
+        if (f.GetModalResult() == mrNone)
+            f.B_Cancela->click();
+        return f.GetModalResult();
+    });
+    janela_->ShowModal();
+    EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+}
+
+// With approval of cancellation write-offs on, "&OK" stores the report on the
+// write-off's workflow row with the posting; a refused store leaves the
+// window open and nothing settled.
+TEST_F(DetalheLiquidacaoTeste, OkGravaORelatorioDaBaixaPorCancelamentoComALiquidacao)
+{
+    Executa(QStringLiteral(
+        "UPDATE korva.config_korva SET utiliza_caixa_financeira = 0;"
+        "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (94, 'Cancelamento', 'N', 1) "
+        "ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_fin.parametros (codigo_empresa, aprovacao_liq_cancel_receber) VALUES (1, 1) "
+        "ON CONFLICT (codigo_empresa) DO UPDATE SET aprovacao_liq_cancel_receber = 1;"
+        "DELETE FROM korva_ger.recebimento_fatura_wf;"
+        "INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao, "
+        "codigo_tipo_baixa, valor_bruto, valor_liquido, usuario) VALUES (21, 5001, 'A', 94, 30, 30, 'APROVADOR')"));
+    janela_->validarTitulos();
+    const qint64 id = janela_->IdTransacao();
+    RecebeTudoEmDinheiro(*janela_);
+    auto relatorio = [&] {
+        return Valor(QStringLiteral("SELECT coalesce(convert_from(substr(relatorio_liquidacao, 1, 4), 'LATIN1'), '-') "
+                                    "FROM korva_ger.recebimento_fatura_wf WHERE id_recebimento_fatura_wf = 21"));
+    };
+    auto liquidada = [&] {
+        return Valor(QStringLiteral("SELECT liquidada FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = %1")
+                         .arg(id));
+    };
+    std::optional<korva::test::FalhaInjetada> recusa;
+    recusa.emplace(Data_Base(), QStringLiteral("korva_ger.recebimento_fatura_wf"));
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([&](TF_Liquidacao_Titulo_Detalhe& f) {
+        f.B_OK->setEnabled(true);
+        f.B_OK->click();
+        EXPECT_EQ(f.GetModalResult(), mrNone) << "the refused store kept the window open";
+        EXPECT_NE(liquidada(), QStringLiteral("1"));
+        EXPECT_EQ(relatorio(), QStringLiteral("-"));
+        recusa.reset();
+        f.B_OK->click();
+        return f.GetModalResult();
+    });
+    janela_->ShowModal();
+    ASSERT_EQ(dialogos_->Texts().size(), 1);
+    EXPECT_TRUE(dialogos_->Texts().first().startsWith(QStringLiteral("Problemas ao Executar a Liquidação dos Títulos! \r")));
+    EXPECT_EQ(liquidada(), QStringLiteral("1"));
+    EXPECT_EQ(relatorio(), QStringLiteral("%PDF"));
+    Executa(QStringLiteral("UPDATE korva_fin.parametros SET aprovacao_liq_cancel_receber = 0;"
+                           "DELETE FROM korva_ger.recebimento_fatura_wf"));
 }

@@ -4,9 +4,13 @@
 #include "src/settlement/CaixaEfetivacaoLiquidacao.h"
 #include "src/settlement/EfetivacaoLiquidacao.h"
 #include "src/settlement/ImpressoraAutenticacaoTeste.h"
+#include "src/settlement/RelatoriosBaixaCancelamento.h"
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QDir>
+
+#include <optional>
 #include <stdexcept>
 
 using namespace korva::liquidacao;
@@ -147,6 +151,43 @@ TEST_F(EfetivacaoTeste, OrigemDoLancamentoPeloTipoAtual)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_receber_pagar "
                                    "WHERE id_transacao_liquidacao = 900")),
               QStringLiteral("1"));
+}
+
+// The offset kind pays the titles payable picked in list 99, oldest first,
+// up to its amount, through one payment transaction that the link keeps;
+// titles not picked or already settled are left alone.
+TEST_F(EfetivacaoTeste, CompensacaoPagaOsTitulosAPagarDaLista99AteOValorDoTipo)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.transacao_pagamento, korva_fin.transacao_titulo_pagar, korva_fin.pagamento_fatura;
+DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 9101 AND 9104;
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_fornecedor, codigo_empresa,
+       codigo_indice, valor, data_emissao, data_baixa, valor_pago)
+VALUES (9101, 'P1', 300, 1, 1, 600, DATE '2024-04-01', NULL, 0), (9102, 'P2', 300, 1, 1, 100, DATE '2024-04-02', NULL, 0),
+       (9103, 'P3', 300, 1, 1, 50, DATE '2024-03-01', NULL, 0),
+       (9104, 'P4', 300, 1, 1, 70, DATE '2024-03-01', DATE '2024-04-20', 70);
+)SQL"));
+    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
+    NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (99, 9102), (99, 9101), (99, 9104)"));
+    Tipo(1, 1, QStringLiteral("880"));
+    Tipo(3, 3, QStringLiteral("650"));
+    Efetiva(Pedido(QStringLiteral("CD")), nullptr);
+    EXPECT_TRUE(Estado().startsWith(QStringLiteral("1/LTR/7 5001/2024-05-10/1030.00 5002/2024-05-10/500.00")))
+        << Estado().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', sequencial_titulo_pagar, valor_pago, "
+                                   "coalesce(data_baixa::text, 'aberto'), coalesce(codigo_tipo_baixa::text, '-')), ' ' "
+                                   "ORDER BY sequencial_titulo_pagar) FROM korva_fin.titulo_pagar "
+                                   "WHERE sequencial_titulo_pagar BETWEEN 9101 AND 9104")),
+              QStringLiteral("9101/600.00/2024-05-10/3 9102/50.00/aberto/3 9103/0.00/aberto/- 9104/70.00/2024-04-20/-"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', x.sequencial_titulo_pagar, x.valor_liquido, "
+                                   "x.id_transacao_pagamento = l.id_transacao_pagamento), ' ' ORDER BY x.id_transacao_titulo_pagar) "
+                                   "FROM korva_fin.transacao_titulo_pagar x, korva_fin.transacao_receber_pagar l "
+                                   "WHERE l.id_transacao_liquidacao = 900")),
+              QStringLiteral("9101/600.00/t 9102/50.00/t"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', sequencial_titulo_pagar, valor_pago, data), ' ' "
+                                   "ORDER BY id_pagamento_fatura) FROM korva_fin.pagamento_fatura")),
+              QStringLiteral("9101/600.00/2024-05-10 9102/50.00/2024-05-10"));
+    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
 }
 
 TEST_F(EfetivacaoTeste, RecusaDaValidacaoNaoLiquidaNadaNemGravaOCabecalho)
@@ -297,6 +338,88 @@ TEST_F(CaixaEfetivacaoTeste, ImpressoraFechadaOuFalhaNoCommitNaoDeixaLinhaDeCaix
     EXPECT_EQ(Recebimentos(), QString());
     EXPECT_EQ(Valor(QStringLiteral("SELECT liquidada FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = 900")),
               QStringLiteral("0"));
+}
+
+// Cancellation write-offs awaiting approval: with the company's approval on,
+// each workflow row of the settled titles whose kind is a cancellation ('N')
+// gets the settlement's report; rows of other kinds or other titles none.
+TEST_F(EfetivacaoTeste, RelatoriosDasBaixasPorCancelamentoGravadosComALiquidacao)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (4, 'Cancelamento', 'N', 1);
+DELETE FROM korva_ger.recebimento_fatura_wf;
+INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao,
+       codigo_tipo_baixa, valor_bruto, valor_liquido, usuario, observacao)
+VALUES (11, 5001, 'A', 4, 30, 30, 'APROVADOR', 'MULTA INDEVIDA'), (12, 5002, 'A', 1, 10, 10, 'X', NULL),
+       (13, 5002, 'A', 4, 20, 20, 'APROVADOR', NULL), (14, 9999, 'A', 4, 5, 5, 'X', NULL);
+)SQL"));
+    auto relatorios = [&] {
+        return Valor(QStringLiteral("SELECT string_agg(id_recebimento_fatura_wf || '/' || "
+                                    "coalesce(substr(convert_from(substr(relatorio_liquidacao, 1, 5), 'LATIN1'), 1, 5), '-'), "
+                                    "' ' ORDER BY id_recebimento_fatura_wf) FROM korva_ger.recebimento_fatura_wf"));
+    };
+    auto temporarios = [] {
+        return QDir::temp().entryList({QStringLiteral("RELATORIO_LIQUIDACAO_*")}, QDir::Files).size();
+    };
+    const auto antes = temporarios();
+    Tipo(1, 1, QStringLiteral("1530"));
+
+    struct Caso {
+        const char* nome;
+        int aprovacao;
+        bool falhaNaGravacao;
+        const char* estado;
+        const char* esperado;
+    } casos[] = {
+        {"refused store: nothing settled", 1, true, kAberto, "11/- 12/- 13/- 14/-"},
+        {"approval off: no report", 0, false, "1/-/7 5001/2024-05-10/1030.00 5002/2024-05-10/500.00",
+         "11/- 12/- 13/- 14/-"},
+        {"approval on", 1, false, "1/-/7 5001/2024-05-10/1030.00 5002/2024-05-10/500.00",
+         "11/%PDF- 12/- 13/%PDF- 14/-"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE korva_fin.transacao_liquidacao SET liquidada = 0 WHERE id_transacao_liquidacao = 900;"
+                               "UPDATE korva_fin.titulo_receber SET data_baixa = NULL, valor_recebido = 0, "
+                               "codigo_tipo_baixa = NULL WHERE sequencial_titulo_receber IN (5001, 5002);"
+                               "TRUNCATE korva_fin.recebimento_fatura, korva_fin.transacao_baixas_efetuadas, "
+                               "korva_fin.movimento_bancario CASCADE;"
+                               "UPDATE korva_fin.transacao_titulo_receber SET valor_liquidado = NULL;"
+                               "INSERT INTO korva_fin.parametros (codigo_empresa, aprovacao_liq_cancel_receber) "
+                               "VALUES (1, %1) ON CONFLICT (codigo_empresa) "
+                               "DO UPDATE SET aprovacao_liq_cancel_receber = EXCLUDED.aprovacao_liq_cancel_receber")
+                    .arg(c.aprovacao));
+        std::optional<korva::test::FalhaInjetada> recusa;
+        if (c.falhaNaGravacao)
+            recusa.emplace(korva::BancoCompartilhado(), QStringLiteral("korva_ger.recebimento_fatura_wf"));
+        if (c.falhaNaGravacao)
+            EXPECT_ANY_THROW(Efetiva(Pedido(), nullptr));
+        else
+            Efetiva(Pedido(), nullptr);
+        recusa.reset();
+        EXPECT_EQ(Estado(), QString::fromLatin1(c.estado));
+        EXPECT_EQ(relatorios(), QString::fromLatin1(c.esperado));
+        EXPECT_EQ(temporarios(), antes) << "no report file stays behind";
+    }
+}
+
+// The report's rows: the cancellation write-off with its title, sums of its
+// surcharges and discounts, and the settlement's account.
+TEST_F(EfetivacaoTeste, LinhaDoRelatorioDaBaixaPorCancelamento)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (4, 'Cancelamento', 'N', 1);
+DELETE FROM korva_ger.recebimento_fatura_wf;
+INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao,
+       codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, usuario)
+VALUES (11, 5001, 'A', 4, 30, 25, 1, 2, 3, 5, 'APROVADOR');
+UPDATE korva_fin.transacao_liquidacao SET sequencial_conta_corrente = 7 WHERE id_transacao_liquidacao = 900;
+)SQL"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('/', sequencial_recebimento_fat_wf, sequencial_titulo_receber, "
+                                   "acrescimos, descontos, valor_liquido, usuario, descricao_tipo_baixa, "
+                                   "sequencial_conta_corrente) FROM (%1) x")
+                        .arg(TextoTitulosWF().replace(QStringLiteral(":ID_TRANSACAO_LIQUIDACAO"), QStringLiteral("900")))),
+              QStringLiteral("11/5001/3.00/8.00/25.00/APROVADOR/Cancelamento/7"));
 }
 
 TEST_F(EfetivacaoTeste, MensagemDaFalhaPorModo)

@@ -69,6 +69,9 @@ CREATE TABLE korva_fin.parametros (
     emite_aviso_saldo_adiantamento  numeric(1) DEFAULT 0,
     -- 1: a cancellation write-off waits for approval instead of posting.
     aprovacao_liq_cancel_pagar      numeric(1) DEFAULT 0,
+    -- 1: a settlement stores the report of each cancellation write-off on its
+    -- workflow row.
+    aprovacao_liq_cancel_receber    numeric(1) DEFAULT 0,
     -- Between a title number's prefix, instalment and suffix ("5001/02/A").
     separador_sufixo_parcela       varchar(5),
     -- 1: the customer cheques print the value in figures before the words.

@@ -19,7 +19,9 @@ CREATE TABLE korva_ger.recebimento_fatura_wf (
     numero_comprovante_retencao  varchar(30),
     data_pagamento               date,
     numero_fatura                varchar(30),
-    observacao                   varchar(2000)
+    observacao                   varchar(2000),
+    -- The settlement's report of this write-off (PDF), for the approver.
+    relatorio_liquidacao         bytea
 );
 
 CREATE INDEX recebimento_fatura_wf_titulo ON korva_ger.recebimento_fatura_wf (sequencial_titulo_receber);

@@ -21,6 +21,8 @@ DECLARE
     v_saldo_tipos numeric[] := '{}';
     v_tipos numeric[] := '{}';
     v_i integer;
+    v_pagar record;
+    v_pagamento numeric;
 BEGIN
     CALL pkg_transacao_liquidacao.valida_transacao_liquidacao(p_id_transacao_liquidacao);
     SELECT * INTO v_cab FROM korva_fin.transacao_liquidacao t
@@ -88,12 +90,58 @@ BEGIN
          WHERE id_transacao_recebimento = v_rec.id_transacao_recebimento;
     END LOOP;
 
-    -- Offsets: the link to the titles payable picked in list 99.
-    IF EXISTS (SELECT 1 FROM korva_fin.transacao_tipo_baixa b JOIN korva_fin.tipo_baixa k USING (codigo_tipo_baixa)
-                WHERE b.id_transacao_liquidacao = p_id_transacao_liquidacao AND k.tipo = 'CD' AND b.valor <> 0) THEN
+    -- Offsets: the offset kind's amount pays the titles payable picked in
+    -- this session's list 99 (oldest first), through a payment transaction
+    -- that the link keeps.
+    SELECT b.codigo_tipo_baixa, b.valor INTO v_tipo
+      FROM korva_fin.transacao_tipo_baixa b JOIN korva_fin.tipo_baixa k USING (codigo_tipo_baixa)
+     WHERE b.id_transacao_liquidacao = p_id_transacao_liquidacao AND k.tipo = 'CD' AND b.valor <> 0
+     ORDER BY b.id_transacao_tipo_baixa LIMIT 1;
+    IF FOUND THEN
+        v_pagamento := NULL;
+        v_restante := v_tipo.valor;
+        FOR v_pagar IN
+            SELECT p.sequencial_titulo_pagar,
+                   pkg_titulo_pagar.valor_aberto(p.sequencial_titulo_pagar, v_cab.data_baixa::date) aberto
+              FROM korva_fin.titulo_pagar p
+             WHERE p.sequencial_titulo_pagar IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 99)
+               AND p.data_baixa IS NULL
+             ORDER BY p.data_emissao, p.sequencial_titulo_pagar
+        LOOP
+            EXIT WHEN v_restante <= 0;
+            v_parte := least(v_restante, coalesce(v_pagar.aberto, 0));
+            CONTINUE WHEN v_parte <= 0;
+            IF v_pagamento IS NULL THEN
+                v_pagamento := nextval('korva_fin.sq_transacao_pagamento');
+                INSERT INTO korva_fin.transacao_pagamento (id_transacao_pagamento, codigo_empresa, codigo_empresa_local,
+                                                           usuario, data, codigo_tipo_baixa, data_baixa, tc_valor)
+                VALUES (v_pagamento, p_codigo_empresa, p_codigo_empresa, korva.usuario(), korva.agora(),
+                        v_tipo.codigo_tipo_baixa, v_cab.data_baixa, coalesce(v_cab.tc_valor, 1));
+            END IF;
+            INSERT INTO korva_fin.transacao_titulo_pagar (id_transacao_titulo_pagar, id_transacao_pagamento,
+                                                          sequencial_titulo_pagar, codigo_tipo_baixa, valor_bruto,
+                                                          valor_liquido, data, valor_cotacao, valor_aberto)
+            VALUES (nextval('korva_fin.sq_transacao_titulo_pagar'), v_pagamento, v_pagar.sequencial_titulo_pagar,
+                    v_tipo.codigo_tipo_baixa, v_parte, v_parte, v_cab.data_baixa, coalesce(v_cab.tc_valor, 1),
+                    v_pagar.aberto);
+            INSERT INTO korva_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, codigo_tipo_baixa,
+                                                    valor_bruto, valor_acrescimo, valor_desconto, valor_pago,
+                                                    valor_liquido, cotacao, observacao, usuario, data_criacao)
+            VALUES (nextval('korva_fin.sq_pagamento_titulo'), v_pagar.sequencial_titulo_pagar, v_cab.data_baixa::date,
+                    v_tipo.codigo_tipo_baixa, v_parte, 0, 0, v_parte, v_parte, coalesce(v_cab.tc_valor, 1),
+                    'COMPENSACAO LIQUIDACAO ' || p_id_transacao_liquidacao, korva.usuario(), korva.agora());
+            UPDATE korva_fin.titulo_pagar p
+               SET valor_pago = coalesce(p.valor_pago, 0) + v_parte,
+                   codigo_tipo_baixa = v_tipo.codigo_tipo_baixa,
+                   usuario_baixa = korva.usuario(),
+                   data_baixa = CASE WHEN v_parte >= v_pagar.aberto THEN v_cab.data_baixa::date ELSE p.data_baixa END
+             WHERE p.sequencial_titulo_pagar = v_pagar.sequencial_titulo_pagar;
+            v_restante := v_restante - v_parte;
+        END LOOP;
         INSERT INTO korva_fin.transacao_receber_pagar (id_transacao_liquidacao, id_transacao_pagamento, data_transacao)
-        VALUES (p_id_transacao_liquidacao, NULL, v_cab.data_baixa::date)
-        ON CONFLICT (id_transacao_liquidacao) DO UPDATE SET data_transacao = EXCLUDED.data_transacao;
+        VALUES (p_id_transacao_liquidacao, v_pagamento, v_cab.data_baixa::date)
+        ON CONFLICT (id_transacao_liquidacao) DO UPDATE
+            SET id_transacao_pagamento = EXCLUDED.id_transacao_pagamento, data_transacao = EXCLUDED.data_transacao;
     END IF;
 
     -- The kinds' amounts, shared out over the titles in their order.

@@ -1,5 +1,6 @@
 #include "src/records/settlement/TransacaoLiquidacao.h"
 
+#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
@@ -141,6 +142,16 @@ void ExcluiTituloPagarDaCompensacao(platform::db::Transaction& transacao, qint64
                                                  "AND numero = CAST(:titulo AS numeric)"))
         .Inteiro(QStringLiteral("titulo"), tituloPagar)
         .Executa(transacao);
+}
+
+void GravaRelatorioBaixaCancelamento(platform::db::Transaction& transacao, qint64 idRecebimentoFaturaWf,
+                                     const QByteArray& relatorio)
+{
+    Comando c(BancoCompartilhado(), QStringLiteral("UPDATE korva_ger.recebimento_fatura_wf SET relatorio_liquidacao = :relatorio "
+                                                   "WHERE id_recebimento_fatura_wf = CAST(:id AS numeric)"));
+    c.Inteiro(QStringLiteral("id"), idRecebimentoFaturaWf);
+    c.Consulta().ParamByName(QStringLiteral("relatorio"))->SetAsBytes(relatorio);
+    c.Executa(transacao);
 }
 
 }  // namespace korva::registros::liquidacao

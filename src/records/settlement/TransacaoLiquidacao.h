@@ -2,6 +2,7 @@
 
 #include "platform/core/Decimal.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -85,5 +86,10 @@ void GravaArmazemTipoBaixa(platform::db::Transaction& transacao, qint64 idTransa
 
 // Takes a title payable out of the ones picked for an offset (list 99).
 void ExcluiTituloPagarDaCompensacao(platform::db::Transaction& transacao, qint64 tituloPagar);
+
+// The settlement's report (PDF) of one cancellation write-off, stored on its
+// workflow row of korva_ger.recebimento_fatura_wf.
+void GravaRelatorioBaixaCancelamento(platform::db::Transaction& transacao, qint64 idRecebimentoFaturaWf,
+                                     const QByteArray& relatorio);
 
 }  // namespace korva::registros::liquidacao
