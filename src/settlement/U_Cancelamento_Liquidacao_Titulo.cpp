@@ -11,14 +11,19 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/NumEdit.h"
 #include "src/settlement/CaixaCancelamento.h"
+#include "src/settlement/CaixaLiquidacao.h"
+#include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/SQLCancelamentoLiquidacao.h"
 #include "src/settlement/SQLLiquidacaoTitulo.h"
 #include "src/settlement/U_Cancelamento_DetalhesLiquidacao.h"
+#include "src/settlement/U_Liquidacao_Titulo_Autenticacao.h"
+#include "src/settlement/U_Reabertura_Caixa.h"
 
 #include "ui_U_Cancelamento_Liquidacao_Titulo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 using namespace korva::liquidacao::cancelamento;
@@ -121,6 +126,9 @@ TF_Cancelamento_Liquidacao_Titulo::TF_Cancelamento_Liquidacao_Titulo(QObject* ow
     On(b_CancelamentoIntegral, &QPushButton::clicked, this, &TF_Cancelamento_Liquidacao_Titulo::b_CancelamentoIntegralClick);
     On(b_CancelamentoParcial, &QPushButton::clicked, this, &TF_Cancelamento_Liquidacao_Titulo::b_CancelamentoParcialClick);
     On(b_DetalhesLiquidacao, &QPushButton::clicked, this, &TF_Cancelamento_Liquidacao_Titulo::b_DetalhesLiquidacaoClick);
+    b_reabertura_caixa = CriaBotaoToolBar(*ToolBar1, QStringLiteral("b_reabertura_caixa"),
+                                          QStringLiteral("Reabertura de Caixa"));
+    On(b_reabertura_caixa, &QToolButton::clicked, this, &TF_Cancelamento_Liquidacao_Titulo::b_reabertura_caixaClick);
     // The account search belongs to later work.
     b_caixa->setEnabled(false);
 }
@@ -171,13 +179,19 @@ void TF_Cancelamento_Liquidacao_Titulo::FormShow()
 
     utiliza_empresa_local = korva::RetornaConfig(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).toInt() == 1;
     configuracao.utilizaCaixaFinanceira = korva::RetornaConfig(QStringLiteral("UTILIZA_CAIXA_FINANCEIRA")).toInt() == 1;
-    configuracao.autenticaDocumento = korva::RetornaConfig(QStringLiteral("AUTENTICA_DOCUMENTO_LIQUIDACAO")).toInt() == 1;
+    // The print switch: for a school only on its "bematech" printer.
+    configuracao.autenticaDocumento = korva::liquidacao::AutenticaDocumento(
+        korva::RetornaConfig(QStringLiteral("AUTENTICA_DOCUMENTO_LIQUIDACAO")).toInt() == 1,
+        korva::RetornaRamoAtividade(EmpresaLocal()),
+        korva::liquidacao::ImpressoraPadrao(QPrinterInfo::defaultPrinterName()));
     configuracao.empresaLocal = EmpresaLocal();
     const QDate hoje = korva::RetornaDataServidor().date();
     DataInicial->SetDate(hoje);
     DataFinal->SetDate(hoje);
     SugereConta();
     cancelar_liquidacao = sql::PodeCancelarLiquidacao();
+    b_reabertura_caixa->setEnabled(cancelar_liquidacao);
+    b_reabertura_caixa->setVisible(configuracao.utilizaCaixaFinanceira);
     b_executaClick();
 }
 
@@ -277,7 +291,8 @@ void TF_Cancelamento_Liquidacao_Titulo::b_CancelamentoIntegralClick()
     } else if (!Sim(QStringLiteral("Confirma o cancelamento?"), platform::ui::mtConfirmation)) {
         return;
     }
-    CaixaCancelamento caixaPadrao(EmpresaLocal());
+    CaixaCancelamento caixaPadrao(EmpresaLocal(),
+                                  [this](qint64 id) { korva::liquidacao::AutenticaTitulosCancelados(this, id); });
     try {
         CancelaIntegral(linha, retorno, configuracao, caixa_ ? *caixa_ : static_cast<CaixaDoCancelamento&>(caixaPadrao));
     } catch (const platform::EAbort&) {
@@ -331,4 +346,12 @@ void TF_Cancelamento_Liquidacao_Titulo::b_DetalhesLiquidacaoClick()
         platform::ui::CreateForm<TF_Cancelamento_DetalhesLiquidacao>(this));
     detalhes->idTransacaoLiquidacao = LinhaAtual().transacao;
     detalhes->ShowModal();
+}
+
+void TF_Cancelamento_Liquidacao_Titulo::b_reabertura_caixaClick()
+{
+    if (!b_reabertura_caixa->isEnabled())
+        return;
+    std::unique_ptr<TF_Reabertura_Caixa> reabertura(platform::ui::CreateForm<TF_Reabertura_Caixa>(this));
+    reabertura->ShowModal();
 }

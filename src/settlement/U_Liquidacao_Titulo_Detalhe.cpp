@@ -24,6 +24,7 @@
 #include "src/settlement/MoedaTransacaoLiquidacao.h"
 #include "src/settlement/MemoObservacao.h"
 #include "src/settlement/CaixaEfetivacaoLiquidacao.h"
+#include "src/settlement/U_Liquidacao_Titulo_Autenticacao.h"
 #include "src/settlement/ConversoesDoTipo.h"
 #include "src/settlement/EntradaChequesLiquidacao.h"
 #include "src/foundation/forms/RotinasControles.h"
@@ -755,7 +756,11 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
             caixa = std::make_unique<korva::liquidacao::CaixaEfetivacaoLiquidacao>(
                 *pedido.cabecalho.conta, autentica_documento_liquidacao, korva::RetornaEmpresa().toLongLong(),
                 pedido.empresa);
-            caixa->AutenticaTitulos = AutenticaTitulos;
+            // Unless the owner set another, the authentication window over this one.
+            caixa->AutenticaTitulos = AutenticaTitulos ? AutenticaTitulos : [this](qint64 id) {
+                const qint64 empresa = origem_.Empresa() != 0 ? origem_.Empresa() : origem_.EmpresaLocal();
+                korva::liquidacao::AutenticaTitulosLiquidados(this, id, empresa);
+            };
         }
         korva::liquidacao::Efetiva(pedido, caixa.get());
         cabecalho.CommitUpdates();
