@@ -78,6 +78,9 @@ void TF_Liquidacao_Titulo_Autenticacao::MostraTitulo()
     }
     B_Proximo->setVisible(!titulos_->Ultimo());
     B_Fechar->setVisible(titulos_->Ultimo());
+    // Nothing to authenticate: "Fechar" is the window's only way out.
+    if (lista.empty())
+        B_Fechar->setEnabled(true);
 }
 
 void TF_Liquidacao_Titulo_Autenticacao::B_AutenticarClick()

@@ -227,6 +227,23 @@ TEST_F(AutenticacaoTeste, EstornoRecusadoDepoisDaAutenticacaoNaoDeixaLinhaDeCaix
     EXPECT_EQ(Liquidada900(), QStringLiteral("1"));
 }
 
+// A transaction without titles has nothing to authenticate: the window can
+// still be left through "Fechar", and writes no row.
+TEST_F(AutenticacaoTeste, SemTitulosAJanelaAindaFecha)
+{
+    UsaImpressoraGravadora impressora;
+    std::unique_ptr<TF_Liquidacao_Titulo_Autenticacao> janela(
+        platform::ui::CreateForm<TF_Liquidacao_Titulo_Autenticacao>(nullptr, 12345, 1));
+    janela->show();
+    EXPECT_FALSE(janela->B_Proximo->isVisible());
+    ASSERT_TRUE(janela->B_Fechar->isVisible());
+    EXPECT_TRUE(janela->B_Fechar->isEnabled());
+    janela->B_Autenticar->click();
+    janela->B_Fechar->click();
+    EXPECT_EQ(janela->GetModalResult(), platform::ui::mrOk);
+    EXPECT_EQ(LinhasNovas(), QString());
+}
+
 // "Reabertura de Caixa": shown only with the cash register in use, enabled
 // only for a user who may cancel; it opens the reopening dialog over the
 // window.
