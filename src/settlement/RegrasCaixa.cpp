@@ -57,9 +57,9 @@ LinhaOperacao LinhaDaOperacao(OperacaoCaixa operacao, const registros::EstadoCai
 
 namespace {
 
-// The summaries of a total closing: settlement kinds of the period's
-// transactions, then the period's transfers by history and destination.
-QString ResumosFechamento(qint64 conta, qint64 idAbertura)
+// The first summary of a total closing: the settlement kinds of the
+// period's transactions.
+QString ResumoPorTipoDeBaixa(qint64 idAbertura)
 {
     QString texto = AberturaResumo(QStringLiteral("RESUMO POR TIPO DE BAIXA"));
     Decimal total;
@@ -81,10 +81,14 @@ QString ResumosFechamento(qint64 conta, qint64 idAbertura)
                                  + QString(9, u' '),
                              valor);
     }
-    texto += LinhaResumoTotal(total) + FechamentoResumo();
+    return texto + LinhaResumoTotal(total) + FechamentoResumo();
+}
 
-    texto += AberturaResumo(QStringLiteral("RESUMO DE TRANSFERENCIA POR DESTINO"));
-    total = Decimal();
+// The second: the period's transfers by history and destination.
+QString ResumoDeTransferencias(qint64 conta, qint64 idAbertura)
+{
+    QString texto = AberturaResumo(QStringLiteral("RESUMO DE TRANSFERENCIA POR DESTINO"));
+    Decimal total;
     // The transfers from the account that a transfer row of this cash period
     // (newer than its opening, not the closing) matches by date and value.
     auto transf = korva::sql::Abre(QStringLiteral(
@@ -159,8 +163,11 @@ std::optional<QString> ExecutaOperacaoCaixa(const PedidoOperacaoCaixa& pedido, I
         return std::nullopt;
     try {
         impressora.Imprime(linha.linhaImpressa);
-        if (pedido.operacao == OperacaoCaixa::Fechamento)
-            impressora.Imprime(ResumosFechamento(conta->sequencial, idAbertura));
+        // Each summary in an opening of its own.
+        if (pedido.operacao == OperacaoCaixa::Fechamento) {
+            impressora.Imprime(ResumoPorTipoDeBaixa(idAbertura));
+            impressora.Imprime(ResumoDeTransferencias(conta->sequencial, idAbertura));
+        }
     } catch (const ErroImpressora& e) {
         return QString::fromUtf8(e.what());
     }

@@ -312,11 +312,9 @@ INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_co
     p.usuario = QStringLiteral("POSTGRES");
     p.data = QDate(2024, 5, 10);
     EXPECT_EQ(ExecutaOperacaoCaixa(p, impressora), std::nullopt);
-    ASSERT_EQ(impressora.impressos->size(), 3);
-    const QString resumo = impressora.impressos->at(2);
-    const int transferencias = resumo.indexOf(QStringLiteral("RESUMO DE TRANSFERENCIA POR DESTINO"));
-    ASSERT_GE(transferencias, 0);
-    const QString parte = resumo.mid(transferencias);
+    ASSERT_EQ(impressora.impressos->size(), 4);
+    const QString parte = impressora.impressos->at(3);
+    ASSERT_TRUE(parte.contains(QStringLiteral("RESUMO DE TRANSFERENCIA POR DESTINO")));
     EXPECT_EQ(parte.count(QStringLiteral("Sangria")), 1);
     EXPECT_TRUE(parte.contains(LinhaResumo(QStringLiteral("Sangria").leftJustified(30) + QString(12, u' '),
                                            Decimal::Parse(u"35"))));
