@@ -17,11 +17,14 @@
 #include "src/settlement/RegrasCaixa.h"
 #include "src/settlement/U_Cancelamento_Liquidacao_Titulo.h"
 #include "src/settlement/U_Liquidacao_Titulo_Autenticacao.h"
+#include "src/settlement/U_Liquidacao_Titulo_Caixa.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "src/settlement/U_Reabertura_Caixa.h"
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -280,6 +283,33 @@ TEST_F(AutenticacaoTeste, BotaoDeReaberturaAbreODialogoSobreAJanela)
     });
     janela->b_reabertura_caixa->click();
     EXPECT_EQ(dialogos_->Texts(), QStringList{kSenhaInvalida});
+}
+
+// The cash window end to end: the user's cash closed, "Abertura" proposed;
+// a password the server accepts (the test cluster trusts its login, so any
+// typed one opens the second connection) writes the opening row and prints
+// its line.
+TEST_F(AutenticacaoTeste, JanelaDoCaixaComSenhaAbreOCaixaEImprimeALinha)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_corrente, valor, "
+                           "tipo, linha_impressa, sequencial, usuario, data) VALUES (nextval('korva_fin.sq_caixa_financeira'), "
+                           "10, 10, 'F', 'fechamento', 41, 'POSTGRES', TIMESTAMP '2024-05-10 09:00')"));
+    UsaImpressoraGravadora impressora;
+    OrigemFixa origem;
+    std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(
+        platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
+    janela->show();
+    EXPECT_EQ(janela->edCaixaRecebedor->text(), QStringLiteral("12345"));
+    EXPECT_EQ(janela->RadioOperacao->checkedId(), 0);
+    EXPECT_FALSE(janela->RadioOperacao->button(1)->isEnabled());
+    janela->Senha->setText(QStringLiteral("Senha-Do-Caixa"));
+    janela->B_OK->click();
+    EXPECT_EQ(dialogos_->Texts(), QStringList());
+    EXPECT_EQ(janela->GetModalResult(), platform::ui::mrOk);
+    EXPECT_EQ(LinhasNovas(), QStringLiteral("F/10.00/41 A/0.00/0"));
+    ASSERT_EQ(impressora.impressos->size(), 2);
+    EXPECT_EQ(impressora.impressos->at(0), controle::kReset);
+    EXPECT_TRUE(impressora.impressos->at(1).contains(QStringLiteral("**** ABERTURA LOCAL DE CAIXA ****")));
 }
 
 // The transfers of a total closing: those of this cash period that a
