@@ -130,6 +130,8 @@ std::optional<QString> ExecutaOperacaoCaixa(const PedidoOperacaoCaixa& pedido, I
     } catch (const ErroImpressora& e) {
         return QString::fromUtf8(e.what());
     }
+    if (pedido.imprime)
+        impressora.AguardaReset();
     platform::db::Transaction t(BancoCompartilhado());
     const registros::EstadoCaixa estado = caixa.TravaEstado(t, conta->sequencial);
     if (pedido.transferir) {
