@@ -1,11 +1,11 @@
 #include "src/settlement/CaixaCancelamento.h"
 
-#include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/records/cash/CaixaFinanceira.h"
 #include "src/settlement/LinhaAutenticacao.h"
+#include "src/settlement/U_Liquidacao_Titulo_Autenticacao.h"
 
 #include <vector>
 
@@ -18,9 +18,10 @@ CaixaCancelamento::CaixaCancelamento(qint64 empresaLocal, std::function<void(qin
 
 void CaixaCancelamento::Autentica(qint64 transacao)
 {
-    if (!autentica_)
-        throw platform::Exception(QStringLiteral("Autenticação de cancelamento indisponível."));
-    autentica_(transacao);
+    if (autentica_)
+        autentica_(transacao);
+    else
+        AutenticaTitulosCancelados(nullptr, transacao);
 }
 
 void CaixaCancelamento::EscreveEstornos(qint64 transacao)

@@ -11,8 +11,8 @@ namespace korva::liquidacao::cancelamento {
 
 class CaixaCancelamento : public CaixaDoCancelamento {
 public:
-    // empresaLocal: printed first on every line. autentica: opens the
-    // authentication dialog for the transaction (none: refused).
+    // empresaLocal: printed first on every line. autentica: authenticates
+    // the transaction's titles (none: the authentication window, ownerless).
     CaixaCancelamento(qint64 empresaLocal, std::function<void(qint64)> autentica = {});
 
     void Autentica(qint64 transacao) override;

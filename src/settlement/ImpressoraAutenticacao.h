@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 
 #include <QString>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,8 @@ class ImpressoraAutenticacao {
 public:
     virtual ~ImpressoraAutenticacao() = default;
     virtual void Imprime(const QString& texto) = 0;
+    // After a reset (ESC @): the printer's time to take it before the next opening.
+    virtual void AguardaReset() { QThread::msleep(500); }
 };
 
 // The installation's printer: the setting Autenticacao/Impressora of

@@ -12,6 +12,7 @@ namespace korva::liquidacao {
 class ImpressoraGravadora : public ImpressoraAutenticacao {
 public:
     void Imprime(const QString& texto) override { impressos->append(texto); }
+    void AguardaReset() override {}  // nothing to wait for on a record
     std::shared_ptr<QStringList> impressos = std::make_shared<QStringList>();
 };
 

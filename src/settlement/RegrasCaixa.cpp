@@ -57,9 +57,9 @@ LinhaOperacao LinhaDaOperacao(OperacaoCaixa operacao, const registros::EstadoCai
 
 namespace {
 
-// The summaries of a total closing: settlement kinds of the period's
-// transactions, then the transfers made from the account since its opening.
-QString ResumosFechamento(qint64 conta, qint64 idAbertura)
+// The first summary of a total closing: the settlement kinds of the
+// period's transactions.
+QString ResumoPorTipoDeBaixa(qint64 idAbertura)
 {
     QString texto = AberturaResumo(QStringLiteral("RESUMO POR TIPO DE BAIXA"));
     Decimal total;
@@ -81,17 +81,27 @@ QString ResumosFechamento(qint64 conta, qint64 idAbertura)
                                  + QString(9, u' '),
                              valor);
     }
-    texto += LinhaResumoTotal(total) + FechamentoResumo();
+    return texto + LinhaResumoTotal(total) + FechamentoResumo();
+}
 
-    texto += AberturaResumo(QStringLiteral("RESUMO DE TRANSFERENCIA POR DESTINO"));
-    total = Decimal();
+// The second: the period's transfers by history and destination.
+QString ResumoDeTransferencias(qint64 conta, qint64 idAbertura)
+{
+    QString texto = AberturaResumo(QStringLiteral("RESUMO DE TRANSFERENCIA POR DESTINO"));
+    Decimal total;
+    // The transfers from the account that a transfer row of this cash period
+    // (newer than its opening, not the closing) matches by date and value.
     auto transf = korva::sql::Abre(QStringLiteral(
         "SELECT coalesce(h.descricao, '') descricao, sum(x.valor) valor "
         "  FROM korva_fin.transferencia_bancaria x "
         "  LEFT JOIN korva_fin.historico_bancario h ON h.codigo_historico_bancario = x.codigo_historico_bancario "
         " WHERE x.sequencial_conta_origem = CAST(:conta AS numeric) "
-        "   AND x.data >= (SELECT a.data FROM korva_fin.caixa_financeira a WHERE a.id_caixa_financeira = CAST(:abertura AS numeric)) "
-        " GROUP BY h.descricao, x.sequencial_conta_destino ORDER BY 1"),
+        "   AND EXISTS (SELECT 1 FROM korva_fin.caixa_financeira c "
+        "                WHERE c.sequencial_conta_corrente = CAST(:conta AS numeric) "
+        "                  AND c.id_caixa_financeira > CAST(:abertura AS numeric) AND c.tipo <> 'F' "
+        "                  AND c.linha_impressa LIKE '%TRANSF%' "
+        "                  AND CAST(c.data AS date) = CAST(x.data AS date) AND c.valor = x.valor) "
+        " GROUP BY h.descricao, x.codigo_historico_bancario, x.sequencial_conta_destino ORDER BY 1, 2"),
         {{"conta", conta}, {"abertura", idAbertura}});
     if (transf->Eof())
         texto += LinhaResumoInexistente();
@@ -120,6 +130,8 @@ std::optional<QString> ExecutaOperacaoCaixa(const PedidoOperacaoCaixa& pedido, I
     } catch (const ErroImpressora& e) {
         return QString::fromUtf8(e.what());
     }
+    if (pedido.imprime)
+        impressora.AguardaReset();
     platform::db::Transaction t(BancoCompartilhado());
     const registros::EstadoCaixa estado = caixa.TravaEstado(t, conta->sequencial);
     if (pedido.transferir) {
@@ -142,17 +154,22 @@ std::optional<QString> ExecutaOperacaoCaixa(const PedidoOperacaoCaixa& pedido, I
     linha.valor = op.valorLinha;
     linha.sequencial = op.sequencial;
     linha.linhaImpressa = LinhaOperacaoCaixa(op.titulo, campos);
+    // The cash period: from this user's newest opening of the account.
     const qint64 idAbertura = korva::sql::Valor(QStringLiteral(
         "SELECT max(id_caixa_financeira) FROM korva_fin.caixa_financeira WHERE sequencial_conta_corrente = "
-        "CAST(:conta AS numeric) AND tipo = 'A'"), {{"conta", conta->sequencial}}).toLongLong();
+        "CAST(:conta AS numeric) AND tipo = 'A' AND usuario = trim(korva.usuario())"),
+        {{"conta", conta->sequencial}}).toLongLong();
     caixa.Registra(t, linha);
     t.Commit();
     if (!pedido.imprime)
         return std::nullopt;
     try {
         impressora.Imprime(linha.linhaImpressa);
-        if (pedido.operacao == OperacaoCaixa::Fechamento)
-            impressora.Imprime(ResumosFechamento(conta->sequencial, idAbertura));
+        // Each summary in an opening of its own.
+        if (pedido.operacao == OperacaoCaixa::Fechamento) {
+            impressora.Imprime(ResumoPorTipoDeBaixa(idAbertura));
+            impressora.Imprime(ResumoDeTransferencias(conta->sequencial, idAbertura));
+        }
     } catch (const ErroImpressora& e) {
         return QString::fromUtf8(e.what());
     }

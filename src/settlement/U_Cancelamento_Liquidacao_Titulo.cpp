@@ -16,6 +16,8 @@
 #include "src/settlement/SQLCancelamentoLiquidacao.h"
 #include "src/settlement/SQLLiquidacaoTitulo.h"
 #include "src/settlement/U_Cancelamento_DetalhesLiquidacao.h"
+#include "src/settlement/U_Liquidacao_Titulo_Autenticacao.h"
+#include "src/settlement/U_Reabertura_Caixa.h"
 
 #include "ui_U_Cancelamento_Liquidacao_Titulo.h"
 
@@ -141,6 +143,9 @@ TF_Cancelamento_Liquidacao_Titulo::TF_Cancelamento_Liquidacao_Titulo(QObject* ow
         platform::ui::RunGuarded(E_Caixa, [this] { b_caixaClick(); });
         return true;
     });
+    b_reabertura_caixa = CriaBotaoToolBar(*ToolBar1, QStringLiteral("b_reabertura_caixa"),
+                                          QStringLiteral("Reabertura de Caixa"));
+    On(b_reabertura_caixa, &QToolButton::clicked, this, &TF_Cancelamento_Liquidacao_Titulo::b_reabertura_caixaClick);
 }
 
 TF_Cancelamento_Liquidacao_Titulo::~TF_Cancelamento_Liquidacao_Titulo()
@@ -201,6 +206,8 @@ void TF_Cancelamento_Liquidacao_Titulo::FormShow()
     DataFinal->SetDate(hoje);
     SugereConta();
     cancelar_liquidacao = sql::PodeCancelarLiquidacao();
+    b_reabertura_caixa->setEnabled(cancelar_liquidacao);
+    b_reabertura_caixa->setVisible(configuracao.utilizaCaixaFinanceira);
     b_executaClick();
 }
 
@@ -318,7 +325,8 @@ void TF_Cancelamento_Liquidacao_Titulo::b_CancelamentoIntegralClick()
     } else if (!Sim(QStringLiteral("Confirma o cancelamento?"), platform::ui::mtConfirmation)) {
         return;
     }
-    CaixaCancelamento caixaPadrao(EmpresaLocal());
+    CaixaCancelamento caixaPadrao(EmpresaLocal(),
+                                  [this](qint64 id) { korva::liquidacao::AutenticaTitulosCancelados(this, id); });
     try {
         CancelaIntegral(linha, retorno, configuracao, caixa_ ? *caixa_ : static_cast<CaixaDoCancelamento&>(caixaPadrao));
     } catch (const platform::EAbort&) {
@@ -372,4 +380,12 @@ void TF_Cancelamento_Liquidacao_Titulo::b_DetalhesLiquidacaoClick()
         platform::ui::CreateForm<TF_Cancelamento_DetalhesLiquidacao>(this));
     detalhes->idTransacaoLiquidacao = LinhaAtual().transacao;
     detalhes->ShowModal();
+}
+
+void TF_Cancelamento_Liquidacao_Titulo::b_reabertura_caixaClick()
+{
+    if (!b_reabertura_caixa->isEnabled())
+        return;
+    std::unique_ptr<TF_Reabertura_Caixa> reabertura(platform::ui::CreateForm<TF_Reabertura_Caixa>(this));
+    reabertura->ShowModal();
 }

@@ -67,6 +67,7 @@ public:
     QPushButton* b_CancelamentoParcial = nullptr;
     QPushButton* b_CancelamentoIntegral = nullptr;
     QPushButton* b_DetalhesLiquidacao = nullptr;
+    QToolButton* b_reabertura_caixa = nullptr;  // "Reabertura de Caixa"
 
     qint64 v_sequencial_conta_corrente = 0;
     bool cancelar_liquidacao = false;
@@ -88,6 +89,8 @@ public:
     void b_CancelamentoIntegralClick();
     void b_CancelamentoParcialClick();
     void b_DetalhesLiquidacaoClick();
+    // The reopening dialog, modal over this window.
+    void b_reabertura_caixaClick();
 
 protected:
     void FormShow() override;

@@ -4,12 +4,16 @@
 #include "platform/ui/EventRouting.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/MolduraToolBar.h"
 #include "src/settlement/ImpressoraAutenticacao.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include "ui_U_Liquidacao_Titulo_Autenticacao.h"
+
 #include <QLabel>
 #include <QPushButton>
+
+#include <memory>
+#include <QVBoxLayout>
 
 using namespace platform::ui;
 using namespace korva::liquidacao;
@@ -21,33 +25,20 @@ TF_Liquidacao_Titulo_Autenticacao::TF_Liquidacao_Titulo_Autenticacao(QObject* ow
     SetName(QStringLiteral("F_Liquidacao_Titulo_Autenticacao"));
     SetCaption(QStringLiteral("Autenticação de Documento"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto* grade = new QGridLayout(this);
-    NUMERO_TITULO = new QLabel(this);
-    NUMERO_TITULO->setObjectName(QStringLiteral("NUMERO_TITULO"));
-    L_Valor = new QLabel(QStringLiteral("Valor Liquidado  "), this);
-    L_Valor->setObjectName(QStringLiteral("L_Valor"));
-    VALOR_LIQUIDADO = new QLabel(this);
-    VALOR_LIQUIDADO->setObjectName(QStringLiteral("VALOR_LIQUIDADO"));
-    grade->addWidget(new QLabel(QStringLiteral("Número do Título  "), this), 0, 0);
-    grade->addWidget(NUMERO_TITULO, 0, 1);
-    grade->addWidget(L_Valor, 1, 0);
-    grade->addWidget(VALOR_LIQUIDADO, 1, 1);
-    auto* botoes = new QHBoxLayout;
-    B_Autenticar = new QPushButton(QStringLiteral("Autenticar"), this);
-    B_Autenticar->setObjectName(QStringLiteral("B_Autenticar"));
-    B_Autenticar->setCheckable(true);
-    B_Autenticar->setDefault(true);
-    B_Proximo = new QPushButton(QStringLiteral("Próximo"), this);
-    B_Proximo->setObjectName(QStringLiteral("B_Proximo"));
-    B_Fechar = new QPushButton(QStringLiteral("Fechar"), this);
-    B_Fechar->setObjectName(QStringLiteral("B_Fechar"));
-    B_Proximo->setEnabled(false);
-    B_Fechar->setEnabled(false);
+    Ui::TF_Liquidacao_Titulo_Autenticacao ui;
+    auto* corpo = new QWidget(this);
+    ui.setupUi(corpo);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(corpo);
+    NUMERO_TITULO = ui.NUMERO_TITULO;
+    L_Valor = ui.L_Valor;
+    VALOR_LIQUIDADO = ui.VALOR_LIQUIDADO;
+    B_Autenticar = ui.B_Autenticar;
+    B_Proximo = ui.B_Proximo;
+    B_Fechar = ui.B_Fechar;
+    // Both on the same spot: one of them shows at a time.
     B_Fechar->setVisible(false);
-    botoes->addWidget(B_Autenticar);
-    botoes->addWidget(B_Proximo);
-    botoes->addWidget(B_Fechar);
-    grade->addLayout(botoes, 2, 0, 1, 2);
     On(B_Autenticar, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Autenticacao::B_AutenticarClick);
     On(B_Proximo, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Autenticacao::B_ProximoClick);
     On(B_Fechar, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Autenticacao::B_FecharClick);
@@ -68,6 +59,15 @@ void TF_Liquidacao_Titulo_Autenticacao::FormShow()
     B_Autenticar->setFocus();
 }
 
+void TF_Liquidacao_Titulo_Autenticacao::showEvent(QShowEvent* event)
+{
+    if (!posicionada_) {
+        posicionada_ = true;
+        PosicionaPrimeiraExibicao(*this, false);
+    }
+    Form::showEvent(event);
+}
+
 void TF_Liquidacao_Titulo_Autenticacao::MostraTitulo()
 {
     const auto& lista = titulos_->Titulos();
@@ -78,6 +78,9 @@ void TF_Liquidacao_Titulo_Autenticacao::MostraTitulo()
     }
     B_Proximo->setVisible(!titulos_->Ultimo());
     B_Fechar->setVisible(titulos_->Ultimo());
+    // Nothing to authenticate: "Fechar" is the window's only way out.
+    if (lista.empty())
+        B_Fechar->setEnabled(true);
 }
 
 void TF_Liquidacao_Titulo_Autenticacao::B_AutenticarClick()
@@ -110,3 +113,22 @@ void TF_Liquidacao_Titulo_Autenticacao::B_FecharClick()
     }
     SetModalResult(mrOk);
 }
+
+namespace korva::liquidacao {
+
+void AutenticaTitulosLiquidados(QObject* owner, qint64 idTransacao, qint64 empresa)
+{
+    std::unique_ptr<TF_Liquidacao_Titulo_Autenticacao> janela(
+        CreateForm<TF_Liquidacao_Titulo_Autenticacao>(owner, idTransacao, empresa));
+    janela->ShowModal();
+}
+
+void AutenticaTitulosCancelados(QObject* owner, qint64 idTransacao)
+{
+    std::unique_ptr<TF_Liquidacao_Titulo_Autenticacao> janela(
+        CreateForm<TF_Liquidacao_Titulo_Autenticacao>(owner, 0, 0));
+    janela->Set_ID_TRANSACAO_LIQUIDACAO(double(idTransacao));
+    janela->ShowModal();
+}
+
+}  // namespace korva::liquidacao

@@ -33,6 +33,7 @@ public:
 protected:
     void FormShow() override;
     void reject() override {}  // no system close: only "Fechar"
+    void showEvent(QShowEvent* event) override;
 
 private:
     void MostraTitulo();
@@ -41,4 +42,15 @@ private:
     qint64 v_codigo_empresa = 0;
     bool v_cancelando = false;
     std::unique_ptr<korva::liquidacao::AutenticacaoTitulos> titulos_;
+    bool posicionada_ = false;
 };
+
+namespace korva::liquidacao {
+
+// The window shown modally over its owner and released: after a posting,
+// for the settled titles of the transaction (the company printed first);
+// in a cancellation, before the reversal, for the titles being cancelled.
+void AutenticaTitulosLiquidados(QObject* owner, qint64 idTransacao, qint64 empresa);
+void AutenticaTitulosCancelados(QObject* owner, qint64 idTransacao);
+
+}  // namespace korva::liquidacao

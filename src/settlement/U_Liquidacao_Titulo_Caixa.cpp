@@ -7,6 +7,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/records/tabela/ComandoRegistro.h"
 #include "src/settlement/CaixaLiquidacao.h"
@@ -15,16 +16,15 @@
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
 
+#include "ui_U_Liquidacao_Titulo_Caixa.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
 using namespace platform::ui;
 using namespace korva::liquidacao;
@@ -55,87 +55,34 @@ TF_Liquidacao_Titulo_Caixa::TF_Liquidacao_Titulo_Caixa(QObject* owner, OrigemLiq
     SpeedButton1->setText(QStringLiteral("Espaço"));
     ToolBar1->AddControl(SpeedButton1);
 
-    auto* corpo = new QWidget(this);
-    auto* coluna = new QVBoxLayout(corpo);
-    auto* topo = new QFormLayout;
-    auto* linhaCaixa = new QHBoxLayout;
-    edCaixaRecebedor = new QLineEdit(corpo);
-    edCaixaRecebedor->setObjectName(QStringLiteral("edCaixaRecebedor"));
-    auto* b_caixa = new QToolButton(corpo);
-    b_caixa->setObjectName(QStringLiteral("b_caixa"));
-    b_caixa->setText(QStringLiteral("..."));
-    L_Caixa = new QLabel(QStringLiteral("Nenhum"), corpo);
-    L_Caixa->setObjectName(QStringLiteral("L_Caixa"));
-    linhaCaixa->addWidget(edCaixaRecebedor);
-    linhaCaixa->addWidget(b_caixa);
-    linhaCaixa->addWidget(L_Caixa, 1);
-    topo->addRow(QStringLiteral("Caixa Recebedor"), linhaCaixa);
-    L_Saldo = new QLabel(Saldo(Decimal()), corpo);
-    L_Saldo->setObjectName(QStringLiteral("L_Saldo"));
-    topo->addRow(QStringLiteral("Caixa "), L_Saldo);
-    coluna->addLayout(topo);
-
-    auto* grupoOperacao = new QGroupBox(QStringLiteral(" Operação "), corpo);
-    auto* botoes = new QHBoxLayout(grupoOperacao);
+    Ui::TF_Liquidacao_Titulo_Caixa ui;
+    MontaCorpo(*this, ui);
+    edCaixaRecebedor = ui.edCaixaRecebedor;
+    auto* b_caixa = ui.b_caixa;
+    L_Caixa = ui.L_Caixa;
+    L_Saldo = ui.L_Saldo;
+    L_Saldo->setText(Saldo(Decimal()));
     RadioOperacao = new QButtonGroup(this);
-    const char* nomes[] = {"Abertura", "Transferência", "Fechamento", "Fechamento Parcial"};
-    for (int i = 0; i < 4; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(nomes[i]), grupoOperacao);
-        RadioOperacao->addButton(r, i);
-        botoes->addWidget(r);
-    }
-    RadioOperacao->button(0)->setChecked(true);
-    coluna->addWidget(grupoOperacao);
-
-    auto* senha = new QFormLayout;
-    Senha = new QLineEdit(corpo);
-    Senha->setObjectName(QStringLiteral("Senha"));
-    Senha->setEchoMode(QLineEdit::Password);
-    senha->addRow(QStringLiteral("Senha do usuário"), Senha);
-    coluna->addLayout(senha);
-    cbTransferir = new QCheckBox(QStringLiteral("Transferência Automática"), corpo);
-    cbTransferir->setObjectName(QStringLiteral("cbTransferir"));
-    cbTransferir->setEnabled(false);
-    coluna->addWidget(cbTransferir);
-
-    GroupBox1 = new QGroupBox(corpo);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* transf = new QFormLayout(GroupBox1);
-    auto* direcao = new QHBoxLayout;
-    rbEnviar = new QRadioButton(QStringLiteral("Enviar"), GroupBox1);
-    rbReceber = new QRadioButton(QStringLiteral("Receber"), GroupBox1);
-    rbEnviar->setChecked(true);
-    direcao->addWidget(rbEnviar);
-    direcao->addWidget(rbReceber);
-    transf->addRow(direcao);
-    const auto edita = [&](const char* nome, const char* rotulo, QToolButton** busca = nullptr, QLabel** nomeLabel = nullptr) {
-        auto* e = new QLineEdit(GroupBox1);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setReadOnly(true);
-        if (!busca) {
-            transf->addRow(QString::fromUtf8(rotulo), e);
-            return e;
-        }
-        auto* linha = new QHBoxLayout;
-        *busca = new QToolButton(GroupBox1);
-        (*busca)->setText(QStringLiteral("..."));
-        (*busca)->setEnabled(false);
-        *nomeLabel = new QLabel(GroupBox1);
-        linha->addWidget(e);
-        linha->addWidget(*busca);
-        linha->addWidget(*nomeLabel, 1);
-        transf->addRow(QString::fromUtf8(rotulo), linha);
-        return e;
-    };
-    edConta = edita("edConta", "Conta", &b_conta, &L_Conta);
-    edHistorico = edita("edHistorico", "Histórico", &b_historico, &L_Historico);
+    RadioOperacao->setObjectName(QStringLiteral("RadioOperacao"));
+    RadioOperacao->addButton(ui.rbAbertura, 0);
+    RadioOperacao->addButton(ui.rbTransferencia, 1);
+    RadioOperacao->addButton(ui.rbFechamento, 2);
+    RadioOperacao->addButton(ui.rbFechamentoParcial, 3);
+    Senha = ui.Senha;
+    cbTransferir = ui.cbTransferir;
+    GroupBox1 = ui.GroupBox1;
+    rbEnviar = ui.rbEnviar;
+    rbReceber = ui.rbReceber;
+    edConta = ui.edConta;
+    b_conta = ui.b_conta;
+    L_Conta = ui.L_Conta;
+    edHistorico = ui.edHistorico;
+    b_historico = ui.b_historico;
+    L_Historico = ui.L_Historico;
     edHistorico->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edHistorico));
-    edDocumento = edita("edDocumento", "Documento");
-    edComplemento = edita("edComplemento", "Complemento");
-    edComplemento->setMaxLength(40);
-    edValor = edita("edValor", "Valor");
-    coluna->addWidget(GroupBox1);
-    Layout()->addWidget(corpo);
+    edDocumento = ui.edDocumento;
+    edComplemento = ui.edComplemento;
+    edValor = ui.edValor;
 
     On(edCaixaRecebedor, &QLineEdit::editingFinished, [this] { edCaixaRecebedorExit(); });
     On(b_caixa, &QToolButton::clicked, this, &TF_Liquidacao_Titulo_Caixa::b_caixaClick);

@@ -26,6 +26,7 @@
 #include "src/settlement/CaixaEfetivacaoLiquidacao.h"
 #include "src/settlement/CaixaCancelamento.h"
 #include "src/settlement/CancelamentoEmCurso.h"
+#include "src/settlement/U_Liquidacao_Titulo_Autenticacao.h"
 #include "src/settlement/ConversoesDoTipo.h"
 #include "src/settlement/EntradaChequesLiquidacao.h"
 #include "src/foundation/forms/RotinasControles.h"
@@ -763,7 +764,11 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
             caixa = std::make_unique<korva::liquidacao::CaixaEfetivacaoLiquidacao>(
                 *pedido.cabecalho.conta, autentica_documento_liquidacao, korva::RetornaEmpresa().toLongLong(),
                 pedido.empresa);
-            caixa->AutenticaTitulos = AutenticaTitulos;
+            // Unless the owner set another, the authentication window over this one.
+            caixa->AutenticaTitulos = AutenticaTitulos ? AutenticaTitulos : [this](qint64 id) {
+                const qint64 empresa = origem_.Empresa() != 0 ? origem_.Empresa() : origem_.EmpresaLocal();
+                korva::liquidacao::AutenticaTitulosLiquidados(this, id, empresa);
+            };
         }
         // Cancellation mode: the settled transaction is undone first, in the
         // same unit of work, as the cancellation window undoes one.
@@ -774,7 +779,9 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
             configuracao.autenticaDocumento = autentica_documento_liquidacao;
             configuracao.empresaLocal = pedido.empresa;
             caixaCancelamento = std::make_unique<korva::liquidacao::cancelamento::CaixaCancelamento>(
-                pedido.empresa, AutenticaCancelamento);
+                pedido.empresa, AutenticaCancelamento ? AutenticaCancelamento : [this](qint64 id) {
+                    korva::liquidacao::AutenticaTitulosCancelados(this, id);
+                });
             const qint64 cancelada = v_id_transacao_liquidacao_cancela;
             const QDate dataBaixa = origem_.DataBase();
             pedido.cancelaOrigem = [cancelada, dataBaixa, configuracao,

@@ -102,7 +102,8 @@ public:
     // closed; on failure the error box, the header back in edit, window open.
     void B_OKClick() override;
     // With the cash register in use and authentication on: the window that
-    // authenticates the settled titles one by one (set by its owner).
+    // authenticates the settled titles one by one (unset: the authentication
+    // window over this one).
     std::function<void(qint64 idTransacao)> AutenticaTitulos;
 
     // The transaction's currency and exchange rate ("..." and F3, leaving

@@ -2,9 +2,11 @@
 
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/MolduraToolBar.h"
 #include "src/settlement/RegrasCaixa.h"
 
-#include <QFormLayout>
+#include "ui_U_Reabertura_Caixa.h"
+
 #include <QRegularExpressionValidator>
 #include <QLineEdit>
 
@@ -14,17 +16,12 @@ TF_Reabertura_Caixa::TF_Reabertura_Caixa(QObject* owner) : TFilter(owner)
 {
     SetName(QStringLiteral("F_Reabertura_Caixa"));
     SetCaption(QStringLiteral("Reabertura de Caixa"));
-    auto* corpo = new QWidget(this);
-    auto* grade = new QFormLayout(corpo);
-    Senha = new QLineEdit(corpo);
-    Senha->setObjectName(QStringLiteral("Senha"));
-    Senha->setEchoMode(QLineEdit::Password);
-    edTransacao = new QLineEdit(corpo);
-    edTransacao->setObjectName(QStringLiteral("edTransacao"));
+    Ui::TF_Reabertura_Caixa ui;
+    MontaCorpo(*this, ui);
+    Senha = ui.Senha;
+    edTransacao = ui.edTransacao;
+    // "0": digits only.
     edTransacao->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edTransacao));
-    grade->addRow(QStringLiteral("Senha do usuário"), Senha);
-    grade->addRow(QStringLiteral("Referente à Transação"), edTransacao);
-    Layout()->addWidget(corpo);
 }
 
 void TF_Reabertura_Caixa::B_OKClick()

@@ -118,8 +118,12 @@ TEST_F(OperacoesCaixaTeste, LinhaDeCadaOperacao)
     impressora.impressos->clear();
     EXPECT_EQ(ExecutaOperacaoCaixa(Pedido(OperacaoCaixa::Fechamento), saida), std::nullopt);
     EXPECT_EQ(Ultima(), QStringLiteral("F 100.00 7"));
-    ASSERT_EQ(impressora.impressos->size(), 3);
+    // The reset, the line, then each summary in an opening of its own.
+    ASSERT_EQ(impressora.impressos->size(), 4);
+    EXPECT_TRUE(impressora.impressos->at(2).contains(QStringLiteral("RESUMO POR TIPO DE BAIXA")));
     EXPECT_EQ(impressora.impressos->at(2).count(QStringLiteral("   INEXISTENTE")), 1);  // no settlement kinds
+    EXPECT_TRUE(impressora.impressos->at(3).contains(QStringLiteral("RESUMO DE TRANSFERENCIA POR DESTINO")));
+    EXPECT_TRUE(impressora.impressos->at(3).contains(QStringLiteral("Transf")));  // the 50.00 sent
 }
 
 TEST_F(OperacoesCaixaTeste, ContaInvalidaOuImpressoraFechadaNadaGrava)
