@@ -3,7 +3,7 @@
 ALTER TABLE korva_fis.comprovante_retencao_iva ADD COLUMN id_transacao_pagamento numeric;
 CREATE SEQUENCE korva_fis.sq_comprovante_retencao_iva;
 SELECT setval('korva_fis.sq_comprovante_retencao_iva',
-              coalesce((SELECT max(id_relacionamento_retencao_iva) FROM korva_fis.comprovante_retencao_iva), 0) + 1,
+              (coalesce((SELECT max(id_relacionamento_retencao_iva) FROM korva_fis.comprovante_retencao_iva), 0) + 1)::bigint,
               false);
 CREATE TABLE korva_fis.relacionamento_comprovante (
     id_comprovante_retencao  numeric NOT NULL,
