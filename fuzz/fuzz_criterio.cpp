@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,14 @@ template <class F>
 void ParaCadaCampo(const ProtobufCMessage& m, F&& f)
 {
     const char* base = reinterpret_cast<const char*>(&m);
+    if (m.descriptor == &pg_query__node__descriptor) {
+        // Some 250 kinds, one set: straight to it.
+        const auto& no = reinterpret_cast<const PgQuery__Node&>(m);
+        if (const ProtobufCFieldDescriptor* campo =
+                protobuf_c_message_descriptor_get_field(m.descriptor, unsigned(no.node_case)))
+            f(*campo, base + campo->offset);
+        return;
+    }
     for (unsigned i = 0; i < m.descriptor->n_fields; ++i) {
         const ProtobufCFieldDescriptor& campo = m.descriptor->fields[i];
         if (campo.flags & PROTOBUF_C_FIELD_FLAG_ONEOF) {
@@ -97,7 +106,7 @@ bool Iguais(const ProtobufCMessage* a, const ProtobufCMessage* b)
     std::vector<std::pair<const ProtobufCFieldDescriptor*, const char*>> da, db;
     const auto junta = [](auto& lista) {
         return [&lista](const ProtobufCFieldDescriptor& campo, const char* valor) {
-            if (std::strcmp(campo.name, "location") != 0)
+            if (campo.type != PROTOBUF_C_TYPE_INT32 || std::string_view(campo.name) != "location")
                 lista.emplace_back(&campo, valor);
         };
     };

@@ -144,11 +144,22 @@ public:
         if (a->descriptor != b->descriptor)
             return false;
         const ProtobufCMessageDescriptor* descricao = a->descriptor;
+        if (descricao == &pg_query__node__descriptor) {
+            // One of some 250 kinds is set: straight to it.
+            const auto* na = reinterpret_cast<const PgQuery__Node*>(a);
+            const auto* nb = reinterpret_cast<const PgQuery__Node*>(b);
+            if (na->node_case != nb->node_case)
+                return false;
+            const ProtobufCFieldDescriptor* campo =
+                protobuf_c_message_descriptor_get_field(descricao, unsigned(na->node_case));
+            return !campo || Valores(campo->type, reinterpret_cast<const char*>(a) + campo->offset,
+                                     reinterpret_cast<const char*>(b) + campo->offset);
+        }
         const char* pa = reinterpret_cast<const char*>(a);
         const char* pb = reinterpret_cast<const char*>(b);
         for (unsigned i = 0; i < descricao->n_fields; ++i) {
             const ProtobufCFieldDescriptor& campo = descricao->fields[i];
-            if (Posicao(campo.name))
+            if (Posicao(campo))
                 continue;
             if (campo.label == PROTOBUF_C_LABEL_REPEATED) {
                 const size_t na = *reinterpret_cast<const size_t*>(pa + campo.quantifier_offset);
@@ -186,10 +197,19 @@ public:
     }
 
 private:
-    static bool Posicao(const char* nome)
+    // Positions are plain 32-bit numbers; their names are compared by hand,
+    // as a fuzzer would trace every strcmp.
+    static bool Posicao(const ProtobufCFieldDescriptor& campo)
     {
-        return std::strcmp(nome, "location") == 0 || std::strcmp(nome, "stmt_location") == 0 ||
-               std::strcmp(nome, "stmt_len") == 0;
+        return campo.type == PROTOBUF_C_TYPE_INT32 && campo.label != PROTOBUF_C_LABEL_REPEATED &&
+               (MesmoNome(campo.name, "location") || MesmoNome(campo.name, "stmt_location") ||
+                MesmoNome(campo.name, "stmt_len"));
+    }
+    static bool MesmoNome(const char* a, const char* b)
+    {
+        while (*a && *a == *b)
+            ++a, ++b;
+        return *a == *b;
     }
 
     static size_t Tamanho(ProtobufCType tipo)
