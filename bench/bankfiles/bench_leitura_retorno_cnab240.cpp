@@ -94,15 +94,17 @@ void BM_LeituraCNAB240(benchmark::State& state)
 {
     const QString& caminho = Arquivo();
     SemPagamentos pagamentos;
+    // As the window's reader: the row blocks of one pass serve the next.
+    const auto reserva = std::make_shared<ReservaLinhas>();
     for (auto _ : state) {
         const ArquivoRetorno arquivo = ArquivoRetorno::Le(caminho);
         for (const Registro& registro : arquivo.Registros())
             RecusaCaracteresDeControle(registro);
         ColetorDeChaves coletor;
-        ContextoLeitura coleta{arquivo, coletor, pagamentos, 0};
+        ContextoLeitura coleta{arquivo, coletor, pagamentos, 0, reserva};
         benchmark::DoNotOptimize(LeRetornoCNAB240(coleta));
         TodosOsItens itens;
-        ContextoLeitura leitura{arquivo, itens, pagamentos, 0};
+        ContextoLeitura leitura{arquivo, itens, pagamentos, 0, reserva};
         const ResultadoLeitura resultado = LeRetornoCNAB240(leitura);
         if (resultado.linhas.size() != size_t(kDetalhes)) {
             state.SkipWithError("not every detail read");

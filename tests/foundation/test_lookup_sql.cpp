@@ -138,6 +138,11 @@ TEST(CriterioLivre, OnlyTheListsColumnsLiteralsOperatorsAndPureFunctions)
         {"nome = $1", "parâmetro"},
         {"current_user = 'postgres'", "sessão"},
         {"ROW(nome, 1) IS NOT NULL", "RowExpr"},
+        // A construction is named as the parser names it.
+        {"nome[1] = 'a'", "(A_Indirection)"},
+        {"nome::text[] IS NOT NULL", "uma conversão para text"},
+        {"count(DISTINCT nome) > 1", "a função count"},
+        {"upper(nome ORDER BY nome) = 'A'", "a função upper"},
         // The parser's names for source positions, as a column and as text:
         // read as any other name, never taken for a position.
         {"stmt_len = 'location' AND nome <> 'stmt_location'", ""},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -58,9 +59,28 @@ public:
     using iterator = Iterador<BlocosLinhas, T>;
     using const_iterator = Iterador<const BlocosLinhas, const T>;
 
+    // Empty blocks kept by whoever reads several lists in turn: a list given
+    // one takes its blocks from it and gives them back when cleared, so the
+    // next list finds its memory already in place (given back to the system,
+    // it would be faulted in again page by page).
+    // It keeps at most `maximo` blocks: what a larger list gives back beyond
+    // them is freed.
+    class Reserva {
+    public:
+        explicit Reserva(std::size_t maximo = std::size_t(-1)) : maximo_(maximo) {}
+        std::size_t Livres() const { return livres_.size(); }
+
+    private:
+        friend class BlocosLinhas;
+        std::vector<std::unique_ptr<Bloco>> livres_;
+        std::size_t maximo_;
+    };
+
     BlocosLinhas() = default;
+    explicit BlocosLinhas(std::shared_ptr<Reserva> reserva) : reserva_(std::move(reserva)) {}
     BlocosLinhas(BlocosLinhas&& outro) noexcept
-        : blocos_(std::move(outro.blocos_)), quantos_(std::exchange(outro.quantos_, 0))
+        : blocos_(std::move(outro.blocos_)), quantos_(std::exchange(outro.quantos_, 0)),
+          reserva_(std::move(outro.reserva_))
     {
     }
     BlocosLinhas& operator=(BlocosLinhas&& outro) noexcept
@@ -69,6 +89,7 @@ public:
             clear();
             blocos_ = std::move(outro.blocos_);
             quantos_ = std::exchange(outro.quantos_, 0);
+            reserva_ = std::move(outro.reserva_);
         }
         return *this;
     }
@@ -81,7 +102,7 @@ public:
     {
         const std::size_t bloco = quantos_ / PorBloco;
         if (bloco == blocos_.size())
-            blocos_.push_back(std::unique_ptr<Bloco>(new Bloco));  // not zeroed: each row builds its own place
+            blocos_.push_back(NovoBloco());
         // Counted only once built, so a throwing constructor leaves nothing half made.
         T* linha = ::new (static_cast<void*>(blocos_[bloco]->Em(quantos_ % PorBloco))) T(std::forward<Args>(args)...);
         ++quantos_;
@@ -102,19 +123,43 @@ public:
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(this, quantos_); }
 
-    // Destroys the rows, last first, and gives the blocks back.
+    // Destroys the rows, last first, and gives the blocks back (to the
+    // reserve, when the list has one).
     void clear()
     {
         while (quantos_ > 0) {
             --quantos_;
             (*this)[quantos_].~T();
         }
+        if (reserva_) {
+            try {
+                auto& livres = reserva_->livres_;
+                const std::size_t cabem = reserva_->maximo_ - std::min(reserva_->maximo_, livres.size());
+                const std::size_t guardados = std::min(blocos_.size(), cabem);
+                livres.reserve(livres.size() + guardados);
+                for (std::size_t i = 0; i < guardados; ++i)
+                    livres.push_back(std::move(blocos_[i]));
+            } catch (const std::bad_alloc&) {
+                // No room to keep them: they are simply freed.
+            }
+        }
         blocos_.clear();
     }
 
 private:
+    std::unique_ptr<Bloco> NovoBloco()
+    {
+        if (reserva_ && !reserva_->livres_.empty()) {
+            std::unique_ptr<Bloco> bloco = std::move(reserva_->livres_.back());
+            reserva_->livres_.pop_back();
+            return bloco;
+        }
+        return std::unique_ptr<Bloco>(new Bloco);  // not zeroed: each row builds its own place
+    }
+
     std::vector<std::unique_ptr<Bloco>> blocos_;
     std::size_t quantos_ = 0;
+    std::shared_ptr<Reserva> reserva_;
 };
 
 }  // namespace korva::retorno

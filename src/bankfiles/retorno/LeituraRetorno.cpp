@@ -16,6 +16,9 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 namespace korva::retorno {
 
@@ -127,7 +130,7 @@ void AcrescentaColuna(Montagem& destino, const LinhaResultado& linha, Coluna col
                                         ? platform::Decimal::FromCents(escrito->Inteiro()).ToString()
                                         : QString();
             const QStringView texto = escrito->Forma() == ValorColuna::Tipo::Centavos ? QStringView(quantia)
-                                                                                      : QStringView(escrito->Texto());
+                                                                                      : linha.TextoDe(*escrito);
             destino.Acrescenta(campo.Size() > 0 ? texto.left(campo.Size()) : texto);
             return;
         }
@@ -243,6 +246,49 @@ void AcrescentaDeUmaVez(platform::db::DataSet& retorno, const Campos& campos, Bl
     retorno.AppendRecords(std::move(registros));
 }
 
+// The row blocks of the last reading, kept for the next one: given back to
+// the system, their pages would be faulted in again row by row. A reading
+// takes them for itself, so two at once never share them.
+class ReservaEntreLeituras {
+public:
+    // Blocks for about 16,000 rows (some 11 MB) at most are kept.
+    static constexpr std::size_t kMaximoBlocos = 512;
+
+    std::shared_ptr<ReservaLinhas> Toma()
+    {
+        const std::lock_guard<std::mutex> trava(mutex_);
+        return guardada_ ? std::exchange(guardada_, nullptr) : std::make_shared<ReservaLinhas>(kMaximoBlocos);
+    }
+    void Devolve(std::shared_ptr<ReservaLinhas> reserva)
+    {
+        const std::lock_guard<std::mutex> trava(mutex_);
+        guardada_ = std::move(reserva);
+    }
+
+private:
+    std::mutex mutex_;
+    std::shared_ptr<ReservaLinhas> guardada_;
+};
+
+ReservaEntreLeituras& ReservaDaJanela()
+{
+    static ReservaEntreLeituras reserva;
+    return reserva;
+}
+
+// Gives the reading's blocks back for the next, however the reading ends.
+class ReservaEmUso {
+public:
+    ReservaEmUso() : reserva_(ReservaDaJanela().Toma()) {}
+    ~ReservaEmUso() { ReservaDaJanela().Devolve(std::move(reserva_)); }
+    ReservaEmUso(const ReservaEmUso&) = delete;
+    ReservaEmUso& operator=(const ReservaEmUso&) = delete;
+    const std::shared_ptr<ReservaLinhas>& Reserva() const { return reserva_; }
+
+private:
+    std::shared_ptr<ReservaLinhas> reserva_;
+};
+
 }  // namespace
 
 void ProcessaRetorno(host::TF_Processar_Retorno*& FormRetorno, const Leitor& leitor)
@@ -254,18 +300,23 @@ void ProcessaRetorno(host::TF_Processar_Retorno*& FormRetorno, const Leitor& lei
     for (const Registro& registro : arquivo.Registros())
         RecusaCaracteresDeControle(registro);
 
+    // The row blocks of the last reading serve the first pass, and its own the second.
+    const ReservaEmUso emUso;
+    const std::shared_ptr<ReservaLinhas>& reserva = emUso.Reserva();
     ColetorDeChaves coletor;
     SemPagamentos semPagamentos;
-    ContextoLeitura coleta{arquivo, coletor, semPagamentos, form.ConfirmacaoAgendamento()};
-    ResultadoLeitura previa = leitor(coleta);
-    if (previa.recusa) {
-        PreencheJanela(form, std::move(previa));
-        return;
+    ContextoLeitura coleta{arquivo, coletor, semPagamentos, form.ConfirmacaoAgendamento(), reserva};
+    {
+        ResultadoLeitura previa = leitor(coleta);
+        if (previa.recusa) {
+            PreencheJanela(form, std::move(previa));
+            return;
+        }
     }
 
     ItensCarregados itens(BancoCompartilhado(), coletor);
     PagamentosDaJanela pagamentos(form.Q_LocalizaPagamento());
-    ContextoLeitura leitura{arquivo, itens, pagamentos, form.ConfirmacaoAgendamento()};
+    ContextoLeitura leitura{arquivo, itens, pagamentos, form.ConfirmacaoAgendamento(), reserva};
     PreencheJanela(form, leitor(leitura));
 }
 

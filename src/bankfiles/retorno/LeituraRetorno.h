@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 namespace korva::host {
 class TF_Processar_Retorno;
@@ -30,6 +31,10 @@ struct ContextoLeitura {
     LocalizadorItens& itens;
     PagamentoDaModalidade& pagamentos;
     int confirmacaoAgendamento;  // as the host or an earlier reading left it
+    // Where the result's rows take their blocks from; none: new ones.
+    std::shared_ptr<ReservaLinhas> reserva = nullptr;
+
+    ResultadoLeitura NovoResultado() const { return ResultadoLeitura::ComReserva(reserva); }
 };
 
 // A reader: the whole file into a result, raising on a bad file. It runs twice

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -16,6 +17,50 @@ QString NomeColuna(Coluna coluna)
         "NUMERO_TITULO", "TIPO", "CODIGO_BANCO", "ID_TITULO_PAGAR_MODALIDADE", "PROCESSAR", "AGENDAMENTO",
     };
     return QLatin1String(nomes[size_t(coluna)]);
+}
+
+namespace {
+
+// A text in the row's store: its start, its length, and whether it was a
+// null text (the host tells a null text from an empty one).
+constexpr qint64 kTextoNulo = qint64(1) << 40;
+
+qint64 LugarDoTexto(int inicio, qsizetype tamanho, bool nulo)
+{
+    return (qint64(inicio) << 16) | qint64(tamanho) | (nulo ? kTextoNulo : 0);
+}
+
+}  // namespace
+
+void LinhaResultado::Texto(Coluna coluna, QStringView texto)
+{
+    if (texto.size() <= kCapacidadeTextos - usados_) {
+        const int inicio = usados_;
+        std::copy(texto.utf16(), texto.utf16() + texto.size(), textos_.begin() + inicio);
+        usados_ = quint16(inicio + texto.size());
+        Escreve(coluna, ValorColuna::Tipo::Texto, LugarDoTexto(inicio, texto.size(), texto.isNull()));
+        return;
+    }
+    // Kept apart, as a negative index of outros_.
+    outros_.emplace_back(texto.toString());
+    Escreve(coluna, ValorColuna::Tipo::Texto, -qint64(outros_.size()));
+}
+
+QStringView LinhaResultado::TextoDe(const ValorColuna& valor) const
+{
+    if (valor.tipo_ != ValorColuna::Tipo::Texto)
+        return {};
+    if (valor.numero_ < 0) {
+        const QVariant& apart = outros_[size_t(-valor.numero_ - 1)];
+        return *static_cast<const QString*>(apart.constData());
+    }
+    if (valor.numero_ & kTextoNulo)
+        return {};
+    static constexpr char16_t kVazio[] = u"";
+    const qsizetype inicio = qsizetype((valor.numero_ >> 16) & 0xFFFF);
+    const qsizetype tamanho = qsizetype(valor.numero_ & 0xFFFF);
+    // An empty text is still no null one.
+    return tamanho == 0 ? QStringView(kVazio, 0) : QStringView(textos_.data() + inicio, tamanho);
 }
 
 void LinhaResultado::Numero(Coluna coluna, QStringView numero)
@@ -33,7 +78,7 @@ void LinhaResultado::Numero(Coluna coluna, QStringView numero)
             return;
         }
     }
-    Texto(coluna, TextoDoCampo(numero));
+    Texto(coluna, numero);
 }
 
 void LinhaResultado::Quantia(Coluna coluna, const platform::Decimal& valor)
@@ -87,27 +132,35 @@ std::vector<QVariant> LinhaResultado::RetiraValores()
     }
     escritos_ = 0;
     quantos_ = 0;
+    usados_ = 0;
     outros_.clear();
     return valores;
 }
 
-QVariant ValorColuna::ComoVariant(const std::vector<QVariant>& outros) const
+QVariant LinhaResultado::ComoVariant(const ValorColuna& valor) const
 {
-    switch (tipo_) {
-    case Tipo::Nulo:
+    switch (valor.tipo_) {
+    case ValorColuna::Tipo::Nulo:
         return {};
-    case Tipo::Inteiro:
-        return QVariant(numero_);
-    case Tipo::Texto:
-        return QVariant(texto_);
-    case Tipo::Centavos:
-        return QVariant(platform::Decimal::FromCents(numero_).ToString());
-    case Tipo::Dia:
+    case ValorColuna::Tipo::Inteiro:
+        return QVariant(valor.numero_);
+    case ValorColuna::Tipo::Texto: {
+        if (valor.numero_ < 0)
+            return outros_[size_t(-valor.numero_ - 1)];
+        const QStringView texto = TextoDe(valor);
+        if (texto.isNull())
+            return QVariant(QString());
+        // Short codes come back as the shared texts they were read as.
+        return QVariant(TextoDoCampo(texto));
+    }
+    case ValorColuna::Tipo::Centavos:
+        return QVariant(platform::Decimal::FromCents(valor.numero_).ToString());
+    case ValorColuna::Tipo::Dia:
         // A wall-clock moment, as date columns hold them; a local one would
         // cost a time-zone lookup per value.
-        return QVariant(QDateTime(QDate::fromJulianDay(numero_), QTime(0, 0), Qt::UTC));
-    case Tipo::Outro:
-        return outros[size_t(numero_)];
+        return QVariant(QDateTime(QDate::fromJulianDay(valor.numero_), QTime(0, 0), Qt::UTC));
+    case ValorColuna::Tipo::Outro:
+        return outros_[size_t(valor.numero_)];
     }
     return {};
 }

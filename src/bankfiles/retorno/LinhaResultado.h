@@ -59,23 +59,20 @@ enum class FormaCampoTotal {
 };
 
 // What a row holds for one column, kept in the compact form the reading
-// produced (a number, a text, whole cents, a day) and turned into the
-// host's value only when the row reaches the dataset.
+// produced (a number, a place in the row's text store, whole cents, a day)
+// and turned into the host's value only when the row reaches the dataset.
 class ValorColuna {
 public:
     enum class Tipo : quint8 { Nulo, Inteiro, Texto, Centavos, Dia, Outro };
 
     Tipo Forma() const { return tipo_; }
     qint64 Inteiro() const { return numero_; }
-    const QString& Texto() const { return texto_; }
-    // The value as the host's column receives it: integers as qint64, texts
-    // and amounts ("1234.05") as QString, days as a UTC midnight QDateTime.
-    QVariant ComoVariant(const std::vector<QVariant>& outros) const;
 
 private:
     friend class LinhaResultado;
-    QString texto_;
-    qint64 numero_ = 0;  // Inteiro; Centavos; Dia: Julian day; Outro: index of the value
+    // Inteiro; Centavos; Dia: Julian day; Outro: index of the value; Texto:
+    // where the text lies in the row's store (see LinhaResultado).
+    qint64 numero_ = 0;
     Tipo tipo_ = Tipo::Nulo;
 };
 
@@ -84,7 +81,11 @@ private:
 // what the host's new record holds; an emptied one is cleared.
 class LinhaResultado {
 public:
-    void Texto(Coluna coluna, const QString& texto) { Escreve(coluna, ValorColuna::Tipo::Texto, 0, texto); }
+    // The text store is left unwritten (user-provided: a new row is not zeroed).
+    LinhaResultado() {}
+
+    // The text is copied into the row: a view of the line may be given.
+    void Texto(Coluna coluna, QStringView texto);
     // A number column from the text of a number (see NumeroDoCampo); empty clears it.
     void Numero(Coluna coluna, QStringView numero);
     void Numero(Coluna coluna, qint64 numero) { Escreve(coluna, ValorColuna::Tipo::Inteiro, numero); }
@@ -100,8 +101,12 @@ public:
     {
         return (escritos_ >> int(coluna)) & 1u ? &valores_[size_t(coluna)] : nullptr;
     }
-    // The written value as the host's column receives it (see ValorColuna).
-    QVariant ComoVariant(const ValorColuna& valor) const { return valor.ComoVariant(outros_); }
+    // The text of a Texto value, valid while the row is and is not written.
+    QStringView TextoDe(const ValorColuna& valor) const;
+    // The written value as the host's column receives it: integers as
+    // qint64, texts and amounts ("1234.05") as QString, days as a UTC
+    // midnight QDateTime.
+    QVariant ComoVariant(const ValorColuna& valor) const;
     // Calls f(coluna, valor) for the columns written, in the order first
     // written, with the value as the host's column receives it.
     template <class F>
@@ -117,8 +122,11 @@ public:
     quint32 Mascara() const { return escritos_; }
     FormaCampoTotal CampoTotal() const { return campoTotal_; }
 
+    // Characters of text a row keeps in itself; longer texts are kept apart.
+    static constexpr int kCapacidadeTextos = 96;
+
 private:
-    void Escreve(Coluna coluna, ValorColuna::Tipo tipo, qint64 numero, const QString& texto = {})
+    void Escreve(Coluna coluna, ValorColuna::Tipo tipo, qint64 numero)
     {
         const quint32 bit = 1u << int(coluna);
         if (!(escritos_ & bit)) {
@@ -128,15 +136,16 @@ private:
         ValorColuna& valor = valores_[size_t(coluna)];
         valor.tipo_ = tipo;
         valor.numero_ = numero;
-        valor.texto_ = texto;
     }
 
-    // Inline, by column: no allocation per row and nothing type-erased to
-    // build or destroy while a long file is read.
+    // Inline, by column, and the texts in one store of the row: no
+    // allocation per text and nothing to free while a long file is read.
     std::array<ValorColuna, kQuantidadeColunas> valores_{};
-    std::vector<QVariant> outros_;  // values copied in of any other type
+    std::array<char16_t, kCapacidadeTextos> textos_;
+    std::vector<QVariant> outros_;  // values copied in of any other type, and long texts
     std::array<quint8, kQuantidadeColunas> ordem_{};
     quint8 quantos_ = 0;
+    quint16 usados_ = 0;  // characters of textos_ taken
     quint32 escritos_ = 0;  // a bit per column written
     FormaCampoTotal campoTotal_ = FormaCampoTotal::NaoEscrito;
 };

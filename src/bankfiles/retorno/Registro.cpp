@@ -1,5 +1,6 @@
 #include "src/bankfiles/retorno/Registro.h"
 
+#include <algorithm>
 #include <array>
 
 namespace korva::retorno {
@@ -91,12 +92,13 @@ QStringView Registro::Vista(int inicio, int tamanho) const
 {
     if (inicio < 1 || tamanho <= 0 || inicio > texto_.size())
         return {};
-    QStringView campo = texto_.mid(inicio - 1, tamanho);
-    while (!campo.isEmpty() && campo.front() == u' ')
-        campo = campo.mid(1);
-    while (!campo.isEmpty() && campo.back() == u' ')
-        campo.chop(1);
-    return campo;
+    const char16_t* campo = texto_.utf16() + (inicio - 1);
+    qsizetype n = std::min<qsizetype>(tamanho, texto_.size() - (inicio - 1));
+    while (n > 0 && *campo == u' ')
+        ++campo, --n;
+    while (n > 0 && campo[n - 1] == u' ')
+        --n;
+    return QStringView(campo, n);
 }
 
 QChar Registro::Posicao(int posicao) const
@@ -116,13 +118,19 @@ int Registro::TamanhoSemBrancosFinais() const
 
 std::optional<int> Registro::TamanhoForaDoLayout(int tamanho) const
 {
-    const int semBrancos = TamanhoSemBrancosFinais();
-    if (semBrancos > tamanho)
-        return semBrancos;
+    const int n = int(texto_.size());
+    if (n > tamanho) {
+        // Only what lies past the record is looked at: anything but blanks
+        // there makes the line longer than its layout.
+        int fim = n;
+        while (fim > tamanho && texto_.at(fim - 1) == u' ')
+            --fim;
+        return fim > tamanho ? std::optional<int>(fim) : std::nullopt;
+    }
     // Stripping takes every blank at the end: a shorter line still ending in
     // one was written at its full length, in a shorter layout.
-    if (texto_.size() < tamanho && semBrancos < texto_.size())
-        return int(texto_.size());
+    if (n < tamanho && n > 0 && texto_.at(n - 1) == u' ')
+        return n;
     return std::nullopt;
 }
 

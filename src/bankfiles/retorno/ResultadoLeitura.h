@@ -5,9 +5,13 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace korva::retorno {
+
+// The free row blocks a reading keeps between its passes (see BlocosLinhas).
+using ReservaLinhas = BlocosLinhas<LinhaResultado>::Reserva;
 
 inline const QString kLegendaPagamentos = QStringLiteral("Confirmação de Pagamentos");
 inline const QString kLegendaAgendamento = QStringLiteral("Confirmação de Agendamento");
@@ -24,6 +28,14 @@ struct ResultadoLeitura {
     std::optional<int> confirmacaoAgendamento;
     std::optional<QString> legenda;  // caption of Label8
     std::optional<bool> processaHabilitado;  // b_processa
+
+    // A result whose rows take their blocks from the reserve, when one is given.
+    static ResultadoLeitura ComReserva(std::shared_ptr<ReservaLinhas> reserva)
+    {
+        ResultadoLeitura resultado;
+        resultado.linhas = BlocosLinhas<LinhaResultado>(std::move(reserva));
+        return resultado;
+    }
 
     static ResultadoLeitura Recusado(const QString& aviso)
     {

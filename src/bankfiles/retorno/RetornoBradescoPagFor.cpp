@@ -56,13 +56,13 @@ bool AlgumCodigo(const QStringList& codigos, std::initializer_list<const char*> 
 
 void PreencheColunas(const Registro& r, LinhaResultado& linha)
 {
-    linha.Texto(Coluna::CGC, r.Campo(3, 15));
-    linha.Texto(Coluna::FORNECEDOR, r.Campo(18, 30));
+    linha.Texto(Coluna::CGC, r.Vista(3, 15));
+    linha.Texto(Coluna::FORNECEDOR, r.Vista(18, 30));
     linha.Numero(Coluna::BANCO, NumeroDoCampo(r, 96, 3));
-    linha.Texto(Coluna::AGENCIA, r.Campo(99, 5));
-    linha.Texto(Coluna::DIGITO_AGENCIA, r.Campo(104, 1));
+    linha.Texto(Coluna::AGENCIA, r.Vista(99, 5));
+    linha.Texto(Coluna::DIGITO_AGENCIA, r.Vista(104, 1));
     linha.Numero(Coluna::CONTA_CORRENTE, NumeroDoCampo(r, 105, 13));
-    linha.Texto(Coluna::DIGITO_CONTA_CORRENTE, r.Campo(118, 2));
+    linha.Texto(Coluna::DIGITO_CONTA_CORRENTE, r.Vista(118, 2));
     linha.CampoTotal(FormaCampoTotal::Completo);
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, 166, FormatoData::AAAAMMDD));
     linha.Quantia(Coluna::VALOR_DOCUMENTO, ValorDoCampo(r, 195, 8, 203));
@@ -73,7 +73,7 @@ void PreencheColunas(const Registro& r, LinhaResultado& linha)
     const QStringList codigos = Codigos(r);
     for (int n = 0; n < 5; ++n)
         linha.Texto(colunas[n], codigos[n]);
-    linha.Texto(Coluna::NUMERO_TITULO, r.Campo(416, 35));
+    linha.Texto(Coluna::NUMERO_TITULO, r.Vista(416, 35));
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ ResultadoLeitura LeRetornoBradescoPagFor(ContextoLeitura& contexto)
     for (size_t i = 1; i < registros.size(); ++i)
         ConfereRegistro(registros[i]);
 
-    ResultadoLeitura resultado;
+    ResultadoLeitura resultado = contexto.NovoResultado();
     const int confirmacaoAgendamento = DigitoDoCampo(header, 68);
     resultado.confirmacaoAgendamento = confirmacaoAgendamento;
     resultado.legenda = confirmacaoAgendamento == 1 ? kLegendaAgendamento : kLegendaPagamentos;

@@ -45,7 +45,7 @@ ResultadoLeitura Le(ContextoLeitura& contexto, Variante variante)
                                               variante == Variante::Bradesco ? QStringLiteral("237") : QString()))
         return ResultadoLeitura::Recusado(*recusa);
 
-    ResultadoLeitura resultado;
+    ResultadoLeitura resultado = contexto.NovoResultado();
     resultado.confirmacaoAgendamento = 0;
     resultado.legenda = kLegendaPagamentos;
     const cnab240::LayoutDetalhe layout;
@@ -72,13 +72,12 @@ ResultadoLeitura Le(ContextoLeitura& contexto, Variante variante)
             item = contexto.itens.Eletronico(kMarca, digitos);
         }
         if (item) {
-            if (variante != Variante::Bradesco)
-                numeroPagamento = TextoDoCampo(digitos);
             // Built in its place: a row is too big to move.
             LinhaResultado& linha = resultado.linhas.emplace_back();
             linha.Numero(Coluna::ID, contador + 1);
             const cnab240::CampoData pagamento = cnab240::PreencheDetalhe(registro, segmento, layout, linha);
-            linha.Texto(Coluna::NUMERO_PAGAMENTO, numeroPagamento);
+            linha.Texto(Coluna::NUMERO_PAGAMENTO,
+                        variante == Variante::Bradesco ? QStringView(numeroPagamento) : digitos);
             cnab240::EscreveComuns(registro, *item, formaLancamento, linha);
             DecideSituacao(registro, pagamento, linha);
         }

@@ -19,13 +19,13 @@ struct Lote {
 
 cnab240::CampoData PreencheA(const Registro& r, LinhaResultado& linha)
 {
-    linha.Texto(Coluna::FORNECEDOR, r.Campo(44, 30));
+    linha.Texto(Coluna::FORNECEDOR, r.Vista(44, 30));
     linha.Numero(Coluna::BANCO, NumeroDoCampo(r, 21, 3));
-    linha.Texto(Coluna::AGENCIA, r.Campo(24, 5));
+    linha.Texto(Coluna::AGENCIA, r.Vista(24, 5));
     linha.Numero(Coluna::CONTA_CORRENTE, NumeroDoCampo(r, 30, 12));
-    linha.Texto(Coluna::DIGITO_CONTA_CORRENTE, r.Campo(42, 1));
+    linha.Texto(Coluna::DIGITO_CONTA_CORRENTE, r.Vista(42, 1));
     linha.CampoTotal(FormaCampoTotal::Completo);
-    linha.Texto(Coluna::NUMERO_PAGAMENTO, r.Campo(74, 16));
+    linha.Texto(Coluna::NUMERO_PAGAMENTO, r.Vista(74, 16));
     const platform::Decimal valor = ValorDoCampo(r, 122, 11, 133);
     linha.Quantia(Coluna::VALOR_DOCUMENTO, valor);
     linha.Quantia(Coluna::VALOR_PAGAMENTO, valor);
@@ -35,13 +35,13 @@ cnab240::CampoData PreencheA(const Registro& r, LinhaResultado& linha)
 
 cnab240::CampoData PreencheJ(const Registro& r, LinhaResultado& linha)
 {
-    linha.Texto(Coluna::FORNECEDOR, r.Campo(62, 30));
+    linha.Texto(Coluna::FORNECEDOR, r.Vista(62, 30));
     linha.Numero(Coluna::BANCO, NumeroDoCampo(r, 18, 3));
     linha.Limpa(Coluna::AGENCIA);
     linha.Limpa(Coluna::CONTA_CORRENTE);
     linha.Limpa(Coluna::DIGITO_CONTA_CORRENTE);
     linha.CampoTotal(FormaCampoTotal::BancoFornecedor);
-    linha.Texto(Coluna::NUMERO_PAGAMENTO, r.Campo(183, 20));
+    linha.Texto(Coluna::NUMERO_PAGAMENTO, r.Vista(183, 20));
     const platform::Decimal valor = ValorDoCampo(r, 155, 11, 166);
     linha.Quantia(Coluna::VALOR_DOCUMENTO, valor);
     linha.Quantia(Coluna::VALOR_PAGAMENTO, valor);
@@ -59,7 +59,7 @@ ResultadoLeitura LeRetornoHSBC(ContextoLeitura& contexto)
     if (auto recusa = cnab240::ConfereArquivo(contexto.arquivo, QStringLiteral("399")))
         return ResultadoLeitura::Recusado(*recusa);
 
-    ResultadoLeitura resultado;
+    ResultadoLeitura resultado = contexto.NovoResultado();
     const int confirmacaoAgendamento = DigitoDoCampo(registros.front(), 181);
     resultado.confirmacaoAgendamento = confirmacaoAgendamento;
     resultado.legenda = confirmacaoAgendamento == 1 ? kLegendaConsistencia : kLegendaPagamentos;

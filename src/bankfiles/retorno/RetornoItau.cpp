@@ -37,7 +37,7 @@ ResultadoLeitura LeRetornoItau(ContextoLeitura& contexto)
     if (auto recusa = cnab240::ConfereArquivo(contexto.arquivo, QStringLiteral("341")))
         return ResultadoLeitura::Recusado(*recusa);
 
-    ResultadoLeitura resultado;
+    ResultadoLeitura resultado = contexto.NovoResultado();
     const cnab240::LayoutDetalhe layout = Layout();
     const auto& registros = contexto.arquivo.Registros();
     QString formaLancamento;

@@ -26,7 +26,7 @@ ResultadoLeitura LeRetornoReal(ContextoLeitura& contexto)
     if (auto recusa = cnab240::ConfereArquivo(contexto.arquivo, QStringLiteral("356")))
         return ResultadoLeitura::Recusado(*recusa);
 
-    ResultadoLeitura resultado;
+    ResultadoLeitura resultado = contexto.NovoResultado();
     resultado.confirmacaoAgendamento = 0;
     resultado.legenda = kLegendaPagamentos;
     const cnab240::LayoutDetalhe layout = Layout();

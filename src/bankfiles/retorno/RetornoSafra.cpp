@@ -43,7 +43,7 @@ int PreencheForma(const Registro& r, QChar forma, LinhaResultado& linha)
 {
     if (forma == u'C') {
         linha.Numero(Coluna::BANCO, NumeroDoCampo(r, 127, 3));
-        linha.Texto(Coluna::AGENCIA, r.Campo(346, 7));
+        linha.Texto(Coluna::AGENCIA, r.Vista(346, 7));
         linha.Numero(Coluna::CONTA_CORRENTE, NumeroDoCampo(r, 353, 10));
         linha.Quantia(Coluna::VALOR_DOCUMENTO, ValorOuZero(r, 153, 13));
         linha.Quantia(Coluna::VALOR_PAGAMENTO, ValorOuZero(r, 153, 13));
@@ -52,7 +52,7 @@ int PreencheForma(const Registro& r, QChar forma, LinhaResultado& linha)
     }
     if (forma == u'L') {
         linha.Numero(Coluna::BANCO, NumeroDoCampo(r, 247, 3));
-        linha.Texto(Coluna::AGENCIA, r.Campo(250, 7));
+        linha.Texto(Coluna::AGENCIA, r.Vista(250, 7));
         linha.Numero(Coluna::CONTA_CORRENTE, NumeroDoCampo(r, 260, 10));
         linha.Quantia(Coluna::VALOR_DOCUMENTO, ValorOuZero(r, 153, 13));
         linha.Quantia(Coluna::VALOR_PAGAMENTO, ValorOuZero(r, 218, 13));
@@ -82,7 +82,7 @@ void EscreveCodigos(const Registro& r, const QString& ocorrencia, LinhaResultado
     if (!Recusa(ocorrencia))
         return;
     linha.Texto(Coluna::IR1, ocorrencia);
-    linha.Texto(Coluna::IR2, r.Campo(166, 3));
+    linha.Texto(Coluna::IR2, r.Vista(166, 3));
     const QString detalhes = r.Campo(169, 105);
     if (!detalhes.isEmpty())
         linha.Texto(Coluna::IR3, detalhes.mid(0, 3).trimmed());
@@ -109,7 +109,7 @@ ResultadoLeitura LeRetornoSafra(ContextoLeitura& contexto)
     for (size_t i = 1; i < registros.size(); ++i)
         ConfereRegistro(registros[i]);
 
-    ResultadoLeitura resultado;
+    ResultadoLeitura resultado = contexto.NovoResultado();
     int contador = 0;
     // Every line up to the trailer is a detail, the last one included when
     // the bank sent no trailer.
@@ -135,11 +135,11 @@ ResultadoLeitura LeRetornoSafra(ContextoLeitura& contexto)
 
         LinhaResultado linha;
         linha.Numero(Coluna::ID, contador + 1);
-        linha.Texto(Coluna::CGC, registro.Campo(63, 14));
-        linha.Texto(Coluna::FORNECEDOR, registro.Campo(296, 30));
+        linha.Texto(Coluna::CGC, registro.Vista(63, 14));
+        linha.Texto(Coluna::FORNECEDOR, registro.Vista(296, 30));
         const int decisao = PreencheForma(registro, forma, linha);
         linha.Texto(Coluna::NUMERO_PAGAMENTO, numeroPagamento);
-        linha.Texto(Coluna::NUMERO_TITULO, registro.Campo(80, 10));
+        linha.Texto(Coluna::NUMERO_TITULO, registro.Vista(80, 10));
         linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(registro, 147, FormatoData::DDMMAA_2000));
         linha.Copia(Coluna::ID_TITULO_PAGAR_MODALIDADE, *modalidade);
         linha.Texto(Coluna::TIPO, Positivo(*modalidade) ? registro.Campo(38, 1) : QStringLiteral("X"));

@@ -22,7 +22,7 @@ cnab240::LayoutDetalhe Layout()
 // Segment I: the payee of a tax or utility payment, without an account.
 cnab240::CampoData PreencheI(const Registro& r, LinhaResultado& linha)
 {
-    linha.Texto(Coluna::FORNECEDOR, r.Campo(33, 40));
+    linha.Texto(Coluna::FORNECEDOR, r.Vista(33, 40));
     linha.Numero(Coluna::BANCO, NumeroDoCampo(r, 1, 3));
     linha.Limpa(Coluna::AGENCIA);
     linha.Limpa(Coluna::CONTA_CORRENTE);
@@ -51,7 +51,7 @@ ResultadoLeitura LeRetornoSantander(ContextoLeitura& contexto)
     if (!registros.empty() && registros.front().Posicao(143) == u'1')
         return ResultadoLeitura::Recusado(kAvisoRemessa);
 
-    ResultadoLeitura resultado;
+    ResultadoLeitura resultado = contexto.NovoResultado();
     const cnab240::LayoutDetalhe layout = Layout();
     QString formaLancamento;
     int contador = 0;

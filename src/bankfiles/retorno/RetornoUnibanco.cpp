@@ -82,10 +82,10 @@ void ConfereRegistro(const Registro& registro, int ultimaPosicao)
 
 void PreencheTipo1(const Registro& r, LinhaResultado& linha)
 {
-    linha.Texto(Coluna::FORNECEDOR, r.Campo(165, 30));
-    linha.Texto(Coluna::AGENCIA, r.Campo(195, 4));
+    linha.Texto(Coluna::FORNECEDOR, r.Vista(165, 30));
+    linha.Texto(Coluna::AGENCIA, r.Vista(195, 4));
     linha.Numero(Coluna::CONTA_CORRENTE, NumeroDoCampo(r, 199, 6));
-    linha.Texto(Coluna::DIGITO_CONTA_CORRENTE, r.Campo(205, 1));
+    linha.Texto(Coluna::DIGITO_CONTA_CORRENTE, r.Vista(205, 1));
     linha.Numero(Coluna::BANCO, NumeroDoCampo(r, 215, 3));
     linha.Quantia(Coluna::VALOR_DOCUMENTO, ValorDoCampo(r, 405, 13));
     linha.Quantia(Coluna::VALOR_PAGAMENTO, ValorDoCampo(r, 488, 13));
@@ -98,10 +98,10 @@ void PreencheTipo2(const Registro& r, QChar tipoPagamento, LinhaResultado& linha
     linha.Quantia(Coluna::VALOR_DOCUMENTO, valor);
     linha.Quantia(Coluna::VALOR_PAGAMENTO, valor);
     if (tipoPagamento == u'6') {
-        linha.Texto(Coluna::AGENCIA, r.Campo(2, 4));
+        linha.Texto(Coluna::AGENCIA, r.Vista(2, 4));
         linha.Numero(Coluna::CONTA_CORRENTE, NumeroDoCampo(r, 6, 6));
-        linha.Texto(Coluna::DIGITO_CONTA_CORRENTE, r.Campo(12, 1));
-        linha.Texto(Coluna::FORNECEDOR, r.Campo(13, 30));
+        linha.Texto(Coluna::DIGITO_CONTA_CORRENTE, r.Vista(12, 1));
+        linha.Texto(Coluna::FORNECEDOR, r.Vista(13, 30));
         linha.Numero(Coluna::BANCO, QStringLiteral("409"));
         const QChar imposto = r.Posicao(334);
         if (imposto == u'1')
@@ -111,7 +111,7 @@ void PreencheTipo2(const Registro& r, QChar tipoPagamento, LinhaResultado& linha
         return;
     }
     linha.Numero(Coluna::BANCO, NumeroDoCampo(r, 44, 4));
-    linha.Texto(Coluna::FORNECEDOR, r.Campo(106, 30));
+    linha.Texto(Coluna::FORNECEDOR, r.Vista(106, 30));
     if (tipoPagamento == u'9') {
         linha.Limpa(Coluna::AGENCIA);
         linha.Limpa(Coluna::CONTA_CORRENTE);
@@ -119,10 +119,10 @@ void PreencheTipo2(const Registro& r, QChar tipoPagamento, LinhaResultado& linha
         linha.CampoTotal(FormaCampoTotal::BancoFornecedor);
         return;
     }
-    linha.Texto(Coluna::AGENCIA, r.Campo(48, 4));
+    linha.Texto(Coluna::AGENCIA, r.Vista(48, 4));
     linha.Numero(Coluna::CONTA_CORRENTE, NumeroDoCampo(r, 52, 10));
-    linha.Texto(Coluna::DIGITO_AGENCIA, r.Campo(324, 1));
-    linha.Texto(Coluna::DIGITO_CONTA_CORRENTE, r.Campo(325, 1));
+    linha.Texto(Coluna::DIGITO_AGENCIA, r.Vista(324, 1));
+    linha.Texto(Coluna::DIGITO_CONTA_CORRENTE, r.Vista(325, 1));
     linha.CampoTotal(FormaCampoTotal::Completo);
 }
 
@@ -149,7 +149,7 @@ ResultadoLeitura LeRetornoUnibanco(ContextoLeitura& contexto)
         ConfereRegistro(registros[i], tipo == kTrailer ? 1 : LayoutDe(registros[i]).ultimaPosicao);
     }
 
-    ResultadoLeitura resultado;
+    ResultadoLeitura resultado = contexto.NovoResultado();
     int contador = 0;
     for (size_t i = 1; i < registros.size(); ++i) {
         const Registro& registro = registros[i];

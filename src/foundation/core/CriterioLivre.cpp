@@ -4,18 +4,17 @@
 #include <QSet>
 #include <QStringList>
 
-#include <nlohmann/json.hpp>
 #include <pg_query.h>
 #include <pg_query/pg_query.pb-c.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace korva {
 
 namespace {
-
-using Json = nlohmann::json;
 
 const QString kAspasAbertas = QStringLiteral("O critério tem aspas que não foram fechadas.");
 const QString kPontoEVirgula =
@@ -65,111 +64,50 @@ QString ProblemaNosTokens(const std::string& texto)
     return problema;
 }
 
-// Builds the tree as the library's own reader does, leaving out the source
-// positions while reading: they differ with the text around the condition,
-// and stripping them afterwards walked and rebuilt every node again.
-class LeitorSemPosicoes {
-public:
-    explicit LeitorSemPosicoes(Json& arvore) : dom_(arvore, false) {}
-
-    bool null() { return Pula() || dom_.null(); }
-    bool boolean(bool v) { return Pula() || dom_.boolean(v); }
-    bool number_integer(Json::number_integer_t v) { return Pula() || dom_.number_integer(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return Pula() || dom_.number_unsigned(v); }
-    bool number_float(Json::number_float_t v, const Json::string_t& s) { return Pula() || dom_.number_float(v, s); }
-    bool string(Json::string_t& v) { return Pula() || dom_.string(v); }
-    bool binary(Json::binary_t& v) { return Pula() || dom_.binary(v); }
-    bool start_object(std::size_t n) { return Entra() || dom_.start_object(n); }
-    bool start_array(std::size_t n) { return Entra() || dom_.start_array(n); }
-    bool end_object() { return Sai() || dom_.end_object(); }
-    bool end_array() { return Sai() || dom_.end_array(); }
-    bool key(Json::string_t& chave)
-    {
-        if (pulando_ > 0)
-            return true;
-        if (chave == "location" || chave == "stmt_location" || chave == "stmt_len") {
-            pulando_ = 1;  // the next value, whole, is left out
-            return true;
-        }
-        return dom_.key(chave);
-    }
-    template <typename Excecao>
-    bool parse_error(std::size_t posicao, const std::string& ultimo, const Excecao& erro)
-    {
-        return dom_.parse_error(posicao, ultimo, erro);
-    }
-    bool is_errored() const { return dom_.is_errored(); }
-
-private:
-    // A scalar under a left-out key ends the skip; a container deepens it.
-    bool Pula()
-    {
-        if (pulando_ == 0)
-            return false;
-        if (pulando_ == 1)
-            pulando_ = 0;
-        return true;
-    }
-    bool Entra()
-    {
-        if (pulando_ == 0)
-            return false;
-        ++pulando_;
-        return true;
-    }
-    bool Sai()
-    {
-        if (pulando_ == 0)
-            return false;
-        if (--pulando_ == 1)
-            pulando_ = 0;
-        return true;
-    }
-
-    nlohmann::detail::json_sax_dom_parser<Json> dom_;
-    int pulando_ = 0;  // 0: reading; 1: the next value is left out; more: inside it
+struct LiberaArvore {
+    void operator()(PgQuery__ParseResult* r) const { pg_query__parse_result__free_unpacked(r, nullptr); }
 };
+using Arvore = std::unique_ptr<PgQuery__ParseResult, LiberaArvore>;
 
-// The statement's tree without source positions, or the parser's error.
-Json Arvore(const std::string& sql, QString& erro)
+// The statement's tree as the parser's own binary form gives it (read
+// straight into its nodes, with no text to build and parse again), or the
+// parser's error.
+Arvore LeArvore(const std::string& sql, QString& erro)
 {
-    const PgQueryParseResult resultado = pg_query_parse(sql.c_str());
-    Json arvore;
-    if (resultado.error) {
+    const PgQueryProtobufParseResult resultado = pg_query_parse_protobuf(sql.c_str());
+    Arvore arvore;
+    if (resultado.error)
         erro = QString::fromUtf8(resultado.error->message);
-    } else {
-        LeitorSemPosicoes leitor(arvore);
-        if (!Json::sax_parse(resultado.parse_tree, &leitor) || leitor.is_errored())
-            arvore = Json(Json::value_t::discarded);
-    }
-    pg_query_free_parse_result(resultado);
+    else
+        arvore.reset(pg_query__parse_result__unpack(nullptr, resultado.parse_tree.len,
+                                                    reinterpret_cast<const uint8_t*>(resultado.parse_tree.data)));
+    pg_query_free_protobuf_parse_result(resultado);
     return arvore;
 }
 
-// The WHERE's three conjuncts of the one SELECT of a tree, or null.
-Json* Conjuncoes(Json& arvore)
+// The WHERE of the one SELECT of a tree when it is the three conjuncts, or null.
+const PgQuery__BoolExpr* Conjuncoes(const PgQuery__ParseResult* arvore)
 {
-    if (!arvore.is_object() || !arvore.contains("stmts") || arvore["stmts"].size() != 1)
+    if (!arvore || arvore->n_stmts != 1 || !arvore->stmts[0]->stmt)
         return nullptr;
-    Json& select = arvore["stmts"][0]["stmt"];
-    if (!select.contains("SelectStmt"))
+    const PgQuery__Node* select = arvore->stmts[0]->stmt;
+    if (select->node_case != PG_QUERY__NODE__NODE_SELECT_STMT)
         return nullptr;
-    Json& where = select["SelectStmt"]["whereClause"];
-    if (!where.contains("BoolExpr") || where["BoolExpr"]["boolop"] != "AND_EXPR" ||
-        where["BoolExpr"]["args"].size() != 3)
+    const PgQuery__Node* where = select->select_stmt->where_clause;
+    if (!where || where->node_case != PG_QUERY__NODE__NODE_BOOL_EXPR ||
+        where->bool_expr->boolop != PG_QUERY__BOOL_EXPR_TYPE__AND_EXPR || where->bool_expr->n_args != 3)
         return nullptr;
-    return &where["BoolExpr"]["args"];
+    return where->bool_expr;
 }
 
 std::string MarcaAleatoria() { return "korva_" + std::to_string(QRandomGenerator::global()->generate64()); }
 
-// The caller's frame with a plain column in the user's place, without source
-// positions: the same for every check, so parsed once, under a name of its
-// own that no message ever shows.
+// The caller's frame with a plain column in the user's place: the same for
+// every check, so parsed once, under a name of its own that no message ever
+// shows.
 struct ArvoreReferencia {
     std::string Marca;
-    Json Arvore;
-    Json Meio;  // the column in the user's place
+    Arvore Lida;
 };
 
 const ArvoreReferencia& Referencia()
@@ -178,27 +116,155 @@ const ArvoreReferencia& Referencia()
         ArvoreReferencia r;
         r.Marca = MarcaAleatoria();
         QString semErro;
-        r.Arvore = korva::Arvore(
+        r.Lida = LeArvore(
             "SELECT 1 WHERE " + r.Marca + "_antes AND (" + r.Marca + "_meio) AND " + r.Marca + "_depois", semErro);
-        r.Meio = (*Conjuncoes(r.Arvore))[1];
         return r;
     }();
     return referencia;
 }
 
-// Gives the check's own names of the caller's columns the reference's names.
-void RenomeiaMarca(Json& no, const std::string& de, const std::string& para)
-{
-    if (no.is_string()) {
-        // The separator too: one marker's digits may begin the other's.
-        const std::string& texto = no.get_ref<const std::string&>();
-        if (texto.size() > de.size() && texto.compare(0, de.size(), de) == 0 && texto[de.size()] == '_')
-            no = para + texto.substr(de.size());
-    } else if (no.is_structured()) {
-        for (auto& item : no)
-            RenomeiaMarca(item, de, para);
+// Whether a statement's tree is the reference's, field by field through the
+// messages' own descriptions: source positions are left out (they differ
+// with the text around the condition), the user's condition is not compared
+// (the reference has its plain column there), and the check's own names of
+// the caller's columns stand for the reference's.
+class MesmaArvore {
+public:
+    MesmaArvore(const std::string& marca, const std::string& marcaReferencia, const PgQuery__Node* condicao)
+        : marca_(marca), marcaReferencia_(marcaReferencia), condicao_(condicao)
+    {
     }
-}
+
+    bool Iguais(const ProtobufCMessage* a, const ProtobufCMessage* b) const
+    {
+        if (condicao_ && a == &condicao_->base)
+            return true;
+        if (!a || !b)
+            return a == b;
+        if (a->descriptor != b->descriptor)
+            return false;
+        const ProtobufCMessageDescriptor* descricao = a->descriptor;
+        if (descricao == &pg_query__node__descriptor) {
+            // One of some 250 kinds is set: straight to it.
+            const auto* na = reinterpret_cast<const PgQuery__Node*>(a);
+            const auto* nb = reinterpret_cast<const PgQuery__Node*>(b);
+            if (na->node_case != nb->node_case)
+                return false;
+            const ProtobufCFieldDescriptor* campo =
+                protobuf_c_message_descriptor_get_field(descricao, unsigned(na->node_case));
+            return !campo || Valores(campo->type, reinterpret_cast<const char*>(a) + campo->offset,
+                                     reinterpret_cast<const char*>(b) + campo->offset);
+        }
+        const char* pa = reinterpret_cast<const char*>(a);
+        const char* pb = reinterpret_cast<const char*>(b);
+        for (unsigned i = 0; i < descricao->n_fields; ++i) {
+            const ProtobufCFieldDescriptor& campo = descricao->fields[i];
+            if (Posicao(campo))
+                continue;
+            if (campo.label == PROTOBUF_C_LABEL_REPEATED) {
+                const size_t na = *reinterpret_cast<const size_t*>(pa + campo.quantifier_offset);
+                const size_t nb = *reinterpret_cast<const size_t*>(pb + campo.quantifier_offset);
+                if (na != nb)
+                    return false;
+                const char* va = *reinterpret_cast<const char* const*>(pa + campo.offset);
+                const char* vb = *reinterpret_cast<const char* const*>(pb + campo.offset);
+                const size_t passo = Tamanho(campo.type);
+                for (size_t k = 0; k < na; ++k)
+                    if (!Valores(campo.type, va + k * passo, vb + k * passo))
+                        return false;
+                continue;
+            }
+            if (campo.flags & PROTOBUF_C_FIELD_FLAG_ONEOF) {
+                const uint32_t ca = *reinterpret_cast<const uint32_t*>(pa + campo.quantifier_offset);
+                const uint32_t cb = *reinterpret_cast<const uint32_t*>(pb + campo.quantifier_offset);
+                if (ca != cb)
+                    return false;
+                if (ca != campo.id)
+                    continue;
+            } else if (campo.label == PROTOBUF_C_LABEL_OPTIONAL && campo.type != PROTOBUF_C_TYPE_MESSAGE &&
+                       campo.type != PROTOBUF_C_TYPE_STRING) {
+                const auto ha = *reinterpret_cast<const protobuf_c_boolean*>(pa + campo.quantifier_offset);
+                const auto hb = *reinterpret_cast<const protobuf_c_boolean*>(pb + campo.quantifier_offset);
+                if (bool(ha) != bool(hb))
+                    return false;
+                if (!ha)
+                    continue;
+            }
+            if (!Valores(campo.type, pa + campo.offset, pb + campo.offset))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    // Positions are plain 32-bit numbers; their names are compared by hand,
+    // as a fuzzer would trace every strcmp.
+    static bool Posicao(const ProtobufCFieldDescriptor& campo)
+    {
+        return campo.type == PROTOBUF_C_TYPE_INT32 && campo.label != PROTOBUF_C_LABEL_REPEATED &&
+               (MesmoNome(campo.name, "location") || MesmoNome(campo.name, "stmt_location") ||
+                MesmoNome(campo.name, "stmt_len"));
+    }
+    static bool MesmoNome(const char* a, const char* b)
+    {
+        while (*a && *a == *b)
+            ++a, ++b;
+        return *a == *b;
+    }
+
+    static size_t Tamanho(ProtobufCType tipo)
+    {
+        switch (tipo) {
+        case PROTOBUF_C_TYPE_INT64:
+        case PROTOBUF_C_TYPE_SINT64:
+        case PROTOBUF_C_TYPE_SFIXED64:
+        case PROTOBUF_C_TYPE_UINT64:
+        case PROTOBUF_C_TYPE_FIXED64:
+        case PROTOBUF_C_TYPE_DOUBLE: return 8;
+        case PROTOBUF_C_TYPE_BOOL: return sizeof(protobuf_c_boolean);
+        case PROTOBUF_C_TYPE_STRING: return sizeof(char*);
+        case PROTOBUF_C_TYPE_BYTES: return sizeof(ProtobufCBinaryData);
+        case PROTOBUF_C_TYPE_MESSAGE: return sizeof(ProtobufCMessage*);
+        default: return 4;  // the 32-bit numbers, floats and enums
+        }
+    }
+
+    bool Valores(ProtobufCType tipo, const char* a, const char* b) const
+    {
+        switch (tipo) {
+        case PROTOBUF_C_TYPE_BOOL:
+            return bool(*reinterpret_cast<const protobuf_c_boolean*>(a)) ==
+                   bool(*reinterpret_cast<const protobuf_c_boolean*>(b));
+        case PROTOBUF_C_TYPE_STRING:
+            return Textos(*reinterpret_cast<const char* const*>(a), *reinterpret_cast<const char* const*>(b));
+        case PROTOBUF_C_TYPE_BYTES: {
+            const auto& da = *reinterpret_cast<const ProtobufCBinaryData*>(a);
+            const auto& db = *reinterpret_cast<const ProtobufCBinaryData*>(b);
+            return da.len == db.len && (da.len == 0 || std::memcmp(da.data, db.data, da.len) == 0);
+        }
+        case PROTOBUF_C_TYPE_MESSAGE:
+            return Iguais(*reinterpret_cast<const ProtobufCMessage* const*>(a),
+                          *reinterpret_cast<const ProtobufCMessage* const*>(b));
+        default: return std::memcmp(a, b, Tamanho(tipo)) == 0;
+        }
+    }
+
+    // The separator too: one marker's digits may begin the other's.
+    bool Textos(const char* lido, const char* referencia) const
+    {
+        const std::string_view a = lido ? lido : "";
+        const std::string_view b = referencia ? referencia : "";
+        if (a.size() > marca_.size() && a.compare(0, marca_.size(), marca_) == 0 && a[marca_.size()] == '_')
+            return b.size() == marcaReferencia_.size() + (a.size() - marca_.size()) &&
+                   b.compare(0, marcaReferencia_.size(), marcaReferencia_) == 0 &&
+                   b.substr(marcaReferencia_.size()) == a.substr(marca_.size());
+        return a == b;
+    }
+
+    const std::string& marca_;
+    const std::string& marcaReferencia_;
+    const PgQuery__Node* condicao_;
+};
 
 // What a condition may be made of. The condition only narrows the list, so
 // it reads the list's own columns and nothing else: no other table, no
@@ -244,18 +310,35 @@ const QSet<QString> kValoresDoRelogio = {
     QStringLiteral("SVFOP_LOCALTIMESTAMP"),
 };
 
-QString Texto(const Json& valor) { return valor.is_string() ? QString::fromStdString(valor.get<std::string>()) : QString(); }
+// An enum's value by the name the parser gives it ("AEXPR_OP").
+QString NomeDoValor(const ProtobufCEnumDescriptor& tipo, int valor)
+{
+    const ProtobufCEnumValue* v = protobuf_c_enum_descriptor_get_value(&tipo, valor);
+    return v ? QString::fromLatin1(v->name) : QString();
+}
 
-// The names of a node's String list ("pg_catalog", "btrim").
-QStringList Nomes(const Json& lista)
+// A node's kind by the parser's name of it ("A_Expr", "FuncCall").
+QString NomeDoNo(const PgQuery__Node& no)
+{
+    const ProtobufCFieldDescriptor* campo =
+        protobuf_c_message_descriptor_get_field(&pg_query__node__descriptor, unsigned(no.node_case));
+    const auto* corpo = campo ? static_cast<const ProtobufCMessageDescriptor*>(campo->descriptor) : nullptr;
+    if (!corpo)
+        return {};
+    // The full name without the package ("pg_query.A_Indirection"): the short one drops underscores.
+    const char* ponto = std::strrchr(corpo->name, '.');
+    return QString::fromLatin1(ponto ? ponto + 1 : corpo->name);
+}
+
+// The names of a list of String nodes ("pg_catalog", "btrim"); none when
+// any item is something else.
+QStringList Nomes(PgQuery__Node* const* itens, size_t quantos)
 {
     QStringList nomes;
-    if (!lista.is_array())
-        return nomes;
-    for (const Json& item : lista) {
-        if (!item.is_object() || !item.contains("String"))
+    for (size_t i = 0; i < quantos; ++i) {
+        if (!itens[i] || itens[i]->node_case != PG_QUERY__NODE__NODE_STRING)
             return {};
-        nomes << Texto(item["String"].value("sval", Json()));
+        nomes << QString::fromUtf8(itens[i]->string->sval ? itens[i]->string->sval : "");
     }
     return nomes;
 }
@@ -271,48 +354,52 @@ class ListaPermitida {
 public:
     explicit ListaPermitida(const QStringList& colunas) : colunas_(colunas.begin(), colunas.end()) {}
 
-    QString Problema(const Json& no) const
+    QString Problema(PgQuery__Node* const* itens, size_t quantos) const
     {
-        if (no.is_null())
+        for (size_t i = 0; i < quantos; ++i)
+            if (QString p = Problema(itens[i]); !p.isEmpty())
+                return p;
+        return {};
+    }
+
+    QString Problema(const PgQuery__Node* no) const
+    {
+        if (!no)
             return {};
-        if (no.is_array()) {
-            for (const Json& item : no)
-                if (QString p = Problema(item); !p.isEmpty())
-                    return p;
-            return {};
+        switch (no->node_case) {
+        case PG_QUERY__NODE__NODE_A_CONST: return {};
+        case PG_QUERY__NODE__NODE_COLUMN_REF: return Coluna(*no->column_ref);
+        case PG_QUERY__NODE__NODE_A_EXPR: return Expressao(*no->a_expr);
+        case PG_QUERY__NODE__NODE_BOOL_EXPR: return Problema(no->bool_expr->args, no->bool_expr->n_args);
+        case PG_QUERY__NODE__NODE_COALESCE_EXPR: return Problema(no->coalesce_expr->args, no->coalesce_expr->n_args);
+        case PG_QUERY__NODE__NODE_LIST: return Problema(no->list->items, no->list->n_items);
+        case PG_QUERY__NODE__NODE_NULL_TEST: return Problema(no->null_test->arg);
+        case PG_QUERY__NODE__NODE_BOOLEAN_TEST: return Problema(no->boolean_test->arg);
+        case PG_QUERY__NODE__NODE_CASE_EXPR: {
+            const PgQuery__CaseExpr& caso = *no->case_expr;
+            if (QString p = Problema(caso.arg); !p.isEmpty())
+                return p;
+            if (QString p = Problema(caso.args, caso.n_args); !p.isEmpty())
+                return p;
+            return Problema(caso.defresult);
         }
-        if (!no.is_object() || no.size() != 1)
-            return Recusa(QStringLiteral("uma construção que não é aceita"));
-        const std::string& tipo = no.begin().key();
-        const Json& corpo = no.begin().value();
-        if (tipo == "A_Const")
-            return {};
-        if (tipo == "ColumnRef")
-            return Coluna(corpo);
-        if (tipo == "A_Expr")
-            return Expressao(corpo);
-        if (tipo == "BoolExpr" || tipo == "CoalesceExpr" || tipo == "List")
-            return Problema(corpo.value(tipo == "List" ? "items" : "args", Json()));
-        if (tipo == "NullTest" || tipo == "BooleanTest")
-            return Problema(corpo.value("arg", Json()));
-        if (tipo == "CaseExpr")
-            return Primeiro({corpo.value("arg", Json()), corpo.value("args", Json()), corpo.value("defresult", Json())});
-        if (tipo == "CaseWhen")
-            return Primeiro({corpo.value("expr", Json()), corpo.value("result", Json())});
-        if (tipo == "TypeCast")
-            return Conversao(corpo);
-        if (tipo == "FuncCall")
-            return Funcao(corpo);
-        if (tipo == "SQLValueFunction") {
-            if (kValoresDoRelogio.contains(Texto(corpo.value("op", Json()))))
+        case PG_QUERY__NODE__NODE_CASE_WHEN:
+            if (QString p = Problema(no->case_when->expr); !p.isEmpty())
+                return p;
+            return Problema(no->case_when->result);
+        case PG_QUERY__NODE__NODE_TYPE_CAST: return Conversao(*no->type_cast);
+        case PG_QUERY__NODE__NODE_FUNC_CALL: return Funcao(*no->func_call);
+        case PG_QUERY__NODE__NODE_SQLVALUE_FUNCTION:
+            if (kValoresDoRelogio.contains(
+                    NomeDoValor(pg_query__sqlvalue_function_op__descriptor, no->sqlvalue_function->op)))
                 return {};
             return Recusa(QStringLiteral("um valor da sessão"));
-        }
-        if (tipo == "SubLink")
+        case PG_QUERY__NODE__NODE_SUB_LINK:
             return QStringLiteral("O critério não pode conter subconsultas (SELECT). ") + MensagemPermitido();
-        if (tipo == "ParamRef")
-            return Recusa(QStringLiteral("um parâmetro"));
-        return Recusa(QStringLiteral("uma construção que não é aceita (%1)").arg(QString::fromStdString(tipo)));
+        case PG_QUERY__NODE__NODE_PARAM_REF: return Recusa(QStringLiteral("um parâmetro"));
+        case PG_QUERY__NODE__NODE__NOT_SET: return Recusa(QStringLiteral("uma construção que não é aceita"));
+        default: return Recusa(QStringLiteral("uma construção que não é aceita (%1)").arg(NomeDoNo(*no)));
+        }
     }
 
 private:
@@ -321,17 +408,9 @@ private:
         return QStringLiteral("O critério contém %1. ").arg(oQue) + MensagemPermitido();
     }
 
-    QString Primeiro(std::initializer_list<Json> nos) const
+    QString Coluna(const PgQuery__ColumnRef& coluna) const
     {
-        for (const Json& no : nos)
-            if (QString p = Problema(no); !p.isEmpty())
-                return p;
-        return {};
-    }
-
-    QString Coluna(const Json& corpo) const
-    {
-        const QStringList nomes = Nomes(corpo.value("fields", Json()));
+        const QStringList nomes = Nomes(coluna.fields, coluna.n_fields);
         // The dialog names the list "X": X.coluna is the list's column too.
         const bool daLista = nomes.size() == 1 || (nomes.size() == 2 && nomes[0] == u"x");
         if (nomes.isEmpty() || !daLista || !colunas_.contains(nomes.last()))
@@ -341,43 +420,47 @@ private:
         return {};
     }
 
-    QString Expressao(const Json& corpo) const
+    QString Expressao(const PgQuery__AExpr& expressao) const
     {
-        const QString tipo = Texto(corpo.value("kind", Json()));
-        const QStringList operador = Nomes(corpo.value("name", Json()));
+        const QString tipo = NomeDoValor(pg_query__a__expr__kind__descriptor, expressao.kind);
+        const QStringList operador = Nomes(expressao.name, expressao.n_name);
         const bool simples = operador.size() == 1;
         const bool aceito = kTiposExpressao.contains(tipo) && simples &&
                             (kOperadores.contains(operador[0]) || (tipo != u"AEXPR_OP" && kOperadoresDeForma.contains(operador[0])));
         if (!aceito)
             return Recusa(QStringLiteral("o operador %1").arg(operador.isEmpty() ? tipo : operador.join(u'.')));
-        return Primeiro({corpo.value("lexpr", Json()), corpo.value("rexpr", Json())});
+        if (QString p = Problema(expressao.lexpr); !p.isEmpty())
+            return p;
+        return Problema(expressao.rexpr);
     }
 
-    QString Conversao(const Json& corpo) const
+    QString Conversao(const PgQuery__TypeCast& conversao) const
     {
-        const Json tipo = corpo.value("typeName", Json());
-        const QStringList nomes = Nomes(tipo.value("names", Json()));
-        const bool aceito = !nomes.isEmpty() && nomes.size() <= 2 && (nomes.size() == 1 || nomes[0] == u"pg_catalog") &&
-                            kTipos.contains(nomes.last()) && !tipo.contains("arrayBounds") && !tipo.contains("setof");
+        const PgQuery__TypeName* tipo = conversao.type_name;
+        const QStringList nomes = tipo ? Nomes(tipo->names, tipo->n_names) : QStringList();
+        const bool aceito = tipo && !nomes.isEmpty() && nomes.size() <= 2 &&
+                            (nomes.size() == 1 || nomes[0] == u"pg_catalog") && kTipos.contains(nomes.last()) &&
+                            tipo->n_array_bounds == 0 && !tipo->setof;
         if (!aceito)
             return Recusa(QStringLiteral("uma conversão para %1").arg(nomes.join(u'.')));
-        return Primeiro({corpo.value("arg", Json()), tipo.value("typmods", Json())});
+        if (QString p = Problema(conversao.arg); !p.isEmpty())
+            return p;
+        return Problema(tipo->typmods, tipo->n_typmods);
     }
 
-    QString Funcao(const Json& corpo) const
+    QString Funcao(const PgQuery__FuncCall& chamada) const
     {
-        const QStringList nomes = Nomes(corpo.value("funcname", Json()));
-        const bool sintaxeSql = Texto(corpo.value("funcformat", Json())) == u"COERCE_SQL_SYNTAX";
+        const QStringList nomes = Nomes(chamada.funcname, chamada.n_funcname);
+        const bool sintaxeSql = chamada.funcformat == PG_QUERY__COERCION_FORM__COERCE_SQL_SYNTAX;
         const bool aceita = (nomes.size() == 1 && kFuncoes.contains(nomes[0])) ||
                             (nomes.size() == 2 && sintaxeSql && nomes[0] == u"pg_catalog" &&
                              kFuncoesSintaxeSql.contains(nomes[1]));
         // Aggregates, windows and the call forms around them are no condition on a row.
-        const bool chamadaSimples = !corpo.contains("agg_order") && !corpo.contains("agg_filter") &&
-                                    !corpo.contains("over") && !corpo.value("agg_star", false) &&
-                                    !corpo.value("agg_distinct", false) && !corpo.value("func_variadic", false);
+        const bool chamadaSimples = chamada.n_agg_order == 0 && !chamada.agg_filter && !chamada.over &&
+                                    !chamada.agg_star && !chamada.agg_distinct && !chamada.func_variadic;
         if (!aceita || !chamadaSimples)
             return Recusa(QStringLiteral("a função %1").arg(nomes.isEmpty() ? QStringLiteral("?") : nomes.join(u'.')));
-        return Problema(corpo.value("args", Json()));
+        return Problema(chamada.args, chamada.n_args);
     }
 
     QSet<QString> colunas_;
@@ -401,17 +484,16 @@ QString ProblemaCriterioLivre(const QString& criterio, const QStringList& coluna
         return "SELECT 1 WHERE " + marca + "_antes AND (" + meio + ") AND " + marca + "_depois";
     };
     QString erro;
-    Json lido = Arvore(envolve(texto), erro);
+    const Arvore lido = LeArvore(envolve(texto), erro);
     if (!erro.isEmpty())
         return erro;
-    Json* argumentos = Conjuncoes(lido);
+    const PgQuery__BoolExpr* argumentos = Conjuncoes(lido.get());
     if (!argumentos)
         return kUmaCondicao;
     const ArvoreReferencia& referencia = Referencia();
-    const Json condicao = std::move((*argumentos)[1]);
-    (*argumentos)[1] = referencia.Meio;
-    RenomeiaMarca(lido, marca, referencia.Marca);
-    if (lido != referencia.Arvore)
+    const PgQuery__Node* condicao = argumentos->args[1];
+    const MesmaArvore mesma(marca, referencia.Marca, condicao);
+    if (!mesma.Iguais(&lido->base, referencia.Lida ? &referencia.Lida->base : nullptr))
         return kUmaCondicao;
     return ListaPermitida(colunas).Problema(condicao);
 }

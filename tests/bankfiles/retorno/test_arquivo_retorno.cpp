@@ -131,6 +131,10 @@ TEST(Registro, TellsWhetherItIsARecordOfTheLayout)
     // Not stripped: a record of a shorter layout.
     EXPECT_EQ(Registro(1, QString(170, u'1') + u' ').TamanhoForaDoLayout(240), 171);
     EXPECT_EQ(Registro(1, QString(241, u'1')).TamanhoForaDoLayout(240), 241);
+    // Blanks after the record, then something else: longer all the same.
+    EXPECT_EQ(Registro(1, QString(240, u'1') + QStringLiteral("  x ")).TamanhoForaDoLayout(240), 243);
+    EXPECT_EQ(Registro(1, QStringLiteral("   ")).TamanhoForaDoLayout(240), 3);
+    EXPECT_EQ(Registro(1, QString()).TamanhoForaDoLayout(240), std::nullopt);
 }
 
 TEST(Campos, AmountsHaveTwoImpliedDecimals)

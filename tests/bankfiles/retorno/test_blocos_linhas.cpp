@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -83,6 +85,72 @@ TEST(BlocosLinhas, MovingHandsOverTheRowsAndLeavesTheSourceEmpty)
         EXPECT_EQ(Contada::vivas, 0);
     }
     EXPECT_EQ(Contada::vivas, 0);
+}
+
+using Lista = BlocosLinhas<Contada, 2>;
+
+// Where each block of the list begins: its first row.
+std::set<const void*> Blocos(const Lista& linhas)
+{
+    std::set<const void*> blocos;
+    for (size_t i = 0; i < linhas.size(); i += 2)
+        blocos.insert(&linhas[i]);
+    return blocos;
+}
+
+TEST(BlocosLinhas, TheNextListOfAReserveIsBuiltInTheBlocksTheLastGaveBack)
+{
+    Contada::vivas = 0;
+    const auto reserva = std::make_shared<Lista::Reserva>();
+    std::set<const void*> primeiros;
+    {
+        Lista linhas(reserva);
+        for (int i = 0; i < 5; ++i)
+            linhas.emplace_back(i);
+        primeiros = Blocos(linhas);
+    }
+    EXPECT_EQ(Contada::vivas, 0) << "every row is still destroyed";
+    EXPECT_EQ(reserva->Livres(), 3u);
+
+    // Moved and then cleared: the blocks still go back to the list's reserve.
+    Lista origem(reserva);
+    for (int i = 10; i < 15; ++i)
+        origem.emplace_back(i);
+    EXPECT_EQ(reserva->Livres(), 0u);
+    EXPECT_EQ(Blocos(origem), primeiros);
+    Lista destino(std::move(origem));
+    EXPECT_EQ(destino[4].valor, 14);
+    destino.clear();
+    EXPECT_EQ(reserva->Livres(), 3u);
+    EXPECT_EQ(Contada::vivas, 0);
+
+    // A longer list takes the kept blocks and then new ones.
+    Lista longa(reserva);
+    for (int i = 0; i < 9; ++i)
+        longa.emplace_back(i);
+    EXPECT_EQ(reserva->Livres(), 0u);
+    ASSERT_EQ(longa.size(), 9u);
+    EXPECT_EQ(longa[8].valor, 8);
+}
+
+TEST(BlocosLinhas, AReserveKeepsNoMoreBlocksThanItsMaximumAndAListWithoutOneKeepsNone)
+{
+    Contada::vivas = 0;
+    const auto reserva = std::make_shared<Lista::Reserva>(2);
+    {
+        Lista linhas(reserva);
+        for (int i = 0; i < 7; ++i)  // four blocks
+            linhas.emplace_back(i);
+    }
+    EXPECT_EQ(reserva->Livres(), 2u);
+    EXPECT_EQ(Contada::vivas, 0);
+
+    Lista semReserva;
+    semReserva.emplace_back(1);
+    semReserva = Lista(reserva);  // the old rows are cleared, and the list now has the reserve
+    EXPECT_EQ(Contada::vivas, 0);
+    semReserva.emplace_back(2);
+    EXPECT_EQ(reserva->Livres(), 1u);
 }
 
 }  // namespace

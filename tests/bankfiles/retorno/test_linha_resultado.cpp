@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 using namespace korva::retorno;
 
@@ -110,6 +111,64 @@ TEST(LinhaResultado, HandsOverTheWrittenColumnsInOrderAndOnlyThose)
     int depois = 0;
     linha.ParaCadaEscrito([&](Coluna, const QVariant&) { ++depois; });
     EXPECT_EQ(depois, 0);
+}
+
+// Texts are kept in one store of the row; what comes back must be each text
+// as written, null or empty as it was, however many texts the row holds and
+// whether they fit in the store or not.
+TEST(LinhaResultado, KeepsEveryTextAsWrittenInItsStoreOrApart)
+{
+    const QString longo(LinhaResultado::kCapacidadeTextos - 10, u'L');
+    const QString cheio(LinhaResultado::kCapacidadeTextos, u'C');
+    struct CasoTexto {
+        const char* nome;
+        QString texto;
+    };
+    const CasoTexto casos[] = {
+        {"null", QString()},
+        {"empty", QStringLiteral("")},
+        {"short code", QStringLiteral("07")},
+        {"name", QStringLiteral("FORNECEDOR ÇÃO 1")},
+        {"most of the store", longo},
+        {"the whole store", cheio},
+        {"beyond the store", cheio + cheio},
+    };
+    // Each case alone, and every case in one row after a first text took room.
+    for (const CasoTexto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        LinhaResultado linha;
+        linha.Texto(Coluna::FORNECEDOR, caso.texto);
+        const ValorColuna* valor = linha.Escrito(Coluna::FORNECEDOR);
+        ASSERT_NE(valor, nullptr);
+        EXPECT_EQ(valor->Forma(), ValorColuna::Tipo::Texto);
+        EXPECT_EQ(linha.TextoDe(*valor), caso.texto);
+        EXPECT_EQ(linha.TextoDe(*valor).isNull(), caso.texto.isNull());
+        const QVariant lido = linha.ComoVariant(*valor);
+        ASSERT_EQ(lido.typeId(), QMetaType::QString);
+        EXPECT_EQ(lido.toString(), caso.texto);
+        EXPECT_EQ(lido.toString().isNull(), caso.texto.isNull());
+    }
+    LinhaResultado linha;
+    linha.Texto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
+    const Coluna colunas[] = {Coluna::IR1, Coluna::IR2, Coluna::IR3, Coluna::IR4, Coluna::IR5, Coluna::AGENCIA,
+                              Coluna::FORNECEDOR};
+    static_assert(std::size(colunas) == std::size(casos));
+    for (size_t i = 0; i < std::size(casos); ++i)
+        linha.Texto(colunas[i], casos[i].texto);
+    linha.Texto(Coluna::SITUACAO, QStringLiteral("OK"));  // rewritten: the last text counts
+    EXPECT_EQ(Lido(linha, Coluna::SITUACAO), QVariant(QStringLiteral("OK")));
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].nome);
+        EXPECT_EQ(Lido(linha, colunas[i]).toString(), casos[i].texto);
+        EXPECT_EQ(Lido(linha, colunas[i]).toString().isNull(), casos[i].texto.isNull());
+    }
+    // A copy holds its own texts, and an emptied row starts its store again.
+    const LinhaResultado copia = linha;
+    linha.RetiraValores();
+    linha.Texto(Coluna::FORNECEDOR, QStringLiteral("NOVO"));
+    EXPECT_EQ(Lido(linha, Coluna::FORNECEDOR), QVariant(QStringLiteral("NOVO")));
+    EXPECT_EQ(Lido(copia, Coluna::SITUACAO), QVariant(QStringLiteral("OK")));
+    EXPECT_EQ(Lido(copia, Coluna::FORNECEDOR).toString(), cheio + cheio);
 }
 
 }  // namespace
