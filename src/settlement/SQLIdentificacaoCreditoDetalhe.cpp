@@ -1,0 +1,195 @@
+#include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
+
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/records/settlement/MoedaLiquidacao.h"
+
+namespace korva::liquidacao::credito::sql {
+
+namespace ks = korva::sql;
+using platform::Decimal;
+
+namespace {
+
+QVariant Nulo(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(); }
+
+}  // namespace
+
+TotaisCredito Totais(qint64 id)
+{
+    auto q = ks::Abre(QStringLiteral(R"SQL(/*PRG # 6359*/
+SELECT coalesce((SELECT sum(r.valor_liquido) FROM korva_fin.recebimento_titulo r
+                  WHERE r.sequencial_movimento_bancario = c.sequencial_movimento_bancario
+                    AND EXISTS (SELECT 1 FROM korva_fin.credito_identificado ci
+                                 WHERE ci.id_recebimento_titulo = r.sequencial_recebimento_titulo)), 0) titulos,
+       coalesce((SELECT sum(cc.valor_liquido) FROM korva_fin.credito_identificado_cheque cc
+                  WHERE cc.sequencial_credito_indefinido = c.sequencial_credito_indefinido), 0) cheques,
+       coalesce((SELECT sum(m.valor) FROM korva_fin.credito_identificado_devolucao d
+                   JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = d.sequencial_movimento_bancario
+                  WHERE d.sequencial_credito_indefinido = c.sequencial_credito_indefinido), 0) devolucoes
+  FROM korva_fin.credito_indefinido c WHERE c.sequencial_credito_indefinido = :id)SQL"),
+                      {{"id", id}});
+    TotaisCredito t;
+    if (q->Eof())
+        return t;
+    t.titulos = q->FieldByName(QStringLiteral("TITULOS"))->AsDecimal();
+    t.cheques = q->FieldByName(QStringLiteral("CHEQUES"))->AsDecimal();
+    t.devolucoes = q->FieldByName(QStringLiteral("DEVOLUCOES"))->AsDecimal();
+    return t;
+}
+
+QString TextoTitulosIdentificados()
+{
+    return QStringLiteral(R"SQL(/*PRG # 6359*/
+SELECT r.sequencial_recebimento_titulo id_recebimento_titulo, ci.id_credito_identificado,
+       t.sequencial_titulo_receber, t.numero_titulo, e.codigo_especie, t.codigo_cliente,
+       left(cl.razao_social, 40) favorecido, t.codigo_cedente, ce.nome_fantazia nome_fantasia_cedente,
+       r.valor_bruto, coalesce(r.acrescimo1, 0) + coalesce(r.acrescimo2, 0) acrescimos,
+       coalesce(r.desconto1, 0) + coalesce(r.desconto2, 0) descontos, r.valor_liquido
+  FROM korva_fin.recebimento_titulo r
+  JOIN korva_fin.credito_identificado ci ON ci.id_recebimento_titulo = r.sequencial_recebimento_titulo
+  JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+  LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = t.codigo_cliente
+  LEFT JOIN korva_fin.cliente ce ON ce.codigo_cliente = t.codigo_cedente
+ WHERE r.sequencial_movimento_bancario = :movimento
+   AND coalesce(t.situacao_aprovacao, 'A') = 'A'
+ ORDER BY ci.id_credito_identificado)SQL");
+}
+
+QString TextoChequesIdentificados()
+{
+    return QStringLiteral(R"SQL(/*PRG # 6359*/
+SELECT cc.id_credito_identificado_cheque, cc.sequencial_cheque_pre, p.numero_cheque, cc.valor_liquido,
+       p.valor valor_bruto
+  FROM korva_fin.credito_identificado_cheque cc
+  LEFT JOIN korva_fin.cheque_pre p ON p.sequencial_cheque_pre = cc.sequencial_cheque_pre
+ WHERE cc.sequencial_credito_indefinido = :credito
+ ORDER BY cc.id_credito_identificado_cheque)SQL");
+}
+
+QString TextoDevolucoesCredito()
+{
+    return QStringLiteral(R"SQL(/*PRG # 6359*/
+SELECT d.id_credito_identificado_devolucao, m.sequencial_movimento_bancario, m.data, cc.numero_conta,
+       m.codigo_especie_movimento, m.documento, h.descricao descricao_historico, m.valor
+  FROM korva_fin.credito_identificado_devolucao d
+  JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = d.sequencial_movimento_bancario
+  LEFT JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
+  LEFT JOIN korva_fin.historico_bancario h ON h.codigo_historico_bancario = m.codigo_historico
+ WHERE d.sequencial_credito_indefinido = :credito
+ ORDER BY m.data, m.codigo_especie_movimento)SQL");
+}
+
+bool ExcluiTituloIdentificado(qint64 idRecebimentoTitulo, qint64 idCreditoIdentificado)
+{
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    const bool excluido =
+        ks::Valor(QStringLiteral("SELECT pkg_credito_identificado.exclui_identificacao(:recebimento, :identificado)"),
+                  {{"recebimento", idRecebimentoTitulo}, {"identificado", idCreditoIdentificado}})
+            .toBool();
+    transacao.Commit();
+    return excluido;
+}
+
+bool ExcluiChequeIdentificado(qint64 idCreditoIdentificadoCheque)
+{
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    const bool excluido =
+        !ks::Valor(QStringLiteral("DELETE FROM korva_fin.credito_identificado_cheque"
+                                  " WHERE id_credito_identificado_cheque = :id RETURNING 1"),
+                   {{"id", idCreditoIdentificadoCheque}})
+             .isNull();
+    transacao.Commit();
+    return excluido;
+}
+
+bool ExcluiDevolucaoCredito(qint64 idCreditoIdentificadoDevolucao)
+{
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    const bool excluido =
+        !ks::Valor(QStringLiteral("DELETE FROM korva_fin.credito_identificado_devolucao"
+                                  " WHERE id_credito_identificado_devolucao = :id RETURNING 1"),
+                   {{"id", idCreditoIdentificadoDevolucao}})
+             .isNull();
+    transacao.Commit();
+    return excluido;
+}
+
+void AtualizaClientePrimeiraIdentificacao(qint64 credito, qint64 cliente)
+{
+    ks::Executa(QStringLiteral("UPDATE korva_fin.credito_indefinido SET cliente_primeira_identificacao = :cliente"
+                               " WHERE sequencial_credito_indefinido = :credito"),
+                {{"cliente", cliente != 0 ? QVariant(cliente) : QVariant()}, {"credito", credito}});
+}
+
+void AtualizaMoeda(qint64 sequencialTituloReceber, qint64 moeda)
+{
+    // Joins a transaction already open instead of committing it behind its
+    // owner's back; alone it commits at once.
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    korva::registros::GravaMoedasLiquidacao({{sequencialTituloReceber, moeda}});
+    transacao.Commit();
+}
+
+QString RazaoSocialCliente(const std::optional<qint64>& codigo)
+{
+    return ks::Valor(QStringLiteral("SELECT razao_social FROM korva_fin.cliente WHERE codigo_cliente = :codigo"),
+                     {{"codigo", Nulo(codigo)}})
+        .toString();
+}
+
+HistoricoCredito HistoricoSemTransferencia(const std::optional<qint64>& codigo)
+{
+    auto q = ks::Abre(QStringLiteral("SELECT descricao, codigo_especie_movimento FROM korva_fin.historico_bancario"
+                                     " WHERE codigo_historico_bancario = :codigo AND (transferencia = 0)"),
+                      {{"codigo", Nulo(codigo)}});
+    HistoricoCredito h;
+    if (q->Eof())
+        return h;
+    h.descricao = q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+    h.especie = q->FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->AsString();
+    return h;
+}
+
+QString DescricaoTipoBaixaBancaria(const std::optional<qint64>& codigo)
+{
+    return ks::Valor(QStringLiteral("SELECT descricao FROM korva_fin.tipo_baixa WHERE codigo_tipo_baixa = :codigo"
+                                    "   AND (tipo = 'B' AND receber = 1)"),
+                     {{"codigo", Nulo(codigo)}})
+        .toString();
+}
+
+QString TextoPesquisaHistoricos()
+{
+    return QStringLiteral(R"SQL(SELECT h.descricao "Descrição", h.codigo_historico_bancario "Código",
+       m.descricao "Espécie Movimento"
+  FROM korva_fin.historico_bancario h
+  JOIN korva_fin.especie_movimento m ON m.codigo_especie_movimento = h.codigo_especie_movimento
+ WHERE coalesce(h.transferencia, 0) = 0 AND coalesce(h.gera_credito_indefinido, 0) = 0
+   AND coalesce(h.transferencia_automatica, 0) = 0 AND m.tipo = 'C'
+   AND h.descricao LIKE :WordSearch
+ ORDER BY 1)SQL");
+}
+
+QString TextoPesquisaEspecies()
+{
+    return QStringLiteral(R"SQL(SELECT codigo_especie_movimento "Espécie", tipo "Tipo"
+  FROM korva_fin.especie_movimento WHERE tipo = 'C' ORDER BY 1)SQL");
+}
+
+QString TextoPesquisaTiposBaixa()
+{
+    return QStringLiteral(R"SQL(SELECT descricao "Descrição", codigo_tipo_baixa "Código"
+  FROM korva_fin.tipo_baixa WHERE tipo = 'B' AND receber = 1 AND descricao LIKE :WordSearch ORDER BY 1)SQL");
+}
+
+QString TextoPesquisaClientes()
+{
+    return QStringLiteral(R"SQL(SELECT razao_social "Razão Social", codigo_cliente "Código"
+  FROM korva_fin.cliente WHERE razao_social LIKE :WordSearch ORDER BY 1)SQL");
+}
+
+}  // namespace korva::liquidacao::credito::sql

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+
+#include <QString>
+
+#include <optional>
+
+// What the detail window of one unidentified credit reads and writes beside
+// the credit row itself: the three identified lists and their totals, taking
+// a row out, the first-identification client, the customer name and the
+// descriptions its header lookups fill. Every value is bound.
+namespace korva::liquidacao::credito::sql {
+
+// Identified so far, by list.
+struct TotaisCredito {
+    platform::Decimal titulos, cheques, devolucoes;
+    platform::Decimal Soma() const { return titulos + cheques + devolucoes; }
+};
+TotaisCredito Totais(qint64 id);
+
+// The grids' statements: titles by the credit's movement (:movimento),
+// cheques and returns by the credit (:credito).
+QString TextoTitulosIdentificados();
+QString TextoChequesIdentificados();
+QString TextoDevolucoesCredito();
+
+// Taking a row out, each in one transaction: a title's link and its receipt
+// (so the title is open again, through the server's routine), a cheque's
+// link, a return's link (its movement is left to the database). False when
+// the row was no longer there.
+bool ExcluiTituloIdentificado(qint64 idRecebimentoTitulo, qint64 idCreditoIdentificado);
+bool ExcluiChequeIdentificado(qint64 idCreditoIdentificadoCheque);
+bool ExcluiDevolucaoCredito(qint64 idCreditoIdentificadoDevolucao);
+
+// The client of the first identified title; 0 clears it. Committed as it runs.
+void AtualizaClientePrimeiraIdentificacao(qint64 credito, qint64 cliente);
+
+// The settlement currency of a title, through the settlement-currency gateway.
+void AtualizaMoeda(qint64 sequencialTituloReceber, qint64 moeda);
+
+// Lookups of the header: empty when nothing has that code.
+QString RazaoSocialCliente(const std::optional<qint64>& codigo);
+struct HistoricoCredito {
+    QString descricao, especie;
+};
+// Only a history that is not a transfer.
+HistoricoCredito HistoricoSemTransferencia(const std::optional<qint64>& codigo);
+// Only a bank settlement type of receivables.
+QString DescricaoTipoBaixaBancaria(const std::optional<qint64>& codigo);
+
+// The lookups' candidate statements.
+QString TextoPesquisaHistoricos();
+QString TextoPesquisaEspecies();
+QString TextoPesquisaTiposBaixa();
+QString TextoPesquisaClientes();
+
+}  // namespace korva::liquidacao::credito::sql
