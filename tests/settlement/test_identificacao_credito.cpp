@@ -1,4 +1,5 @@
 #include "src/settlement/SQLIdentificacaoCredito.h"
+#include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -10,6 +11,10 @@
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -370,3 +375,285 @@ TEST_F(IdentificacaoCreditoTeste, RecusasEFalhaNaoGravamNada)
 }
 
 }  // namespace
+
+// The detail window over the list's credits, whatever their situation.
+class DetalheCreditoTeste : public IdentificacaoCreditoTeste {
+protected:
+    void SetUp() override
+    {
+        IdentificacaoCreditoTeste::SetUp();
+        // 100 and 102 share a root; 104 has none. Titles 6101 (of 100),
+        // 6102 (of 102) and 6104 (of 104).
+        Executa(R"SQL(
+UPDATE korva_fin.cliente SET cgc_matriz = '11222333' WHERE codigo_cliente IN (100, 102);
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc_matriz) VALUES (104, 'Sem Raiz', NULL);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente) VALUES
+    (6101, 'N6101', 100), (6102, 'N6102', 102), (6104, 'N6104', 104);
+UPDATE korva_fin.recebimento_titulo SET sequencial_titulo_receber = 6101, valor_bruto = 50.00
+ WHERE sequencial_recebimento_titulo = 700;
+)SQL");
+        creditos_.SetDatabase(&Data_Base());
+        ds_.SetDataSet(&creditos_);
+        janela_ = std::make_unique<TF_Identificacao_Credito_Detalhe>(ds_);
+    }
+
+    void AbreCredito(qint64 chave)
+    {
+        creditos_.Close();
+        creditos_.SQL().SetText(sql::TextoConsultaCreditos(CaixasSituacao{true, true, true}));
+        for (const auto& [nome, valor] : {std::pair<const char*, QVariant>{"codigo_empresa", 1},
+                                          {"sequencial_conta_corrente", 10},
+                                          {"data_inicial", QDate(2024, 5, 1)},
+                                          {"data_final", QDate(2024, 5, 10)},
+                                          {"chave", chave}})
+            creditos_.ParamByName(QLatin1String(nome))->SetValue(valor);
+        creditos_.Open();
+        ASSERT_EQ(creditos_.RecordCount(), 1);
+    }
+
+    // A receipt of that title on the credit's movement, linked to the credit.
+    void Identifica(qint64 credito, qint64 recebimento, qint64 titulo, const char* valor)
+    {
+        Executa(QStringLiteral("INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo,"
+                               " sequencial_titulo_receber, sequencial_movimento_bancario, valor_liquido)"
+                               " VALUES (%1, %2, 9000 + %3, %4);"
+                               "INSERT INTO korva_fin.credito_identificado VALUES (%1, %3, %1)")
+                    .arg(recebimento)
+                    .arg(titulo)
+                    .arg(credito)
+                    .arg(QLatin1String(valor)));
+    }
+
+    QString DoCredito(const char* coluna, qint64 credito)
+    {
+        return Valor(QStringLiteral("SELECT coalesce(%1::text, '-') FROM korva_fin.credito_indefinido"
+                                    " WHERE sequencial_credito_indefinido = %2")
+                         .arg(QLatin1String(coluna))
+                         .arg(credito));
+    }
+
+    platform::ui::testing::ScriptedDialogs dialogos_;
+    platform::db::Query creditos_;
+    platform::db::DataSource ds_;
+    std::unique_ptr<TF_Identificacao_Credito_Detalhe> janela_;
+};
+
+TEST_F(DetalheCreditoTeste, AsTresListasComSeusTotaisEOPendente)
+{
+    // Credit 2 (300.00): a 50.00 title and a 20.00 return.
+    AbreCredito(2);
+    int titulos = -1, devolucoes = -1, cheques = -1;
+    QString totalTitulos, totalDevolucoes, pendente;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        titulos = f.Q_Titulo.RecordCount();
+        totalTitulos = f.lbTotalTitulos->text();
+        pendente = f.lbValorPendente->text();
+        f.pcIdentificacao->setCurrentIndex(2);
+        devolucoes = f.Q_DevolucaoCredito.RecordCount();
+        totalDevolucoes = f.lbTotalDevolucoes->text();
+        f.pcIdentificacao->setCurrentIndex(1);
+        cheques = f.Q_Cheque.RecordCount();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(titulos, 1);
+    EXPECT_EQ(totalTitulos, QStringLiteral("50,00"));
+    EXPECT_EQ(devolucoes, 1);
+    EXPECT_EQ(totalDevolucoes, QStringLiteral("20,00"));
+    EXPECT_EQ(cheques, 0);
+    EXPECT_EQ(pendente, QStringLiteral("230,00"));
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join(u'|').toStdString();
+}
+
+TEST_F(DetalheCreditoTeste, CreditoCompletoGanhaADataEPerdeAoSairUmaLinha)
+{
+    // Credit 1 (100.00) fully identified by one 100.00 title of client 100.
+    Identifica(1, 701, 6101, "100.00");
+    Executa("UPDATE korva_fin.credito_indefinido SET cliente_primeira_identificacao = 100"
+            " WHERE sequencial_credito_indefinido = 1");
+    AbreCredito(1);
+    QString dataNaLinha, dataDepois, pendente;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.AtualizaDataIdentificacao();
+        dataNaLinha = f.MainTable->FieldByName(QStringLiteral("DATA_IDENTIFICACAO"))->AsDateTime().date().toString(Qt::ISODate);
+        // No: nothing goes.
+        dialogos_->Answer(platform::ui::mrNo);
+        f.B_ExcluiTitulo->click();
+        EXPECT_EQ(f.Q_Titulo.RecordCount(), 1);
+        // A failing removal leaves the link and the receipt.
+        {
+            korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.recebimento_titulo"));
+            dialogos_->Answer(platform::ui::mrYes);
+            f.B_ExcluiTitulo->click();
+        }
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_identificado WHERE id_credito_identificado = 701"), "1");
+        dialogos_->Answer(platform::ui::mrYes);
+        f.B_ExcluiTitulo->click();
+        EXPECT_TRUE(f.Q_Titulo.IsEmpty());
+        dataDepois = f.MainTable->FieldByName(QStringLiteral("DATA_IDENTIFICACAO"))->IsNull() ? QStringLiteral("-")
+                                                                                               : QStringLiteral("?");
+        pendente = f.lbValorPendente->text();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(dataNaLinha, QStringLiteral("2024-05-10"));
+    EXPECT_EQ(dataDepois, QStringLiteral("-"));
+    EXPECT_EQ(pendente, QStringLiteral("100,00"));
+    EXPECT_EQ(DoCredito("data_identificacao", 1), "-");
+    EXPECT_EQ(DoCredito("cliente_primeira_identificacao", 1), "-");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_recebimento_titulo = 701"), "0");
+    // Taken out already: the routine changes nothing and says so.
+    EXPECT_FALSE(sql::ExcluiTituloIdentificado(701, 701));
+}
+
+TEST_F(DetalheCreditoTeste, ChequeEDevolucaoSaemSoPeloVinculo)
+{
+    // Credit 5 (60.00) by a 60.00 cheque; credit 2's 20.00 return.
+    Executa("UPDATE korva_fin.credito_indefinido SET data_identificacao = TIMESTAMP '2024-05-09 00:00:00'"
+            " WHERE sequencial_credito_indefinido = 5");
+    AbreCredito(5);
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(1);
+        dialogos_->Answer(platform::ui::mrYes);
+        f.B_ExcluiCheque->click();
+        EXPECT_TRUE(f.Q_Cheque.IsEmpty());
+        EXPECT_EQ(f.lbValorPendente->text(), QStringLiteral("60,00"));
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(DoCredito("data_identificacao", 5), "-");
+
+    AbreCredito(2);
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(2);
+        dialogos_->Answer(platform::ui::mrYes);
+        f.B_ExcluiDevolucao->click();
+        EXPECT_TRUE(f.Q_DevolucaoCredito.IsEmpty());
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_identificado_devolucao"), "0");
+    // The return's movement is left to the database.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 9100"), "1");
+}
+
+TEST_F(DetalheCreditoTeste, ClienteForaDaRaizEDaRedeBloqueiaGravaESair)
+{
+    struct Caso {
+        const char* tipo;
+        const char* cliente;      // the credit's customer, NULL for none
+        qint64 outroTitulo;       // a second identified title
+        bool recusa;
+        bool limpaCliente;
+    };
+    const Caso casos[] = {
+        {"A", "100", 6104, true, false},   // 104 outside 100's root and network
+        {"A", "100", 6102, false, false},  // 102 shares the root
+        {"I", "NULL", 6104, true, true},   // pairwise: 100 and 104 share nothing
+        {"I", "NULL", 6102, false, false},
+    };
+    qint64 recebimento = 800;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.outroTitulo) + c.tipo);
+        Executa(QStringLiteral("DELETE FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 2"
+                               " AND id_credito_identificado <> 1;"
+                               "UPDATE korva_fin.credito_indefinido SET tipo = '%1', tipo_criacao = '%1', codigo_cliente = %2"
+                               " WHERE sequencial_credito_indefinido = 2")
+                    .arg(QLatin1String(c.tipo), QLatin1String(c.cliente)));
+        Identifica(2, ++recebimento, c.outroTitulo, "10.00");
+        AbreCredito(2);
+        const qsizetype antes = dialogos_->Texts().size();
+        QStringList textosGrava, textosSair;
+        QString clienteDepois;
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            if (c.recusa) {
+                f.B_Grava->click();
+                textosGrava = dialogos_->Texts().mid(antes);
+                clienteDepois = f.MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsString();
+                if (!c.limpaCliente) {
+                    f.B_Sair->click();
+                    textosSair = dialogos_->Texts().mid(antes + textosGrava.size());
+                }
+                return platform::ui::mrCancel;
+            }
+            f.B_Sair->click();
+            textosGrava = dialogos_->Texts().mid(antes);
+            return platform::ui::mrCancel;
+        });
+        janela_->AlteraRegistro(creditos_);
+        if (c.recusa) {
+            EXPECT_EQ(textosGrava.value(textosGrava.size() - 1), kForaDaRede);
+            if (c.limpaCliente)
+                EXPECT_TRUE(clienteDepois.isEmpty());
+            else
+                EXPECT_EQ(textosSair.value(textosSair.size() - 1), kForaDaRede);
+        } else {
+            EXPECT_FALSE(textosGrava.contains(kForaDaRede));
+        }
+    }
+}
+
+TEST_F(DetalheCreditoTeste, TrocaDeTipoMostraDataDeAlteracaoEClienteSoEmAdiantamento)
+{
+    Executa("UPDATE korva_fin.credito_indefinido SET tipo_criacao = 'I' WHERE sequencial_credito_indefinido = 1");
+    AbreCredito(1);
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto* adiantamento = f.findChild<QRadioButton*>(QStringLiteral("rbAdiantamento"));
+        auto* indefinido = f.findChild<QRadioButton*>(QStringLiteral("rbIndefinido"));
+        EXPECT_TRUE(f.PanelCliente->isHidden());
+        EXPECT_TRUE(f.PanelDataAlteracao->isHidden());
+        adiantamento->click();
+        EXPECT_FALSE(f.PanelCliente->isHidden());
+        EXPECT_FALSE(f.PanelDataAlteracao->isHidden());
+        EXPECT_EQ(f.MainTable->FieldByName(QStringLiteral("TIPO"))->AsString(), QStringLiteral("A"));
+        EXPECT_FALSE(f.MainTable->FieldByName(QStringLiteral("DATA_ALTERACAO_TIPO"))->IsNull());
+        f.MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->SetAsString(QStringLiteral("100"));
+        f.e_ClienteExit();
+        EXPECT_FALSE(f.MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE"))->AsString().isEmpty());
+        indefinido->click();
+        EXPECT_TRUE(f.PanelCliente->isHidden());
+        EXPECT_TRUE(f.PanelDataAlteracao->isHidden());
+        EXPECT_TRUE(f.MainTable->FieldByName(QStringLiteral("DATA_ALTERACAO_TIPO"))->IsNull());
+        EXPECT_TRUE(f.MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->IsNull());
+        // A saved credit keeps its movement data.
+        EXPECT_FALSE(f.b_Historico->isEnabled());
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+}
+
+TEST_F(DetalheCreditoTeste, FecharComTotalAcimaDoCreditoDeixaAJanelaAberta)
+{
+    Executa("INSERT INTO korva_fin.credito_identificado_cheque VALUES (2, 1, 56, 100.01)");
+    AbreCredito(1);
+    bool fechou = true;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        fechou = f.close();
+        EXPECT_EQ(f.lbValorPendente->text(), QStringLiteral("-0,01"));
+        Executa("UPDATE korva_fin.credito_identificado_cheque SET valor_liquido = 100.00 WHERE id_credito_identificado_cheque = 2");
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_FALSE(fechou);
+    EXPECT_EQ(dialogos_->Texts().value(0), kTotalUltrapassa);
+}
+
+TEST_F(DetalheCreditoTeste, MoedaDoTituloNaoFechaATransacaoDeOutro)
+{
+    auto moeda = [&] {
+        platform::db::Query q(&Data_Base());
+        q.SQL().SetText(QStringLiteral("SELECT coalesce(max(moeda)::text, '-') m FROM korva_fin.temp_moeda_liquidacao"
+                                       " WHERE chave = 6101"));
+        q.Open();
+        return q.FieldByName(QStringLiteral("M"))->AsString();
+    };
+    {
+        platform::db::Transaction aberta(Data_Base());
+        janela_->AtualizaMoeda(6101, 3);
+        EXPECT_EQ(moeda(), "3");
+    }  // rolled back by its owner: the currency goes with it
+    EXPECT_EQ(moeda(), "-");
+    janela_->AtualizaMoeda(6101, 3);
+    janela_->AtualizaMoeda(6101, 4);
+    EXPECT_EQ(moeda(), "4");
+}
