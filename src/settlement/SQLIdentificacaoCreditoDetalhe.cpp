@@ -4,6 +4,7 @@
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/records/receivables/RecebimentoTitulo.h"
 #include "src/records/settlement/MoedaLiquidacao.h"
 
 namespace korva::liquidacao::credito::sql {
@@ -160,6 +161,65 @@ QString DescricaoTipoBaixaBancaria(const std::optional<qint64>& codigo)
                                     "   AND (tipo = 'B' AND receber = 1)"),
                      {{"codigo", Nulo(codigo)}})
         .toString();
+}
+
+std::optional<TituloAIdentificar> TituloAberto(qint64 chave, const QDate& data)
+{
+    auto q = ks::Abre(QStringLiteral(R"SQL(/*PRG # 6359*/
+SELECT t.sequencial_titulo_receber, coalesce(t.codigo_cliente, 0) codigo_cliente,
+       coalesce(t.codigo_cedente, 0) codigo_cedente,
+       coalesce(pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, CAST(:data AS date)), 0) aberto,
+       coalesce(pkg_titulo_receber.valor_atualizado(t.sequencial_titulo_receber, CAST(:data AS timestamp)), 0) atualizado
+  FROM korva_fin.titulo_receber t
+ WHERE t.sequencial_titulo_receber = :chave AND t.data_baixa IS NULL
+   AND t.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas))SQL"),
+                      {{"chave", chave}, {"data", data}});
+    if (q->Eof())
+        return std::nullopt;
+    TituloAIdentificar t;
+    t.titulo = q->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt();
+    t.cliente = q->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
+    t.cedente = q->FieldByName(QStringLiteral("CODIGO_CEDENTE"))->AsLargeInt();
+    t.aberto = q->FieldByName(QStringLiteral("ABERTO"))->AsDecimal();
+    t.atualizado = q->FieldByName(QStringLiteral("ATUALIZADO"))->AsDecimal();
+    return t;
+}
+
+std::pair<qint64, qint64> ClienteECedente(qint64 chave)
+{
+    auto q = ks::Abre(QStringLiteral("SELECT coalesce(codigo_cliente, 0) c, coalesce(codigo_cedente, 0) d"
+                                     "  FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = :chave"
+                                     "   AND data_baixa IS NULL"),
+                      {{"chave", chave}});
+    if (q->Eof())
+        return {0, 0};
+    return {q->FieldByName(QStringLiteral("C"))->AsLargeInt(), q->FieldByName(QStringLiteral("D"))->AsLargeInt()};
+}
+
+qint64 IdentificaTitulo(const IdentificacaoTitulo& i)
+{
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    korva::registros::RecebimentoTitulo r;
+    r.sequencialTituloReceber = i.titulo.titulo;
+    r.sequencialMovimentoBancario = i.movimento;
+    r.codigoTipoBaixa = i.tipoBaixa;
+    r.moedaRecebimento = i.moeda;
+    r.data = i.data;
+    r.valorBruto = i.titulo.aberto;
+    r.valorLiquido = i.titulo.atualizado;
+    // The net is always the updated value: what differs from the open one is
+    // a surcharge (late) or a discount.
+    if (i.titulo.atualizado > i.titulo.aberto)
+        r.acrescimo1 = i.titulo.atualizado - i.titulo.aberto;
+    else
+        r.desconto1 = i.titulo.aberto - i.titulo.atualizado;
+    const qint64 recebimento = korva::registros::InsereRecebimentoTitulo(transacao, r);
+    ks::Executa(QStringLiteral("INSERT INTO korva_fin.credito_identificado"
+                               " (id_credito_identificado, sequencial_credito_indefinido, id_recebimento_titulo)"
+                               " VALUES (nextval('korva_fin.sq_credito_identificado'), :credito, :recebimento)"),
+                {{"credito", i.credito}, {"recebimento", recebimento}});
+    transacao.Commit();
+    return recebimento;
 }
 
 QString TextoPesquisaHistoricos()

@@ -6,6 +6,7 @@
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
@@ -79,6 +80,8 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     grdTitulos = ui_->grdTitulos;
     grdCheques = ui_->grdCheques;
     grdDevolucoes = ui_->grdDevolucoes;
+    edPesquisaTitulo = ui_->edPesquisaTitulo;
+    B_Baixar = ui_->B_Baixar;
     B_ExcluiTitulo = ui_->B_ExcluiTitulo;
     B_ExcluiCheque = ui_->B_ExcluiCheque;
     B_ExcluiDevolucao = ui_->B_ExcluiDevolucao;
@@ -131,6 +134,8 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     On(ui_->DBEditCliente, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe::e_ClienteExit);
     On(ui_->DBEditHistorico, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe::e_HistoricoExit);
     On(ui_->DBEditTipoBaixa, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe::e_TipoBaixaExit);
+    On(B_Baixar, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_BaixarClick);
+    On(edPesquisaTitulo, &QLineEdit::textChanged, [this] { B_Baixar->setEnabled(!edPesquisaTitulo->text().isEmpty()); });
     On(B_ExcluiTitulo, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiTituloClick);
     On(B_ExcluiCheque, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiChequeClick);
     On(B_ExcluiDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiDevolucaoClick);
@@ -288,10 +293,10 @@ void TF_Identificacao_Credito_Detalhe::TipoClick()
     if (editando && MainTable->FieldByName(QStringLiteral("TIPO"))->AsString() != tipo)
         MainTable->FieldByName(QStringLiteral("TIPO"))->SetAsString(tipo);
     PanelCliente->setVisible(tipo != QLatin1String("I"));
-    if (tipo == QLatin1String("I") && editando) {
-        MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Clear();
-        MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE"))->Clear();
-    }
+    if (tipo == QLatin1String("I") && editando)
+        for (const char* campo : {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE"})
+            if (platform::db::Field* f = MainTable->FieldByName(QLatin1String(campo)); !f->IsNull())
+                f->Clear();
     ui_->tsTitulos->setEnabled(true);
     ui_->tsCheques->setEnabled(true);
     const bool mostra = MostraDataAlteracao(tipo, MainTable->FieldByName(QStringLiteral("TIPO_CRIACAO"))->AsString());
@@ -482,6 +487,101 @@ void TF_Identificacao_Credito_Detalhe::AposExclusao()
 {
     CalculaValorTotal();
     AtualizaDataIdentificacao();
+}
+
+void TF_Identificacao_Credito_Detalhe::RecusaPesquisa(const QString& texto)
+{
+    platform::ui::MessageDlg(texto, platform::ui::mtError, {platform::ui::mbOK});
+    edPesquisaTitulo->setFocus();
+    platform::Abort();
+}
+
+void TF_Identificacao_Credito_Detalhe::ValidaClienteTituloIdentificado(qint64 cliente, qint64 cedente)
+{
+    if (!Q_Titulo.Active() || Q_Titulo.IsEmpty())
+        return;
+    const bool indefinido = ui_->rbIndefinido->isChecked();
+    bool recusado = false;
+    Q_Titulo.DisableControls();
+    for (Q_Titulo.First(); !Q_Titulo.Eof() && !recusado; Q_Titulo.Next()) {
+        const qint64 doTitulo = Q_Titulo.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
+        if (cedente != 0 || doTitulo != cliente)
+            recusado = sql::TituloForaDaRede(indefinido, cliente, doTitulo, cedente);
+    }
+    Q_Titulo.First();
+    Q_Titulo.EnableControls();
+    if (recusado)
+        RecusaPesquisa(QStringLiteral("Atenção! Operação não permitida! Os Títulos vinculados pertencem a Clientes ou "
+                                      "Cedentes diferentes do Cliente ou Rede do Cliente da Identificação de Crédito! "
+                                      "Por favor, verifique."));
+}
+
+void TF_Identificacao_Credito_Detalhe::GravaCreditoAntesDaLinha()
+{
+    if (!Editando() || (MainTable->State() == DataSetState::Edit && !MainTable->Modified()))
+        return;
+    try {
+        TF_DetailGrid2::Grava();
+        if (MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->IsNull()) {
+            const QVariant movimento = korva::sql::Valor(
+                QStringLiteral("SELECT sequencial_movimento_bancario FROM korva_fin.credito_indefinido"
+                               " WHERE sequencial_credito_indefinido = :id"),
+                {{"id", Credito()}});
+            MainTable->Edit();
+            MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->SetValue(movimento);
+        }
+        if (!Editando())
+            MainTable->Edit();
+    } catch (const platform::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        platform::ui::MessageDlg(QStringLiteral("Erro! Não foi possível efetuar a baixa!"), platform::ui::mtError,
+                                 {platform::ui::mbOK});
+        platform::Abort();
+    }
+}
+
+void TF_Identificacao_Credito_Detalhe::B_BaixarClick()
+{
+    const QString texto = edPesquisaTitulo->text().trimmed();
+    if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    const qint64 chave = texto.toLongLong();
+    const QString cliente = ui_->DBEditCliente->text().trimmed();
+    if (!cliente.isEmpty()) {
+        korva::LimpaClausulaIn(2);
+        korva::InsereClausulaIn(2, chave);
+        if (!sql::ClienteTitulosAceitos(cliente.toLongLong(), sql::ChaveTitulo::Sequencial))
+            RecusaPesquisa(QStringLiteral("Atenção! Não é permitido informar títulos de clientes ou cedentes diferentes "
+                                          "do cliente ou da mesma rede de cliente da Identificação de Crédito!"));
+    }
+    const auto [clienteTitulo, cedente] = sql::ClienteECedente(chave);
+    ValidaClienteTituloIdentificado(clienteTitulo, cedente);
+    GravaCreditoAntesDaLinha();
+    const QDate hoje = RetornaDataServidor().date();
+    const auto titulo = sql::TituloAberto(chave, hoje);
+    if (!titulo) {
+        edPesquisaTitulo->clear();
+        RecusaPesquisa(QStringLiteral("Título receber inexistente nesta empresa!"));
+    }
+    if (MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date() > hoje)
+        RecusaPesquisa(QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"));
+    if (ValidaTotalCredito(titulo->atualizado))
+        platform::Abort();
+    sql::IdentificacaoTitulo i;
+    i.credito = Credito();
+    i.movimento = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->AsLargeInt();
+    i.tipoBaixa = Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")));
+    i.data = hoje;
+    i.titulo = *titulo;
+    sql::IdentificaTitulo(i);
+    AbreTitulos();
+    CalculaValorTotal();
+    AtualizaDataIdentificacao();
+    if (Q_Titulo.RecordCount() == 1)
+        AtualizaClientePrimeiraIdentificacao(titulo->cliente);
+    edPesquisaTitulo->clear();
+    edPesquisaTitulo->setFocus();
 }
 
 void TF_Identificacao_Credito_Detalhe::B_ExcluiTituloClick()

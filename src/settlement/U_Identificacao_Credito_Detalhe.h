@@ -60,6 +60,9 @@ public:
     void b_EspecieClick();
     void b_TipoBaixaClick();
     void e_TipoBaixaExit();
+    // "&Baixar": the title the key names identified at once, with its open
+    // value as gross and its updated value as net.
+    void B_BaixarClick();
     void B_ExcluiTituloClick();
     void B_ExcluiChequeClick();
     void B_ExcluiDevolucaoClick();
@@ -70,6 +73,8 @@ public:
     platform::ui::DBGrid* grdTitulos = nullptr;
     platform::ui::DBGrid* grdCheques = nullptr;
     platform::ui::DBGrid* grdDevolucoes = nullptr;
+    QLineEdit* edPesquisaTitulo = nullptr;
+    QPushButton* B_Baixar = nullptr;
     QPushButton* B_ExcluiTitulo = nullptr;
     QPushButton* B_ExcluiCheque = nullptr;
     QPushButton* B_ExcluiDevolucao = nullptr;
@@ -101,6 +106,11 @@ private:
     // The customer rules of the identified titles, before "Grava" and "Sair".
     void ValidaClienteDosTitulos();
     void ValidaClientesTitulosIdentificados();
+    // The pairwise rule between an added title and the identified ones.
+    void ValidaClienteTituloIdentificado(qint64 cliente, qint64 cedente);
+    // Saves a changed credit before a row hangs on it.
+    void GravaCreditoAntesDaLinha();
+    [[noreturn]] void RecusaPesquisa(const QString& texto);
     [[noreturn]] void RecusaForaDaRede(bool limpaCliente);
     // After a row was taken out.
     void AposExclusao();

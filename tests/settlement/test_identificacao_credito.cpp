@@ -657,3 +657,48 @@ TEST_F(DetalheCreditoTeste, MoedaDoTituloNaoFechaATransacaoDeOutro)
     janela_->AtualizaMoeda(6101, 4);
     EXPECT_EQ(moeda(), "4");
 }
+
+TEST_F(DetalheCreditoTeste, BaixarIdentificaOTituloDaChaveEmUmaTransacao)
+{
+    // Credit 1 (100.00): title 6105 worth 100.00, 6106 worth 120.00, both of client 100.
+    Executa("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente,"
+            " codigo_empresa, valor) VALUES (6105, 'N6105', 100, 1, 100.00), (6106, 'N6106', 100, 1, 120.00)");
+    AbreCredito(1);
+    const auto recebimentos = [&] {
+        return Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber IN (6105, 6106)")
+               + Valor("SELECT count(*) FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1");
+    };
+    QStringList recusas;
+    QString pendente;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        EXPECT_FALSE(f.B_Baixar->isEnabled());
+        for (const char* chave : {"9999", "6106"}) {
+            f.edPesquisaTitulo->setText(QLatin1String(chave));
+            f.B_Baixar->click();
+            EXPECT_EQ(recebimentos(), "00") << chave;
+        }
+        recusas = dialogos_->Texts();
+        {
+            korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_identificado"));
+            f.edPesquisaTitulo->setText(QStringLiteral("6105"));
+            f.B_Baixar->click();
+        }
+        EXPECT_EQ(recebimentos(), "00");
+        EXPECT_TRUE(f.Q_Titulo.IsEmpty());
+        f.edPesquisaTitulo->setText(QStringLiteral("6105"));
+        f.B_Baixar->click();
+        EXPECT_EQ(f.Q_Titulo.RecordCount(), 1);
+        EXPECT_TRUE(f.edPesquisaTitulo->text().isEmpty());
+        pendente = f.lbValorPendente->text();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(recusas.value(0), QStringLiteral("Título receber inexistente nesta empresa!"));
+    EXPECT_EQ(recusas.value(1), kTotalUltrapassa);
+    EXPECT_EQ(pendente, QStringLiteral("0,00"));
+    EXPECT_EQ(Valor("SELECT valor_bruto || '/' || valor_liquido || '/' || sequencial_movimento_bancario || '/' || data"
+                    "  FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6105"),
+              "100.00/100.00/9001/2024-05-10");
+    EXPECT_EQ(DoCredito("data_identificacao::date", 1), "2024-05-10");
+    EXPECT_EQ(DoCredito("cliente_primeira_identificacao", 1), "100");
+}
