@@ -222,6 +222,17 @@ qint64 IdentificaTitulo(const IdentificacaoTitulo& i)
     return recebimento;
 }
 
+bool DataIdentificacaoNaEntrada(qint64 credito)
+{
+    return ks::Existe(QStringLiteral(R"SQL(SELECT 1
+  FROM korva_fin.credito_indefinido c
+  JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = c.sequencial_movimento_bancario
+  JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
+  JOIN korva_fin.parametros p ON p.codigo_empresa = cc.codigo_empresa
+ WHERE c.sequencial_credito_indefinido = :credito AND p.data_identificacao_ci = 'E')SQL"),
+                      {{"credito", credito}});
+}
+
 QString TextoPesquisaHistoricos()
 {
     return QStringLiteral(R"SQL(SELECT h.descricao "Descrição", h.codigo_historico_bancario "Código",

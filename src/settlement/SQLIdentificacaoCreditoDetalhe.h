@@ -73,6 +73,10 @@ struct IdentificacaoTitulo {
 };
 qint64 IdentificaTitulo(const IdentificacaoTitulo& i);
 
+// The financial parameters of the credit's company fix the identification
+// date at the credit's own ('E'); no row counts as not.
+bool DataIdentificacaoNaEntrada(qint64 credito);
+
 // The lookups' candidate statements.
 QString TextoPesquisaHistoricos();
 QString TextoPesquisaEspecies();

@@ -4,6 +4,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/DateEdit.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
@@ -82,6 +83,8 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     grdDevolucoes = ui_->grdDevolucoes;
     edPesquisaTitulo = ui_->edPesquisaTitulo;
     B_Baixar = ui_->B_Baixar;
+    edDataIdentificacao = ui_->edDataIdentificacao;
+    edDataIdentificacaoCheque = ui_->edDataIdentificacaoCheque;
     B_ExcluiTitulo = ui_->B_ExcluiTitulo;
     B_ExcluiCheque = ui_->B_ExcluiCheque;
     B_ExcluiDevolucao = ui_->B_ExcluiDevolucao;
@@ -183,6 +186,14 @@ void TF_Identificacao_Credito_Detalhe::FormShow()
     TipoClick();
     if (Editando())
         HabilitaCamposInsercao();
+    // Today, unless the company identifies at the credit's own date.
+    const bool naEntrada = sql::DataIdentificacaoNaEntrada(Credito());
+    const QDate data = naEntrada ? MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date()
+                                 : RetornaDataServidor().date();
+    for (platform::ui::DateEdit* e : {edDataIdentificacao, edDataIdentificacaoCheque}) {
+        e->setEnabled(!naEntrada);
+        e->SetDate(data);
+    }
     pcIdentificacao->setCurrentWidget(ui_->tsTitulos);
 }
 
@@ -558,13 +569,13 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarClick()
     const auto [clienteTitulo, cedente] = sql::ClienteECedente(chave);
     ValidaClienteTituloIdentificado(clienteTitulo, cedente);
     GravaCreditoAntesDaLinha();
-    const QDate hoje = RetornaDataServidor().date();
-    const auto titulo = sql::TituloAberto(chave, hoje);
+    const QDate dataIdentificacao = edDataIdentificacao->Date();
+    const auto titulo = sql::TituloAberto(chave, dataIdentificacao);
     if (!titulo) {
         edPesquisaTitulo->clear();
         RecusaPesquisa(QStringLiteral("Título receber inexistente nesta empresa!"));
     }
-    if (MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date() > hoje)
+    if (MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date() > dataIdentificacao)
         RecusaPesquisa(QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"));
     if (ValidaTotalCredito(titulo->atualizado))
         platform::Abort();
@@ -572,7 +583,7 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarClick()
     i.credito = Credito();
     i.movimento = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->AsLargeInt();
     i.tipoBaixa = Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")));
-    i.data = hoje;
+    i.data = dataIdentificacao;
     i.titulo = *titulo;
     sql::IdentificaTitulo(i);
     AbreTitulos();

@@ -17,6 +17,7 @@ class TF_Identificacao_Credito_Detalhe;
 }
 namespace platform::ui {
 class DBGrid;
+class DateEdit;
 }
 
 // "Identificação de Créditos": one unidentified credit of the list's credits
@@ -75,6 +76,8 @@ public:
     platform::ui::DBGrid* grdDevolucoes = nullptr;
     QLineEdit* edPesquisaTitulo = nullptr;
     QPushButton* B_Baixar = nullptr;
+    platform::ui::DateEdit* edDataIdentificacao = nullptr;
+    platform::ui::DateEdit* edDataIdentificacaoCheque = nullptr;
     QPushButton* B_ExcluiTitulo = nullptr;
     QPushButton* B_ExcluiCheque = nullptr;
     QPushButton* B_ExcluiDevolucao = nullptr;

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include "platform/ui/data/DateEdit.h"
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -701,4 +703,44 @@ TEST_F(DetalheCreditoTeste, BaixarIdentificaOTituloDaChaveEmUmaTransacao)
               "100.00/100.00/9001/2024-05-10");
     EXPECT_EQ(DoCredito("data_identificacao::date", 1), "2024-05-10");
     EXPECT_EQ(DoCredito("cliente_primeira_identificacao", 1), "100");
+}
+
+TEST_F(DetalheCreditoTeste, DataDeIdentificacaoDeHojeOuDaEntradaDoCredito)
+{
+    Executa("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente,"
+            " codigo_empresa, valor) VALUES (6105, 'N6105', 100, 1, 40.00)");
+    struct Caso {
+        const char* parametro;  // data_identificacao_ci of company 1; NULL: no row
+        bool habilitada;
+        QDate data;
+    };
+    const Caso casos[] = {{"NULL", true, QDate(2024, 5, 10)}, {"'E'", false, QDate(2024, 5, 1)}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.parametro);
+        Executa(QStringLiteral("DELETE FROM korva_fin.parametros WHERE codigo_empresa = 1;"
+                               "INSERT INTO korva_fin.parametros (codigo_empresa, data_identificacao_ci) VALUES (1, %1)")
+                    .arg(QLatin1String(c.parametro)));
+        AbreCredito(1);
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            EXPECT_EQ(f.edDataIdentificacao->isEnabled(), c.habilitada);
+            EXPECT_EQ(f.edDataIdentificacaoCheque->isEnabled(), c.habilitada);
+            EXPECT_EQ(f.edDataIdentificacao->Date(), c.data);
+            EXPECT_EQ(f.edDataIdentificacaoCheque->Date(), c.data);
+            return platform::ui::mrCancel;
+        });
+        janela_->AlteraRegistro(creditos_);
+    }
+    // An identification dated before the credit came in is refused.
+    AbreCredito(1);
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.edDataIdentificacao->SetDate(QDate(2024, 4, 30));
+        f.edPesquisaTitulo->setText(QStringLiteral("6105"));
+        f.B_Baixar->click();
+        EXPECT_TRUE(f.Q_Titulo.IsEmpty());
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(dialogos_->Texts().value(0),
+              QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6105"), "0");
 }
