@@ -478,6 +478,13 @@ void TF_Identificacao_Credito_Detalhe::Grava()
     TF_DetailGrid2::Grava();
 }
 
+void TF_Identificacao_Credito_Detalhe::Novo()
+{
+    if (ValidaTotalCredito())
+        platform::Abort();
+    TF_DetailGrid2::Novo();
+}
+
 void TF_Identificacao_Credito_Detalhe::B_SairClick()
 {
     ValidaClienteDosTitulos();

@@ -50,6 +50,8 @@ public:
     void AtualizaClientePrimeiraIdentificacao(qint64 cliente);
 
     void Grava() override;
+    // Hidden, but held to the ceiling like Grava should anything trigger it.
+    void Novo() override;
     void B_SairClick() override;
 
     // Handlers of the window's controls.

@@ -3,6 +3,7 @@
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
@@ -230,6 +231,10 @@ TEST_F(IdentificacaoCreditoTeste, DetalheSomenteLeituraSoDeixaSair)
         auto* edit = f.findChild<QLineEdit*>(QStringLiteral("DBEditValor"));
         valorEditavel = edit && !edit->isReadOnly() && edit->isEnabled();
         valor = edit ? edit->text() : QString();
+        // Nothing identified can be added or taken out either.
+        for (QPushButton* b : {f.B_Baixar, f.B_ExcluiTitulo, f.B_ExcluiCheque, f.B_ExcluiDevolucao})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(f.edPesquisaTitulo->isReadOnly() || !f.edPesquisaTitulo->isEnabled());
         return platform::ui::mrCancel;
     });
     janela->MostraSomenteLeitura(creditos);
@@ -632,6 +637,9 @@ TEST_F(DetalheCreditoTeste, FecharComTotalAcimaDoCreditoDeixaAJanelaAberta)
     dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
         fechou = f.close();
         EXPECT_EQ(f.lbValorPendente->text(), QStringLiteral("-0,01"));
+        // The hidden "Novo" is held to the same ceiling.
+        EXPECT_THROW(f.Novo(), platform::EAbort);
+        EXPECT_NE(f.MainTable->State(), platform::db::DataSetState::Insert);
         Executa("UPDATE korva_fin.credito_identificado_cheque SET valor_liquido = 100.00 WHERE id_credito_identificado_cheque = 2");
         return platform::ui::mrCancel;
     });
