@@ -4,6 +4,7 @@
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/records/banking/MovimentoBancario.h"
 #include "src/records/receivables/RecebimentoTitulo.h"
 #include "src/records/settlement/MoedaLiquidacao.h"
 
@@ -231,6 +232,62 @@ bool DataIdentificacaoNaEntrada(qint64 credito)
   JOIN korva_fin.parametros p ON p.codigo_empresa = cc.codigo_empresa
  WHERE c.sequencial_credito_indefinido = :credito AND p.data_identificacao_ci = 'E')SQL"),
                       {{"credito", credito}});
+}
+
+HistoricoDaDevolucao LeHistoricoDevolucao(const std::optional<qint64>& codigoHistorico)
+{
+    auto q = ks::Abre(QStringLiteral(R"SQL(/*PRG # 8204*/
+SELECT coalesce(h.gera_credito_indefinido, 0) gera, coalesce(h.transferencia, 0) transf,
+       coalesce(h.transferencia_automatica, 0) transf_auto
+  FROM korva_fin.historico_bancario h
+  JOIN korva_fin.especie_movimento e ON e.codigo_especie_movimento = h.codigo_especie_movimento
+ WHERE h.codigo_historico_bancario = :historico AND e.tipo = 'D')SQL"),
+                      {{"historico", Nulo(codigoHistorico)}});
+    HistoricoDaDevolucao h;
+    if (q->Eof())
+        return h;
+    h.deEspecieDebito = true;
+    h.geraCreditoIndefinido = q->FieldByName(QStringLiteral("GERA"))->AsInteger() == 1;
+    h.transferencia = q->FieldByName(QStringLiteral("TRANSF"))->AsInteger() == 1
+                      || q->FieldByName(QStringLiteral("TRANSF_AUTO"))->AsInteger() == 1;
+    return h;
+}
+
+bool EmpenhoFinanceiroAtivo(const QString& codigoEmpenho)
+{
+    return ks::Existe(QStringLiteral("SELECT 1 FROM korva_ger.empenho WHERE codigo_empenho = :empenho"
+                                     "   AND ativo = 1 AND tipo_empenho_financeiro = 1"),
+                      {{"empenho", codigoEmpenho.trimmed()}});
+}
+
+qint64 GravaDevolucao(const DevolucaoDoCredito& d)
+{
+    auto& banco = korva::BancoCompartilhado();
+    platform::db::Transaction transacao(banco);
+    korva::registros::MovimentoBancario m;
+    m.sequencialMovimentoBancario =
+        ks::Valor(QStringLiteral("SELECT nextval('korva_fin.sq_movimento_bancario')")).toLongLong();
+    m.sequencialContaCorrente = d.contaCorrente;
+    m.codigoEmpresa = ks::Valor(QStringLiteral("SELECT codigo_empresa FROM korva_fin.conta_corrente"
+                                               " WHERE sequencial_conta_corrente = :conta"),
+                                {{"conta", d.contaCorrente}})
+                          .toLongLong();
+    m.data = d.data;
+    m.codigoHistorico = d.historico;
+    m.codigoEspecieMovimento = d.especie;
+    m.documento = d.documento;
+    m.codigoEmpenho = d.empenho.trimmed();
+    m.nominal = d.nominal.toUpper();
+    m.valor = d.valor;
+    m.origem = QStringLiteral("R");
+    korva::registros::MovimentosBancarios(banco).Insere(transacao, m);
+    ks::Executa(QStringLiteral("INSERT INTO korva_fin.credito_identificado_devolucao"
+                               " (id_credito_identificado_devolucao, sequencial_credito_indefinido,"
+                               "  sequencial_movimento_bancario)"
+                               " VALUES (nextval('korva_fin.sq_credito_identificado_devolucao'), :credito, :movimento)"),
+                {{"credito", d.credito}, {"movimento", m.sequencialMovimentoBancario}});
+    transacao.Commit();
+    return m.sequencialMovimentoBancario;
 }
 
 QString TextoPesquisaHistoricos()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
+#include "src/settlement/RegrasDevolucaoCredito.h"
 
 #include <QDate>
 #include <QString>
@@ -76,6 +77,21 @@ qint64 IdentificaTitulo(const IdentificacaoTitulo& i);
 // The financial parameters of the credit's company fix the identification
 // date at the credit's own ('E'); no row counts as not.
 bool DataIdentificacaoNaEntrada(qint64 credito);
+
+// What the return checks read.
+HistoricoDaDevolucao LeHistoricoDevolucao(const std::optional<qint64>& codigoHistorico);
+bool EmpenhoFinanceiroAtivo(const QString& codigoEmpenho);
+
+// A return of the credit: its debit movement (origin 'R') through the
+// bank-movement gateway and its link row, in one transaction. The movement's key.
+struct DevolucaoDoCredito {
+    qint64 credito = 0, contaCorrente = 0;
+    std::optional<qint64> historico;
+    QString especie, documento, empenho, nominal;
+    QDate data;
+    platform::Decimal valor;
+};
+qint64 GravaDevolucao(const DevolucaoDoCredito& d);
 
 // The lookups' candidate statements.
 QString TextoPesquisaHistoricos();

@@ -16,6 +16,7 @@
 #include "src/foundation/forms/VinculoCampos.h"
 #include "src/settlement/SQLIdentificacaoCredito.h"
 #include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
+#include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
 #include "ui_U_Identificacao_Credito_Detalhe.h"
 
@@ -87,6 +88,7 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     edDataIdentificacaoCheque = ui_->edDataIdentificacaoCheque;
     B_ExcluiTitulo = ui_->B_ExcluiTitulo;
     B_ExcluiCheque = ui_->B_ExcluiCheque;
+    B_AdicionaDevolucao = ui_->B_AdicionaDevolucao;
     B_ExcluiDevolucao = ui_->B_ExcluiDevolucao;
     lbValorPendente = ui_->lbValorPendente;
     lbTotalTitulos = ui_->lbTotalTitulos;
@@ -141,6 +143,7 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     On(edPesquisaTitulo, &QLineEdit::textChanged, [this] { B_Baixar->setEnabled(!edPesquisaTitulo->text().isEmpty()); });
     On(B_ExcluiTitulo, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiTituloClick);
     On(B_ExcluiCheque, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiChequeClick);
+    On(B_AdicionaDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_AdicionaDevolucaoClick);
     On(B_ExcluiDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiDevolucaoClick);
     On(pcIdentificacao, &QTabWidget::currentChanged, this, &TF_Identificacao_Credito_Detalhe::AbaMudou);
     // F3 presses an edit's lookup button, only while that button is enabled.
@@ -624,6 +627,24 @@ void TF_Identificacao_Credito_Detalhe::B_ExcluiChequeClick()
     AbreCheques();
     AposExclusao();
     B_Sair->setEnabled(true);
+}
+
+void TF_Identificacao_Credito_Detalhe::B_AdicionaDevolucaoClick()
+{
+    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    GravaCreditoAntesDaLinha();
+    TF_Identificacao_Credito_Detalhe_Devolucao dialogo(this);
+    dialogo.Credito = Credito();
+    dialogo.ContaCorrente = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt();
+    dialogo.NumeroConta = MainTable->FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString();
+    dialogo.NomeConta = MainTable->FieldByName(QStringLiteral("NOME_CONTA"))->AsString();
+    dialogo.Data = RetornaDataServidor().date();
+    dialogo.UltrapassaCredito = [this](const Decimal& valor) { return ValidaTotalCredito(valor); };
+    dialogo.ShowModal();
+    AbreDevolucoes();
+    // A return leaves the identification date alone.
+    CalculaValorTotal();
 }
 
 void TF_Identificacao_Credito_Detalhe::B_ExcluiDevolucaoClick()

@@ -68,6 +68,8 @@ public:
     void B_BaixarClick();
     void B_ExcluiTituloClick();
     void B_ExcluiChequeClick();
+    // "Adiciona" of the returns: the return dialog on the credit's account.
+    void B_AdicionaDevolucaoClick();
     void B_ExcluiDevolucaoClick();
     void AbaMudou(int indice);
 
@@ -82,6 +84,7 @@ public:
     platform::ui::DateEdit* edDataIdentificacaoCheque = nullptr;
     QPushButton* B_ExcluiTitulo = nullptr;
     QPushButton* B_ExcluiCheque = nullptr;
+    QPushButton* B_AdicionaDevolucao = nullptr;
     QPushButton* B_ExcluiDevolucao = nullptr;
     QLabel* lbValorPendente = nullptr;
     QLabel* lbTotalTitulos = nullptr;

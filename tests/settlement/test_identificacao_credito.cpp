@@ -10,6 +10,7 @@
 #include "src/settlement/CreditoUnico.h"
 #include "src/settlement/GravacaoCredito.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
+#include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
 #include <QAction>
 #include <QLabel>
@@ -751,4 +752,59 @@ TEST_F(DetalheCreditoTeste, DataDeIdentificacaoDeHojeOuDaEntradaDoCredito)
     EXPECT_EQ(dialogos_->Texts().value(0),
               QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6105"), "0");
+}
+
+TEST_F(DetalheCreditoTeste, DevolucaoSaiDaContaDoCreditoAteOValorDele)
+{
+    // Credit 1 (100.00) of account 10; history 31 is a debit ("Tarifa", species 6).
+    AbreCredito(1);
+    const auto devolucoes = [&] {
+        return Valor("SELECT count(*) FROM korva_fin.credito_identificado_devolucao WHERE sequencial_credito_indefinido = 1")
+               + Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE origem = 'R'");
+    };
+    auto preenche = [](TF_Identificacao_Credito_Detalhe_Devolucao& d, const char* historico, const char* valor) {
+        d.e_Historico->setText(QLatin1String(historico));
+        d.e_Especie->setText(QStringLiteral("6"));
+        d.e_Documento->setText(QStringLiteral("DEV1"));
+        d.e_Empenho->setText(QStringLiteral("3101"));
+        d.e_Nominal->setText(QStringLiteral("silva carnes"));
+        d.e_Valor->setText(QString::fromUtf8(valor));
+    };
+    QString pendente;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(2);
+        // A failing link writes nothing, not even the movement.
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe_Devolucao>([&](TF_Identificacao_Credito_Detalhe_Devolucao& d) {
+            preenche(d, "31", "30,00");
+            korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_identificado_devolucao"));
+            EXPECT_ANY_THROW(d.B_OKClick());
+            return platform::ui::mrCancel;
+        });
+        f.B_AdicionaDevolucao->click();
+        EXPECT_EQ(devolucoes(), "00");
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe_Devolucao>([&](TF_Identificacao_Credito_Detalhe_Devolucao& d) {
+            EXPECT_EQ(d.lbConta->text().left(5), QStringLiteral("12345"));
+            preenche(d, "30", "30,00");  // a credit history
+            d.B_OKClick();
+            preenche(d, "31", "120,00");  // above the credit
+            d.B_OKClick();
+            EXPECT_EQ(devolucoes(), "00");
+            preenche(d, "31", "30,00");
+            d.B_OKClick();
+            return d.GetModalResult();
+        });
+        f.B_AdicionaDevolucao->click();
+        EXPECT_EQ(f.Q_DevolucaoCredito.RecordCount(), 1);
+        pendente = f.lbValorPendente->text();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(dialogos_->Texts().value(0), kDevolucaoHistoricoCredito);
+    EXPECT_EQ(dialogos_->Texts().value(1), kTotalUltrapassa);
+    EXPECT_EQ(pendente, QStringLiteral("70,00"));
+    EXPECT_EQ(Valor("SELECT valor || '/' || sequencial_conta_corrente || '/' || codigo_historico || '/' || nominal"
+                    "  FROM korva_fin.movimento_bancario WHERE origem = 'R'"),
+              "30.00/10/31/SILVA CARNES");
+    // A return leaves the identification date alone.
+    EXPECT_EQ(DoCredito("data_identificacao", 1), "-");
 }
