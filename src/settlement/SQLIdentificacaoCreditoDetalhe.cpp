@@ -234,6 +234,36 @@ bool DataIdentificacaoNaEntrada(qint64 credito)
                       {{"credito", credito}});
 }
 
+std::optional<Decimal> ChequeLivre(qint64 chave)
+{
+    const QVariant valor = ks::Valor(QStringLiteral(R"SQL(/*PRG # 6359*/
+SELECT coalesce(p.valor, 0) FROM korva_fin.cheque_pre p
+ WHERE p.sequencial_cheque_pre = :chave
+   AND p.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas)
+   AND NOT EXISTS (SELECT 1 FROM korva_fin.credito_identificado_cheque cc
+                    WHERE cc.sequencial_cheque_pre = p.sequencial_cheque_pre))SQL"),
+                                     {{"chave", chave}});
+    if (valor.isNull())
+        return std::nullopt;
+    return Decimal::Parse(valor.toString());
+}
+
+qint64 IdentificaCheque(qint64 credito, qint64 cheque, const Decimal& valorLiquido)
+{
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    const qint64 chave =
+        ks::Valor(QStringLiteral("INSERT INTO korva_fin.credito_identificado_cheque"
+                                 " (id_credito_identificado_cheque, sequencial_credito_indefinido, sequencial_cheque_pre,"
+                                 "  valor_liquido)"
+                                 " VALUES (nextval('korva_fin.sq_credito_identificado_cheque'), :credito, :cheque,"
+                                 "         CAST(:valor AS numeric))"
+                                 " RETURNING id_credito_identificado_cheque"),
+                  {{"credito", credito}, {"cheque", cheque}, {"valor", valorLiquido.ToString()}})
+            .toLongLong();
+    transacao.Commit();
+    return chave;
+}
+
 HistoricoDaDevolucao LeHistoricoDevolucao(const std::optional<qint64>& codigoHistorico)
 {
     auto q = ks::Abre(QStringLiteral(R"SQL(/*PRG # 8204*/

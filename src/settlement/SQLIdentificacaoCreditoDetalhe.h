@@ -78,6 +78,12 @@ qint64 IdentificaTitulo(const IdentificacaoTitulo& i);
 // date at the credit's own ('E'); no row counts as not.
 bool DataIdentificacaoNaEntrada(qint64 credito);
 
+// A cheque of a company the login may use that identifies no credit yet, by
+// its key; its value.
+std::optional<platform::Decimal> ChequeLivre(qint64 chave);
+// The cheque's link to the credit with its net value. The link's key.
+qint64 IdentificaCheque(qint64 credito, qint64 cheque, const platform::Decimal& valorLiquido);
+
 // What the return checks read.
 HistoricoDaDevolucao LeHistoricoDevolucao(const std::optional<qint64>& codigoHistorico);
 bool EmpenhoFinanceiroAtivo(const QString& codigoEmpenho);

@@ -87,6 +87,8 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     edDataIdentificacao = ui_->edDataIdentificacao;
     edDataIdentificacaoCheque = ui_->edDataIdentificacaoCheque;
     B_ExcluiTitulo = ui_->B_ExcluiTitulo;
+    edPesquisaCheque = ui_->edPesquisaCheque;
+    B_BaixarCheque = ui_->B_BaixarCheque;
     B_ExcluiCheque = ui_->B_ExcluiCheque;
     B_AdicionaDevolucao = ui_->B_AdicionaDevolucao;
     B_ExcluiDevolucao = ui_->B_ExcluiDevolucao;
@@ -142,6 +144,8 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     On(B_Baixar, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_BaixarClick);
     On(edPesquisaTitulo, &QLineEdit::textChanged, [this] { B_Baixar->setEnabled(!edPesquisaTitulo->text().isEmpty()); });
     On(B_ExcluiTitulo, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiTituloClick);
+    On(B_BaixarCheque, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_BaixarChequeClick);
+    On(edPesquisaCheque, &QLineEdit::textChanged, [this] { B_BaixarCheque->setEnabled(!edPesquisaCheque->text().isEmpty()); });
     On(B_ExcluiCheque, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiChequeClick);
     On(B_AdicionaDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_AdicionaDevolucaoClick);
     On(B_ExcluiDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiDevolucaoClick);
@@ -617,6 +621,30 @@ void TF_Identificacao_Credito_Detalhe::B_ExcluiTituloClick()
     AposExclusao();
     if (Q_Titulo.IsEmpty())
         AtualizaClientePrimeiraIdentificacao(0);
+}
+
+void TF_Identificacao_Credito_Detalhe::B_BaixarChequeClick()
+{
+    const QString texto = edPesquisaCheque->text().trimmed();
+    if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    const auto valor = sql::ChequeLivre(texto.toLongLong());
+    if (!valor) {
+        platform::ui::MessageDlg(QStringLiteral("Cheque Inexistente nesta empresa!"), platform::ui::mtError,
+                                 {platform::ui::mbOK});
+        edPesquisaCheque->clear();
+        edPesquisaCheque->setFocus();
+        platform::Abort();
+    }
+    GravaCreditoAntesDaLinha();
+    if (ValidaTotalCredito(*valor))
+        platform::Abort();
+    sql::IdentificaCheque(Credito(), texto.toLongLong(), *valor);
+    AbreCheques();
+    CalculaValorTotal();
+    AtualizaDataIdentificacao();
+    edPesquisaCheque->clear();
+    edPesquisaCheque->setFocus();
 }
 
 void TF_Identificacao_Credito_Detalhe::B_ExcluiChequeClick()

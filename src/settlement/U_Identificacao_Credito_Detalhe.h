@@ -67,6 +67,8 @@ public:
     // value as gross and its updated value as net.
     void B_BaixarClick();
     void B_ExcluiTituloClick();
+    // "&Baixar" of the cheques: the cheque the key names, at its value.
+    void B_BaixarChequeClick();
     void B_ExcluiChequeClick();
     // "Adiciona" of the returns: the return dialog on the credit's account.
     void B_AdicionaDevolucaoClick();
@@ -83,6 +85,8 @@ public:
     platform::ui::DateEdit* edDataIdentificacao = nullptr;
     platform::ui::DateEdit* edDataIdentificacaoCheque = nullptr;
     QPushButton* B_ExcluiTitulo = nullptr;
+    QLineEdit* edPesquisaCheque = nullptr;
+    QPushButton* B_BaixarCheque = nullptr;
     QPushButton* B_ExcluiCheque = nullptr;
     QPushButton* B_AdicionaDevolucao = nullptr;
     QPushButton* B_ExcluiDevolucao = nullptr;

@@ -233,7 +233,8 @@ TEST_F(IdentificacaoCreditoTeste, DetalheSomenteLeituraSoDeixaSair)
         valorEditavel = edit && !edit->isReadOnly() && edit->isEnabled();
         valor = edit ? edit->text() : QString();
         // Nothing identified can be added or taken out either.
-        for (QPushButton* b : {f.B_Baixar, f.B_ExcluiTitulo, f.B_ExcluiCheque, f.B_ExcluiDevolucao})
+        for (QPushButton* b : {f.B_Baixar, f.B_ExcluiTitulo, f.B_BaixarCheque, f.B_ExcluiCheque, f.B_AdicionaDevolucao,
+                               f.B_ExcluiDevolucao})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(f.edPesquisaTitulo->isReadOnly() || !f.edPesquisaTitulo->isEnabled());
         return platform::ui::mrCancel;
@@ -807,4 +808,40 @@ TEST_F(DetalheCreditoTeste, DevolucaoSaiDaContaDoCreditoAteOValorDele)
               "30.00/10/31/SILVA CARNES");
     // A return leaves the identification date alone.
     EXPECT_EQ(DoCredito("data_identificacao", 1), "-");
+}
+
+TEST_F(DetalheCreditoTeste, BaixarChequeIdentificaPeloValorDoCheque)
+{
+    // Credit 1 (100.00); cheques 81 (100.00) and 82 (150.00) of company 1; cheque 55 is credit 5's already.
+    Executa("INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa) VALUES"
+            " (81, '000081', 100.00, 1), (82, '000082', 150.00, 1), (55, '000055', 60.00, 1)");
+    AbreCredito(1);
+    const auto vinculos = [&] {
+        return Valor("SELECT count(*) FROM korva_fin.credito_identificado_cheque WHERE sequencial_credito_indefinido = 1");
+    };
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(1);
+        for (const char* chave : {"999", "55", "82"}) {
+            f.edPesquisaCheque->setText(QLatin1String(chave));
+            f.B_BaixarCheque->click();
+            EXPECT_EQ(vinculos(), "0") << chave;
+        }
+        {
+            korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_identificado_cheque"));
+            f.edPesquisaCheque->setText(QStringLiteral("81"));
+            f.B_BaixarCheque->click();
+        }
+        EXPECT_EQ(vinculos(), "0");
+        f.edPesquisaCheque->setText(QStringLiteral("81"));
+        f.B_BaixarCheque->click();
+        EXPECT_EQ(f.Q_Cheque.RecordCount(), 1);
+        EXPECT_EQ(f.lbValorPendente->text(), QStringLiteral("0,00"));
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    const QStringList esperado{QStringLiteral("Cheque Inexistente nesta empresa!"),
+                               QStringLiteral("Cheque Inexistente nesta empresa!"), kTotalUltrapassa};
+    EXPECT_EQ(dialogos_->Texts().mid(0, 3), esperado);
+    EXPECT_EQ(vinculos(), "1");
+    EXPECT_EQ(DoCredito("data_identificacao::date", 1), "2024-05-10");
 }
