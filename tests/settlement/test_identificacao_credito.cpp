@@ -7,12 +7,15 @@
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/settlement/CreditoUnico.h"
 #include "src/settlement/GravacaoCredito.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -844,4 +847,34 @@ TEST_F(DetalheCreditoTeste, BaixarChequeIdentificaPeloValorDoCheque)
     EXPECT_EQ(dialogos_->Texts().mid(0, 3), esperado);
     EXPECT_EQ(vinculos(), "1");
     EXPECT_EQ(DoCredito("data_identificacao::date", 1), "2024-05-10");
+}
+
+TEST_F(DetalheCreditoTeste, F3SoPesquisaComOBotaoHabilitado)
+{
+    // An advance credit already saved: the customer may change, the movement's history may not.
+    Executa("UPDATE korva_fin.credito_indefinido SET tipo = 'A', tipo_criacao = 'A' WHERE sequencial_credito_indefinido = 1");
+    AbreCredito(1);
+    QString cliente, razao;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        // The history's button is off: F3 opens nothing (an unscripted lookup would fail the test).
+        QCoreApplication::sendEvent(f.findChild<QLineEdit*>(QStringLiteral("DBEditHistorico")), &f3);
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            EXPECT_TRUE(p.Query.Locate(QStringLiteral("Código"), 102));
+            return platform::ui::mrOk;
+        });
+        QCoreApplication::sendEvent(f.findChild<QLineEdit*>(QStringLiteral("DBEditCliente")), &f3);
+        cliente = f.MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsString();
+        razao = f.MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE"))->AsString();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(cliente, QStringLiteral("102"));
+    EXPECT_EQ(razao, QStringLiteral("MERCADO DA SILVA"));
 }
