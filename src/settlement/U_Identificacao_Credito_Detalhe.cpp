@@ -58,6 +58,22 @@ std::optional<qint64> Codigo(const platform::db::Field* f)
     return f->AsLargeInt();
 }
 
+// The grid stays quiet while its rows are walked, and wakes again whatever happens.
+class GradeSuspensa {
+public:
+    explicit GradeSuspensa(platform::db::Query& q) : q_(q) { q_.DisableControls(); }
+    ~GradeSuspensa()
+    {
+        q_.First();
+        q_.EnableControls();
+    }
+    GradeSuspensa(const GradeSuspensa&) = delete;
+    GradeSuspensa& operator=(const GradeSuspensa&) = delete;
+
+private:
+    platform::db::Query& q_;
+};
+
 bool Pergunta(const QString& texto)
 {
     return platform::ui::MessageDlg(texto, platform::ui::mtConfirmation, platform::ui::mbYesNo)
@@ -448,11 +464,11 @@ void TF_Identificacao_Credito_Detalhe::ValidaClienteDosTitulos()
     if (ui_->DBEditCliente->text().trimmed().isEmpty() || !Q_Titulo.Active() || Q_Titulo.IsEmpty())
         return;
     korva::LimpaClausulaIn(2);
-    Q_Titulo.DisableControls();
-    for (Q_Titulo.First(); !Q_Titulo.Eof(); Q_Titulo.Next())
-        korva::InsereClausulaIn(2, Q_Titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt());
-    Q_Titulo.First();
-    Q_Titulo.EnableControls();
+    {
+        GradeSuspensa suspensa(Q_Titulo);
+        for (Q_Titulo.First(); !Q_Titulo.Eof(); Q_Titulo.Next())
+            korva::InsereClausulaIn(2, Q_Titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt());
+    }
     if (!sql::ClienteTitulosAceitos(cliente, sql::ChaveTitulo::Sequencial))
         RecusaForaDaRede(false);
 }
@@ -462,16 +478,16 @@ void TF_Identificacao_Credito_Detalhe::ValidaClientesTitulosIdentificados()
     if (!Q_Titulo.Active() || Q_Titulo.IsEmpty())
         return;
     const bool indefinido = ui_->rbIndefinido->isChecked();
-    Q_Titulo.DisableControls();
-    Q_Titulo.First();
-    const qint64 base = Q_Titulo.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
     bool recusado = false;
-    for (; !Q_Titulo.Eof() && !recusado; Q_Titulo.Next()) {
-        const qint64 cliente = Q_Titulo.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
-        recusado = cliente != base && sql::TituloForaDaRede(indefinido, base, cliente, 0);
+    {
+        GradeSuspensa suspensa(Q_Titulo);
+        Q_Titulo.First();
+        const qint64 base = Q_Titulo.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
+        for (; !Q_Titulo.Eof() && !recusado; Q_Titulo.Next()) {
+            const qint64 cliente = Q_Titulo.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
+            recusado = cliente != base && sql::TituloForaDaRede(indefinido, base, cliente, 0);
+        }
     }
-    Q_Titulo.First();
-    Q_Titulo.EnableControls();
     if (recusado)
         RecusaForaDaRede(true);
 }
@@ -527,14 +543,14 @@ void TF_Identificacao_Credito_Detalhe::ValidaClienteTituloIdentificado(qint64 cl
         return;
     const bool indefinido = ui_->rbIndefinido->isChecked();
     bool recusado = false;
-    Q_Titulo.DisableControls();
-    for (Q_Titulo.First(); !Q_Titulo.Eof() && !recusado; Q_Titulo.Next()) {
-        const qint64 doTitulo = Q_Titulo.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
-        if (cedente != 0 || doTitulo != cliente)
-            recusado = sql::TituloForaDaRede(indefinido, cliente, doTitulo, cedente);
+    {
+        GradeSuspensa suspensa(Q_Titulo);
+        for (Q_Titulo.First(); !Q_Titulo.Eof() && !recusado; Q_Titulo.Next()) {
+            const qint64 doTitulo = Q_Titulo.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
+            if (cedente != 0 || doTitulo != cliente)
+                recusado = sql::TituloForaDaRede(indefinido, cliente, doTitulo, cedente);
+        }
     }
-    Q_Titulo.First();
-    Q_Titulo.EnableControls();
     if (recusado)
         RecusaPesquisa(QStringLiteral("Atenção! Operação não permitida! Os Títulos vinculados pertencem a Clientes ou "
                                       "Cedentes diferentes do Cliente ou Rede do Cliente da Identificação de Crédito! "
