@@ -350,4 +350,30 @@ QString TextoPesquisaClientes()
   FROM korva_fin.cliente WHERE razao_social LIKE :WordSearch ORDER BY 1)SQL");
 }
 
+QString TextoPesquisaHistoricosDevolucao()
+{
+    return QStringLiteral(R"SQL(/*PRG # 8204*/ SELECT h.descricao "Descrição", h.codigo_historico_bancario "Código",
+       m.descricao "Espécie Movimento"
+  FROM korva_fin.historico_bancario h
+  JOIN korva_fin.especie_movimento m ON m.codigo_especie_movimento = h.codigo_especie_movimento
+ WHERE coalesce(h.transferencia, 0) = 0 AND coalesce(h.gera_credito_indefinido, 0) = 0
+   AND coalesce(h.transferencia_automatica, 0) = 0 AND m.tipo = 'D'
+   AND h.descricao LIKE :WordSearch
+ ORDER BY 1)SQL");
+}
+
+QString TextoPesquisaEspeciesDevolucao()
+{
+    return QStringLiteral(R"SQL(/*PRG # 8204*/ SELECT codigo_especie_movimento "Espécie", tipo "Tipo"
+  FROM korva_fin.especie_movimento WHERE tipo = 'D' ORDER BY 1)SQL");
+}
+
+QString EspecieDoHistorico(const std::optional<qint64>& codigo)
+{
+    return ks::Valor(QStringLiteral("SELECT codigo_especie_movimento FROM korva_fin.historico_bancario"
+                                    " WHERE codigo_historico_bancario = :codigo"),
+                     {{"codigo", Nulo(codigo)}})
+        .toString();
+}
+
 }  // namespace korva::liquidacao::credito::sql

@@ -104,5 +104,11 @@ QString TextoPesquisaHistoricos();
 QString TextoPesquisaEspecies();
 QString TextoPesquisaTiposBaixa();
 QString TextoPesquisaClientes();
+// The return dialog's: debit histories that neither transfer nor generate
+// credits, debit species.
+QString TextoPesquisaHistoricosDevolucao();
+QString TextoPesquisaEspeciesDevolucao();
+// A history's species (empty when no history has that code).
+QString EspecieDoHistorico(const std::optional<qint64>& codigo);
 
 }  // namespace korva::liquidacao::credito::sql

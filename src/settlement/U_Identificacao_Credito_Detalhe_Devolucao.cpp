@@ -1,11 +1,16 @@
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
 #include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "platform/ui/data/DateEdit.h"
 #include "src/settlement/SQLIdentificacaoCredito.h"
 #include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -26,8 +31,21 @@ TF_Identificacao_Credito_Detalhe_Devolucao::TF_Identificacao_Credito_Detalhe_Dev
         form->addRow(QString::fromUtf8(rotulo), e);
         return e;
     };
-    e_Historico = edit("e_Historico", "Histórico");
-    e_Especie = edit("e_Especie", "Espécie");
+    // An edit with its lookup button beside it.
+    const auto comPesquisa = [&](const char* nome, const char* rotulo, const char* botao, QToolButton*& b) {
+        auto* e = new QLineEdit(corpo);
+        e->setObjectName(QLatin1String(nome));
+        b = new QToolButton(corpo);
+        b->setObjectName(QLatin1String(botao));
+        b->setText(QStringLiteral("..."));
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(e);
+        linha->addWidget(b);
+        form->addRow(QString::fromUtf8(rotulo), linha);
+        return e;
+    };
+    e_Historico = comPesquisa("e_Historico", "Histórico", "b_historico", b_historico);
+    e_Especie = comPesquisa("e_Especie", "Espécie", "b_especie", b_especie);
     e_Documento = edit("e_Documento", "Documento");
     e_Data = new DateEdit(corpo);
     e_Data->setObjectName(QStringLiteral("e_Data"));
@@ -38,6 +56,51 @@ TF_Identificacao_Credito_Detalhe_Devolucao::TF_Identificacao_Credito_Detalhe_Dev
     lbConta = new QLabel(corpo);
     form->addRow(QStringLiteral("Conta"), lbConta);
     Layout()->addWidget(corpo);
+    On(b_historico, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe_Devolucao::b_historicoClick);
+    On(b_especie, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe_Devolucao::b_especieClick);
+    On(e_Historico, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe_Devolucao::e_HistoricoExit);
+    // F3 presses the lookup button while it is enabled.
+    for (auto [campo, botao] : {std::pair<QLineEdit*, QToolButton*>{e_Historico, b_historico},
+                                std::pair<QLineEdit*, QToolButton*>{e_Especie, b_especie}})
+        new EventHandler(campo, QEvent::KeyPress, [botao = botao](QEvent& e) {
+            if (static_cast<QKeyEvent&>(e).key() != Qt::Key_F3 || !botao->isEnabled())
+                return false;
+            botao->click();
+            return true;
+        });
+}
+
+void TF_Identificacao_Credito_Detalhe_Devolucao::b_historicoClick()
+{
+    e_Historico->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaHistoricosDevolucao());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    e_Historico->setText(QString::number(escolhido.toLongLong()));
+    e_HistoricoExit();
+}
+
+void TF_Identificacao_Credito_Detalhe_Devolucao::e_HistoricoExit()
+{
+    bool numero = false;
+    const qint64 codigo = e_Historico->text().trimmed().toLongLong(&numero);
+    // A code no history has clears the species, without a message.
+    e_Especie->setText(numero ? sql::EspecieDoHistorico(codigo) : QString());
+}
+
+void TF_Identificacao_Credito_Detalhe_Devolucao::b_especieClick()
+{
+    e_Especie->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaEspeciesDevolucao());
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    e_Especie->setText(escolhido.toString());
 }
 
 void TF_Identificacao_Credito_Detalhe_Devolucao::FormShow()

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QToolButton;
 namespace platform::ui {
 class DateEdit;
 }
@@ -33,6 +34,9 @@ public:
     // (the caller has told the user).
     std::function<bool(const platform::Decimal&)> UltrapassaCredito;
 
+    void b_historicoClick();
+    void e_HistoricoExit();
+    void b_especieClick();
     void B_OKClick() override;
     void B_CancelaClick() override;
 
@@ -44,6 +48,8 @@ public:
     QLineEdit* e_Empenho = nullptr;
     QLineEdit* e_Nominal = nullptr;
     QLabel* lbConta = nullptr;
+    QToolButton* b_historico = nullptr;
+    QToolButton* b_especie = nullptr;
 
 protected:
     void FormShow() override;

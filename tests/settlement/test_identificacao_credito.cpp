@@ -788,6 +788,28 @@ TEST_F(DetalheCreditoTeste, DevolucaoSaiDaContaDoCreditoAteOValorDele)
         EXPECT_EQ(devolucoes(), "00");
         dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe_Devolucao>([&](TF_Identificacao_Credito_Detalhe_Devolucao& d) {
             EXPECT_EQ(d.lbConta->text().left(5), QStringLiteral("12345"));
+            // A typed history brings its species; one that does not exist clears it.
+            d.e_Historico->setText(QStringLiteral("31"));
+            d.e_HistoricoExit();
+            EXPECT_EQ(d.e_Especie->text(), QStringLiteral("6"));
+            d.e_Historico->setText(QStringLiteral("999"));
+            d.e_HistoricoExit();
+            EXPECT_TRUE(d.e_Especie->text().isEmpty());
+            // The lookup offers debit histories only; the one chosen brings its species.
+            dialogos_->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+                if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                    p.Query.Close();
+                    palavra->SetAsString(QStringLiteral("%"));
+                }
+                if (!p.Query.Active())
+                    p.Query.Open();
+                EXPECT_FALSE(p.Query.Locate(QStringLiteral("Código"), 30));
+                EXPECT_TRUE(p.Query.Locate(QStringLiteral("Código"), 31));
+                return platform::ui::mrOk;
+            });
+            QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(d.e_Historico, &f3);
+            EXPECT_EQ(d.e_Historico->text() + d.e_Especie->text(), QStringLiteral("316"));
             preenche(d, "30", "30,00");  // a credit history
             d.B_OKClick();
             preenche(d, "31", "120,00");  // above the credit
