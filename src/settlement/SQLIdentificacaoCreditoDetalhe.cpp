@@ -290,6 +290,20 @@ bool EmpenhoFinanceiroAtivo(const QString& codigoEmpenho)
                       {{"empenho", codigoEmpenho.trimmed()}});
 }
 
+std::optional<EmpenhoLido> LeEmpenho(const QString& codigoEmpenho)
+{
+    auto q = ks::Abre(QStringLiteral("SELECT descricao, coalesce(ativo, 0) ativo, coalesce(tipo_empenho_financeiro, 0) fin"
+                                     "  FROM korva_ger.empenho WHERE codigo_empenho = :empenho"),
+                      {{"empenho", codigoEmpenho.trimmed()}});
+    if (q->Eof())
+        return std::nullopt;
+    EmpenhoLido e;
+    e.descricao = q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+    e.ativo = q->FieldByName(QStringLiteral("ATIVO"))->AsInteger() != 0;
+    e.financeiro = q->FieldByName(QStringLiteral("FIN"))->AsInteger() != 0;
+    return e;
+}
+
 qint64 GravaDevolucao(const DevolucaoDoCredito& d)
 {
     auto& banco = korva::BancoCompartilhado();

@@ -87,6 +87,12 @@ qint64 IdentificaCheque(qint64 credito, qint64 cheque, const platform::Decimal& 
 // What the return checks read.
 HistoricoDaDevolucao LeHistoricoDevolucao(const std::optional<qint64>& codigoHistorico);
 bool EmpenhoFinanceiroAtivo(const QString& codigoEmpenho);
+struct EmpenhoLido {
+    QString descricao;
+    bool ativo = false, financeiro = false;
+};
+// None when no commitment has that code.
+std::optional<EmpenhoLido> LeEmpenho(const QString& codigoEmpenho);
 
 // A return of the credit: its debit movement (origin 'R') through the
 // bank-movement gateway and its link row, in one transaction. The movement's key.

@@ -1,5 +1,6 @@
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
@@ -52,6 +53,9 @@ TF_Identificacao_Credito_Detalhe_Devolucao::TF_Identificacao_Credito_Detalhe_Dev
     form->addRow(QStringLiteral("Data"), e_Data);
     e_Valor = edit("e_Valor", "Valor");
     e_Empenho = edit("e_Empenho", "Empenho");
+    lbEmpenho = new QLabel(corpo);
+    lbEmpenho->setObjectName(QStringLiteral("lbEmpenho"));
+    form->addRow(QString(), lbEmpenho);
     e_Nominal = edit("e_Nominal", "Nominal");
     lbConta = new QLabel(corpo);
     form->addRow(QStringLiteral("Conta"), lbConta);
@@ -59,6 +63,7 @@ TF_Identificacao_Credito_Detalhe_Devolucao::TF_Identificacao_Credito_Detalhe_Dev
     On(b_historico, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe_Devolucao::b_historicoClick);
     On(b_especie, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe_Devolucao::b_especieClick);
     On(e_Historico, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe_Devolucao::e_HistoricoExit);
+    On(e_Empenho, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe_Devolucao::e_EmpenhoExit);
     // F3 presses the lookup button while it is enabled.
     for (auto [campo, botao] : {std::pair<QLineEdit*, QToolButton*>{e_Historico, b_historico},
                                 std::pair<QLineEdit*, QToolButton*>{e_Especie, b_especie}})
@@ -89,6 +94,22 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::e_HistoricoExit()
     const qint64 codigo = e_Historico->text().trimmed().toLongLong(&numero);
     // A code no history has clears the species, without a message.
     e_Especie->setText(numero ? sql::EspecieDoHistorico(codigo) : QString());
+}
+
+void TF_Identificacao_Credito_Detalhe_Devolucao::e_EmpenhoExit()
+{
+    const auto empenho = sql::LeEmpenho(e_Empenho->text());
+    lbEmpenho->setText(empenho ? empenho->descricao : QString());
+    if (!empenho)
+        return;  // an unknown code says nothing here; the save refuses it
+    const QString recusa = !empenho->ativo        ? QStringLiteral("Empenho desativado !!")
+                           : !empenho->financeiro ? QStringLiteral("Empenho não ativado para Financeiro !!")
+                                                  : QString();
+    if (recusa.isEmpty())
+        return;
+    MessageDlg(recusa, mtError, {mbOK});
+    e_Empenho->setFocus();
+    platform::Abort();
 }
 
 void TF_Identificacao_Credito_Detalhe_Devolucao::b_especieClick()

@@ -37,6 +37,8 @@ public:
     void b_historicoClick();
     void e_HistoricoExit();
     void b_especieClick();
+    // The commitment's description; an inactive one, or one not for finance, is refused.
+    void e_EmpenhoExit();
     void B_OKClick() override;
     void B_CancelaClick() override;
 
@@ -48,6 +50,7 @@ public:
     QLineEdit* e_Empenho = nullptr;
     QLineEdit* e_Nominal = nullptr;
     QLabel* lbConta = nullptr;
+    QLabel* lbEmpenho = nullptr;
     QToolButton* b_historico = nullptr;
     QToolButton* b_especie = nullptr;
 

@@ -761,6 +761,8 @@ TEST_F(DetalheCreditoTeste, DataDeIdentificacaoDeHojeOuDaEntradaDoCredito)
 TEST_F(DetalheCreditoTeste, DevolucaoSaiDaContaDoCreditoAteOValorDele)
 {
     // Credit 1 (100.00) of account 10; history 31 is a debit ("Tarifa", species 6).
+    Executa("INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho)"
+            " VALUES ('5101', 'Inativo', 0, 1, 1), ('6101', 'Não financeiro', 1, 0, 1)");
     AbreCredito(1);
     const auto devolucoes = [&] {
         return Valor("SELECT count(*) FROM korva_fin.credito_identificado_devolucao WHERE sequencial_credito_indefinido = 1")
@@ -810,6 +812,24 @@ TEST_F(DetalheCreditoTeste, DevolucaoSaiDaContaDoCreditoAteOValorDele)
             QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
             QCoreApplication::sendEvent(d.e_Historico, &f3);
             EXPECT_EQ(d.e_Historico->text() + d.e_Especie->text(), QStringLiteral("316"));
+            // The commitment's exit: its description, or the refusal of an inactive or non-financial one.
+            struct Caso {
+                const char* codigo;
+                std::optional<QString> recusa;
+            };
+            const Caso empenhos[] = {{"3101", std::nullopt},
+                                     {"5101", QStringLiteral("Empenho desativado !!")},
+                                     {"6101", QStringLiteral("Empenho não ativado para Financeiro !!")}};
+            for (const auto& c : empenhos) {
+                const qsizetype antes = dialogos_->Texts().size();
+                d.e_Empenho->setText(QLatin1String(c.codigo));
+                if (c.recusa)
+                    EXPECT_THROW(d.e_EmpenhoExit(), platform::EAbort) << c.codigo;
+                else
+                    d.e_EmpenhoExit();
+                EXPECT_EQ(dialogos_->Texts().mid(antes).value(0), c.recusa.value_or(QString())) << c.codigo;
+            }
+            EXPECT_EQ(d.lbEmpenho->text(), QStringLiteral("Não financeiro"));
             preenche(d, "30", "30,00");  // a credit history
             d.B_OKClick();
             preenche(d, "31", "120,00");  // above the credit
@@ -825,8 +845,10 @@ TEST_F(DetalheCreditoTeste, DevolucaoSaiDaContaDoCreditoAteOValorDele)
         return platform::ui::mrCancel;
     });
     janela_->AlteraRegistro(creditos_);
-    EXPECT_EQ(dialogos_->Texts().value(0), kDevolucaoHistoricoCredito);
-    EXPECT_EQ(dialogos_->Texts().value(1), kTotalUltrapassa);
+    const QStringList esperado{QStringLiteral("Empenho desativado !!"),
+                               QStringLiteral("Empenho não ativado para Financeiro !!"), kDevolucaoHistoricoCredito,
+                               kTotalUltrapassa};
+    EXPECT_EQ(dialogos_->Texts(), esperado);
     EXPECT_EQ(pendente, QStringLiteral("70,00"));
     EXPECT_EQ(Valor("SELECT valor || '/' || sequencial_conta_corrente || '/' || codigo_historico || '/' || nominal"
                     "  FROM korva_fin.movimento_bancario WHERE origem = 'R'"),
