@@ -73,6 +73,7 @@ SELECT c.sequencial_credito_indefinido, c.sequencial_movimento_bancario, m.seque
        cc.numero_conta, cc.nome nome_conta, c.codigo_tipo_baixa, round(c.valor, 2) valor, c.origem,
        CASE WHEN c.origem = 'M' THEN 'Manual' ELSE 'Recebimento' END descricao_origem, c.tipo, c.tipo_criacao,
        c.codigo_cliente, cl.razao_social razao_social_cliente,
+       c.data_alteracao_tipo, tb.descricao descricao_tipo_baixa,
        coalesce(c.cliente_primeira_identificacao, 0) cliente_primeira_identificacao,
        c.data_identificacao, c.data_estorno, c.usuario_estorno, c.sequencial_movimento_devolucao,
        t.total vl_total_rec_titulo, ch.total vl_total_cheque, d.total vl_total_devolucao,

@@ -11,6 +11,7 @@
 
 #include "ui_U_AdicionarTituloPagar.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 using namespace platform::ui;
@@ -40,6 +41,7 @@ TF_AdicionarTituloPagar::TF_AdicionarTituloPagar(QObject* owner)
     SetCaption(QStringLiteral("Adicionar Títulos a Pagar"));
     MontaCorpo(*this, *ui_);
     grdTitulosPagar = ui_->grdTitulosPagar;
+    L_SemTitulos = ui_->L_SemTitulos;
     B_SelecionarTodos = ui_->B_SelecionarTodos;
     B_DesmarcarTodos = ui_->B_DesmarcarTodos;
     B_InverterSelecao = ui_->B_InverterSelecao;
@@ -91,6 +93,7 @@ void TF_AdicionarTituloPagar::Abre()
     if (vazio)
         MessageDlg(QStringLiteral("Cliente não possui nenhum titulo a pagar em aberto."), mtWarning, {mbOK});
     B_OK->setEnabled(!vazio);
+    L_SemTitulos->setVisible(vazio);
 }
 
 void TF_AdicionarTituloPagar::MarcaTitulos(int de, int para)

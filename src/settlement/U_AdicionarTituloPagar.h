@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QLabel;
 class QPushButton;
 namespace Ui {
 class TF_AdicionarTituloPagar;
@@ -46,6 +47,8 @@ public:
     platform::db::Query Q_TitulosPagar;
     platform::db::DataSource DS_TitulosPagar{&Q_TitulosPagar};
     platform::ui::DBGrid* grdTitulosPagar = nullptr;
+    // Shown while the grid has no candidate.
+    QLabel* L_SemTitulos = nullptr;
     QPushButton* B_SelecionarTodos = nullptr;
     QPushButton* B_DesmarcarTodos = nullptr;
     QPushButton* B_InverterSelecao = nullptr;

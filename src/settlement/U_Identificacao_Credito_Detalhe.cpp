@@ -2,15 +2,85 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/DateEdit.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
-#include "src/settlement/SQLIdentificacaoCredito.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/settlement/SQLIdentificacaoCredito.h"
+#include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
+#include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
 #include "ui_U_Identificacao_Credito_Detalhe.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
+
+using namespace korva::liquidacao::credito;
+using platform::Decimal;
+using platform::db::DataSetState;
+using korva::FormatFloat;
+using korva::HabilitaCampo;
+using korva::RetornaDataServidor;
+
+namespace {
+
+using Colunas = std::initializer_list<std::pair<const char*, const char*>>;
+
+void MontaGrade(platform::ui::DBGrid* grade, platform::db::DataSource* fonte, Colunas colunas)
+{
+    grade->SetDataSource(fonte);
+    grade->SetReadOnly(true);
+    for (const auto& [campo, titulo] : colunas) {
+        platform::ui::GridColumn* coluna = grade->Columns().Add();
+        coluna->SetFieldName(QLatin1String(campo));
+        coluna->Title().SetCaption(QString::fromUtf8(titulo));
+    }
+}
+
+QString Dinheiro(const Decimal& valor) { return FormatFloat(QStringLiteral("###,###,###,##0.00"), valor); }
+
+std::optional<qint64> Codigo(const platform::db::Field* f)
+{
+    if (f->IsNull() || f->AsString().trimmed().isEmpty())
+        return std::nullopt;
+    return f->AsLargeInt();
+}
+
+// The grid stays quiet while its rows are walked, and wakes again whatever happens.
+class GradeSuspensa {
+public:
+    explicit GradeSuspensa(platform::db::Query& q) : q_(q) { q_.DisableControls(); }
+    ~GradeSuspensa()
+    {
+        q_.First();
+        q_.EnableControls();
+    }
+    GradeSuspensa(const GradeSuspensa&) = delete;
+    GradeSuspensa& operator=(const GradeSuspensa&) = delete;
+
+private:
+    platform::db::Query& q_;
+};
+
+bool Pergunta(const QString& texto)
+{
+    return platform::ui::MessageDlg(texto, platform::ui::mtConfirmation, platform::ui::mbYesNo)
+           == platform::ui::mrYes;
+}
+
+}  // namespace
 
 TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db::DataSource& creditos, QObject* owner)
     : TF_DetailGrid2(owner), ui_(std::make_unique<Ui::TF_Identificacao_Credito_Detalhe>())
@@ -24,25 +94,613 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     B_Novo->setEnabled(false);
     Novo1->setVisible(false);
     Novo1->setEnabled(false);
+
+    grdTitulos = ui_->grdTitulos;
+    grdCheques = ui_->grdCheques;
+    grdDevolucoes = ui_->grdDevolucoes;
+    edPesquisaTitulo = ui_->edPesquisaTitulo;
+    B_Baixar = ui_->B_Baixar;
+    edDataIdentificacao = ui_->edDataIdentificacao;
+    edDataIdentificacaoCheque = ui_->edDataIdentificacaoCheque;
+    B_ExcluiTitulo = ui_->B_ExcluiTitulo;
+    edPesquisaCheque = ui_->edPesquisaCheque;
+    B_BaixarCheque = ui_->B_BaixarCheque;
+    B_ExcluiCheque = ui_->B_ExcluiCheque;
+    B_AdicionaDevolucao = ui_->B_AdicionaDevolucao;
+    B_ExcluiDevolucao = ui_->B_ExcluiDevolucao;
+    lbValorPendente = ui_->lbValorPendente;
+    lbTotalTitulos = ui_->lbTotalTitulos;
+    lbTotalCheques = ui_->lbTotalCheques;
+    lbTotalDevolucoes = ui_->lbTotalDevolucoes;
+    pcIdentificacao = ui_->pcIdentificacao;
+    PanelCliente = ui_->PanelCliente;
+    PanelDataAlteracao = ui_->PanelDataAlteracao;
+    b_Cliente = ui_->b_Cliente;
+    b_Historico = ui_->b_Historico;
+    b_Especie = ui_->b_Especie;
+    b_TipoBaixa = ui_->b_TipoBaixa;
+
+    for (platform::db::Query* q : {&Q_Titulo, &Q_Cheque, &Q_DevolucaoCredito})
+        q->SetDatabase(&Data_Base());
+    Q_Titulo.SQL().SetText(sql::TextoTitulosIdentificados());
+    Q_Cheque.SQL().SetText(sql::TextoChequesIdentificados());
+    Q_DevolucaoCredito.SQL().SetText(sql::TextoDevolucoesCredito());
+    Q_Titulo.AfterOpen = [this](platform::db::DataSet&) {
+        for (const char* c : {"VALOR_BRUTO", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
+            Q_Titulo.FieldByName(QLatin1String(c))->DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    Q_Cheque.AfterOpen = [this](platform::db::DataSet&) {
+        for (const char* c : {"VALOR_BRUTO", "VALOR_LIQUIDO"})
+            Q_Cheque.FieldByName(QLatin1String(c))->DisplayFormat = QStringLiteral("##,###,###,##0.00");
+    };
+    Q_DevolucaoCredito.AfterOpen = [this](platform::db::DataSet&) {
+        Q_DevolucaoCredito.FieldByName(QStringLiteral("VALOR"))->DisplayFormat = QStringLiteral(",0.00");
+    };
+    MontaGrade(grdTitulos, &DS_Titulo,
+               {{"SEQUENCIAL_TITULO_RECEBER", "Chave"}, {"NUMERO_TITULO", "Título"}, {"CODIGO_ESPECIE", "Espécie"},
+                {"FAVORECIDO", "Cliente"}, {"NOME_FANTASIA_CEDENTE", "Cedente"}, {"VALOR_BRUTO", "Bruto"},
+                {"ACRESCIMOS", "Acréscimos"}, {"DESCONTOS", "Descontos"}, {"VALOR_LIQUIDO", "Líquido"}});
+    MontaGrade(grdCheques, &DS_Cheque,
+               {{"SEQUENCIAL_CHEQUE_PRE", "Chave"}, {"NUMERO_CHEQUE", "Cheque"}, {"VALOR_BRUTO", "Bruto"},
+                {"VALOR_LIQUIDO", "Líquido"}});
+    MontaGrade(grdDevolucoes, &DS_DevolucaoCredito,
+               {{"DATA", "Data"}, {"NUMERO_CONTA", "Conta"}, {"CODIGO_ESPECIE_MOVIMENTO", "Espécie"},
+                {"DOCUMENTO", "Documento"}, {"DESCRICAO_HISTORICO", "Histórico"}, {"VALOR", "Valor"}});
+
+    using platform::ui::On;
+    On(ui_->rbIndefinido, &QRadioButton::clicked, this, &TF_Identificacao_Credito_Detalhe::TipoClick);
+    On(ui_->rbAdiantamento, &QRadioButton::clicked, this, &TF_Identificacao_Credito_Detalhe::TipoClick);
+    On(b_Cliente, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe::b_ClienteClick);
+    On(b_Historico, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe::b_HistoricoClick);
+    On(b_Especie, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe::b_EspecieClick);
+    On(b_TipoBaixa, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe::b_TipoBaixaClick);
+    On(ui_->DBEditCliente, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe::e_ClienteExit);
+    On(ui_->DBEditHistorico, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe::e_HistoricoExit);
+    On(ui_->DBEditTipoBaixa, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe::e_TipoBaixaExit);
+    On(B_Baixar, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_BaixarClick);
+    On(edPesquisaTitulo, &QLineEdit::textChanged, [this] { B_Baixar->setEnabled(!edPesquisaTitulo->text().isEmpty()); });
+    On(B_ExcluiTitulo, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiTituloClick);
+    On(B_BaixarCheque, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_BaixarChequeClick);
+    On(edPesquisaCheque, &QLineEdit::textChanged, [this] { B_BaixarCheque->setEnabled(!edPesquisaCheque->text().isEmpty()); });
+    On(B_ExcluiCheque, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiChequeClick);
+    On(B_AdicionaDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_AdicionaDevolucaoClick);
+    On(B_ExcluiDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiDevolucaoClick);
+    On(pcIdentificacao, &QTabWidget::currentChanged, this, &TF_Identificacao_Credito_Detalhe::AbaMudou);
+    // F3 presses an edit's lookup button, only while that button is enabled.
+    using Pesquisa = void (TF_Identificacao_Credito_Detalhe::*)();
+    const std::pair<QLineEdit*, std::pair<QToolButton*, Pesquisa>> pesquisas[] = {
+        {ui_->DBEditCliente, {b_Cliente, &TF_Identificacao_Credito_Detalhe::b_ClienteClick}},
+        {ui_->DBEditHistorico, {b_Historico, &TF_Identificacao_Credito_Detalhe::b_HistoricoClick}},
+        {ui_->DBEditEspecie, {b_Especie, &TF_Identificacao_Credito_Detalhe::b_EspecieClick}},
+        {ui_->DBEditTipoBaixa, {b_TipoBaixa, &TF_Identificacao_Credito_Detalhe::b_TipoBaixaClick}},
+    };
+    for (const auto& [campo, alvo] : pesquisas)
+        new platform::ui::EventHandler(campo, QEvent::KeyPress, [this, alvo = alvo](QEvent& e) {
+            if (static_cast<QKeyEvent&>(e).key() != Qt::Key_F3 || !alvo.first->isEnabled())
+                return false;
+            platform::ui::RunGuarded(this, [&] { (this->*alvo.second)(); });
+            return true;
+        });
 }
 
 TF_Identificacao_Credito_Detalhe::~TF_Identificacao_Credito_Detalhe() = default;
+
+bool TF_Identificacao_Credito_Detalhe::Editando() const
+{
+    return MainTable && (MainTable->State() == DataSetState::Edit || MainTable->State() == DataSetState::Insert);
+}
+
+qint64 TF_Identificacao_Credito_Detalhe::Credito() const
+{
+    return MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CREDITO_INDEFINIDO"))->AsLargeInt();
+}
 
 void TF_Identificacao_Credito_Detalhe::FormShow()
 {
     FirstTabField = ui_->rbIndefinido;
     TF_DetailGrid2::FormShow();
-    MostraTipo();
-}
-
-void TF_Identificacao_Credito_Detalhe::MostraTipo()
-{
     if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
         return;
+    AbreTitulos();
+    CalculaValorTotal();
     const bool adiantamento = MainTable->FieldByName(QStringLiteral("TIPO"))->AsString() == QLatin1String("A");
     ui_->rbAdiantamento->setChecked(adiantamento);
     ui_->rbIndefinido->setChecked(!adiantamento);
-    ui_->PanelCliente->setVisible(adiantamento);
+    TipoClick();
+    if (Editando())
+        HabilitaCamposInsercao();
+    // Today, unless the company identifies at the credit's own date.
+    const bool naEntrada = sql::DataIdentificacaoNaEntrada(Credito());
+    const QDate data = naEntrada ? MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date()
+                                 : RetornaDataServidor().date();
+    for (platform::ui::DateEdit* e : {edDataIdentificacao, edDataIdentificacaoCheque}) {
+        e->setEnabled(!naEntrada);
+        e->SetDate(data);
+    }
+    pcIdentificacao->setCurrentWidget(ui_->tsTitulos);
+}
+
+void TF_Identificacao_Credito_Detalhe::AbreTitulos()
+{
+    Q_Titulo.Close();
+    Q_Titulo.ParamByName(QStringLiteral("movimento"))
+        ->SetValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->AsVariant());
+    Q_Titulo.Open();
+}
+
+void TF_Identificacao_Credito_Detalhe::AbreCheques()
+{
+    Q_Cheque.Close();
+    Q_Cheque.ParamByName(QStringLiteral("credito"))->SetValue(Credito());
+    Q_Cheque.Open();
+}
+
+void TF_Identificacao_Credito_Detalhe::AbreDevolucoes()
+{
+    Q_DevolucaoCredito.Close();
+    Q_DevolucaoCredito.ParamByName(QStringLiteral("credito"))->SetValue(Credito());
+    Q_DevolucaoCredito.Open();
+}
+
+void TF_Identificacao_Credito_Detalhe::AbaMudou(int)
+{
+    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    if (pcIdentificacao->currentWidget() == ui_->tsCheques)
+        AbreCheques();
+    else if (pcIdentificacao->currentWidget() == ui_->tsDevolucoes)
+        AbreDevolucoes();
+    else
+        return;
+    CalculaValorTotal();
+}
+
+Decimal TF_Identificacao_Credito_Detalhe::CalculaValorTotal(const Decimal& adicional)
+{
+    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return adicional;
+    const sql::TotaisCredito t = sql::Totais(Credito());
+    lbTotalTitulos->setText(Dinheiro(t.titulos));
+    lbTotalCheques->setText(Dinheiro(t.cheques));
+    lbTotalDevolucoes->setText(Dinheiro(t.devolucoes));
+    ValorTotal = adicional + t.Soma();
+    lbValorPendente->setText(Dinheiro(MainTable->FieldByName(QStringLiteral("VALOR"))->AsDecimal() - ValorTotal));
+    return ValorTotal;
+}
+
+bool TF_Identificacao_Credito_Detalhe::ValidaTotalCredito(const Decimal& adicional)
+{
+    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return false;
+    const Decimal total = CalculaValorTotal(adicional);
+    const bool ultrapassa = TotalUltrapassa(MainTable->FieldByName(QStringLiteral("VALOR"))->AsDecimal(), total);
+    if (ultrapassa)
+        platform::ui::MessageDlg(kTotalUltrapassa, platform::ui::mtError, {platform::ui::mbOK});
+    // The label shows the stored state again.
+    CalculaValorTotal();
+    return ultrapassa;
+}
+
+void TF_Identificacao_Credito_Detalhe::AtualizaDataIdentificacao()
+{
+    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    const DataIdentificacao feito = sql::AtualizaDataIdentificacao(Credito());
+    if (feito == DataIdentificacao::Manter)
+        return;
+    // The row follows what was written, without counting as a change of it.
+    platform::db::Field* data = MainTable->FieldByName(QStringLiteral("DATA_IDENTIFICACAO"));
+    const bool editava = Editando();
+    if (!editava)
+        MainTable->Edit();
+    if (feito == DataIdentificacao::Limpar)
+        data->Clear();
+    else
+        data->SetAsDateTime(QDateTime(RetornaDataServidor().date(), QTime(0, 0)));
+    if (!editava)
+        MainTable->Post();
+}
+
+void TF_Identificacao_Credito_Detalhe::AtualizaMoeda(qint64 sequencialTituloReceber, qint64 moeda)
+{
+    sql::AtualizaMoeda(sequencialTituloReceber, moeda);
+}
+
+void TF_Identificacao_Credito_Detalhe::AtualizaClientePrimeiraIdentificacao(qint64 cliente)
+{
+    sql::AtualizaClientePrimeiraIdentificacao(Credito(), cliente);
+    platform::db::Field* campo = MainTable->FieldByName(QStringLiteral("CLIENTE_PRIMEIRA_IDENTIFICACAO"));
+    const bool editava = Editando();
+    if (!editava)
+        MainTable->Edit();
+    campo->SetValue(cliente != 0 ? QVariant(cliente) : QVariant(0));
+    if (!editava)
+        MainTable->Post();
+}
+
+void TF_Identificacao_Credito_Detalhe::TipoClick()
+{
+    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    const QString tipo = ui_->rbIndefinido->isChecked() ? QStringLiteral("I") : QStringLiteral("A");
+    const bool editando = Editando();
+    if (editando && MainTable->FieldByName(QStringLiteral("TIPO"))->AsString() != tipo)
+        MainTable->FieldByName(QStringLiteral("TIPO"))->SetAsString(tipo);
+    PanelCliente->setVisible(tipo != QLatin1String("I"));
+    if (tipo == QLatin1String("I") && editando)
+        for (const char* campo : {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE"})
+            if (platform::db::Field* f = MainTable->FieldByName(QLatin1String(campo)); !f->IsNull())
+                f->Clear();
+    ui_->tsTitulos->setEnabled(true);
+    ui_->tsCheques->setEnabled(true);
+    const bool mostra = MostraDataAlteracao(tipo, MainTable->FieldByName(QStringLiteral("TIPO_CRIACAO"))->AsString());
+    PanelDataAlteracao->setVisible(mostra);
+    if (!editando)
+        return;
+    platform::db::Field* data = MainTable->FieldByName(QStringLiteral("DATA_ALTERACAO_TIPO"));
+    if (mostra && data->IsNull())
+        data->SetAsDateTime(RetornaDataServidor());
+    else if (!mostra && !data->IsNull())
+        data->Clear();
+}
+
+void TF_Identificacao_Credito_Detalhe::HabilitaCamposInsercao()
+{
+    const bool inserindo = MainTable && MainTable->State() == DataSetState::Insert;
+    for (QWidget* e : {ui_->DBEditHistorico, ui_->DBEditEspecie, ui_->DBEditDocumento, ui_->DBEditValor,
+                       ui_->DBEditTipoBaixa, ui_->DBEditData})
+        HabilitaCampo(e, inserindo ? 1 : 0);
+    for (QToolButton* b : {b_Historico, b_Especie, b_TipoBaixa})
+        b->setEnabled(inserindo);
+}
+
+void TF_Identificacao_Credito_Detalhe::b_ClienteClick()
+{
+    ui_->DBEditCliente->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaClientes());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->SetValue(escolhido.toLongLong());
+    e_ClienteExit();
+}
+
+void TF_Identificacao_Credito_Detalhe::e_ClienteExit()
+{
+    if (!Editando())
+        return;
+    const QString nome = sql::RazaoSocialCliente(Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))));
+    platform::db::Field* razao = MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE"));
+    if (nome.isEmpty())
+        razao->Clear();
+    else
+        razao->SetAsString(nome);
+}
+
+void TF_Identificacao_Credito_Detalhe::b_HistoricoClick()
+{
+    ui_->DBEditHistorico->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaHistoricos());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_HISTORICO"))->SetValue(escolhido.toLongLong());
+    e_HistoricoExit();
+}
+
+void TF_Identificacao_Credito_Detalhe::e_HistoricoExit()
+{
+    if (!Editando())
+        return;
+    const auto codigo = Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_HISTORICO")));
+    if (!codigo)
+        return;
+    const sql::HistoricoCredito h = sql::HistoricoSemTransferencia(codigo);
+    for (const auto& [campo, valor] : {std::pair<const char*, QString>{"DESCRICAO_HISTORICO", h.descricao},
+                                       std::pair<const char*, QString>{"CODIGO_ESPECIE_MOVIMENTO", h.especie}}) {
+        platform::db::Field* f = MainTable->FieldByName(QLatin1String(campo));
+        if (valor.isEmpty())
+            f->Clear();
+        else
+            f->SetAsString(valor);
+    }
+}
+
+void TF_Identificacao_Credito_Detalhe::b_EspecieClick()
+{
+    ui_->DBEditEspecie->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaEspecies());
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->SetAsString(escolhido.toString());
+}
+
+void TF_Identificacao_Credito_Detalhe::b_TipoBaixaClick()
+{
+    ui_->DBEditTipoBaixa->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaTiposBaixa());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA"))->SetValue(escolhido.toLongLong());
+    e_TipoBaixaExit();
+}
+
+void TF_Identificacao_Credito_Detalhe::e_TipoBaixaExit()
+{
+    if (!Editando())
+        return;
+    const QString descricao =
+        sql::DescricaoTipoBaixaBancaria(Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA"))));
+    platform::db::Field* f = MainTable->FieldByName(QStringLiteral("DESCRICAO_TIPO_BAIXA"));
+    if (descricao.isEmpty())
+        f->Clear();
+    else
+        f->SetAsString(descricao);
+}
+
+void TF_Identificacao_Credito_Detalhe::RecusaForaDaRede(bool limpaCliente)
+{
+    platform::ui::MessageDlg(kForaDaRede, platform::ui::mtError, {platform::ui::mbOK});
+    if (limpaCliente && Editando()) {
+        MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Clear();
+        MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE"))->Clear();
+    }
+    platform::Abort();
+}
+
+void TF_Identificacao_Credito_Detalhe::ValidaClienteDosTitulos()
+{
+    const qint64 cliente = ui_->DBEditCliente->text().trimmed().toLongLong();
+    if (ui_->DBEditCliente->text().trimmed().isEmpty() || !Q_Titulo.Active() || Q_Titulo.IsEmpty())
+        return;
+    korva::LimpaClausulaIn(2);
+    {
+        GradeSuspensa suspensa(Q_Titulo);
+        for (Q_Titulo.First(); !Q_Titulo.Eof(); Q_Titulo.Next())
+            korva::InsereClausulaIn(2, Q_Titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt());
+    }
+    if (!sql::ClienteTitulosAceitos(cliente, sql::ChaveTitulo::Sequencial))
+        RecusaForaDaRede(false);
+}
+
+void TF_Identificacao_Credito_Detalhe::ValidaClientesTitulosIdentificados()
+{
+    if (!Q_Titulo.Active() || Q_Titulo.IsEmpty())
+        return;
+    const bool indefinido = ui_->rbIndefinido->isChecked();
+    bool recusado = false;
+    {
+        GradeSuspensa suspensa(Q_Titulo);
+        Q_Titulo.First();
+        const qint64 base = Q_Titulo.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
+        for (; !Q_Titulo.Eof() && !recusado; Q_Titulo.Next()) {
+            const qint64 cliente = Q_Titulo.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
+            recusado = cliente != base && sql::TituloForaDaRede(indefinido, base, cliente, 0);
+        }
+    }
+    if (recusado)
+        RecusaForaDaRede(true);
+}
+
+void TF_Identificacao_Credito_Detalhe::Grava()
+{
+    ValidaClienteDosTitulos();
+    ValidaClientesTitulosIdentificados();
+    if (ValidaTotalCredito())
+        platform::Abort();
+    TF_DetailGrid2::Grava();
+}
+
+void TF_Identificacao_Credito_Detalhe::Novo()
+{
+    if (ValidaTotalCredito())
+        platform::Abort();
+    TF_DetailGrid2::Novo();
+}
+
+void TF_Identificacao_Credito_Detalhe::B_SairClick()
+{
+    ValidaClienteDosTitulos();
+    ValidaClientesTitulosIdentificados();
+    TF_DetailGrid2::B_SairClick();
+}
+
+void TF_Identificacao_Credito_Detalhe::FormClose(platform::ui::CloseAction& action)
+{
+    if (ValidaTotalCredito()) {
+        action = platform::ui::caNone;
+        return;
+    }
+    TF_DetailGrid2::FormClose(action);
+}
+
+void TF_Identificacao_Credito_Detalhe::AposExclusao()
+{
+    CalculaValorTotal();
+    AtualizaDataIdentificacao();
+}
+
+void TF_Identificacao_Credito_Detalhe::RecusaPesquisa(const QString& texto)
+{
+    platform::ui::MessageDlg(texto, platform::ui::mtError, {platform::ui::mbOK});
+    edPesquisaTitulo->setFocus();
+    platform::Abort();
+}
+
+void TF_Identificacao_Credito_Detalhe::ValidaClienteTituloIdentificado(qint64 cliente, qint64 cedente)
+{
+    if (!Q_Titulo.Active() || Q_Titulo.IsEmpty())
+        return;
+    const bool indefinido = ui_->rbIndefinido->isChecked();
+    bool recusado = false;
+    {
+        GradeSuspensa suspensa(Q_Titulo);
+        for (Q_Titulo.First(); !Q_Titulo.Eof() && !recusado; Q_Titulo.Next()) {
+            const qint64 doTitulo = Q_Titulo.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
+            if (cedente != 0 || doTitulo != cliente)
+                recusado = sql::TituloForaDaRede(indefinido, cliente, doTitulo, cedente);
+        }
+    }
+    if (recusado)
+        RecusaPesquisa(QStringLiteral("Atenção! Operação não permitida! Os Títulos vinculados pertencem a Clientes ou "
+                                      "Cedentes diferentes do Cliente ou Rede do Cliente da Identificação de Crédito! "
+                                      "Por favor, verifique."));
+}
+
+void TF_Identificacao_Credito_Detalhe::GravaCreditoAntesDaLinha()
+{
+    if (!Editando() || (MainTable->State() == DataSetState::Edit && !MainTable->Modified()))
+        return;
+    try {
+        TF_DetailGrid2::Grava();
+        if (MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->IsNull()) {
+            const QVariant movimento = korva::sql::Valor(
+                QStringLiteral("SELECT sequencial_movimento_bancario FROM korva_fin.credito_indefinido"
+                               " WHERE sequencial_credito_indefinido = :id"),
+                {{"id", Credito()}});
+            MainTable->Edit();
+            MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->SetValue(movimento);
+        }
+        if (!Editando())
+            MainTable->Edit();
+    } catch (const platform::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        platform::ui::MessageDlg(QStringLiteral("Erro! Não foi possível efetuar a baixa!"), platform::ui::mtError,
+                                 {platform::ui::mbOK});
+        platform::Abort();
+    }
+}
+
+void TF_Identificacao_Credito_Detalhe::B_BaixarClick()
+{
+    const QString texto = edPesquisaTitulo->text().trimmed();
+    if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    const qint64 chave = texto.toLongLong();
+    const QString cliente = ui_->DBEditCliente->text().trimmed();
+    if (!cliente.isEmpty()) {
+        korva::LimpaClausulaIn(2);
+        korva::InsereClausulaIn(2, chave);
+        if (!sql::ClienteTitulosAceitos(cliente.toLongLong(), sql::ChaveTitulo::Sequencial))
+            RecusaPesquisa(QStringLiteral("Atenção! Não é permitido informar títulos de clientes ou cedentes diferentes "
+                                          "do cliente ou da mesma rede de cliente da Identificação de Crédito!"));
+    }
+    const auto [clienteTitulo, cedente] = sql::ClienteECedente(chave);
+    ValidaClienteTituloIdentificado(clienteTitulo, cedente);
+    GravaCreditoAntesDaLinha();
+    const QDate dataIdentificacao = edDataIdentificacao->Date();
+    const auto titulo = sql::TituloAberto(chave, dataIdentificacao);
+    if (!titulo) {
+        edPesquisaTitulo->clear();
+        RecusaPesquisa(QStringLiteral("Título receber inexistente nesta empresa!"));
+    }
+    if (MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date() > dataIdentificacao)
+        RecusaPesquisa(QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"));
+    if (ValidaTotalCredito(titulo->atualizado))
+        platform::Abort();
+    sql::IdentificacaoTitulo i;
+    i.credito = Credito();
+    i.movimento = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->AsLargeInt();
+    i.tipoBaixa = Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")));
+    i.data = dataIdentificacao;
+    i.titulo = *titulo;
+    sql::IdentificaTitulo(i);
+    AbreTitulos();
+    CalculaValorTotal();
+    AtualizaDataIdentificacao();
+    if (Q_Titulo.RecordCount() == 1)
+        AtualizaClientePrimeiraIdentificacao(titulo->cliente);
+    edPesquisaTitulo->clear();
+    edPesquisaTitulo->setFocus();
+}
+
+void TF_Identificacao_Credito_Detalhe::B_ExcluiTituloClick()
+{
+    if (!Q_Titulo.Active() || Q_Titulo.IsEmpty()
+        || !Pergunta(QStringLiteral("Deseja realmente excluir este registro?")))
+        return;
+    sql::ExcluiTituloIdentificado(Q_Titulo.FieldByName(QStringLiteral("ID_RECEBIMENTO_TITULO"))->AsLargeInt(),
+                                  Q_Titulo.FieldByName(QStringLiteral("ID_CREDITO_IDENTIFICADO"))->AsLargeInt());
+    AbreTitulos();
+    HabilitaCamposInsercao();
+    AposExclusao();
+    if (Q_Titulo.IsEmpty())
+        AtualizaClientePrimeiraIdentificacao(0);
+}
+
+void TF_Identificacao_Credito_Detalhe::B_BaixarChequeClick()
+{
+    const QString texto = edPesquisaCheque->text().trimmed();
+    if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    const auto valor = sql::ChequeLivre(texto.toLongLong());
+    if (!valor) {
+        platform::ui::MessageDlg(QStringLiteral("Cheque Inexistente nesta empresa!"), platform::ui::mtError,
+                                 {platform::ui::mbOK});
+        edPesquisaCheque->clear();
+        edPesquisaCheque->setFocus();
+        platform::Abort();
+    }
+    GravaCreditoAntesDaLinha();
+    if (ValidaTotalCredito(*valor))
+        platform::Abort();
+    sql::IdentificaCheque(Credito(), texto.toLongLong(), *valor);
+    AbreCheques();
+    CalculaValorTotal();
+    AtualizaDataIdentificacao();
+    edPesquisaCheque->clear();
+    edPesquisaCheque->setFocus();
+}
+
+void TF_Identificacao_Credito_Detalhe::B_ExcluiChequeClick()
+{
+    if (!Q_Cheque.Active() || Q_Cheque.IsEmpty() || !Pergunta(QStringLiteral("Deseja excluir registro?")))
+        return;
+    sql::ExcluiChequeIdentificado(Q_Cheque.FieldByName(QStringLiteral("ID_CREDITO_IDENTIFICADO_CHEQUE"))->AsLargeInt());
+    AbreCheques();
+    AposExclusao();
+    B_Sair->setEnabled(true);
+}
+
+void TF_Identificacao_Credito_Detalhe::B_AdicionaDevolucaoClick()
+{
+    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    GravaCreditoAntesDaLinha();
+    TF_Identificacao_Credito_Detalhe_Devolucao dialogo(this);
+    dialogo.Credito = Credito();
+    dialogo.ContaCorrente = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt();
+    dialogo.NumeroConta = MainTable->FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString();
+    dialogo.NomeConta = MainTable->FieldByName(QStringLiteral("NOME_CONTA"))->AsString();
+    dialogo.Data = RetornaDataServidor().date();
+    dialogo.UltrapassaCredito = [this](const Decimal& valor) { return ValidaTotalCredito(valor); };
+    dialogo.ShowModal();
+    AbreDevolucoes();
+    // A return leaves the identification date alone.
+    CalculaValorTotal();
+}
+
+void TF_Identificacao_Credito_Detalhe::B_ExcluiDevolucaoClick()
+{
+    if (!Q_DevolucaoCredito.Active() || Q_DevolucaoCredito.IsEmpty()
+        || !Pergunta(QStringLiteral("Deseja excluir registro?")))
+        return;
+    sql::ExcluiDevolucaoCredito(
+        Q_DevolucaoCredito.FieldByName(QStringLiteral("ID_CREDITO_IDENTIFICADO_DEVOLUCAO"))->AsLargeInt());
+    AbreDevolucoes();
+    // A return's add or removal leaves the identification date alone.
+    CalculaValorTotal();
 }
 
 void TF_Identificacao_Credito_Detalhe::MostraSomenteLeitura(platform::db::Query& creditos)
@@ -59,32 +717,4 @@ void TF_Identificacao_Credito_Detalhe::MostraSomenteLeitura(platform::db::Query&
         a->setEnabled(false);
     }
     ConsultaRegistro(creditos);
-}
-
-bool TF_Identificacao_Credito_Detalhe::ValidaTotalCredito()
-{
-    using namespace korva::liquidacao::credito;
-    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
-        return false;
-    const qint64 id = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CREDITO_INDEFINIDO"))->AsLargeInt();
-    if (!TotalUltrapassa(MainTable->FieldByName(QStringLiteral("VALOR"))->AsDecimal(), sql::TotalIdentificado(id)))
-        return false;
-    platform::ui::MessageDlg(kTotalUltrapassa, platform::ui::mtError, {platform::ui::mbOK});
-    return true;
-}
-
-void TF_Identificacao_Credito_Detalhe::Grava()
-{
-    if (ValidaTotalCredito())
-        platform::Abort();
-    TF_DetailGrid2::Grava();
-}
-
-void TF_Identificacao_Credito_Detalhe::FormClose(platform::ui::CloseAction& action)
-{
-    if (ValidaTotalCredito()) {
-        action = platform::ui::caNone;
-        return;
-    }
-    TF_DetailGrid2::FormClose(action);
 }

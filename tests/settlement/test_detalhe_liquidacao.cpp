@@ -797,6 +797,7 @@ TEST_F(DetalheLiquidacaoTeste, DialogoDosTitulosAPagarOfereceSoOsAbertosDoClient
         f.Abre();
         EXPECT_EQ(Candidatos(f), QString::fromLatin1(c.esperado));
         EXPECT_TRUE(f.B_OK->isEnabled());
+        EXPECT_TRUE(f.L_SemTitulos->isHidden());
     }
     TF_AdicionarTituloPagar f;
     f.CodigoCliente = 100;
@@ -814,6 +815,7 @@ TEST_F(DetalheLiquidacaoTeste, DialogoDosTitulosAPagarOfereceSoOsAbertosDoClient
     vazio.Abre();
     EXPECT_EQ(dialogos_->Texts().last(), QStringLiteral("Cliente não possui nenhum titulo a pagar em aberto."));
     EXPECT_FALSE(vazio.B_OK->isEnabled());
+    EXPECT_FALSE(vazio.L_SemTitulos->isHidden());  // "<Sem dados para exibição>"
     vazio.B_SelecionarTodosClick();
     vazio.B_InverterSelecaoClick();
     EXPECT_EQ(Marcas(vazio), QString());

@@ -1,15 +1,27 @@
 #include "src/settlement/SQLIdentificacaoCredito.h"
+#include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/settlement/CreditoUnico.h"
 #include "src/settlement/GravacaoCredito.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
+#include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "platform/ui/data/DateEdit.h"
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -223,6 +235,11 @@ TEST_F(IdentificacaoCreditoTeste, DetalheSomenteLeituraSoDeixaSair)
         auto* edit = f.findChild<QLineEdit*>(QStringLiteral("DBEditValor"));
         valorEditavel = edit && !edit->isReadOnly() && edit->isEnabled();
         valor = edit ? edit->text() : QString();
+        // Nothing identified can be added or taken out either.
+        for (QPushButton* b : {f.B_Baixar, f.B_ExcluiTitulo, f.B_BaixarCheque, f.B_ExcluiCheque, f.B_AdicionaDevolucao,
+                               f.B_ExcluiDevolucao})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(f.edPesquisaTitulo->isReadOnly() || !f.edPesquisaTitulo->isEnabled());
         return platform::ui::mrCancel;
     });
     janela->MostraSomenteLeitura(creditos);
@@ -370,3 +387,538 @@ TEST_F(IdentificacaoCreditoTeste, RecusasEFalhaNaoGravamNada)
 }
 
 }  // namespace
+
+// The detail window over the list's credits, whatever their situation.
+class DetalheCreditoTeste : public IdentificacaoCreditoTeste {
+protected:
+    void SetUp() override
+    {
+        IdentificacaoCreditoTeste::SetUp();
+        // 100 and 102 share a root; 104 has none. Titles 6101 (of 100),
+        // 6102 (of 102) and 6104 (of 104).
+        Executa(R"SQL(
+UPDATE korva_fin.cliente SET cgc_matriz = '11222333' WHERE codigo_cliente IN (100, 102);
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc_matriz) VALUES (104, 'Sem Raiz', NULL);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente) VALUES
+    (6101, 'N6101', 100), (6102, 'N6102', 102), (6104, 'N6104', 104);
+UPDATE korva_fin.recebimento_titulo SET sequencial_titulo_receber = 6101, valor_bruto = 50.00
+ WHERE sequencial_recebimento_titulo = 700;
+)SQL");
+        creditos_.SetDatabase(&Data_Base());
+        ds_.SetDataSet(&creditos_);
+        janela_ = std::make_unique<TF_Identificacao_Credito_Detalhe>(ds_);
+    }
+
+    void AbreCredito(qint64 chave)
+    {
+        creditos_.Close();
+        creditos_.SQL().SetText(sql::TextoConsultaCreditos(CaixasSituacao{true, true, true}));
+        for (const auto& [nome, valor] : {std::pair<const char*, QVariant>{"codigo_empresa", 1},
+                                          {"sequencial_conta_corrente", 10},
+                                          {"data_inicial", QDate(2024, 5, 1)},
+                                          {"data_final", QDate(2024, 5, 10)},
+                                          {"chave", chave}})
+            creditos_.ParamByName(QLatin1String(nome))->SetValue(valor);
+        creditos_.Open();
+        ASSERT_EQ(creditos_.RecordCount(), 1);
+    }
+
+    // A receipt of that title on the credit's movement, linked to the credit.
+    void Identifica(qint64 credito, qint64 recebimento, qint64 titulo, const char* valor)
+    {
+        Executa(QStringLiteral("INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo,"
+                               " sequencial_titulo_receber, sequencial_movimento_bancario, valor_liquido)"
+                               " VALUES (%1, %2, 9000 + %3, %4);"
+                               "INSERT INTO korva_fin.credito_identificado VALUES (%1, %3, %1)")
+                    .arg(recebimento)
+                    .arg(titulo)
+                    .arg(credito)
+                    .arg(QLatin1String(valor)));
+    }
+
+    QString DoCredito(const char* coluna, qint64 credito)
+    {
+        return Valor(QStringLiteral("SELECT coalesce(%1::text, '-') FROM korva_fin.credito_indefinido"
+                                    " WHERE sequencial_credito_indefinido = %2")
+                         .arg(QLatin1String(coluna))
+                         .arg(credito));
+    }
+
+    platform::ui::testing::ScriptedDialogs dialogos_;
+    platform::db::Query creditos_;
+    platform::db::DataSource ds_;
+    std::unique_ptr<TF_Identificacao_Credito_Detalhe> janela_;
+};
+
+TEST_F(DetalheCreditoTeste, AsTresListasComSeusTotaisEOPendente)
+{
+    // Credit 2 (300.00): a 50.00 title and a 20.00 return.
+    AbreCredito(2);
+    int titulos = -1, devolucoes = -1, cheques = -1;
+    QString totalTitulos, totalDevolucoes, pendente;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        titulos = f.Q_Titulo.RecordCount();
+        totalTitulos = f.lbTotalTitulos->text();
+        pendente = f.lbValorPendente->text();
+        f.pcIdentificacao->setCurrentIndex(2);
+        devolucoes = f.Q_DevolucaoCredito.RecordCount();
+        totalDevolucoes = f.lbTotalDevolucoes->text();
+        f.pcIdentificacao->setCurrentIndex(1);
+        cheques = f.Q_Cheque.RecordCount();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(titulos, 1);
+    EXPECT_EQ(totalTitulos, QStringLiteral("50,00"));
+    EXPECT_EQ(devolucoes, 1);
+    EXPECT_EQ(totalDevolucoes, QStringLiteral("20,00"));
+    EXPECT_EQ(cheques, 0);
+    EXPECT_EQ(pendente, QStringLiteral("230,00"));
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join(u'|').toStdString();
+}
+
+TEST_F(DetalheCreditoTeste, CreditoCompletoGanhaADataEPerdeAoSairUmaLinha)
+{
+    // Credit 1 (100.00) fully identified by one 100.00 title of client 100.
+    Identifica(1, 701, 6101, "100.00");
+    Executa("UPDATE korva_fin.credito_indefinido SET cliente_primeira_identificacao = 100"
+            " WHERE sequencial_credito_indefinido = 1");
+    AbreCredito(1);
+    QString dataNaLinha, dataDepois, pendente;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.AtualizaDataIdentificacao();
+        dataNaLinha = f.MainTable->FieldByName(QStringLiteral("DATA_IDENTIFICACAO"))->AsDateTime().date().toString(Qt::ISODate);
+        // No: nothing goes.
+        dialogos_->Answer(platform::ui::mrNo);
+        f.B_ExcluiTitulo->click();
+        EXPECT_EQ(f.Q_Titulo.RecordCount(), 1);
+        // A failing removal leaves the link and the receipt.
+        {
+            korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.recebimento_titulo"));
+            dialogos_->Answer(platform::ui::mrYes);
+            f.B_ExcluiTitulo->click();
+        }
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_identificado WHERE id_credito_identificado = 701"), "1");
+        dialogos_->Answer(platform::ui::mrYes);
+        f.B_ExcluiTitulo->click();
+        EXPECT_TRUE(f.Q_Titulo.IsEmpty());
+        dataDepois = f.MainTable->FieldByName(QStringLiteral("DATA_IDENTIFICACAO"))->IsNull() ? QStringLiteral("-")
+                                                                                               : QStringLiteral("?");
+        pendente = f.lbValorPendente->text();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(dataNaLinha, QStringLiteral("2024-05-10"));
+    EXPECT_EQ(dataDepois, QStringLiteral("-"));
+    EXPECT_EQ(pendente, QStringLiteral("100,00"));
+    EXPECT_EQ(DoCredito("data_identificacao", 1), "-");
+    EXPECT_EQ(DoCredito("cliente_primeira_identificacao", 1), "-");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_recebimento_titulo = 701"), "0");
+    // Taken out already: the routine changes nothing and says so.
+    EXPECT_FALSE(sql::ExcluiTituloIdentificado(701, 701));
+}
+
+TEST_F(DetalheCreditoTeste, ChequeEDevolucaoSaemSoPeloVinculo)
+{
+    // Credit 5 (60.00) by a 60.00 cheque; credit 2's 20.00 return.
+    Executa("UPDATE korva_fin.credito_indefinido SET data_identificacao = TIMESTAMP '2024-05-09 00:00:00'"
+            " WHERE sequencial_credito_indefinido = 5");
+    AbreCredito(5);
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(1);
+        dialogos_->Answer(platform::ui::mrYes);
+        f.B_ExcluiCheque->click();
+        EXPECT_TRUE(f.Q_Cheque.IsEmpty());
+        EXPECT_EQ(f.lbValorPendente->text(), QStringLiteral("60,00"));
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(DoCredito("data_identificacao", 5), "-");
+
+    AbreCredito(2);
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(2);
+        dialogos_->Answer(platform::ui::mrYes);
+        f.B_ExcluiDevolucao->click();
+        EXPECT_TRUE(f.Q_DevolucaoCredito.IsEmpty());
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_identificado_devolucao"), "0");
+    // The return's movement is left to the database.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 9100"), "1");
+}
+
+TEST_F(DetalheCreditoTeste, ClienteForaDaRaizEDaRedeBloqueiaGravaESair)
+{
+    struct Caso {
+        const char* tipo;
+        const char* cliente;      // the credit's customer, NULL for none
+        qint64 outroTitulo;       // a second identified title
+        bool recusa;
+        bool limpaCliente;
+    };
+    const Caso casos[] = {
+        {"A", "100", 6104, true, false},   // 104 outside 100's root and network
+        {"A", "100", 6102, false, false},  // 102 shares the root
+        {"I", "NULL", 6104, true, true},   // pairwise: 100 and 104 share nothing
+        {"I", "NULL", 6102, false, false},
+    };
+    qint64 recebimento = 800;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.outroTitulo) + c.tipo);
+        Executa(QStringLiteral("DELETE FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 2"
+                               " AND id_credito_identificado <> 1;"
+                               "UPDATE korva_fin.credito_indefinido SET tipo = '%1', tipo_criacao = '%1', codigo_cliente = %2"
+                               " WHERE sequencial_credito_indefinido = 2")
+                    .arg(QLatin1String(c.tipo), QLatin1String(c.cliente)));
+        Identifica(2, ++recebimento, c.outroTitulo, "10.00");
+        AbreCredito(2);
+        const qsizetype antes = dialogos_->Texts().size();
+        QStringList textosGrava, textosSair;
+        QString clienteDepois;
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            if (c.recusa) {
+                f.B_Grava->click();
+                textosGrava = dialogos_->Texts().mid(antes);
+                clienteDepois = f.MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsString();
+                if (!c.limpaCliente) {
+                    f.B_Sair->click();
+                    textosSair = dialogos_->Texts().mid(antes + textosGrava.size());
+                }
+                return platform::ui::mrCancel;
+            }
+            f.B_Sair->click();
+            textosGrava = dialogos_->Texts().mid(antes);
+            return platform::ui::mrCancel;
+        });
+        janela_->AlteraRegistro(creditos_);
+        if (c.recusa) {
+            EXPECT_EQ(textosGrava.value(textosGrava.size() - 1), kForaDaRede);
+            if (c.limpaCliente)
+                EXPECT_TRUE(clienteDepois.isEmpty());
+            else
+                EXPECT_EQ(textosSair.value(textosSair.size() - 1), kForaDaRede);
+        } else {
+            EXPECT_FALSE(textosGrava.contains(kForaDaRede));
+        }
+    }
+}
+
+TEST_F(DetalheCreditoTeste, TrocaDeTipoMostraDataDeAlteracaoEClienteSoEmAdiantamento)
+{
+    Executa("UPDATE korva_fin.credito_indefinido SET tipo_criacao = 'I' WHERE sequencial_credito_indefinido = 1");
+    AbreCredito(1);
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto* adiantamento = f.findChild<QRadioButton*>(QStringLiteral("rbAdiantamento"));
+        auto* indefinido = f.findChild<QRadioButton*>(QStringLiteral("rbIndefinido"));
+        EXPECT_TRUE(f.PanelCliente->isHidden());
+        EXPECT_TRUE(f.PanelDataAlteracao->isHidden());
+        adiantamento->click();
+        EXPECT_FALSE(f.PanelCliente->isHidden());
+        EXPECT_FALSE(f.PanelDataAlteracao->isHidden());
+        EXPECT_EQ(f.MainTable->FieldByName(QStringLiteral("TIPO"))->AsString(), QStringLiteral("A"));
+        EXPECT_FALSE(f.MainTable->FieldByName(QStringLiteral("DATA_ALTERACAO_TIPO"))->IsNull());
+        f.MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->SetAsString(QStringLiteral("100"));
+        f.e_ClienteExit();
+        EXPECT_FALSE(f.MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE"))->AsString().isEmpty());
+        indefinido->click();
+        EXPECT_TRUE(f.PanelCliente->isHidden());
+        EXPECT_TRUE(f.PanelDataAlteracao->isHidden());
+        EXPECT_TRUE(f.MainTable->FieldByName(QStringLiteral("DATA_ALTERACAO_TIPO"))->IsNull());
+        EXPECT_TRUE(f.MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->IsNull());
+        // A saved credit keeps its movement data.
+        EXPECT_FALSE(f.b_Historico->isEnabled());
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+}
+
+TEST_F(DetalheCreditoTeste, FecharComTotalAcimaDoCreditoDeixaAJanelaAberta)
+{
+    Executa("INSERT INTO korva_fin.credito_identificado_cheque VALUES (2, 1, 56, 100.01)");
+    AbreCredito(1);
+    bool fechou = true;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        fechou = f.close();
+        EXPECT_EQ(f.lbValorPendente->text(), QStringLiteral("-0,01"));
+        // The hidden "Novo" is held to the same ceiling.
+        EXPECT_THROW(f.Novo(), platform::EAbort);
+        EXPECT_NE(f.MainTable->State(), platform::db::DataSetState::Insert);
+        Executa("UPDATE korva_fin.credito_identificado_cheque SET valor_liquido = 100.00 WHERE id_credito_identificado_cheque = 2");
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_FALSE(fechou);
+    EXPECT_EQ(dialogos_->Texts().value(0), kTotalUltrapassa);
+}
+
+TEST_F(DetalheCreditoTeste, MoedaDoTituloNaoFechaATransacaoDeOutro)
+{
+    auto moeda = [&] {
+        platform::db::Query q(&Data_Base());
+        q.SQL().SetText(QStringLiteral("SELECT coalesce(max(moeda)::text, '-') m FROM korva_fin.temp_moeda_liquidacao"
+                                       " WHERE chave = 6101"));
+        q.Open();
+        return q.FieldByName(QStringLiteral("M"))->AsString();
+    };
+    {
+        platform::db::Transaction aberta(Data_Base());
+        janela_->AtualizaMoeda(6101, 3);
+        EXPECT_EQ(moeda(), "3");
+    }  // rolled back by its owner: the currency goes with it
+    EXPECT_EQ(moeda(), "-");
+    janela_->AtualizaMoeda(6101, 3);
+    janela_->AtualizaMoeda(6101, 4);
+    EXPECT_EQ(moeda(), "4");
+}
+
+TEST_F(DetalheCreditoTeste, BaixarIdentificaOTituloDaChaveEmUmaTransacao)
+{
+    // Credit 1 (100.00): title 6105 worth 100.00, 6106 worth 120.00, both of client 100.
+    Executa("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente,"
+            " codigo_empresa, valor) VALUES (6105, 'N6105', 100, 1, 100.00), (6106, 'N6106', 100, 1, 120.00)");
+    AbreCredito(1);
+    const auto recebimentos = [&] {
+        return Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber IN (6105, 6106)")
+               + Valor("SELECT count(*) FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1");
+    };
+    QStringList recusas;
+    QString pendente;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        EXPECT_FALSE(f.B_Baixar->isEnabled());
+        for (const char* chave : {"9999", "6106"}) {
+            f.edPesquisaTitulo->setText(QLatin1String(chave));
+            f.B_Baixar->click();
+            EXPECT_EQ(recebimentos(), "00") << chave;
+        }
+        recusas = dialogos_->Texts();
+        {
+            korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_identificado"));
+            f.edPesquisaTitulo->setText(QStringLiteral("6105"));
+            f.B_Baixar->click();
+        }
+        EXPECT_EQ(recebimentos(), "00");
+        EXPECT_TRUE(f.Q_Titulo.IsEmpty());
+        f.edPesquisaTitulo->setText(QStringLiteral("6105"));
+        f.B_Baixar->click();
+        EXPECT_EQ(f.Q_Titulo.RecordCount(), 1);
+        EXPECT_TRUE(f.edPesquisaTitulo->text().isEmpty());
+        pendente = f.lbValorPendente->text();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(recusas.value(0), QStringLiteral("Título receber inexistente nesta empresa!"));
+    EXPECT_EQ(recusas.value(1), kTotalUltrapassa);
+    EXPECT_EQ(pendente, QStringLiteral("0,00"));
+    EXPECT_EQ(Valor("SELECT valor_bruto || '/' || valor_liquido || '/' || sequencial_movimento_bancario || '/' || data"
+                    "  FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6105"),
+              "100.00/100.00/9001/2024-05-10");
+    EXPECT_EQ(DoCredito("data_identificacao::date", 1), "2024-05-10");
+    EXPECT_EQ(DoCredito("cliente_primeira_identificacao", 1), "100");
+}
+
+TEST_F(DetalheCreditoTeste, DataDeIdentificacaoDeHojeOuDaEntradaDoCredito)
+{
+    Executa("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente,"
+            " codigo_empresa, valor) VALUES (6105, 'N6105', 100, 1, 40.00)");
+    struct Caso {
+        const char* parametro;  // data_identificacao_ci of company 1; NULL: no row
+        bool habilitada;
+        QDate data;
+    };
+    const Caso casos[] = {{"NULL", true, QDate(2024, 5, 10)}, {"'E'", false, QDate(2024, 5, 1)}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.parametro);
+        Executa(QStringLiteral("DELETE FROM korva_fin.parametros WHERE codigo_empresa = 1;"
+                               "INSERT INTO korva_fin.parametros (codigo_empresa, data_identificacao_ci) VALUES (1, %1)")
+                    .arg(QLatin1String(c.parametro)));
+        AbreCredito(1);
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            EXPECT_EQ(f.edDataIdentificacao->isEnabled(), c.habilitada);
+            EXPECT_EQ(f.edDataIdentificacaoCheque->isEnabled(), c.habilitada);
+            EXPECT_EQ(f.edDataIdentificacao->Date(), c.data);
+            EXPECT_EQ(f.edDataIdentificacaoCheque->Date(), c.data);
+            return platform::ui::mrCancel;
+        });
+        janela_->AlteraRegistro(creditos_);
+    }
+    // An identification dated before the credit came in is refused.
+    AbreCredito(1);
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.edDataIdentificacao->SetDate(QDate(2024, 4, 30));
+        f.edPesquisaTitulo->setText(QStringLiteral("6105"));
+        f.B_Baixar->click();
+        EXPECT_TRUE(f.Q_Titulo.IsEmpty());
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(dialogos_->Texts().value(0),
+              QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6105"), "0");
+}
+
+TEST_F(DetalheCreditoTeste, DevolucaoSaiDaContaDoCreditoAteOValorDele)
+{
+    // Credit 1 (100.00) of account 10; history 31 is a debit ("Tarifa", species 6).
+    Executa("INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho)"
+            " VALUES ('5101', 'Inativo', 0, 1, 1), ('6101', 'Não financeiro', 1, 0, 1)");
+    AbreCredito(1);
+    const auto devolucoes = [&] {
+        return Valor("SELECT count(*) FROM korva_fin.credito_identificado_devolucao WHERE sequencial_credito_indefinido = 1")
+               + Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE origem = 'R'");
+    };
+    auto preenche = [](TF_Identificacao_Credito_Detalhe_Devolucao& d, const char* historico, const char* valor) {
+        d.e_Historico->setText(QLatin1String(historico));
+        d.e_Especie->setText(QStringLiteral("6"));
+        d.e_Documento->setText(QStringLiteral("DEV1"));
+        d.e_Empenho->setText(QStringLiteral("3101"));
+        d.e_Nominal->setText(QStringLiteral("silva carnes"));
+        d.e_Valor->setText(QString::fromUtf8(valor));
+    };
+    QString pendente;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(2);
+        // A failing link writes nothing, not even the movement.
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe_Devolucao>([&](TF_Identificacao_Credito_Detalhe_Devolucao& d) {
+            preenche(d, "31", "30,00");
+            korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_identificado_devolucao"));
+            EXPECT_ANY_THROW(d.B_OKClick());
+            return platform::ui::mrCancel;
+        });
+        f.B_AdicionaDevolucao->click();
+        EXPECT_EQ(devolucoes(), "00");
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe_Devolucao>([&](TF_Identificacao_Credito_Detalhe_Devolucao& d) {
+            EXPECT_EQ(d.lbConta->text().left(5), QStringLiteral("12345"));
+            // A typed history brings its species; one that does not exist clears it.
+            d.e_Historico->setText(QStringLiteral("31"));
+            d.e_HistoricoExit();
+            EXPECT_EQ(d.e_Especie->text(), QStringLiteral("6"));
+            d.e_Historico->setText(QStringLiteral("999"));
+            d.e_HistoricoExit();
+            EXPECT_TRUE(d.e_Especie->text().isEmpty());
+            // The lookup offers debit histories only; the one chosen brings its species.
+            dialogos_->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+                if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                    p.Query.Close();
+                    palavra->SetAsString(QStringLiteral("%"));
+                }
+                if (!p.Query.Active())
+                    p.Query.Open();
+                EXPECT_FALSE(p.Query.Locate(QStringLiteral("Código"), 30));
+                EXPECT_TRUE(p.Query.Locate(QStringLiteral("Código"), 31));
+                return platform::ui::mrOk;
+            });
+            QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(d.e_Historico, &f3);
+            EXPECT_EQ(d.e_Historico->text() + d.e_Especie->text(), QStringLiteral("316"));
+            // The commitment's exit: its description, or the refusal of an inactive or non-financial one.
+            struct Caso {
+                const char* codigo;
+                std::optional<QString> recusa;
+            };
+            const Caso empenhos[] = {{"3101", std::nullopt},
+                                     {"5101", QStringLiteral("Empenho desativado !!")},
+                                     {"6101", QStringLiteral("Empenho não ativado para Financeiro !!")}};
+            for (const auto& c : empenhos) {
+                const qsizetype antes = dialogos_->Texts().size();
+                d.e_Empenho->setText(QLatin1String(c.codigo));
+                if (c.recusa)
+                    EXPECT_THROW(d.e_EmpenhoExit(), platform::EAbort) << c.codigo;
+                else
+                    d.e_EmpenhoExit();
+                EXPECT_EQ(dialogos_->Texts().mid(antes).value(0), c.recusa.value_or(QString())) << c.codigo;
+            }
+            EXPECT_EQ(d.lbEmpenho->text(), QStringLiteral("Não financeiro"));
+            preenche(d, "30", "30,00");  // a credit history
+            d.B_OKClick();
+            preenche(d, "31", "120,00");  // above the credit
+            d.B_OKClick();
+            EXPECT_EQ(devolucoes(), "00");
+            preenche(d, "31", "30,00");
+            d.B_OKClick();
+            return d.GetModalResult();
+        });
+        f.B_AdicionaDevolucao->click();
+        EXPECT_EQ(f.Q_DevolucaoCredito.RecordCount(), 1);
+        pendente = f.lbValorPendente->text();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    const QStringList esperado{QStringLiteral("Empenho desativado !!"),
+                               QStringLiteral("Empenho não ativado para Financeiro !!"), kDevolucaoHistoricoCredito,
+                               kTotalUltrapassa};
+    EXPECT_EQ(dialogos_->Texts(), esperado);
+    EXPECT_EQ(pendente, QStringLiteral("70,00"));
+    EXPECT_EQ(Valor("SELECT valor || '/' || sequencial_conta_corrente || '/' || codigo_historico || '/' || nominal"
+                    "  FROM korva_fin.movimento_bancario WHERE origem = 'R'"),
+              "30.00/10/31/SILVA CARNES");
+    // A return leaves the identification date alone.
+    EXPECT_EQ(DoCredito("data_identificacao", 1), "-");
+}
+
+TEST_F(DetalheCreditoTeste, BaixarChequeIdentificaPeloValorDoCheque)
+{
+    // Credit 1 (100.00); cheques 81 (100.00) and 82 (150.00) of company 1; cheque 55 is credit 5's already.
+    Executa("INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa) VALUES"
+            " (81, '000081', 100.00, 1), (82, '000082', 150.00, 1), (55, '000055', 60.00, 1)");
+    AbreCredito(1);
+    const auto vinculos = [&] {
+        return Valor("SELECT count(*) FROM korva_fin.credito_identificado_cheque WHERE sequencial_credito_indefinido = 1");
+    };
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(1);
+        for (const char* chave : {"999", "55", "82"}) {
+            f.edPesquisaCheque->setText(QLatin1String(chave));
+            f.B_BaixarCheque->click();
+            EXPECT_EQ(vinculos(), "0") << chave;
+        }
+        {
+            korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_identificado_cheque"));
+            f.edPesquisaCheque->setText(QStringLiteral("81"));
+            f.B_BaixarCheque->click();
+        }
+        EXPECT_EQ(vinculos(), "0");
+        f.edPesquisaCheque->setText(QStringLiteral("81"));
+        f.B_BaixarCheque->click();
+        EXPECT_EQ(f.Q_Cheque.RecordCount(), 1);
+        EXPECT_EQ(f.lbValorPendente->text(), QStringLiteral("0,00"));
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    const QStringList esperado{QStringLiteral("Cheque Inexistente nesta empresa!"),
+                               QStringLiteral("Cheque Inexistente nesta empresa!"), kTotalUltrapassa};
+    EXPECT_EQ(dialogos_->Texts().mid(0, 3), esperado);
+    EXPECT_EQ(vinculos(), "1");
+    EXPECT_EQ(DoCredito("data_identificacao::date", 1), "2024-05-10");
+}
+
+TEST_F(DetalheCreditoTeste, F3SoPesquisaComOBotaoHabilitado)
+{
+    // An advance credit already saved: the customer may change, the movement's history may not.
+    Executa("UPDATE korva_fin.credito_indefinido SET tipo = 'A', tipo_criacao = 'A' WHERE sequencial_credito_indefinido = 1");
+    AbreCredito(1);
+    QString cliente, razao;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        // The history's button is off: F3 opens nothing (an unscripted lookup would fail the test).
+        QCoreApplication::sendEvent(f.findChild<QLineEdit*>(QStringLiteral("DBEditHistorico")), &f3);
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            EXPECT_TRUE(p.Query.Locate(QStringLiteral("Código"), 102));
+            return platform::ui::mrOk;
+        });
+        QCoreApplication::sendEvent(f.findChild<QLineEdit*>(QStringLiteral("DBEditCliente")), &f3);
+        cliente = f.MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsString();
+        razao = f.MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE"))->AsString();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(cliente, QStringLiteral("102"));
+    EXPECT_EQ(razao, QStringLiteral("MERCADO DA SILVA"));
+}

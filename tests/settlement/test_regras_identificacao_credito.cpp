@@ -1,6 +1,9 @@
+#include "src/settlement/RegrasDevolucaoCredito.h"
 #include "src/settlement/RegrasIdentificacaoCredito.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace korva::liquidacao::credito;
 using platform::Decimal;
@@ -145,6 +148,34 @@ TEST(RegrasIdentificacaoCredito, NovoEAlteraSoComUmaConta)
     EXPECT_TRUE(PodeExcluir("M", true));
     EXPECT_FALSE(PodeExcluir("R", true));
     EXPECT_FALSE(PodeExcluir("M", false));
+}
+
+TEST(RegrasIdentificacaoCredito, DevolucaoRecusadaNaOrdemDosTestes)
+{
+    const DevolucaoAGravar valida{true, {true, false, false}, QStringLiteral("D"), QStringLiteral("3101"), true};
+    struct Caso {
+        const char* nome;
+        std::function<void(DevolucaoAGravar&)> muda;
+        std::optional<QString> recusa;
+    };
+    const Caso casos[] = {
+        {"valid", [](DevolucaoAGravar&) {}, std::nullopt},
+        {"no account", [](DevolucaoAGravar& d) { d.temConta = false; d.historico = {}; }, kDevolucaoSemConta},
+        {"credit history", [](DevolucaoAGravar& d) { d.historico.deEspecieDebito = false; }, kDevolucaoHistoricoCredito},
+        {"generates credits", [](DevolucaoAGravar& d) { d.historico.geraCreditoIndefinido = true; d.historico.transferencia = true; },
+         kDevolucaoHistoricoGeraCredito},
+        {"transfer", [](DevolucaoAGravar& d) { d.historico.transferencia = true; }, kDevolucaoHistoricoTransferencia},
+        {"no species", [](DevolucaoAGravar& d) { d.tipoEspecie.reset(); }, kDevolucaoEspecieInvalida},
+        {"credit species", [](DevolucaoAGravar& d) { d.tipoEspecie = QStringLiteral("C"); }, kDevolucaoEspecieCredito},
+        {"no commitment", [](DevolucaoAGravar& d) { d.empenho = QStringLiteral("  "); d.empenhoFinanceiroAtivo = false; },
+         kDevolucaoSemEmpenho},
+        {"inactive commitment", [](DevolucaoAGravar& d) { d.empenhoFinanceiroAtivo = false; }, kDevolucaoEmpenhoInvalido},
+    };
+    for (const auto& c : casos) {
+        DevolucaoAGravar d = valida;
+        c.muda(d);
+        EXPECT_EQ(RecusaDevolucao(d), c.recusa) << c.nome;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ CREATE TABLE korva_fin.parametros (
     -- Fewest days from issue to due date of a title (0: no limit).
     dias_minimo_vencimento          numeric,
     ocorrencia_adiantamento         numeric,
+    -- 'E': a credit's titles and cheques are identified at the credit's own date.
+    data_identificacao_ci           varchar(1),
     -- Not 0: titles are approved when the invoice closes, so reopening ignores approvals.
     aprova_titulo_fechamento_nota   numeric(1) DEFAULT 0,
     -- 1: the creator of a title may approve it.

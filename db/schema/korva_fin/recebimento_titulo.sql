@@ -18,3 +18,4 @@ CREATE TABLE korva_fin.recebimento_titulo (
     data_criacao                   timestamp(0)
 );
 CREATE INDEX recebimento_titulo_titulo ON korva_fin.recebimento_titulo (sequencial_titulo_receber);
+CREATE SEQUENCE korva_fin.sq_receb_titulo;

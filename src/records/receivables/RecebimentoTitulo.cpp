@@ -1,0 +1,42 @@
+#include "src/records/receivables/RecebimentoTitulo.h"
+
+#include "src/foundation/data/ConsultaSql.h"
+
+namespace korva::registros {
+
+namespace {
+
+QVariant Nulo(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant Texto(const platform::Decimal& d) { return d.ToString(); }
+
+}  // namespace
+
+qint64 InsereRecebimentoTitulo(platform::db::Transaction&, const RecebimentoTitulo& r)
+{
+    const qint64 chave = r.sequencialRecebimentoTitulo != 0
+                             ? r.sequencialRecebimentoTitulo
+                             : sql::Valor(QStringLiteral("SELECT nextval('korva_fin.sq_receb_titulo')")).toLongLong();
+    sql::Executa(QStringLiteral(R"SQL(INSERT INTO korva_fin.recebimento_titulo
+    (sequencial_recebimento_titulo, sequencial_titulo_receber, sequencial_movimento_bancario, data, codigo_tipo_baixa,
+     moeda_recebimento, valor_bruto, acrescimo1, acrescimo2, desconto1, desconto2, valor_liquido, valor_cotacao,
+     usuario, data_criacao)
+VALUES (:chave, :titulo, :movimento, :data, :tipo_baixa, :moeda, CAST(:bruto AS numeric), CAST(:a1 AS numeric),
+        CAST(:a2 AS numeric), CAST(:d1 AS numeric), CAST(:d2 AS numeric), CAST(:liquido AS numeric),
+        CAST(:cotacao AS numeric), korva.usuario(), localtimestamp(0)))SQL"),
+                 {{"chave", chave},
+                  {"titulo", r.sequencialTituloReceber},
+                  {"movimento", Nulo(r.sequencialMovimentoBancario)},
+                  {"data", r.data},
+                  {"tipo_baixa", Nulo(r.codigoTipoBaixa)},
+                  {"moeda", Nulo(r.moedaRecebimento)},
+                  {"bruto", Texto(r.valorBruto)},
+                  {"a1", Texto(r.acrescimo1)},
+                  {"a2", Texto(r.acrescimo2)},
+                  {"d1", Texto(r.desconto1)},
+                  {"d2", Texto(r.desconto2)},
+                  {"liquido", Texto(r.valorLiquido)},
+                  {"cotacao", r.valorCotacao ? QVariant(r.valorCotacao->ToString()) : QVariant()}});
+    return chave;
+}
+
+}  // namespace korva::registros

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+#include "platform/db/Transaction.h"
+
+#include <QDate>
+
+#include <optional>
+
+namespace korva::registros {
+
+// A receipt of a title receivable on a bank movement (korva_fin.recebimento_titulo).
+// The server derives the title's received value and settlement date from its receipts.
+struct RecebimentoTitulo {
+    qint64 sequencialRecebimentoTitulo = 0;  // 0: the next of korva_fin.sq_receb_titulo
+    qint64 sequencialTituloReceber = 0;
+    std::optional<qint64> sequencialMovimentoBancario, codigoTipoBaixa, moedaRecebimento;
+    QDate data;
+    platform::Decimal valorBruto, acrescimo1, acrescimo2, desconto1, desconto2, valorLiquido;
+    std::optional<platform::Decimal> valorCotacao;
+};
+
+// The only writer of korva_fin.recebimento_titulo rows made by a window:
+// inserts inside the caller's transaction; the receipt's key.
+qint64 InsereRecebimentoTitulo(platform::db::Transaction& transacao, const RecebimentoTitulo& r);
+
+}  // namespace korva::registros
