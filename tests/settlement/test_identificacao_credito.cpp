@@ -613,6 +613,38 @@ TEST_F(JanelaIdentificacaoCredito, DevolucaoUmaSoVezMesmoAposFalha)
               "1");
 }
 
+TEST_F(JanelaIdentificacaoCredito, SoCreditoManualSeExcluiEUmaContaAbreODetalhe)
+{
+    Filtra(QStringLiteral("12345"));
+    VaiPara(2);  // came from a receipt
+    EXPECT_FALSE(janela_->B_Exclui->isEnabled());
+    janela_->B_ExcluiClick();
+    VaiPara(1);
+    EXPECT_TRUE(janela_->B_Exclui->isEnabled());
+    dialogos_->Answer(platform::ui::mrNo);
+    janela_->B_ExcluiClick();
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido IN (1, 2)"),
+              "2");
+    VaiPara(1);
+    dialogos_->Answer(platform::ui::mrYes);
+    janela_->B_ExcluiClick();
+    EXPECT_EQ(dialogos_->Texts(), (QStringList{QStringLiteral("Deseja excluir registro?"),
+                                               QStringLiteral("Deseja excluir registro?")}));
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_credito_indefinido::text, ',') FROM korva_fin.credito_indefinido"
+                    " WHERE sequencial_credito_indefinido IN (1, 2)"),
+              "2");
+
+    // With one account in the filter a pending credit opens in the detail window.
+    qint64 aberto = 0;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe&) {
+        aberto = janela_->Q_Identificao_Credito.FieldByName("SEQUENCIAL_CREDITO_INDEFINIDO")->AsLargeInt();
+        return platform::ui::mrCancel;
+    });
+    VaiPara(5);
+    janela_->B_AlteraClick();
+    EXPECT_EQ(aberto, 5);
+}
+
 TEST_F(JanelaIdentificacaoCredito, RelatoriosSinteticoPorPadraoEAnaliticoSoComLinhas)
 {
     GravaTitulo(1, QStringLiteral("DATE '2024-05-30'"));
