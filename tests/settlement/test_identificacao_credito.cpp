@@ -12,6 +12,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/data/DateEdit.h"
 #include "platform/report/ReportViewer.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/U_Preview.h"
 #include "src/settlement/RelatoriosIdentificacaoCredito.h"
 #include "src/settlement/U_Identificacao_Credito.h"
@@ -611,6 +612,35 @@ TEST_F(JanelaIdentificacaoCredito, DevolucaoUmaSoVezMesmoAposFalha)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido c JOIN korva_fin.movimento_bancario m"
                     "    ON m.sequencial_movimento_bancario = c.sequencial_movimento_devolucao WHERE c.tipo = 'V'"),
               "1");
+}
+
+TEST_F(JanelaIdentificacaoCredito, ContaEscolhidaNaPesquisaFicaAteONumeroMudar)
+{
+    QStringList listadas;
+    dialogos_->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        EXPECT_EQ(p.ResultField, 4);
+        if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+            p.Query.Close();
+            palavra->SetAsString(QStringLiteral("%"));
+        }
+        if (!p.Query.Active())
+            p.Query.Open();
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            listadas << p.Query.FieldByName(QStringLiteral("ID"))->AsString();
+        EXPECT_TRUE(p.Query.Locate(QStringLiteral("ID"), 14));
+        return platform::ui::mrOk;
+    });
+    janela_->b_ContaClick();
+    listadas.sort();
+    // Active accounts of company 1 only.
+    EXPECT_EQ(listadas, (QStringList{"10", "11", "13", "14"}));
+    EXPECT_EQ(janela_->Edit2->text(), QStringLiteral("777"));
+    janela_->b_executaClick();
+    EXPECT_EQ(janela_->sequencial_conta_corrente, 14);
+    EXPECT_EQ(janela_->Label14->text(), QStringLiteral("Itaú Sete B"));
+    Filtra(QStringLiteral("12345"));
+    Filtra(QStringLiteral("777"));
+    EXPECT_EQ(janela_->sequencial_conta_corrente, 13);
 }
 
 TEST_F(JanelaIdentificacaoCredito, SoCreditoManualSeExcluiEUmaContaAbreODetalhe)
