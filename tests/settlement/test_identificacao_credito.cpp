@@ -571,6 +571,28 @@ TEST_F(JanelaIdentificacaoCredito, NovoCreditoGravadoPeloDetalheGanhaMovimento)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido"), antes);
 }
 
+TEST_F(JanelaIdentificacaoCredito, MudancaDeTipoPedeADataDeAlteracao)
+{
+    Filtra(QStringLiteral("12345"));
+    RegistraCredito("I", 30);
+    const qint64 novo = Valor("SELECT max(sequencial_credito_indefinido) FROM korva_fin.credito_indefinido").toLongLong();
+    VaiPara(novo);
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto& q = janela_->Q_Identificao_Credito;
+        q.FieldByName("TIPO")->SetAsString(QStringLiteral("A"));
+        EXPECT_THROW(f.Grava(), platform::EAbort);
+        q.FieldByName("DATA_ALTERACAO_TIPO")->SetAsDateTime(QDateTime(QDate(2024, 5, 10), QTime()));
+        EXPECT_NO_THROW(f.Grava());
+        return platform::ui::mrCancel;
+    });
+    janela_->B_AlteraClick();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{kAlteracaoTipoSemData});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT tipo || tipo_criacao || to_char(data_alteracao_tipo, 'DD/MM/YYYY')"
+                                   "  FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = %1")
+                        .arg(novo)),
+              QStringLiteral("AI10/05/2024"));
+}
+
 TEST_F(JanelaIdentificacaoCredito, DevolucaoUmaSoVezMesmoAposFalha)
 {
     Filtra(QStringLiteral("12345"));
