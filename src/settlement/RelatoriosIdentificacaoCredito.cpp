@@ -37,15 +37,15 @@ struct Coluna {
     bool dinheiro, data;
 };
 const Coluna kColunas[] = {
-    {"Origem", "DESCRICAO_ORIGEM", 0, 20, false, false},
-    {"Conta", "NUMERO_CONTA", 20, 18, false, false},
-    {"Data", "DATA", 38, 18, false, true},
-    {"Histórico", "DESCRICAO_HISTORICO", 56, 38, false, false},
-    {"Documento", "DOCUMENTO", 94, 22, false, false},
-    {"Data Identificação", "DATA_IDENTIFICACAO", 116, 20, false, true},
-    {"Valor", "VALOR", 136, 18, true, false},
-    {"Pendente", "VL_PENDENTE", 154, 18, true, false},
-    {"Situação", "SITUACAO", 172, 18, false, false},
+    {"Origem", "DESCRICAO_ORIGEM", 0, 18, false, false},
+    {"Conta", "NUMERO_CONTA", 18, 16, false, false},
+    {"Data", "DATA", 34, 17, false, true},
+    {"Histórico", "DESCRICAO_HISTORICO", 51, 35, false, false},
+    {"Documento", "DOCUMENTO", 86, 20, false, false},
+    {"Data Identificação", "DATA_IDENTIFICACAO", 106, 26, false, true},
+    {"Valor", "VALOR", 132, 18, true, false},
+    {"Pendente", "VL_PENDENTE", 150, 20, true, false},
+    {"Situação", "SITUACAO", 173, 17, false, false},
 };
 
 Label& Rotulo(Band& banda, const QString& texto, double esquerda, double topo, double largura = 0, bool direita = false)
@@ -125,8 +125,8 @@ void RelatoriosIdentificacaoCredito::Monta(Report& relatorio, const QString& tit
     auto& resumo = relatorio.Summary();
     resumo.Add<ShapeElement>(ShapeKind::HorizontalLine, 120, 0, 70, 0);
     Rotulo(resumo, QStringLiteral("Total"), 116, 1).SetBold(true);
-    auto* totalValor = &Rotulo(resumo, QString(), 136, 1, 18, true);
-    auto* totalPendente = &Rotulo(resumo, QString(), 154, 1, 18, true);
+    auto* totalValor = &Rotulo(resumo, QString(), 132, 1, 18, true);
+    auto* totalPendente = &Rotulo(resumo, QString(), 150, 1, 20, true);
     resumo.SetHeightMm(kLinha + 2);
 
     auto& rodape = relatorio.PageFooter();
@@ -196,8 +196,8 @@ void RelatoriosIdentificacaoCredito::MontaDetalheAnalitico()
         y += kLinha;
         const char* const cabecas[] = {"Chave", nullptr, "Esp.", "Cliente", "Usuário Criação",
                                        "Valor Bruto", "Acrésc.", "Desc.", "Valor Líquido"};
-        const double esquerdas[] = {4, 20, 40, 50, 90, 122, 139, 156, 173};
-        const double larguras[] = {16, 20, 10, 40, 32, 17, 17, 17, 17};
+        const double esquerdas[] = {4, 20, 40, 50, 86, 118, 135, 150, 165};
+        const double larguras[] = {16, 20, 10, 36, 32, 17, 15, 15, 25};
         for (int i = 0; i < 9; ++i)
             texto(cabecas[i] ? QString::fromUtf8(cabecas[i]) : documento, esquerdas[i], larguras[i], i >= 5, true);
         y += kLinha;
