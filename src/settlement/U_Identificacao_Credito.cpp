@@ -130,7 +130,9 @@ TF_Identificacao_Credito::TF_Identificacao_Credito(QObject* owner)
                                                       : QColor(Qt::blue);
     };
     platform::ui::On(DBGrid1, &QAbstractItemView::doubleClicked, [this] { B_Altera->click(); });
-    Grid = DBGrid1;
+    // No listing grid: printing opens the credit reports instead.
+    B_Print->setEnabled(true);
+    Imprime1->setEnabled(true);
 
     platform::ui::On(b_executa, &QToolButton::clicked, [this] { b_executaClick(); });
     platform::ui::On(b_Conta, &QToolButton::clicked, [this] { b_ContaClick(); });

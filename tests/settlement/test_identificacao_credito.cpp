@@ -710,6 +710,15 @@ TEST_F(JanelaIdentificacaoCredito, RelatoriosSinteticoPorPadraoEAnaliticoSoComLi
                     t << texto->text;
         return t;
     };
+    // Imprime opens the report window (and prints no listing of the grid).
+    bool abriu = false;
+    dialogos_->AnswerModal<TF_Rel_Identificacao_credito>([&](TF_Rel_Identificacao_credito& f) {
+        abriu = f.RbSintetico->isChecked() && !f.RbAnalitico->isChecked();
+        return platform::ui::mrCancel;
+    });
+    EXPECT_TRUE(janela_->B_Print->isEnabled());
+    janela_->B_PrintClick();
+    EXPECT_TRUE(abriu);
     QStringList vistos;
     dialogos_->AnswerModal<TF_Preview>([&](TF_Preview& f) {
         auto* r = dynamic_cast<platform::report::Report*>(f.ppViewer1->Document());
