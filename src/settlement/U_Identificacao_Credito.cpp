@@ -13,6 +13,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/settlement/CreditoUnico.h"
 #include "src/settlement/RelatoriosIdentificacaoCredito.h"
 #include "src/settlement/SQLIdentificacaoCredito.h"
 #include "src/settlement/SQLLiquidacaoTitulo.h"
@@ -302,6 +303,14 @@ void TF_Identificacao_Credito::b_executaClick()
     Q_Identificao_Credito.ParamByName(QStringLiteral("data_final"))->SetValue(DateEdit2->Date());
     Q_Identificao_Credito.ParamByName(QStringLiteral("chave"))->SetValue(qint64(0));
     Q_Identificao_Credito.Open();
+    AposRolar();
+}
+
+void TF_Identificacao_Credito::AbreUmCredito(qint64 contaCorrente, const QDate& data, qint64 chave)
+{
+    sequencial_conta_corrente = contaCorrente;
+    AbreCreditoUnico(Q_Identificao_Credito, CodigoEmpresa(), contaCorrente, data, chave);
+    SQL_INICIAL_Filtro = Q_Identificao_Credito.SQL().Text();
     AposRolar();
 }
 

@@ -6,6 +6,7 @@
 #include "src/foundation/forms/C_EntryGrid2.h"
 #include "src/settlement/RegrasIdentificacaoCredito.h"
 
+#include <QDate>
 #include <QVariant>
 
 #include <memory>
@@ -52,6 +53,10 @@ public:
     void b_executaClick();
     void bEstornarClick();
     void CliqueCheck(QCheckBox* clicada);
+
+    // The credits dataset holding only that pending credit of the chosen
+    // company (the advances dialog's open, without showing the list).
+    void AbreUmCredito(qint64 contaCorrente, const QDate& data, qint64 chave);
 
     qint64 CodigoEmpresa() const;
     korva::liquidacao::credito::CaixasSituacao Caixas() const;

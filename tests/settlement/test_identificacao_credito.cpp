@@ -665,6 +665,14 @@ TEST_F(JanelaIdentificacaoCredito, ContaEscolhidaNaPesquisaFicaAteONumeroMudar)
     EXPECT_EQ(janela_->sequencial_conta_corrente, 13);
 }
 
+TEST_F(JanelaIdentificacaoCredito, UmCreditoNoConjuntoDaLista)
+{
+    janela_->AbreUmCredito(10, QDate(2024, 5, 1), 1);
+    EXPECT_EQ(Listados(), std::vector<qint64>{1});
+    janela_->AbreUmCredito(10, QDate(2024, 5, 10), 3);  // identified
+    EXPECT_TRUE(Listados().empty());
+}
+
 TEST_F(JanelaIdentificacaoCredito, SoCreditoManualSeExcluiEUmaContaAbreODetalhe)
 {
     Filtra(QStringLiteral("12345"));
