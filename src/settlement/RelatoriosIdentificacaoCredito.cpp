@@ -90,6 +90,26 @@ RelatoriosIdentificacaoCredito::RelatoriosIdentificacaoCredito(platform::db::Dat
 
 RelatoriosIdentificacaoCredito::~RelatoriosIdentificacaoCredito() = default;
 
+void RelatoriosIdentificacaoCredito::Prepara(Report& relatorio)
+{
+    struct Segura {
+        platform::db::DataSet& d;
+        platform::db::DataSet::Event guardado;
+        ~Segura()
+        {
+            d.AfterScroll = std::move(guardado);
+            try {
+                if (d.AfterScroll && d.Active())
+                    d.AfterScroll(d);
+            } catch (...) {
+                // The list's buttons follow the row at its next scroll.
+            }
+        }
+    } segura{creditos_, std::move(creditos_.AfterScroll)};
+    creditos_.AfterScroll = nullptr;
+    relatorio.Prepare();
+}
+
 void RelatoriosIdentificacaoCredito::Monta(Report& relatorio, const QString& titulo, Cabecalho& cab)
 {
     relatorio.SetFontSize(7);

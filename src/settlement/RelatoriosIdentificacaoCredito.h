@@ -34,6 +34,11 @@ public:
     RelatoriosIdentificacaoCredito(const RelatoriosIdentificacaoCredito&) = delete;
     RelatoriosIdentificacaoCredito& operator=(const RelatoriosIdentificacaoCredito&) = delete;
 
+    // Lays the report out on the credits as listed now. The list's row
+    // handler is held back while the layout walks the rows (it would query
+    // for every row) and runs once afterwards, on the row the walk left.
+    void Prepara(platform::report::Report& relatorio);
+
     platform::report::Report& Analitico() { return analitico_; }
     platform::report::Report& Sintetico() { return sintetico_; }
 

@@ -30,7 +30,7 @@ platform::report::Report& TF_Rel_Identificacao_credito::Escolhido()
 void TF_Rel_Identificacao_credito::B_VisualizaClick()
 {
     platform::report::Report& relatorio = Escolhido();
-    relatorio.Prepare();  // the list's rows as they are now
+    relatorios_.Prepara(relatorio);  // the list's rows as they are now
     const std::unique_ptr<TF_Preview> previa(platform::ui::CreateForm<TF_Preview>(this));
     previa->Execute(relatorio);
 }
@@ -38,7 +38,7 @@ void TF_Rel_Identificacao_credito::B_VisualizaClick()
 void TF_Rel_Identificacao_credito::B_ImprimeClick()
 {
     platform::report::Report& relatorio = Escolhido();
-    relatorio.Prepare();
+    relatorios_.Prepara(relatorio);
     if (relatorio.PageCount() == 0)
         return;
     QPrinter impressora(QPrinter::HighResolution);
