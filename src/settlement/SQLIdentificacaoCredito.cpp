@@ -76,12 +76,20 @@ SELECT c.sequencial_credito_indefinido, c.sequencial_movimento_bancario, m.seque
        c.data_alteracao_tipo, tb.descricao descricao_tipo_baixa,
        coalesce(c.cliente_primeira_identificacao, 0) cliente_primeira_identificacao,
        c.data_identificacao, c.data_estorno, c.usuario_estorno, c.sequencial_movimento_devolucao,
+       c.data_alteracao_tipo, c.historico_bancario_devolucao, c.especie_movimento_devolucao, c.documento_devolucao,
+       c.data_devolucao, cc.sequencial_agencia, cc.codigo_indice, i.descricao descricao_indice, a.codigo_agencia,
+       a.nome nome_agencia, a.codigo_banco, b.nome nome_banco, tb.descricao descricao_tipo_baixa,
        t.total vl_total_rec_titulo, ch.total vl_total_cheque, d.total vl_total_devolucao,
-       round(c.valor - coalesce(t.total, 0) - coalesce(ch.total, 0) - coalesce(d.total, 0), 2) vl_pendente
+       round(c.valor - coalesce(t.total, 0) - coalesce(ch.total, 0) - coalesce(d.total, 0), 2) vl_pendente,
+       CASE WHEN c.usuario_estorno IS NOT NULL THEN 'ESTORNADO'
+            WHEN c.data_identificacao IS NOT NULL THEN 'IDENTIFICADO' ELSE 'PENDENTE' END situacao
   FROM korva_fin.credito_indefinido c
   JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = c.sequencial_movimento_bancario
   JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
   JOIN korva_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = c.codigo_tipo_baixa
+  LEFT JOIN korva_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
+  LEFT JOIN korva_fin.banco b ON b.codigo_banco = a.codigo_banco
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = cc.codigo_indice
   LEFT JOIN korva_fin.historico_bancario h ON h.codigo_historico_bancario = m.codigo_historico
   LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = c.codigo_cliente
   LEFT JOIN titulos t ON t.sequencial_movimento_bancario = c.sequencial_movimento_bancario
@@ -138,6 +146,123 @@ std::vector<CreditoListado> ConsultaCreditos(const FiltroCreditos& f)
     return lista;
 }
 
+QString SQLInsereCredito()
+{
+    return QStringLiteral(R"SQL(/*PRG # 6358*/
+INSERT INTO korva_fin.credito_indefinido
+       (sequencial_credito_indefinido, codigo_tipo_baixa, valor, origem, tipo, tipo_criacao, codigo_cliente,
+        historico_bancario_devolucao, especie_movimento_devolucao, documento_devolucao, data_devolucao,
+        sequencial_movimento_devolucao, data_alteracao_tipo, cliente_primeira_identificacao)
+VALUES (:SEQUENCIAL_CREDITO_INDEFINIDO, :CODIGO_TIPO_BAIXA, :VALOR, :ORIGEM, :TIPO, :TIPO, :CODIGO_CLIENTE,
+        :HISTORICO_BANCARIO_DEVOLUCAO, :ESPECIE_MOVIMENTO_DEVOLUCAO, :DOCUMENTO_DEVOLUCAO, :DATA_DEVOLUCAO,
+        :SEQUENCIAL_MOVIMENTO_DEVOLUCAO, :DATA_ALTERACAO_TIPO, nullif(:CLIENTE_PRIMEIRA_IDENTIFICACAO, 0)))SQL");
+}
+
+QString SQLModificaCredito()
+{
+    return QStringLiteral(R"SQL(/*PRG # 6358*/
+UPDATE korva_fin.credito_indefinido
+   SET sequencial_credito_indefinido = :SEQUENCIAL_CREDITO_INDEFINIDO, codigo_tipo_baixa = :CODIGO_TIPO_BAIXA,
+       valor = :VALOR, origem = :ORIGEM, tipo = :TIPO, codigo_cliente = :CODIGO_CLIENTE,
+       historico_bancario_devolucao = :HISTORICO_BANCARIO_DEVOLUCAO,
+       especie_movimento_devolucao = :ESPECIE_MOVIMENTO_DEVOLUCAO, documento_devolucao = :DOCUMENTO_DEVOLUCAO,
+       data_devolucao = :DATA_DEVOLUCAO, sequencial_movimento_devolucao = :SEQUENCIAL_MOVIMENTO_DEVOLUCAO,
+       data_alteracao_tipo = :DATA_ALTERACAO_TIPO,
+       cliente_primeira_identificacao = nullif(:CLIENTE_PRIMEIRA_IDENTIFICACAO, 0)
+ WHERE sequencial_credito_indefinido = :OLD_SEQUENCIAL_CREDITO_INDEFINIDO)SQL");
+}
+
+QString SQLExcluiCredito()
+{
+    return QStringLiteral("/*PRG # 6358*/ DELETE FROM korva_fin.credito_indefinido"
+                          " WHERE sequencial_credito_indefinido = :OLD_SEQUENCIAL_CREDITO_INDEFINIDO");
+}
+
+std::optional<ContaDoFiltro> ResolveConta(qint64 empresa, const QString& numero, const std::optional<qint64>& chave)
+{
+    auto q = ks::Abre(QStringLiteral(R"SQL(/*PRG # 6358*/
+SELECT cc.sequencial_conta_corrente, coalesce(cc.sequencial_agencia, 0) sequencial_agencia,
+       coalesce(cc.codigo_indice, 0) codigo_indice, i.descricao descricao_indice, cc.nome, a.codigo_banco,
+       b.nome nome_banco, a.codigo_agencia, a.nome nome_agencia
+  FROM korva_fin.conta_corrente cc
+  LEFT JOIN korva_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
+  LEFT JOIN korva_fin.banco b ON b.codigo_banco = a.codigo_banco
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = cc.codigo_indice
+ WHERE cc.ativa = 'S' AND cc.numero_conta = :numero AND cc.codigo_empresa = :empresa
+   AND (CAST(:chave AS numeric) IS NULL OR cc.sequencial_conta_corrente = :chave)
+ ORDER BY cc.sequencial_conta_corrente
+ LIMIT 1)SQL"),
+                      {{"numero", numero}, {"empresa", empresa}, {"chave", Nulo(chave)}});
+    if (q->Eof())
+        return std::nullopt;
+    const auto campo = [&](const char* nome) { return q->FieldByName(QLatin1String(nome)); };
+    ContaDoFiltro c;
+    c.sequencial = campo("SEQUENCIAL_CONTA_CORRENTE")->AsLargeInt();
+    c.agencia = campo("SEQUENCIAL_AGENCIA")->AsLargeInt();
+    c.indice = campo("CODIGO_INDICE")->AsLargeInt();
+    c.descricaoIndice = campo("DESCRICAO_INDICE")->AsString();
+    c.nome = campo("NOME")->AsString();
+    c.codigoBanco = campo("CODIGO_BANCO")->AsString();
+    c.nomeBanco = campo("NOME_BANCO")->AsString();
+    c.codigoAgencia = campo("CODIGO_AGENCIA")->AsString();
+    c.nomeAgencia = campo("NOME_AGENCIA")->AsString();
+    return c;
+}
+
+QString TextoPesquisaConta()
+{
+    return QStringLiteral(R"SQL(/*PRG # 6358*/
+SELECT cc.numero_conta "Conta", cc.nome "Nome", a.nome "Agência", cc.sequencial_conta_corrente "ID"
+  FROM korva_fin.conta_corrente cc
+  LEFT JOIN korva_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
+ WHERE cc.ativa = 'S' AND cc.codigo_empresa = :empresa AND cc.nome like :WordSearch
+ ORDER BY cc.nome)SQL");
+}
+
+QString SQLRelatorioTitulos()
+{
+    return QStringLiteral(R"SQL(/*PRG # 6358*/
+SELECT r.sequencial_titulo_receber chave, t.numero_titulo documento, e.codigo_especie,
+       cl.razao_social razao_social_cliente, r.usuario || ' - ' || to_char(r.data_criacao, 'DD/MM/YYYY HH24:MI') criacao,
+       r.valor_bruto, coalesce(r.acrescimo1, 0) + coalesce(r.acrescimo2, 0) acrescimo,
+       coalesce(r.desconto1, 0) + coalesce(r.desconto2, 0) desconto, r.valor_liquido
+  FROM korva_fin.recebimento_titulo r
+  JOIN korva_fin.credito_identificado ci ON ci.id_recebimento_titulo = r.sequencial_recebimento_titulo
+  JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+  LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = t.codigo_cliente
+ WHERE r.sequencial_movimento_bancario = :movimento
+ ORDER BY r.sequencial_titulo_receber)SQL");
+}
+
+// The tree keeps a cheque's identified net value on its link to the credit.
+QString SQLRelatorioCheques()
+{
+    return QStringLiteral(R"SQL(/*PRG # 6358*/
+SELECT ch.sequencial_cheque_pre chave, ch.numero_cheque documento, CAST(NULL AS varchar) codigo_especie,
+       CAST(NULL AS varchar) razao_social_cliente, CAST(NULL AS varchar) criacao, ch.valor valor_bruto,
+       0 acrescimo, coalesce(ch.valor, 0) - coalesce(l.valor_liquido, 0) desconto, l.valor_liquido
+  FROM korva_fin.credito_identificado_cheque l
+  JOIN korva_fin.credito_indefinido c ON c.sequencial_credito_indefinido = l.sequencial_credito_indefinido
+  JOIN korva_fin.cheque_pre ch ON ch.sequencial_cheque_pre = l.sequencial_cheque_pre
+ WHERE c.sequencial_movimento_bancario = :movimento
+ ORDER BY ch.sequencial_cheque_pre)SQL");
+}
+
+QString SQLRelatorioDevolucoes()
+{
+    return QStringLiteral(R"SQL(/*PRG # 6358*/
+SELECT m.data, cc.numero_conta, m.codigo_especie_movimento, m.documento, h.descricao descricao_historico,
+       m.valor, emp.descricao descricao_empenho
+  FROM korva_fin.credito_identificado_devolucao d
+  JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = d.sequencial_movimento_bancario
+  LEFT JOIN korva_fin.historico_bancario h ON h.codigo_historico_bancario = m.codigo_historico
+  LEFT JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
+  LEFT JOIN korva_ger.empenho emp ON emp.codigo_empenho = m.codigo_empenho
+ WHERE d.sequencial_credito_indefinido = :credito
+ ORDER BY m.data, m.codigo_especie_movimento)SQL");
+}
+
 bool CreditoSemVinculo(qint64 id)
 {
     return ks::Existe(QStringLiteral("SELECT 1 FROM korva_fin.credito_indefinido c"
@@ -174,7 +299,8 @@ bool DesfazEstorno(qint64 id, bool podeAlterar)
 
 Decimal TotalIdentificado(qint64 id)
 {
-    return Decimal::Parse(ks::Valor(QStringLiteral(R"SQL(/*PRG # 6359*/
+    // A credit not saved yet has nothing identified.
+    const QString total = ks::Valor(QStringLiteral(R"SQL(/*PRG # 6359*/
 SELECT coalesce((SELECT sum(r.valor_liquido) FROM korva_fin.recebimento_titulo r
                   WHERE r.sequencial_movimento_bancario = c.sequencial_movimento_bancario
                     AND EXISTS (SELECT 1 FROM korva_fin.credito_identificado ci
@@ -186,7 +312,8 @@ SELECT coalesce((SELECT sum(r.valor_liquido) FROM korva_fin.recebimento_titulo r
                   WHERE d.sequencial_credito_indefinido = c.sequencial_credito_indefinido), 0)
   FROM korva_fin.credito_indefinido c WHERE c.sequencial_credito_indefinido = :id)SQL"),
                                     {{"id", id}})
-                              .toString());
+                              .toString();
+    return total.isEmpty() ? Decimal() : Decimal::Parse(total);
 }
 
 DataIdentificacao AtualizaDataIdentificacao(qint64 id)

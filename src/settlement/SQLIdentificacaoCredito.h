@@ -48,6 +48,34 @@ struct CreditoListado {
 QString TextoConsultaCreditos(const CaixasSituacao& caixas);
 std::vector<CreditoListado> ConsultaCreditos(const FiltroCreditos& filtro);
 
+// The writes of the list's credits dataset, by its field names (old key
+// :OLD_SEQUENCIAL_CREDITO_INDEFINIDO). The movement, the identification and
+// reversal marks are never written through it; the creation kind is the kind
+// a credit is inserted with.
+QString SQLInsereCredito();
+QString SQLModificaCredito();
+QString SQLExcluiCredito();
+
+// The active account of that number in the company (only the one of `chave`
+// when an account was picked), with its agency, bank and currency; the first
+// found when agencies share the number.
+struct ContaDoFiltro {
+    qint64 sequencial = 0;
+    qint64 agencia = 0;
+    qint64 indice = 0;
+    QString descricaoIndice, nome, codigoBanco, nomeBanco, codigoAgencia, nomeAgencia;
+};
+std::optional<ContaDoFiltro> ResolveConta(qint64 empresa, const QString& numero, const std::optional<qint64>& chave);
+// The account lookup: "Conta", "Nome", "Agência", "ID" of the company's
+// active accounts, word search on the account name (parameter :empresa).
+QString TextoPesquisaConta();
+
+// What the analytic report prints under each credit: the title receipts and
+// cheques identified on its movement (:movimento), its return movements (:credito).
+QString SQLRelatorioTitulos();
+QString SQLRelatorioCheques();
+QString SQLRelatorioDevolucoes();
+
 // No title and no cheque identification refers to the credit.
 bool CreditoSemVinculo(qint64 id);
 

@@ -5,6 +5,11 @@
 // least size its layout allows is measured before it is shown; the windows
 // the entry points open are measured shown in test_janelas_na_tela.
 #include "platform/ui/Form.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/settlement/RelatoriosIdentificacaoCredito.h"
+
+#include <QCheckBox>
+#include <set>
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
 #include "tests/host/LinhasDemo.h"
@@ -63,6 +68,8 @@
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "src/payables/U_Banco.h"
+#include "src/settlement/U_Identificacao_Credito.h"
+#include "src/settlement/U_Rel_Identificacao_credito.h"
 #include "src/payables/U_Banco_Detalhe.h"
 #include "src/payables/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "src/payables/U_Config_Boleto.h"
@@ -92,6 +99,7 @@
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
 #include "src/settlement/U_AdicionarTituloPagar.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
+#include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 #include "src/settlement/U_LiquidacaoTitulo_ImprimeRecibo.h"
 #include "src/printing/U_ImprimeDocumento.h"
 #include "src/printing/U_eDocImpressaoDocumentos.h"
@@ -327,6 +335,10 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_AdicionarTituloPagar>(nullptr);
     static platform::db::DataSource creditos;
     Cria<TF_Identificacao_Credito_Detalhe>(creditos, nullptr);
+    Cria<TF_Identificacao_Credito_Detalhe_Devolucao>(nullptr);
+    // No export shows the credit list: it and its report window are made here.
+    if (auto* listaCreditos = Cria<TF_Identificacao_Credito>(nullptr))
+        Cria<TF_Rel_Identificacao_credito>(listaCreditos->Relatorios(), nullptr);
     Cria<TF_ImprimeDocumento>(nullptr);
     Cria<TF_eDocImpressaoDocumentos>(nullptr);
     Cria<TF_GeradorRelatorios>(7380, nullptr);  // the demo layout
@@ -415,6 +427,27 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
 // The invoice header's rows (company, supplier, access key, kind, issue
 // date, number) sit together beside the tall stack of panels on the right,
 // instead of spreading over its whole height with gaps the clerk scrolls over.
+// The credit list on the demo's credits (account 26010), driven as a user would.
+TEST_F(TodasAsJanelas, ListaDeCreditosDoDemoMostraCadaSituacao)
+{
+    auto* lista = Cria<TF_Identificacao_Credito>(nullptr);
+    ASSERT_NE(lista, nullptr);
+    const QDate hoje = korva::RetornaDataServidor().date();
+    lista->DateEdit1->SetDate(hoje.addDays(-30));
+    lista->DateEdit2->SetDate(hoje);
+    lista->Edit2->setText(QStringLiteral("26010"));
+    for (QCheckBox* caixa : {lista->cbIdentificados, lista->cbEstornados})
+        caixa->setChecked(true);
+    lista->b_executaClick();
+    std::set<QString> situacoes;
+    auto& q = lista->Q_Identificao_Credito;
+    for (q.First(); !q.Eof(); q.Next())
+        situacoes.insert(q.FieldByName("SITUACAO")->AsString());
+    EXPECT_EQ(situacoes, (std::set<QString>{QStringLiteral("PENDENTE"), QStringLiteral("IDENTIFICADO"),
+                                             QStringLiteral("ESTORNADO")}));
+    EXPECT_GT(lista->Relatorios().Analitico().PageCount(), 0);
+}
+
 TEST_F(TodasAsJanelas, AsLinhasDoCabecalhoDaNotaFicamJuntas)
 {
     auto* nota = Cria<TF_Nota_Entrada_Detalhe_Novo>(nullptr);

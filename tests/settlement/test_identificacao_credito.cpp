@@ -12,16 +12,23 @@
 #include "src/settlement/GravacaoCredito.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportViewer.h"
+#include "platform/ui/data/DateEdit.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/U_Preview.h"
+#include "src/settlement/RelatoriosIdentificacaoCredito.h"
+#include "src/settlement/U_Identificacao_Credito.h"
+#include "src/settlement/U_Rel_Identificacao_credito.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-
-#include "platform/ui/data/DateEdit.h"
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -384,6 +391,377 @@ TEST_F(IdentificacaoCreditoTeste, RecusasEFalhaNaoGravamNada)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido IN (32, 33)"),
               "0");
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario"), movimentos);
+}
+
+
+// The list window itself, on the credits above (period 01/05 to 10/05/2024).
+class JanelaIdentificacaoCredito : public IdentificacaoCreditoTeste {
+protected:
+    void SetUp() override
+    {
+        IdentificacaoCreditoTeste::SetUp();
+        janela_.reset(platform::ui::CreateForm<TF_Identificacao_Credito>(nullptr));
+        janela_->DateEdit1->SetDate(QDate(2024, 5, 1));
+        janela_->DateEdit2->SetDate(QDate(2024, 5, 10));
+    }
+    void TearDown() override
+    {
+        janela_.reset();
+        IdentificacaoCreditoTeste::TearDown();
+    }
+
+    void Filtra(const QString& conta, const CaixasSituacao& caixas = {true, true, true})
+    {
+        janela_->Edit2->setText(conta);
+        janela_->cbPendentes->setChecked(caixas.pendentes);
+        janela_->cbIdentificados->setChecked(caixas.identificados);
+        janela_->cbEstornados->setChecked(caixas.estornados);
+        janela_->b_executaClick();
+    }
+    std::vector<qint64> Listados()
+    {
+        std::vector<qint64> chaves;
+        auto& q = janela_->Q_Identificao_Credito;
+        for (q.First(); !q.Eof(); q.Next())
+            chaves.push_back(q.FieldByName("SEQUENCIAL_CREDITO_INDEFINIDO")->AsLargeInt());
+        std::sort(chaves.begin(), chaves.end());
+        return chaves;
+    }
+    void VaiPara(qint64 chave)
+    {
+        auto& q = janela_->Q_Identificao_Credito;
+        for (q.First(); !q.Eof(); q.Next())
+            if (q.FieldByName("SEQUENCIAL_CREDITO_INDEFINIDO")->AsLargeInt() == chave)
+                return;
+        FAIL() << "credit " << chave << " not listed";
+    }
+    // A new manual credit typed into the detail window and saved there.
+    void RegistraCredito(const char* tipo, qint64 historico, const QString& especie = QStringLiteral("5"))
+    {
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            auto& q = janela_->Q_Identificao_Credito;
+            q.FieldByName("TIPO")->SetAsString(QString::fromLatin1(tipo));
+            q.FieldByName("CODIGO_TIPO_BAIXA")->SetAsInteger(2);
+            q.FieldByName("VALOR")->SetAsDecimal(Decimal::Parse(u"75.00"));
+            q.FieldByName("CODIGO_HISTORICO")->SetAsInteger(historico);
+            q.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->SetAsString(especie);
+            q.FieldByName("DOCUMENTO")->SetAsString(QStringLiteral("DEP9"));
+            q.FieldByName("HISTORICO_BANCARIO_DEVOLUCAO")->SetAsInteger(30);
+            q.FieldByName("ESPECIE_MOVIMENTO_DEVOLUCAO")->SetAsString(QStringLiteral("5"));
+            try {
+                f.Grava();
+            } catch (const platform::EAbort&) {
+                q.Cancel();
+                q.CancelUpdates();
+            }
+            return platform::ui::mrCancel;
+        });
+        janela_->B_NovoClick();
+    }
+
+    platform::ui::testing::ScriptedDialogs dialogos_;
+    std::unique_ptr<TF_Identificacao_Credito> janela_;
+};
+
+TEST_F(JanelaIdentificacaoCredito, CaixasContaEPeriodoEscolhemOsCreditos)
+{
+    struct Caso {
+        CaixasSituacao caixas;
+        std::vector<qint64> chaves;
+    };
+    const Caso casos[] = {
+        {{true, false, false}, {1, 2, 5}},    {{false, true, false}, {3}},          {{false, false, true}, {4}},
+        {{true, true, false}, {1, 2, 3, 5}},  {{true, false, true}, {1, 2, 4, 5}},  {{false, true, true}, {3, 4}},
+        {{true, true, true}, {1, 2, 3, 4, 5}},
+    };
+    for (const auto& c : casos) {
+        Filtra(QStringLiteral("12345"), c.caixas);
+        EXPECT_EQ(Listados(), c.chaves) << c.caixas.pendentes << c.caixas.identificados << c.caixas.estornados;
+    }
+    EXPECT_EQ(janela_->sequencial_conta_corrente, 10);
+    EXPECT_EQ(janela_->Label14->text(), QStringLiteral("Itaú Movimento"));
+    // No account: every account of the company (credit 6 is on account 13).
+    Filtra(QString());
+    EXPECT_EQ(Listados(), (std::vector<qint64>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(janela_->Label14->text(), QStringLiteral("< Todas >"));
+    EXPECT_EQ(janela_->sequencial_conta_corrente, 0);
+    // The period's ends are included.
+    janela_->DateEdit1->SetDate(QDate(2024, 5, 2));
+    Filtra(QStringLiteral("12345"));
+    EXPECT_EQ(Listados(), (std::vector<qint64>{2, 3, 4, 5}));
+    // Two agencies share 777: the first account found.
+    Filtra(QStringLiteral("777"));
+    EXPECT_EQ(janela_->sequencial_conta_corrente, 13);
+    EXPECT_TRUE(dialogos_->Texts().isEmpty());
+}
+
+TEST_F(JanelaIdentificacaoCredito, UltimaCaixaDesmarcadaVoltaOutra)
+{
+    Filtra(QStringLiteral("12345"), {true, false, false});
+    janela_->cbPendentes->click();
+    EXPECT_TRUE(janela_->cbIdentificados->isChecked());
+    EXPECT_FALSE(janela_->cbPendentes->isChecked());
+    janela_->cbIdentificados->click();
+    EXPECT_TRUE(janela_->cbPendentes->isChecked());
+    janela_->cbEstornados->click();
+    janela_->cbPendentes->click();
+    EXPECT_EQ(janela_->Caixas(), (CaixasSituacao{false, false, true}));
+    janela_->cbEstornados->click();
+    EXPECT_EQ(janela_->Caixas(), (CaixasSituacao{true, false, false}));
+}
+
+TEST_F(JanelaIdentificacaoCredito, ContaInvalidaEFiltroSemContaRecusamNovoEAltera)
+{
+    Filtra(QStringLiteral("4444"));
+    EXPECT_EQ(dialogos_->Texts(), QStringList{kContaInvalida});
+    EXPECT_EQ(janela_->sequencial_conta_corrente, -1);
+    EXPECT_EQ(janela_->Label14->text(), QStringLiteral("-"));
+    // An inactive account of the same number is not taken either (15 is inactive, of another agency).
+    Filtra(QString());
+    janela_->B_NovoClick();
+    VaiPara(1);
+    janela_->B_AlteraClick();
+    EXPECT_EQ(dialogos_->Texts(), (QStringList{kContaInvalida, kContaInvalida, kContaInvalidaOuEstornado}));
+    // One account, but a reversed credit.
+    Filtra(QStringLiteral("12345"));
+    VaiPara(4);
+    janela_->B_AlteraClick();
+    EXPECT_EQ(dialogos_->Texts().last(), kContaInvalidaOuEstornado);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido"), "8");
+}
+
+TEST_F(JanelaIdentificacaoCredito, EstornarSegueOsVinculosEDesfaz)
+{
+    // Credit 1 gets a return only: still reversible.
+    Executa("INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, valor)"
+            " VALUES (9101, 10, DATE '2024-05-10', 5.00);"
+            "INSERT INTO korva_fin.credito_identificado_devolucao VALUES (2, 1, 9101)");
+    Filtra(QStringLiteral("12345"));
+    struct Caso {
+        qint64 chave;
+        bool habilitado;
+        QString legenda;
+    };
+    const Caso casos[] = {{1, true, QStringLiteral("Esto&rnar")}, {2, false, QStringLiteral("Esto&rnar")},
+                          {5, false, QStringLiteral("Esto&rnar")}, {3, false, QStringLiteral("Esto&rnar")},
+                          {4, true, QStringLiteral("Desfazer Estorno")}};
+    for (const auto& c : casos) {
+        VaiPara(c.chave);
+        EXPECT_EQ(janela_->bEstornar->isEnabled(), c.habilitado) << c.chave;
+        EXPECT_EQ(janela_->bEstornar->text(), c.legenda) << c.chave;
+    }
+    VaiPara(1);
+    janela_->bEstornar->click();
+    EXPECT_EQ(Valor("SELECT usuario_estorno IS NOT NULL FROM korva_fin.credito_indefinido"
+                    " WHERE sequencial_credito_indefinido = 1"),
+              "t");
+    VaiPara(1);
+    EXPECT_EQ(janela_->bEstornar->text(), QStringLiteral("Desfazer Estorno"));
+    janela_->bEstornar->click();
+    EXPECT_EQ(Valor("SELECT usuario_estorno IS NULL AND data_estorno IS NOT NULL FROM korva_fin.credito_indefinido"
+                    " WHERE sequencial_credito_indefinido = 1"),
+              "t");
+}
+
+TEST_F(JanelaIdentificacaoCredito, NovoCreditoGravadoPeloDetalheGanhaMovimento)
+{
+    Filtra(QStringLiteral("12345"));
+    RegistraCredito("I", 30);
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
+    EXPECT_EQ(Valor("SELECT c.origem || c.tipo || c.tipo_criacao || '|' || m.documento || '|' || m.valor || '|' ||"
+                    "       m.sequencial_conta_corrente || '|' || m.codigo_historico"
+                    "  FROM korva_fin.credito_indefinido c JOIN korva_fin.movimento_bancario m USING (sequencial_movimento_bancario)"
+                    " WHERE c.documento_devolucao IS NULL AND c.origem = 'M' AND c.valor = 75"),
+              QStringLiteral("MII|DEP9|75.00|10|30"));
+
+    // A debit history or a debit species: refused, nothing written.
+    const QString antes = Valor("SELECT count(*) FROM korva_fin.credito_indefinido");
+    RegistraCredito("I", 31);
+    RegistraCredito("I", 30, QStringLiteral("6"));
+    EXPECT_EQ(dialogos_->Texts(), (QStringList{kHistoricoDebito, kEspecieDebito}));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido"), antes);
+}
+
+TEST_F(JanelaIdentificacaoCredito, MudancaDeTipoPedeADataDeAlteracao)
+{
+    Filtra(QStringLiteral("12345"));
+    RegistraCredito("I", 30);
+    const qint64 novo = Valor("SELECT max(sequencial_credito_indefinido) FROM korva_fin.credito_indefinido").toLongLong();
+    VaiPara(novo);
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto& q = janela_->Q_Identificao_Credito;
+        q.FieldByName("TIPO")->SetAsString(QStringLiteral("A"));
+        EXPECT_THROW(f.Grava(), platform::EAbort);
+        q.FieldByName("DATA_ALTERACAO_TIPO")->SetAsDateTime(QDateTime(QDate(2024, 5, 10), QTime()));
+        EXPECT_NO_THROW(f.Grava());
+        return platform::ui::mrCancel;
+    });
+    janela_->B_AlteraClick();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{kAlteracaoTipoSemData});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT tipo || tipo_criacao || to_char(data_alteracao_tipo, 'DD/MM/YYYY')"
+                                   "  FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = %1")
+                        .arg(novo)),
+              QStringLiteral("AI10/05/2024"));
+}
+
+TEST_F(JanelaIdentificacaoCredito, DevolucaoUmaSoVezMesmoAposFalha)
+{
+    Filtra(QStringLiteral("12345"));
+    const QString movimentos = Valor("SELECT count(*) FROM korva_fin.movimento_bancario");
+    {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.movimento_bancario"));
+        RegistraCredito("V", 30);
+    }
+    EXPECT_EQ(dialogos_->Texts(), QStringList{kFalhaMovimentoDevolucao});
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario"), movimentos);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido WHERE tipo = 'V'"), "0");
+
+    // The credit row refused after its return movement was made: nothing
+    // stays, and the next save makes the movement again, once.
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto& q = janela_->Q_Identificao_Credito;
+        q.FieldByName("TIPO")->SetAsString(QStringLiteral("V"));
+        q.FieldByName("CODIGO_TIPO_BAIXA")->SetAsInteger(2);
+        q.FieldByName("VALOR")->SetAsDecimal(Decimal::Parse(u"75.00"));
+        q.FieldByName("CODIGO_HISTORICO")->SetAsInteger(30);
+        q.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->SetAsString(QStringLiteral("5"));
+        q.FieldByName("HISTORICO_BANCARIO_DEVOLUCAO")->SetAsInteger(30);
+        q.FieldByName("ESPECIE_MOVIMENTO_DEVOLUCAO")->SetAsString(QStringLiteral("5"));
+        {
+            korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_indefinido"));
+            EXPECT_ANY_THROW(f.Grava());
+        }
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario"), movimentos);
+        EXPECT_TRUE(q.FieldByName("SEQUENCIAL_MOVIMENTO_DEVOLUCAO")->IsNull());
+        EXPECT_NO_THROW(f.Grava());
+        // Saved twice: one return movement.
+        q.Edit();
+        q.FieldByName("DOCUMENTO")->SetAsString(QStringLiteral("DEP10"));
+        EXPECT_NO_THROW(f.Grava());
+        return platform::ui::mrCancel;
+    });
+    janela_->B_NovoClick();
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE origem = 'B'"), "1");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido c JOIN korva_fin.movimento_bancario m"
+                    "    ON m.sequencial_movimento_bancario = c.sequencial_movimento_devolucao WHERE c.tipo = 'V'"),
+              "1");
+}
+
+TEST_F(JanelaIdentificacaoCredito, ContaEscolhidaNaPesquisaFicaAteONumeroMudar)
+{
+    QStringList listadas;
+    dialogos_->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        EXPECT_EQ(p.ResultField, 4);
+        if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+            p.Query.Close();
+            palavra->SetAsString(QStringLiteral("%"));
+        }
+        if (!p.Query.Active())
+            p.Query.Open();
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            listadas << p.Query.FieldByName(QStringLiteral("ID"))->AsString();
+        EXPECT_TRUE(p.Query.Locate(QStringLiteral("ID"), 14));
+        return platform::ui::mrOk;
+    });
+    janela_->b_ContaClick();
+    listadas.sort();
+    // Active accounts of company 1 only.
+    EXPECT_EQ(listadas, (QStringList{"10", "11", "13", "14"}));
+    EXPECT_EQ(janela_->Edit2->text(), QStringLiteral("777"));
+    janela_->b_executaClick();
+    EXPECT_EQ(janela_->sequencial_conta_corrente, 14);
+    EXPECT_EQ(janela_->Label14->text(), QStringLiteral("Itaú Sete B"));
+    Filtra(QStringLiteral("12345"));
+    Filtra(QStringLiteral("777"));
+    EXPECT_EQ(janela_->sequencial_conta_corrente, 13);
+}
+
+TEST_F(JanelaIdentificacaoCredito, UmCreditoNoConjuntoDaLista)
+{
+    janela_->AbreUmCredito(10, QDate(2024, 5, 1), 1);
+    EXPECT_EQ(Listados(), std::vector<qint64>{1});
+    janela_->AbreUmCredito(10, QDate(2024, 5, 10), 3);  // identified
+    EXPECT_TRUE(Listados().empty());
+}
+
+TEST_F(JanelaIdentificacaoCredito, SoCreditoManualSeExcluiEUmaContaAbreODetalhe)
+{
+    Filtra(QStringLiteral("12345"));
+    VaiPara(2);  // came from a receipt
+    EXPECT_FALSE(janela_->B_Exclui->isEnabled());
+    janela_->B_ExcluiClick();
+    VaiPara(1);
+    EXPECT_TRUE(janela_->B_Exclui->isEnabled());
+    dialogos_->Answer(platform::ui::mrNo);
+    janela_->B_ExcluiClick();
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido IN (1, 2)"),
+              "2");
+    VaiPara(1);
+    dialogos_->Answer(platform::ui::mrYes);
+    janela_->B_ExcluiClick();
+    EXPECT_EQ(dialogos_->Texts(), (QStringList{QStringLiteral("Deseja excluir registro?"),
+                                               QStringLiteral("Deseja excluir registro?")}));
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_credito_indefinido::text, ',') FROM korva_fin.credito_indefinido"
+                    " WHERE sequencial_credito_indefinido IN (1, 2)"),
+              "2");
+
+    // With one account in the filter a pending credit opens in the detail window.
+    qint64 aberto = 0;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe&) {
+        aberto = janela_->Q_Identificao_Credito.FieldByName("SEQUENCIAL_CREDITO_INDEFINIDO")->AsLargeInt();
+        return platform::ui::mrCancel;
+    });
+    VaiPara(5);
+    janela_->B_AlteraClick();
+    EXPECT_EQ(aberto, 5);
+}
+
+TEST_F(JanelaIdentificacaoCredito, RelatoriosSinteticoPorPadraoEAnaliticoSoComLinhas)
+{
+    GravaTitulo(1, QStringLiteral("DATE '2024-05-30'"));
+    Executa("INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor) VALUES (55, '000123', 60.00)");
+    Filtra(QStringLiteral("12345"), {true, false, false});  // credits 1, 2 (a title) and 5 (a cheque)
+    const auto textos = [](platform::report::Report& r) {
+        QStringList t;
+        for (int p = 0; p < r.PageCount(); ++p)
+            for (const auto& item : r.LaidOut(p).items)
+                if (const auto* texto = std::get_if<platform::report::TextItem>(&item.content))
+                    t << texto->text;
+        return t;
+    };
+    // Imprime opens the report window (and prints no listing of the grid).
+    bool abriu = false;
+    dialogos_->AnswerModal<TF_Rel_Identificacao_credito>([&](TF_Rel_Identificacao_credito& f) {
+        abriu = f.RbSintetico->isChecked() && !f.RbAnalitico->isChecked();
+        return platform::ui::mrCancel;
+    });
+    EXPECT_TRUE(janela_->B_Print->isEnabled());
+    janela_->B_PrintClick();
+    EXPECT_TRUE(abriu);
+    QStringList vistos;
+    dialogos_->AnswerModal<TF_Preview>([&](TF_Preview& f) {
+        auto* r = dynamic_cast<platform::report::Report*>(f.ppViewer1->Document());
+        EXPECT_NE(r, nullptr);
+        if (r)
+            vistos = textos(*r);
+        return platform::ui::mrCancel;
+    });
+    TF_Rel_Identificacao_credito rel(janela_->Relatorios());
+    rel.B_VisualizaClick();
+    EXPECT_TRUE(vistos.contains(QStringLiteral("Identificação de Créditos - Sintético")));
+    EXPECT_FALSE(vistos.contains(QStringLiteral("Devoluções Créditos")));
+    EXPECT_TRUE(vistos.contains(QStringLiteral("12345 - Itaú Movimento")));
+    EXPECT_TRUE(vistos.contains(QStringLiteral("01/05/2024 à 10/05/2024")));
+    EXPECT_TRUE(vistos.contains(QStringLiteral("460,00")));  // 100 + 300 + 60
+
+    rel.RbAnalitico->setChecked(true);
+    const QStringList analitico = textos(rel.Escolhido());
+    EXPECT_TRUE(analitico.contains(QStringLiteral("Identificação de Créditos - Analítico")));
+    EXPECT_EQ(analitico.count(QStringLiteral("Títulos")), 1);
+    EXPECT_EQ(analitico.count(QStringLiteral("Cheques")), 1);
+    EXPECT_EQ(analitico.count(QStringLiteral("Devoluções Créditos")), 3);
+    EXPECT_TRUE(analitico.contains(QStringLiteral("T1")));
+    EXPECT_TRUE(analitico.contains(QStringLiteral("000123")));
 }
 
 }  // namespace
