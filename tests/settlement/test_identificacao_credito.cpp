@@ -44,7 +44,7 @@ namespace {
 // listed); 8 on 01/04/2024, outside the period.
 const char* const kCreditos = R"SQL(
 TRUNCATE korva_fin.credito_indefinido, korva_fin.credito_identificado, korva_fin.credito_identificado_cheque,
-         korva_fin.credito_identificado_devolucao, korva_fin.movimento_bancario, korva_fin.recebimento_titulo,
+         korva_fin.credito_identificado_devolucao, korva_fin.movimento_bancario, korva_fin.recebimento_titulo, korva_fin.cheque_pre,
          korva_fin.tipo_baixa, korva_fin.especie_movimento CASCADE;
 INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (2, 'Banco', 'B', 1);
 INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES (5, 'Depósito', 'C'), (6, 'Tarifa', 'D');
