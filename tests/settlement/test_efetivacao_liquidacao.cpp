@@ -316,6 +316,27 @@ TEST_F(CaixaEfetivacaoTeste, ComAutenticacaoImprimeOCabecalhoEDeixaOsTitulosPara
     EXPECT_TRUE(impressora.impressos->at(1).contains(QStringLiteral("CAIXA: "))) << impressora.impressos->at(1).toStdString();
 }
 
+// An account number stored with blanks: the 'C' row and the printed header
+// both show it trimmed and filled to 17.
+TEST_F(CaixaEfetivacaoTeste, ContaComBrancosSaiIgualNaLinhaGravadaENoCabecalhoImpresso)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, "
+                           "codigo_empresa, numero_conta, nome, ativa) VALUES (7, 1, 1, '  4455  ', 'Caixa', 'S')"));
+    korva::liquidacao::UsaImpressoraGravadora impressora;
+    CaixaEfetivacaoLiquidacao caixa(7, true, 1, 1);
+    caixa.AutenticaTitulos = [](qint64) {};
+    Efetiva(Pedido(), &caixa);
+    const QString conta = QStringLiteral("CAIXA: 4455") + QString(13, u' ');
+    const QString gravada = Valor(QStringLiteral("SELECT linha_impressa FROM korva_fin.caixa_financeira "
+                                                 "WHERE sequencial_conta_corrente = 7 AND tipo = 'C'"));
+    EXPECT_TRUE(gravada.startsWith(QString(QChar(27)) + QStringLiteral("P") + conta)) << gravada.toStdString();
+    ASSERT_EQ(impressora.impressos->size(), 2);
+    const QString impresso = impressora.impressos->at(1);
+    const QString ultimaLinha = impresso.section(u'\n', -2, -2) + u'\n';
+    EXPECT_TRUE(ultimaLinha.startsWith(conta)) << impresso.toStdString();
+    EXPECT_EQ(ultimaLinha.size(), gravada.size() - 2);
+}
+
 TEST_F(CaixaEfetivacaoTeste, ImpressoraFechadaOuFalhaNoCommitNaoDeixaLinhaDeCaixaNemLiquidacao)
 {
     {
