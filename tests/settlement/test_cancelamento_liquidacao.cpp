@@ -1027,3 +1027,87 @@ TEST_F(JanelaCancelamentoTeste, RetornoDesmarcadoSemNovaListaDesligaOsDoisBotoes
     EXPECT_TRUE(j.b_CancelamentoIntegral->isEnabled());
     EXPECT_TRUE(j.b_CancelamentoParcial->isEnabled());
 }
+
+#include "platform/ui/Application.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
+
+extern "C" void Ex_F_Cancelamento_Liquidacao_Titulo(void*, bool Modal);
+
+namespace {
+
+// Transaction 960 settled on account 12345 in the period, written while the
+// detail is open: the list run after it closes shows it.
+void LiquidaOutraTransacao()
+{
+    auto& banco = korva::BancoCompartilhado();
+    banco.Execute(QStringLiteral(
+        "INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao, usuario, data, codigo_empresa, "
+        "codigo_empresa_local, sequencial_conta_corrente, data_baixa, codigo_indice, tc_valor, liquidada) "
+        "VALUES (960, 'CAIXA01', TIMESTAMP '2024-05-04 09:00', 1, 1, 10, DATE '2024-05-04', 2, 1, 1)"));
+    banco.Execute(QStringLiteral(
+        "INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao, "
+        "sequencial_titulo_receber, valor_bruto, valor_liquido, valor_liquidado) VALUES (961, 960, 5003, 1000, 1000, 1000)"));
+}
+
+}  // namespace
+
+// "Cancelar Parcial" of the window the export opens: the real detail window
+// on the mirror, owned by the application, with the keys, the link to the
+// cancellation window and Tag 1; closing it discards the mirror, and the
+// list is read again.
+TEST_F(JanelaCancelamentoTeste, ParcialDaExportacaoAbreODetalheRealNoEspelhoELeALista)
+{
+    Ex_F_Cancelamento_Liquidacao_Titulo(nullptr, false);
+    janela_ = F_Cancelamento_Liquidacao_Titulo;
+    ASSERT_NE(janela_, nullptr);
+    auto& j = *janela_;
+    j.E_Caixa->SetValue(12345);
+    j.E_CaixaExit();
+    j.DataInicial->SetDate(QDate(2024, 5, 1));
+    j.b_executaClick();
+    ASSERT_EQ(j.Q_Transacao->RecordCount(), 1);
+
+    dialogos_->Answer(platform::ui::mrYes);
+    QStringList visto;
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([&](TF_Liquidacao_Titulo_Detalhe& d) {
+        visto << QStringLiteral("dono da aplicacao:%1").arg(d.Owner() == &platform::ui::Application::Instance())
+              << QStringLiteral("espelho %1 em cancelamento:%2").arg(d.IdTransacao()).arg(d.Cancelamento())
+              << QStringLiteral("cancela %1 tag %2").arg(d.v_id_transacao_liquidacao_cancela).arg(d.Tag())
+              << QStringLiteral("vinculada:%1 cancelada:%2")
+                     .arg(d.CancelamentoVinculado() == static_cast<korva::liquidacao::CancelamentoEmCurso*>(&j))
+                     .arg(j.TransacaoCancelada());
+        LiquidaOutraTransacao();
+        d.B_Cancela->click();
+        return d.GetModalResult();
+    });
+    j.b_CancelamentoParcialClick();
+    EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+    EXPECT_EQ(visto, (QStringList{QStringLiteral("dono da aplicacao:1"), QStringLiteral("espelho 1001 em cancelamento:1"),
+                                  QStringLiteral("cancela 900 tag 1"), QStringLiteral("vinculada:1 cancelada:900")}));
+    // The mirror is gone, the settled transaction stays, and 960 is listed.
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao"), QStringLiteral("id_transacao_liquidacao = 1001")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT liquidada FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = 900")),
+              QStringLiteral("1"));
+    EXPECT_EQ(j.Q_Transacao->RecordCount(), 2);
+    EXPECT_EQ(j.TransacaoCancelada(), 0);
+}
+
+// No to "Deseja iniciar o processo de cancelamento?" ends the click: no
+// list 2, no mirror, no detail; the list is not run again.
+TEST_F(JanelaCancelamentoTeste, ParcialComNaoNaoEscreveNadaNemAbreODetalhe)
+{
+    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 2"));
+    NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 77)"));
+    auto& j = Abre();
+    LiquidaOutraTransacao();
+    dialogos_->Answer(platform::ui::mrNo);
+    j.b_CancelamentoParcialClick();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Deseja iniciar o processo de cancelamento?")});
+    EXPECT_TRUE(aberto_.isEmpty());
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("2"));
+    EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT string_agg(numero::text, ',') FROM korva.clausula_in WHERE chave = 2"))
+                  .toString(),
+              QStringLiteral("77"));
+    EXPECT_EQ(j.Q_Transacao->RecordCount(), 1);
+}
