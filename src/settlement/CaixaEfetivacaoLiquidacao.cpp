@@ -5,8 +5,6 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/settlement/ImpressoraAutenticacao.h"
 
-#include <QThread>
-
 namespace korva::liquidacao {
 
 namespace {
@@ -43,8 +41,9 @@ void CaixaEfetivacaoLiquidacao::AntesDeLiquidar(platform::db::Transaction&, qint
 {
     if (!autentica_)
         return;
-    AbreImpressoraAutenticacao()->Imprime(controle::kReset + controle::kEsc + QStringLiteral("y0"));
-    QThread::msleep(500);  // the printer takes its reset before the next opening
+    auto impressora = AbreImpressoraAutenticacao();
+    impressora->Imprime(controle::kReset);
+    impressora->AguardaReset();
 }
 
 void CaixaEfetivacaoLiquidacao::DepoisDeLiquidar(platform::db::Transaction& transacao, qint64 idTransacao)
@@ -103,8 +102,7 @@ void CaixaEfetivacaoLiquidacao::ImprimeCabecalho(const QString& numeroConta, con
                              40)
         + QChar(u'\n');
     texto += traco;
-    texto += QStringLiteral("CAIXA: ") + EspacosDireita(numeroConta.trimmed(), 17)
-        + momento.toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QChar(u'\n');
+    texto += LinhaContaCaixa(numeroConta, momento);
     AbreImpressoraAutenticacao()->Imprime(texto);
 }
 

@@ -98,7 +98,8 @@ void CancelaRetorno(platform::db::Transaction& t, const LinhaCancelamento& linha
     // An error here stops the cancellation: a receipt of an identification
     // must be undone where it was made.
     if (!automatica && TituloLiquidadoIdentificacaoCredito(linha.tituloReceber, linha.movimentoBancario))
-        throw platform::Exception(
+        throw CancelamentoInterrompido(
+            CancelamentoInterrompido::Caixa::AvisoIdentificacao,
             QStringLiteral("Problemas ao cancelar a liquidação.\rEsse Titulo foi Liquidado pela Tela de Identificação "
                            "de Crédito!\rPor favor efetuar o cancelamento da liquidação na tela que originou a "
                            "Baixa(Identificação de Crédito)."));
@@ -129,7 +130,7 @@ void CancelaIntegral(const LinhaCancelamento& linha, bool retorno, const Configu
         CancelaRetorno(t, linha);
     } else {
         if (const auto conciliado = VerificaExtratoConciliado(linha.transacao))
-            throw platform::Exception(*conciliado);
+            throw CancelamentoInterrompido(CancelamentoInterrompido::Caixa::ExtratoConciliado, *conciliado);
         DesfazTransacaoLiquidada(t, linha.transacao, linha.dataBaixa, c, caixa, QStringLiteral("LTR"));
     }
     t.Commit();

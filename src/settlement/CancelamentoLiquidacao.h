@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Exceptions.h"
+
 #include <QDate>
 #include <QString>
 
@@ -23,7 +25,9 @@ struct LinhaCancelamento {
     qint64 movimentoBancario = 0;  // kind 'R'
     qint64 tituloReceber = 0;  // kind 'R'
     QDate dataBaixa;
-    bool caixaFechado = false;  // kind 'O': its cash register was closed
+    // ID_CAIXA_FECHAMENTO not null: a closed cash register ('O'), or the 0
+    // of a bank-return row, which no settlement-transaction click may take.
+    bool caixaFechado = false;
 };
 
 struct Botoes {
@@ -73,6 +77,19 @@ struct Configuracao {
 // The error box's text: "Problemas ao cancelar a liquidação." + CR + text.
 QString MensagemFalha(const QString& texto);
 
+// A stop of the integral cancellation: the window shows its own box (the
+// identification warning, or the reconciled statement's box), then the
+// failure box with the text of an aborted operation.
+class CancelamentoInterrompido : public platform::EAbort {
+public:
+    enum class Caixa { AvisoIdentificacao, ExtratoConciliado };
+    CancelamentoInterrompido(Caixa caixa, QString texto) : caixa(caixa), texto(std::move(texto)) {}
+    Caixa caixa;
+    QString texto;
+};
+
+inline const char* TituloExtratoConciliado = ".:: Extrato Bancário Conciliado ::.";
+
 // Undoes a settled transaction inside the caller's transaction: the cash
 // register's part first (only while it is in use: the fiscal period's check
 // and the authentication, or the '-' lines), then the server's reversal for
@@ -82,7 +99,7 @@ void DesfazTransacaoLiquidada(platform::db::Transaction& transacao, qint64 id, c
 
 // The integral cancellation of the row in the mode given (bank return or
 // not), all in one transaction; any refusal or failure raises and writes
-// nothing (a stop raises platform::Exception with its text).
+// nothing (a stop raises CancelamentoInterrompido).
 void CancelaIntegral(const LinhaCancelamento& linha, bool retorno, const Configuracao& configuracao,
                      CaixaDoCancelamento& caixa);
 

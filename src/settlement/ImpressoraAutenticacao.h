@@ -25,7 +25,7 @@ class ImpressoraAutenticacao {
 public:
     virtual ~ImpressoraAutenticacao() = default;
     virtual void Imprime(const QString& texto) = 0;
-    // After a reset (ESC @): the printer's time to take it before the next opening.
+    // After a reset: the printer's time to take it before the next opening.
     virtual void AguardaReset() { QThread::msleep(500); }
 };
 

@@ -43,10 +43,15 @@ QString LinhaOperacaoCaixa(const QString& titulo, const CamposAutenticacao& camp
     return Tracos() + CentralizaTexto(titulo, 40) + u'\n' + LinhaAutenticacao(campos) + Tracos();
 }
 
+QString LinhaContaCaixa(const QString& numeroConta, const QDateTime& momento)
+{
+    return QStringLiteral("CAIXA: ") + EspacosDireita(numeroConta.trimmed(), 17)
+         + momento.toString(QStringLiteral("dd/MM/yyyy HH:mm")) + u'\n';
+}
+
 QString LinhaCabecalhoCaixa(const QString& numeroConta, const QDateTime& momento)
 {
-    return kEsc + QStringLiteral("PCAIXA: ") + EspacosDireita(numeroConta, 17)
-         + momento.toString(QStringLiteral("dd/MM/yyyy hh:mm")) + u'\n';
+    return kFimBloco + LinhaContaCaixa(numeroConta, momento);
 }
 
 QString AberturaResumo(const QString& titulo) { return Tracos() + titulo + u'\n'; }

@@ -12,7 +12,9 @@ namespace korva::liquidacao {
 // LINHA_IMPRESSA and the printed bytes never differ.
 namespace controle {
 inline const QString kEsc = QStringLiteral("\x1b");
-inline const QString kReset = kEsc + QChar(64);             // before a cash operation
+// The printer reset, before a cash operation, "Espaço" and a posting:
+// ESC @ and ESC "y0" together.
+inline const QString kReset = kEsc + QChar(64) + kEsc + QStringLiteral("y0");
 inline const QString kCondensado = kEsc + QChar(15);        // ESC SI
 inline const QString kFimBloco = kEsc + QStringLiteral("P");
 inline const QString kEspaco = kFimBloco + QString(19, u' ') + QStringLiteral("#\n");
@@ -48,8 +50,12 @@ QString ImpressaoAutenticacao(const QString& linha, const QString& linhaGravada)
 // fields (transaction, client and title 0), dashes.
 QString LinhaOperacaoCaixa(const QString& titulo, const CamposAutenticacao& campos);
 
-// The settlement header ('C' row): ESC "PCAIXA: ", the account number filled
-// to 17, the moment "dd/mm/yyyy hh:nn" and a line feed.
+// The account line of a posting's printed header: "CAIXA: ", the account
+// number trimmed and filled to 17, the moment "dd/mm/yyyy hh:nn", a line feed.
+QString LinhaContaCaixa(const QString& numeroConta, const QDateTime& momento);
+
+// The settlement header ('C' row): ESC "P" and the account line above, so
+// that the stored row and the printed header show the same account.
 QString LinhaCabecalhoCaixa(const QString& numeroConta, const QDateTime& momento);
 
 // The frame of the summaries: dashes and title, or the closing dashes.

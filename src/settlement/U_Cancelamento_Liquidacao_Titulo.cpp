@@ -176,7 +176,7 @@ LinhaCancelamento TF_Cancelamento_Liquidacao_Titulo::LinhaAtual() const
     l.movimentoBancario = q.FieldByName("MOVIMENTO_BANCARIO")->AsLargeInt();
     l.tituloReceber = q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt();
     l.dataBaixa = q.FieldByName("DATA_BAIXA")->AsDateTime().date();
-    l.caixaFechado = !q.FieldByName("ID_CAIXA_FECHAMENTO")->AsVariant().isNull() && l.tipo == QLatin1Char('O');
+    l.caixaFechado = !q.FieldByName("ID_CAIXA_FECHAMENTO")->AsVariant().isNull();
     return l;
 }
 
@@ -329,15 +329,27 @@ void TF_Cancelamento_Liquidacao_Titulo::b_CancelamentoIntegralClick()
                                   [this](qint64 id) { korva::liquidacao::AutenticaTitulosCancelados(this, id); });
     try {
         CancelaIntegral(linha, retorno, configuracao, caixa_ ? *caixa_ : static_cast<CaixaDoCancelamento&>(caixaPadrao));
-    } catch (const platform::EAbort&) {
-        platform::ui::MessageDlg(MensagemFalha(QStringLiteral("Operation aborted")), platform::ui::mtError,
-                                 {platform::ui::mbOK});
+    } catch (const CancelamentoInterrompido& parada) {
+        // Shown once everything is undone; then the failure of the stop.
+        MostraParada(parada);
+        platform::ui::MessageDlg(MensagemFalha(parada.Message()), platform::ui::mtError, {platform::ui::mbOK});
+    } catch (const platform::EAbort& e) {
+        platform::ui::MessageDlg(MensagemFalha(e.Message()), platform::ui::mtError, {platform::ui::mbOK});
     } catch (const std::exception& e) {
         const auto* erro = dynamic_cast<const platform::Exception*>(&e);
         platform::ui::MessageDlg(MensagemFalha(erro ? erro->Message() : QString::fromUtf8(e.what())),
                                  platform::ui::mtError, {platform::ui::mbOK});
     }
     b_executaClick();
+}
+
+void TF_Cancelamento_Liquidacao_Titulo::MostraParada(const CancelamentoInterrompido& parada)
+{
+    if (parada.caixa == CancelamentoInterrompido::Caixa::ExtratoConciliado)
+        platform::ui::Dialogs().MessageBox(parada.texto, QString::fromUtf8(TituloExtratoConciliado),
+                                           platform::ui::MB_ICONERROR | platform::ui::MB_OK);
+    else
+        platform::ui::MessageDlg(parada.texto, platform::ui::mtWarning, {platform::ui::mbOK});
 }
 
 qint64 TF_Cancelamento_Liquidacao_Titulo::CriarEspelhoTransacao(qint64 idTransacaoLiquidacao)
@@ -356,8 +368,7 @@ void TF_Cancelamento_Liquidacao_Titulo::b_CancelamentoParcialClick()
     if (!Sim(QStringLiteral("Deseja iniciar o processo de cancelamento?"), platform::ui::mtConfirmation))
         return;
     if (const auto conciliado = VerificaExtratoConciliado(linha.transacao)) {
-        platform::ui::Dialogs().MessageBox(*conciliado, QStringLiteral(".:: Extrato Bancário Conciliado ::."),
-                                           platform::ui::MB_ICONERROR | platform::ui::MB_OK);
+        MostraParada({CancelamentoInterrompido::Caixa::ExtratoConciliado, *conciliado});
         return;
     }
     PreparaLista2(linha.transacao);

@@ -99,6 +99,7 @@ protected:
 private:
     korva::liquidacao::cancelamento::LinhaCancelamento LinhaAtual() const;
     bool HaLinha() const;
+    static void MostraParada(const korva::liquidacao::cancelamento::CancelamentoInterrompido& parada);
 
     bool listadoComRetorno_ = false;
     qint64 transacaoCancelada_ = 0;

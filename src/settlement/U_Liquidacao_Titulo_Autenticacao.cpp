@@ -106,10 +106,13 @@ void TF_Liquidacao_Titulo_Autenticacao::B_ProximoClick()
 
 void TF_Liquidacao_Titulo_Autenticacao::B_FecharClick()
 {
+    // A printer that cannot be reached aborts the closing: the window stays,
+    // so the totals block can still be printed.
     try {
         AbreImpressoraAutenticacao()->Imprime(titulos_->Totais());
     } catch (const std::exception& e) {
         MessageDlg(QString::fromUtf8(e.what()), mtError, mbOK);
+        return;
     }
     SetModalResult(mrOk);
 }

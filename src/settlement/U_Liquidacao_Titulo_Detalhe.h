@@ -230,6 +230,7 @@ public:
     // Cancellation mode: the cancellation window, which the title dialog asks
     // for a new mirror when a title is added.
     void VinculaCancelamento(korva::liquidacao::CancelamentoEmCurso& cancelamento) { cancelamento_ = &cancelamento; }
+    korva::liquidacao::CancelamentoEmCurso* CancelamentoVinculado() const { return cancelamento_; }
     // Cancellation mode with the cash register and authentication on: the
     // authentication dialog for the cancelled transaction (set by its owner;
     // without it the cancellation is refused).

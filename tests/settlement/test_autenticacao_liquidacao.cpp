@@ -247,6 +247,38 @@ TEST_F(AutenticacaoTeste, SemTitulosAJanelaAindaFecha)
     EXPECT_EQ(LinhasNovas(), QString());
 }
 
+// "Fechar" with the printer off: the error, and the window stays with its
+// totals block still to print; once the printer answers it prints and closes.
+TEST_F(AutenticacaoTeste, FecharSemImpressoraNaoPerdeOBlocoDeTotais)
+{
+    Liquida900();
+    auto impressora = std::make_unique<UsaImpressoraGravadora>();
+    std::unique_ptr<TF_Liquidacao_Titulo_Autenticacao> janela(
+        platform::ui::CreateForm<TF_Liquidacao_Titulo_Autenticacao>(nullptr, 900, 1));
+    janela->show();
+    janela->B_Autenticar->click();
+    janela->B_Proximo->click();
+    janela->B_Autenticar->click();
+    ASSERT_TRUE(janela->B_Fechar->isVisible());
+    const QString autenticado = LinhasNovas();
+    impressora.reset();
+    {
+        UsaImpressoraComFalha desligada;
+        janela->B_Fechar->click();
+    }
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Erro na comunicação com a impressora!")});
+    EXPECT_EQ(janela->GetModalResult(), platform::ui::mrNone);
+    EXPECT_TRUE(janela->B_Fechar->isEnabled());
+    EXPECT_EQ(LinhasNovas(), autenticado);
+
+    UsaImpressoraGravadora ligada;
+    janela->B_Fechar->click();
+    EXPECT_EQ(janela->GetModalResult(), platform::ui::mrOk);
+    ASSERT_EQ(ligada.impressos->size(), 1);
+    EXPECT_TRUE(ligada.impressos->at(0).contains(QStringLiteral("RESUMO POR TIPO DE BAIXA")));
+    EXPECT_TRUE(ligada.impressos->at(0).contains(QStringLiteral("$1530,00"))) << ligada.impressos->at(0).toStdString();
+}
+
 // "Reabertura de Caixa": shown only with the cash register in use, enabled
 // only for a user who may cancel; it opens the reopening dialog over the
 // window.
@@ -353,3 +385,50 @@ INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_co
 }
 
 }  // namespace
+
+// With the print switch off the cash window's operation writes its row and
+// prints nothing, "Espaço" included.
+TEST_F(AutenticacaoTeste, JanelaDoCaixaSemChaveDeImpressaoGravaENadaImprime)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET autentica_documento_liquidacao = 0; "
+                           "INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_corrente, valor, "
+                           "tipo, linha_impressa, sequencial, usuario, data) VALUES (nextval('korva_fin.sq_caixa_financeira'), "
+                           "10, 10, 'F', 'fechamento', 41, 'POSTGRES', TIMESTAMP '2024-05-10 09:00')"));
+    UsaImpressoraGravadora impressora;
+    OrigemFixa origem;
+    std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(
+        platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
+    janela->show();
+    janela->SpeedButton1->click();
+    janela->Senha->setText(QStringLiteral("senha"));
+    janela->B_OK->click();
+    EXPECT_EQ(janela->GetModalResult(), platform::ui::mrOk);
+    EXPECT_EQ(LinhasNovas(), QStringLiteral("F/10.00/41 A/0.00/0"));
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT linha_impressa FROM korva_fin.caixa_financeira WHERE tipo = 'A' "
+                                     "AND linha_impressa <> 'abertura'"))
+                    .contains(QStringLiteral("**** ABERTURA LOCAL DE CAIXA ****")));
+    EXPECT_TRUE(impressora.impressos->isEmpty());
+}
+
+// "Espaço": the printer reset (ESC @ and ESC "y0"), then ESC "P", 19 blanks,
+// "#" and a line feed, each in its own opening; a printer that cannot be
+// reached gives its error.
+TEST_F(AutenticacaoTeste, EspacoReiniciaAImpressoraEAvancaOPapel)
+{
+    OrigemFixa origem;
+    std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(
+        platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
+    janela->show();
+    dialogos_->ClearShown();
+    {
+        UsaImpressoraGravadora impressora;
+        janela->SpeedButton1->click();
+        EXPECT_EQ(*impressora.impressos,
+                  (QStringList{Esc() + QStringLiteral("@") + Esc() + QStringLiteral("y0"),
+                               Esc() + QStringLiteral("P") + QString(19, u' ') + QStringLiteral("#\n")}));
+    }
+    EXPECT_TRUE(dialogos_->Texts().isEmpty());
+    UsaImpressoraComFalha desligada;
+    janela->SpeedButton1->click();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Erro na comunicação com a impressora!")});
+}

@@ -76,6 +76,10 @@ TEST(LinhaAutenticacao, ImpressaoCabecalhoEOperacao)
               kEsc + "y0" + kEsc + "a1" + linha + "\r" + QChar(3) + kEsc + "a0" + linha + "x\n");
     EXPECT_EQ(LinhaCabecalhoCaixa(QStringLiteral("12345"), QDateTime(QDate(2024, 3, 5), QTime(9, 7))),
               kEsc + "PCAIXA: 12345            05/03/2024 09:07\n");
+    // The account as the column may hold it: trimmed before the fill.
+    EXPECT_EQ(LinhaCabecalhoCaixa(QStringLiteral(" 12345   "), QDateTime(QDate(2024, 3, 5), QTime(21, 7))),
+              kEsc + "PCAIXA: 12345            05/03/2024 21:07\n");
+    EXPECT_EQ(controle::kReset, kEsc + QChar(64) + kEsc + "y0");
     CamposAutenticacao c = Exemplo();
     c.transacao = 0;
     c.cliente = 0;

@@ -115,6 +115,8 @@ SELECT setval('korva_fin.sq_transacao_liquidacao', 1000), setval('korva_fin.sq_t
     {
         try {
             acao();
+        } catch (const CancelamentoInterrompido& parada) {
+            return parada.texto;
         } catch (const platform::Exception& e) {
             return e.Message();
         }
@@ -443,11 +445,16 @@ INSERT INTO korva_fin.extrato_bancario_item (id_extrato_bancario_item, id_extrat
     auto& j = Abre();
     dialogos_->Answer(platform::ui::mrYes);
     j.b_CancelamentoIntegralClick();
-    ASSERT_EQ(dialogos_->Texts().size(), 2);
-    EXPECT_EQ(dialogos_->Texts().at(1),
-              QStringLiteral("Problemas ao cancelar a liquidação.\rExistem Documento(s) lançado(s) em Extrato Bancário "
-                             "conciliado(s) na data 03/05/2024 para a conta 12345.\rDesfaça a Conciliação do Extrato "
-                             "Bancário para continuar."));
+    // The statement's own box, then the failure of the stop.
+    ASSERT_EQ(dialogos_->Shown().size(), 3u);
+    const auto& extrato = dialogos_->Shown().at(1);
+    EXPECT_EQ(extrato.caption, QStringLiteral(".:: Extrato Bancário Conciliado ::."));
+    EXPECT_EQ(extrato.type, platform::ui::mtError);
+    EXPECT_EQ(extrato.text,
+              QStringLiteral("Existem Documento(s) lançado(s) em Extrato Bancário conciliado(s) na data 03/05/2024 para "
+                             "a conta 12345.\rDesfaça a Conciliação do Extrato Bancário para continuar."));
+    EXPECT_EQ(dialogos_->Shown().at(2).text, QStringLiteral("Problemas ao cancelar a liquidação.\rOperação interrompida."));
+    EXPECT_EQ(dialogos_->Shown().at(2).type, platform::ui::mtError);
     EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
 }
 
@@ -916,4 +923,191 @@ TEST_F(JanelaCancelamentoTeste, ContaNaoNumericaNaoEntraNoCampoENaoEscolheConta)
     EXPECT_EQ(j.v_sequencial_conta_corrente, 0);
     EXPECT_EQ(j.L_Caixa->text(), QStringLiteral("Nenhum"));
     EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+}
+
+namespace {
+
+// Lists the bank-return receipts of any account: T5003, T5004, T5005.
+void ListaRetorno(TF_Cancelamento_Liquidacao_Titulo& j)
+{
+    j.CheckBox2->setChecked(true);
+    j.CheckBoxClick(j.CheckBox2);
+    j.E_Caixa->SetValue(0);
+    j.E_CaixaExit();
+    j.b_executaClick();
+}
+
+}  // namespace
+
+TEST_F(JanelaCancelamentoTeste, RetornoDeIdentificacaoDeCreditoAvisaUmaVezEDesfazTudo)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.credito_identificado (id_credito_identificado, sequencial_credito_indefinido, id_recebimento_titulo)
+     VALUES (1, 1, 951);
+INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, sequencial_retorno)
+     VALUES (61, 5003, 7);
+INSERT INTO korva_fin.relac_abatimento_cobranca (id_relac_abatimento_cobranca, id_recebimento_titulo,
+        sequencial_instrucao_receber) VALUES (62, 951, 61);
+)SQL"));
+    auto& j = Abre();
+    ListaRetorno(j);
+    ASSERT_EQ(j.Q_Transacao->FieldByName("ID_TRANSACAO_LIQUIDACAO")->AsString(), QStringLiteral("T5003"));
+    dialogos_->Answer(platform::ui::mrYes);
+    j.b_CancelamentoIntegralClick();
+    ASSERT_EQ(dialogos_->Shown().size(), 3u);
+    const auto& aviso = dialogos_->Shown().at(1);
+    EXPECT_EQ(aviso.type, platform::ui::mtWarning);
+    EXPECT_EQ(aviso.text, QStringLiteral("Problemas ao cancelar a liquidação.\rEsse Titulo foi Liquidado pela Tela de "
+                                         "Identificação de Crédito!\rPor favor efetuar o cancelamento da liquidação na "
+                                         "tela que originou a Baixa(Identificação de Crédito)."));
+    const auto& falha = dialogos_->Shown().at(2);
+    EXPECT_EQ(falha.type, platform::ui::mtError);
+    EXPECT_EQ(falha.text, QStringLiteral("Problemas ao cancelar a liquidação.\rOperação interrompida."));
+    // The collection rebates removed before the stop are back.
+    EXPECT_EQ(Conta(QStringLiteral("relac_abatimento_cobranca")) + Conta(QStringLiteral("instrucao_titulo")),
+              QStringLiteral("11"));
+    EXPECT_EQ(Conta(QStringLiteral("recebimento_titulo")), QStringLiteral("3"));
+    EXPECT_EQ(j.Q_Transacao->RecordCount(), 3);
+}
+
+TEST_F(JanelaCancelamentoTeste, RetornoDoPlugBoletoPerguntaENaoTerminaSemEscrever)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.credito_identificado (id_credito_identificado, "
+                           "sequencial_credito_indefinido, id_recebimento_titulo) VALUES (1, 1, 951); "
+                           "UPDATE korva_fin.titulo_receber SET tipo_remessa = 'PA' WHERE sequencial_titulo_receber = 5003"));
+    auto& j = Abre();
+    ListaRetorno(j);
+    const QString aviso = QStringLiteral(
+        "Atenção! Essa Liquidação foi realizada automaticamente pelo PlugBoleto. Se ela for cancelada, somente será "
+        "possível refazê-la manualmente, pois o processo de Liquidação Automática ocorre uma única vez! Deseja continuar?");
+    dialogos_->Answer(platform::ui::mrNo);
+    j.b_CancelamentoIntegralClick();
+    ASSERT_EQ(dialogos_->Shown().size(), 1u);
+    EXPECT_EQ(dialogos_->Shown().at(0).text, aviso);
+    EXPECT_EQ(dialogos_->Shown().at(0).type, platform::ui::mtWarning);
+    EXPECT_EQ(Conta(QStringLiteral("recebimento_titulo")), QStringLiteral("3"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT valor_recebido FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 5003")),
+              QStringLiteral("1000.00"));
+
+    // Yes cancels it without asking "Confirma o cancelamento?", past the identification.
+    dialogos_->ClearShown();
+    dialogos_->Answer(platform::ui::mrYes);
+    j.b_CancelamentoIntegralClick();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{aviso});
+    EXPECT_EQ(Conta(QStringLiteral("recebimento_titulo"), QStringLiteral("sequencial_titulo_receber = 5003")),
+              QStringLiteral("0"));
+    EXPECT_EQ(j.Q_Transacao->RecordCount(), 2);
+}
+
+TEST_F(JanelaCancelamentoTeste, RetornoDesmarcadoSemNovaListaDesligaOsDoisBotoes)
+{
+    auto& j = Abre();
+    ListaRetorno(j);
+    ASSERT_TRUE(j.b_CancelamentoIntegral->isEnabled());
+    j.CheckBox2->setChecked(false);
+    j.CheckBoxClick(j.CheckBox2);
+    EXPECT_FALSE(j.b_CancelamentoIntegral->isEnabled());
+    EXPECT_FALSE(j.b_CancelamentoParcial->isEnabled());
+    // A click that slips through acts on nothing.
+    j.b_CancelamentoIntegralClick();
+    j.b_CancelamentoParcialClick();
+    EXPECT_TRUE(dialogos_->Shown().empty());
+
+    j.CheckBox1->setChecked(true);
+    j.CheckBoxClick(j.CheckBox1);
+    EXPECT_FALSE(j.b_CancelamentoIntegral->isEnabled());
+    EXPECT_FALSE(j.b_CancelamentoParcial->isEnabled());
+    EXPECT_EQ(Conta(QStringLiteral("recebimento_titulo")), QStringLiteral("3"));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+
+    // The list run again in this mode gives settlement transactions back.
+    j.E_Caixa->SetValue(12345);
+    j.E_CaixaExit();
+    j.b_executaClick();
+    EXPECT_TRUE(j.b_CancelamentoIntegral->isEnabled());
+    EXPECT_TRUE(j.b_CancelamentoParcial->isEnabled());
+}
+
+#include "platform/ui/Application.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
+
+extern "C" void Ex_F_Cancelamento_Liquidacao_Titulo(void*, bool Modal);
+
+namespace {
+
+// Transaction 960 settled on account 12345 in the period, written while the
+// detail is open: the list run after it closes shows it.
+void LiquidaOutraTransacao()
+{
+    auto& banco = korva::BancoCompartilhado();
+    banco.Execute(QStringLiteral(
+        "INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao, usuario, data, codigo_empresa, "
+        "codigo_empresa_local, sequencial_conta_corrente, data_baixa, codigo_indice, tc_valor, liquidada) "
+        "VALUES (960, 'CAIXA01', TIMESTAMP '2024-05-04 09:00', 1, 1, 10, DATE '2024-05-04', 2, 1, 1)"));
+    banco.Execute(QStringLiteral(
+        "INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao, "
+        "sequencial_titulo_receber, valor_bruto, valor_liquido, valor_liquidado) VALUES (961, 960, 5003, 1000, 1000, 1000)"));
+}
+
+}  // namespace
+
+// "Cancelar Parcial" of the window the export opens: the real detail window
+// on the mirror, owned by the application, with the keys, the link to the
+// cancellation window and Tag 1; closing it discards the mirror, and the
+// list is read again.
+TEST_F(JanelaCancelamentoTeste, ParcialDaExportacaoAbreODetalheRealNoEspelhoELeALista)
+{
+    Ex_F_Cancelamento_Liquidacao_Titulo(nullptr, false);
+    janela_ = F_Cancelamento_Liquidacao_Titulo;
+    ASSERT_NE(janela_, nullptr);
+    auto& j = *janela_;
+    j.E_Caixa->SetValue(12345);
+    j.E_CaixaExit();
+    j.DataInicial->SetDate(QDate(2024, 5, 1));
+    j.b_executaClick();
+    ASSERT_EQ(j.Q_Transacao->RecordCount(), 1);
+
+    dialogos_->Answer(platform::ui::mrYes);
+    QStringList visto;
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([&](TF_Liquidacao_Titulo_Detalhe& d) {
+        visto << QStringLiteral("dono da aplicacao:%1").arg(d.Owner() == &platform::ui::Application::Instance())
+              << QStringLiteral("espelho %1 em cancelamento:%2").arg(d.IdTransacao()).arg(d.Cancelamento())
+              << QStringLiteral("cancela %1 tag %2").arg(d.v_id_transacao_liquidacao_cancela).arg(d.Tag())
+              << QStringLiteral("vinculada:%1 cancelada:%2")
+                     .arg(d.CancelamentoVinculado() == static_cast<korva::liquidacao::CancelamentoEmCurso*>(&j))
+                     .arg(j.TransacaoCancelada());
+        LiquidaOutraTransacao();
+        d.B_Cancela->click();
+        return d.GetModalResult();
+    });
+    j.b_CancelamentoParcialClick();
+    EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+    EXPECT_EQ(visto, (QStringList{QStringLiteral("dono da aplicacao:1"), QStringLiteral("espelho 1001 em cancelamento:1"),
+                                  QStringLiteral("cancela 900 tag 1"), QStringLiteral("vinculada:1 cancelada:900")}));
+    // The mirror is gone, the settled transaction stays, and 960 is listed.
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao"), QStringLiteral("id_transacao_liquidacao = 1001")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT liquidada FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = 900")),
+              QStringLiteral("1"));
+    EXPECT_EQ(j.Q_Transacao->RecordCount(), 2);
+    EXPECT_EQ(j.TransacaoCancelada(), 0);
+}
+
+// No to "Deseja iniciar o processo de cancelamento?" ends the click: no
+// list 2, no mirror, no detail; the list is not run again.
+TEST_F(JanelaCancelamentoTeste, ParcialComNaoNaoEscreveNadaNemAbreODetalhe)
+{
+    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 2"));
+    NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 77)"));
+    auto& j = Abre();
+    LiquidaOutraTransacao();
+    dialogos_->Answer(platform::ui::mrNo);
+    j.b_CancelamentoParcialClick();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Deseja iniciar o processo de cancelamento?")});
+    EXPECT_TRUE(aberto_.isEmpty());
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("2"));
+    EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT string_agg(numero::text, ',') FROM korva.clausula_in WHERE chave = 2"))
+                  .toString(),
+              QStringLiteral("77"));
+    EXPECT_EQ(j.Q_Transacao->RecordCount(), 1);
 }

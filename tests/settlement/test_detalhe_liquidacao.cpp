@@ -46,6 +46,9 @@ public:
     QDate DataBase() const override { return QDate(2024, 5, 10); }
     Decimal TcValor() const override { return Decimal::Parse(u"1"); }
     QString ImpressoraPadrao() const override { return {}; }
+    // The selection window's list read again after a posting.
+    void AtualizaSelecao() override { ++atualizacoes; }
+    int atualizacoes = 0;
 };
 
 // Title 5001: 1,000.00 with a fine of 30.00 due 01/05 (1,030.00 on 10/05);
@@ -1121,6 +1124,7 @@ TEST_F(DetalheLiquidacaoTeste, OkLiquidaOsTitulosFechaAJanelaESemCaixaNaoGravaLi
     });
     EXPECT_EQ(janela_->ShowModal(), mrCancel) << "closed by the base OK";
     EXPECT_EQ(dialogos_->Texts(), QStringList());
+    EXPECT_EQ(origem_.atualizacoes, 1) << "the selection's list read again";
     EXPECT_EQ(janela_->IdTransacao(), 0) << "closing did not undo the settled transaction";
     EXPECT_EQ(Valor(QStringLiteral("SELECT liquidada FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = %1")
                         .arg(id)),
@@ -1147,6 +1151,7 @@ TEST_F(DetalheLiquidacaoTeste, OkRecusadoPeloServidorMostraOErroENaoLiquidaNada)
     EXPECT_EQ(dialogos_->Texts().first(),
               QStringLiteral("Problemas ao Executar a Liquidação dos Títulos! \r"
                              "Total recebido (0.00) difere do total dos títulos (1530.00)."));
+    EXPECT_EQ(origem_.atualizacoes, 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = %1 "
                                    "AND liquidada = 1").arg(id)),
               QStringLiteral("0"));
@@ -1178,6 +1183,7 @@ TEST_F(DetalheLiquidacaoTeste, OkComFalhaNoCommitNaoLiquidaNadaEAJanelaFicaEmEdi
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE data_baixa IS NULL AND sequencial_titulo_receber IN (5001, 5002)")),
               QStringLiteral("2"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.recebimento_fatura")), QStringLiteral("0"));
+    EXPECT_EQ(origem_.atualizacoes, 0);
 }
 
 // A settled transaction cancelled in part: its mirror in the detail window,
@@ -1195,6 +1201,7 @@ TEST_F(DetalheLiquidacaoTeste, OkNoCancelamentoCancelaOLiquidadoELiquidaOEspelho
         return f.GetModalResult();
     });
     janela_->ShowModal();
+    ASSERT_EQ(origem_.atualizacoes, 1);
 
     // The mirror in the detail window, as the cancellation window opens it;
     // a refused "&OK" is followed by closing the window.
@@ -1243,6 +1250,7 @@ TEST_F(DetalheLiquidacaoTeste, OkNoCancelamentoCancelaOLiquidadoELiquidaOEspelho
     EXPECT_EQ(dialogos_->Texts(), QStringList());
     EXPECT_EQ(estado(), QStringLiteral("%1:1 5001:1030.00 5002:500.00 2").arg(espelho));
     EXPECT_EQ(janela_->IdTransacao(), 0);
+    EXPECT_EQ(origem_.atualizacoes, 1) << "no selection list in cancellation mode";
 }
 
 namespace {

@@ -2,6 +2,8 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/records/settlement/TransacaoLiquidacao.h"
 #include "src/settlement/CaixaEfetivacaoLiquidacao.h"
+#include "src/settlement/CaixaCancelamento.h"
+#include "src/settlement/CancelamentoLiquidacao.h"
 #include "src/settlement/EfetivacaoLiquidacao.h"
 #include "src/settlement/ImpressoraAutenticacaoTeste.h"
 #include "src/settlement/RelatoriosBaixaCancelamento.h"
@@ -95,6 +97,46 @@ INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber)
     static constexpr const char* kAberto = "0/-/- 5001/aberto/0.00 5002/aberto/0.00";
 };
 
+namespace {
+
+// Titles payable 9101 (600.00, 01/04), 9102 (100.00, 02/04), 9103 (50.00,
+// not picked) and 9104 (settled before) in list 99; transaction 900 posted
+// with 880.00 by bank and 650.00 by the offset kind.
+class CompensacaoTeste : public EfetivacaoTeste {
+protected:
+    void PostaComCompensacao()
+    {
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.transacao_pagamento, korva_fin.transacao_titulo_pagar, korva_fin.pagamento_fatura,
+         korva_fin.transacao_pagar_efetuada;
+DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 9101 AND 9104;
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_fornecedor, codigo_empresa,
+       codigo_indice, valor, data_emissao, data_baixa, valor_pago)
+VALUES (9101, 'P1', 300, 1, 1, 600, DATE '2024-04-01', NULL, 0), (9102, 'P2', 300, 1, 1, 100, DATE '2024-04-02', NULL, 0),
+       (9103, 'P3', 300, 1, 1, 50, DATE '2024-03-01', NULL, 0),
+       (9104, 'P4', 300, 1, 1, 70, DATE '2024-03-01', DATE '2024-04-20', 70);
+)SQL"));
+        NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
+        NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (99, 9102), (99, 9101), (99, 9104)"));
+        Tipo(1, 1, QStringLiteral("880"));
+        Tipo(3, 3, QStringLiteral("650"));
+        Efetiva(Pedido(QStringLiteral("CD")), nullptr);
+    }
+
+    static korva::liquidacao::cancelamento::LinhaCancelamento Linha900()
+    {
+        korva::liquidacao::cancelamento::LinhaCancelamento l;
+        l.transacao = 900;
+        l.dataBaixa = QDate(2024, 5, 10);
+        return l;
+    }
+
+    // The cash register is off in these cancellations: never asked.
+    korva::liquidacao::cancelamento::CaixaCancelamento caixaSemUso_{1};
+};
+
+}  // namespace
+
 TEST_F(EfetivacaoTeste, CaixaDesligadoLiquidaOsTitulosSemLinhaDeCaixa)
 {
     Tipo(1, 1, QStringLiteral("1530"));
@@ -156,22 +198,9 @@ TEST_F(EfetivacaoTeste, OrigemDoLancamentoPeloTipoAtual)
 // The offset kind pays the titles payable picked in list 99, oldest first,
 // up to its amount, through one payment transaction that the link keeps;
 // titles not picked or already settled are left alone.
-TEST_F(EfetivacaoTeste, CompensacaoPagaOsTitulosAPagarDaLista99AteOValorDoTipo)
+TEST_F(CompensacaoTeste, CompensacaoPagaOsTitulosAPagarDaLista99AteOValorDoTipo)
 {
-    Executa(QStringLiteral(R"SQL(
-TRUNCATE korva_fin.transacao_pagamento, korva_fin.transacao_titulo_pagar, korva_fin.pagamento_fatura;
-DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 9101 AND 9104;
-INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_fornecedor, codigo_empresa,
-       codigo_indice, valor, data_emissao, data_baixa, valor_pago)
-VALUES (9101, 'P1', 300, 1, 1, 600, DATE '2024-04-01', NULL, 0), (9102, 'P2', 300, 1, 1, 100, DATE '2024-04-02', NULL, 0),
-       (9103, 'P3', 300, 1, 1, 50, DATE '2024-03-01', NULL, 0),
-       (9104, 'P4', 300, 1, 1, 70, DATE '2024-03-01', DATE '2024-04-20', 70);
-)SQL"));
-    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
-    NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (99, 9102), (99, 9101), (99, 9104)"));
-    Tipo(1, 1, QStringLiteral("880"));
-    Tipo(3, 3, QStringLiteral("650"));
-    Efetiva(Pedido(QStringLiteral("CD")), nullptr);
+    PostaComCompensacao();
     EXPECT_TRUE(Estado().startsWith(QStringLiteral("1/LTR/7 5001/2024-05-10/1030.00 5002/2024-05-10/500.00")))
         << Estado().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', sequencial_titulo_pagar, valor_pago, "
@@ -188,6 +217,46 @@ VALUES (9101, 'P1', 300, 1, 1, 600, DATE '2024-04-01', NULL, 0), (9102, 'P2', 30
                                    "ORDER BY id_pagamento_fatura) FROM korva_fin.pagamento_fatura")),
               QStringLiteral("9101/600.00/2024-05-10 9102/50.00/2024-05-10"));
     NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
+}
+
+// Cancelling the offset settlement undoes its payment of the titles payable
+// too: the payment transaction, its rows and offsets go, the titles open
+// again less what it paid; the title settled before stays as it was.
+TEST_F(CompensacaoTeste, CancelarACompensacaoDesfazOPagamentoDosTitulosAPagar)
+{
+    PostaComCompensacao();
+    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET valor_pago = 80, codigo_tipo_baixa = 1 "
+                           "WHERE sequencial_titulo_pagar = 9103"));
+    const auto pagar = [&] {
+        return Valor(QStringLiteral(
+            "SELECT string_agg(concat_ws('/', sequencial_titulo_pagar, coalesce(valor_pago, 0), "
+            "coalesce(data_baixa::text, 'aberto'), coalesce(codigo_tipo_baixa::text, '-')), ' ' "
+            "ORDER BY sequencial_titulo_pagar) FROM korva_fin.titulo_pagar "
+            "WHERE sequencial_titulo_pagar BETWEEN 9101 AND 9104"));
+    };
+    const auto pagamento = [&] {
+        return Valor(QStringLiteral(
+            "SELECT concat_ws(' ', (SELECT count(*) FROM korva_fin.transacao_pagamento), "
+            "(SELECT count(*) FROM korva_fin.transacao_titulo_pagar), (SELECT count(*) FROM korva_fin.pagamento_fatura), "
+            "(SELECT count(*) FROM korva_fin.transacao_pagar_efetuada), "
+            "(SELECT count(*) FROM korva_fin.transacao_receber_pagar))"));
+    };
+    ASSERT_EQ(pagamento(), QStringLiteral("1 2 2 2 1"));
+
+    // Refused later in the same unit of work: the payment stays.
+    {
+        korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.transacao_liquidacao"),
+                                          QStringLiteral("true"), korva::test::FalhaInjetada::Momento::NoCommit);
+        EXPECT_ANY_THROW(korva::liquidacao::cancelamento::CancelaIntegral(
+            Linha900(), false, {}, caixaSemUso_));
+    }
+    EXPECT_EQ(pagamento(), QStringLiteral("1 2 2 2 1"));
+
+    korva::liquidacao::cancelamento::CancelaIntegral(Linha900(), false, {}, caixaSemUso_);
+    EXPECT_EQ(pagar(), QStringLiteral("9101/0/aberto/- 9102/0/aberto/- 9103/80.00/aberto/1 9104/70.00/2024-04-20/-"));
+    EXPECT_EQ(pagamento(), QStringLiteral("0 0 0 0 0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_liquidacao")), QStringLiteral("0"));
 }
 
 TEST_F(EfetivacaoTeste, RecusaDaValidacaoNaoLiquidaNadaNemGravaOCabecalho)
@@ -314,6 +383,27 @@ TEST_F(CaixaEfetivacaoTeste, ComAutenticacaoImprimeOCabecalhoEDeixaOsTitulosPara
     ASSERT_EQ(impressora.impressos->size(), 2);
     EXPECT_EQ(impressora.impressos->at(0), QString(QChar(27)) + QChar(64) + QChar(27) + QStringLiteral("y0"));
     EXPECT_TRUE(impressora.impressos->at(1).contains(QStringLiteral("CAIXA: "))) << impressora.impressos->at(1).toStdString();
+}
+
+// An account number stored with blanks: the 'C' row and the printed header
+// both show it trimmed and filled to 17.
+TEST_F(CaixaEfetivacaoTeste, ContaComBrancosSaiIgualNaLinhaGravadaENoCabecalhoImpresso)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, "
+                           "codigo_empresa, numero_conta, nome, ativa) VALUES (7, 1, 1, '  4455  ', 'Caixa', 'S')"));
+    korva::liquidacao::UsaImpressoraGravadora impressora;
+    CaixaEfetivacaoLiquidacao caixa(7, true, 1, 1);
+    caixa.AutenticaTitulos = [](qint64) {};
+    Efetiva(Pedido(), &caixa);
+    const QString conta = QStringLiteral("CAIXA: 4455") + QString(13, u' ');
+    const QString gravada = Valor(QStringLiteral("SELECT linha_impressa FROM korva_fin.caixa_financeira "
+                                                 "WHERE sequencial_conta_corrente = 7 AND tipo = 'C'"));
+    EXPECT_TRUE(gravada.startsWith(QString(QChar(27)) + QStringLiteral("P") + conta)) << gravada.toStdString();
+    ASSERT_EQ(impressora.impressos->size(), 2);
+    const QString impresso = impressora.impressos->at(1);
+    const QString ultimaLinha = impresso.section(u'\n', -2, -2) + u'\n';
+    EXPECT_TRUE(ultimaLinha.startsWith(conta)) << impresso.toStdString();
+    EXPECT_EQ(ultimaLinha.size(), gravada.size() - 2);
 }
 
 TEST_F(CaixaEfetivacaoTeste, ImpressoraFechadaOuFalhaNoCommitNaoDeixaLinhaDeCaixaNemLiquidacao)

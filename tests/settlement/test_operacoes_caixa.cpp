@@ -126,6 +126,34 @@ TEST_F(OperacoesCaixaTeste, LinhaDeCadaOperacao)
     EXPECT_TRUE(impressora.impressos->at(3).contains(QStringLiteral("Transf")));  // the 50.00 sent
 }
 
+// A transfer received: a '+' row with the last number, its line's amount
+// ending in "+"; with the print switch off the same row and nothing printed.
+TEST_F(OperacoesCaixaTeste, TransferenciaRecebidaTerminaEmMaisComOuSemImpressao)
+{
+    Abre();
+    for (const bool imprime : {true, false}) {
+        SCOPED_TRACE(imprime ? "com impressao" : "sem impressao");
+        ImpressoraGravadora saida;
+        PedidoOperacaoCaixa recebe = Pedido(OperacaoCaixa::Transferencia);
+        recebe.imprime = imprime;
+        recebe.transferir = true;
+        recebe.transferencia = {{}, QStringLiteral("999"), 7, QStringLiteral("D"), QStringLiteral("c"),
+                                Decimal::Parse(u"50"), 1};
+        EXPECT_EQ(ExecutaOperacaoCaixa(recebe, saida), std::nullopt);
+        EXPECT_EQ(Ultima(), QStringLiteral("+ 50.00 7"));
+        const QString linha = Valor("SELECT linha_impressa FROM korva_fin.caixa_financeira "
+                                    "ORDER BY id_caixa_financeira DESC LIMIT 1");
+        EXPECT_TRUE(linha.contains(QStringLiteral("        $50,00+") + controle::kFimBloco)) << linha.toStdString();
+        if (imprime) {
+            ASSERT_EQ(saida.impressos->size(), 2);
+            EXPECT_EQ(saida.impressos->at(1), linha);
+        } else {
+            EXPECT_TRUE(saida.impressos->isEmpty());
+        }
+    }
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.transferencia_bancaria"), QStringLiteral("2"));
+}
+
 TEST_F(OperacoesCaixaTeste, ContaInvalidaOuImpressoraFechadaNadaGrava)
 {
     ImpressoraComFalha falha;

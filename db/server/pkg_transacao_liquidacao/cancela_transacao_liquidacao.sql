@@ -27,8 +27,9 @@ $$;
 -- its settlement wrote goes: the title receipts and their links, the bank
 -- movements its receipt kinds made (no receipt keeps their keys, so a
 -- mirror's copy makes its own again), the cheques it filed, the conversion
--- titles it opened, and the titles return to open (less what the receipts
--- had paid); then the transaction itself, as the one-argument form does.
+-- titles it opened, the titles payable its offset paid (with that payment
+-- transaction), and the titles return to open (less what the receipts had
+-- paid); then the transaction itself, as the one-argument form does.
 -- A cheque or conversion title used since refuses it all. An unsettled one
 -- goes as the one-argument form removes it. Id 0 (or one that no longer
 -- exists) does nothing.
@@ -43,6 +44,7 @@ DECLARE
     v_rec record;
     v_cheque numeric;
     v_usado text;
+    v_pagamento numeric;
 BEGIN
     IF coalesce(p_id_transacao_liquidacao, 0) = 0 THEN
         RETURN;
@@ -137,6 +139,33 @@ BEGIN
     DELETE FROM korva_fin.cheque_pre c WHERE c.sequencial_cheque_pre = ANY (v_cheques);
     DELETE FROM korva_fin.titulo_receber c
      WHERE c.sequencial_titulo_receber = ANY (coalesce(v_conversoes, '{}'));
+
+    -- The titles payable its offset paid, through the payment transaction
+    -- the link names: only what that payment recorded as done (its offset
+    -- rows) is undone; the titles open again less that part.
+    SELECT l.id_transacao_pagamento INTO v_pagamento FROM korva_fin.transacao_receber_pagar l
+     WHERE l.id_transacao_liquidacao = p_id_transacao_liquidacao;
+    IF v_pagamento IS NOT NULL AND EXISTS (SELECT 1 FROM korva_fin.transacao_pagar_efetuada e
+                                            WHERE e.id_transacao_pagamento = v_pagamento
+                                              AND e.id_pagamento_fatura IS NOT NULL) THEN
+        UPDATE korva_fin.titulo_pagar p
+           SET valor_pago = nullif(greatest(coalesce(p.valor_pago, 0) - v.pago, 0), 0),
+               data_baixa = NULL,
+               codigo_tipo_baixa = CASE WHEN coalesce(p.valor_pago, 0) - v.pago > 0 THEN p.codigo_tipo_baixa END,
+               usuario_baixa = CASE WHEN coalesce(p.valor_pago, 0) - v.pago > 0 THEN p.usuario_baixa END
+          FROM (SELECT f.sequencial_titulo_pagar, sum(coalesce(f.valor_pago, 0)) pago
+                  FROM korva_fin.transacao_pagar_efetuada e
+                  JOIN korva_fin.pagamento_fatura f ON f.id_pagamento_fatura = e.id_pagamento_fatura
+                 WHERE e.id_transacao_pagamento = v_pagamento
+                 GROUP BY f.sequencial_titulo_pagar) v
+         WHERE p.sequencial_titulo_pagar = v.sequencial_titulo_pagar;
+        DELETE FROM korva_fin.pagamento_fatura f
+         WHERE f.id_pagamento_fatura IN (SELECT e.id_pagamento_fatura FROM korva_fin.transacao_pagar_efetuada e
+                                          WHERE e.id_transacao_pagamento = v_pagamento);
+        DELETE FROM korva_fin.transacao_pagar_efetuada e WHERE e.id_transacao_pagamento = v_pagamento;
+        DELETE FROM korva_fin.transacao_titulo_pagar l WHERE l.id_transacao_pagamento = v_pagamento;
+        DELETE FROM korva_fin.transacao_pagamento p WHERE p.id_transacao_pagamento = v_pagamento;
+    END IF;
 
     UPDATE korva_fin.transacao_liquidacao t SET liquidada = 0
      WHERE t.id_transacao_liquidacao = p_id_transacao_liquidacao;

@@ -23,6 +23,8 @@ DECLARE
     v_i integer;
     v_pagar record;
     v_pagamento numeric;
+    v_linha_pagar numeric;
+    v_fatura numeric;
 BEGIN
     CALL pkg_transacao_liquidacao.valida_transacao_liquidacao(p_id_transacao_liquidacao);
     SELECT * INTO v_cab FROM korva_fin.transacao_liquidacao t
@@ -118,18 +120,27 @@ BEGIN
                 VALUES (v_pagamento, p_codigo_empresa, p_codigo_empresa, korva.usuario(), korva.agora(),
                         v_tipo.codigo_tipo_baixa, v_cab.data_baixa, coalesce(v_cab.tc_valor, 1));
             END IF;
+            v_linha_pagar := nextval('korva_fin.sq_transacao_titulo_pagar');
+            v_fatura := nextval('korva_fin.sq_pagamento_titulo');
             INSERT INTO korva_fin.transacao_titulo_pagar (id_transacao_titulo_pagar, id_transacao_pagamento,
                                                           sequencial_titulo_pagar, codigo_tipo_baixa, valor_bruto,
                                                           valor_liquido, data, valor_cotacao, valor_aberto)
-            VALUES (nextval('korva_fin.sq_transacao_titulo_pagar'), v_pagamento, v_pagar.sequencial_titulo_pagar,
+            VALUES (v_linha_pagar, v_pagamento, v_pagar.sequencial_titulo_pagar,
                     v_tipo.codigo_tipo_baixa, v_parte, v_parte, v_cab.data_baixa, coalesce(v_cab.tc_valor, 1),
                     v_pagar.aberto);
             INSERT INTO korva_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, codigo_tipo_baixa,
                                                     valor_bruto, valor_acrescimo, valor_desconto, valor_pago,
                                                     valor_liquido, cotacao, observacao, usuario, data_criacao)
-            VALUES (nextval('korva_fin.sq_pagamento_titulo'), v_pagar.sequencial_titulo_pagar, v_cab.data_baixa::date,
+            VALUES (v_fatura, v_pagar.sequencial_titulo_pagar, v_cab.data_baixa::date,
                     v_tipo.codigo_tipo_baixa, v_parte, 0, 0, v_parte, v_parte, coalesce(v_cab.tc_valor, 1),
                     'COMPENSACAO LIQUIDACAO ' || p_id_transacao_liquidacao, korva.usuario(), korva.agora());
+            -- What the payment did to the title, as the payment of titles
+            -- payable records an offset; the cancellation undoes it from here.
+            INSERT INTO korva_fin.transacao_pagar_efetuada (id_transacao_pagar_efetuada, id_transacao_pagamento,
+                                                            sequencial_titulo_pagar, id_pagamento_fatura,
+                                                            id_transacao_titulo_pagar)
+            VALUES (nextval('korva_fin.sq_transacao_pagar_efetuada'), v_pagamento, v_pagar.sequencial_titulo_pagar,
+                    v_fatura, v_linha_pagar);
             UPDATE korva_fin.titulo_pagar p
                SET valor_pago = coalesce(p.valor_pago, 0) + v_parte,
                    codigo_tipo_baixa = v_tipo.codigo_tipo_baixa,
