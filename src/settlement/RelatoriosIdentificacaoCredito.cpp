@@ -92,11 +92,20 @@ RelatoriosIdentificacaoCredito::~RelatoriosIdentificacaoCredito() = default;
 
 void RelatoriosIdentificacaoCredito::Prepara(Report& relatorio)
 {
+    // The layout walks the list's own rows: the list is put back on the row
+    // it stood on, and its row handler runs once, there.
     struct Segura {
         platform::db::DataSet& d;
         platform::db::DataSet::Event guardado;
+        platform::db::Bookmark linha;
         ~Segura()
         {
+            try {
+                if (d.Active() && d.BookmarkValid(linha))
+                    d.GotoBookmark(linha);
+            } catch (...) {
+                // A row that cannot be gone back to leaves the list where the walk ended.
+            }
             d.AfterScroll = std::move(guardado);
             try {
                 if (d.AfterScroll && d.Active())
@@ -105,7 +114,8 @@ void RelatoriosIdentificacaoCredito::Prepara(Report& relatorio)
                 // The list's buttons follow the row at its next scroll.
             }
         }
-    } segura{creditos_, std::move(creditos_.AfterScroll)};
+    } segura{creditos_, std::move(creditos_.AfterScroll),
+             creditos_.Active() && !creditos_.IsEmpty() ? creditos_.GetBookmark() : platform::db::Bookmark{}};
     creditos_.AfterScroll = nullptr;
     relatorio.Prepare();
 }

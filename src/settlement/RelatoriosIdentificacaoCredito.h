@@ -36,7 +36,8 @@ public:
 
     // Lays the report out on the credits as listed now. The list's row
     // handler is held back while the layout walks the rows (it would query
-    // for every row) and runs once afterwards, on the row the walk left.
+    // for every row); afterwards the list is back on the row it stood on and
+    // the handler runs once there.
     void Prepara(platform::report::Report& relatorio);
 
     platform::report::Report& Analitico() { return analitico_; }

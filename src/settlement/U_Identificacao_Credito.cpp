@@ -86,6 +86,8 @@ TF_Identificacao_Credito::TF_Identificacao_Credito(QObject* owner)
     Q_Identificao_Credito.AfterInsert = [this](DataSet&) { AposInserir(); };
     Q_Identificao_Credito.BeforePost = [this](DataSet&) { AntesDeGravar(); };
     Q_Identificao_Credito.AfterPost = [this](DataSet&) { AposGravar(); };
+    // Once the credit's row is written its stored value and return movement count.
+    Q_Identificao_Credito.AposEscrever = [](qint64 credito) { sql::AtualizaDataIdentificacao(credito); };
 
     MontaCorpo(*this, *ui_);
     DBLookupComboBox1 = ui_->DBLookupComboBox1;
@@ -436,7 +438,8 @@ void TF_Identificacao_Credito::AposInserir()
 }
 
 // Every post, whoever posts: the checks first (a refusal leaves nothing made),
-// then the return movement of a 'V' credit, inside the save's transaction.
+// then the return movement of a 'V' credit, inside the save's transaction,
+// and the identification date the credit will have.
 void TF_Identificacao_Credito::AntesDeGravar()
 {
     auto& q = Q_Identificao_Credito;
@@ -459,9 +462,14 @@ void TF_Identificacao_Credito::AntesDeGravar()
     }
 
     korva::sql::Executa(QStringLiteral("CALL pkg_credito_indefinido.clear_movimento_bancario()"));
-    auto* devolucao = q.FieldByName("SEQUENCIAL_MOVIMENTO_DEVOLUCAO");
-    if (!PrecisaMovimentoDevolucao(conferir.tipo, !devolucao->IsNull()))
-        return;
+    if (PrecisaMovimentoDevolucao(conferir.tipo, !q.FieldByName("SEQUENCIAL_MOVIMENTO_DEVOLUCAO")->IsNull()))
+        GeraMovimentoDevolucao();
+    MostraDataIdentificacao();
+}
+
+void TF_Identificacao_Credito::GeraMovimentoDevolucao()
+{
+    auto& q = Q_Identificao_Credito;
     const auto* historico = q.FieldByName("HISTORICO_BANCARIO_DEVOLUCAO");
     sql::DevolucaoCredito d{q.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsLargeInt(),
                             CodigoEmpresa(),
@@ -480,7 +488,7 @@ void TF_Identificacao_Credito::AntesDeGravar()
         Erro(kFalhaMovimentoDevolucao);
         platform::Abort();
     }
-    devolucao->SetAsInteger(chave);
+    q.FieldByName("SEQUENCIAL_MOVIMENTO_DEVOLUCAO")->SetAsInteger(chave);
     // Should the save be undone after this, the row must make its movement again.
     platform::db::Transaction desfazer(korva::BancoCompartilhado());
     desfazer.AoDesfazer([this] {
@@ -490,6 +498,23 @@ void TF_Identificacao_Credito::AntesDeGravar()
         c.FieldByName("SEQUENCIAL_MOVIMENTO_DEVOLUCAO")->Clear();
     });
     desfazer.Commit();
+}
+
+// The row shows the identification date the save gives the stored credit
+// (written once its row is, AposEscrever): today when what is identified
+// reaches the value being saved or a return movement is recorded, none
+// otherwise.
+void TF_Identificacao_Credito::MostraDataIdentificacao()
+{
+    auto& q = Q_Identificao_Credito;
+    platform::db::Field* data = q.FieldByName("DATA_IDENTIFICACAO");
+    const DataIdentificacao decisao = NovaDataIdentificacao(
+        q.FieldByName("VALOR")->AsDecimal(), sql::TotalIdentificado(q.FieldByName(kChave)->AsLargeInt()),
+        !q.FieldByName("SEQUENCIAL_MOVIMENTO_DEVOLUCAO")->IsNull(), !data->IsNull());
+    if (decisao == DataIdentificacao::Limpar)
+        data->Clear();
+    else if (decisao == DataIdentificacao::Marcar)
+        data->SetAsDateTime(QDateTime(korva::RetornaDataServidor().date(), QTime(0, 0)));
 }
 
 // The movement data the database makes the new credit's movement from, or

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "src/foundation/forms/C_EntryGrid2.h"
+#include "src/settlement/ConjuntoCreditos.h"
 #include "src/settlement/RegrasIdentificacaoCredito.h"
 
 #include <QDate>
@@ -33,7 +34,8 @@ class RelatoriosIdentificacaoCredito;
 // account, movement date and situation. A credit is registered, opened and
 // deleted through the detail window on the credits dataset, whose every post
 // runs the checks, the return movement of a 'V' credit and the movement data
-// handed to the database.
+// handed to the database; once written, the credit's identification date
+// follows its value and what is identified of it.
 class TF_Identificacao_Credito : public TF_EntryGrid2 {
     Q_OBJECT
 
@@ -63,7 +65,7 @@ public:
     // The two reports, over the credits as listed.
     korva::liquidacao::credito::RelatoriosIdentificacaoCredito& Relatorios();
 
-    platform::db::Query Q_Identificao_Credito;
+    korva::liquidacao::credito::ConjuntoCreditos Q_Identificao_Credito;
     platform::db::DataSource DataSource1;
     TF_Identificacao_Credito_Detalhe* F_Identificacao_Credito_Detalhe = nullptr;
 
@@ -105,6 +107,8 @@ private:
     void AposRolar();
     void AposInserir();
     void AntesDeGravar();
+    void GeraMovimentoDevolucao();
+    void MostraDataIdentificacao();
     void AposGravar();
 
     std::unique_ptr<Ui::TF_Identificacao_Credito> ui_;

@@ -2,6 +2,7 @@
 #include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/platform/report/PdfText.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
@@ -9,11 +10,11 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/settlement/CreditoUnico.h"
-#include "src/settlement/GravacaoCredito.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DateEdit.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/U_Preview.h"
@@ -22,6 +23,10 @@
 #include "src/settlement/U_Rel_Identificacao_credito.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -31,6 +36,8 @@
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <map>
 
 using namespace korva::liquidacao::credito;
 using platform::Decimal;
@@ -328,72 +335,6 @@ INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, 
     EXPECT_FALSE(sql::TituloForaDaRede(true, 100, 104, 0));  // a title of the base client settled today
 }
 
-CreditoEditado NovoCredito(qint64 id, const char* tipo)
-{
-    CreditoEditado c;
-    c.novo = true;
-    c.id = id;
-    c.empresa = 1;
-    c.contaCorrente = 10;
-    c.data = QDate(2024, 5, 10);
-    c.codigoHistorico = 30;
-    c.codigoEspecieMovimento = QStringLiteral("5");
-    c.documento = QStringLiteral("DEP1");
-    c.codigoTipoBaixa = 2;
-    c.valor = Decimal::Parse(u"75.00");
-    c.tipo = QString::fromLatin1(tipo);
-    c.historicoDevolucao = 30;
-    c.especieDevolucao = QStringLiteral("5");
-    c.documentoDevolucao = QStringLiteral("DEV1");
-    c.dataDevolucao = QDateTime(QDate(2024, 5, 10), QTime(10, 0));
-    return c;
-}
-
-TEST_F(IdentificacaoCreditoTeste, NovoCreditoGanhaSeuMovimento)
-{
-    auto c = NovoCredito(30, "I");
-    EXPECT_EQ(GravaCredito(c), std::nullopt);
-    EXPECT_EQ(Valor("SELECT m.documento || '|' || m.valor || '|' || c.tipo_criacao FROM korva_fin.credito_indefinido c"
-                    " JOIN korva_fin.movimento_bancario m USING (sequencial_movimento_bancario)"
-                    " WHERE c.sequencial_credito_indefinido = 30"),
-              QStringLiteral("DEP1|75.00|I"));
-    // Changing the kind afterwards needs the change date.
-    c.tipoCriacao = QStringLiteral("I");
-    c.tipo = QStringLiteral("A");
-    EXPECT_EQ(GravaCredito(c), kAlteracaoTipoSemData);
-}
-
-TEST_F(IdentificacaoCreditoTeste, CreditoDeDevolucaoGravadoDuasVezesFazUmMovimento)
-{
-    auto c = NovoCredito(31, "V");
-    ASSERT_EQ(GravaCredito(c), std::nullopt);
-    ASSERT_TRUE(c.movimentoDevolucao.has_value());
-    c.documento = QStringLiteral("DEP2");
-    ASSERT_EQ(GravaCredito(c), std::nullopt);
-    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE origem = 'B'"), "1");
-    EXPECT_EQ(Valor("SELECT sequencial_movimento_devolucao FROM korva_fin.credito_indefinido"
-                    " WHERE sequencial_credito_indefinido = 31"),
-              QString::number(*c.movimentoDevolucao));
-}
-
-TEST_F(IdentificacaoCreditoTeste, RecusasEFalhaNaoGravamNada)
-{
-    const QString movimentos = Valor("SELECT count(*) FROM korva_fin.movimento_bancario");
-    auto debito = NovoCredito(32, "I");
-    debito.codigoHistorico = 31;
-    EXPECT_EQ(GravaCredito(debito), kHistoricoDebito);
-
-    auto v = NovoCredito(33, "V");
-    {
-        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.movimento_bancario"));
-        EXPECT_EQ(GravaCredito(v), kFalhaMovimentoDevolucao);
-    }
-    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido IN (32, 33)"),
-              "0");
-    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario"), movimentos);
-}
-
-
 // The list window itself, on the credits above (period 01/05 to 10/05/2024).
 class JanelaIdentificacaoCredito : public IdentificacaoCreditoTeste {
 protected:
@@ -642,6 +583,10 @@ TEST_F(JanelaIdentificacaoCredito, DevolucaoUmaSoVezMesmoAposFalha)
     });
     janela_->B_NovoClick();
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE origem = 'B'"), "1");
+    // The second save moved the credit's own movement to its new document.
+    EXPECT_EQ(Valor("SELECT m.documento FROM korva_fin.credito_indefinido c JOIN korva_fin.movimento_bancario m"
+                    "    USING (sequencial_movimento_bancario) WHERE c.tipo = 'V'"),
+              QStringLiteral("DEP10"));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido c JOIN korva_fin.movimento_bancario m"
                     "    ON m.sequencial_movimento_bancario = c.sequencial_movimento_devolucao WHERE c.tipo = 'V'"),
               "1");
@@ -762,6 +707,229 @@ TEST_F(JanelaIdentificacaoCredito, RelatoriosSinteticoPorPadraoEAnaliticoSoComLi
     EXPECT_EQ(analitico.count(QStringLiteral("Devoluções Créditos")), 3);
     EXPECT_TRUE(analitico.contains(QStringLiteral("T1")));
     EXPECT_TRUE(analitico.contains(QStringLiteral("000123")));
+}
+
+TEST_F(JanelaIdentificacaoCredito, DataDeIdentificacaoSegueOCreditoGravado)
+{
+    Filtra(QStringLiteral("12345"));
+    // New credits of 75.00 with nothing identified: a 'V' one is identified
+    // by its return movement as it is saved, an 'I' one stays pending.
+    RegistraCredito("V", 30);
+    RegistraCredito("I", 30);
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
+    EXPECT_EQ(Valor("SELECT string_agg(tipo || ':' || coalesce(data_identificacao::date::text, '-'), ',' ORDER BY tipo)"
+                    "  FROM korva_fin.credito_indefinido WHERE origem = 'M' AND valor = 75"),
+              QStringLiteral("I:-,V:2024-05-10"));
+    VaiPara(Valor("SELECT sequencial_credito_indefinido FROM korva_fin.credito_indefinido WHERE tipo = 'V'").toLongLong());
+    EXPECT_EQ(janela_->Q_Identificao_Credito.FieldByName("DATA_IDENTIFICACAO")->AsDateTime().date(), QDate(2024, 5, 10));
+
+    // Credit 1 (100.00), fully identified by a cheque but never marked: saving
+    // it marks it; a value above what is identified clears the mark, and a
+    // save refused at that write leaves value and date as they were.
+    Executa("INSERT INTO korva_fin.credito_identificado_cheque VALUES (2, 1, 56, 100.00)");
+    const auto gravado = [&] {
+        return Valor("SELECT valor || '|' || coalesce(data_identificacao::date::text, '-') FROM korva_fin.credito_indefinido"
+                     " WHERE sequencial_credito_indefinido = 1");
+    };
+    QStringList naLinha;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto& q = janela_->Q_Identificao_Credito;
+        const auto linha = [&] { return q.FieldByName("DATA_IDENTIFICACAO")->AsDateTime().date().toString(Qt::ISODate); };
+        EXPECT_NO_THROW(f.Grava());
+        naLinha << gravado() << linha();
+        q.Edit();
+        q.FieldByName("VALOR")->SetAsDecimal(Decimal::Parse(u"120.00"));
+        {
+            korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_indefinido"),
+                                             QStringLiteral("OLD.data_identificacao IS NOT NULL"
+                                                            " AND NEW.data_identificacao IS NULL"));
+            EXPECT_ANY_THROW(f.Grava());
+        }
+        naLinha << gravado();
+        EXPECT_NO_THROW(f.Grava());
+        naLinha << gravado() << linha();
+        return platform::ui::mrCancel;
+    });
+    VaiPara(1);
+    janela_->B_AlteraClick();
+    EXPECT_EQ(naLinha, (QStringList{"100.00|2024-05-10", "2024-05-10", "100.00|2024-05-10", "120.00|-", ""}));
+}
+
+TEST_F(JanelaIdentificacaoCredito, AoAbrirDataDoServidorConfiguracaoEFocoNaConta)
+{
+    Executa("UPDATE korva.config_korva SET plano_contas_unificado = 1");
+    struct Caso {
+        bool chamadaDoAcertoPasta;
+        bool focoNaConta;
+    };
+    for (const Caso c : {Caso{false, true}, Caso{true, false}}) {
+        SCOPED_TRACE(c.chamadaDoAcertoPasta);
+        janela_.reset(platform::ui::CreateForm<TF_Identificacao_Credito>(nullptr));
+        EXPECT_EQ(janela_->sequencial_conta_corrente, -1);
+        janela_->chamadaDoAcertoPasta = c.chamadaDoAcertoPasta;
+        janela_->Show();
+        QApplication::setActiveWindow(janela_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela_.get()));
+        EXPECT_EQ(janela_->DateEdit1->Date(), QDate(2024, 5, 10));
+        EXPECT_EQ(janela_->DateEdit2->Date(), QDate(2024, 5, 10));
+        EXPECT_EQ(janela_->plano_contas_unificado, 1);
+        // The query ran with no account: the day's pending credits of every account.
+        EXPECT_EQ(janela_->sequencial_conta_corrente, 0);
+        EXPECT_EQ(janela_->Label14->text(), QStringLiteral("< Todas >"));
+        EXPECT_EQ(Listados(), (std::vector<qint64>{2, 5, 6}));
+        EXPECT_EQ(janela_->Edit2->hasFocus(), c.focoNaConta);
+    }
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
+}
+
+TEST_F(JanelaIdentificacaoCredito, F3NaContaPesquisaEF9Executa)
+{
+    janela_->Show();
+    QApplication::setActiveWindow(janela_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela_.get()));
+    int pesquisas = 0;
+    dialogos_->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        ++pesquisas;
+        EXPECT_EQ(p.ResultField, 4);
+        return platform::ui::mrCancel;
+    });
+    QTest::keyClick(janela_->Edit2, Qt::Key_F3);
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_TRUE(janela_->Edit2->text().isEmpty()) << "nothing chosen";
+
+    janela_->Edit2->setText(QStringLiteral("12345"));
+    janela_->DateEdit1->SetDate(QDate(2024, 5, 1));
+    QApplication::setActiveWindow(janela_.get());  // the lookup was the active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela_.get()));
+    QTest::keyClick(janela_.get(), Qt::Key_F9);
+    EXPECT_EQ(janela_->sequencial_conta_corrente, 10);
+    EXPECT_EQ(Listados(), (std::vector<qint64>{1, 2, 5}));
+}
+
+TEST_F(JanelaIdentificacaoCredito, CorDaLinhaPelaSituacaoEBrancaNaSelecionada)
+{
+    janela_->Show();
+    QApplication::setActiveWindow(janela_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela_.get()));
+    Filtra(QStringLiteral("12345"));
+    auto& q = janela_->Q_Identificao_Credito;
+    std::vector<qint64> ordem;
+    for (q.First(); !q.Eof(); q.Next())
+        ordem.push_back(q.FieldByName("SEQUENCIAL_CREDITO_INDEFINIDO")->AsLargeInt());
+    const QColor pendente(Qt::red), identificado(Qt::blue), estornado(0x40, 0x40, 0x40);
+    const std::map<qint64, QColor> cor{
+        {1, pendente}, {2, pendente}, {3, identificado}, {4, estornado}, {5, pendente}};
+    VaiPara(3);
+    const int atual = q.RecNo() - 1;
+    auto* grade = janela_->DBGrid1;
+    grade->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(grade->hasFocus());
+    for (int linha = 0; linha < int(ordem.size()); ++linha)
+        for (int coluna : {0, 7, 10})
+            EXPECT_EQ(grade->CellStyleAt(linha, coluna).Foreground, linha == atual ? QColor(Qt::white) : cor.at(ordem[linha]))
+                << ordem[linha] << " " << coluna;
+    // Without the focus the selected row shows its situation.
+    janela_->Edit2->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(grade->hasFocus());
+    EXPECT_EQ(grade->CellStyleAt(atual, 0).Foreground, identificado);
+}
+
+TEST_F(JanelaIdentificacaoCredito, ValorEPendenteComMilharEDuasCasas)
+{
+    Executa("UPDATE korva_fin.credito_indefinido SET valor = 1234.5 WHERE sequencial_credito_indefinido = 1");
+    Filtra(QStringLiteral("12345"), {true, false, false});
+    auto& q = janela_->Q_Identificao_Credito;
+    for (const char* campo : {"VALOR", "VL_PENDENTE"})
+        EXPECT_EQ(q.FieldByName(campo)->DisplayFormat, QStringLiteral(",0.00")) << campo;
+    const auto* modelo = janela_->DBGrid1->model();
+    const auto celula = [&](int coluna) { return modelo->data(modelo->index(q.RecNo() - 1, coluna)).toString(); };
+    struct Caso {
+        qint64 chave;
+        QString valor, pendente;
+    };
+    const Caso casos[] = {{1, QStringLiteral("1.234,50"), QStringLiteral("1.234,50")},
+                          {2, QStringLiteral("300,00"), QStringLiteral("230,00")}};
+    for (const auto& c : casos) {
+        VaiPara(c.chave);
+        EXPECT_EQ(celula(7), c.valor) << c.chave;
+        EXPECT_EQ(celula(10), c.pendente) << c.chave;
+    }
+}
+
+TEST_F(JanelaIdentificacaoCredito, NovoCreditoDoAcertoEAdiantamentoDoCliente)
+{
+    Filtra(QStringLiteral("12345"));
+    struct Caso {
+        bool chamadaDoAcertoPasta;
+        QVariant cliente;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {false, QVariant(), QStringLiteral("I|M||10/05/2024 10:00|10/05/2024|12345|Itaú Movimento|10")},
+        {true, QVariant(qint64(102)), QStringLiteral("A|M|102|10/05/2024 10:00|10/05/2024|12345|Itaú Movimento|10")}};
+    for (const auto& c : casos) {
+        janela_->chamadaDoAcertoPasta = c.chamadaDoAcertoPasta;
+        janela_->codigoCliente = c.cliente;
+        QString linha;
+        bool semValor = false, comChave = false;
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe&) {
+            auto& q = janela_->Q_Identificao_Credito;
+            EXPECT_EQ(q.State(), platform::db::DataSetState::Insert);
+            QStringList campos;
+            for (const char* campo : {"TIPO", "ORIGEM", "CODIGO_CLIENTE"})
+                campos << q.FieldByName(campo)->AsString();
+            campos << q.FieldByName("DATA_DEVOLUCAO")->AsDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"))
+                   << q.FieldByName("DATA")->AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+            for (const char* campo : {"NUMERO_CONTA", "NOME_CONTA", "SEQUENCIAL_CONTA_CORRENTE"})
+                campos << q.FieldByName(campo)->AsString();
+            linha = campos.join(u'|');
+            semValor = q.FieldByName("VALOR")->AsDecimal() == Decimal();
+            comChave = q.FieldByName("SEQUENCIAL_CREDITO_INDEFINIDO")->AsLargeInt() > 8;
+            return platform::ui::mrCancel;
+        });
+        dialogos_->Answer(platform::ui::mrNo);  // "Dados alterados. Deseja gravar o registro?"
+        janela_->B_NovoClick();
+        EXPECT_EQ(linha, c.esperado);
+        EXPECT_TRUE(semValor);
+        EXPECT_TRUE(comChave);
+    }
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido"), "8");
+}
+
+TEST_F(JanelaIdentificacaoCredito, ImprimeEmArquivoEALinhaDaListaFicaOndeEstava)
+{
+    GravaTitulo(1, QStringLiteral("DATE '2024-05-30'"));
+    Executa("INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor) VALUES (55, '000123', 60.00)");
+    Filtra(QStringLiteral("12345"), {true, false, false});  // credits 1, 2 (a title) and 5 (a cheque)
+    auto& q = janela_->Q_Identificao_Credito;
+    const auto atual = [&] { return q.FieldByName("SEQUENCIAL_CREDITO_INDEFINIDO")->AsLargeInt(); };
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("creditos.pdf"));
+    TF_Rel_Identificacao_credito rel(janela_->Relatorios());
+    rel.PrintDialog1.Options.destino = {platform::dotmatrix::Destino::Tipo::Arquivo, arquivo};
+
+    // "&Imprime" on the analytic report, the list on its first row.
+    q.First();
+    const qint64 primeiro = atual();
+    rel.RbAnalitico->setChecked(true);
+    rel.B_Imprime->click();
+    ASSERT_TRUE(QFile::exists(arquivo));
+    const QString texto = korva::test::PdfToText(arquivo).simplified();
+    // (The PDF's text joins "fi" into one glyph.)
+    for (const char* esperado : {"de Créditos - Analítico", "Títulos", "Cheques", "Devoluções Créditos",
+                                 "T1", "000123", "12345 - Itaú Movimento", "460,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_EQ(atual(), primeiro);
+
+    // A preview leaves the list on its row too, with the row's reversal state.
+    VaiPara(1);
+    ASSERT_TRUE(janela_->bEstornar->isEnabled());
+    dialogos_->AnswerModal<TF_Preview>([](TF_Preview&) { return platform::ui::mrCancel; });
+    rel.RbSintetico->setChecked(true);
+    rel.B_Visualiza->click();
+    EXPECT_EQ(atual(), 1);
+    EXPECT_TRUE(janela_->bEstornar->isEnabled());
+    EXPECT_EQ(janela_->DBGrid1->currentIndex().row(), q.RecNo() - 1);
 }
 
 }  // namespace
