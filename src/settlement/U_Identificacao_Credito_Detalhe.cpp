@@ -706,6 +706,9 @@ void TF_Identificacao_Credito_Detalhe::B_ExcluiDevolucaoClick()
 void TF_Identificacao_Credito_Detalhe::MostraSomenteLeitura(platform::db::Query& creditos)
 {
     HabilitaControles(this, false);
+    // The type is a pair of plain radio buttons, which the walk above leaves alone.
+    for (QRadioButton* r : {ui_->rbIndefinido, ui_->rbAdiantamento})
+        r->setEnabled(false);
     B_Sair->setEnabled(true);
     Sair1->setEnabled(true);
     for (QToolButton* b : {B_Novo, B_Grava}) {

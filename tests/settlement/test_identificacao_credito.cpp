@@ -316,6 +316,20 @@ INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, 
         korva::InsereClausulaIn(2, c.titulo);
         EXPECT_EQ(sql::ClienteTitulosAceitos(100, sql::ChaveTitulo::Sequencial), c.aceito) << c.titulo;
     }
+    // A customer without a root, or a code no customer has, shares it with
+    // nobody: another customer's title is refused, its own accepted.
+    struct CasoSemRaiz {
+        qint64 cliente, titulo;
+        bool aceito;
+    };
+    const CasoSemRaiz semRaiz[] = {{104, 6001, false}, {104, 6002, false}, {104, 6004, true},
+                                   {104, 6006, true},  {999, 6001, false}, {999, 6005, false}};
+    for (const auto& c : semRaiz) {
+        korva::LimpaClausulaIn(2);
+        korva::InsereClausulaIn(2, c.titulo);
+        EXPECT_EQ(sql::ClienteTitulosAceitos(c.cliente, sql::ChaveTitulo::Sequencial), c.aceito)
+            << c.cliente << " " << c.titulo;
+    }
     korva::LimpaClausulaIn(2);
     korva::InsereClausulaIn(2, QStringLiteral("B6005"));
     EXPECT_FALSE(sql::ClienteTitulosAceitos(100, sql::ChaveTitulo::NumeroBanco));
@@ -939,6 +953,7 @@ TEST_F(DetalheCreditoTeste, ClienteForaDaRaizEDaRedeBloqueiaGravaESair)
     const Caso casos[] = {
         {"A", "100", 6104, true, false},   // 104 outside 100's root and network
         {"A", "100", 6102, false, false},  // 102 shares the root
+        {"A", "104", 6104, true, false},   // no root: 6101 of 100 is another's
         {"I", "NULL", 6104, true, true},   // pairwise: 100 and 104 share nothing
         {"I", "NULL", 6102, false, false},
     };
