@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DateEdit.h"
 #include "src/foundation/core/Formatacao.h"
@@ -89,6 +90,11 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     SetCaption(QStringLiteral("Identificação de Créditos"));
     MontaCorpo(*this, *ui_);
     korva::VinculaCampos(*this, creditos);
+    // Shown, never typed into: the field link decides, not the edit's own flag.
+    for (platform::ui::DBEdit* e : {ui_->DBEditConta, ui_->DBEditNomeConta, ui_->DBEditCodigoBanco, ui_->DBEditNomeBanco,
+                                    ui_->DBEditCodigoAgencia, ui_->DBEditNomeAgencia, ui_->DBEditIndice,
+                                    ui_->DBEditDescricaoHistorico, ui_->DBEditDescricaoTipoBaixa, ui_->DBEditRazaoSocial})
+        e->SetReadOnly(true);
     // A credit is never started here: the list's Novo does it.
     B_Novo->setVisible(false);
     B_Novo->setEnabled(false);

@@ -32,6 +32,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace korva::liquidacao::credito;
 using platform::Decimal;
 
@@ -688,6 +690,128 @@ TEST_F(JanelaIdentificacaoCredito, ContaEscolhidaNaPesquisaFicaAteONumeroMudar)
     Filtra(QStringLiteral("12345"));
     Filtra(QStringLiteral("777"));
     EXPECT_EQ(janela_->sequencial_conta_corrente, 13);
+}
+
+// A lookup's rows in one column (all of them, whatever the word typed), then
+// the row whose "Código" is `escolhe` taken (none: cancelled).
+std::function<platform::ui::ModalResult(TF_PesquisaGlobal&)> Pesquisa(QStringList& linhas, const char* coluna,
+                                                                      const QVariant& escolhe)
+{
+    return [&linhas, coluna, escolhe](TF_PesquisaGlobal& p) {
+        if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+            p.Query.Close();
+            palavra->SetAsString(QStringLiteral("%"));
+        }
+        if (!p.Query.Active())
+            p.Query.Open();
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            linhas << p.Query.FieldByName(QString::fromUtf8(coluna))->AsString();
+        if (!escolhe.isValid())
+            return platform::ui::mrCancel;
+        EXPECT_TRUE(p.Query.Locate(QString::fromUtf8(coluna), escolhe));
+        return platform::ui::mrOk;
+    };
+}
+
+TEST_F(JanelaIdentificacaoCredito, NovoCreditoTomaHistoricoEspecieETipoBaixaDasPesquisasSoEnquantoNovo)
+{
+    // Settlement kinds 3 (bank, paying) and 4 (not bank) are never offered.
+    Executa("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES"
+            " (3, 'Banco Pagar', 'B', 0), (4, 'Dinheiro', 'D', 1);"
+            "UPDATE korva_fin.historico_bancario SET transferencia_automatica = 0");
+    Filtra(QStringLiteral("12345"));
+    QStringList historicos, especies, tipos, editaveis;
+    QString descricao, especie, descricaoTipo, transferencia, tipoInvalido;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto& q = janela_->Q_Identificao_Credito;
+        for (const char* nome : {"DBEditHistorico", "DBEditEspecie", "DBEditDocumento", "DBEditValor", "DBEditTipoBaixa",
+                                 "DBEditData"}) {
+            auto* e = f.findChild<QLineEdit*>(QLatin1String(nome));
+            if (e->isEnabled() && !e->isReadOnly())
+                editaveis << QLatin1String(nome);
+        }
+        for (QToolButton* b : {f.b_Historico, f.b_Especie, f.b_TipoBaixa})
+            if (b->isEnabled())
+                editaveis << b->objectName();
+        // Credit histories that neither transfer nor make credits of their own.
+        dialogos_->AnswerModal<TF_PesquisaGlobal>(Pesquisa(historicos, "Código", 30));
+        f.b_Historico->click();
+        descricao = q.FieldByName("DESCRICAO_HISTORICO")->AsString();
+        especie = q.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsString();
+        // A transfer history typed in: nothing to bring.
+        q.FieldByName("CODIGO_HISTORICO")->SetAsInteger(34);
+        emit f.findChild<QLineEdit*>(QStringLiteral("DBEditHistorico"))->editingFinished();
+        transferencia = q.FieldByName("DESCRICAO_HISTORICO")->AsString() + u'|'
+                        + q.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsString();
+        dialogos_->AnswerModal<TF_PesquisaGlobal>(Pesquisa(especies, "Espécie", {}));
+        f.b_Especie->click();
+        dialogos_->AnswerModal<TF_PesquisaGlobal>(Pesquisa(tipos, "Código", 2));
+        f.b_TipoBaixa->click();
+        descricaoTipo = q.FieldByName("DESCRICAO_TIPO_BAIXA")->AsString();
+        q.FieldByName("CODIGO_TIPO_BAIXA")->SetAsInteger(4);
+        emit f.findChild<QLineEdit*>(QStringLiteral("DBEditTipoBaixa"))->editingFinished();
+        tipoInvalido = q.FieldByName("DESCRICAO_TIPO_BAIXA")->AsString();
+        dialogos_->Answer(platform::ui::mrNo);  // "Dados alterados...": not kept
+        return platform::ui::mrCancel;
+    });
+    janela_->B_NovoClick();
+    EXPECT_EQ(editaveis, (QStringList{"DBEditHistorico", "DBEditEspecie", "DBEditDocumento", "DBEditValor",
+                                      "DBEditTipoBaixa", "DBEditData", "b_Historico", "b_Especie", "b_TipoBaixa"}));
+    EXPECT_EQ(historicos, QStringList{"30"});
+    EXPECT_EQ(descricao, QStringLiteral("Recebimento"));
+    EXPECT_EQ(especie, QStringLiteral("5"));
+    EXPECT_EQ(transferencia, QStringLiteral("|"));
+    EXPECT_EQ(especies, QStringList{"5"});  // credit species only; cancelled
+    EXPECT_EQ(tipos, QStringList{"2"});
+    EXPECT_EQ(descricaoTipo, QStringLiteral("Banco"));
+    EXPECT_TRUE(tipoInvalido.isEmpty());
+
+    // A saved credit: its movement data stays, the type and customer may change.
+    VaiPara(1);
+    QStringList editaveisDepois;
+    bool tipoEditavel = false;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        for (const char* nome : {"DBEditHistorico", "DBEditEspecie", "DBEditDocumento", "DBEditValor", "DBEditTipoBaixa",
+                                 "DBEditData"}) {
+            auto* e = f.findChild<QLineEdit*>(QLatin1String(nome));
+            if (e->isEnabled() && !e->isReadOnly())
+                editaveisDepois << QLatin1String(nome);
+        }
+        for (QToolButton* b : {f.b_Historico, f.b_Especie, f.b_TipoBaixa})
+            if (b->isEnabled())
+                editaveisDepois << b->objectName();
+        tipoEditavel = f.findChild<QRadioButton*>(QStringLiteral("rbAdiantamento"))->isEnabled()
+                       && f.b_Cliente->isEnabled();
+        return platform::ui::mrCancel;
+    });
+    janela_->B_AlteraClick();
+    EXPECT_TRUE(editaveisDepois.isEmpty()) << editaveisDepois.join(u' ').toStdString();
+    EXPECT_TRUE(tipoEditavel);
+    EXPECT_TRUE(dialogos_->Failures().isEmpty()) << dialogos_->Failures().join(u'\n').toStdString();
+}
+
+TEST_F(JanelaIdentificacaoCredito, CabecalhoMostraContaBancoAgenciaEIndice)
+{
+    Executa("UPDATE korva_fin.agencia SET nome = 'Centro' WHERE sequencial_agencia = 1;"
+            "UPDATE korva_fin.conta_corrente SET codigo_indice = 1 WHERE sequencial_conta_corrente = 10");
+    Filtra(QStringLiteral("12345"));
+    VaiPara(1);
+    QStringList textos;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        // Shown only, even with the credit in edit.
+        for (const char* nome : {"DBEditConta", "DBEditNomeConta", "DBEditCodigoBanco", "DBEditNomeBanco",
+                                 "DBEditCodigoAgencia", "DBEditNomeAgencia", "DBEditIndice", "DBEditDescricaoHistorico",
+                                 "DBEditDescricaoTipoBaixa", "DBEditRazaoSocial"}) {
+            auto* e = f.findChild<QLineEdit*>(QLatin1String(nome));
+            textos << (e ? e->text() : QStringLiteral("?"));
+            if (!e || !e->isReadOnly())
+                EXPECT_TRUE(false) << nome;
+        }
+        return platform::ui::mrCancel;
+    });
+    janela_->B_AlteraClick();
+    EXPECT_EQ(textos.mid(0, 8), (QStringList{"12345", "Itaú Movimento", "341", "Itaú", "0001", "Centro", "Real",
+                                             "Recebimento"}));
 }
 
 TEST_F(JanelaIdentificacaoCredito, UmCreditoNoConjuntoDaLista)
