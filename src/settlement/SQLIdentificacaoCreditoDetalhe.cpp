@@ -61,6 +61,16 @@ SELECT r.sequencial_recebimento_titulo id_recebimento_titulo, ci.id_credito_iden
  ORDER BY ci.id_credito_identificado)SQL");
 }
 
+std::optional<qint64> RetornaMovimentoBancarioCredito(qint64 credito)
+{
+    const QVariant movimento = ks::Valor(QStringLiteral("SELECT sequencial_movimento_bancario FROM korva_fin.credito_indefinido"
+                                                        " WHERE sequencial_credito_indefinido = :id"),
+                                         {{"id", credito}});
+    if (movimento.isNull() || movimento.toString().isEmpty())
+        return std::nullopt;
+    return movimento.toLongLong();
+}
+
 QString TextoChequesIdentificados()
 {
     return QStringLiteral(R"SQL(/*PRG # 6359*/

@@ -565,18 +565,13 @@ void TF_Identificacao_Credito_Detalhe::ValidaClienteTituloIdentificado(qint64 cl
 
 void TF_Identificacao_Credito_Detalhe::GravaCreditoAntesDaLinha()
 {
-    if (!Editando() || (MainTable->State() == DataSetState::Edit && !MainTable->Modified()))
+    // An unchanged saved credit has nothing to save; one whose save failed has.
+    if (!Editando()
+        || (MainTable->State() == DataSetState::Edit && !MainTable->Modified() && !MainTable->UpdatesPending()))
         return;
     try {
-        TF_DetailGrid2::Grava();
-        if (MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->IsNull()) {
-            const QVariant movimento = korva::sql::Valor(
-                QStringLiteral("SELECT sequencial_movimento_bancario FROM korva_fin.credito_indefinido"
-                               " WHERE sequencial_credito_indefinido = :id"),
-                {{"id", Credito()}});
-            MainTable->Edit();
-            MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->SetValue(movimento);
-        }
+        Grava();  // this window's save, with its checks
+        AtribuiMovimentoBancario();
         if (!Editando())
             MainTable->Edit();
     } catch (const platform::EAbort&) {
@@ -586,6 +581,27 @@ void TF_Identificacao_Credito_Detalhe::GravaCreditoAntesDaLinha()
                                  {platform::ui::mbOK});
         platform::Abort();
     }
+}
+
+void TF_Identificacao_Credito_Detalhe::AtribuiMovimentoBancario()
+{
+    const QString campo = QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO");
+    if (!MainTable->FieldByName(campo)->IsNull())
+        return;
+    const qint64 credito = Credito();
+    if (const auto movimento = sql::RetornaMovimentoBancarioCredito(credito)) {
+        if (!Editando())
+            MainTable->Edit();
+        MainTable->FieldByName(campo)->SetAsInteger(*movimento);
+        return;
+    }
+    // Still none: the list's credits read again and back on this one.
+    MainTable->Close();
+    MainTable->Open();
+    const bool achou = MainTable->Locate(QStringLiteral("SEQUENCIAL_CREDITO_INDEFINIDO"), credito);
+    // No row may hang on a credit without its movement, nor on another credit.
+    if (!achou || MainTable->FieldByName(campo)->IsNull())
+        throw platform::Exception(QStringLiteral("O crédito gravado não tem movimento bancário."));
 }
 
 void TF_Identificacao_Credito_Detalhe::B_BaixarClick()

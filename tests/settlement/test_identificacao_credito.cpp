@@ -814,6 +814,107 @@ TEST_F(JanelaIdentificacaoCredito, CabecalhoMostraContaBancoAgenciaEIndice)
                                              "Recebimento"}));
 }
 
+// A row added to a new or changed credit saves the credit first; the row
+// then hangs on the movement the database gave it, and the credit is back in
+// edit.
+TEST_F(JanelaIdentificacaoCredito, LinhaNoCreditoNovoOuAlteradoGravaOCreditoAntes)
+{
+    Executa("INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa) VALUES"
+            " (81, '000081', 75.00, 1), (83, '000083', 10.00, 1);"
+            "SELECT setval('korva_fin.sq_credito_identificado_cheque', 100)");
+    Filtra(QStringLiteral("12345"));
+    const auto baixaCheque = [](TF_Identificacao_Credito_Detalhe& f, const char* chave) {
+        f.pcIdentificacao->setCurrentIndex(1);
+        f.edPesquisaCheque->setText(QLatin1String(chave));
+        f.B_BaixarCheque->click();
+    };
+    const QString credito = QString::number(Valor("SELECT last_value + 1 FROM korva_fin.sq_credito_indefinido").toLongLong());
+    const auto salvos = [&] {
+        return Valor(QStringLiteral("SELECT count(*) FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = %1")
+                         .arg(credito))
+               + Valor("SELECT count(*) FROM korva_fin.credito_identificado_cheque WHERE sequencial_cheque_pre = 81");
+    };
+    QString movimentoNaLinha, estado, falhou;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto& q = janela_->Q_Identificao_Credito;
+        q.FieldByName("CODIGO_TIPO_BAIXA")->SetAsInteger(2);
+        q.FieldByName("VALOR")->SetAsDecimal(Decimal::Parse(u"75.00"));
+        q.FieldByName("CODIGO_HISTORICO")->SetAsInteger(30);
+        q.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->SetAsString(QStringLiteral("5"));
+        q.FieldByName("DOCUMENTO")->SetAsString(QStringLiteral("DEP9"));
+        {
+            korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_indefinido"));
+            baixaCheque(f, "81");
+        }
+        falhou = salvos();
+        baixaCheque(f, "81");
+        movimentoNaLinha = q.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsString();
+        estado = q.State() == platform::db::DataSetState::Edit ? QStringLiteral("Edit") : QStringLiteral("?");
+        dialogos_->Answer(platform::ui::mrNo);
+        return platform::ui::mrCancel;
+    });
+    janela_->B_NovoClick();
+    EXPECT_EQ(falhou, QStringLiteral("00")) << "a failed save writes neither the credit nor the row";
+    EXPECT_EQ(dialogos_->Texts().value(0), QStringLiteral("Erro! Não foi possível efetuar a baixa!"));
+    EXPECT_EQ(salvos(), "11");
+    EXPECT_EQ(estado, QStringLiteral("Edit"));
+    EXPECT_FALSE(movimentoNaLinha.isEmpty());
+    EXPECT_EQ(movimentoNaLinha, Valor(QStringLiteral("SELECT sequencial_movimento_bancario FROM korva_fin.credito_indefinido"
+                                                     " WHERE sequencial_credito_indefinido = %1")
+                                          .arg(credito)));
+
+    // A saved credit changed: its change is saved (the movement follows) before the row.
+    VaiPara(1);
+    QString estadoAlterado;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto& q = janela_->Q_Identificao_Credito;
+        q.FieldByName("CODIGO_CLIENTE")->SetAsInteger(100);
+        baixaCheque(f, "83");
+        estadoAlterado = q.State() == platform::db::DataSetState::Edit ? QStringLiteral("Edit") : QStringLiteral("?");
+        return platform::ui::mrCancel;
+    });
+    janela_->B_AlteraClick();
+    EXPECT_EQ(estadoAlterado, QStringLiteral("Edit"));
+    EXPECT_EQ(Valor("SELECT codigo_cliente || '/' || (SELECT count(*) FROM korva_fin.credito_identificado_cheque x"
+                    "  WHERE x.sequencial_credito_indefinido = 1 AND x.sequencial_cheque_pre = 83)"
+                    "  FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = 1"),
+              "100/1");
+    EXPECT_TRUE(dialogos_->Failures().isEmpty()) << dialogos_->Failures().join(u'\n').toStdString();
+}
+
+// The database gave the saved credit no movement: the list is read again,
+// and with none there either nothing hangs on the credit.
+TEST_F(JanelaIdentificacaoCredito, CreditoGravadoSemMovimentoNaoRecebeALinha)
+{
+    Executa(R"SQL(
+INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa) VALUES (81, '000081', 75.00, 1);
+CREATE FUNCTION public.teste_sem_movimento() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN NEW.sequencial_movimento_bancario := NULL; RETURN NEW; END $$;
+CREATE TRIGGER zz_sem_movimento BEFORE INSERT ON korva_fin.credito_indefinido
+    FOR EACH ROW EXECUTE FUNCTION public.teste_sem_movimento();
+)SQL");
+    Filtra(QStringLiteral("12345"));
+    const int listados = janela_->Q_Identificao_Credito.RecordCount();
+    int depois = -1;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto& q = janela_->Q_Identificao_Credito;
+        q.FieldByName("CODIGO_TIPO_BAIXA")->SetAsInteger(2);
+        q.FieldByName("VALOR")->SetAsDecimal(Decimal::Parse(u"75.00"));
+        q.FieldByName("CODIGO_HISTORICO")->SetAsInteger(30);
+        q.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->SetAsString(QStringLiteral("5"));
+        f.pcIdentificacao->setCurrentIndex(1);
+        f.edPesquisaCheque->setText(QStringLiteral("81"));
+        f.B_BaixarCheque->click();
+        depois = q.RecordCount();
+        return platform::ui::mrCancel;
+    });
+    janela_->B_NovoClick();
+    Executa("DROP TRIGGER zz_sem_movimento ON korva_fin.credito_indefinido; DROP FUNCTION public.teste_sem_movimento()");
+    EXPECT_EQ(dialogos_->Texts().value(0), QStringLiteral("Erro! Não foi possível efetuar a baixa!"));
+    EXPECT_EQ(depois, listados) << "read again: the credit without a movement is not listed";
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_identificado_cheque WHERE sequencial_cheque_pre = 81"), "0");
+}
+
 TEST_F(JanelaIdentificacaoCredito, UmCreditoNoConjuntoDaLista)
 {
     janela_->AbreUmCredito(10, QDate(2024, 5, 1), 1);
