@@ -145,7 +145,9 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     MontaGrade(grdTitulos, &DS_Titulo,
                {{"SEQUENCIAL_TITULO_RECEBER", "Chave"}, {"NUMERO_TITULO", "Título"}, {"CODIGO_ESPECIE", "Espécie"},
                 {"FAVORECIDO", "Cliente"}, {"NOME_FANTASIA_CEDENTE", "Cedente"}, {"VALOR_BRUTO", "Bruto"},
-                {"ACRESCIMOS", "Acréscimos"}, {"DESCONTOS", "Descontos"}, {"VALOR_LIQUIDO", "Líquido"}});
+                {"ACRESCIMOS", "Acréscimos"}, {"DESCONTOS", "Descontos"}, {"VALOR_LIQUIDO", "Líquido"},
+                {"ID_ORDEM_VENDA", "Ordem Venda"}, {"NUMERO_REFERENCIA_FRIGORIFICO", "No. Referência Frigorífico"},
+                {"NUMERO_REFERENCIA_CLIENTE", "No. Referência Cliente"}});
     MontaGrade(grdCheques, &DS_Cheque,
                {{"SEQUENCIAL_CHEQUE_PRE", "Chave"}, {"NUMERO_CHEQUE", "Cheque"}, {"VALOR_BRUTO", "Bruto"},
                 {"VALOR_LIQUIDO", "Líquido"}});

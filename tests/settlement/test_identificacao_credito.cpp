@@ -14,6 +14,7 @@
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DateEdit.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/U_Preview.h"
@@ -1092,6 +1093,39 @@ TEST_F(DetalheCreditoTeste, AsTresListasComSeusTotaisEOPendente)
     EXPECT_EQ(cheques, 0);
     EXPECT_EQ(pendente, QStringLiteral("230,00"));
     EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join(u'|').toStdString();
+}
+
+TEST_F(DetalheCreditoTeste, TituloMostraAUltimaOrdemDeVendaDaSuaNota)
+{
+    // Credit 2's title 6101 came out on note 5001, whose two containers reach
+    // orders 11 and 12; title 6102 (also on the credit) has no note.
+    Executa(R"SQL(
+INSERT INTO korva_ven.ordem_venda (id_ordem_venda, descricao, numero_referencia_frigorifico, numero_referencia_cliente)
+     VALUES (11, 'OV 11', 'FRG-11', 'CLI-11'), (12, 'OV 12', 'FRG-12', 'CLI-12');
+INSERT INTO korva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES (21, 'INV21', 11), (22, 'INV22', 12);
+INSERT INTO korva_ven.container (id_container, sequencial_nota_saida, id_invoice) VALUES (31, 5001, 22), (32, 5001, 21);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (41, 6101, 5001);
+)SQL");
+    Identifica(2, 801, 6102, "10.00");
+    AbreCredito(2);
+    QStringList titulos, linhas;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto* modelo = f.grdTitulos->Model();
+        for (int c = 9; c < modelo->columnCount(); ++c)
+            titulos << modelo->headerData(c, Qt::Horizontal).toString();
+        for (int l = 0; l < modelo->rowCount(); ++l) {
+            QStringList linha;
+            for (int c = 0; c < modelo->columnCount(); ++c)
+                if (c == 0 || c >= 9)
+                    linha << modelo->index(l, c).data().toString();
+            linhas << linha.join(u'|');
+        }
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(titulos, (QStringList{"Ordem Venda", "No. Referência Frigorífico", "No. Referência Cliente"}));
+    EXPECT_EQ(linhas, (QStringList{"6101|12|FRG-12|CLI-12", "6102|||"}));
 }
 
 TEST_F(DetalheCreditoTeste, CreditoCompletoGanhaADataEPerdeAoSairUmaLinha)
