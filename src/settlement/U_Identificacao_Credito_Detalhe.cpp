@@ -576,6 +576,7 @@ void TF_Identificacao_Credito_Detalhe::GravaCreditoAntesDaLinha()
         AtribuiMovimentoBancario();
         if (!Editando())
             MainTable->Edit();
+        HabilitaCamposInsercao();  // saved now: its movement data stays
     } catch (const platform::EAbort&) {
         throw;
     } catch (const std::exception&) {

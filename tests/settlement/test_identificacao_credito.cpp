@@ -851,6 +851,8 @@ TEST_F(JanelaIdentificacaoCredito, LinhaNoCreditoNovoOuAlteradoGravaOCreditoAnte
         baixaCheque(f, "81");
         movimentoNaLinha = q.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsString();
         estado = q.State() == platform::db::DataSetState::Edit ? QStringLiteral("Edit") : QStringLiteral("?");
+        if (f.b_Historico->isEnabled() || !f.findChild<QLineEdit*>(QStringLiteral("DBEditValor"))->isReadOnly())
+            estado += QStringLiteral(" com o movimento editável");
         dialogos_->Answer(platform::ui::mrNo);
         return platform::ui::mrCancel;
     });
