@@ -344,6 +344,8 @@ bool ClienteTitulosAceitos(qint64 cliente, ChaveTitulo chave)
     const QString compara = chave == ChaveTitulo::Sequencial ? QStringLiteral("l.numero = t.sequencial_titulo_receber")
                             : chave == ChaveTitulo::Numero  ? QStringLiteral("l.caracter = t.numero_titulo")
                                                             : QStringLiteral("l.caracter = t.numero_titulo_banco");
+    // A customer without a root (or no customer at all) shares it with nobody:
+    // the comparisons are made false, never left unknown.
     return !ks::Existe(QStringLiteral(R"SQL(/*PRG # 6359*/
 WITH x AS (SELECT cgc_matriz raiz FROM korva_fin.cliente WHERE codigo_cliente = :cliente)
 SELECT 1
@@ -351,11 +353,11 @@ SELECT 1
   JOIN korva.clausula_in l ON l.chave = 2 AND %1
   LEFT JOIN korva_fin.cliente ct ON ct.codigo_cliente = t.codigo_cliente
  WHERE t.codigo_cliente IS DISTINCT FROM :cliente AND t.codigo_cedente IS DISTINCT FROM :cliente
-   AND NOT (ct.cgc_matriz IS NOT NULL AND ct.cgc_matriz = (SELECT raiz FROM x))
+   AND NOT coalesce(ct.cgc_matriz = (SELECT raiz FROM x), false)
    AND NOT EXISTS (SELECT 1 FROM korva_fin.cliente c
                      JOIN korva_fin.titulo_receber a ON a.codigo_cliente = c.codigo_cliente
                     WHERE c.codigo_cliente = t.codigo_cedente AND c.cgc_matriz IS NOT NULL
-                      AND (c.cgc_matriz = (SELECT raiz FROM x) OR a.codigo_cedente = :cliente))
+                      AND (coalesce(c.cgc_matriz = (SELECT raiz FROM x), false) OR a.codigo_cedente = :cliente))
  LIMIT 1)SQL").arg(compara),
                        {{"cliente", cliente}});
 }

@@ -49,16 +49,37 @@ SELECT r.sequencial_recebimento_titulo id_recebimento_titulo, ci.id_credito_iden
        t.sequencial_titulo_receber, t.numero_titulo, e.codigo_especie, t.codigo_cliente,
        left(cl.razao_social, 40) favorecido, t.codigo_cedente, ce.nome_fantazia nome_fantasia_cedente,
        r.valor_bruto, coalesce(r.acrescimo1, 0) + coalesce(r.acrescimo2, 0) acrescimos,
-       coalesce(r.desconto1, 0) + coalesce(r.desconto2, 0) descontos, r.valor_liquido
+       coalesce(r.desconto1, 0) + coalesce(r.desconto2, 0) descontos, r.valor_liquido,
+       o.id_ordem_venda, o.numero_referencia_frigorifico, o.numero_referencia_cliente
   FROM korva_fin.recebimento_titulo r
   JOIN korva_fin.credito_identificado ci ON ci.id_recebimento_titulo = r.sequencial_recebimento_titulo
   JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
   LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
   LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = t.codigo_cliente
   LEFT JOIN korva_fin.cliente ce ON ce.codigo_cliente = t.codigo_cedente
+  -- The title's sales order, the latest when its note's containers reach more than one.
+  LEFT JOIN LATERAL (
+       SELECT ov.id_ordem_venda, ov.numero_referencia_frigorifico, ov.numero_referencia_cliente
+         FROM korva_fin.relacionamento_titulo_receber rt
+         JOIN korva_ven.container ct ON ct.sequencial_nota_saida = rt.sequencial_nota_saida
+         JOIN korva_ven.invoice iv ON iv.id_invoice = ct.id_invoice
+         JOIN korva_ven.ordem_venda ov ON ov.id_ordem_venda = iv.id_ordem_venda
+        WHERE rt.sequencial_titulo_receber = t.sequencial_titulo_receber
+        ORDER BY ov.id_ordem_venda DESC
+        LIMIT 1) o ON TRUE
  WHERE r.sequencial_movimento_bancario = :movimento
    AND coalesce(t.situacao_aprovacao, 'A') = 'A'
  ORDER BY ci.id_credito_identificado)SQL");
+}
+
+std::optional<qint64> RetornaMovimentoBancarioCredito(qint64 credito)
+{
+    const QVariant movimento = ks::Valor(QStringLiteral("SELECT sequencial_movimento_bancario FROM korva_fin.credito_indefinido"
+                                                        " WHERE sequencial_credito_indefinido = :id"),
+                                         {{"id", credito}});
+    if (movimento.isNull() || movimento.toString().isEmpty())
+        return std::nullopt;
+    return movimento.toLongLong();
 }
 
 QString TextoChequesIdentificados()

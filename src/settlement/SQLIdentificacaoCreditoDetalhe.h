@@ -37,6 +37,9 @@ bool ExcluiTituloIdentificado(qint64 idRecebimentoTitulo, qint64 idCreditoIdenti
 bool ExcluiChequeIdentificado(qint64 idCreditoIdentificadoCheque);
 bool ExcluiDevolucaoCredito(qint64 idCreditoIdentificadoDevolucao);
 
+// The bank movement the database gave the saved credit; none: nullopt.
+std::optional<qint64> RetornaMovimentoBancarioCredito(qint64 credito);
+
 // The client of the first identified title; 0 clears it. Committed as it runs.
 void AtualizaClientePrimeiraIdentificacao(qint64 credito, qint64 cliente);
 

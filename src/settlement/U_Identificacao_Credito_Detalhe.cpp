@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DateEdit.h"
 #include "src/foundation/core/Formatacao.h"
@@ -89,6 +90,11 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     SetCaption(QStringLiteral("Identificação de Créditos"));
     MontaCorpo(*this, *ui_);
     korva::VinculaCampos(*this, creditos);
+    // Shown, never typed into: the field link decides, not the edit's own flag.
+    for (platform::ui::DBEdit* e : {ui_->DBEditConta, ui_->DBEditNomeConta, ui_->DBEditCodigoBanco, ui_->DBEditNomeBanco,
+                                    ui_->DBEditCodigoAgencia, ui_->DBEditNomeAgencia, ui_->DBEditIndice,
+                                    ui_->DBEditDescricaoHistorico, ui_->DBEditDescricaoTipoBaixa, ui_->DBEditRazaoSocial})
+        e->SetReadOnly(true);
     // A credit is never started here: the list's Novo does it.
     B_Novo->setVisible(false);
     B_Novo->setEnabled(false);
@@ -139,7 +145,9 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     MontaGrade(grdTitulos, &DS_Titulo,
                {{"SEQUENCIAL_TITULO_RECEBER", "Chave"}, {"NUMERO_TITULO", "Título"}, {"CODIGO_ESPECIE", "Espécie"},
                 {"FAVORECIDO", "Cliente"}, {"NOME_FANTASIA_CEDENTE", "Cedente"}, {"VALOR_BRUTO", "Bruto"},
-                {"ACRESCIMOS", "Acréscimos"}, {"DESCONTOS", "Descontos"}, {"VALOR_LIQUIDO", "Líquido"}});
+                {"ACRESCIMOS", "Acréscimos"}, {"DESCONTOS", "Descontos"}, {"VALOR_LIQUIDO", "Líquido"},
+                {"ID_ORDEM_VENDA", "Ordem Venda"}, {"NUMERO_REFERENCIA_FRIGORIFICO", "No. Referência Frigorífico"},
+                {"NUMERO_REFERENCIA_CLIENTE", "No. Referência Cliente"}});
     MontaGrade(grdCheques, &DS_Cheque,
                {{"SEQUENCIAL_CHEQUE_PRE", "Chave"}, {"NUMERO_CHEQUE", "Cheque"}, {"VALOR_BRUTO", "Bruto"},
                 {"VALOR_LIQUIDO", "Líquido"}});
@@ -559,20 +567,16 @@ void TF_Identificacao_Credito_Detalhe::ValidaClienteTituloIdentificado(qint64 cl
 
 void TF_Identificacao_Credito_Detalhe::GravaCreditoAntesDaLinha()
 {
-    if (!Editando() || (MainTable->State() == DataSetState::Edit && !MainTable->Modified()))
+    // An unchanged saved credit has nothing to save; one whose save failed has.
+    if (!Editando()
+        || (MainTable->State() == DataSetState::Edit && !MainTable->Modified() && !MainTable->UpdatesPending()))
         return;
     try {
-        TF_DetailGrid2::Grava();
-        if (MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->IsNull()) {
-            const QVariant movimento = korva::sql::Valor(
-                QStringLiteral("SELECT sequencial_movimento_bancario FROM korva_fin.credito_indefinido"
-                               " WHERE sequencial_credito_indefinido = :id"),
-                {{"id", Credito()}});
-            MainTable->Edit();
-            MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->SetValue(movimento);
-        }
+        Grava();  // this window's save, with its checks
+        AtribuiMovimentoBancario();
         if (!Editando())
             MainTable->Edit();
+        HabilitaCamposInsercao();  // saved now: its movement data stays
     } catch (const platform::EAbort&) {
         throw;
     } catch (const std::exception&) {
@@ -580,6 +584,27 @@ void TF_Identificacao_Credito_Detalhe::GravaCreditoAntesDaLinha()
                                  {platform::ui::mbOK});
         platform::Abort();
     }
+}
+
+void TF_Identificacao_Credito_Detalhe::AtribuiMovimentoBancario()
+{
+    const QString campo = QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO");
+    if (!MainTable->FieldByName(campo)->IsNull())
+        return;
+    const qint64 credito = Credito();
+    if (const auto movimento = sql::RetornaMovimentoBancarioCredito(credito)) {
+        if (!Editando())
+            MainTable->Edit();
+        MainTable->FieldByName(campo)->SetAsInteger(*movimento);
+        return;
+    }
+    // Still none: the list's credits read again and back on this one.
+    MainTable->Close();
+    MainTable->Open();
+    const bool achou = MainTable->Locate(QStringLiteral("SEQUENCIAL_CREDITO_INDEFINIDO"), credito);
+    // No row may hang on a credit without its movement, nor on another credit.
+    if (!achou || MainTable->FieldByName(campo)->IsNull())
+        throw platform::Exception(QStringLiteral("O crédito gravado não tem movimento bancário."));
 }
 
 void TF_Identificacao_Credito_Detalhe::B_BaixarClick()
@@ -706,6 +731,9 @@ void TF_Identificacao_Credito_Detalhe::B_ExcluiDevolucaoClick()
 void TF_Identificacao_Credito_Detalhe::MostraSomenteLeitura(platform::db::Query& creditos)
 {
     HabilitaControles(this, false);
+    // The type is a pair of plain radio buttons, which the walk above leaves alone.
+    for (QRadioButton* r : {ui_->rbIndefinido, ui_->rbAdiantamento})
+        r->setEnabled(false);
     B_Sair->setEnabled(true);
     Sair1->setEnabled(true);
     for (QToolButton* b : {B_Novo, B_Grava}) {

@@ -122,6 +122,9 @@ private:
     void ValidaClienteTituloIdentificado(qint64 cliente, qint64 cedente);
     // Saves a changed credit before a row hangs on it.
     void GravaCreditoAntesDaLinha();
+    // The movement the database gave the saved credit, into its row; when
+    // it has none yet, the list's credits are read again.
+    void AtribuiMovimentoBancario();
     [[noreturn]] void RecusaPesquisa(const QString& texto);
     [[noreturn]] void RecusaForaDaRede(bool limpaCliente);
     // After a row was taken out.

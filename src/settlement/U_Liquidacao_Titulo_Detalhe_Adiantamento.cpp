@@ -4,12 +4,13 @@
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
-#include "src/settlement/CreditoUnico.h"
+#include "src/settlement/U_Identificacao_Credito.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 
 #include "ui_U_Liquidacao_Titulo_Detalhe_Adiantamento.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QToolButton>
 
 using namespace platform::ui;
@@ -92,16 +93,14 @@ void TF_Liquidacao_Titulo_Detalhe_Adiantamento::b_detalhesClick()
 {
     if (!Q_Adiantamento.Active() || Q_Adiantamento.IsEmpty())
         return;
-    platform::db::Query creditos(&Data_Base());
-    platform::db::DataSource ds;
-    ds.SetDataSet(&creditos);
-    korva::liquidacao::credito::AbreCreditoUnico(
-        creditos, empresa, Q_Adiantamento.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt(),
-        Q_Adiantamento.FieldByName(QStringLiteral("DATA"))->AsDateTime().date(),
-        Q_Adiantamento.FieldByName(QStringLiteral("SEQUENCIAL_CREDITO_INDEFINIDO"))->AsLargeInt());
-    // Released also when showing fails.
-    std::unique_ptr<TF_Identificacao_Credito_Detalhe> detalhe(new TF_Identificacao_Credito_Detalhe(ds, this));
-    detalhe->MostraSomenteLeitura(creditos);
+    // The list window, never shown, holds the credit; released also when showing fails.
+    std::unique_ptr<TF_Identificacao_Credito> lista(platform::ui::CreateForm<TF_Identificacao_Credito>(this));
+    if (const int indice = lista->DBLookupComboBox1->findData(empresa); indice >= 0)
+        lista->DBLookupComboBox1->setCurrentIndex(indice);
+    lista->AbreUmCredito(Q_Adiantamento.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt(),
+                         Q_Adiantamento.FieldByName(QStringLiteral("DATA"))->AsDateTime().date(),
+                         Q_Adiantamento.FieldByName(QStringLiteral("SEQUENCIAL_CREDITO_INDEFINIDO"))->AsLargeInt());
+    lista->F_Identificacao_Credito_Detalhe->MostraSomenteLeitura(lista->Q_Identificao_Credito);
 }
 
 void TF_Liquidacao_Titulo_Detalhe_Adiantamento::DBGrid1DblClick()

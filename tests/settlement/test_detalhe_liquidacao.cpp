@@ -14,6 +14,7 @@
 #include "src/settlement/PainelTiposBaixa.h"
 #include "src/settlement/PainelRecebimentoGraos.h"
 #include "src/settlement/U_AdicionarTituloPagar.h"
+#include "src/settlement/U_Identificacao_Credito.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Adiantamento.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
@@ -21,6 +22,7 @@
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QAbstractButton>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -1078,7 +1080,9 @@ TEST_F(DetalheLiquidacaoTeste, AdiantamentosSoSobTipoQuePedeEDetalhesSomenteLeit
     EXPECT_TRUE(dialogos_->Shown().empty());
     EXPECT_TRUE(usaTipo(96));
 
-    bool novo = true, grava = true, sair = false;
+    bool novo = true, grava = true, sair = false, daLista = false;
+    QString credito, valor, mascara;
+    QStringList editaveis;
     dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe_Adiantamento>([&](TF_Liquidacao_Titulo_Detalhe_Adiantamento& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Créditos de Adiantamento"));
         EXPECT_EQ(f.Q_Adiantamento.RecordCount(), 1);
@@ -1088,6 +1092,18 @@ TEST_F(DetalheLiquidacaoTeste, AdiantamentosSoSobTipoQuePedeEDetalhesSomenteLeit
             novo = d.B_Novo->isVisible() || d.B_Novo->isEnabled() || d.Novo1->isEnabled();
             grava = d.B_Grava->isVisible() || d.B_Grava->isEnabled() || d.Grava1->isEnabled();
             sair = d.B_Sair->isEnabled();
+            // The credit of the advance, held by the (unshown) list window.
+            daLista = F_Identificacao_Credito && d.MainTable == &F_Identificacao_Credito->Q_Identificao_Credito
+                      && !F_Identificacao_Credito->isVisible();
+            credito = d.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CREDITO_INDEFINIDO"))->AsString();
+            mascara = d.MainTable->FieldByName(QStringLiteral("VL_PENDENTE"))->DisplayFormat;
+            valor = d.findChild<QLineEdit*>(QStringLiteral("DBEditValor"))->text();
+            for (QLineEdit* e : d.findChildren<QLineEdit*>())
+                if (e->isVisibleTo(&d) && e->isEnabled() && !e->isReadOnly())
+                    editaveis << e->objectName();
+            for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(&d) && b->isEnabled() && b != d.B_Sair)
+                    editaveis << b->objectName();
             return mrCancel;
         });
         EXPECT_TRUE(f.b_detalhes->isEnabled());
@@ -1100,6 +1116,12 @@ TEST_F(DetalheLiquidacaoTeste, AdiantamentosSoSobTipoQuePedeEDetalhesSomenteLeit
     EXPECT_FALSE(novo);
     EXPECT_FALSE(grava);
     EXPECT_TRUE(sair);
+    EXPECT_TRUE(daLista);
+    EXPECT_EQ(credito, QStringLiteral("61"));
+    EXPECT_EQ(mascara, QStringLiteral(",0.00"));
+    EXPECT_TRUE(valor.startsWith(QStringLiteral("250"))) << valor.toStdString();
+    EXPECT_TRUE(editaveis.isEmpty()) << editaveis.join(u' ').toStdString();
+    EXPECT_EQ(F_Identificacao_Credito, nullptr) << "the list window is released";
 
     // Identified or reversed: no open advance left.
     for (const char* fecha : {"data_identificacao = TIMESTAMP '2024-05-09 00:00:00'", "data_estorno = TIMESTAMP '2024-05-09 00:00:00'"}) {

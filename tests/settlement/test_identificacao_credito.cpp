@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <functional>
 #include <map>
 
 using namespace korva::liquidacao::credito;
@@ -322,6 +323,20 @@ INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, 
         korva::LimpaClausulaIn(2);
         korva::InsereClausulaIn(2, c.titulo);
         EXPECT_EQ(sql::ClienteTitulosAceitos(100, sql::ChaveTitulo::Sequencial), c.aceito) << c.titulo;
+    }
+    // A customer without a root, or a code no customer has, shares it with
+    // nobody: another customer's title is refused, its own accepted.
+    struct CasoSemRaiz {
+        qint64 cliente, titulo;
+        bool aceito;
+    };
+    const CasoSemRaiz semRaiz[] = {{104, 6001, false}, {104, 6002, false}, {104, 6004, true},
+                                   {104, 6006, true},  {999, 6001, false}, {999, 6005, false}};
+    for (const auto& c : semRaiz) {
+        korva::LimpaClausulaIn(2);
+        korva::InsereClausulaIn(2, c.titulo);
+        EXPECT_EQ(sql::ClienteTitulosAceitos(c.cliente, sql::ChaveTitulo::Sequencial), c.aceito)
+            << c.cliente << " " << c.titulo;
     }
     korva::LimpaClausulaIn(2);
     korva::InsereClausulaIn(2, QStringLiteral("B6005"));
@@ -619,6 +634,231 @@ TEST_F(JanelaIdentificacaoCredito, ContaEscolhidaNaPesquisaFicaAteONumeroMudar)
     Filtra(QStringLiteral("12345"));
     Filtra(QStringLiteral("777"));
     EXPECT_EQ(janela_->sequencial_conta_corrente, 13);
+}
+
+// A lookup's rows in one column (all of them, whatever the word typed), then
+// the row whose "Código" is `escolhe` taken (none: cancelled).
+std::function<platform::ui::ModalResult(TF_PesquisaGlobal&)> Pesquisa(QStringList& linhas, const char* coluna,
+                                                                      const QVariant& escolhe)
+{
+    return [&linhas, coluna, escolhe](TF_PesquisaGlobal& p) {
+        if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+            p.Query.Close();
+            palavra->SetAsString(QStringLiteral("%"));
+        }
+        if (!p.Query.Active())
+            p.Query.Open();
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            linhas << p.Query.FieldByName(QString::fromUtf8(coluna))->AsString();
+        if (!escolhe.isValid())
+            return platform::ui::mrCancel;
+        EXPECT_TRUE(p.Query.Locate(QString::fromUtf8(coluna), escolhe));
+        return platform::ui::mrOk;
+    };
+}
+
+TEST_F(JanelaIdentificacaoCredito, NovoCreditoTomaHistoricoEspecieETipoBaixaDasPesquisasSoEnquantoNovo)
+{
+    // Settlement kinds 3 (bank, paying) and 4 (not bank) are never offered.
+    Executa("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES"
+            " (3, 'Banco Pagar', 'B', 0), (4, 'Dinheiro', 'D', 1);"
+            "UPDATE korva_fin.historico_bancario SET transferencia_automatica = 0");
+    Filtra(QStringLiteral("12345"));
+    QStringList historicos, especies, tipos, editaveis;
+    QString descricao, especie, descricaoTipo, transferencia, tipoInvalido;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto& q = janela_->Q_Identificao_Credito;
+        for (const char* nome : {"DBEditHistorico", "DBEditEspecie", "DBEditDocumento", "DBEditValor", "DBEditTipoBaixa",
+                                 "DBEditData"}) {
+            auto* e = f.findChild<QLineEdit*>(QLatin1String(nome));
+            if (e->isEnabled() && !e->isReadOnly())
+                editaveis << QLatin1String(nome);
+        }
+        for (QToolButton* b : {f.b_Historico, f.b_Especie, f.b_TipoBaixa})
+            if (b->isEnabled())
+                editaveis << b->objectName();
+        // Credit histories that neither transfer nor make credits of their own.
+        dialogos_->AnswerModal<TF_PesquisaGlobal>(Pesquisa(historicos, "Código", 30));
+        f.b_Historico->click();
+        descricao = q.FieldByName("DESCRICAO_HISTORICO")->AsString();
+        especie = q.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsString();
+        // A transfer history typed in: nothing to bring.
+        q.FieldByName("CODIGO_HISTORICO")->SetAsInteger(34);
+        emit f.findChild<QLineEdit*>(QStringLiteral("DBEditHistorico"))->editingFinished();
+        transferencia = q.FieldByName("DESCRICAO_HISTORICO")->AsString() + u'|'
+                        + q.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsString();
+        dialogos_->AnswerModal<TF_PesquisaGlobal>(Pesquisa(especies, "Espécie", {}));
+        f.b_Especie->click();
+        dialogos_->AnswerModal<TF_PesquisaGlobal>(Pesquisa(tipos, "Código", 2));
+        f.b_TipoBaixa->click();
+        descricaoTipo = q.FieldByName("DESCRICAO_TIPO_BAIXA")->AsString();
+        q.FieldByName("CODIGO_TIPO_BAIXA")->SetAsInteger(4);
+        emit f.findChild<QLineEdit*>(QStringLiteral("DBEditTipoBaixa"))->editingFinished();
+        tipoInvalido = q.FieldByName("DESCRICAO_TIPO_BAIXA")->AsString();
+        dialogos_->Answer(platform::ui::mrNo);  // "Dados alterados...": not kept
+        return platform::ui::mrCancel;
+    });
+    janela_->B_NovoClick();
+    EXPECT_EQ(editaveis, (QStringList{"DBEditHistorico", "DBEditEspecie", "DBEditDocumento", "DBEditValor",
+                                      "DBEditTipoBaixa", "DBEditData", "b_Historico", "b_Especie", "b_TipoBaixa"}));
+    EXPECT_EQ(historicos, QStringList{"30"});
+    EXPECT_EQ(descricao, QStringLiteral("Recebimento"));
+    EXPECT_EQ(especie, QStringLiteral("5"));
+    EXPECT_EQ(transferencia, QStringLiteral("|"));
+    EXPECT_EQ(especies, QStringList{"5"});  // credit species only; cancelled
+    EXPECT_EQ(tipos, QStringList{"2"});
+    EXPECT_EQ(descricaoTipo, QStringLiteral("Banco"));
+    EXPECT_TRUE(tipoInvalido.isEmpty());
+
+    // A saved credit: its movement data stays, the type and customer may change.
+    VaiPara(1);
+    QStringList editaveisDepois;
+    bool tipoEditavel = false;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        for (const char* nome : {"DBEditHistorico", "DBEditEspecie", "DBEditDocumento", "DBEditValor", "DBEditTipoBaixa",
+                                 "DBEditData"}) {
+            auto* e = f.findChild<QLineEdit*>(QLatin1String(nome));
+            if (e->isEnabled() && !e->isReadOnly())
+                editaveisDepois << QLatin1String(nome);
+        }
+        for (QToolButton* b : {f.b_Historico, f.b_Especie, f.b_TipoBaixa})
+            if (b->isEnabled())
+                editaveisDepois << b->objectName();
+        tipoEditavel = f.findChild<QRadioButton*>(QStringLiteral("rbAdiantamento"))->isEnabled()
+                       && f.b_Cliente->isEnabled();
+        return platform::ui::mrCancel;
+    });
+    janela_->B_AlteraClick();
+    EXPECT_TRUE(editaveisDepois.isEmpty()) << editaveisDepois.join(u' ').toStdString();
+    EXPECT_TRUE(tipoEditavel);
+    EXPECT_TRUE(dialogos_->Failures().isEmpty()) << dialogos_->Failures().join(u'\n').toStdString();
+}
+
+TEST_F(JanelaIdentificacaoCredito, CabecalhoMostraContaBancoAgenciaEIndice)
+{
+    Executa("UPDATE korva_fin.agencia SET nome = 'Centro' WHERE sequencial_agencia = 1;"
+            "UPDATE korva_fin.conta_corrente SET codigo_indice = 1 WHERE sequencial_conta_corrente = 10");
+    Filtra(QStringLiteral("12345"));
+    VaiPara(1);
+    QStringList textos;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        // Shown only, even with the credit in edit.
+        for (const char* nome : {"DBEditConta", "DBEditNomeConta", "DBEditCodigoBanco", "DBEditNomeBanco",
+                                 "DBEditCodigoAgencia", "DBEditNomeAgencia", "DBEditIndice", "DBEditDescricaoHistorico",
+                                 "DBEditDescricaoTipoBaixa", "DBEditRazaoSocial"}) {
+            auto* e = f.findChild<QLineEdit*>(QLatin1String(nome));
+            textos << (e ? e->text() : QStringLiteral("?"));
+            if (!e || !e->isReadOnly())
+                EXPECT_TRUE(false) << nome;
+        }
+        return platform::ui::mrCancel;
+    });
+    janela_->B_AlteraClick();
+    EXPECT_EQ(textos.mid(0, 8), (QStringList{"12345", "Itaú Movimento", "341", "Itaú", "0001", "Centro", "Real",
+                                             "Recebimento"}));
+}
+
+// A row added to a new or changed credit saves the credit first; the row
+// then hangs on the movement the database gave it, and the credit is back in
+// edit.
+TEST_F(JanelaIdentificacaoCredito, LinhaNoCreditoNovoOuAlteradoGravaOCreditoAntes)
+{
+    Executa("INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa) VALUES"
+            " (81, '000081', 75.00, 1), (83, '000083', 10.00, 1);"
+            "SELECT setval('korva_fin.sq_credito_identificado_cheque', 100)");
+    Filtra(QStringLiteral("12345"));
+    const auto baixaCheque = [](TF_Identificacao_Credito_Detalhe& f, const char* chave) {
+        f.pcIdentificacao->setCurrentIndex(1);
+        f.edPesquisaCheque->setText(QLatin1String(chave));
+        f.B_BaixarCheque->click();
+    };
+    const QString credito = QString::number(Valor("SELECT last_value + 1 FROM korva_fin.sq_credito_indefinido").toLongLong());
+    const auto salvos = [&] {
+        return Valor(QStringLiteral("SELECT count(*) FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = %1")
+                         .arg(credito))
+               + Valor("SELECT count(*) FROM korva_fin.credito_identificado_cheque WHERE sequencial_cheque_pre = 81");
+    };
+    QString movimentoNaLinha, estado, falhou;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto& q = janela_->Q_Identificao_Credito;
+        q.FieldByName("CODIGO_TIPO_BAIXA")->SetAsInteger(2);
+        q.FieldByName("VALOR")->SetAsDecimal(Decimal::Parse(u"75.00"));
+        q.FieldByName("CODIGO_HISTORICO")->SetAsInteger(30);
+        q.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->SetAsString(QStringLiteral("5"));
+        q.FieldByName("DOCUMENTO")->SetAsString(QStringLiteral("DEP9"));
+        {
+            korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_indefinido"));
+            baixaCheque(f, "81");
+        }
+        falhou = salvos();
+        baixaCheque(f, "81");
+        movimentoNaLinha = q.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsString();
+        estado = q.State() == platform::db::DataSetState::Edit ? QStringLiteral("Edit") : QStringLiteral("?");
+        if (f.b_Historico->isEnabled() || !f.findChild<QLineEdit*>(QStringLiteral("DBEditValor"))->isReadOnly())
+            estado += QStringLiteral(" com o movimento editável");
+        dialogos_->Answer(platform::ui::mrNo);
+        return platform::ui::mrCancel;
+    });
+    janela_->B_NovoClick();
+    EXPECT_EQ(falhou, QStringLiteral("00")) << "a failed save writes neither the credit nor the row";
+    EXPECT_EQ(dialogos_->Texts().value(0), QStringLiteral("Erro! Não foi possível efetuar a baixa!"));
+    EXPECT_EQ(salvos(), "11");
+    EXPECT_EQ(estado, QStringLiteral("Edit"));
+    EXPECT_FALSE(movimentoNaLinha.isEmpty());
+    EXPECT_EQ(movimentoNaLinha, Valor(QStringLiteral("SELECT sequencial_movimento_bancario FROM korva_fin.credito_indefinido"
+                                                     " WHERE sequencial_credito_indefinido = %1")
+                                          .arg(credito)));
+
+    // A saved credit changed: its change is saved (the movement follows) before the row.
+    VaiPara(1);
+    QString estadoAlterado;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto& q = janela_->Q_Identificao_Credito;
+        q.FieldByName("CODIGO_CLIENTE")->SetAsInteger(100);
+        baixaCheque(f, "83");
+        estadoAlterado = q.State() == platform::db::DataSetState::Edit ? QStringLiteral("Edit") : QStringLiteral("?");
+        return platform::ui::mrCancel;
+    });
+    janela_->B_AlteraClick();
+    EXPECT_EQ(estadoAlterado, QStringLiteral("Edit"));
+    EXPECT_EQ(Valor("SELECT codigo_cliente || '/' || (SELECT count(*) FROM korva_fin.credito_identificado_cheque x"
+                    "  WHERE x.sequencial_credito_indefinido = 1 AND x.sequencial_cheque_pre = 83)"
+                    "  FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = 1"),
+              "100/1");
+    EXPECT_TRUE(dialogos_->Failures().isEmpty()) << dialogos_->Failures().join(u'\n').toStdString();
+}
+
+// The database gave the saved credit no movement: the list is read again,
+// and with none there either nothing hangs on the credit.
+TEST_F(JanelaIdentificacaoCredito, CreditoGravadoSemMovimentoNaoRecebeALinha)
+{
+    Executa(R"SQL(
+INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa) VALUES (81, '000081', 75.00, 1);
+CREATE FUNCTION public.teste_sem_movimento() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN NEW.sequencial_movimento_bancario := NULL; RETURN NEW; END $$;
+CREATE TRIGGER zz_sem_movimento BEFORE INSERT ON korva_fin.credito_indefinido
+    FOR EACH ROW EXECUTE FUNCTION public.teste_sem_movimento();
+)SQL");
+    Filtra(QStringLiteral("12345"));
+    const int listados = janela_->Q_Identificao_Credito.RecordCount();
+    int depois = -1;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto& q = janela_->Q_Identificao_Credito;
+        q.FieldByName("CODIGO_TIPO_BAIXA")->SetAsInteger(2);
+        q.FieldByName("VALOR")->SetAsDecimal(Decimal::Parse(u"75.00"));
+        q.FieldByName("CODIGO_HISTORICO")->SetAsInteger(30);
+        q.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->SetAsString(QStringLiteral("5"));
+        f.pcIdentificacao->setCurrentIndex(1);
+        f.edPesquisaCheque->setText(QStringLiteral("81"));
+        f.B_BaixarCheque->click();
+        depois = q.RecordCount();
+        return platform::ui::mrCancel;
+    });
+    janela_->B_NovoClick();
+    Executa("DROP TRIGGER zz_sem_movimento ON korva_fin.credito_indefinido; DROP FUNCTION public.teste_sem_movimento()");
+    EXPECT_EQ(dialogos_->Texts().value(0), QStringLiteral("Erro! Não foi possível efetuar a baixa!"));
+    EXPECT_EQ(depois, listados) << "read again: the credit without a movement is not listed";
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_identificado_cheque WHERE sequencial_cheque_pre = 81"), "0");
 }
 
 TEST_F(JanelaIdentificacaoCredito, UmCreditoNoConjuntoDaLista)
@@ -1023,6 +1263,39 @@ TEST_F(DetalheCreditoTeste, AsTresListasComSeusTotaisEOPendente)
     EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join(u'|').toStdString();
 }
 
+TEST_F(DetalheCreditoTeste, TituloMostraAUltimaOrdemDeVendaDaSuaNota)
+{
+    // Credit 2's title 6101 came out on note 5001, whose two containers reach
+    // orders 11 and 12; title 6102 (also on the credit) has no note.
+    Executa(R"SQL(
+INSERT INTO korva_ven.ordem_venda (id_ordem_venda, descricao, numero_referencia_frigorifico, numero_referencia_cliente)
+     VALUES (11, 'OV 11', 'FRG-11', 'CLI-11'), (12, 'OV 12', 'FRG-12', 'CLI-12');
+INSERT INTO korva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES (21, 'INV21', 11), (22, 'INV22', 12);
+INSERT INTO korva_ven.container (id_container, sequencial_nota_saida, id_invoice) VALUES (31, 5001, 22), (32, 5001, 21);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (41, 6101, 5001);
+)SQL");
+    Identifica(2, 801, 6102, "10.00");
+    AbreCredito(2);
+    QStringList titulos, linhas;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        auto* modelo = f.grdTitulos->Model();
+        for (int c = 9; c < modelo->columnCount(); ++c)
+            titulos << modelo->headerData(c, Qt::Horizontal).toString();
+        for (int l = 0; l < modelo->rowCount(); ++l) {
+            QStringList linha;
+            for (int c = 0; c < modelo->columnCount(); ++c)
+                if (c == 0 || c >= 9)
+                    linha << modelo->index(l, c).data().toString();
+            linhas << linha.join(u'|');
+        }
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(titulos, (QStringList{"Ordem Venda", "No. Referência Frigorífico", "No. Referência Cliente"}));
+    EXPECT_EQ(linhas, (QStringList{"6101|12|FRG-12|CLI-12", "6102|||"}));
+}
+
 TEST_F(DetalheCreditoTeste, CreditoCompletoGanhaADataEPerdeAoSairUmaLinha)
 {
     // Credit 1 (100.00) fully identified by one 100.00 title of client 100.
@@ -1107,6 +1380,7 @@ TEST_F(DetalheCreditoTeste, ClienteForaDaRaizEDaRedeBloqueiaGravaESair)
     const Caso casos[] = {
         {"A", "100", 6104, true, false},   // 104 outside 100's root and network
         {"A", "100", 6102, false, false},  // 102 shares the root
+        {"A", "104", 6104, true, false},   // no root: 6101 of 100 is another's
         {"I", "NULL", 6104, true, true},   // pairwise: 100 and 104 share nothing
         {"I", "NULL", 6102, false, false},
     };
