@@ -41,8 +41,9 @@ TCF_DetailGrid7::TCF_DetailGrid7(QObject* owner) : TCF_Global_Form7(owner)
 
 void TCF_DetailGrid7::B_NovoClick()
 {
-    // The descendant's own show handler, run again.
-    FormShow();
+    // The window's show handler, run again.
+    if (OnShow)
+        OnShow();
 }
 
 void TCF_DetailGrid7::B_Novo2Click() { B_Novo->click(); }
