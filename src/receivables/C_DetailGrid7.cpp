@@ -16,6 +16,7 @@ TCF_DetailGrid7::TCF_DetailGrid7(QObject* owner) : TCF_Global_Form7(owner)
                               QStringLiteral("Gravar e inserir um registro"));
     B_Grava = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
                                QStringLiteral("Gravar e fechar a tela"));
+    AdicionaDivisor(*ToolBar1, QStringLiteral("ToolButton1"));
     B_Sair = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
     platform::ui::On(B_Novo, &QToolButton::clicked, [this] { B_NovoClick(); });
     platform::ui::On(B_Sair, &QToolButton::clicked, [this] { B_SairClick(); });

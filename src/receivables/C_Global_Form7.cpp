@@ -18,6 +18,18 @@ TCF_Global_Form7::TCF_Global_Form7(QObject* owner) : platform::ui::Form(owner)
     Bevel_Panel = moldura.Bevel_Panel;
     Panel_TopToolBar = moldura.Panel_TopToolBar;
     ToolBar1 = moldura.ToolBar1;
+    // The tool bar starts with a separator.
+    AdicionaDivisor(*ToolBar1, QStringLiteral("ToolButton0"));
+}
+
+void TCF_Global_Form7::AdicionaDivisor(TToolBar& barra, const QString& nome)
+{
+    auto* divisor = new QFrame(&barra);
+    divisor->setObjectName(nome);
+    divisor->setFrameShape(QFrame::VLine);
+    divisor->setFrameShadow(QFrame::Sunken);
+    divisor->resize(8, barra.ButtonHeight());
+    barra.AddControl(divisor);
 }
 
 void TCF_Global_Form7::SetFlagField(platform::db::DataSet& DataSet, const QStringList& Fields, unsigned Flags)

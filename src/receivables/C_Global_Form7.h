@@ -32,6 +32,9 @@ public:
     QFrame* Panel_TopToolBar = nullptr;
     TToolBar* ToolBar1 = nullptr;
 
+    // A sunken divider at the end of the tool bar.
+    static void AdicionaDivisor(TToolBar& barra, const QString& nome);
+
     QVBoxLayout* Layout() const { return static_cast<QVBoxLayout*>(layout()); }
 
 protected:
