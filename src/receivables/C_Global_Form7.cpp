@@ -22,7 +22,18 @@ TCF_Global_Form7::TCF_Global_Form7(QObject* owner) : platform::ui::Form(owner)
     AdicionaDivisor(*ToolBar1, QStringLiteral("ToolButton0"));
 }
 
-void TCF_Global_Form7::AdicionaDivisor(TToolBar& barra, const QString& nome)
+void TCF_Global_Form7::OrdenaToolBar(const QList<QWidget*>& ordem)
+{
+    int esquerda = 0;
+    for (QWidget* controle : ordem) {
+        if (!controle || controle->isHidden())
+            continue;
+        controle->move(esquerda, controle->y());
+        esquerda += controle->width();
+    }
+}
+
+QFrame* TCF_Global_Form7::AdicionaDivisor(TToolBar& barra, const QString& nome)
 {
     auto* divisor = new QFrame(&barra);
     divisor->setObjectName(nome);
@@ -30,6 +41,7 @@ void TCF_Global_Form7::AdicionaDivisor(TToolBar& barra, const QString& nome)
     divisor->setFrameShadow(QFrame::Sunken);
     divisor->resize(8, barra.ButtonHeight());
     barra.AddControl(divisor);
+    return divisor;
 }
 
 void TCF_Global_Form7::SetFlagField(platform::db::DataSet& DataSet, const QStringList& Fields, unsigned Flags)

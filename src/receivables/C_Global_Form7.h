@@ -33,7 +33,9 @@ public:
     TToolBar* ToolBar1 = nullptr;
 
     // A sunken divider at the end of the tool bar.
-    static void AdicionaDivisor(TToolBar& barra, const QString& nome);
+    static QFrame* AdicionaDivisor(TToolBar& barra, const QString& nome);
+    // The shown controls side by side from the left in this order (hidden ones leave no gap).
+    static void OrdenaToolBar(const QList<QWidget*>& ordem);
 
     QVBoxLayout* Layout() const { return static_cast<QVBoxLayout*>(layout()); }
 

@@ -13,6 +13,8 @@ TF_Titulo_Receber_Inconsistencias::TF_Titulo_Receber_Inconsistencias(QObject* ow
     SetCaption(QStringLiteral("Detalhes Inconsistência"));
     B_Novo->setVisible(false);
     B_Grava->setVisible(false);
+    OrdenaToolBar({ToolBar1->findChild<QWidget*>(QStringLiteral("ToolButton0")), B_Novo, B_Grava,
+                   ToolBar1->findChild<QWidget*>(QStringLiteral("ToolButton1")), B_Sair});
 
     Q_Inconsistencias.SetDatabase(&Data_Base());
     Q_Inconsistencias.Name = QStringLiteral("Q_Inconsistencias");

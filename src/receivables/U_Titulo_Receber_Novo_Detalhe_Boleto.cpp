@@ -11,6 +11,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/printing/api/ServicoBoletosWeb.h"
+#include "src/receivables/C_Global_Form7.h"
 #include "src/receivables/InconsistenciasTitulo.h"
 #include "src/receivables/RegrasBoletoTitulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
@@ -62,6 +63,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(QOb
     opcoes_->addButton(ui.rbValorAtualizado, regras::ValorAtualizado);
     ui.rbValorOriginal->setChecked(true);
     B_Envia->setVisible(true);
+    ToolButton1 = TCF_Global_Form7::AdicionaDivisor(*ToolBar1, QStringLiteral("ToolButton1"));
     platform::ui::On(B_Envia, &QToolButton::clicked, [this] { B_EnviaClick(); });
     platform::ui::On(opcoes_, &QButtonGroup::idClicked, [this](int) { rdgValorDocumentoClick(); });
 
@@ -132,6 +134,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::FormShow()
                        qryParametrosFinanceiro.FieldByName("ENVIAR_EMAIL_BOLETO")->AsInteger() == 1;
     B_Envia->setEnabled(envia);
     B_Envia->setVisible(envia);
+    TCF_Global_Form7::OrdenaToolBar({B_Visualiza, B_Imprime, B_Envia, ToolButton1, B_Sair});
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::setSequencialTitulo(qint64 vSequencialTitulo)

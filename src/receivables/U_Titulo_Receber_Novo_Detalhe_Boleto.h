@@ -72,6 +72,7 @@ public:
     platform::ui::DateEdit* edtDataBase = nullptr;
     QPlainTextEdit* mmJustificativa = nullptr;
     QGroupBox* rdgValorDocumento = nullptr;
+    QFrame* ToolButton1 = nullptr;
 
     platform::db::Query qryParametrosFinanceiro;
     platform::db::Query Q_Obs_Banco;

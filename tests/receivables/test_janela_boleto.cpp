@@ -79,6 +79,10 @@ TEST_F(JanelaBoletoTest, AbreComHojeOpcaoOriginalEEnviaConformeParametro)
     auto sem = Abre();
     EXPECT_TRUE(sem->B_Envia->isHidden());
     EXPECT_FALSE(sem->B_Envia->isEnabled());
+    // No gap: print right after view, then the divider and Sair.
+    EXPECT_EQ(sem->B_Imprime->x(), sem->B_Visualiza->x() + sem->B_Visualiza->width());
+    EXPECT_EQ(sem->ToolButton1->x(), sem->B_Imprime->x() + sem->B_Imprime->width());
+    EXPECT_EQ(j->B_Envia->x(), j->B_Imprime->x() + j->B_Imprime->width());
 }
 
 TEST_F(JanelaBoletoTest, JustificativaDeNoveRecusadaDeDezAceita)
@@ -191,6 +195,7 @@ TEST_F(JanelaBoletoTest, NossoNumeroQueFalhaParaOBoletoSemRegistrarPonto)
         EXPECT_EQ(dialogos->Shown()[0].type, mtError);
         EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("não está relacionado a nenhum banco")));
         EXPECT_TRUE(servico.chamadas.isEmpty());
+        EXPECT_EQ(Valor("SELECT numero_titulo_banco FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 1"), ".");
     }
     // In batch mode: recorded for the title, the window closed.
     auto k = Abre(true);

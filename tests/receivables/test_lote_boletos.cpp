@@ -98,7 +98,8 @@ TEST_F(LoteBoletosTest, SemMarcadosSoAvisa)
     Titulo(1, true);
     Lista();
     ScriptedDialogs dialogos;
-    lista_->b_BoletoClick();
+    EXPECT_EQ(lista_->b_Boleto->text(), QStringLiteral("&Boleto"));
+    lista_->b_Boleto->click();
     EXPECT_EQ(dialogos->Texts(), QStringList{b::kNenhumSelecionado});
     EXPECT_TRUE(impressao.chamadas.isEmpty());
 }
