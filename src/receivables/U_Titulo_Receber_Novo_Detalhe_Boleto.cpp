@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <memory>
+
 TF_Titulo_Receber_Novo_Detalhe_Boleto* F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
 
 namespace {
@@ -414,4 +416,15 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick()
         else
             Avisa(regras::kFalhaNotificacao, platform::ui::mtError);
     }
+}
+
+bool EmiteBoletoTitulo(QObject* dono, qint64 titulo, bool travaValorDocumento, std::function<void()> aoGuardarBoleto)
+{
+    const std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto> janela(
+        platform::ui::CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto>(dono));
+    janela->AoGuardarBoleto = std::move(aoGuardarBoleto);
+    janela->setSequencialTitulo(titulo);
+    janela->habilitaOpcaoValorDocumento(travaValorDocumento);
+    janela->ShowModal();
+    return janela->getNovoBoletoGerado();
 }

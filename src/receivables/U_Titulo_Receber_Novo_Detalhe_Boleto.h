@@ -100,3 +100,10 @@ private:
 
 // The boleto issue window of the batch run and the title detail.
 extern TF_Titulo_Receber_Novo_Detalhe_Boleto* F_Titulo_Receber_Novo_Detalhe_Boleto;
+
+// The title detail's single issue: the window for one title (value choice
+// locked when asked), shown modally and released, also on failure; answers
+// whether it made a new boleto. aoGuardarBoleto runs when the web service
+// stored one (the detail's list of stored boletos to read again).
+bool EmiteBoletoTitulo(QObject* dono, qint64 titulo, bool travaValorDocumento,
+                       std::function<void()> aoGuardarBoleto = {});

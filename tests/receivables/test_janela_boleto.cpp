@@ -246,4 +246,21 @@ TEST_F(JanelaBoletoTest, EnvioGeraOBoletoEANotificacao)
     EXPECT_EQ(dialogos->Texts(), (QStringList{b::kNotificacaoGerada, b::kNotificacaoRecusada}));
 }
 
+TEST_F(JanelaBoletoTest, EmissaoDoDetalheMostraAJanelaEDizSeGerou)
+{
+    Remessa("CN");
+    Executa("UPDATE korva_fin.parametros SET enviar_email_boleto = 0 WHERE codigo_empresa = 1");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Janela>([](Janela& j) {
+        EXPECT_FALSE(j.ImpressaoBoletoPelaTelaTituloReceber);
+        EXPECT_TRUE(j.edtDataBase->isReadOnly());
+        j.mmJustificativa->setPlainText(QStringLiteral("boleto pedido pelo cliente"));
+        j.B_Imprime->click();
+        return mrOk;
+    });
+    EXPECT_TRUE(EmiteBoletoTitulo(nullptr, 1, true));
+    EXPECT_EQ(impressao.chamadas.size(), 1);
+    EXPECT_TRUE(impressao.chamadas[0].startsWith(QStringLiteral("GerarBoleto(M,I,0,10/05/2024,boleto pedido pelo cliente,1,1,0)")));
+}
+
 }  // namespace
