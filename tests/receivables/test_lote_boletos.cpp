@@ -7,6 +7,7 @@
 #include "platform/ui/data/DateEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/receivables/InconsistenciasTitulo.h"
+#include "src/receivables/LoteBoletosTitulos.h"
 #include "src/receivables/PaginaBoleto.h"
 #include "src/receivables/RegrasBoletoTitulo.h"
 #include "src/receivables/U_Titulo_Receber_Inconsistencias.h"
@@ -302,6 +303,95 @@ TEST_F(LoteBoletosTest, QuinhentosTitulosMarcadosEmMenosDeDoisSegundos)
     EXPECT_LT(ms, 2000) << ms << " ms";
     RecordProperty("lote_500_ms", std::to_string(ms));
     std::printf("500 títulos marcados: %lld ms\n", static_cast<long long>(ms));
+}
+
+// The detail's batch action for titles without a boleto, wired as the detail does.
+class LoteBoletosNovosTest : public LoteBoletosTest {
+protected:
+    void SetUp() override
+    {
+        LoteBoletosTest::SetUp();
+        Executa("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco) "
+                "VALUES (7, 'Cobrança Sete', 'CO', 341)");
+        Executa("INSERT INTO korva_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, "
+                "sequencial_conta_corrente, versao_patch, homologado) VALUES (1, 1, 10, '1.0', 1)");
+        lista_->Detalhe()->paginaBoleto->OnAcao = [this](PaginaBoleto::Acao) {
+            korva::titulo_receber::EmiteBoletosNovosEmLote(*lista_, *lista_->Detalhe(), verificacoes);
+        };
+    }
+    korva::titulo_receber::VerificacoesLoteBoleto verificacoes;
+};
+
+TEST_F(LoteBoletosNovosTest, TresSemBoletoJanelaUmaVezOSegundoRecusadoOTerceiroRepeteAsEscolhas)
+{
+    Titulo(1, false);
+    Titulo(2, false, 2);  // not a "CO" kind
+    Titulo(3, false);
+    Titulo(4, false, 7);  // kind 7 is not homologated for account 12345
+    Lista();
+    Marca({1, 2, 3, 4});
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    VisualizaNaJanela(dialogos, QStringLiteral("emissão do lote de maio"));
+    lista_->b_BoletoClick();
+
+    const QString gerado = QStringLiteral("GerarBoleto(M,V,0,10/05/2024,emissão do lote de maio,1,1,0) lote=1 imprimir=0");
+    EXPECT_EQ(impressao.chamadas, (QStringList{gerado, gerado}));
+    EXPECT_EQ(Mensagens(1), QString());
+    EXPECT_EQ(Mensagens(2), b::kSomenteCobranca);
+    EXPECT_EQ(Mensagens(3), QString());
+    EXPECT_EQ(Mensagens(4), QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" 12345 \", "
+                                           "espécie de cobrança 00007 e não será possível a emissão do boleto, por "
+                                           "favor, contacte o administrador do sistema!"));
+    // The divergence report once, at the end.
+    EXPECT_EQ(servico.chamadas, QStringList{QStringLiteral("RelatorioDivergencia")});
+    EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto, nullptr);
+}
+
+TEST_F(LoteBoletosNovosTest, NotaNaoAutorizadaViraInconsistenciaEOSeguinteVeAJanela)
+{
+    Titulo(1, false);
+    Titulo(2, false);
+    Lista();
+    Marca({1, 2});
+    verificacoes.VerificaSituacaoNota = [](qint64 titulo) {
+        if (titulo == 1)
+            throw platform::Exception(QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 77 estiver Autorizada!"));
+    };
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    qint64 mostrada = 0;
+    dialogos->AnswerModal<Janela>([&](Janela& j) {
+        mostrada = j.SequencialTitulo;
+        j.mmJustificativa->setPlainText(QStringLiteral("emissão do lote de maio"));
+        j.B_Imprime->click();
+        return mrNone;
+    });
+    lista_->b_BoletoClick();
+    EXPECT_EQ(Mensagens(1), QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 77 estiver Autorizada!"));
+    EXPECT_EQ(impressao.chamadas.size(), 1);
+    EXPECT_EQ(mostrada, 2);
+}
+
+TEST_F(LoteBoletosNovosTest, HistoricoDeRecebimentoEncerraOLote)
+{
+    Titulo(1, false);
+    Titulo(2, false);
+    Lista();
+    Marca({1, 2});
+    verificacoes.TemRecebimento = [](qint64 titulo) { return titulo == 1; };
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    try {
+        lista_->b_BoletoClick();
+        ADD_FAILURE() << "the run should end";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Operação não permitida porque o título já possui histórico de recebimento. Por favor "
+                                 "utilize a opção Complementar!"));
+    }
+    EXPECT_TRUE(impressao.chamadas.isEmpty());
+    EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto, nullptr);
 }
 
 }  // namespace
