@@ -328,8 +328,10 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::AposFalhaEmLote(const QString& mensa
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::EmitePeloServicoWeb(Acao acao)
 {
     impressao::ServicoBoletosWeb& servico = impressao::ServicoBoletosWebRegistrado();
-    if (FSQLPlugBoleto.isEmpty())
+    if (FSQLPlugBoleto.isEmpty()) {
         FSQLPlugBoleto = servico.SqlDadosBoletoTitulos();
+        Q_ParametrosPlugBoleto.SQL().SetText(FSQLPlugBoleto);
+    }
     ReabreConsultasPlugBoleto();
     RestauraConsultaPlugBoleto();
     if (!Q_ParametrosPlugBoleto.IsEmpty() && regras::PrecisaNossoNumero(Q_ParametrosPlugBoleto.FieldByName("NUMERO_TITULO_BANCO")->Value())) {
