@@ -280,6 +280,32 @@ TEST_F(LoteBoletosTest, CelulaGeradoAbreAsInconsistencias)
     lista_->grd_TituloReceber->OnEditButtonClick(*gerado);
 }
 
+TEST_F(LoteBoletosTest, BotaoDoGeradoSoNosTitulosSemBoletoComInconsistencias)
+{
+    Titulo(1, false);  // no boleto, one inconsistency: the button
+    Titulo(2, true);   // boleto and an inconsistency: "Não", the button
+    Titulo(3, true);   // boleto, nothing wrong: "Sim", no button
+    Titulo(4, false);  // no boleto, nothing recorded: no button
+    korva::titulo_receber::InsereInconsistencia(1, QStringLiteral("sem conta"));
+    korva::titulo_receber::InsereInconsistencia(2, QStringLiteral("sem convênio"));
+    Lista();
+    DBGrid& grade = *lista_->grd_TituloReceber;
+    GridColumn* gerado = nullptr;
+    for (int i = 0; i < grade.Columns().Count(); ++i)
+        if (grade.Columns()[i]->FieldName() == QLatin1String("GERADO"))
+            gerado = grade.Columns()[i];
+    ASSERT_NE(gerado, nullptr);
+    QList<bool> botoes;
+    for (int linha = 0; linha < 4; ++linha) {
+        GridCell celula;
+        celula.Model = grade.Model();
+        celula.Row = linha;
+        celula.Column = gerado;
+        botoes << grade.OnShowEditButton(celula);
+    }
+    EXPECT_EQ(botoes, (QList<bool>{true, true, false, false}));
+}
+
 // 500 ticked titles with stored boletos beside the doubled boleto calls.
 TEST_F(LoteBoletosTest, QuinhentosTitulosMarcadosEmMenosDeDoisSegundos)
 {
