@@ -19,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-#include <chrono>
 
 using namespace teste_titulo_receber;
 using namespace platform::ui;
@@ -306,8 +305,9 @@ TEST_F(LoteBoletosTest, BotaoDoGeradoSoNosTitulosSemBoletoComInconsistencias)
     EXPECT_EQ(botoes, (QList<bool>{true, true, false, false}));
 }
 
-// 500 ticked titles with stored boletos beside the doubled boleto calls.
-TEST_F(LoteBoletosTest, QuinhentosTitulosMarcadosEmMenosDeDoisSegundos)
+// 500 ticked titles with stored boletos: each goes to the boleto printing once
+// (its speed is measured by bench_lote_boletos).
+TEST_F(LoteBoletosTest, QuinhentosTitulosMarcadosVaoTodosAImpressao)
 {
     Executa("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
             "codigo_empresa_local, codigo_cliente, codigo_empenho, sequencial_especie_titulo, codigo_indice, valor, "
@@ -322,13 +322,8 @@ TEST_F(LoteBoletosTest, QuinhentosTitulosMarcadosEmMenosDeDoisSegundos)
     ScriptedDialogs dialogos;
     dialogos->Answer(mrYes);
     VisualizaNaJanela(dialogos);
-    const auto inicio = std::chrono::steady_clock::now();
     lista_->b_BoletoClick();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count();
     EXPECT_EQ(impressao.chamadas.size(), 500);
-    EXPECT_LT(ms, 2000) << ms << " ms";
-    RecordProperty("lote_500_ms", std::to_string(ms));
-    std::printf("500 títulos marcados: %lld ms\n", static_cast<long long>(ms));
 }
 
 // The detail's batch action for titles without a boleto, wired as the detail does.
