@@ -13,7 +13,12 @@ CREATE TABLE korva_fis.comprovante_retencao_iva (
     valor_total_transacao           numeric(15,2),
     valor_retencao5                 numeric(15,2),
     valor_retencao10                numeric(15,2),
-    valor_total_retencao            numeric(15,2)
+    valor_total_retencao            numeric(15,2),
+    -- The payment it belongs to; 'D' typed, 'I' printed.
+    id_transacao_pagamento          numeric,
+    situacao                        varchar(1),
+    usuario_criacao                 varchar(30),
+    data_impresso                   timestamp(0)
 );
 
 -- The voucher's titles, for RETORNA_TITULOS_COMPROVANTE.
@@ -21,3 +26,5 @@ CREATE TABLE korva_fis.comprovante_retencao_iva_titulo (
     id_relacionamento_retencao_iva  numeric NOT NULL,
     numero_titulo                   varchar(30) NOT NULL
 );
+
+CREATE SEQUENCE korva_fis.sq_comp_retencao_iva;

@@ -1,0 +1,430 @@
+#include "tests/payments/PagamentoFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Field.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/payments/U_Pagamento_Titulo_Novo.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "src/printing/api/ImpressaoComprovanteRetencao.h"
+#include "platform/ui/data/DBEdit.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "tests/support/FalhaInjetada.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+using platform::ui::testing::ScriptedDialogs;
+
+// Bank 1 agency 1234 with a real account 12345, a dollar account 77777, a
+// euro account 88888 and an inactive one 99999, all of company 1; species 1
+// debit, 2 statement, 3 credit; history 1 on the debit species, 2 on the
+// credit one, 3 creating an unidentified credit.
+const char* const kContas = R"SQL(
+TRUNCATE korva_fin.tipo_baixa_conta_default, korva_fin.tipo_baixa_conta_corrente, korva_fin.historico_bancario,
+         korva_fin.especie_movimento, korva_fin.transacao_pagamento, korva_fis.comprovante_retencao_iva,
+         korva_fis.parametro_retencao_iva CASCADE;
+INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'Banco do Brasil');
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES (1, 1, '1234', 'Centro');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome,
+                                      ativa, codigo_indice) VALUES
+    (10, 1, 1, '12345', 'Conta Movimento', 'S', 1), (11, 1, 1, '77777', 'Conta Dólar', 'S', 2),
+    (12, 1, 1, '88888', 'Conta Euro', 'S', 3), (13, 1, 1, '99999', 'Conta Encerrada', 'N', 1);
+INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES
+    (1, 'Débito', 'D'), (2, 'Demonstrativo', 'M'), (3, 'Crédito', 'C');
+INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento,
+                                          gera_credito_indefinido) VALUES
+    (1, 'Pagamento a fornecedor', 1, 0), (2, 'Depósito', 3, 0), (3, 'Crédito não identificado', 1, 1);
+)SQL";
+
+// Due on the base date: no early payment to release, no charges.
+const QString kVencimento = QStringLiteral("2024-06-03");
+
+class DialogoBaixaTest : public teste_pagamento::JanelaPagamentoFixture {
+protected:
+    void SetUp() override
+    {
+        JanelaPagamentoFixture::SetUp();
+        Executa(QString::fromUtf8(kContas));
+    }
+
+    void TearDown() override
+    {
+        dialogo_.reset();
+        JanelaPagamentoFixture::TearDown();
+    }
+
+    // The titles keyed in on kind `tipo`, prepared, and the dialog shown on them.
+    TF_Pagamento_Titulo_Novo_Baixa& Prepara(const QString& tipo, std::initializer_list<qint64> chaves)
+    {
+        auto& janela = Abre(tipo);
+        EntregaBaixa entrega;
+        janela.AbreDialogoBaixa = [&](const EntregaBaixa& e) { entrega = e; };
+        {
+            ScriptedDialogs dialogos;
+            for (qint64 c : chaves)
+                DigitaChave(c);
+            janela.SpeedButton3->click();
+            EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_NE(entrega.transacao, 0);
+        // The start reset the rows' text after its hook; the dialog works on them open.
+        if (!janela.Q_Pagamento_Titulo.Active())
+            janela.Q_Pagamento_Titulo.Open();
+        dialogo_.reset(platform::ui::CreateForm<TF_Pagamento_Titulo_Novo_Baixa>(janela, nullptr));
+        dialogo_->Label9->setText(entrega.Label9);
+        dialogo_->lblLiquidoValor->setText(entrega.Label9);
+        dialogo_->FormShow();
+        return *dialogo_;
+    }
+
+    void DigitaConta(const QString& numero, bool comSender = true)
+    {
+        auto& c = janela_->Q_TransacaoPag;
+        if (c.State() == platform::db::DataSetState::Browse)
+            c.Edit();
+        c.FieldByName(QStringLiteral("NUMERO_CONTA"))->SetAsString(numero);
+        dialogo_->dbNumeroConta->setText(numero);
+        try {
+            dialogo_->dbNumeroContaExit(comSender ? dialogo_->dbNumeroConta : nullptr);
+        } catch (const platform::EAbort&) {
+            // A refusal ends the exit, as in the window.
+        }
+    }
+
+    QString Cabecalho(const char* campo)
+    {
+        return janela_->Q_TransacaoPag.FieldByName(QLatin1String(campo))->AsString();
+    }
+
+    std::unique_ptr<TF_Pagamento_Titulo_Novo_Baixa> dialogo_;
+};
+
+TEST_F(DialogoBaixaTest, BaixarAbreODialogoModalNaJanelaReal)
+{
+    Titulo(1, kVencimento);
+    auto& janela = Abre(QStringLiteral("1"));
+    ScriptedDialogs dialogos;
+    QString total, liquido, legenda;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        total = d.Label9->text();
+        liquido = d.lblLiquidoValor->text();
+        legenda = d.windowTitle();
+        return platform::ui::mrCancel;
+    });
+    DigitaChave(1);
+    janela.SpeedButton3->click();
+    EXPECT_EQ(legenda, QStringLiteral("Pagamento Título"));
+    EXPECT_EQ(total, QStringLiteral("1.000,00"));
+    EXPECT_EQ(liquido, QStringLiteral("1.000,00"));
+}
+
+TEST_F(DialogoBaixaTest, EncontroDeContasMantemOkDesabilitadoAteCompensarOLiquido)
+{
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("5"), {1});
+    EXPECT_FALSE(d.Pn_CompensacaoFinanceira->isHidden());
+    EXPECT_EQ(d.lblLiquidoValor->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(d.lblTotalCompValor->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(d.B_OK->isEnabled());
+}
+
+TEST_F(DialogoBaixaTest, DireitoDeAlterarAContaVemDoPadraoDoTipo)
+{
+    Titulo(1, kVencimento);
+    {
+        auto& d = Prepara(QStringLiteral("1"), {1});
+        EXPECT_FALSE(d.dbNumeroConta->ReadOnly()) << "no default row: editable";
+        EXPECT_TRUE(d.b_conta->isEnabled());
+        dialogo_.reset();
+        delete janela_;
+        janela_ = nullptr;
+    }
+    Executa(QStringLiteral("INSERT INTO korva_fin.tipo_baixa_conta_default "
+                           "(codigo_tipo_baixa, sequencial_conta_corrente, permite_alterar_conta, permite_alterar_historico) "
+                           "VALUES (1, 10, 0, 0)"));
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    EXPECT_TRUE(d.dbNumeroConta->ReadOnly());
+    EXPECT_FALSE(d.b_conta->isEnabled());
+    EXPECT_TRUE(d.dbHistBanc->ReadOnly());
+    EXPECT_FALSE(d.b_historico->isEnabled());
+}
+
+TEST_F(DialogoBaixaTest, ContaInvalidaDesabilitaOkEEmSilencioSemSender)
+{
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    ScriptedDialogs dialogos;
+    DigitaConta(QStringLiteral("00000"), false);
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    DigitaConta(QStringLiteral("00000"));
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Número de Conta Corrente Inválido !")});
+    EXPECT_FALSE(d.B_OK->isEnabled());
+    EXPECT_TRUE(janela_->Q_TransacaoPag.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->IsNull());
+
+    dialogos->ClearShown();
+    DigitaConta(QStringLiteral("99999"));
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Esta conta não está ativa !")});
+    EXPECT_FALSE(d.B_OK->isEnabled());
+
+    // A valid account gives the OK back and fills the bank and agency.
+    dialogos->ClearShown();
+    auto& c = janela_->Q_TransacaoPag;
+    c.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->SetAsString(QStringLiteral("1"));
+    d.dbHistBanc->setText(QStringLiteral("1"));
+    DigitaConta(QStringLiteral("12345"));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(d.B_OK->isEnabled());
+    EXPECT_EQ(Cabecalho("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("10"));
+    EXPECT_EQ(d.Label16->text(), QStringLiteral("1"));
+    EXPECT_EQ(d.Label17->text(), QStringLiteral("1234"));
+    EXPECT_EQ(d.Label22->text(), QStringLiteral("Banco do Brasil"));
+    EXPECT_EQ(d.Label11->text(), QStringLiteral("Centro"));
+}
+
+TEST_F(DialogoBaixaTest, ContaDeTerceiraMoedaRecusadaParaTituloNacional)
+{
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    ScriptedDialogs dialogos;
+    DigitaConta(QStringLiteral("88888"));
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("A moeda cadastrada nesta conta não pode ser utilizada para pagamento !")});
+    EXPECT_FALSE(d.B_OK->isEnabled());
+    EXPECT_EQ(d.Label9->text(), QStringLiteral("1.000,00"));
+}
+
+TEST_F(DialogoBaixaTest, ContaEmDolarRecalculaOsTitulosACincoReais)
+{
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    ScriptedDialogs dialogos;
+    janela_->Q_TransacaoPag.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->SetAsString(QStringLiteral("1"));
+    d.dbHistBanc->setText(QStringLiteral("1"));
+    DigitaConta(QStringLiteral("77777"));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(d.Label9->text(), QStringLiteral("200,00"));
+    EXPECT_EQ(d.lblLiquidoValor->text(), QStringLiteral("200,00"));
+    EXPECT_EQ(d.Label18->text(), QStringLiteral("Valor Câmbio(03/06/2024)"));
+    EXPECT_TRUE(d.dbTcValor->isEnabled());
+    EXPECT_EQ(janela_->indice_conta_default, 2);
+    // The recomputed row is stored, in dollars.
+    EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT concat_ws(';', valor_bruto, valor_liquido, moeda_pagamento) "
+                                               "FROM korva_fin.temp_transacao_titulo_pagar"))
+                  .toString(),
+              QStringLiteral("200.00;200.00;2"));
+    EXPECT_EQ(d.DBText1->text(), QStringLiteral("Dólar"));
+}
+
+TEST_F(DialogoBaixaTest, FalhaAoGravarORecalculoNaoGravaNada)
+{
+    Titulo(1, kVencimento);
+    Titulo(2, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1, 2});
+    ScriptedDialogs dialogos;
+    janela_->Q_TransacaoPag.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->SetAsString(QStringLiteral("1"));
+    d.dbHistBanc->setText(QStringLiteral("1"));
+    {
+        // The second row refused: the first one must not stay recomputed.
+        korva::test::FalhaInjetada falha(korva::BancoCompartilhado(),
+                                         QStringLiteral("korva_fin.temp_transacao_titulo_pagar_dados"),
+                                         korva::test::NaEnesimaLinha(2));
+        auto& c = janela_->Q_TransacaoPag;
+        c.FieldByName(QStringLiteral("NUMERO_CONTA"))->SetAsString(QStringLiteral("77777"));
+        d.dbNumeroConta->setText(QStringLiteral("77777"));
+        EXPECT_THROW(d.dbNumeroContaExit(d.dbNumeroConta), platform::Exception);
+    }
+    EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT string_agg(valor_liquido || '/' || coalesce(moeda_pagamento, 0), ';' "
+                                               "ORDER BY sequencial_titulo_pagar) FROM korva_fin.temp_transacao_titulo_pagar"))
+                  .toString(),
+              QStringLiteral("1000.00/1;1000.00/1"));
+    EXPECT_EQ(d.Label9->text(), QStringLiteral("2.000,00"));
+    auto& t = janela_->Q_Pagamento_Titulo;
+    for (t.First(); !t.Eof(); t.Next())
+        EXPECT_EQ(t.FieldByName(QStringLiteral("VALOR_LIQUIDO"))->AsString(), QStringLiteral("1000.00"));
+}
+
+// Through the window's own modal dialog, which stands on the title in the list.
+TEST_F(DialogoBaixaTest, ContratoDeCambioFechadoMostraATaxaFixa)
+{
+    Titulo(1, kVencimento,
+           QStringLiteral("valor_fechamento_cambio = 5.25, data_fechamento_cambio = DATE '2024-05-15'"));
+    auto& janela = Abre(QStringLiteral("1"));
+    ScriptedDialogs dialogos;
+    QString legenda, taxa;
+    bool taxaEditavel = true;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        auto& c = janela.Q_TransacaoPag;
+        c.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->SetAsString(QStringLiteral("1"));
+        d.dbHistBanc->setText(QStringLiteral("1"));
+        c.FieldByName(QStringLiteral("NUMERO_CONTA"))->SetAsString(QStringLiteral("77777"));
+        d.dbNumeroConta->setText(QStringLiteral("77777"));
+        d.dbNumeroContaExit(d.dbNumeroConta);
+        legenda = d.Label18->text();
+        taxaEditavel = d.dbTcValor->isEnabled();
+        taxa = c.FieldByName(QStringLiteral("TC_VALOR"))->AsString();
+        return platform::ui::mrCancel;
+    });
+    DigitaChave(1);
+    janela.SpeedButton3->click();
+    EXPECT_EQ(legenda, QStringLiteral("Fechamento Câmbio(15/05/2024)"));
+    EXPECT_FALSE(taxaEditavel);
+    EXPECT_EQ(taxa.left(4), QStringLiteral("5.25"));
+}
+
+TEST_F(DialogoBaixaTest, HistoricoEEspecieRecusados)
+{
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    struct Caso {
+        const char* historico;
+        const char* mensagem;
+    } casos[] = {
+        {"2", "ATENÇÃO: Apenas é permitido informar histórico bancário que possua espécie de tipo 'Débito' ou "
+              "\"Demonstrativo\". Por favor verifique!"},
+        {"3", "ATENÇÃO: Não é permitido informar histórico bancário que gera crédito indefinido. Por favor verifique!"},
+        {"", "Histórico Inexistente !"},
+    };
+    for (const Caso& c : casos) {
+        ScriptedDialogs dialogos;
+        janela_->Q_TransacaoPag.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))
+            ->SetAsString(QString::fromUtf8(c.historico));
+        d.dbHistBanc->setText(QString::fromUtf8(c.historico));
+        try {
+            d.dbHistBancExit(d.dbHistBanc);
+        } catch (const platform::EAbort&) {
+        }
+        EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(c.mensagem)}) << c.historico;
+    }
+    // A good history fills its description and its species.
+    ScriptedDialogs dialogos;
+    janela_->Q_TransacaoPag.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->SetAsString(QStringLiteral("1"));
+    d.dbHistBanc->setText(QStringLiteral("1"));
+    d.dbHistBancExit(d.dbHistBanc);
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    EXPECT_EQ(Cabecalho("DESCRICAO_HISTORICO"), QStringLiteral("Pagamento a fornecedor"));
+    EXPECT_EQ(Cabecalho("CODIGO_ESPECIE_MOVIMENTO"), QStringLiteral("1"));
+}
+
+TEST_F(DialogoBaixaTest, DocumentoEmBrancoVoltaAoTraco)
+{
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    EXPECT_EQ(Cabecalho("DOCUMENTO"), QStringLiteral("-"));
+    ScriptedDialogs dialogos;
+    d.dbDocumento->setText(QString());
+    EXPECT_THROW(d.dbDocumentoExit(), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Documento não pode ficar em branco!")});
+    EXPECT_EQ(Cabecalho("DOCUMENTO"), QStringLiteral("-"));
+}
+
+TEST_F(DialogoBaixaTest, LeitorDeChequeAchaAContaPeloBancoEAgencia)
+{
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    ScriptedDialogs dialogos;
+    d.ComDataPacket1Packet(QStringLiteral("0019999000012345"));
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Conta Corrente não encontrada.")});
+    dialogos->ClearShown();
+    d.ComDataPacket1Packet(QStringLiteral("0011234000012345"));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Cabecalho("NUMERO_CONTA"), QStringLiteral("12345"));
+    dialogos->ClearShown();
+    d.ComDataPacket1Packet(QStringLiteral("X"));
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Erro na leitura do cheque!")});
+}
+
+// Country 5860: the withholding receipt.
+class ImpressoraFalsa : public korva::impressao::ImpressaoComprovanteRetencao {
+public:
+    void SetCustomForm(const QString& nome, int l, int a) override { formulario = QStringLiteral("%1 %2x%3").arg(nome).arg(l).arg(a); }
+    void Imprime(qint64 layout, qint64 comprovante) override { impressos.push_back({layout, comprovante}); }
+    QString formulario;
+    std::vector<std::pair<qint64, qint64>> impressos;
+};
+
+class RetencaoTest : public DialogoBaixaTest {
+protected:
+    void SetUp() override
+    {
+        DialogoBaixaTest::SetUp();
+        Executa(QStringLiteral("UPDATE korva.config_korva SET codigo_pais_empresa = 5860; "
+                               "INSERT INTO korva_fis.parametro_retencao_iva (codigo_empresa, percentual_retencao, "
+                               "id_layout_comprovante_retencao) VALUES (1, 10, 7)"));
+        korva::impressao::RegistraImpressaoComprovanteRetencao(&impressora_);
+    }
+    void TearDown() override
+    {
+        korva::impressao::RegistraImpressaoComprovanteRetencao(nullptr);
+        DialogoBaixaTest::TearDown();
+    }
+
+    // The receipt row as the confirmation stores it.
+    qint64 GravaComprovante(TF_Pagamento_Titulo_Novo_Baixa& d)
+    {
+        auto& q = d.Q_ComprovanteRetencao;
+        q.FieldByName(QStringLiteral("NUMERO_COMPROVANTE_RETENCAO"))->SetAsString(QStringLiteral("001-001-0000123"));
+        q.FieldByName(QStringLiteral("ID_TRANSACAO_PAGAMENTO"))->SetAsInteger(janela_->seqTransacaoPag);
+        q.Post();
+        q.ApplyUpdates();
+        q.CommitUpdates();
+        const qint64 id = q.FieldByName(QStringLiteral("ID_RELACIONAMENTO_RETENCAO_IVA"))->AsLargeInt();
+        Executa(QStringLiteral("UPDATE korva_fis.comprovante_retencao_iva SET codigo_empresa = 1 "
+                               "WHERE id_relacionamento_retencao_iva = %1").arg(id));
+        return id;
+    }
+
+    ImpressoraFalsa impressora_;
+};
+
+TEST_F(RetencaoTest, TituloComRetencaoAbreOComprovanteEmDigitacao)
+{
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    EXPECT_EQ(d.existe_retencao, 1);
+    EXPECT_FALSE(d.pnlComprovanteRetencao->isHidden());
+    EXPECT_EQ(d.lblTotalRetencao->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(d.Q_ComprovanteRetencao.FieldByName(QStringLiteral("SITUACAO"))->AsString(), QStringLiteral("D"));
+    EXPECT_FALSE(d.Q_ComprovanteRetencao.FieldByName(QStringLiteral("ID_RELACIONAMENTO_RETENCAO_IVA"))->IsNull());
+
+    const qint64 id = GravaComprovante(d);
+    d.ImprimeComprovanteRetencao();
+    EXPECT_EQ(impressora_.formulario, QStringLiteral("Custom 18x18"));
+    ASSERT_EQ(impressora_.impressos.size(), 1u);
+    EXPECT_EQ(impressora_.impressos[0], std::make_pair(qint64(7), id));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao || ';' || (data_impresso IS NOT NULL) FROM "
+                                   "korva_fis.comprovante_retencao_iva")),
+              QStringLiteral("I;true"));
+}
+
+TEST_F(RetencaoTest, SemLayoutNadaEImpressoNemMarcado)
+{
+    Executa(QStringLiteral("UPDATE korva_fis.parametro_retencao_iva SET id_layout_comprovante_retencao = 0"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    GravaComprovante(d);
+    ScriptedDialogs dialogos;
+    EXPECT_THROW(d.ImprimeComprovanteRetencao(), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Layout não informado no cadastro de parametros de retenção IVA! Por favor, verifique!")});
+    EXPECT_TRUE(impressora_.impressos.empty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fis.comprovante_retencao_iva")), QStringLiteral("D"));
+}
+
+TEST_F(RetencaoTest, OutroPaisNaoAbreComprovante)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET codigo_pais_empresa = 1058"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    EXPECT_EQ(d.existe_retencao, 0);
+    EXPECT_TRUE(d.pnlComprovanteRetencao->isHidden());
+    EXPECT_FALSE(d.Q_ComprovanteRetencao.Active());
+}
+
+}  // namespace
