@@ -973,6 +973,15 @@ void TF_Pagamento_Titulo_Novo_Baixa::RecalculaTitulos(qint64 moedaConta, const s
 
     Decimal total;
     std::vector<MoedaTitulo> moedas;
+    // The row checks of the window guard typed values and accounts; a
+    // recomputation changes neither, so its 500 posts skip them.
+    auto antesDeGravar = std::move(t.BeforePost);
+    t.BeforePost = nullptr;
+    struct Restaura {
+        platform::db::Query& q;
+        decltype(antesDeGravar)& f;
+        ~Restaura() { q.BeforePost = std::move(f); }
+    } restaura{t, antesDeGravar};
     t.DisableControls();
     for (t.First(); !t.Eof(); t.Next()) {
         const qint64 chave = InteiroDe(t, "SEQUENCIAL_TITULO_PAGAR");
