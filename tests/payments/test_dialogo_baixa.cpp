@@ -135,6 +135,49 @@ TEST_F(DialogoBaixaTest, EncontroDeContasMantemOkDesabilitadoAteCompensarOLiquid
     EXPECT_FALSE(d.B_OK->isEnabled());
 }
 
+// Supplier 100 is entity 500; customer 7 of the same entity owes 300,00,
+// customer 8 of another entity 900,00.
+TEST_F(DialogoBaixaTest, OfertaDeCompensacaoComOsRecebiveisDaMesmaEntidade)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.titulo_receber, korva_fin.cliente CASCADE;
+UPDATE korva_mat.fornecedor SET id_entidade = 500 WHERE codigo_fornecedor = 100;
+UPDATE korva_fin.parametros SET utiliza_compensacao_financeira = 1 WHERE codigo_empresa = 1;
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, id_entidade) VALUES (7, 'Fazenda Boa Vista', 500),
+                                                                             (8, 'Outro Cliente', 501);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo, valor)
+VALUES (70, 1, 7, 'R-70', 300), (80, 1, 8, 'R-80', 900);
+)SQL"));
+    Titulo(1, kVencimento);
+    auto& janela = Abre(QStringLiteral("1"));
+    ScriptedDialogs dialogos;
+    QString liquido;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        liquido = d.lblLiquidoValor->text();
+        return platform::ui::mrCancel;
+    });
+    dialogos->Answer(platform::ui::mrNo);
+    DigitaChave(1);
+    janela.SpeedButton3->click();
+    const QString descricao = Valor(QStringLiteral("SELECT substr(korva_fin.descricao_titulo(1), 1, 40)"));
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Identificamos que o Fornecedor 100 - ") + descricao +
+                                           QStringLiteral(" possui Títulos a Receber abertos. Deseja compensá-los?")))
+        << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(liquido, QStringLiteral("1.000,00"));
+
+    // The other entity's receivable alone offers nothing.
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET data_baixa = DATE '2024-06-01' WHERE sequencial_titulo_receber = 70"));
+    delete janela_;
+    janela_ = nullptr;
+    Titulo(2, kVencimento);
+    auto& outra = Abre(QStringLiteral("1"));
+    ScriptedDialogs semOferta;
+    semOferta->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([](TF_Pagamento_Titulo_Novo_Baixa&) { return platform::ui::mrCancel; });
+    DigitaChave(2);
+    outra.SpeedButton3->click();
+    EXPECT_EQ(semOferta->Texts().filter(QStringLiteral("Identificamos")), QStringList());
+}
+
 TEST_F(DialogoBaixaTest, DireitoDeAlterarAContaVemDoPadraoDoTipo)
 {
     Titulo(1, kVencimento);
