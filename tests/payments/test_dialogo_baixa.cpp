@@ -6,6 +6,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 #include "src/printing/api/ImpressaoComprovanteRetencao.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/data/BancoCompartilhado.h"
@@ -176,6 +177,32 @@ VALUES (70, 1, 7, 'R-70', 300), (80, 1, 8, 'R-80', 900);
     DigitaChave(2);
     outra.SpeedButton3->click();
     EXPECT_EQ(semOferta->Texts().filter(QStringLiteral("Identificamos")), QStringList());
+}
+
+TEST_F(DialogoBaixaTest, ModificaGuardaOTetoNoProprioTituloModificado)
+{
+    Titulo(1, kVencimento);
+    Titulo(2, kVencimento, QStringLiteral("valor = 500"));
+    auto& d = Prepara(QStringLiteral("1"), {1, 2});
+    auto& t = janela_->Q_Pagamento_Titulo;
+    ASSERT_TRUE(t.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 2));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>([&](TF_Pagamento_Titulo_Novo_Baixa_Detalhe& detalhe) {
+        t.FieldByName(QStringLiteral("VALOR_BRUTO"))->SetAsDecimal(platform::Decimal(400));
+        detalhe.Atualiza_Valor();
+        detalhe.B_GravaClick();
+        return platform::ui::mrOk;
+    });
+    d.b_modificaClick();
+    auto teto = [&](qint64 chave) {
+        EXPECT_TRUE(t.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
+        return t.FieldByName(QStringLiteral("VALOR_LIQUIDO_OLD"))->AsString() + QLatin1Char('/') +
+               t.FieldByName(QStringLiteral("VALOR_LIQUIDO"))->AsString();
+    };
+    // The first row keeps its own ceiling; the modified one its former net.
+    EXPECT_EQ(teto(1), QStringLiteral("1000.00/1000.00"));
+    EXPECT_EQ(teto(2), QStringLiteral("500.00/400.00"));
+    EXPECT_EQ(d.Label9->text(), QStringLiteral("1.400,00"));
 }
 
 TEST_F(DialogoBaixaTest, DireitoDeAlterarAContaVemDoPadraoDoTipo)
