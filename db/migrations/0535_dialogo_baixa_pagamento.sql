@@ -1,12 +1,10 @@
--- The write-off dialog of payments: the withholding receipt's payment, state,
--- creator and printing time with its key sequence; statement-only species
+-- The write-off dialog of payments: the withholding receipt's state, creator
+-- and printing time; statement-only species
 -- and species that ask for a due date; kinds that ask for a receipt number;
 -- the company's own-cheque limits.
-ALTER TABLE korva_fis.comprovante_retencao_iva ADD COLUMN IF NOT EXISTS id_transacao_pagamento numeric;
 ALTER TABLE korva_fis.comprovante_retencao_iva ADD COLUMN IF NOT EXISTS situacao varchar(1);
 ALTER TABLE korva_fis.comprovante_retencao_iva ADD COLUMN IF NOT EXISTS usuario_criacao varchar(30);
 ALTER TABLE korva_fis.comprovante_retencao_iva ADD COLUMN IF NOT EXISTS data_impresso timestamp(0);
-CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_comp_retencao_iva;
 ALTER TABLE korva_fin.especie_movimento DROP CONSTRAINT IF EXISTS especie_movimento_tipo_check;
 ALTER TABLE korva_fin.especie_movimento ADD CONSTRAINT especie_movimento_tipo_check CHECK (tipo IN ('C', 'D', 'M'));
 ALTER TABLE korva_fin.especie_movimento ADD COLUMN IF NOT EXISTS solicita_vencimento numeric(1) DEFAULT 0;

@@ -28,7 +28,7 @@ void NovoComprovante(platform::db::Query& q)
 {
     q.Append();
     q.FieldByName(QStringLiteral("ID_RELACIONAMENTO_RETENCAO_IVA"))
-        ->SetAsInteger(RetornaSequencial(QStringLiteral("KORVA_FIS.SQ_COMP_RETENCAO_IVA")));
+        ->SetAsInteger(RetornaSequencial(QStringLiteral("KORVA_FIS.SQ_COMPROVANTE_RETENCAO_IVA")));
     q.FieldByName(QStringLiteral("SITUACAO"))->SetAsString(QStringLiteral("D"));
 }
 

@@ -23,7 +23,7 @@ inline const QString kLayoutRetencaoAusente =
 // Opens the receipt dataset empty (the dialog only inserts) with its update
 // statements.
 void AbreComprovante(platform::db::Query& comprovante, platform::db::UpdateSQL& atualizacao, qint64 empresa);
-// Appends the receipt row: its key from KORVA_FIS.SQ_COMP_RETENCAO_IVA, state "D".
+// Appends the receipt row: its key from KORVA_FIS.SQ_COMPROVANTE_RETENCAO_IVA (the one the confirmation uses), state "D".
 void NovoComprovante(platform::db::Query& comprovante);
 // The number's input mask of the local company's incoming-invoice parameters; empty: free.
 QString MascaraComprovante(qint64 empresaLocal);

@@ -16,6 +16,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/payments/ConfirmacaoBaixa.h"
 #include "src/payments/InicioBaixa.h"
 #include "src/payments/MoedasPagamento.h"
 #include "src/payments/RegrasBaixaDialogo.h"
@@ -794,13 +795,170 @@ void TF_Pagamento_Titulo_Novo_Baixa::ArmazenaPropriedades()
 
 // --- Confirmation ---
 
+
+namespace {
+
+std::optional<qint64> ChaveDe(const platform::db::DataSet& q, const char* campo)
+{
+    const auto* f = q.FindField(QLatin1String(campo));
+    if (!f || f->IsNull() || f->AsString().trimmed().isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 v = f->AsString().trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+std::optional<Decimal> DecimalOpcional(const platform::db::DataSet& q, const char* campo)
+{
+    const auto* f = q.FindField(QLatin1String(campo));
+    return !f || f->IsNull() ? std::nullopt : std::optional<Decimal>(f->AsDecimal());
+}
+
+QDateTime MomentoDe(const platform::db::DataSet& q, const char* campo)
+{
+    const auto* f = q.FindField(QLatin1String(campo));
+    return !f || f->IsNull() ? QDateTime() : f->AsDateTime();
+}
+
+}  // namespace
+
+DadosConfirmacaoBaixa TF_Pagamento_Titulo_Novo_Baixa::DadosDaConfirmacao()
+{
+    auto& w = janela_;
+    auto& c = Cabecalho();
+    DadosConfirmacaoBaixa d;
+    d.tipoBaixa = Tipo();
+    d.modoAdiantamento = ModoAdiantamento();
+    d.modoCheque = ModoCheque();
+    d.retencao = !pnlComprovanteRetencao->isHidden();
+    d.painelCompensacao = !Pn_CompensacaoFinanceira->isHidden();
+    d.label9 = Label9->text();
+    d.lblLiquidoValor = lblLiquidoValor->text();
+    d.chequePreDatado = CbDtVencimento->isChecked();
+    d.numeroReciboMarcado = CheckNumRecibo->isChecked();
+    d.textoNumeroRecibo = dbNumeroRecibo->text();
+
+    CabecalhoConfirmacao& h = d.cabecalho;
+    h.idTransacaoPagamento = InteiroDe(c, "ID_TRANSACAO_PAGAMENTO");
+    h.codigoEmpresa = InteiroDe(c, "CODIGO_EMPRESA");
+    h.codigoEmpresaLocal = InteiroDe(c, "CODIGO_EMPRESA_LOCAL");
+    h.usuario = c.FieldByName(QStringLiteral("USUARIO"))->AsString();
+    h.data = MomentoDe(c, "DATA");
+    h.sequencialContaCorrente = ChaveDe(c, "SEQUENCIAL_CONTA_CORRENTE");
+    h.numeroConta = c.FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString();
+    h.dataBaixa = MomentoDe(c, "DATA_BAIXA");
+    h.codigoHistoricoBancario = ChaveDe(c, "CODIGO_HISTORICO_BANCARIO");
+    h.textoHistorico = dbHistBanc->text();
+    h.codigoEspecieMovimento = ChaveDe(c, "CODIGO_ESPECIE_MOVIMENTO");
+    h.siglaEspecie = c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->AsString().trimmed();
+    h.documento = c.FieldByName(QStringLiteral("DOCUMENTO"))->AsString();
+    h.nominal = c.FieldByName(QStringLiteral("NOMINAL"))->AsString();
+    h.valorLimiteCobranca = DecimalOpcional(c, "VALOR_LIMITE_COBRANCA");
+    if (const auto v = DataDe(c, "DATA_VENCIMENTO"))
+        h.dataVencimento = *v;
+    h.numeroRecibo = ChaveDe(c, "NUMERO_RECIBO");
+    h.tcValor = DecimalOpcional(c, "TC_VALOR");
+
+    auto& t = Titulos();
+    const auto marca = t.GetBookmark();
+    for (t.First(); !t.Eof(); t.Next()) {
+        TituloConfirmacao r;
+        r.idTransacaoTituloPagar = InteiroDe(t, "ID_TRANSACAO_TITULO_PAGAR");
+        r.sequencialTituloPagar = InteiroDe(t, "SEQUENCIAL_TITULO_PAGAR");
+        r.numeroTitulo = t.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
+        r.codigoIndice = InteiroDe(t, "CODIGO_INDICE");
+        r.codigoEmpresa = InteiroDe(t, "CODIGO_EMPRESA");
+        r.codigoEmpresaLocal = InteiroDe(t, "CODIGO_EMPRESA_LOCAL");
+        r.codigoTipoBaixa = ChaveDe(t, "CODIGO_TIPO_BAIXA");
+        r.valorBruto = ValorDe(t, "VALOR_BRUTO");
+        r.valorLiquido = ValorDe(t, "VALOR_LIQUIDO");
+        r.acrescimo1 = DecimalOpcional(t, "ACRESCIMO1");
+        r.acrescimo2 = DecimalOpcional(t, "ACRESCIMO2");
+        r.desconto1 = DecimalOpcional(t, "DESCONTO1");
+        r.desconto2 = DecimalOpcional(t, "DESCONTO2");
+        r.contaAcrescimo1 = ChaveDe(t, "CONTA_ACRESCIMO1");
+        r.contaAcrescimo2 = ChaveDe(t, "CONTA_ACRESCIMO2");
+        r.contaDesconto1 = ChaveDe(t, "CONTA_DESCONTO1");
+        r.contaDesconto2 = ChaveDe(t, "CONTA_DESCONTO2");
+        r.descontos = ValorDe(t, "DESCONTOS");
+        r.moedaPagamento = ChaveDe(t, "MOEDA_PAGAMENTO");
+        r.valorCotacao = DecimalOpcional(t, "VALOR_COTACAO");
+        r.valorAberto = ValorDe(t, "VALOR_ABERTO");
+        r.valorBruto2 = ValorDe(t, "VALOR_BRUTO2");
+        r.numeroRecibo = ChaveDe(t, "NUMERO_RECIBO");
+        r.observacao = t.FieldByName(QStringLiteral("OBSERVACAO"))->AsString();
+        d.titulos.push_back(std::move(r));
+    }
+    t.GotoBookmark(marca);
+
+    if (Q_ComprovanteRetencao.Active() && !Q_ComprovanteRetencao.IsEmpty()) {
+        ComprovanteConfirmacao cr;
+        auto& q = Q_ComprovanteRetencao;
+        cr.idRelacionamentoRetencaoIva = InteiroDe(q, "ID_RELACIONAMENTO_RETENCAO_IVA");
+        cr.numero = dbComprovanteRetencao->text();
+        cr.novo = q.State() == DataSetState::Insert;
+        cr.codigoEmpresa = w.EmpresaLocal();
+        cr.codigoIndice = ChaveDe(q, "CODIGO_INDICE");
+        d.comprovante = cr;
+    }
+    d.totalLiquido = RetornaTotalLiquido();
+    d.totalCompensar = d.painelCompensacao ? RetornaTotalCompensar() : Decimal(0);
+    d.dataBase = w.DateEdit3->Date();
+    d.indiceContaDefault = w.indice_conta_default;
+    d.moedaEstrangeira1 = w.moeda_estrangeira1;
+    d.valorIndiceConta = ValorIndice(w.indice_conta_default, d.dataBase).value_or(Decimal(1));
+    d.imprimeChequeAvulso = w.imprime_cheque_avulso;
+    d.codigoFornecedor = codigo_fornecedor;
+    d.utilizaEmpresaLocalConformeContaCorrente = w.V_UtilizaEmpresaLocalConformeContaCorrente;
+    d.empresaQEmpresa = w.Q_Empresa.Active() && !w.Q_Empresa.IsEmpty() ? InteiroDe(w.Q_Empresa, "CODIGO_EMPRESA") : 0;
+    d.empresaQLocal = w.EmpresaLocal();
+    d.verificaExcecao = VerificaExcecao;
+    return d;
+}
+
+ServicosConfirmacaoBaixa TF_Pagamento_Titulo_Novo_Baixa::ServicosDaConfirmacao()
+{
+    // A refused check has shown its message; the confirmation only learns "no".
+    auto semAbortar = [](const std::function<bool()>& verificacao) {
+        return [verificacao] {
+            try {
+                return verificacao();
+            } catch (const platform::EAbort&) {
+                return false;
+            }
+        };
+    };
+    ServicosConfirmacaoBaixa s;
+    s.validaHistorico = semAbortar([this] { return ValidaHistorico(); });
+    s.validaEspecie = semAbortar([this] { return ValidaEspecie(); });
+    s.imprimeReciboBaixa = [this] { janela_.ImprimeReciboPagamento(); };
+    s.imprimeComprovanteRetencao = [this] { ImprimeComprovanteRetencao(); };
+    s.armazenaPropriedades = [this] { ArmazenaPropriedades(); };
+    s.foco = [this](const QString& campo) {
+        if (auto* w = findChild<QWidget*>(campo); w && w->isVisible() && w->isEnabled())
+            w->setFocus();
+    };
+    return s;
+}
+
 void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick()
 {
     if (Confirmacao) {
         Confirmacao(*this);
         return;
     }
-    MessageDlg(QStringLiteral("A confirmação da baixa ainda não está disponível."), mtInformation, {mbOK});
+    // The header's edits are the confirmation's to write: post them first.
+    if (Cabecalho().State() == DataSetState::Edit || Cabecalho().State() == DataSetState::Insert)
+        Cabecalho().Post();
+    DadosConfirmacaoBaixa dados = DadosDaConfirmacao();
+    ConfirmacaoBaixa confirmacao(ServicosDaConfirmacao());
+    const ResultadoConfirmacao r = confirmacao.Confirma(dados);
+    TotalCompensacao = dados.totalCompensacao;
+    valor_retencao = dados.valorRetencao;
+    CompensouTitulosReceber = dados.compensouTitulosReceber;
+    VerificaExcecao = dados.verificaExcecao;
+    if (r.desfecho == DesfechoConfirmacao::Fechada)
+        SetModalResult(r.sucesso ? mrOk : mrCancel);
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::B_CancelaClick()
@@ -809,6 +967,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_CancelaClick()
         CancelamentoBaixa(*this);
         return;
     }
+    ConfirmacaoBaixa(ServicosDaConfirmacao()).Cancela(DadosDaConfirmacao());
     TFilter::B_CancelaClick();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "src/foundation/forms/C_Filter.h"
+#include "src/payments/ConfirmacaoBaixa.h"
 
 #include <QString>
 #include <QVariant>
@@ -82,9 +83,12 @@ public:
     bool ModoCheque() const;
     // The net to pay, after offsets.
     void AtualizaLiquido();
+    // The dialog's state for the confirmation, and what only the dialog does for it.
+    korva::pagamento::DadosConfirmacaoBaixa DadosDaConfirmacao();
+    korva::pagamento::ServicosConfirmacaoBaixa ServicosDaConfirmacao();
 
     // --- Call points other units fill ---
-    // "&OK" and "&Cancela" (the confirmation).
+    // Replace "&OK" and "&Cancela" (otherwise the confirmation runs).
     std::function<void(TF_Pagamento_Titulo_Novo_Baixa&)> Confirmacao;
     std::function<void(TF_Pagamento_Titulo_Novo_Baixa&)> CancelamentoBaixa;
     // Own cheques split into several (ValidaCheques) and the reader set-up.
@@ -107,6 +111,7 @@ public:
     platform::Decimal valor_limite_cobranca;
     int idPagamentoAdiantamento = 0;
     platform::Decimal TotalCompensacao;
+    bool CompensouTitulosReceber = false;
     QString operacao = QStringLiteral("N");
     QString new_value;
     double liquida_varios_cheques = 0;

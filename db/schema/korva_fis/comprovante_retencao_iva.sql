@@ -14,8 +14,9 @@ CREATE TABLE korva_fis.comprovante_retencao_iva (
     valor_retencao5                 numeric(15,2),
     valor_retencao10                numeric(15,2),
     valor_total_retencao            numeric(15,2),
-    -- The payment it belongs to; 'D' typed, 'I' printed.
+    -- The payment the server completed the receipt for.
     id_transacao_pagamento          numeric,
+    -- 'D' typed, 'I' printed; who made it and when it was printed.
     situacao                        varchar(1),
     usuario_criacao                 varchar(30),
     data_impresso                   timestamp(0)
@@ -27,4 +28,4 @@ CREATE TABLE korva_fis.comprovante_retencao_iva_titulo (
     numero_titulo                   varchar(30) NOT NULL
 );
 
-CREATE SEQUENCE korva_fis.sq_comp_retencao_iva;
+CREATE SEQUENCE korva_fis.sq_comprovante_retencao_iva;
