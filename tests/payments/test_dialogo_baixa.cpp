@@ -205,6 +205,34 @@ TEST_F(DialogoBaixaTest, ModificaGuardaOTetoNoProprioTituloModificado)
     EXPECT_EQ(d.Label9->text(), QStringLiteral("1.400,00"));
 }
 
+// "&OK" of the real modal dialog: the title is settled from the account and
+// leaves the list.
+TEST_F(DialogoBaixaTest, OkPagaPeloBancoEOTituloSaiDaLista)
+{
+    Titulo(1, kVencimento);
+    auto& janela = Abre(QStringLiteral("1"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        auto& c = janela.Q_TransacaoPag;
+        c.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->SetAsString(QStringLiteral("1"));
+        d.dbHistBanc->setText(QStringLiteral("1"));
+        d.dbHistBancExit(d.dbHistBanc);
+        c.FieldByName(QStringLiteral("NUMERO_CONTA"))->SetAsString(QStringLiteral("12345"));
+        d.dbNumeroConta->setText(QStringLiteral("12345"));
+        d.dbNumeroContaExit(d.dbNumeroConta);
+        c.FieldByName(QStringLiteral("DATA_BAIXA"))->SetAsDateTime(QDateTime(QDate(2024, 6, 3), QTime(0, 0)));
+        d.B_OK->click();
+        return d.GetModalResult();
+    });
+    dialogos->Answer(platform::ui::mrYes);
+    DigitaChave(1);
+    janela.SpeedButton3->click();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT data_baixa IS NOT NULL FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 1")),
+              QStringLiteral("t"))
+        << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(janela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 1));
+}
+
 TEST_F(DialogoBaixaTest, DireitoDeAlterarAContaVemDoPadraoDoTipo)
 {
     Titulo(1, kVencimento);
