@@ -220,7 +220,8 @@ TEST_F(DialogoBaixaTest, OkPagaPeloBancoEOTituloSaiDaLista)
         c.FieldByName(QStringLiteral("NUMERO_CONTA"))->SetAsString(QStringLiteral("12345"));
         d.dbNumeroConta->setText(QStringLiteral("12345"));
         d.dbNumeroContaExit(d.dbNumeroConta);
-        c.FieldByName(QStringLiteral("DATA_BAIXA"))->SetAsDateTime(QDateTime(QDate(2024, 6, 3), QTime(0, 0)));
+        // The header comes written off on the base date.
+        EXPECT_EQ(c.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date(), QDate(2024, 6, 3));
         d.B_OK->click();
         return d.GetModalResult();
     });
