@@ -546,6 +546,17 @@ Decimal TF_Pagamento_Titulo_Novo_Baixa::RetornaTotalCompensar()
     return total;
 }
 
+std::vector<qint64> TF_Pagamento_Titulo_Novo_Baixa::TitulosReceberEscolhidos() const
+{
+    platform::db::Query q(&korva::BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral("SELECT numero FROM korva.clausula_in WHERE chave = 7 ORDER BY numero"));
+    q.Open();
+    std::vector<qint64> titulos;
+    for (; !q.Eof(); q.Next())
+        titulos.push_back(q.FieldByName(QStringLiteral("numero"))->AsLargeInt());
+    return titulos;
+}
+
 void TF_Pagamento_Titulo_Novo_Baixa::AtualizaLiquido()
 {
     if (Pn_CompensacaoFinanceira->isHidden()) {
@@ -903,6 +914,9 @@ DadosConfirmacaoBaixa TF_Pagamento_Titulo_Novo_Baixa::DadosDaConfirmacao()
     }
     d.totalLiquido = RetornaTotalLiquido();
     d.totalCompensar = d.painelCompensacao ? RetornaTotalCompensar() : Decimal(0);
+    // The receivables the chooser put under key 7: the offset settles these.
+    if (d.painelCompensacao)
+        d.titulosReceberCompensacao = TitulosReceberEscolhidos();
     d.dataBase = w.DateEdit3->Date();
     d.indiceContaDefault = w.indice_conta_default;
     d.moedaEstrangeira1 = w.moeda_estrangeira1;
@@ -931,6 +945,14 @@ ServicosConfirmacaoBaixa TF_Pagamento_Titulo_Novo_Baixa::ServicosDaConfirmacao()
     ServicosConfirmacaoBaixa s;
     s.validaHistorico = semAbortar([this] { return ValidaHistorico(); });
     s.validaEspecie = semAbortar([this] { return ValidaEspecie(); });
+    s.imprimeCheque = [this](qint64 movimento) { janela_.Impressao_Cheque(movimento); };
+    s.atualizaMoeda = [this](qint64 titulo, qint64 moeda) { janela_.AtualizaMoeda(titulo, moeda); };
+    if (TotalAdiantamentos)
+        s.totalAdiantamentos = [this] { return TotalAdiantamentos(*this); };
+    if (ChequesSelecionados)
+        s.chequesSelecionados = [this] { return ChequesSelecionados(*this); };
+    if (LiquidaChequesRecebidos)
+        s.liquidaChequesRecebidos = [this](DadosConfirmacaoBaixa& dados) { LiquidaChequesRecebidos(*this, dados); };
     s.imprimeReciboBaixa = [this] { janela_.ImprimeReciboPagamento(); };
     s.imprimeComprovanteRetencao = [this] { ImprimeComprovanteRetencao(); };
     s.armazenaPropriedades = [this] { ArmazenaPropriedades(); };

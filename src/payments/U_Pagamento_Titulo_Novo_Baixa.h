@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 #include <optional>
 
 class QCheckBox;
@@ -70,6 +71,8 @@ public:
     void ArmazenaPropriedades();
     platform::Decimal RetornaTotalLiquido();
     platform::Decimal RetornaTotalCompensar();
+    // The receivables chosen for offset (key 7 of korva.clausula_in).
+    std::vector<qint64> TitulosReceberEscolhidos() const;
     void MostraTotalRetencao();
     // Prints the withholding receipts of this payment on their layout and
     // marks each one printed.
@@ -103,6 +106,13 @@ public:
     // The receivables chooser of an accepted offset offer: true when some
     // were put under key 7.
     std::function<bool(TF_Pagamento_Titulo_Novo_Baixa&, const platform::Decimal& totalTitulos)> EscolheCompensacao;
+    // Advance mode: applies the advances subform's rows and returns their
+    // TOTAL_ADIANTAMENTO, asked by "&OK" at its check (unset: none applied).
+    std::function<platform::Decimal(TF_Pagamento_Titulo_Novo_Baixa&)> TotalAdiantamentos;
+    // Kind 'T': the received cheques selected (count and TOTAL_VALOR), asked
+    // by "&OK" at its check, and the settlement with them (unset: none).
+    std::function<korva::pagamento::ChequesRecebidosSelecionados(TF_Pagamento_Titulo_Novo_Baixa&)> ChequesSelecionados;
+    std::function<void(TF_Pagamento_Titulo_Novo_Baixa&, korva::pagamento::DadosConfirmacaoBaixa&)> LiquidaChequesRecebidos;
 
     // --- State ---
     int utiliza_leitor_cheque = 0;

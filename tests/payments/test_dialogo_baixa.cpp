@@ -8,6 +8,9 @@
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 #include "src/printing/api/ImpressaoComprovanteRetencao.h"
+#include "src/printing/layouts/ComprovanteRetencaoEmLayout.h"
+#include "src/printing/layouts/FormularioPapel.h"
+#include "tests/platform/report/PdfText.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "tests/support/FalhaInjetada.h"
@@ -16,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -30,7 +35,7 @@ using platform::ui::testing::ScriptedDialogs;
 const char* const kContas = R"SQL(
 TRUNCATE korva_fin.tipo_baixa_conta_default, korva_fin.tipo_baixa_conta_corrente, korva_fin.historico_bancario,
          korva_fin.especie_movimento, korva_fin.transacao_pagamento, korva_fis.comprovante_retencao_iva,
-         korva_fis.parametro_retencao_iva CASCADE;
+         korva_fis.parametro_retencao_iva, korva_fis.layout_nota_fiscal CASCADE;
 INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'Banco do Brasil');
 INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES (1, 1, '1234', 'Centro');
 INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome,
@@ -456,11 +461,14 @@ protected:
         Executa(QStringLiteral("UPDATE korva.config_korva SET codigo_pais_empresa = 5860; "
                                "INSERT INTO korva_fis.parametro_retencao_iva (codigo_empresa, percentual_retencao, "
                                "id_layout_comprovante_retencao) VALUES (1, 10, 7)"));
+        registrada_ = korva::impressao::registro::impressaoComprovanteRetencao;
         korva::impressao::RegistraImpressaoComprovanteRetencao(&impressora_);
     }
     void TearDown() override
     {
-        korva::impressao::RegistraImpressaoComprovanteRetencao(nullptr);
+        korva::impressao::RegistraImpressaoComprovanteRetencao(registrada_);
+        korva::impressao::DefineImpressoraDaAplicacao({});
+        korva::impressao::EsqueceFormularios();
         DialogoBaixaTest::TearDown();
     }
 
@@ -480,6 +488,7 @@ protected:
     }
 
     ImpressoraFalsa impressora_;
+    korva::impressao::ImpressaoComprovanteRetencao* registrada_ = nullptr;
 };
 
 TEST_F(RetencaoTest, TituloComRetencaoAbreOComprovanteEmDigitacao)
@@ -500,6 +509,60 @@ TEST_F(RetencaoTest, TituloComRetencaoAbreOComprovanteEmDigitacao)
     EXPECT_EQ(Valor(QStringLiteral("SELECT situacao || ';' || (data_impresso IS NOT NULL) FROM "
                                    "korva_fis.comprovante_retencao_iva")),
               QStringLiteral("I;true"));
+}
+
+// What the libraries register: the receipt on the layout stored for it, on
+// an 18 x 18 cm page of the layouts' printer, then marked printed.
+TEST_F(RetencaoTest, ComprovanteSaiDoLayoutGravadoNumaPaginaDe18cm)
+{
+    korva::impressao::RegistraImpressaoComprovanteRetencao(registrada_);
+    auto* real = dynamic_cast<korva::impressao::ComprovanteRetencaoNosLayouts*>(registrada_);
+    ASSERT_NE(real, nullptr) << "the printing libraries register no receipt printing";
+    Executa(QStringLiteral(R"SQL(INSERT INTO korva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao, layout)
+VALUES (7, 'COMPROVANTE IVA', convert_to($T$<report-template version="1">
+ <page width="210" height="297" margin-left="5" margin-top="5" margin-right="5" margin-bottom="5"/>
+ <band kind="detail" height="10" pipeline="RBpp_Imprime_Comprovante_Retencao">
+  <text left="0" top="0">COMPROVANTE</text>
+  <field left="40" top="0" name="NUMERO_COMPROVANTE_RETENCAO"/>
+  <field left="100" top="0" name="RAZAO_SOCIAL"/>
+ </band>
+</report-template>$T$, 'UTF8')))SQL"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    const qint64 id = GravaComprovante(d);
+    Executa(QStringLiteral("UPDATE korva_fis.comprovante_retencao_iva SET codigo_fornecedor = 100 "
+                           "WHERE id_relacionamento_retencao_iva = %1").arg(id));
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("comprovante.pdf"));
+    real->DefineArquivoDeSaida(arquivo);
+    korva::impressao::DefineImpressoraDaAplicacao([] { return QStringLiteral("MATRICIAL"); });
+    d.ImprimeComprovanteRetencao();
+    real->DefineArquivoDeSaida({});
+
+    EXPECT_EQ(korva::test::PdfPageSize(arquivo), QStringLiteral("510 x 510"));  // 180 mm, not the drawn A4
+    EXPECT_EQ(korva::test::PdfToText(arquivo).simplified(),
+              QStringLiteral("COMPROVANTE 001-001-0000123 Fazenda Boa Vista"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fis.comprovante_retencao_iva")), QStringLiteral("I"));
+}
+
+// A layout named by the parameters but never drawn: its reason, nothing marked.
+TEST_F(RetencaoTest, LayoutNuncaDesenhadoNaoMarcaOComprovante)
+{
+    korva::impressao::RegistraImpressaoComprovanteRetencao(registrada_);
+    Executa(QStringLiteral("INSERT INTO korva_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao) "
+                           "VALUES (7, 'COMPROVANTE IVA')"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    GravaComprovante(d);
+    try {
+        d.ImprimeComprovanteRetencao();
+        ADD_FAILURE() << "printed on a layout never drawn";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("O layout COMPROVANTE IVA ainda não foi desenhado. Abra-o no Gerador de Relatórios."));
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fis.comprovante_retencao_iva")), QStringLiteral("D"));
 }
 
 TEST_F(RetencaoTest, SemLayoutNadaEImpressoNemMarcado)
