@@ -3,7 +3,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "tests/payments/TerminalFalso.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
@@ -237,6 +239,141 @@ TEST_F(DialogoBaixaTest, OkPagaPeloBancoEOTituloSaiDaLista)
               QStringLiteral("t"))
         << dialogos->Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(janela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 1));
+}
+
+// The confirmation's services reach the payment window: the cheque goes to
+// its cheque printer, the title's settling currency to temp_moeda_liquidacao.
+TEST_F(DialogoBaixaTest, ServicosDaConfirmacaoImprimemOChequeERegistramAMoedaNaJanela)
+{
+    Executa(QStringLiteral(R"SQL(UPDATE korva_fin.banco SET digito_impressora_cheque = '01' WHERE codigo_banco = 1;
+INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, especie,
+    documento, valor, nominal) VALUES (500, 10, DATE '2024-06-03', 'CHE', '000123', 1234.56, 'Fazenda Boa Vista'))SQL"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    teste_pagamento::Terminal impressora;
+    janela_->vParametrizacaoImpressoraCheque = {QStringLiteral("TSP"), impressora.Caminho()};
+    const auto servicos = d.ServicosDaConfirmacao();
+    ASSERT_TRUE(servicos.imprimeCheque);
+    servicos.imprimeCheque(500);
+    const QByteArray impresso = impressora.Le();
+    EXPECT_TRUE(impresso.contains("\x1bNFazenda Boa Vista$")) << impresso.toStdString();
+    EXPECT_TRUE(impresso.contains("\x1bv123456$")) << impresso.toStdString();
+
+    ASSERT_TRUE(servicos.atualizaMoeda);
+    servicos.atualizaMoeda(1, 2);
+    EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT moeda FROM korva_fin.temp_moeda_liquidacao WHERE chave = 1"))
+                  .toString(),
+              QStringLiteral("2"));
+}
+
+// An accepted offer whose chooser put receivable 70 under key 7: "&OK" offsets
+// that receivable (the link of the offset is written), key 7 is not lost.
+TEST_F(DialogoBaixaTest, OkCompensaOsRecebiveisEscolhidosNaChave7)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.titulo_receber, korva_fin.cliente, korva_fin.transacao_receber_pagar CASCADE;
+UPDATE korva_mat.fornecedor SET id_entidade = 500 WHERE codigo_fornecedor = 100;
+UPDATE korva_fin.parametros SET utiliza_compensacao_financeira = 1 WHERE codigo_empresa = 1;
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, id_entidade) VALUES (7, 'Fazenda Boa Vista', 500);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo, valor)
+VALUES (70, 1, 7, 'R-70', 300);
+)SQL"));
+    Titulo(1, kVencimento);
+    auto& janela = Abre(QStringLiteral("1"));
+    ScriptedDialogs dialogos;
+    std::vector<qint64> escolhidos;
+    QString liquido;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        liquido = d.lblLiquidoValor->text();
+        escolhidos = d.DadosDaConfirmacao().titulosReceberCompensacao;
+        auto& c = janela.Q_TransacaoPag;
+        c.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->SetAsString(QStringLiteral("1"));
+        d.dbHistBanc->setText(QStringLiteral("1"));
+        d.dbHistBancExit(d.dbHistBanc);
+        c.FieldByName(QStringLiteral("NUMERO_CONTA"))->SetAsString(QStringLiteral("12345"));
+        d.dbNumeroConta->setText(QStringLiteral("12345"));
+        d.dbNumeroContaExit(d.dbNumeroConta);
+        d.B_OK->click();
+        return d.GetModalResult();
+    });
+    dialogos->Answer(platform::ui::mrYes);  // offer
+    dialogos->Answer(platform::ui::mrYes);  // "Confirma baixa do título!"
+    // The receivables chooser, filled as the window fills the dialog's call points.
+    janela.ConfiguraDialogoBaixa = [](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        d.EscolheCompensacao = [](TF_Pagamento_Titulo_Novo_Baixa&, const platform::Decimal&) {
+            korva::InsereClausulaIn(7, 70);
+            return true;
+        };
+    };
+    DigitaChave(1);
+    janela.SpeedButton3->click();
+    EXPECT_EQ(escolhidos, std::vector<qint64>{70});
+    EXPECT_EQ(liquido, QStringLiteral("700,00"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_receber_pagar")), QStringLiteral("1"))
+        << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+}
+
+// Kind 'T': "&OK" asks the received cheques of their call point; the
+// settlement with them goes to the call point that continues it.
+TEST_F(DialogoBaixaTest, ChequesRecebidosChegamAoOkPeloPontoDeChamada)
+{
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("4"), {1});
+    ScriptedDialogs dialogos;
+    d.B_OK->click();
+    EXPECT_EQ(dialogos->Texts().filter(QStringLiteral("Cheque")),
+              QStringList{QStringLiteral("ATENÇÃO! Nenhum Cheque foi informado. Por favor verifique.")})
+        << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+
+    struct Caso {
+        platform::Decimal total;
+        bool liquida;
+    };
+    for (const Caso& caso : {Caso{platform::Decimal(900), false}, Caso{platform::Decimal(1000), true}}) {
+        dialogos->ClearShown();
+        int liquidacoes = 0;
+        std::size_t titulos = 0;
+        d.ChequesSelecionados = [&](TF_Pagamento_Titulo_Novo_Baixa&) {
+            return korva::pagamento::ChequesRecebidosSelecionados{2, caso.total};
+        };
+        d.LiquidaChequesRecebidos = [&](TF_Pagamento_Titulo_Novo_Baixa&, korva::pagamento::DadosConfirmacaoBaixa& dados) {
+            ++liquidacoes;
+            titulos = dados.titulos.size();
+        };
+        d.B_OK->click();
+        EXPECT_EQ(liquidacoes, caso.liquida ? 1 : 0);
+        if (caso.liquida) {
+            EXPECT_EQ(titulos, 1u);
+        } else {
+            EXPECT_EQ(dialogos->Texts().filter(QStringLiteral("Operação")),
+                      QStringList{QStringLiteral("Operação não permitida! O valor líquido total do(s) título(s) R$1.000,00 "
+                                                 "não confere com o valor total R$ 900,00 do(s) cheque(s).")});
+        }
+    }
+}
+
+// Advance mode: "&OK" compares the advances' total of its call point with the titles.
+TEST_F(DialogoBaixaTest, TotalDosAdiantamentosChegaAoOkPeloPontoDeChamada)
+{
+    Titulo(1, kVencimento);
+    Titulo(9, kVencimento, QStringLiteral("origem = 'A'"));  // the supplier's advance
+    auto& d = Prepara(QStringLiteral("3"), {1});
+    ASSERT_TRUE(d.ModoAdiantamento());
+    const QString recusa = QStringLiteral(
+        "ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por favor verifique.");
+    ScriptedDialogs dialogos;
+    d.B_OK->click();
+    EXPECT_TRUE(dialogos->Texts().contains(recusa)) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+
+    int pedidos = 0;
+    d.TotalAdiantamentos = [&](TF_Pagamento_Titulo_Novo_Baixa&) {
+        ++pedidos;
+        return platform::Decimal(1000);
+    };
+    dialogos->ClearShown();
+    d.B_OK->click();  // a later check may refuse, the advances one does not
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_FALSE(dialogos->Texts().contains(recusa)) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(DialogoBaixaTest, DireitoDeAlterarAContaVemDoPadraoDoTipo)
