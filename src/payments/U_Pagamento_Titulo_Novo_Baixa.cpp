@@ -179,6 +179,9 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TF_Pagamento_Titu
     dbEspMov->OnExit = [this] { dbEspMovExit(dbEspMov); };
     dbDocumento->OnExit = [this] { dbDocumentoExit(); };
     dbTcValor->OnExit = [this] { dbTcValorExit(); };
+    // A due date typed (left) or picked in the calendar re-splits the own cheques.
+    dbdVencimento->OnExit = [this] { dbdVencimentoAlterado(); };
+    dbdVencimento->OnCloseUp = [this] { dbdVencimentoAlterado(); };
     On(b_adiciona, &QToolButton::clicked, [this] { b_adicionaClick(); });
     On(b_modifica, &QToolButton::clicked, [this] { b_modificaClick(); });
     On(b_exclui, &QToolButton::clicked, [this] { b_excluiClick(); });
@@ -727,6 +730,12 @@ void TF_Pagamento_Titulo_Novo_Baixa::CbDtVencimentoClick()
         if (ModoCheque() && ValidaCheques)
             ValidaCheques(*this);
     }
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::dbdVencimentoAlterado()
+{
+    if (ModoCheque() && ValidaCheques)
+        ValidaCheques(*this);
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::CheckNumReciboClick()
@@ -1279,16 +1288,21 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbHistBancExit(QObject* Sender)
                                   juncao + QStringLiteral("hb.codigo_historico_bancario::text = :codigo_historico"),
                               {{"codigo_historico", c.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->AsString().trimmed()}});
     EditaCabecalho();
-    if (q->IsEmpty()) {
+    // No row (in advance mode a history of a debit species): no description,
+    // no species, and the species locked, as an empty row gives.
+    const bool achou = !q->IsEmpty();
+    const QString descricao = achou ? q->FieldByName(QStringLiteral("DESCRICAO"))->AsString() : QString();
+    if (achou)
+        c.FieldByName(QStringLiteral("DESCRICAO_HISTORICO"))->SetAsString(descricao);
+    else
         c.FieldByName(QStringLiteral("DESCRICAO_HISTORICO"))->Clear();
-        dbLbDescHistBanc->clear();
-        return;
-    }
-    c.FieldByName(QStringLiteral("DESCRICAO_HISTORICO"))->SetAsString(q->FieldByName(QStringLiteral("DESCRICAO"))->AsString());
-    dbLbDescHistBanc->setText(q->FieldByName(QStringLiteral("DESCRICAO"))->AsString());
-    c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->SetValue(q->FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->Value());
+    dbLbDescHistBanc->setText(descricao);
+    if (achou)
+        c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->SetValue(q->FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->Value());
+    else
+        c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->Clear();
     dbEspMovExit(Sender);
-    const bool especieLivre = InteiroDe(*q, "PERMITE_ALTERAR_ESPECIE") != 0;
+    const bool especieLivre = achou && InteiroDe(*q, "PERMITE_ALTERAR_ESPECIE") != 0;
     SomenteLeitura(dbEspMov, !especieLivre);
     b_especie->setEnabled(especieLivre);
 }

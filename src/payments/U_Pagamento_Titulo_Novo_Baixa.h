@@ -64,6 +64,8 @@ public:
     void b_especieClick();
     void b_historicoClick();
     void CbDtVencimentoClick();
+    // The due date validated or changed: the own cheques are split again.
+    void dbdVencimentoAlterado();
     void CheckNumReciboClick();
     void AtualizaLiquidacaoFracionada();
     // A packet of the serial cheque reader: bank in 1-3, agency in 4-7.

@@ -13,11 +13,14 @@
 #include "src/printing/layouts/ComprovanteRetencaoEmLayout.h"
 #include "src/printing/layouts/FormularioPapel.h"
 #include "tests/platform/report/PdfText.h"
+#include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -374,6 +377,59 @@ TEST_F(DialogoBaixaTest, TotalDosAdiantamentosChegaAoOkPeloPontoDeChamada)
     d.B_OK->click();  // a later check may refuse, the advances one does not
     EXPECT_EQ(pedidos, 1);
     EXPECT_FALSE(dialogos->Texts().contains(recusa)) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+}
+
+// Advance mode takes only histories of a statement species ('M', or none):
+// a debit history passes its check but brings no species, and the species
+// stays locked; a statement history brings its own.
+TEST_F(DialogoBaixaTest, HistoricoNoModoAdiantamentoSoTrazEspecieDemonstrativo)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, "
+                           "codigo_especie_movimento, gera_credito_indefinido, permite_alterar_especie) VALUES "
+                           "(4, 'Compensação de adiantamento', 2, 0, 1)"));
+    Titulo(1, kVencimento);
+    Titulo(9, kVencimento, QStringLiteral("origem = 'A'"));
+    auto& d = Prepara(QStringLiteral("3"), {1});
+    ASSERT_TRUE(d.ModoAdiantamento());
+    auto historico = [&](const QString& codigo) {
+        auto& c = janela_->Q_TransacaoPag;
+        if (c.State() == platform::db::DataSetState::Browse)
+            c.Edit();
+        c.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->SetAsString(codigo);
+        d.dbHistBanc->setText(codigo);
+        d.dbHistBancExit(d.dbHistBanc);
+    };
+    ScriptedDialogs dialogos;
+    historico(QStringLiteral("4"));
+    EXPECT_EQ(Cabecalho("CODIGO_ESPECIE_MOVIMENTO"), QStringLiteral("2"));
+    EXPECT_EQ(d.dbLbDescHistBanc->text(), QStringLiteral("Compensação de adiantamento"));
+    EXPECT_FALSE(d.dbEspMov->ReadOnly());
+    EXPECT_TRUE(d.b_especie->isEnabled());
+
+    historico(QStringLiteral("1"));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Cabecalho("CODIGO_ESPECIE_MOVIMENTO"), QString());
+    EXPECT_EQ(Cabecalho("DESCRICAO_HISTORICO"), QString());
+    EXPECT_TRUE(d.dbLbDescHistBanc->text().isEmpty());
+    EXPECT_TRUE(d.dbEspMov->ReadOnly());
+    EXPECT_FALSE(d.b_especie->isEnabled());
+}
+
+// A due date left or picked re-splits the own cheques, only while their list shows.
+TEST_F(DialogoBaixaTest, VencimentoAlteradoValidaOsChequesSoComAListaVisivel)
+{
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    int validacoes = 0;
+    d.ValidaCheques = [&](TF_Pagamento_Titulo_Novo_Baixa&) { ++validacoes; };
+    ASSERT_TRUE(d.dbdVencimento->OnExit && d.dbdVencimento->OnCloseUp);
+    d.grpCheques->setVisible(false);
+    d.dbdVencimento->OnExit();
+    EXPECT_EQ(validacoes, 0);
+    d.grpCheques->setVisible(true);
+    d.dbdVencimento->OnExit();
+    d.dbdVencimento->OnCloseUp();
+    EXPECT_EQ(validacoes, 2);
 }
 
 TEST_F(DialogoBaixaTest, DireitoDeAlterarAContaVemDoPadraoDoTipo)
