@@ -434,9 +434,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow()
             numero->EditMask = MascaraComprovante(w.EmpresaLocal());
     }
 
-    // 17. Advance balances of the suppliers: left to the advances unit.
-    richAdiantamentos->clear();
-    pnlAdiantamentosFornecedor->setVisible(false);
+    // 17. Open advance balances of the suppliers concerned (key 9).
+    MostraSaldosAdiantamento();
 
     // 18-20. Received cheques, offsets.
     if (k == QLatin1String("T")) {
@@ -547,6 +546,20 @@ Decimal TF_Pagamento_Titulo_Novo_Baixa::RetornaTotalCompensar()
     const Decimal total = TotalACompensar(Decimal::TryParse(aberto.toString()).value_or(Decimal(0)), s);
     lblTotalCompValor->setText(FormataValor(total));
     return total;
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::MostraSaldosAdiantamento()
+{
+    richAdiantamentos->clear();
+    platform::db::Query q(&korva::BancoCompartilhado());
+    q.SQL().SetText(korva::pagamento::SQLSaldoFornecedorAdiantamento());
+    q.Open();
+    QStringList linhas;
+    for (; !q.Eof(); q.Next())
+        linhas << LinhaSaldoAdiantamento(q.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))->AsString(),
+                                         ValorDe(q, "VALOR_ABERTO"));
+    richAdiantamentos->setPlainText(linhas.join(QLatin1Char('\n')));
+    pnlAdiantamentosFornecedor->setVisible(!linhas.isEmpty());
 }
 
 std::vector<qint64> TF_Pagamento_Titulo_Novo_Baixa::TitulosReceberEscolhidos() const

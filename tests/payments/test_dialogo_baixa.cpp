@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -430,6 +431,36 @@ TEST_F(DialogoBaixaTest, VencimentoAlteradoValidaOsChequesSoComAListaVisivel)
     d.dbdVencimento->OnExit();
     d.dbdVencimento->OnCloseUp();
     EXPECT_EQ(validacoes, 2);
+}
+
+// The suppliers of the payment (by CNPJ, their branches and head office
+// too) with an open advance balance: one line each; none, no panel.
+TEST_F(DialogoBaixaTest, SaldosDeAdiantamentoDosFornecedoresDoPagamento)
+{
+    Titulo(1, kVencimento);
+    {
+        auto& d = Prepara(QStringLiteral("1"), {1});
+        EXPECT_TRUE(d.pnlAdiantamentosFornecedor->isHidden());
+        EXPECT_TRUE(d.richAdiantamentos->toPlainText().isEmpty());
+        dialogo_.reset();
+        delete janela_;
+        janela_ = nullptr;
+    }
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cgc_matriz) VALUES
+    (200, '  Filial Boa Vista  ', '22333444000271', '22333444000190'), (300, 'Outro Fornecedor', '99888777000166', NULL);
+INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) VALUES (1, 9, 200);
+)SQL"));
+    Titulo(9, kVencimento, QStringLiteral("origem = 'A'"));                                   // 1.000,00 - 200,00
+    Titulo(10, kVencimento, QStringLiteral("origem = 'A', codigo_fornecedor = 200, valor = 1234567.89"));
+    Titulo(11, kVencimento, QStringLiteral("origem = 'A', codigo_fornecedor = 300"));         // not in the payment
+    Titulo(12, kVencimento, QStringLiteral("origem = 'A', codigo_fornecedor = 200, valor = 0"));
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    EXPECT_FALSE(d.pnlAdiantamentosFornecedor->isHidden());
+    EXPECT_EQ(d.richAdiantamentos->toPlainText(),
+              QStringLiteral("     ") + QStringLiteral("Fazenda Boa Vista").leftJustified(60) + QStringLiteral("Saldo: R$ 800,00\n") +
+                  QStringLiteral("     ") + QStringLiteral("Filial Boa Vista").leftJustified(60) +
+                  QStringLiteral("Saldo: R$ 1.234.567,89"));
 }
 
 TEST_F(DialogoBaixaTest, DireitoDeAlterarAContaVemDoPadraoDoTipo)
