@@ -190,6 +190,56 @@ VALUES (70, 1, 7, 'R-70', 300), (80, 1, 8, 'R-80', 900);
     EXPECT_EQ(semOferta->Texts().filter(QStringLiteral("Identificamos")), QStringList());
 }
 
+// An accepted offer over titles of two suppliers, companies or currencies:
+// the warning of the first difference, and the dialog does not open.
+TEST_F(DialogoBaixaTest, OfertaAceitaRecusaTitulosDeFornecedorEmpresaOuMoedaDiferentes)
+{
+    Titulo(1, kVencimento);
+    Titulo(2, kVencimento);
+    struct Caso {
+        const char* campo;
+        int valor;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"CODIGO", 200, "Operação não permitida! Os Títulos selecionados não são do mesmo Fornecedor!"},
+        {"CODIGO_EMPRESA", 2, "Operação não permitida! Os Títulos selecionados não são da mesma Empresa!"},
+        {"CODIGO_INDICE", 2, "Operação não permitida! Os Títulos selecionados não são da mesma Moeda!"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        Executa(QStringLiteral("UPDATE korva_fin.parametros SET utiliza_compensacao_financeira = 0"));
+        auto& d = Prepara(QStringLiteral("1"), {1, 2});
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.titulo_receber, korva_fin.cliente CASCADE;
+UPDATE korva_mat.fornecedor SET id_entidade = 500 WHERE codigo_fornecedor = 100;
+UPDATE korva_fin.parametros SET utiliza_compensacao_financeira = 1 WHERE codigo_empresa = 1;
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, id_entidade) VALUES (7, 'Fazenda Boa Vista', 500);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo, valor)
+VALUES (70, 1, 7, 'R-70', 300);
+)SQL"));
+        auto& t = janela_->Q_Pagamento_Titulo;
+        for (t.First(); !t.Eof(); t.Next()) {
+            t.Edit();
+            t.FieldByName(QStringLiteral("UTILIZA_COMPENSACAO_FINANCEIRA"))->SetAsInteger(1);
+            if (t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsLargeInt() == 2)
+                t.FieldByName(QLatin1String(caso.campo))->SetAsInteger(caso.valor);
+            t.Post();
+        }
+        int escolhas = 0;
+        d.EscolheCompensacao = [&](TF_Pagamento_Titulo_Novo_Baixa&, const platform::Decimal&) { return ++escolhas > 0; };
+        ScriptedDialogs dialogos;
+        dialogos->Answer(platform::ui::mrYes);
+        EXPECT_THROW(d.FormShow(), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts().filter(QStringLiteral("Operação")), QStringList{QString::fromUtf8(caso.mensagem)});
+        EXPECT_EQ(d.GetModalResult(), platform::ui::mrCancel);
+        EXPECT_EQ(escolhas, 0);
+        dialogo_.reset();
+        delete janela_;
+        janela_ = nullptr;
+    }
+}
+
 TEST_F(DialogoBaixaTest, ModificaGuardaOTetoNoProprioTituloModificado)
 {
     Titulo(1, kVencimento);
@@ -650,6 +700,105 @@ TEST_F(DialogoBaixaTest, DocumentoEmBrancoVoltaAoTraco)
     EXPECT_THROW(d.dbDocumentoExit(), platform::EAbort);
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Documento não pode ficar em branco!")});
     EXPECT_EQ(Cabecalho("DOCUMENTO"), QStringLiteral("-"));
+}
+
+// The show's edit rights: the write-off date only where the configuration
+// allows it, the header locked for an operation other than "N"; the cheque
+// reader for every kind but 'T', its set-up failure swallowed.
+TEST_F(DialogoBaixaTest, DireitosDoCabecalhoELeitorNaAbertura)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET permite_alterar_data_baixa = NULL, utiliza_leitor_cheque = NULL"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    EXPECT_FALSE(d.dbdDataBaixa->isEnabled()) << "empty: the date stays as the start set it";
+    EXPECT_TRUE(d.B_Porta->isHidden());
+    EXPECT_TRUE(d.ComLed1->isHidden());
+
+    Executa(QStringLiteral("UPDATE korva.config_korva SET permite_alterar_data_baixa = 1, utiliza_leitor_cheque = 1"));
+    int leitores = 0;
+    d.ConfiguraLeitor = [&](TF_Pagamento_Titulo_Novo_Baixa&) {
+        ++leitores;
+        throw platform::Exception(QStringLiteral("porta ocupada"));
+    };
+    d.FormShow();
+    EXPECT_TRUE(d.dbdDataBaixa->isEnabled());
+    for (QWidget* w : {static_cast<QWidget*>(d.B_Porta), static_cast<QWidget*>(d.b_CodBarManual), static_cast<QWidget*>(d.ComLed1)})
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_EQ(leitores, 1);
+
+    d.operacao = QStringLiteral("A");
+    d.FormShow();
+    for (QWidget* w : {static_cast<QWidget*>(d.dbNumeroConta), static_cast<QWidget*>(d.dbEspMov),
+                       static_cast<QWidget*>(d.dbdDataBaixa), static_cast<QWidget*>(d.b_especie),
+                       static_cast<QWidget*>(d.b_exclui), static_cast<QWidget*>(d.dbdVencimento),
+                       static_cast<QWidget*>(d.b_conta)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    dialogo_.reset();
+    delete janela_;
+    janela_ = nullptr;
+
+    Titulo(2, kVencimento);
+    auto& cheques = Prepara(QStringLiteral("4"), {2});
+    EXPECT_TRUE(cheques.B_Porta->isHidden());
+    EXPECT_TRUE(cheques.ComLed1->isHidden());
+}
+
+// The species asks for a due date or not; unticking either box clears its
+// field; the fractional group belongs to the cheque species alone.
+TEST_F(DialogoBaixaTest, CaixasDeVencimentoEReciboLimpamSeusCampos)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.especie_movimento SET solicita_vencimento = 1 WHERE codigo_especie_movimento = 1; "
+                           "INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) "
+                           "VALUES (4, 'Transferência', 'D'); "
+                           "UPDATE korva_fin.parametros SET valor_limite_cobranca = 500 WHERE codigo_empresa = 1"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    auto& c = janela_->Q_TransacaoPag;
+    auto especie = [&](int codigo) {
+        if (c.State() == platform::db::DataSetState::Browse)
+            c.Edit();
+        c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->SetAsInteger(codigo);
+        d.dbEspMovExit(d.dbEspMov);
+    };
+    const QDateTime dia(QDate(2024, 6, 20), QTime(0, 0));
+    int validacoes = 0;
+    d.ValidaCheques = [&](TF_Pagamento_Titulo_Novo_Baixa&) { ++validacoes; };
+
+    especie(1);
+    EXPECT_FALSE(d.PanelChequePre->isHidden());
+    d.CbDtVencimento->click();
+    EXPECT_FALSE(d.dbdVencimento->isHidden());
+    c.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->SetAsDateTime(dia);
+    d.grpCheques->setVisible(true);
+    d.CbDtVencimento->click();
+    EXPECT_TRUE(d.dbdVencimento->isHidden());
+    EXPECT_TRUE(c.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->IsNull());
+    EXPECT_EQ(validacoes, 1) << "cheque mode re-splits without the due date";
+    d.grpCheques->setVisible(false);
+
+    // A species that asks no due date hides the panel and drops the date.
+    c.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->SetAsDateTime(dia);
+    especie(4);
+    EXPECT_TRUE(d.PanelChequePre->isHidden());
+    EXPECT_FALSE(d.CbDtVencimento->isChecked());
+    EXPECT_TRUE(c.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->IsNull());
+
+    d.CheckNumRecibo->setChecked(false);
+    d.CheckNumRecibo->click();
+    EXPECT_FALSE(d.dbNumeroRecibo->isHidden());
+    c.FieldByName(QStringLiteral("NUMERO_RECIBO"))->SetAsInteger(55);
+    d.CheckNumRecibo->click();
+    EXPECT_TRUE(d.dbNumeroRecibo->isHidden());
+    EXPECT_TRUE(c.FieldByName(QStringLiteral("NUMERO_RECIBO"))->IsNull());
+
+    // The company has a limit, but the species is no cheque: no group, no limit.
+    EXPECT_TRUE(d.liquidacao_cheque_fracionada);
+    c.FieldByName(QStringLiteral("VALOR_LIMITE_COBRANCA"))->SetAsInteger(300);
+    d.cbLiqChequeFracionada->setChecked(false);
+    d.cbLiqChequeFracionada->click();
+    EXPECT_TRUE(d.gbLiqChequeFracionada->isHidden());
+    EXPECT_FALSE(d.cbLiqChequeFracionada->isChecked());
+    EXPECT_EQ(c.FieldByName(QStringLiteral("VALOR_LIMITE_COBRANCA"))->AsString(), QStringLiteral("0"));
 }
 
 TEST_F(DialogoBaixaTest, LeitorDeChequeAchaAContaPeloBancoEAgencia)
