@@ -5,6 +5,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "tests/payments/TerminalFalso.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa.h"
@@ -799,6 +800,64 @@ TEST_F(DialogoBaixaTest, CaixasDeVencimentoEReciboLimpamSeusCampos)
     EXPECT_TRUE(d.gbLiqChequeFracionada->isHidden());
     EXPECT_FALSE(d.cbLiqChequeFracionada->isChecked());
     EXPECT_EQ(c.FieldByName(QStringLiteral("VALOR_LIMITE_COBRANCA"))->AsString(), QStringLiteral("0"));
+}
+
+// The three lookups: what each offers, and a pick runs the field's exit;
+// closing without a pick changes nothing.
+TEST_F(DialogoBaixaTest, PesquisasDeContaEspecieEHistorico)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome,
+                                      ativa, codigo_indice) VALUES (14, 1, 2, '44444', 'Conta da Filial', 'S', 1);
+INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento,
+                                          gera_credito_indefinido) VALUES (5, 'Sem espécie', NULL, 0);
+)SQL"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    ScriptedDialogs dialogos;
+    // Lists the column `coluna` of every row offered and picks the row whose `campo` is `escolha`.
+    auto pesquisa = [&](int coluna, const QString& campo, const QVariant& escolha) {
+        auto oferecidos = std::make_shared<QStringList>();
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([=](TF_PesquisaGlobal2& p) {
+            auto& q = p.Query;
+            for (q.First(); !q.Eof(); q.Next())
+                *oferecidos << q.Fields(coluna)->AsString();
+            if (!escolha.isValid())
+                return platform::ui::mrCancel;
+            EXPECT_TRUE(q.Locate(campo, escolha));
+            return platform::ui::mrOk;
+        });
+        return oferecidos;
+    };
+
+    // Active accounts only; every company while the local company does not rule.
+    auto contas = pesquisa(0, QStringLiteral("Id"), 10);
+    d.v_sequencialConta = 13;
+    d.b_contaClick();
+    EXPECT_EQ(*contas, (QStringList{QStringLiteral("12345"), QStringLiteral("77777"), QStringLiteral("88888"),
+                                    QStringLiteral("44444")}));
+    EXPECT_EQ(Cabecalho("NUMERO_CONTA"), QStringLiteral("12345"));
+    EXPECT_EQ(d.v_sequencialConta.toString(), QStringLiteral("10"));
+    EXPECT_EQ(Cabecalho("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("10"));
+    EXPECT_EQ(d.dbLbNomeConta->text(), QStringLiteral("Conta Movimento"));
+
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_empresa_local = 1"));
+    contas = pesquisa(0, QString(), QVariant());
+    d.b_contaClick();
+    EXPECT_FALSE(contas->contains(QStringLiteral("44444"))) << contas->join(u',').toStdString();
+    EXPECT_EQ(Cabecalho("NUMERO_CONTA"), QStringLiteral("12345")) << "no pick: unchanged";
+
+    auto especies = pesquisa(0, QStringLiteral("Espécie"), 1);
+    d.b_especieClick();
+    EXPECT_EQ(*especies, QStringList{QStringLiteral("1")}) << "debit species only";
+    EXPECT_EQ(Cabecalho("CODIGO_ESPECIE_MOVIMENTO"), QStringLiteral("1"));
+
+    auto historicos = pesquisa(1, QStringLiteral("Código"), 1);
+    d.b_historicoClick();
+    EXPECT_EQ(*historicos, QStringList{QStringLiteral("1")}) << "debit histories that create no credit";
+    EXPECT_EQ(Cabecalho("CODIGO_HISTORICO_BANCARIO"), QStringLiteral("1"));
+    EXPECT_EQ(d.dbLbDescHistBanc->text(), QStringLiteral("Pagamento a fornecedor"));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(DialogoBaixaTest, LeitorDeChequeAchaAContaPeloBancoEAgencia)
