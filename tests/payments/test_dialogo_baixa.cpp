@@ -601,6 +601,48 @@ TEST_F(DialogoBaixaTest, ContaEmDolarRecalculaOsTitulosACincoReais)
     EXPECT_EQ(d.DBText1->text(), QStringLiteral("Dólar"));
 }
 
+// A typed rate recomputes only the titles of a currency the configuration
+// does not know (euro here): the rate is their quotation, their paying
+// currency stays; the others are skipped and stay out of the total.
+TEST_F(DialogoBaixaTest, TaxaDigitadaRecalculaSoAsMoedasNaoConfiguradas)
+{
+    auto taxa = [&](TF_Pagamento_Titulo_Novo_Baixa& d, int valor) {
+        auto& c = janela_->Q_TransacaoPag;
+        if (c.State() == platform::db::DataSetState::Browse)
+            c.Edit();
+        c.FieldByName(QStringLiteral("TC_VALOR"))->SetAsInteger(valor);
+        d.dbTcValorExit();
+    };
+    auto linhas = [] {
+        return korva::sql::Valor(QStringLiteral("SELECT string_agg(concat_ws(';', valor_liquido, valor_cotacao, "
+                                                "coalesce(moeda_pagamento, 0)), '|' ORDER BY sequencial_titulo_pagar) "
+                                                "FROM korva_fin.temp_transacao_titulo_pagar"))
+            .toString();
+    };
+    Titulo(1, kVencimento, QStringLiteral("codigo_indice = 3, valor = 100"));
+    Titulo(2, kVencimento, QStringLiteral("codigo_indice = 3, valor = 50"));
+    {
+        auto& d = Prepara(QStringLiteral("1"), {1, 2});
+        const QString antes = linhas();
+        const QString moedaAntes = antes.section(u'|', 0, 0).section(u';', 2, 2);
+        ScriptedDialogs dialogos;
+        taxa(d, 6);
+        EXPECT_EQ(linhas(), QStringLiteral("600.00;6.000000;%1|300.00;6.000000;%1").arg(moedaAntes)) << antes.toStdString();
+        EXPECT_EQ(d.Label9->text(), QStringLiteral("900,00"));
+        EXPECT_EQ(d.lblLiquidoValor->text(), QStringLiteral("900,00"));
+        dialogo_.reset();
+        delete janela_;
+        janela_ = nullptr;
+    }
+    Executa(QStringLiteral("TRUNCATE korva_fin.transacao_pagamento CASCADE"));
+    Titulo(3, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {3});
+    const QString antes = linhas();
+    taxa(d, 6);
+    EXPECT_EQ(linhas(), antes) << "a national title is not recomputed";
+    EXPECT_EQ(d.Label9->text(), QStringLiteral("0,00"));
+}
+
 TEST_F(DialogoBaixaTest, FalhaAoGravarORecalculoNaoGravaNada)
 {
     Titulo(1, kVencimento);
