@@ -19,7 +19,9 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -641,6 +643,54 @@ TEST_F(DialogoBaixaTest, TaxaDigitadaRecalculaSoAsMoedasNaoConfiguradas)
     taxa(d, 6);
     EXPECT_EQ(linhas(), antes) << "a national title is not recomputed";
     EXPECT_EQ(d.Label9->text(), QStringLiteral("0,00"));
+}
+
+// Two accounts share a number: the one picked in the lookup is kept while
+// the number is not retyped; an empty account clears its captions silently;
+// F3 in each code field opens its lookup.
+TEST_F(DialogoBaixaTest, ContaDeNumeroRepetidoContaVaziaEF3)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, "
+                           "codigo_empresa, numero_conta, nome, ativa, codigo_indice) VALUES "
+                           "(15, 1, 1, '55555', 'Conta A', 'S', 1), (16, 1, 1, '55555', 'Conta B', 'S', 1)"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    ScriptedDialogs dialogos;
+    janela_->Q_TransacaoPag.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->SetAsString(QStringLiteral("1"));
+    d.dbHistBanc->setText(QStringLiteral("1"));
+
+    DigitaConta(QStringLiteral("55555"));
+    EXPECT_EQ(Cabecalho("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("15")) << "no pick: the first by key";
+    d.v_sequencialConta = 16;
+    d.new_value = QStringLiteral("55555");
+    DigitaConta(QStringLiteral("55555"));
+    EXPECT_EQ(Cabecalho("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("16"));
+    EXPECT_EQ(d.dbLbNomeConta->text(), QStringLiteral("Conta B"));
+    DigitaConta(QStringLiteral("12345"));
+    EXPECT_TRUE(d.v_sequencialConta.isNull() || !d.v_sequencialConta.isValid()) << "another number drops the pick";
+    EXPECT_EQ(Cabecalho("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("10"));
+    EXPECT_FALSE(d.Label16->text().isEmpty());
+
+    DigitaConta(QString());
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(d.dbLbNomeConta->text().isEmpty());
+    for (QLabel* l : {d.Label16, d.Label17, d.Label22, d.Label11})
+        EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
+
+    // History 1 locks the species: its F3 opens nothing.
+    ASSERT_FALSE(d.b_especie->isEnabled());
+    int pesquisas = 0;
+    for (int i = 0; i < 2; ++i)
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2&) {
+            ++pesquisas;
+            return platform::ui::mrCancel;
+        });
+    for (QWidget* campo : {static_cast<QWidget*>(d.dbNumeroConta), static_cast<QWidget*>(d.dbHistBanc),
+                           static_cast<QWidget*>(d.dbEspMov)}) {
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QApplication::sendEvent(campo, &f3);
+    }
+    EXPECT_EQ(pesquisas, 2);
 }
 
 TEST_F(DialogoBaixaTest, FalhaAoGravarORecalculoNaoGravaNada)
