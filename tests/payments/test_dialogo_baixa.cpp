@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 
 #include <memory>
@@ -1101,6 +1102,48 @@ TEST_F(RetencaoTest, SemLayoutNadaEImpressoNemMarcado)
               QStringList{QStringLiteral("Layout não informado no cadastro de parametros de retenção IVA! Por favor, verifique!")});
     EXPECT_TRUE(impressora_.impressos.empty());
     EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fis.comprovante_retencao_iva")), QStringLiteral("D"));
+}
+
+// The company's receipt mask shapes the number typed; without one it is free.
+TEST_F(RetencaoTest, MascaraDaEmpresaFormaONumeroDoComprovante)
+{
+    Executa(QStringLiteral("DELETE FROM korva_mat.nota_entrada_parametros; "
+                           "INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento) "
+                           "VALUES (1, '999-999-9999999;1;_')"));
+    Titulo(1, kVencimento);
+    {
+        auto& d = Prepara(QStringLiteral("1"), {1});
+        d.dbComprovanteRetencao->setFocus();
+        d.dbComprovanteRetencao->setCursorPosition(0);
+        QTest::keyClicks(d.dbComprovanteRetencao, QStringLiteral("001x0010000123"));
+        EXPECT_EQ(d.dbComprovanteRetencao->displayText(), QStringLiteral("001-001-0000123"));
+        dialogo_.reset();
+        delete janela_;
+        janela_ = nullptr;
+    }
+    Executa(QStringLiteral("TRUNCATE korva_fin.transacao_pagamento CASCADE; DELETE FROM korva_mat.nota_entrada_parametros"));
+    Titulo(2, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {2});
+    EXPECT_TRUE(d.dbComprovanteRetencao->inputMask().isEmpty());
+    QTest::keyClicks(d.dbComprovanteRetencao, QStringLiteral("A-12"));
+    EXPECT_EQ(d.dbComprovanteRetencao->text(), QStringLiteral("A-12"));
+}
+
+// Deleting a title shows the withheld total again, without it.
+TEST_F(RetencaoTest, ExcluirUmTituloMostraDeNovoOTotalRetido)
+{
+    Titulo(1, kVencimento);
+    Titulo(2, kVencimento, QStringLiteral("valor = 500"));
+    auto& d = Prepara(QStringLiteral("1"), {1, 2});
+    const QString antes = d.lblTotalRetencao->text();
+    auto& t = janela_->Q_Pagamento_Titulo;
+    ASSERT_TRUE(t.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 2));
+    ScriptedDialogs dialogos;
+    dialogos->Answer(platform::ui::mrYes);
+    d.b_excluiClick();
+    EXPECT_EQ(d.Label9->text(), QStringLiteral("1.000,00")) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(d.lblTotalRetencao->text(), QStringLiteral("100,00")) << "before: " << antes.toStdString();
+    EXPECT_NE(antes, d.lblTotalRetencao->text());
 }
 
 TEST_F(RetencaoTest, OutroPaisNaoAbreComprovante)
