@@ -470,6 +470,45 @@ TEST_F(DialogoBaixaTest, HistoricoNoModoAdiantamentoSoTrazEspecieDemonstrativo)
     EXPECT_FALSE(d.b_especie->isEnabled());
 }
 
+// Advance mode: document, dates, payee and the cheque panels hidden, the
+// advances group in their place; the lookups offer statement species and
+// the histories of such a species or of none.
+TEST_F(DialogoBaixaTest, ModoAdiantamentoEscondeCamposEPesquisaDemonstrativos)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, "
+                           "codigo_especie_movimento, gera_credito_indefinido) VALUES "
+                           "(4, 'Compensação de adiantamento', 2, 0), (5, 'Sem espécie', NULL, 0)"));
+    Titulo(1, kVencimento);
+    Titulo(9, kVencimento, QStringLiteral("origem = 'A'"));
+    ScriptedDialogs dialogos;  // the history and species exits of the show say nothing
+    auto& d = Prepara(QStringLiteral("3"), {1});
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(d.gbAdiantamentos->isHidden());
+    EXPECT_EQ(d.gbAdiantamentos->size(), QSize(892, 140));
+    for (QWidget* w : {static_cast<QWidget*>(d.dbDocumento), static_cast<QWidget*>(d.dbdDataBaixa),
+                       static_cast<QWidget*>(d.dbNominal), static_cast<QWidget*>(d.PanelChequePre),
+                       static_cast<QWidget*>(d.PanelRecibo), static_cast<QWidget*>(d.pnlQtdeValorCheque)})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+
+    QStringList especies, historicos;
+    dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            especies << p.Query.Fields(0)->AsString();
+        return platform::ui::mrCancel;
+    });
+    dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            historicos << p.Query.Fields(1)->AsString();
+        return platform::ui::mrCancel;
+    });
+    d.b_especie->setEnabled(true);
+    d.b_especieClick();
+    d.b_historicoClick();
+    EXPECT_EQ(especies, QStringList{QStringLiteral("2")});
+    historicos.sort();
+    EXPECT_EQ(historicos, (QStringList{QStringLiteral("4"), QStringLiteral("5")}));
+}
+
 // A due date left or picked re-splits the own cheques, only while their list shows.
 TEST_F(DialogoBaixaTest, VencimentoAlteradoValidaOsChequesSoComAListaVisivel)
 {
