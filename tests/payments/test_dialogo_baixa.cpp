@@ -1185,6 +1185,34 @@ TEST_F(RetencaoTest, ExcluirUmTituloMostraDeNovoOTotalRetido)
     EXPECT_NE(antes, d.lblTotalRetencao->text());
 }
 
+// Modifying a title shows the withheld total again.
+TEST_F(RetencaoTest, ModificarUmTituloMostraDeNovoOTotalRetido)
+{
+    Executa(QStringLiteral("DELETE FROM korva_fis.conta_contabil WHERE codigo_conta_contabil = 9101; "
+                           "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+                           "ativa) VALUES (9101, 1, '9101', 'IVA retido', 1)"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    const QString total = d.lblTotalRetencao->text();
+    ASSERT_FALSE(total.isEmpty());
+    d.lblTotalRetencao->clear();
+    ScriptedDialogs dialogos;
+    auto& t = janela_->Q_Pagamento_Titulo;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>([&](TF_Pagamento_Titulo_Novo_Baixa_Detalhe& detalhe) {
+        t.FieldByName(QStringLiteral("VALOR_BRUTO"))->SetAsDecimal(platform::Decimal(900));
+        t.FieldByName(QStringLiteral("CONTA_CD1"))->SetAsString(QStringLiteral("9101"));  // the withholding's account
+        detalhe.Atualiza_Valor();
+        detalhe.B_GravaClick();
+        return platform::ui::mrOk;
+    });
+    try {
+        d.b_modificaClick();
+    } catch (const platform::EAbort&) {
+        ADD_FAILURE() << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(d.lblTotalRetencao->text(), total) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(RetencaoTest, OutroPaisNaoAbreComprovante)
 {
     Executa(QStringLiteral("UPDATE korva.config_korva SET codigo_pais_empresa = 1058"));
