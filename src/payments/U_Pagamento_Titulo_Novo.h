@@ -38,6 +38,8 @@ class DateEdit;
 // What the write-off start hands the write-off dialog: the transaction is
 // prepared, the window's Q_TransacaoPag is in edit with NOMINAL set and
 // Q_Pagamento_Titulo holds exactly its work rows.
+class TF_Pagamento_Titulo_Novo_Baixa;
+
 struct EntregaBaixa {
     qint64 transacao = 0;
     QString Label9;          // the net total, "#,###,###,##0.00"
@@ -104,6 +106,8 @@ public:
     // Call points the write-off dialogs fill: the dialog that completes the
     // prepared payment, and the advance-balance notice (false stops).
     std::function<void(const EntregaBaixa&)> AbreDialogoBaixa;
+    // Fills the write-off dialog's call points before it is shown.
+    std::function<void(TF_Pagamento_Titulo_Novo_Baixa&)> ConfiguraDialogoBaixa;
     std::function<bool()> AvisoSaldoAdiantamento;
     int BaixarPeloFechamentoViagem() const { return FBaixarPeloFechamentoViagem; }
     void SetBaixarPeloFechamentoViagem(int valor) { FBaixarPeloFechamentoViagem = valor; }

@@ -20,12 +20,14 @@
 #include "src/payments/MoedasPagamento.h"
 #include "src/payments/RecusaBaixa.h"
 #include "src/payments/RelatorioLiquidacao.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 #include "platform/ui/Application.h"
 #include "src/records/payables/TransacaoPagamento.h"
 
 #include <QLabel>
 #include <map>
+#include <memory>
 #include <QFrame>
 #include <QLineEdit>
 
@@ -496,11 +498,15 @@ void TF_Pagamento_Titulo_Novo::EntregaAoDialogo(const EntregaBaixa& entrega)
         AbreDialogoBaixa(entrega);
         return;
     }
-    platform::ui::MessageDlg(QStringLiteral("Transação de pagamento %1 preparada (líquido R$ %2); o diálogo de baixa "
-                                            "ainda não está disponível nesta janela.")
-                                 .arg(entrega.transacao)
-                                 .arg(entrega.Label9),
-                             platform::ui::mtInformation, {platform::ui::mbOK});
+    // The write-off dialog completes the prepared payment, modal, once.
+    std::unique_ptr<TF_Pagamento_Titulo_Novo_Baixa> dialogo(
+        platform::ui::CreateForm<TF_Pagamento_Titulo_Novo_Baixa>(*this, &platform::ui::Application::Instance()));
+    dialogo->Label9->setText(entrega.Label9);
+    dialogo->lblLiquidoValor->setText(entrega.Label9);
+    dialogo->operacao = entrega.operacao;
+    if (ConfiguraDialogoBaixa)
+        ConfiguraDialogoBaixa(*dialogo);
+    dialogo->ShowModal();
 }
 
 bool TF_Pagamento_Titulo_Novo::executarBaixa(double sequencialTitulo)

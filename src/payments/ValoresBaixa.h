@@ -47,3 +47,17 @@ struct ValoresBaixa {
 ValoresBaixa CalculaValoresBaixa(const EncargosTitulo& titulo, const DistribuicaoEncargos& flags, const QDate& dataBase);
 
 }  // namespace korva::pagamento
+
+namespace korva::pagamento {
+
+// The write-off dialog's recomputation of a row, which differs from the
+// start: interest goes with the expenses under "outros", the boleto fee is
+// not counted, a fixed early discount adds to its slot. `dataDesconto`
+// is the date held against the early-discount limit (the write-off date on
+// an account change, the base date on a typed rate); the daily discount
+// counts the days from the base date to the original due date and is never
+// negative.
+ValoresBaixa CalculaValoresDialogo(const EncargosTitulo& titulo, const DistribuicaoEncargos& flags,
+                                   const QDate& dataDesconto, const QDate& dataVencimento, const QDate& dataBase);
+
+}  // namespace korva::pagamento

@@ -97,5 +97,9 @@ CREATE TABLE korva_fin.parametros (
     sequencial_especie_cheque       numeric,
     -- Species of the conversion titles and promissory notes a settlement receives.
     especie_titulo_conversao        numeric,
-    especie_titulo_promissoria      numeric
+    especie_titulo_promissoria      numeric,
+    -- Own cheques: the limit of a fractional liquidation (0: none) and 1 when
+    -- a payment may be split into several cheques.
+    valor_limite_cobranca           numeric(15,2) DEFAULT 0,
+    liquida_varios_cheques          numeric(1) DEFAULT 0
 );

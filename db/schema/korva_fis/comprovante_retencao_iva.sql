@@ -15,7 +15,11 @@ CREATE TABLE korva_fis.comprovante_retencao_iva (
     valor_retencao10                numeric(15,2),
     valor_total_retencao            numeric(15,2),
     -- The payment the server completed the receipt for.
-    id_transacao_pagamento          numeric
+    id_transacao_pagamento          numeric,
+    -- 'D' typed, 'I' printed; who made it and when it was printed.
+    situacao                        varchar(1),
+    usuario_criacao                 varchar(30),
+    data_impresso                   timestamp(0)
 );
 
 -- The voucher's titles, for RETORNA_TITULOS_COMPROVANTE.

@@ -4,6 +4,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/records/tabela/ComandoRegistro.h"
+#include "src/records/tabela/TabelaRegistro.h"
 
 namespace korva::registros::pagar {
 
@@ -14,8 +15,8 @@ qint64 GravaComprovanteRetencao(platform::db::Transaction& transacao, const Comp
                                       .toLongLong();
     Comando(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_fis.comprovante_retencao_iva (
        id_relacionamento_retencao_iva, numero_comprovante_retencao, codigo_empresa, codigo_fornecedor, codigo_indice,
-       data_pagamento_fatura, data_criacao, valor_transacao)
-VALUES (:id, :numero, :empresa, :fornecedor, :indice, :data, korva.agora(), :valor)
+       data_pagamento_fatura, data_criacao, valor_transacao, situacao, usuario_criacao)
+VALUES (:id, :numero, :empresa, :fornecedor, :indice, :data, korva.agora(), :valor, 'D', korva.usuario())
 ON CONFLICT (id_relacionamento_retencao_iva) DO UPDATE
    SET numero_comprovante_retencao = EXCLUDED.numero_comprovante_retencao, codigo_empresa = EXCLUDED.codigo_empresa,
        codigo_fornecedor = EXCLUDED.codigo_fornecedor, codigo_indice = EXCLUDED.codigo_indice,
@@ -69,6 +70,33 @@ void ApagaComprovantesTransacao(platform::db::Transaction& transacao, qint64 idT
     ExecutaPorChaves(BancoCompartilhado(), transacao,
                      QStringLiteral("DELETE FROM korva_fis.comprovante_retencao_iva WHERE id_transacao_pagamento = :id"),
                      {{"id", idTransacaoPagamento}});
+}
+
+void PreparaAtualizacaoComprovante(platform::db::UpdateSQL& atualizacao)
+{
+    static const EsquemaTabela comprovante(
+        QStringLiteral("korva_fis.comprovante_retencao_iva"), QStringLiteral("id_relacionamento_retencao_iva"),
+        Nomes({"numero_comprovante_retencao", "id_transacao_pagamento", "data_criacao", "usuario_criacao", "situacao",
+               "valor_transacao", "iva_incluido", "valor_total_transacao", "codigo_fornecedor"}));
+    PerfilAtualizacao perfil;
+    perfil.insercao = Nomes({"numero_comprovante_retencao", "id_transacao_pagamento", "data_criacao", "usuario_criacao",
+                             "situacao", "valor_transacao", "iva_incluido", "valor_total_transacao", "codigo_fornecedor"});
+    perfil.alteracao = Nomes({"numero_comprovante_retencao", "id_transacao_pagamento", "situacao", "valor_transacao",
+                              "iva_incluido", "valor_total_transacao"});
+    perfil.expressoes = {
+        {QStringLiteral("data_criacao"), QStringLiteral("korva.agora()")},
+        {QStringLiteral("usuario_criacao"), QStringLiteral("korva.usuario()")},
+    };
+    comprovante.Prepara(atualizacao, perfil);
+}
+
+void MarcaComprovanteImpresso(qint64 comprovante)
+{
+    platform::db::Transaction transacao(BancoCompartilhado());
+    sql::Executa(QStringLiteral("UPDATE korva_fis.comprovante_retencao_iva SET situacao = :situacao, data_impresso = korva.agora() "
+                                "WHERE id_relacionamento_retencao_iva = CAST(:id AS numeric)"),
+                 {{"situacao", QStringLiteral("I")}, {"id", comprovante}});
+    transacao.Commit();
 }
 
 }  // namespace korva::registros::pagar

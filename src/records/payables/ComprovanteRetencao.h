@@ -9,7 +9,8 @@
 
 namespace platform::db {
 class Transaction;
-}
+class UpdateSQL;
+}  // namespace platform::db
 
 // The IVA withholding receipt of a payment (korva_fis.comprovante_retencao_iva)
 // and its link to the payment transaction (korva_fis.relacionamento_comprovante).
@@ -39,5 +40,11 @@ void GeraComprovanteRetencao(platform::db::Transaction& transacao, std::optional
 
 // Drops the receipts of a transaction being cancelled.
 void ApagaComprovantesTransacao(platform::db::Transaction& transacao, qint64 idTransacaoPagamento);
+
+// Update statements of the write-off dialog's receipt row: inserted with its
+// creation time and user, changed and deleted by its key.
+void PreparaAtualizacaoComprovante(platform::db::UpdateSQL& atualizacao);
+// State "I" and the printing time of a printed receipt, committed at once.
+void MarcaComprovanteImpresso(qint64 comprovante);
 
 }  // namespace korva::registros::pagar
