@@ -11,6 +11,7 @@
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/foundation/forms/C_PesquisaGlobalSql.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/NumEdit.h"
 #include "src/foundation/forms/U_Preview.h"
@@ -167,12 +168,28 @@ void TF_IdentificacaoCreditoPagar::AtivaBlocos(const credito::CaixasSituacao& ca
     korva::AtivaBlocoSQL(Q_Credito, kBlocoIdentificado, credito::BlocoIdentificado(caixas));
 }
 
-void TF_IdentificacaoCreditoPagar::b_executaClick()
+QString TF_IdentificacaoCreditoPagar::CriterioDoFiltro()
 {
     const QString criterio = GetCriterioFiltro();
+    if (criterio.trimmed().isEmpty())
+        return QString();
+    // Passed by the filter dialog already; held to the same check again,
+    // since it goes into statements of this window's own.
+    const QString problema = korva::ProblemaCriterioLivre(criterio, korva::NomesColunasServidor(Q_Credito));
+    if (!problema.isEmpty()) {
+        MessageDlg(QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") + problema,
+                   mtError, {mbOK});
+        platform::Abort();
+    }
+    return criterio;
+}
+
+void TF_IdentificacaoCreditoPagar::b_executaClick()
+{
+    const QString criterio = CriterioDoFiltro();
     Q_Credito.Close();
     if (!criterio.trimmed().isEmpty())
-        Q_Credito.SQL().SetText(QStringLiteral("select * from ( ") + GetSQLPrincipal() + QStringLiteral(") ") +
+        Q_Credito.SQL().SetText(QStringLiteral("select * from ( ") + GetSQLPrincipal() + QStringLiteral(") C ") +
                                 QStringLiteral(" WHERE (") + criterio + QStringLiteral(")"));
     else
         Q_Credito.SQL().SetText(GetSQLPrincipal());
@@ -243,15 +260,9 @@ void TF_IdentificacaoCreditoPagar::B_PrintClick()
     TF_EntryGrid2::B_PrintClick();
     if (!Q_Credito.Active())
         return;
-    const QString criterio = GetCriterioFiltro();
-    // The filter's condition already passed its check; it is held to it again
-    // here, since it goes into a second statement.
-    QStringList colunas;
-    for (int i = 0; i < Q_Credito.FieldCount(); ++i)
-        colunas << Q_Credito.Fields(i)->FieldName().toLower();
-    const QString problema = korva::ProblemaCriterioLivre(criterio, colunas);
+    const QString criterio = CriterioDoFiltro();
     Q_Resumo.Close();
-    Q_Resumo.SQL().SetText(credito::sql::TextoResumo(Q_Credito.SQL().Text(), problema.isEmpty() ? criterio : QString()));
+    Q_Resumo.SQL().SetText(credito::sql::TextoResumo(Q_Credito.SQL().Text(), criterio));
     for (int i = 0; i < Q_Credito.Params().Count(); ++i) {
         const platform::db::Param* origem = Q_Credito.Params().Items(i);
         if (platform::db::Param* destino = Q_Resumo.Params().FindParam(origem->Name()))

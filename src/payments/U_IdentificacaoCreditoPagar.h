@@ -62,6 +62,8 @@ protected:
     void FormDestroy() override;
 
 private:
+    // The filter dialog's condition, refused when it is more than one condition.
+    QString CriterioDoFiltro();
     void AtivaBlocos(const korva::pagamento::credito::CaixasSituacao& caixas);
     platform::db::UpdateSQL Upd_Credito;
 };

@@ -23,6 +23,8 @@
 #include "ui_U_IdentificacaoCreditoPagarDetalhe.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -138,6 +140,19 @@ TF_IdentificacaoCreditoPagarDetalhe::TF_IdentificacaoCreditoPagarDetalhe(platfor
         b_titulosClick();
         return true;
     });
+    // Leaving the search by Tab or the mouse pays the title at once, unless
+    // the user is going to one of the search's own controls.
+    OnEvent(edPesquisa, QEvent::FocusOut, [this](QEvent& evento) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent&>(evento).reason();
+        if (motivo != Qt::TabFocusReason && motivo != Qt::BacktabFocusReason && motivo != Qt::MouseFocusReason)
+            return false;
+        QWidget* destino = QApplication::focusWidget();
+        for (QWidget* proprio : std::initializer_list<QWidget*>{b_baixar, b_baixardetalhe, b_titulos, ComboBox1})
+            if (destino == proprio)
+                return false;
+        edPesquisaExit();
+        return false;
+    });
     HabilitaBotoesPesquisa();
 
     F_DetalheTitulo = CreateForm<TF_IdentificacaoCreditoPagarDetalheTitulo>(*this);
@@ -227,6 +242,12 @@ void TF_IdentificacaoCreditoPagarDetalhe::b_titulosClick()
                                          EmpresaCredito()),
         ComboBox1->currentIndex() + 1, 2, 1, pgWordSearch);
     edPesquisa->setText(escolhido.isValid() && !escolhido.isNull() ? escolhido.toString() : QString());
+}
+
+void TF_IdentificacaoCreditoPagarDetalhe::edPesquisaExit()
+{
+    if (!edPesquisa->text().isEmpty() && b_baixar->isEnabled())
+        b_baixar->click();
 }
 
 void TF_IdentificacaoCreditoPagarDetalhe::RecusaPesquisa(const QString& mensagem)

@@ -47,6 +47,8 @@ public:
     void MostraSomenteLeitura(platform::db::Query& creditos);
 
     void b_titulosClick();
+    // Text left in the search pays it at once ("&Baixar").
+    void edPesquisaExit();
     void b_baixarClick();
     void b_baixardetalheClick();
     void b_modificaClick();

@@ -2,7 +2,9 @@
 // and the three windows driven headless through their real controls.
 #include "tests/payments/PagamentoFixture.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/U_Preview.h"
 #include "src/foundation/forms/NumEdit.h"
 #include "src/payments/RegrasCreditoPagar.h"
 #include "src/payments/U_IdentificacaoCreditoPagar.h"
@@ -369,6 +371,35 @@ VALUES (50, 2, 50);
     EXPECT_TRUE(dialogos->Texts().contains(excesso));
     EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(lista_->Q_Credito.RecordCount(), 1);
+}
+
+TEST_F(CreditosFornecedorTest, RelatorioSomaPorMoedaComOCriterioDoFiltro)
+{
+    ScriptedDialogs dialogos;
+    auto mostra = [&] {
+        dialogos->AnswerModal<TF_Preview>([](TF_Preview&) { return mrCancel; });
+        lista_->B_PrintClick();
+        QStringList linhas;
+        for (lista_->Q_Resumo.First(); !lista_->Q_Resumo.Eof(); lista_->Q_Resumo.Next())
+            linhas << lista_->Q_Resumo.FieldByName(QStringLiteral("CIFRA_INDICE"))->AsString() + QLatin1Char(' ') +
+                          lista_->Q_Resumo.FieldByName(QStringLiteral("VALOR"))->AsString() + QLatin1Char(' ') +
+                          lista_->Q_Resumo.FieldByName(QStringLiteral("VALOR_PENDENTE"))->AsString();
+        return linhas;
+    };
+    EXPECT_EQ(mostra(), (QStringList{QStringLiteral("R$ 1000.00 1000.00"), QStringLiteral("US$ 500.00 500.00")}));
+
+    lista_->ULTIMO_CRITERIO_Filtro = QStringLiteral("valor > 600");
+    lista_->b_executaClick();
+    EXPECT_EQ(lista_->Q_Credito.RecordCount(), 1);
+    EXPECT_EQ(mostra(), QStringList{QStringLiteral("R$ 1000.00 1000.00")});
+
+    // A condition that would reach past the list is refused before any statement.
+    lista_->ULTIMO_CRITERIO_Filtro = QStringLiteral("1 = 1) OR (1 = 1");
+    dialogos->ClearShown();
+    EXPECT_THROW(lista_->b_executaClick(), platform::EAbort);
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts().first().startsWith(QStringLiteral("Erro no filtro!")));
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
