@@ -373,6 +373,37 @@ VALUES (50, 2, 50);
     EXPECT_EQ(lista_->Q_Credito.RecordCount(), 1);
 }
 
+TEST_F(CreditosFornecedorTest, ModificaGravaSoAsContasComOsValoresSomenteLeitura)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa, ativa)
+VALUES (903, '3102', 'Multas pagas', 1, 1);
+INSERT INTO korva_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, valor_bruto, acrescimo1, valor_liquido)
+VALUES (60, 7004, 600.00, 10.00, 610.00);
+INSERT INTO korva_fin.credito_pagar_identificado (id_credito_pagar_identificado, id_credito_pagar, id_pagamento_fatura)
+VALUES (60, 1, 60);
+UPDATE korva_fin.parametros SET pag_acrescimo1_permite_valor = 1, pag_acrescimo1_permite_conta = 1 WHERE codigo_empresa = 1;
+)SQL"));
+    ScriptedDialogs dialogos;
+    NoDetalhe(dialogos, 1, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
+        dialogos->AnswerModal<TF_IdentificacaoCreditoPagarDetalheTitulo>([&](TF_IdentificacaoCreditoPagarDetalheTitulo& p) {
+            EXPECT_TRUE(p.DBEdit7->isReadOnly());
+            EXPECT_FALSE(p.DBEdit1->isEnabled());
+            EXPECT_TRUE(p.b_ca1->isEnabled());  // the company lets the account be chosen
+            d.Q_Titulo.FieldByName(QStringLiteral("ACRESCIMO1"))->SetAsDecimal(D("99"));
+            d.Q_Titulo.FieldByName(QStringLiteral("CONTA_CA1"))->SetAsString(QStringLiteral("3102"));
+            p.B_Grava->click();
+            return mrNone;
+        });
+        d.b_modifica->click();
+        return mrCancel;
+    });
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT acrescimo1 || ':' || conta_acrescimo1 FROM korva_fin.pagamento_fatura")),
+              QStringLiteral("10.00:903"));
+    EXPECT_EQ(Pagamentos(), QStringLiteral("7004:610.00:1"));
+}
+
 TEST_F(CreditosFornecedorTest, RelatorioSomaPorMoedaComOCriterioDoFiltro)
 {
     ScriptedDialogs dialogos;
