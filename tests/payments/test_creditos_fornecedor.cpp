@@ -5,6 +5,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/U_Preview.h"
+#include "src/payments/RelatorioCreditoPagar.h"
+#include "tests/platform/report/PdfText.h"
 #include "src/foundation/forms/NumEdit.h"
 #include "src/payments/RegrasCreditoPagar.h"
 #include "src/payments/U_IdentificacaoCreditoPagar.h"
@@ -15,6 +17,8 @@
 #include "tests/support/FalhaInjetada.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -423,6 +427,24 @@ TEST_F(CreditosFornecedorTest, RelatorioSomaPorMoedaComOCriterioDoFiltro)
     lista_->b_executaClick();
     EXPECT_EQ(lista_->Q_Credito.RecordCount(), 1);
     EXPECT_EQ(mostra(), QStringList{QStringLiteral("R$ 1000.00 1000.00")});
+
+    // The document itself: header, supplier group, currency sums and the totals.
+    lista_->ULTIMO_CRITERIO_Filtro.clear();
+    lista_->b_executaClick();
+    mostra();
+    RelatorioCreditoPagar relatorio(lista_->Q_Credito, lista_->Q_Resumo, QStringLiteral("Período: 01/06/2024 a 02/06/2024"),
+                                    TextoSituacao(lista_->Caixas()));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("creditos.pdf"));
+    QFile saida(arquivo);
+    ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+    saida.write(relatorio.Relatorio().ExportPdf());
+    saida.close();
+    const QString texto = korva::test::PdfToText(arquivo).simplified();
+    for (const char* esperado : {"Crédito Fornecedor Período: 01/06/2024 a 02/06/2024", "Situação: Pendente",
+                                 "Fornecedor: 100 Fazenda Boa Vista", "01/06/2024 5001", "R$ 1.000,00 1.000,00",
+                                 "US$ 500,00 500,00", "Total", "Pag.: 1"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << " in " << texto.toStdString();
 
     // A condition that would reach past the list is refused before any statement.
     lista_->ULTIMO_CRITERIO_Filtro = QStringLiteral("1 = 1) OR (1 = 1");
