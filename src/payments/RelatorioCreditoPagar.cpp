@@ -54,8 +54,16 @@ RelatorioCreditoPagar::RelatorioCreditoPagar(platform::db::DataSet& creditos, pl
         const char* texto;
         double esquerda;
     } colunas[] = {{"Data", 0}, {"Documento", 20}, {"Identificação", 45}, {"Valor", 100}, {"Pendente", 130}, {"Situação", 160}};
-    for (const auto& c : colunas)
-        fornecedor.Header().Add<Label>(QString::fromUtf8(c.texto), c.esquerda, 6).SetBold(true);
+    for (const auto& c : colunas) {
+        // The money captions stand over their right-aligned amounts.
+        const bool dinheiro = c.esquerda == 100 || c.esquerda == 130;
+        auto& rotulo = fornecedor.Header().Add<Label>(QString::fromUtf8(c.texto), c.esquerda, 6, dinheiro ? 25 : 0, dinheiro ? 4 : 0);
+        rotulo.SetBold(true);
+        if (dinheiro) {
+            rotulo.SetAutoSize(false);
+            rotulo.SetAlignment(Alignment::Right);
+        }
+    }
 
     // Per currency inside the supplier: the sums of its credits.
     auto& moeda = relatorio_.AddGroup(QStringLiteral("CIFRA_INDICE"));

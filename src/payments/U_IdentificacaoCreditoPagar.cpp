@@ -67,6 +67,7 @@ TF_IdentificacaoCreditoPagar::TF_IdentificacaoCreditoPagar(QObject* owner) : TF_
     DateEdit1 = ui.DateEdit1;
     DateEdit2 = ui.DateEdit2;
     EdFornecedor = ui.EdFornecedor;
+    EdFornecedor->SetDecimals(0);
     b_fornecedor = ui.b_fornecedor;
     lbRazaoFornecedor = ui.lbRazaoFornecedor;
     cbPendentes = ui.cbPendentes;
