@@ -275,3 +275,9 @@ void TF_IdentificacaoCreditoPagar::B_PrintClick()
     const std::unique_ptr<TF_Preview> preview(CreateForm<TF_Preview>(this));
     preview->Execute(relatorio.Relatorio());
 }
+
+void ConsultaCreditoPagar(QObject* dono, qint64 chave, qint64 fornecedor, const QDate& data)
+{
+    const std::unique_ptr<TF_IdentificacaoCreditoPagar> lista(CreateForm<TF_IdentificacaoCreditoPagar>(dono));
+    lista->ConsultaCredito(chave, fornecedor, data);
+}

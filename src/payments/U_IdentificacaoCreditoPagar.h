@@ -67,3 +67,8 @@ private:
     void AtivaBlocos(const korva::pagamento::credito::CaixasSituacao& caixas);
     platform::db::UpdateSQL Upd_Credito;
 };
+
+// The write-off dialog's consultation of one credit: a list owned by `dono`
+// shows credit `chave` of `fornecedor` on `data` read-only in its detail and
+// is released on every way out.
+void ConsultaCreditoPagar(QObject* dono, qint64 chave, qint64 fornecedor, const QDate& data);

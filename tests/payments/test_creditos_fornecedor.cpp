@@ -364,6 +364,7 @@ VALUES (50, 2, 50);
     Executa(QStringLiteral("UPDATE korva_fin.pagamento_fatura SET valor_liquido = 1000 WHERE id_pagamento_fatura = 50"));
     dialogos->ClearShown();
     dialogos->AnswerModal<TF_IdentificacaoCreditoPagarDetalhe>([&](TF_IdentificacaoCreditoPagarDetalhe& d) {
+        EXPECT_EQ(d.MainTable->RecordCount(), 1);  // :chave keeps that credit alone
         EXPECT_EQ(d.Q_Titulo.RecordCount(), 1);
         EXPECT_FALSE(d.b_baixar->isEnabled());
         EXPECT_FALSE(d.b_exclui->isEnabled());
@@ -371,10 +372,9 @@ VALUES (50, 2, 50);
         EXPECT_EQ(d.lbTotal->text(), QStringLiteral("1.000,00"));
         return mrCancel;
     });
-    lista_->ConsultaCredito(2, 100, QDate(2024, 6, 2));
+    ConsultaCreditoPagar(nullptr, 2, 100, QDate(2024, 6, 2));
     EXPECT_TRUE(dialogos->Texts().contains(excesso));
     EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(lista_->Q_Credito.RecordCount(), 1);
 }
 
 TEST_F(CreditosFornecedorTest, ModificaGravaSoAsContasComOsValoresSomenteLeitura)
