@@ -361,7 +361,9 @@ VALUES (50, 2, 50);
     EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
 
     // The consultation from the write-off dialog cannot mend it, so it closes.
-    Executa(QStringLiteral("UPDATE korva_fin.pagamento_fatura SET valor_liquido = 1000 WHERE id_pagamento_fatura = 50"));
+    Executa(QStringLiteral("UPDATE korva_fin.pagamento_fatura SET valor_liquido = 1000 WHERE id_pagamento_fatura = 50;"
+                           "INSERT INTO korva_fin.credito_pagar (id_credito_pagar, codigo_fornecedor, data, valor, id_nota_devolucao) "
+                           "VALUES (3, 100, DATE '2024-06-02', 70, 10)"));
     dialogos->ClearShown();
     dialogos->AnswerModal<TF_IdentificacaoCreditoPagarDetalhe>([&](TF_IdentificacaoCreditoPagarDetalhe& d) {
         EXPECT_EQ(d.MainTable->RecordCount(), 1);  // :chave keeps that credit alone
