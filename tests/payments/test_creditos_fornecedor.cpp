@@ -4,6 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/U_Preview.h"
 #include "src/payments/RelatorioCreditoPagar.h"
 #include "tests/platform/report/PdfText.h"
@@ -262,6 +263,30 @@ TEST_F(CreditosFornecedorTest, BaixarGravaPagamentoEVinculoECarimbaQuandoFechaOV
     });
     EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(lista_->Q_Credito.FieldByName(QStringLiteral("VALOR_PENDENTE"))->AsDecimal(), D("600"));
+}
+
+TEST_F(CreditosFornecedorTest, PesquisaOfereceSoTitulosDoFornecedorMoedaEEmpresaDoCredito)
+{
+    ScriptedDialogs dialogos;
+    NoDetalhe(dialogos, 1, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
+        d.ComboBox1->setCurrentIndex(1);
+        QStringList oferecidos;
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& pesquisa) {
+            auto& q = pesquisa.Query;
+            for (q.First(); !q.Eof(); q.Next())
+                oferecidos << q.Fields(0)->AsString();
+            q.Locate(QStringLiteral("Chave"), 7004);
+            return mrOk;
+        });
+        d.b_titulos->click();
+        oferecidos.sort();
+        EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("7001"), QStringLiteral("7004")}));
+        // The criterion's column is what comes back: the number here.
+        EXPECT_EQ(d.edPesquisa->text(), QStringLiteral("NF-7004"));
+        EXPECT_TRUE(d.b_baixar->isEnabled());
+        return mrCancel;
+    });
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(CreditosFornecedorTest, TitulosRecusadosNaoGravamNada)
