@@ -14,6 +14,7 @@
 #include "src/payments/U_IdentificacaoCreditoPagarDetalhe.h"
 #include "src/payments/U_IdentificacaoCreditoPagarDetalheTitulo.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DateEdit.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -212,6 +213,16 @@ TEST_F(CreditosFornecedorTest, ListaFiltraPorSituacaoFornecedorEPeriodo)
                            "usuario_identificacao = 'ANA' WHERE id_credito_pagar = 2"));
     lista_->b_executaClick();
     EXPECT_EQ(lista_->Q_Credito.RecordCount(), 1);
+
+    // Both boxes: every situation, red while pending and blue once identified.
+    lista_->cbIdentificados->setChecked(true);
+    lista_->ClickCheck(false);
+    ASSERT_EQ(lista_->Q_Credito.RecordCount(), 2);
+    lista_->DBGrid1->clearFocus();
+    EXPECT_EQ(lista_->DBGrid1->CellStyleAt(0, 1).Foreground, QColor(Qt::red));
+    EXPECT_EQ(lista_->DBGrid1->CellStyleAt(1, 1).Foreground, QColor(Qt::blue));
+    lista_->cbIdentificados->setChecked(false);
+    lista_->ClickCheck(false);
 
     // Unticking the only ticked box ticks the other: identified only.
     lista_->cbPendentes->setChecked(false);
