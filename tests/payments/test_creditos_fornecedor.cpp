@@ -18,7 +18,9 @@
 #include "platform/ui/data/DateEdit.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QComboBox>
@@ -295,6 +297,25 @@ TEST_F(CreditosFornecedorTest, PesquisaOfereceSoTitulosDoFornecedorMoedaEEmpresa
         // The criterion's column is what comes back: the number here.
         EXPECT_EQ(d.edPesquisa->text(), QStringLiteral("NF-7004"));
         EXPECT_TRUE(d.b_baixar->isEnabled());
+        return mrCancel;
+    });
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CreditosFornecedorTest, SairDaPesquisaComTabBaixaOTitulo)
+{
+    ScriptedDialogs dialogos;
+    NoDetalhe(dialogos, 1, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
+        d.edPesquisa->setText(QStringLiteral("7004"));
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(d.edPesquisa, &saida);
+        EXPECT_EQ(Pagamentos(), QStringLiteral("7004:600.00:1"));
+        EXPECT_TRUE(d.edPesquisa->text().isEmpty());
+        // Leaving for another window (a dialog coming up) pays nothing.
+        d.edPesquisa->setText(QStringLiteral("7001"));
+        QFocusEvent janela(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(d.edPesquisa, &janela);
+        EXPECT_EQ(Pagamentos(), QStringLiteral("7004:600.00:1"));
         return mrCancel;
     });
     EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
