@@ -17,7 +17,7 @@ CREATE INDEX credito_pagar_data ON korva_fin.credito_pagar (data, codigo_fornece
 CREATE TABLE korva_fin.credito_pagar_identificado (
     id_credito_pagar_identificado  numeric PRIMARY KEY,
     id_credito_pagar               numeric NOT NULL REFERENCES korva_fin.credito_pagar (id_credito_pagar),
-    id_pagamento_fatura            numeric NOT NULL REFERENCES korva_fin.pagamento_fatura (id_pagamento_fatura)
+    id_pagamento_fatura            numeric NOT NULL
 );
 CREATE SEQUENCE korva_fin.sq_credito_pagar_identificado;
 CREATE INDEX credito_pagar_identificado_credito ON korva_fin.credito_pagar_identificado (id_credito_pagar);

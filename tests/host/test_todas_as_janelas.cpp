@@ -120,6 +120,7 @@
 #include "src/payables/U_Titulo_Pagar_Ocorrencia.h"
 #include "src/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 #include "src/payments/U_IdentificacaoCreditoPagar.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
@@ -356,7 +357,8 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Titulo_Pagar_Detalhe_Ocorrencia>(nullptr);
     Cria<TF_Titulo_Pagar_Ocorrencia>(nullptr);
     Cria<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(nullptr);
-    Cria<TF_Pagamento_Titulo_Novo>(nullptr);
+    if (auto* pagamento = Cria<TF_Pagamento_Titulo_Novo>(nullptr))
+        Cria<TF_Pagamento_Titulo_Novo_Baixa>(*pagamento, nullptr);
     Cria<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(nullptr);
     // The credit list makes its credit detail and payment detail itself.
     Cria<TF_IdentificacaoCreditoPagar>(nullptr);

@@ -2,7 +2,7 @@
 CREATE TABLE korva_fin.credito_pagar_identificado (
     id_credito_pagar_identificado  numeric PRIMARY KEY,
     id_credito_pagar               numeric NOT NULL REFERENCES korva_fin.credito_pagar (id_credito_pagar),
-    id_pagamento_fatura            numeric NOT NULL REFERENCES korva_fin.pagamento_fatura (id_pagamento_fatura)
+    id_pagamento_fatura            numeric NOT NULL
 );
 
 CREATE SEQUENCE korva_fin.sq_credito_pagar_identificado;
