@@ -16,6 +16,8 @@
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/VinculoCampos.h"
 #include "src/settlement/SQLIdentificacaoCredito.h"
+#include "src/settlement/IdentificacaoTituloCredito.h"
+#include "src/settlement/RegrasIdentificacaoTitulo.h"
 #include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
@@ -612,7 +614,14 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarClick()
     const QString texto = edPesquisaTitulo->text().trimmed();
     if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
         return;
-    const qint64 chave = texto.toLongLong();
+    // A key that is not a number names no title (checked before the customer rules).
+    const qint64 chave = ChaveDigitada(texto).value_or(0);
+    const auto inexistente = [this] {
+        edPesquisaTitulo->clear();
+        RecusaPesquisa(QStringLiteral("Título receber inexistente nesta empresa!"));
+    };
+    if (!ChaveDigitada(texto))
+        inexistente();
     const QString cliente = ui_->DBEditCliente->text().trimmed();
     if (!cliente.isEmpty()) {
         korva::LimpaClausulaIn(2);
@@ -624,28 +633,29 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarClick()
     const auto [clienteTitulo, cedente] = sql::ClienteECedente(chave);
     ValidaClienteTituloIdentificado(clienteTitulo, cedente);
     GravaCreditoAntesDaLinha();
-    const QDate dataIdentificacao = edDataIdentificacao->Date();
-    const auto titulo = sql::TituloAberto(chave, dataIdentificacao);
-    if (!titulo) {
-        edPesquisaTitulo->clear();
-        RecusaPesquisa(QStringLiteral("Título receber inexistente nesta empresa!"));
+    CreditoAIdentificar c;
+    c.credito = Credito();
+    c.movimento = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->AsLargeInt();
+    c.tipoBaixa = Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")));
+    c.dataCredito = MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date();
+    c.dataIdentificacao = edDataIdentificacao->Date();
+    AcoesDaAba aba;
+    aba.recusa = [this](const QString& t) { RecusaPesquisa(t); };
+    aba.tituloInexistente = inexistente;
+    aba.confirma = Pergunta;
+    aba.ultrapassa = [this](const platform::Decimal& v) { return ValidaTotalCredito(v); };
+    TituloIdentificado feito;
+    try {
+        feito = IdentificaTituloRapido(texto, c, aba);
+    } catch (...) {
+        AbreTitulos();  // whatever was not written leaves the list
+        throw;
     }
-    if (MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date() > dataIdentificacao)
-        RecusaPesquisa(QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"));
-    if (ValidaTotalCredito(titulo->atualizado))
-        platform::Abort();
-    sql::IdentificacaoTitulo i;
-    i.credito = Credito();
-    i.movimento = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->AsLargeInt();
-    i.tipoBaixa = Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")));
-    i.data = dataIdentificacao;
-    i.titulo = *titulo;
-    sql::IdentificaTitulo(i);
     AbreTitulos();
     CalculaValorTotal();
     AtualizaDataIdentificacao();
     if (Q_Titulo.RecordCount() == 1)
-        AtualizaClientePrimeiraIdentificacao(titulo->cliente);
+        AtualizaClientePrimeiraIdentificacao(feito.cliente);
     edPesquisaTitulo->clear();
     edPesquisaTitulo->setFocus();
 }

@@ -1189,6 +1189,7 @@ INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, 
     (6101, 'N6101', 100), (6102, 'N6102', 102), (6104, 'N6104', 104);
 UPDATE korva_fin.recebimento_titulo SET sequencial_titulo_receber = 6101, valor_bruto = 50.00
  WHERE sequencial_recebimento_titulo = 700;
+INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;
 )SQL");
         creditos_.SetDatabase(&Data_Base());
         ds_.SetDataSet(&creditos_);
@@ -1536,6 +1537,150 @@ TEST_F(DetalheCreditoTeste, BaixarIdentificaOTituloDaChaveEmUmaTransacao)
               "100.00/100.00/9001/2024-05-10");
     EXPECT_EQ(DoCredito("data_identificacao::date", 1), "2024-05-10");
     EXPECT_EQ(DoCredito("cliente_primeira_identificacao", 1), "100");
+}
+
+// Credit 1 raised to 2,000.00; title 6110 of client 100 (1,000.00, due
+// 01/05/2024, fine 21.00, 1.00 a day): on 10/05/2024 it is worth 1,030.00.
+class BaixaRapidaTituloTeste : public DetalheCreditoTeste {
+protected:
+    void SetUp() override
+    {
+        DetalheCreditoTeste::SetUp();
+        Executa(R"SQL(
+UPDATE korva_fin.credito_indefinido SET valor = 2000.00 WHERE sequencial_credito_indefinido = 1;
+UPDATE korva_fin.movimento_bancario SET valor = 2000.00 WHERE sequencial_movimento_bancario = 9001;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente, codigo_empresa,
+                                      codigo_empresa_local, valor, data_vencimento, data_vencimento_original,
+                                      multa, mora_diaria)
+     VALUES (6110, 'N6110', 100, 1, 1, 1000.00, DATE '2024-05-01', DATE '2024-05-01', 21.00, 1.00);
+)SQL");
+    }
+
+    // Types the key and clicks "&Baixar" in the open detail.
+    // answer: to a question the add asks.
+    void Baixa(const QString& chave, std::optional<platform::ui::ModalResult> resposta = std::nullopt)
+    {
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            f.edPesquisaTitulo->setText(chave);
+            f.B_Baixar->click();
+            return platform::ui::mrCancel;
+        });
+        if (resposta)
+            dialogos_->Answer(*resposta);
+        AbreCredito(1);
+        janela_->AlteraRegistro(creditos_);
+    }
+
+    QString Recebimento(qint64 titulo)
+    {
+        return Valor(QStringLiteral("SELECT coalesce(string_agg(r.valor_bruto || '/' || r.acrescimo1 || '/' || r.acrescimo2"
+                                    " || '/' || r.desconto1 || '/' || r.desconto2 || '/' || r.valor_liquido || '/' ||"
+                                    " (SELECT count(*) FROM korva_fin.credito_identificado ci"
+                                    "   WHERE ci.id_recebimento_titulo = r.sequencial_recebimento_titulo), ';'), '-')"
+                                    "  FROM korva_fin.recebimento_titulo r WHERE r.sequencial_titulo_receber = %1")
+                         .arg(titulo));
+    }
+};
+
+TEST_F(BaixaRapidaTituloTeste, ParametrosRepartemMultaEMoraEOAtualizadoEOLiquido)
+{
+    struct Caso {
+        const char* bandeiras;  // set to 1 in company 1's parameters
+        const char* recebimento;
+    };
+    const Caso casos[] = {
+        {"rec_desconto1_abatimento", "1000.00/30.00/0.00/0.00/0.00/1030.00/1"},  // none that applies: all in surcharge 1
+        {"rec_acrescimo1_multa = 1, rec_acrescimo2_mora", "1000.00/21.00/9.00/0.00/0.00/1030.00/1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bandeiras);
+        Executa(QStringLiteral("DELETE FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1;"
+                               "DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110;"
+                               "DELETE FROM korva_fin.parametros WHERE codigo_empresa = 1;"
+                               "INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1);"
+                               "UPDATE korva_fin.parametros SET %1 = 1 WHERE codigo_empresa = 1")
+                    .arg(QLatin1String(c.bandeiras)));
+        AbreCredito(1);
+        Baixa(QStringLiteral("6110"));
+        EXPECT_EQ(Recebimento(6110), QLatin1String(c.recebimento));
+    }
+}
+
+TEST_F(BaixaRapidaTituloTeste, RecusasNaoGravamNada)
+{
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente,"
+            " codigo_empresa, codigo_empresa_local, valor, situacao_aprovacao)"
+            " VALUES (6111, 'N6111', 100, 1, 1, 50.00, 'P'), (6112, 'N6112', 100, 1, 2, 50.00, NULL)");
+    struct Caso {
+        const char* chave;
+        std::optional<platform::ui::ModalResult> resposta;  // to the local company question
+        const char* mensagem;                              // nullptr: a silent abort
+    };
+    const Caso casos[] = {
+        {"61a0", std::nullopt, "Título receber inexistente nesta empresa!"},
+        {"6111", std::nullopt,
+         "Atenção! Não é permitido incluir Títulos a Receber originados de Notas de Saída não autorizada!"},
+        {"6112", platform::ui::mrNo, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        dialogos_->ClearShown();
+        AbreCredito(1);
+        Baixa(QLatin1String(c.chave), c.resposta);
+        const QStringList textos = dialogos_->Texts();
+        if (c.mensagem) {
+            EXPECT_EQ(textos.value(0), QString::fromUtf8(c.mensagem));
+        } else {
+            EXPECT_EQ(textos.value(0), QStringLiteral("O Título não pertence a mesma empresa da conta seleciona.Deseja "
+                                                      "alterar a empresa local (2) para a mesma empresa da conta (1)?"));
+            EXPECT_EQ(textos.size(), 1);
+        }
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber > 6110")
+                      + Valor("SELECT count(*) FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1"),
+                  "00");
+    }
+    // Yes: the title moves to the account's company with its receipt.
+    dialogos_->ClearShown();
+    AbreCredito(1);
+    Baixa(QStringLiteral("6112"), platform::ui::mrYes);
+    EXPECT_EQ(Valor("SELECT codigo_empresa_local FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 6112"), "1");
+    EXPECT_EQ(Recebimento(6112), "50.00/0.00/0.00/0.00/0.00/50.00/1");
+}
+
+TEST_F(BaixaRapidaTituloTeste, TituloRegistradoNoBancoGanhaARetiradaEExcluiReabre)
+{
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente,"
+            " codigo_empresa, codigo_empresa_local, valor) VALUES (6113, 'N6113', 100, 1, 1, 40.00);"
+            // 6110's registration went out; 6113's was never sent.
+            "INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+            " codigo_instrucao_cobranca, sequencial_remessa) VALUES (96110, 6110, 1, 5), (96113, 6113, 1, NULL)");
+    const auto retiradas = [&] {
+        return Valor("SELECT count(*) FILTER (WHERE sequencial_titulo_receber = 6110) || '/' ||"
+                     "       count(*) FILTER (WHERE sequencial_titulo_receber = 6113)"
+                     "  FROM korva_fin.instrucao_titulo WHERE codigo_instrucao_cobranca = 2");
+    };
+    AbreCredito(1);
+    Baixa(QStringLiteral("6110"));
+    EXPECT_EQ(retiradas(), "1/0");
+    EXPECT_EQ(DoCredito("cliente_primeira_identificacao", 1), "100");
+    Baixa(QStringLiteral("6113"));
+    EXPECT_EQ(retiradas(), "1/0");
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+
+    // Both taken out again: the titles are open, the first client cleared.
+    for (int i = 0; i < 2; ++i) {
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            f.B_ExcluiTitulo->click();
+            return platform::ui::mrCancel;
+        });
+        dialogos_->Answer(platform::ui::mrYes);
+        AbreCredito(1);
+        janela_->AlteraRegistro(creditos_);
+    }
+    EXPECT_EQ(Recebimento(6110) + Recebimento(6113), "--");
+    EXPECT_EQ(DoCredito("cliente_primeira_identificacao", 1), "-");
 }
 
 TEST_F(DetalheCreditoTeste, DataDeIdentificacaoDeHojeOuDaEntradaDoCredito)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "src/settlement/RegrasIdentificacaoTitulo.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// What the titles of a credit identification read and write.
+namespace korva::liquidacao::credito::sql {
+
+// The company of the credit's bank account, and its account's currency index.
+struct ContaDoCredito {
+    qint64 empresa = 0;
+    std::optional<qint64> indice;
+};
+ContaDoCredito ContaDoCreditoIndefinido(qint64 credito);
+
+// NVL(situacao_aprovacao, 'A') of the open title of that key in the company;
+// 'A' when none.
+QString SituacaoAprovacaoTitulo(qint64 chave, qint64 empresa);
+
+// The receipt flags of the company's financial parameters; none: no row.
+std::optional<ParametrosRecebimento> ParametrosRecebimentoDaEmpresa(qint64 empresa);
+
+// The open title of a company the login may use, valued at the date.
+struct TituloEscolhido {
+    qint64 titulo = 0, cliente = 0;
+    std::optional<qint64> empresaLocal;
+    TituloAValorar valores;
+};
+std::optional<TituloEscolhido> TituloEscolhidoNaData(qint64 chave, const QDate& data);
+
+// A title's receipt on the credit's movement and its link row, in one
+// transaction: the title moved to the credit's company first when asked,
+// and its currency row when asked. The receipt's key.
+struct RecebimentoIdentificado {
+    qint64 credito = 0, movimento = 0, titulo = 0;
+    std::optional<qint64> tipoBaixa, moeda, empresaLocalNova;
+    bool gravaMoeda = false;
+    QDate data;
+    ValoresRecebimento valores;
+};
+qint64 GravaRecebimentoIdentificado(const RecebimentoIdentificado& r);
+
+// korva.config_korva asks for the currency row of every received title.
+bool ContaMoedaInternacional();
+
+// The title's instruction 1 went out in a remittance.
+bool TituloRegistradoBanco(qint64 titulo);
+// The database's automatic withdrawal instruction of the title.
+void GeraInstrucaoRetiradaAuto(qint64 titulo);
+
+}  // namespace korva::liquidacao::credito::sql
