@@ -1,8 +1,11 @@
 #include "src/settlement/IdentificacaoTituloCredito.h"
 
 #include "platform/core/Exceptions.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/settlement/RegrasIdentificacaoTitulo.h"
 #include "src/settlement/SQLIdentificacaoTitulo.h"
+
+#include <QLineEdit>
 
 namespace korva::liquidacao::credito {
 
@@ -67,6 +70,22 @@ TituloIdentificado IdentificaTituloRapido(const QString& chaveDigitada, const Cr
     if (sql::TituloRegistradoBanco(titulo->titulo))
         sql::GeraInstrucaoRetiradaAuto(titulo->titulo);
     return feito;
+}
+
+}  // namespace korva::liquidacao::credito
+
+namespace korva::liquidacao::credito {
+
+void PesquisaTituloDoCredito(QLineEdit& pesquisa, const std::optional<qint64>& cliente)
+{
+    F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaTitulosCredito());
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("cliente"))->SetValue(cliente ? QVariant(*cliente) : QVariant());
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (escolhido.isValid())
+        pesquisa.setText(escolhido.isNull() ? QString() : escolhido.toString());
+    pesquisa.setFocus();
 }
 
 }  // namespace korva::liquidacao::credito

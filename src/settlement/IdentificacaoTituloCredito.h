@@ -38,3 +38,14 @@ TituloIdentificado IdentificaTituloRapido(const QString& chaveDigitada, const Cr
                                           const AcoesDaAba& aba);
 
 }  // namespace korva::liquidacao::credito
+
+class QLineEdit;
+
+namespace korva::liquidacao::credito {
+
+// The title lookup (F3 in the search edit): the chosen key, empty for none,
+// goes into the edit, which takes the focus. cliente: see
+// ClienteDaPesquisaTitulos.
+void PesquisaTituloDoCredito(QLineEdit& pesquisa, const std::optional<qint64>& cliente);
+
+}  // namespace korva::liquidacao::credito

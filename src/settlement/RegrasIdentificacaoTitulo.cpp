@@ -47,3 +47,17 @@ std::optional<qint64> ChaveDigitada(const QString& texto)
 }
 
 }  // namespace korva::liquidacao::credito
+
+namespace korva::liquidacao::credito {
+
+std::optional<qint64> ClienteDaPesquisaTitulos(bool adiantamento, const std::optional<qint64>& clienteDigitado,
+                                               qint64 clientePrimeiraIdentificacao)
+{
+    if (adiantamento)
+        return clienteDigitado;
+    if (clientePrimeiraIdentificacao > 0)
+        return clientePrimeiraIdentificacao;
+    return std::nullopt;
+}
+
+}  // namespace korva::liquidacao::credito

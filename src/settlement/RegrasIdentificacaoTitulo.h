@@ -46,3 +46,13 @@ namespace korva::liquidacao::credito {
 std::optional<qint64> ChaveDigitada(const QString& texto);
 
 }  // namespace korva::liquidacao::credito
+
+namespace korva::liquidacao::credito {
+
+// Whose titles the title lookup offers: for an advance, the customer typed
+// (none: everybody's); otherwise the client of the first identification when
+// there is one (none: everybody's).
+std::optional<qint64> ClienteDaPesquisaTitulos(bool adiantamento, const std::optional<qint64>& clienteDigitado,
+                                               qint64 clientePrimeiraIdentificacao);
+
+}  // namespace korva::liquidacao::credito

@@ -153,3 +153,33 @@ void GeraInstrucaoRetiradaAuto(qint64 titulo)
 }
 
 }  // namespace korva::liquidacao::credito::sql
+
+namespace korva::liquidacao::credito::sql {
+
+QString TextoPesquisaTitulosCredito()
+{
+    return QStringLiteral(R"SQL(/*PRG # 6359*/
+WITH x AS (SELECT CAST(:cliente AS numeric) cliente,
+                  (SELECT cgc_matriz FROM korva_fin.cliente WHERE codigo_cliente = CAST(:cliente AS numeric)) raiz)
+SELECT t.sequencial_titulo_receber "Chave", substr(t.numero_titulo, 1, 20) "Número Título",
+       t.numero_titulo_banco "Número Título Banco", i.cifra "Moeda", t.valor "Valor",
+       t.valor_recebido "Valor Recebido", t.codigo_cliente "Cliente", c.razao_social "Razão Social",
+       t.data_emissao "Data Emissão", t.data_vencimento "Data Vencimento",
+       t.data_vencimento_original "Vencimento Original"
+  FROM korva_fin.titulo_receber t
+  CROSS JOIN x
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = t.codigo_indice
+  LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+ WHERE t.data_baixa IS NULL AND coalesce(t.situacao_aprovacao, 'A') = 'A'
+   AND coalesce(t.numero_titulo, '') LIKE :WordSearch
+   AND (x.cliente IS NULL OR t.codigo_cliente = x.cliente OR t.codigo_cedente = x.cliente
+        OR coalesce(c.cgc_matriz = x.raiz, false)
+        OR EXISTS (SELECT 1 FROM korva_fin.cliente ce
+                    WHERE ce.codigo_cliente = t.codigo_cedente AND ce.cgc_matriz IS NOT NULL
+                      AND (coalesce(ce.cgc_matriz = x.raiz, false)
+                           OR EXISTS (SELECT 1 FROM korva_fin.titulo_receber a
+                                       WHERE a.codigo_cliente = ce.codigo_cliente AND a.codigo_cedente = x.cliente))))
+ ORDER BY 1)SQL");
+}
+
+}  // namespace korva::liquidacao::credito::sql

@@ -53,3 +53,13 @@ bool TituloRegistradoBanco(qint64 titulo);
 void GeraInstrucaoRetiradaAuto(qint64 titulo);
 
 }  // namespace korva::liquidacao::credito::sql
+
+namespace korva::liquidacao::credito::sql {
+
+// The title lookup of the titles tab: open titles of authorised invoices,
+// word search on the title number. :cliente (a number, or NULL for no
+// filter) keeps titles whose client or assignor it is, whose client shares
+// its root, or whose assignor is in its network.
+QString TextoPesquisaTitulosCredito();
+
+}  // namespace korva::liquidacao::credito::sql

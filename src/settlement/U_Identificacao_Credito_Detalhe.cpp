@@ -191,6 +191,19 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
             platform::ui::RunGuarded(this, [&] { (this->*alvo.second)(); });
             return true;
         });
+    // F3 in the title search: the title lookup, by the credit's customer.
+    new platform::ui::EventHandler(edPesquisaTitulo, QEvent::KeyPress, [this](QEvent& e) {
+        if (static_cast<QKeyEvent&>(e).key() != Qt::Key_F3 || !MainTable || !MainTable->Active())
+            return false;
+        platform::ui::RunGuarded(this, [&] {
+            PesquisaTituloDoCredito(
+                *edPesquisaTitulo,
+                ClienteDaPesquisaTitulos(
+                    ui_->rbAdiantamento->isChecked(), Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))),
+                    MainTable->FieldByName(QStringLiteral("CLIENTE_PRIMEIRA_IDENTIFICACAO"))->AsLargeInt()));
+        });
+        return true;
+    });
 }
 
 TF_Identificacao_Credito_Detalhe::~TF_Identificacao_Credito_Detalhe() = default;

@@ -19,6 +19,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/U_Preview.h"
 #include "src/settlement/RelatoriosIdentificacaoCredito.h"
+#include "src/settlement/SQLIdentificacaoTitulo.h"
 #include "src/settlement/U_Identificacao_Credito.h"
 #include "src/settlement/U_Rel_Identificacao_credito.h"
 
@@ -1681,6 +1682,68 @@ TEST_F(BaixaRapidaTituloTeste, TituloRegistradoNoBancoGanhaARetiradaEExcluiReabr
     }
     EXPECT_EQ(Recebimento(6110) + Recebimento(6113), "--");
     EXPECT_EQ(DoCredito("cliente_primeira_identificacao", 1), "-");
+}
+
+TEST_F(DetalheCreditoTeste, PesquisaDeTitulosSoDoClienteDaSuaRaizOuRede)
+{
+    // 6120 is 104's, assigned by 100; 6121 is 100's but its invoice is not
+    // authorised; 6122 is 100's and settled.
+    Executa("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente,"
+            " codigo_cedente, situacao_aprovacao, data_baixa) VALUES"
+            " (6120, 'N6120', 104, 100, NULL, NULL), (6121, 'N6121', 100, NULL, 'P', NULL),"
+            " (6122, 'N6122', 100, NULL, NULL, DATE '2024-05-01')");
+    struct Caso {
+        QVariant cliente;
+        QList<qint64> titulos;
+    };
+    const Caso casos[] = {
+        {qint64(100), {6101, 6102, 6120}},  // its own, its root's (102) and the one it assigned
+        {qint64(104), {6104, 6120}},        // no root: its own only
+        {QVariant(), {6101, 6102, 6104, 6120}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cliente.toString().toStdString());
+        platform::db::Query q;
+        q.SetDatabase(&Data_Base());
+        q.SQL().SetText(sql::TextoPesquisaTitulosCredito());
+        q.ParamByName(QStringLiteral("cliente"))->SetValue(c.cliente);
+        q.ParamByName(QStringLiteral("WordSearch"))->SetValue(QStringLiteral("N61%"));
+        q.Open();
+        QList<qint64> achados;
+        for (; !q.Eof(); q.Next())
+            achados << q.FieldByName(QStringLiteral("Chave"))->AsLargeInt();
+        EXPECT_EQ(achados, c.titulos);
+    }
+}
+
+TEST_F(DetalheCreditoTeste, F3NaPesquisaDeTitulosOfereceOsDoClienteDaPrimeiraIdentificacao)
+{
+    Executa("UPDATE korva_fin.credito_indefinido SET cliente_primeira_identificacao = 104"
+            " WHERE sequencial_credito_indefinido = 1");
+    AbreCredito(1);
+    QList<qint64> oferecidos;
+    QString escolhido;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("N61%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                oferecidos << p.Query.FieldByName(QStringLiteral("Chave"))->AsLargeInt();
+            EXPECT_TRUE(p.Query.Locate(QStringLiteral("Chave"), 6104));
+            return platform::ui::mrOk;
+        });
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.edPesquisaTitulo, &f3);
+        escolhido = f.edPesquisaTitulo->text();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(oferecidos, QList<qint64>{6104});
+    EXPECT_EQ(escolhido, QStringLiteral("6104"));
 }
 
 TEST_F(DetalheCreditoTeste, DataDeIdentificacaoDeHojeOuDaEntradaDoCredito)

@@ -107,3 +107,22 @@ TEST(RegrasIdentificacaoTitulo, DescontoSoComDataDeDescontoNaOuAposADataDoCredit
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RegrasIdentificacaoTitulo, ChaveDigitadaSoNumeroInteiro)
+{
+    EXPECT_EQ(ChaveDigitada(QStringLiteral(" 6110 ")), 6110);
+    for (const char* texto : {"61a0", "", "6,1", "1e3", "--1"})
+        EXPECT_FALSE(ChaveDigitada(QLatin1String(texto))) << texto;
+}
+
+TEST(RegrasIdentificacaoTitulo, PesquisaFiltraPeloClienteDoAdiantamentoOuDaPrimeiraIdentificacao)
+{
+    EXPECT_EQ(ClienteDaPesquisaTitulos(true, 100, 200), 100);
+    EXPECT_EQ(ClienteDaPesquisaTitulos(true, std::nullopt, 200), std::nullopt);
+    EXPECT_EQ(ClienteDaPesquisaTitulos(false, 100, 200), 200);
+    EXPECT_EQ(ClienteDaPesquisaTitulos(false, 100, 0), std::nullopt);
+}
+
+}  // namespace
