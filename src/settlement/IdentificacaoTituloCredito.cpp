@@ -20,17 +20,13 @@ namespace {
 
 }  // namespace
 
-TituloIdentificado IdentificaTituloRapido(const QString& chaveDigitada, const CreditoAIdentificar& c,
-                                          const AcoesDaAba& aba)
+TituloIdentificado IdentificaTituloRapido(qint64 chave, const CreditoAIdentificar& c, const AcoesDaAba& aba)
 {
-    const auto chave = ChaveDigitada(chaveDigitada);
-    if (!chave)
-        Recusa(aba.tituloInexistente);
     const sql::ContaDoCredito conta = sql::ContaDoCreditoIndefinido(c.credito);
-    if (sql::SituacaoAprovacaoTitulo(*chave, conta.empresa) != QLatin1String("A"))
+    if (sql::SituacaoAprovacaoTitulo(chave, conta.empresa) != QLatin1String("A"))
         aba.recusa(QStringLiteral("Atenção! Não é permitido incluir Títulos a Receber originados de Notas de Saída "
                                   "não autorizada!"));
-    const auto titulo = sql::TituloEscolhidoNaData(*chave, c.dataIdentificacao);
+    const auto titulo = sql::TituloEscolhidoNaData(chave, c.dataIdentificacao);
     if (!titulo)
         Recusa(aba.tituloInexistente);
 
@@ -76,11 +72,11 @@ TituloIdentificado IdentificaTituloRapido(const QString& chaveDigitada, const Cr
 
 namespace korva::liquidacao::credito {
 
-void PesquisaTituloDoCredito(QLineEdit& pesquisa, const std::optional<qint64>& cliente)
+void PesquisaTituloDoCredito(QLineEdit& pesquisa, const std::optional<qint64>& cliente, int colunaResultado)
 {
     F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaTitulosCredito());
     F_PesquisaGlobal->Query.ParamByName(QStringLiteral("cliente"))->SetValue(cliente ? QVariant(*cliente) : QVariant());
-    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->ResultField = colunaResultado;
     F_PesquisaGlobal->WordSearch = true;
     const QVariant escolhido = F_PesquisaGlobal->Open();
     if (escolhido.isValid())

@@ -32,10 +32,9 @@ struct TituloIdentificado {
     qint64 recebimento = 0, titulo = 0, cliente = 0;
 };
 
-// Aborts (silently after a refusal or a No); a failure while writing leaves
-// nothing written.
-TituloIdentificado IdentificaTituloRapido(const QString& chaveDigitada, const CreditoAIdentificar& c,
-                                          const AcoesDaAba& aba);
+// The title of that key (found by the search). Aborts (silently after a
+// refusal or a No); a failure while writing leaves nothing written.
+TituloIdentificado IdentificaTituloRapido(qint64 chave, const CreditoAIdentificar& c, const AcoesDaAba& aba);
 
 }  // namespace korva::liquidacao::credito
 
@@ -43,9 +42,9 @@ class QLineEdit;
 
 namespace korva::liquidacao::credito {
 
-// The title lookup (F3 in the search edit): the chosen key, empty for none,
-// goes into the edit, which takes the focus. cliente: see
-// ClienteDaPesquisaTitulos.
-void PesquisaTituloDoCredito(QLineEdit& pesquisa, const std::optional<qint64>& cliente);
+// The title lookup (F3 in the search edit): the chosen title's key, number
+// or bank number (by the criterion column), empty for none, goes into the
+// edit, which takes the focus. cliente: see ClienteDaPesquisaTitulos.
+void PesquisaTituloDoCredito(QLineEdit& pesquisa, const std::optional<qint64>& cliente, int colunaResultado);
 
 }  // namespace korva::liquidacao::credito

@@ -61,3 +61,16 @@ std::optional<qint64> ClienteDaPesquisaTitulos(bool adiantamento, const std::opt
 }
 
 }  // namespace korva::liquidacao::credito
+
+namespace korva::liquidacao::credito {
+
+std::optional<QString> NumeroTituloBancoNoCodigo(const QString& codigoBarras, int posicao, int tamanho)
+{
+    if (posicao < 1 || tamanho < 1 || codigoBarras.size() < posicao - 1 + tamanho)
+        return std::nullopt;
+    return codigoBarras.mid(posicao - 1, tamanho);
+}
+
+int ColunaDaPesquisaPeloCriterio(CriterioTitulo criterio) { return static_cast<int>(criterio) + 1; }
+
+}  // namespace korva::liquidacao::credito

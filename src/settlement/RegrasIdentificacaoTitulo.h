@@ -56,3 +56,19 @@ std::optional<qint64> ClienteDaPesquisaTitulos(bool adiantamento, const std::opt
                                                qint64 clientePrimeiraIdentificacao);
 
 }  // namespace korva::liquidacao::credito
+
+namespace korva::liquidacao::credito {
+
+// How the titles tab's search text names a title ("&Critério").
+enum class CriterioTitulo { Chave = 0, Numero = 1, CodigoBarras = 2 };
+
+// The bank's own title number inside a bar code: `tamanho` characters from
+// `posicao` (1-based); none when the code is too short or the bank has no
+// such settings.
+std::optional<QString> NumeroTituloBancoNoCodigo(const QString& codigoBarras, int posicao, int tamanho);
+
+// The lookup column that answers each criterion ("Chave", "Número Título",
+// "Número Título Banco").
+int ColunaDaPesquisaPeloCriterio(CriterioTitulo criterio);
+
+}  // namespace korva::liquidacao::credito

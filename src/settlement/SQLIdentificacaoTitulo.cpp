@@ -183,3 +183,59 @@ SELECT t.sequencial_titulo_receber "Chave", substr(t.numero_titulo, 1, 20) "Núm
 }
 
 }  // namespace korva::liquidacao::credito::sql
+
+namespace korva::liquidacao::credito::sql {
+
+namespace {
+
+std::optional<qint64> TituloAbertoOnde(const char* condicao, const QVariant& valor)
+{
+    const QVariant v = ks::Valor(QStringLiteral("SELECT t.sequencial_titulo_receber FROM korva_fin.titulo_receber t"
+                                                " WHERE t.data_baixa IS NULL AND %1 = :valor"
+                                                "   AND t.codigo_empresa IN (SELECT codigo_empresa"
+                                                "                              FROM korva.empresas_permitidas)"
+                                                " ORDER BY 1 LIMIT 1")
+                                     .arg(QLatin1String(condicao)),
+                                 {{"valor", valor}});
+    if (v.isNull())
+        return std::nullopt;
+    return v.toLongLong();
+}
+
+// The bank's number inside a bar code, by the bank of its first three digits.
+std::optional<QString> ExtraiNumeroTituloBanco(const QString& codigoBarras)
+{
+    const qint64 banco = ChaveDigitada(codigoBarras.left(3)).value_or(0);
+    auto q = ks::Abre(QStringLiteral("SELECT coalesce(pos_id_titulo_codigo_barra, 0) pos,"
+                                     "       coalesce(tam_id_titulo_codigo_barra, 0) tam"
+                                     "  FROM korva_fin.banco WHERE codigo_banco = :banco"),
+                      {{"banco", banco}});
+    if (q->Eof())
+        return std::nullopt;
+    return NumeroTituloBancoNoCodigo(codigoBarras, q->FieldByName(QStringLiteral("POS"))->AsInteger(),
+                                     q->FieldByName(QStringLiteral("TAM"))->AsInteger());
+}
+
+}  // namespace
+
+std::optional<qint64> TituloPeloCriterio(CriterioTitulo criterio, const QString& texto)
+{
+    switch (criterio) {
+    case CriterioTitulo::Chave: {
+        const auto chave = ChaveDigitada(texto);
+        return chave ? TituloAbertoOnde("t.sequencial_titulo_receber", *chave) : std::nullopt;
+    }
+    case CriterioTitulo::Numero:
+        return TituloAbertoOnde("t.numero_titulo", texto);
+    case CriterioTitulo::CodigoBarras: {
+        const QString codigo = texto.trimmed();
+        if (const auto numero = ExtraiNumeroTituloBanco(codigo))
+            if (const auto titulo = TituloAbertoOnde("t.numero_titulo_banco", *numero))
+                return titulo;
+        return TituloAbertoOnde("t.numero_titulo_banco", codigo);
+    }
+    }
+    return std::nullopt;
+}
+
+}  // namespace korva::liquidacao::credito::sql

@@ -63,3 +63,13 @@ namespace korva::liquidacao::credito::sql {
 QString TextoPesquisaTitulosCredito();
 
 }  // namespace korva::liquidacao::credito::sql
+
+namespace korva::liquidacao::credito::sql {
+
+// The open title of a company the login may use that the search text names:
+// by key (a number), by title number as typed, or by bar code (the bank's
+// number taken out of it by the bank's position and length, then the whole
+// code). The first one; none when no title matches.
+std::optional<qint64> TituloPeloCriterio(CriterioTitulo criterio, const QString& texto);
+
+}  // namespace korva::liquidacao::credito::sql

@@ -18,6 +18,7 @@
 #include "src/settlement/SQLIdentificacaoCredito.h"
 #include "src/settlement/IdentificacaoTituloCredito.h"
 #include "src/settlement/RegrasIdentificacaoTitulo.h"
+#include "src/settlement/SQLIdentificacaoTitulo.h"
 #include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
@@ -200,7 +201,8 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
                 *edPesquisaTitulo,
                 ClienteDaPesquisaTitulos(
                     ui_->rbAdiantamento->isChecked(), Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))),
-                    MainTable->FieldByName(QStringLiteral("CLIENTE_PRIMEIRA_IDENTIFICACAO"))->AsLargeInt()));
+                    MainTable->FieldByName(QStringLiteral("CLIENTE_PRIMEIRA_IDENTIFICACAO"))->AsLargeInt()),
+                ColunaDaPesquisaPeloCriterio(static_cast<CriterioTitulo>(ui_->cbCriterioTitulo->currentIndex())));
         });
         return true;
     });
@@ -627,14 +629,17 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarClick()
     const QString texto = edPesquisaTitulo->text().trimmed();
     if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
         return;
-    // A key that is not a number names no title (checked before the customer rules).
-    const qint64 chave = ChaveDigitada(texto).value_or(0);
+    // The title the text names under the criterion, found first: a text that
+    // names none (a key that is not a number too) is refused as such.
     const auto inexistente = [this] {
         edPesquisaTitulo->clear();
         RecusaPesquisa(QStringLiteral("Título receber inexistente nesta empresa!"));
     };
-    if (!ChaveDigitada(texto))
+    const auto encontrado =
+        sql::TituloPeloCriterio(static_cast<CriterioTitulo>(ui_->cbCriterioTitulo->currentIndex()), texto);
+    if (!encontrado)
         inexistente();
+    const qint64 chave = *encontrado;
     const QString cliente = ui_->DBEditCliente->text().trimmed();
     if (!cliente.isEmpty()) {
         korva::LimpaClausulaIn(2);
@@ -659,7 +664,7 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarClick()
     aba.ultrapassa = [this](const platform::Decimal& v) { return ValidaTotalCredito(v); };
     TituloIdentificado feito;
     try {
-        feito = IdentificaTituloRapido(texto, c, aba);
+        feito = IdentificaTituloRapido(chave, c, aba);
     } catch (...) {
         AbreTitulos();  // whatever was not written leaves the list
         throw;

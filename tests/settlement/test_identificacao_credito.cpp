@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -1647,6 +1648,44 @@ TEST_F(BaixaRapidaTituloTeste, RecusasNaoGravamNada)
     Baixa(QStringLiteral("6112"), platform::ui::mrYes);
     EXPECT_EQ(Valor("SELECT codigo_empresa_local FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 6112"), "1");
     EXPECT_EQ(Recebimento(6112), "50.00/0.00/0.00/0.00/0.00/50.00/1");
+}
+
+TEST_F(BaixaRapidaTituloTeste, CriterioAchaOTituloPorChaveNumeroOuCodigoDeBarras)
+{
+    // Bank 999 keeps its number at 4 for 8 characters; bank 998 has no such settings.
+    Executa("INSERT INTO korva_fin.banco (codigo_banco, nome, pos_id_titulo_codigo_barra, tam_id_titulo_codigo_barra)"
+            " VALUES (999, 'Com posição', 4, 8), (998, 'Sem posição', NULL, NULL);"
+            "UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '00012345' WHERE sequencial_titulo_receber = 6110;"
+            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, numero_titulo_banco,"
+            " codigo_cliente, codigo_empresa, valor) VALUES (6114, 'N6114', '99800012345', 100, 1, 10.00)");
+    struct Caso {
+        CriterioTitulo criterio;
+        const char* texto;
+        std::optional<qint64> titulo;
+    };
+    const Caso casos[] = {
+        {CriterioTitulo::Chave, "6110", 6110},
+        {CriterioTitulo::Chave, "61x0", std::nullopt},
+        {CriterioTitulo::Numero, "N6110", 6110},
+        {CriterioTitulo::Numero, "N61", std::nullopt},
+        {CriterioTitulo::CodigoBarras, " 9990001234599 ", 6110},  // the bank's number out of the code
+        {CriterioTitulo::CodigoBarras, "99800012345", 6114},      // no settings: the whole code
+        {CriterioTitulo::CodigoBarras, "00012345", 6110},         // bank 000 unknown: the whole code
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(sql::TituloPeloCriterio(c.criterio, QLatin1String(c.texto)), c.titulo) << c.texto;
+
+    // Through the tab: "Número Título" chosen in "&Critério".
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING");
+    AbreCredito(1);
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.findChild<QComboBox*>(QStringLiteral("cbCriterioTitulo"))->setCurrentIndex(1);
+        f.edPesquisaTitulo->setText(QStringLiteral("N6114"));
+        f.B_Baixar->click();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(Recebimento(6114), "10.00/0.00/0.00/0.00/0.00/10.00/1");
 }
 
 TEST_F(BaixaRapidaTituloTeste, TituloRegistradoNoBancoGanhaARetiradaEExcluiReabre)
