@@ -49,6 +49,10 @@ TituloIdentificado IdentificaTituloRapido(qint64 chave, const CreditoAIdentifica
         aba.recusa(QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"));
 
     r.valores = ValoresDoTitulo(titulo->valores, *parametros, c.dataCredito);
+    const sql::ContasRecebimento contas = sql::ContasDoRecebimento(conta.empresa, r.valores);
+    if (!contas.recusa.isEmpty())
+        aba.recusa(contas.recusa);
+    r.contas = contas.contas;
     if (aba.ultrapassa(r.valores.liquido))
         platform::Abort();
     r.credito = c.credito;

@@ -124,6 +124,10 @@ qint64 GravaRecebimentoIdentificado(const RecebimentoIdentificado& i)
     r.desconto1 = i.valores.desconto1;
     r.desconto2 = i.valores.desconto2;
     r.valorLiquido = i.valores.liquido;
+    r.contaAcrescimo1 = i.contas[0];
+    r.contaAcrescimo2 = i.contas[1];
+    r.contaDesconto1 = i.contas[2];
+    r.contaDesconto2 = i.contas[3];
     const qint64 recebimento = korva::registros::InsereRecebimentoTitulo(transacao, r);
     ks::Executa(QStringLiteral("INSERT INTO korva_fin.credito_identificado"
                                " (id_credito_identificado, sequencial_credito_indefinido, id_recebimento_titulo)"
@@ -236,6 +240,45 @@ std::optional<qint64> TituloPeloCriterio(CriterioTitulo criterio, const QString&
     }
     }
     return std::nullopt;
+}
+
+}  // namespace korva::liquidacao::credito::sql
+
+namespace korva::liquidacao::credito::sql {
+
+ContasRecebimento ContasDoRecebimento(qint64 empresa, const ValoresRecebimento& valores)
+{
+    static const char* const kNomes[] = {"acréscimo 1", "acréscimo 2", "desconto 1", "desconto 2"};
+    const Decimal* montantes[] = {&valores.acrescimo1, &valores.acrescimo2, &valores.desconto1, &valores.desconto2};
+    auto q = ks::Abre(QStringLiteral(R"SQL(/*PRG # 6359*/
+SELECT p.rec_acrescimo1, p.rec_acrescimo2, p.rec_desconto1, p.rec_desconto2
+  FROM korva_fin.parametros p WHERE p.codigo_empresa = :empresa)SQL"),
+                      {{"empresa", empresa}});
+    ContasRecebimento r;
+    for (int i = 0; i < 4; ++i) {
+        if (montantes[i]->IsZero() || q->Eof() || q->Fields(i)->IsNull())
+            continue;
+        const qint64 conta = q->Fields(i)->AsLargeInt();
+        auto c = ks::Abre(QStringLiteral(R"SQL(/*PRG # 6359*/
+SELECT coalesce(c.ativa, 0) ativa, pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) filhos
+  FROM korva_fis.conta_contabil c
+ WHERE c.codigo_conta_contabil = :conta
+   AND (c.codigo_empresa = :empresa
+        OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
+                                 WHERE f.codigo_empresa_filial = :empresa)))SQL"),
+                          {{"conta", conta}, {"empresa", empresa}});
+        const QString nome = QString::fromUtf8(kNomes[i]);
+        if (!c->Eof() && c->FieldByName(QStringLiteral("FILHOS"))->AsInteger() > 0) {
+            r.recusa = QStringLiteral("A conta %1 não é do último nível !").arg(nome);
+            return r;
+        }
+        if (c->Eof() || c->FieldByName(QStringLiteral("ATIVA"))->AsInteger() == 0) {
+            r.recusa = QStringLiteral("A conta %1 não está ativa !").arg(nome);
+            return r;
+        }
+        r.contas[static_cast<std::size_t>(i)] = conta;
+    }
+    return r;
 }
 
 }  // namespace korva::liquidacao::credito::sql

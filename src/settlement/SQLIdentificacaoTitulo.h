@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // What the titles of a credit identification read and write.
@@ -38,6 +39,7 @@ std::optional<TituloEscolhido> TituloEscolhidoNaData(qint64 chave, const QDate& 
 struct RecebimentoIdentificado {
     qint64 credito = 0, movimento = 0, titulo = 0;
     std::optional<qint64> tipoBaixa, moeda, empresaLocalNova;
+    std::array<std::optional<qint64>, 4> contas;  // surcharges 1, 2, discounts 1, 2
     bool gravaMoeda = false;
     QDate data;
     ValoresRecebimento valores;
@@ -71,5 +73,19 @@ namespace korva::liquidacao::credito::sql {
 // number taken out of it by the bank's position and length, then the whole
 // code). The first one; none when no title matches.
 std::optional<qint64> TituloPeloCriterio(CriterioTitulo criterio, const QString& texto);
+
+}  // namespace korva::liquidacao::credito::sql
+
+namespace korva::liquidacao::credito::sql {
+
+// The ledger accounts of a receipt's surcharges 1 and 2 and discounts 1 and
+// 2: the company's default account of each amount that is not 0 (none for
+// 0). An account with children, or inactive, or not of the company or of a
+// company whose branch it is, is refused with its message.
+struct ContasRecebimento {
+    std::array<std::optional<qint64>, 4> contas;
+    QString recusa;  // empty: accepted
+};
+ContasRecebimento ContasDoRecebimento(qint64 empresa, const ValoresRecebimento& valores);
 
 }  // namespace korva::liquidacao::credito::sql

@@ -1688,6 +1688,46 @@ TEST_F(BaixaRapidaTituloTeste, CriterioAchaOTituloPorChaveNumeroOuCodigoDeBarras
     EXPECT_EQ(Recebimento(6114), "10.00/0.00/0.00/0.00/0.00/10.00/1");
 }
 
+TEST_F(BaixaRapidaTituloTeste, ContaPadraoDoAcrescimoSoFolhaAtivaDaEmpresa)
+{
+    // 501 a leaf of company 1; 502 has a child (503); 504 inactive; 505 of company 7.
+    Executa("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, ativa,"
+            " codigo_conta_pai) VALUES (501, 1, '31101', 'Juros recebidos', 1, NULL), (502, 1, '311', 'Receitas', 1, NULL),"
+            " (503, 1, '31102', 'Outras', 1, 502), (504, 1, '31103', 'Inativa', 0, NULL),"
+            " (505, 7, '31104', 'De outra empresa', 1, NULL)");
+    struct Caso {
+        int conta;
+        const char* mensagem;  // nullptr: written with that account
+    };
+    const Caso casos[] = {
+        {502, "A conta acréscimo 1 não é do último nível !"},
+        {504, "A conta acréscimo 1 não está ativa !"},
+        {505, "A conta acréscimo 1 não está ativa !"},
+        {501, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.conta);
+        Executa(QStringLiteral("DELETE FROM korva_fin.parametros WHERE codigo_empresa = 1;"
+                               "INSERT INTO korva_fin.parametros (codigo_empresa, rec_acrescimo1, rec_desconto2)"
+                               " VALUES (1, %1, 504)")
+                    .arg(c.conta));
+        dialogos_->ClearShown();
+        AbreCredito(1);
+        Baixa(QStringLiteral("6110"));
+        if (c.mensagem) {
+            EXPECT_EQ(dialogos_->Texts().value(0), QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(Recebimento(6110), "-");
+        } else {
+            EXPECT_TRUE(dialogos_->Texts().isEmpty());
+            // Discount 2 is 0: its (inactive) account is not asked for.
+            EXPECT_EQ(Valor("SELECT coalesce(conta_acrescimo1::text, '-') || '/' || coalesce(conta_acrescimo2::text, '-')"
+                            " || '/' || coalesce(conta_desconto2::text, '-')"
+                            "  FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110"),
+                      "501/-/-");
+        }
+    }
+}
+
 TEST_F(BaixaRapidaTituloTeste, TituloRegistradoNoBancoGanhaARetiradaEExcluiReabre)
 {
     Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
