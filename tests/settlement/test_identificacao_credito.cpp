@@ -1728,6 +1728,39 @@ TEST_F(BaixaRapidaTituloTeste, ContaPadraoDoAcrescimoSoFolhaAtivaDaEmpresa)
     }
 }
 
+TEST_F(BaixaRapidaTituloTeste, FalhaAposORecebimentoNaoDeixaEmpresaMoedaRecebimentoNemVinculo)
+{
+    // 6110 moved from local company 2 on Yes; the currency row asked for by the configuration.
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+            "UPDATE korva_fin.titulo_receber SET codigo_empresa_local = 2 WHERE sequencial_titulo_receber = 6110;"
+            "UPDATE korva.config_korva SET conta_moeda_internacional = 1;"
+            "UPDATE korva_fin.conta_corrente SET codigo_indice = 1 WHERE sequencial_conta_corrente = 10");
+    const auto moedas = [&] {
+        return Valor("SELECT count(*) FROM korva_fin.temp_moeda_liquidacao_dados WHERE chave = 6110");
+    };
+    AbreCredito(1);
+    bool listaVazia = false;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_identificado"));
+        f.edPesquisaTitulo->setText(QStringLiteral("6110"));
+        f.B_Baixar->click();
+        listaVazia = f.Q_Titulo.IsEmpty();
+        return platform::ui::mrCancel;
+    });
+    dialogos_->Answer(platform::ui::mrYes);
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_TRUE(listaVazia);
+    EXPECT_EQ(Recebimento(6110), "-");
+    EXPECT_EQ(Valor("SELECT codigo_empresa_local FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 6110"), "2");
+    EXPECT_EQ(moedas(), "0");
+    // Without the failure all of it is written.
+    AbreCredito(1);
+    Baixa(QStringLiteral("6110"), platform::ui::mrYes);
+    EXPECT_EQ(Recebimento(6110), "1000.00/30.00/0.00/0.00/0.00/1030.00/1");
+    EXPECT_EQ(Valor("SELECT codigo_empresa_local FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 6110"), "1");
+    EXPECT_EQ(moedas(), "1");
+}
+
 TEST_F(BaixaRapidaTituloTeste, TituloRegistradoNoBancoGanhaARetiradaEExcluiReabre)
 {
     Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
