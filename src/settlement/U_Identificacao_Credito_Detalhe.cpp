@@ -15,11 +15,11 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/VinculoCampos.h"
-#include "src/settlement/SQLIdentificacaoCredito.h"
 #include "src/settlement/IdentificacaoTituloCredito.h"
 #include "src/settlement/RegrasIdentificacaoTitulo.h"
-#include "src/settlement/SQLIdentificacaoTitulo.h"
+#include "src/settlement/SQLIdentificacaoCredito.h"
 #include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
+#include "src/settlement/SQLIdentificacaoTitulo.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
 #include "ui_U_Identificacao_Credito_Detalhe.h"
