@@ -71,6 +71,17 @@ std::optional<QString> NumeroTituloBancoNoCodigo(const QString& codigoBarras, in
     return codigoBarras.mid(posicao - 1, tamanho);
 }
 
-int ColunaDaPesquisaPeloCriterio(CriterioTitulo criterio) { return static_cast<int>(criterio) + 1; }
+int ColunaDaPesquisaPeloCriterio(CriterioTitulo criterio)
+{
+    switch (criterio) {
+    case CriterioTitulo::Chave:
+        return 1;
+    case CriterioTitulo::Numero:
+        return 2;
+    case CriterioTitulo::CodigoBarras:
+        return 6;  // after the sales order and its two references
+    }
+    return 1;
+}
 
 }  // namespace korva::liquidacao::credito

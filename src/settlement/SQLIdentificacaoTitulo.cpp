@@ -166,6 +166,8 @@ QString TextoPesquisaTitulosCredito()
 WITH x AS (SELECT CAST(:cliente AS numeric) cliente,
                   (SELECT cgc_matriz FROM korva_fin.cliente WHERE codigo_cliente = CAST(:cliente AS numeric)) raiz)
 SELECT t.sequencial_titulo_receber "Chave", substr(t.numero_titulo, 1, 20) "Número Título",
+       o.id_ordem_venda "Ordem Venda", o.numero_referencia_frigorifico "No. Referência Frigorifico",
+       o.numero_referencia_cliente "No. Referência Cliente",
        t.numero_titulo_banco "Número Título Banco", i.cifra "Moeda", t.valor "Valor",
        t.valor_recebido "Valor Recebido", t.codigo_cliente "Cliente", c.razao_social "Razão Social",
        t.data_emissao "Data Emissão", t.data_vencimento "Data Vencimento",
@@ -174,6 +176,16 @@ SELECT t.sequencial_titulo_receber "Chave", substr(t.numero_titulo, 1, 20) "Núm
   CROSS JOIN x
   LEFT JOIN korva_fin.indice i ON i.codigo_indice = t.codigo_indice
   LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+  -- The title's sales order (the latest one its note's containers reach) and its references.
+  LEFT JOIN LATERAL (
+       SELECT ov.id_ordem_venda, ov.numero_referencia_frigorifico, ov.numero_referencia_cliente
+         FROM korva_fin.relacionamento_titulo_receber rt
+         JOIN korva_ven.container ct ON ct.sequencial_nota_saida = rt.sequencial_nota_saida
+         JOIN korva_ven.invoice iv ON iv.id_invoice = ct.id_invoice
+         JOIN korva_ven.ordem_venda ov ON ov.id_ordem_venda = iv.id_ordem_venda
+        WHERE rt.sequencial_titulo_receber = t.sequencial_titulo_receber
+        ORDER BY ov.id_ordem_venda DESC
+        LIMIT 1) o ON TRUE
  WHERE t.data_baixa IS NULL AND coalesce(t.situacao_aprovacao, 'A') = 'A'
    AND coalesce(t.numero_titulo, '') LIKE :WordSearch
    AND (x.cliente IS NULL OR t.codigo_cliente = x.cliente OR t.codigo_cedente = x.cliente

@@ -18,6 +18,7 @@
 #include "platform/ui/data/DateEdit.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/U_Preview.h"
+#include "src/settlement/RegrasIdentificacaoTitulo.h"
 #include "src/settlement/RelatoriosIdentificacaoCredito.h"
 #include "src/settlement/SQLIdentificacaoTitulo.h"
 #include "src/settlement/U_Identificacao_Credito.h"
@@ -1825,6 +1826,13 @@ TEST_F(DetalheCreditoTeste, PesquisaDeTitulosSoDoClienteDaSuaRaizOuRede)
         for (; !q.Eof(); q.Next())
             achados << q.FieldByName(QStringLiteral("Chave"))->AsLargeInt();
         EXPECT_EQ(achados, c.titulos);
+        // Each criterion is answered by its own column.
+        const std::pair<CriterioTitulo, const char*> colunas[] = {{CriterioTitulo::Chave, "Chave"},
+                                                                   {CriterioTitulo::Numero, "Número Título"},
+                                                                   {CriterioTitulo::CodigoBarras, "Número Título Banco"}};
+        for (const auto& [criterio, nome] : colunas)
+            EXPECT_EQ(q.Fields(ColunaDaPesquisaPeloCriterio(criterio) - 1)->FieldName().toUpper(),
+                      QString::fromUtf8(nome).toUpper());
     }
 }
 

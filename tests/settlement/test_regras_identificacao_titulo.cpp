@@ -135,7 +135,6 @@ TEST(RegrasIdentificacaoTitulo, NumeroDoBancoNoCodigoDeBarrasPelaPosicaoETamanho
     EXPECT_EQ(NumeroTituloBancoNoCodigo(QStringLiteral("34100012345"), 4, 8), QStringLiteral("00012345"));
     EXPECT_FALSE(NumeroTituloBancoNoCodigo(QStringLiteral("3410001234"), 4, 8));  // too short
     EXPECT_FALSE(NumeroTituloBancoNoCodigo(QStringLiteral("3410001234599"), 0, 0));  // no settings
-    EXPECT_EQ(ColunaDaPesquisaPeloCriterio(CriterioTitulo::CodigoBarras), 3);
 }
 
 }  // namespace
