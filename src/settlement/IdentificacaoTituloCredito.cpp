@@ -26,7 +26,7 @@ TituloIdentificado IdentificaTituloRapido(qint64 chave, const CreditoAIdentifica
     if (sql::SituacaoAprovacaoTitulo(chave, conta.empresa) != QLatin1String("A"))
         aba.recusa(QStringLiteral("Atenção! Não é permitido incluir Títulos a Receber originados de Notas de Saída "
                                   "não autorizada!"));
-    const auto titulo = sql::TituloEscolhidoNaData(chave, c.dataIdentificacao);
+    const auto titulo = sql::TituloEscolhidoNaData(chave, c.dataIdentificacao, conta.indice);
     if (!titulo)
         Recusa(aba.tituloInexistente);
 
@@ -60,6 +60,7 @@ TituloIdentificado IdentificaTituloRapido(qint64 chave, const CreditoAIdentifica
     r.titulo = titulo->titulo;
     r.tipoBaixa = c.tipoBaixa;
     r.moeda = conta.indice;
+    r.cotacao = titulo->cotacao;
     r.gravaMoeda = sql::ContaMoedaInternacional();
     r.data = c.dataIdentificacao;
     TituloIdentificado feito;

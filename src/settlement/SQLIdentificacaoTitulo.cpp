@@ -65,7 +65,8 @@ SELECT coalesce(rec_acrescimo1_multa, 0) = 1 multa1, coalesce(rec_acrescimo1_mor
     return p;
 }
 
-std::optional<TituloEscolhido> TituloEscolhidoNaData(qint64 chave, const QDate& data)
+std::optional<TituloEscolhido> TituloEscolhidoNaData(qint64 chave, const QDate& data,
+                                                     const std::optional<qint64>& indiceConta)
 {
     // Fine and interest by the same rule as the updated value: past the due
     // date, the fine once and the daily interest per day late.
@@ -78,11 +79,12 @@ SELECT t.sequencial_titulo_receber, coalesce(t.codigo_cliente, 0) codigo_cliente
             THEN round(coalesce(t.mora_diaria, 0) * (CAST(:data AS date) - t.data_vencimento::date), 2)
             ELSE 0 END valor_mora,
        coalesce(t.abatimento, 0) abatimento, coalesce(t.desconto, 0) desconto, t.data_desconto::date data_desconto,
-       coalesce(CAST(:data AS date) - t.data_vencimento_original::date, 0) dias_atraso
+       coalesce(CAST(:data AS date) - t.data_vencimento_original::date, 0) dias_atraso,
+       korva_fin.conversao_moedas(t.codigo_indice, CAST(:indice AS numeric), CAST(:data AS date), 'R') cotacao
   FROM korva_fin.titulo_receber t
  WHERE t.sequencial_titulo_receber = :chave AND t.data_baixa IS NULL
    AND t.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas))SQL"),
-                      {{"chave", chave}, {"data", data}});
+                      {{"chave", chave}, {"data", data}, {"indice", indiceConta ? QVariant(*indiceConta) : QVariant()}});
     if (q->Eof())
         return std::nullopt;
     const auto d = [&](const char* campo) { return q->FieldByName(QLatin1String(campo))->AsDecimal(); };
@@ -100,6 +102,8 @@ SELECT t.sequencial_titulo_receber, coalesce(t.codigo_cliente, 0) codigo_cliente
     if (!q->FieldByName(QStringLiteral("DATA_DESCONTO"))->IsNull())
         t.valores.dataDesconto = q->FieldByName(QStringLiteral("DATA_DESCONTO"))->AsDateTime().date();
     t.valores.diasAtraso = q->FieldByName(QStringLiteral("DIAS_ATRASO"))->AsInteger();
+    if (!q->FieldByName(QStringLiteral("COTACAO"))->IsNull())
+        t.cotacao = d("COTACAO");
     return t;
 }
 
@@ -124,6 +128,7 @@ qint64 GravaRecebimentoIdentificado(const RecebimentoIdentificado& i)
     r.desconto1 = i.valores.desconto1;
     r.desconto2 = i.valores.desconto2;
     r.valorLiquido = i.valores.liquido;
+    r.valorCotacao = i.cotacao;
     r.contaAcrescimo1 = i.contas[0];
     r.contaAcrescimo2 = i.contas[1];
     r.contaDesconto1 = i.contas[2];

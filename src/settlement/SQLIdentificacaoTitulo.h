@@ -29,9 +29,11 @@ std::optional<ParametrosRecebimento> ParametrosRecebimentoDaEmpresa(qint64 empre
 struct TituloEscolhido {
     qint64 titulo = 0, cliente = 0;
     std::optional<qint64> empresaLocal;
+    std::optional<platform::Decimal> cotacao;  // title currency into the account's at the date; none: unknown
     TituloAValorar valores;
 };
-std::optional<TituloEscolhido> TituloEscolhidoNaData(qint64 chave, const QDate& data);
+std::optional<TituloEscolhido> TituloEscolhidoNaData(qint64 chave, const QDate& data,
+                                                     const std::optional<qint64>& indiceConta);
 
 // A title's receipt on the credit's movement and its link row, in one
 // transaction: the title moved to the credit's company first when asked,
@@ -40,6 +42,7 @@ struct RecebimentoIdentificado {
     qint64 credito = 0, movimento = 0, titulo = 0;
     std::optional<qint64> tipoBaixa, moeda, empresaLocalNova;
     std::array<std::optional<qint64>, 4> contas;  // surcharges 1, 2, discounts 1, 2
+    std::optional<platform::Decimal> cotacao;
     bool gravaMoeda = false;
     QDate data;
     ValoresRecebimento valores;

@@ -1754,10 +1754,15 @@ TEST_F(BaixaRapidaTituloTeste, FalhaAposORecebimentoNaoDeixaEmpresaMoedaRecebime
     EXPECT_EQ(Recebimento(6110), "-");
     EXPECT_EQ(Valor("SELECT codigo_empresa_local FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 6110"), "2");
     EXPECT_EQ(moedas(), "0");
-    // Without the failure all of it is written.
+    // Without the failure all of it is written, with the rate of the title's
+    // currency (that of the account here) and the account's currency.
+    Executa("UPDATE korva_fin.titulo_receber SET codigo_indice = 1 WHERE sequencial_titulo_receber = 6110");
     AbreCredito(1);
     Baixa(QStringLiteral("6110"), platform::ui::mrYes);
     EXPECT_EQ(Recebimento(6110), "1000.00/30.00/0.00/0.00/0.00/1030.00/1");
+    EXPECT_EQ(Valor("SELECT valor_cotacao || '/' || moeda_recebimento FROM korva_fin.recebimento_titulo"
+                    " WHERE sequencial_titulo_receber = 6110"),
+              "1.000000/1");
     EXPECT_EQ(Valor("SELECT codigo_empresa_local FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 6110"), "1");
     EXPECT_EQ(moedas(), "1");
 }
