@@ -15,8 +15,11 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/settlement/IdentificacaoTituloCredito.h"
+#include "src/settlement/RegrasIdentificacaoTitulo.h"
 #include "src/settlement/SQLIdentificacaoCredito.h"
 #include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
+#include "src/settlement/SQLIdentificacaoTitulo.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
 #include "ui_U_Identificacao_Credito_Detalhe.h"
@@ -189,6 +192,20 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
             platform::ui::RunGuarded(this, [&] { (this->*alvo.second)(); });
             return true;
         });
+    // F3 in the title search: the title lookup, by the credit's customer.
+    new platform::ui::EventHandler(edPesquisaTitulo, QEvent::KeyPress, [this](QEvent& e) {
+        if (static_cast<QKeyEvent&>(e).key() != Qt::Key_F3 || !MainTable || !MainTable->Active())
+            return false;
+        platform::ui::RunGuarded(this, [&] {
+            PesquisaTituloDoCredito(
+                *edPesquisaTitulo,
+                ClienteDaPesquisaTitulos(
+                    ui_->rbAdiantamento->isChecked(), Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))),
+                    MainTable->FieldByName(QStringLiteral("CLIENTE_PRIMEIRA_IDENTIFICACAO"))->AsLargeInt()),
+                ColunaDaPesquisaPeloCriterio(static_cast<CriterioTitulo>(ui_->cbCriterioTitulo->currentIndex())));
+        });
+        return true;
+    });
 }
 
 TF_Identificacao_Credito_Detalhe::~TF_Identificacao_Credito_Detalhe() = default;
@@ -612,7 +629,17 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarClick()
     const QString texto = edPesquisaTitulo->text().trimmed();
     if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
         return;
-    const qint64 chave = texto.toLongLong();
+    // The title the text names under the criterion, found first: a text that
+    // names none (a key that is not a number too) is refused as such.
+    const auto inexistente = [this] {
+        edPesquisaTitulo->clear();
+        RecusaPesquisa(QStringLiteral("Título receber inexistente nesta empresa!"));
+    };
+    const auto encontrado =
+        sql::TituloPeloCriterio(static_cast<CriterioTitulo>(ui_->cbCriterioTitulo->currentIndex()), texto);
+    if (!encontrado)
+        inexistente();
+    const qint64 chave = *encontrado;
     const QString cliente = ui_->DBEditCliente->text().trimmed();
     if (!cliente.isEmpty()) {
         korva::LimpaClausulaIn(2);
@@ -624,28 +651,29 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarClick()
     const auto [clienteTitulo, cedente] = sql::ClienteECedente(chave);
     ValidaClienteTituloIdentificado(clienteTitulo, cedente);
     GravaCreditoAntesDaLinha();
-    const QDate dataIdentificacao = edDataIdentificacao->Date();
-    const auto titulo = sql::TituloAberto(chave, dataIdentificacao);
-    if (!titulo) {
-        edPesquisaTitulo->clear();
-        RecusaPesquisa(QStringLiteral("Título receber inexistente nesta empresa!"));
+    CreditoAIdentificar c;
+    c.credito = Credito();
+    c.movimento = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->AsLargeInt();
+    c.tipoBaixa = Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")));
+    c.dataCredito = MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date();
+    c.dataIdentificacao = edDataIdentificacao->Date();
+    AcoesDaAba aba;
+    aba.recusa = [this](const QString& t) { RecusaPesquisa(t); };
+    aba.tituloInexistente = inexistente;
+    aba.confirma = Pergunta;
+    aba.ultrapassa = [this](const platform::Decimal& v) { return ValidaTotalCredito(v); };
+    TituloIdentificado feito;
+    try {
+        feito = IdentificaTituloRapido(chave, c, aba);
+    } catch (...) {
+        AbreTitulos();  // whatever was not written leaves the list
+        throw;
     }
-    if (MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date() > dataIdentificacao)
-        RecusaPesquisa(QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"));
-    if (ValidaTotalCredito(titulo->atualizado))
-        platform::Abort();
-    sql::IdentificacaoTitulo i;
-    i.credito = Credito();
-    i.movimento = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->AsLargeInt();
-    i.tipoBaixa = Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")));
-    i.data = dataIdentificacao;
-    i.titulo = *titulo;
-    sql::IdentificaTitulo(i);
     AbreTitulos();
     CalculaValorTotal();
     AtualizaDataIdentificacao();
     if (Q_Titulo.RecordCount() == 1)
-        AtualizaClientePrimeiraIdentificacao(titulo->cliente);
+        AtualizaClientePrimeiraIdentificacao(feito.cliente);
     edPesquisaTitulo->clear();
     edPesquisaTitulo->setFocus();
 }

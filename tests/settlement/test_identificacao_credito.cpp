@@ -18,7 +18,9 @@
 #include "platform/ui/data/DateEdit.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/U_Preview.h"
+#include "src/settlement/RegrasIdentificacaoTitulo.h"
 #include "src/settlement/RelatoriosIdentificacaoCredito.h"
+#include "src/settlement/SQLIdentificacaoTitulo.h"
 #include "src/settlement/U_Identificacao_Credito.h"
 #include "src/settlement/U_Rel_Identificacao_credito.h"
 
@@ -28,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -1189,6 +1192,7 @@ INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, 
     (6101, 'N6101', 100), (6102, 'N6102', 102), (6104, 'N6104', 104);
 UPDATE korva_fin.recebimento_titulo SET sequencial_titulo_receber = 6101, valor_bruto = 50.00
  WHERE sequencial_recebimento_titulo = 700;
+INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;
 )SQL");
         creditos_.SetDatabase(&Data_Base());
         ds_.SetDataSet(&creditos_);
@@ -1536,6 +1540,335 @@ TEST_F(DetalheCreditoTeste, BaixarIdentificaOTituloDaChaveEmUmaTransacao)
               "100.00/100.00/9001/2024-05-10");
     EXPECT_EQ(DoCredito("data_identificacao::date", 1), "2024-05-10");
     EXPECT_EQ(DoCredito("cliente_primeira_identificacao", 1), "100");
+}
+
+// Credit 1 raised to 2,000.00; title 6110 of client 100 (1,000.00, due
+// 01/05/2024, fine 21.00, 1.00 a day): on 10/05/2024 it is worth 1,030.00.
+class BaixaRapidaTituloTeste : public DetalheCreditoTeste {
+protected:
+    void SetUp() override
+    {
+        DetalheCreditoTeste::SetUp();
+        Executa(R"SQL(
+UPDATE korva_fin.credito_indefinido SET valor = 2000.00 WHERE sequencial_credito_indefinido = 1;
+UPDATE korva_fin.movimento_bancario SET valor = 2000.00 WHERE sequencial_movimento_bancario = 9001;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente, codigo_empresa,
+                                      codigo_empresa_local, valor, data_vencimento, data_vencimento_original,
+                                      multa, mora_diaria)
+     VALUES (6110, 'N6110', 100, 1, 1, 1000.00, DATE '2024-05-01', DATE '2024-05-01', 21.00, 1.00);
+)SQL");
+    }
+
+    // Types the key and clicks "&Baixar" in the open detail.
+    // answer: to a question the add asks.
+    void Baixa(const QString& chave, std::optional<platform::ui::ModalResult> resposta = std::nullopt)
+    {
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            f.edPesquisaTitulo->setText(chave);
+            f.B_Baixar->click();
+            return platform::ui::mrCancel;
+        });
+        if (resposta)
+            dialogos_->Answer(*resposta);
+        AbreCredito(1);
+        janela_->AlteraRegistro(creditos_);
+    }
+
+    QString Recebimento(qint64 titulo)
+    {
+        return Valor(QStringLiteral("SELECT coalesce(string_agg(r.valor_bruto || '/' || r.acrescimo1 || '/' || r.acrescimo2"
+                                    " || '/' || r.desconto1 || '/' || r.desconto2 || '/' || r.valor_liquido || '/' ||"
+                                    " (SELECT count(*) FROM korva_fin.credito_identificado ci"
+                                    "   WHERE ci.id_recebimento_titulo = r.sequencial_recebimento_titulo), ';'), '-')"
+                                    "  FROM korva_fin.recebimento_titulo r WHERE r.sequencial_titulo_receber = %1")
+                         .arg(titulo));
+    }
+};
+
+TEST_F(BaixaRapidaTituloTeste, ParametrosRepartemMultaEMoraEOAtualizadoEOLiquido)
+{
+    struct Caso {
+        const char* bandeiras;  // set to 1 in company 1's parameters
+        const char* recebimento;
+    };
+    const Caso casos[] = {
+        {"rec_desconto1_abatimento", "1000.00/30.00/0.00/0.00/0.00/1030.00/1"},  // none that applies: all in surcharge 1
+        {"rec_acrescimo1_multa = 1, rec_acrescimo2_mora", "1000.00/21.00/9.00/0.00/0.00/1030.00/1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bandeiras);
+        Executa(QStringLiteral("DELETE FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1;"
+                               "DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110;"
+                               "DELETE FROM korva_fin.parametros WHERE codigo_empresa = 1;"
+                               "INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1);"
+                               "UPDATE korva_fin.parametros SET %1 = 1 WHERE codigo_empresa = 1")
+                    .arg(QLatin1String(c.bandeiras)));
+        AbreCredito(1);
+        Baixa(QStringLiteral("6110"));
+        EXPECT_EQ(Recebimento(6110), QLatin1String(c.recebimento));
+    }
+}
+
+TEST_F(BaixaRapidaTituloTeste, RecusasNaoGravamNada)
+{
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente,"
+            " codigo_empresa, codigo_empresa_local, valor, situacao_aprovacao)"
+            " VALUES (6111, 'N6111', 100, 1, 1, 50.00, 'P'), (6112, 'N6112', 100, 1, 2, 50.00, NULL)");
+    struct Caso {
+        const char* chave;
+        std::optional<platform::ui::ModalResult> resposta;  // to the local company question
+        const char* mensagem;                              // nullptr: a silent abort
+    };
+    const Caso casos[] = {
+        {"61a0", std::nullopt, "Título receber inexistente nesta empresa!"},
+        {"6111", std::nullopt,
+         "Atenção! Não é permitido incluir Títulos a Receber originados de Notas de Saída não autorizada!"},
+        {"6112", platform::ui::mrNo, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        dialogos_->ClearShown();
+        AbreCredito(1);
+        Baixa(QLatin1String(c.chave), c.resposta);
+        const QStringList textos = dialogos_->Texts();
+        if (c.mensagem) {
+            EXPECT_EQ(textos.value(0), QString::fromUtf8(c.mensagem));
+        } else {
+            EXPECT_EQ(textos.value(0), QStringLiteral("O Título não pertence a mesma empresa da conta seleciona.Deseja "
+                                                      "alterar a empresa local (2) para a mesma empresa da conta (1)?"));
+            EXPECT_EQ(textos.size(), 1);
+        }
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber > 6110")
+                      + Valor("SELECT count(*) FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1"),
+                  "00");
+    }
+    // Yes: the title moves to the account's company with its receipt.
+    dialogos_->ClearShown();
+    AbreCredito(1);
+    Baixa(QStringLiteral("6112"), platform::ui::mrYes);
+    EXPECT_EQ(Valor("SELECT codigo_empresa_local FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 6112"), "1");
+    EXPECT_EQ(Recebimento(6112), "50.00/0.00/0.00/0.00/0.00/50.00/1");
+}
+
+TEST_F(BaixaRapidaTituloTeste, CriterioAchaOTituloPorChaveNumeroOuCodigoDeBarras)
+{
+    // Bank 999 keeps its number at 4 for 8 characters; bank 998 has no such settings.
+    Executa("INSERT INTO korva_fin.banco (codigo_banco, nome, pos_id_titulo_codigo_barra, tam_id_titulo_codigo_barra)"
+            " VALUES (999, 'Com posição', 4, 8), (998, 'Sem posição', NULL, NULL);"
+            "UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '00012345' WHERE sequencial_titulo_receber = 6110;"
+            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, numero_titulo_banco,"
+            " codigo_cliente, codigo_empresa, valor) VALUES (6114, 'N6114', '99800012345', 100, 1, 10.00)");
+    struct Caso {
+        CriterioTitulo criterio;
+        const char* texto;
+        std::optional<qint64> titulo;
+    };
+    const Caso casos[] = {
+        {CriterioTitulo::Chave, "6110", 6110},
+        {CriterioTitulo::Chave, "61x0", std::nullopt},
+        {CriterioTitulo::Numero, "N6110", 6110},
+        {CriterioTitulo::Numero, "N61", std::nullopt},
+        {CriterioTitulo::CodigoBarras, " 9990001234599 ", 6110},  // the bank's number out of the code
+        {CriterioTitulo::CodigoBarras, "99800012345", 6114},      // no settings: the whole code
+        {CriterioTitulo::CodigoBarras, "00012345", 6110},         // bank 000 unknown: the whole code
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(sql::TituloPeloCriterio(c.criterio, QLatin1String(c.texto)), c.titulo) << c.texto;
+
+    // Through the tab: "Número Título" chosen in "&Critério".
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING");
+    AbreCredito(1);
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.findChild<QComboBox*>(QStringLiteral("cbCriterioTitulo"))->setCurrentIndex(1);
+        f.edPesquisaTitulo->setText(QStringLiteral("N6114"));
+        f.B_Baixar->click();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(Recebimento(6114), "10.00/0.00/0.00/0.00/0.00/10.00/1");
+}
+
+TEST_F(BaixaRapidaTituloTeste, ContaPadraoDoAcrescimoSoFolhaAtivaDaEmpresa)
+{
+    // 501 a leaf of company 1; 502 has a child (503); 504 inactive; 505 of company 7.
+    Executa("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, ativa,"
+            " codigo_conta_pai) VALUES (501, 1, '31101', 'Juros recebidos', 1, NULL), (502, 1, '311', 'Receitas', 1, NULL),"
+            " (503, 1, '31102', 'Outras', 1, 502), (504, 1, '31103', 'Inativa', 0, NULL),"
+            " (505, 7, '31104', 'De outra empresa', 1, NULL)");
+    struct Caso {
+        int conta;
+        const char* mensagem;  // nullptr: written with that account
+    };
+    const Caso casos[] = {
+        {502, "A conta acréscimo 1 não é do último nível !"},
+        {504, "A conta acréscimo 1 não está ativa !"},
+        {505, "A conta acréscimo 1 não está ativa !"},
+        {501, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.conta);
+        Executa(QStringLiteral("DELETE FROM korva_fin.parametros WHERE codigo_empresa = 1;"
+                               "INSERT INTO korva_fin.parametros (codigo_empresa, rec_acrescimo1, rec_desconto2)"
+                               " VALUES (1, %1, 504)")
+                    .arg(c.conta));
+        dialogos_->ClearShown();
+        AbreCredito(1);
+        Baixa(QStringLiteral("6110"));
+        if (c.mensagem) {
+            EXPECT_EQ(dialogos_->Texts().value(0), QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(Recebimento(6110), "-");
+        } else {
+            EXPECT_TRUE(dialogos_->Texts().isEmpty());
+            // Discount 2 is 0: its (inactive) account is not asked for.
+            EXPECT_EQ(Valor("SELECT coalesce(conta_acrescimo1::text, '-') || '/' || coalesce(conta_acrescimo2::text, '-')"
+                            " || '/' || coalesce(conta_desconto2::text, '-')"
+                            "  FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110"),
+                      "501/-/-");
+        }
+    }
+}
+
+TEST_F(BaixaRapidaTituloTeste, FalhaAposORecebimentoNaoDeixaEmpresaMoedaRecebimentoNemVinculo)
+{
+    // 6110 moved from local company 2 on Yes; the currency row asked for by the configuration.
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+            "UPDATE korva_fin.titulo_receber SET codigo_empresa_local = 2 WHERE sequencial_titulo_receber = 6110;"
+            "UPDATE korva.config_korva SET conta_moeda_internacional = 1;"
+            "UPDATE korva_fin.conta_corrente SET codigo_indice = 1 WHERE sequencial_conta_corrente = 10");
+    const auto moedas = [&] {
+        return Valor("SELECT count(*) FROM korva_fin.temp_moeda_liquidacao_dados WHERE chave = 6110");
+    };
+    AbreCredito(1);
+    bool listaVazia = false;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_identificado"));
+        f.edPesquisaTitulo->setText(QStringLiteral("6110"));
+        f.B_Baixar->click();
+        listaVazia = f.Q_Titulo.IsEmpty();
+        return platform::ui::mrCancel;
+    });
+    dialogos_->Answer(platform::ui::mrYes);
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_TRUE(listaVazia);
+    EXPECT_EQ(Recebimento(6110), "-");
+    EXPECT_EQ(Valor("SELECT codigo_empresa_local FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 6110"), "2");
+    EXPECT_EQ(moedas(), "0");
+    // Without the failure all of it is written, with the rate of the title's
+    // currency (that of the account here) and the account's currency.
+    Executa("UPDATE korva_fin.titulo_receber SET codigo_indice = 1 WHERE sequencial_titulo_receber = 6110");
+    AbreCredito(1);
+    Baixa(QStringLiteral("6110"), platform::ui::mrYes);
+    EXPECT_EQ(Recebimento(6110), "1000.00/30.00/0.00/0.00/0.00/1030.00/1");
+    EXPECT_EQ(Valor("SELECT valor_cotacao || '/' || moeda_recebimento FROM korva_fin.recebimento_titulo"
+                    " WHERE sequencial_titulo_receber = 6110"),
+              "1.000000/1");
+    EXPECT_EQ(Valor("SELECT codigo_empresa_local FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 6110"), "1");
+    EXPECT_EQ(moedas(), "1");
+}
+
+TEST_F(BaixaRapidaTituloTeste, TituloRegistradoNoBancoGanhaARetiradaEExcluiReabre)
+{
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente,"
+            " codigo_empresa, codigo_empresa_local, valor) VALUES (6113, 'N6113', 100, 1, 1, 40.00);"
+            // 6110's registration went out; 6113's was never sent.
+            "INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+            " codigo_instrucao_cobranca, sequencial_remessa) VALUES (96110, 6110, 1, 5), (96113, 6113, 1, NULL)");
+    const auto retiradas = [&] {
+        return Valor("SELECT count(*) FILTER (WHERE sequencial_titulo_receber = 6110) || '/' ||"
+                     "       count(*) FILTER (WHERE sequencial_titulo_receber = 6113)"
+                     "  FROM korva_fin.instrucao_titulo WHERE codigo_instrucao_cobranca = 2");
+    };
+    AbreCredito(1);
+    Baixa(QStringLiteral("6110"));
+    EXPECT_EQ(retiradas(), "1/0");
+    EXPECT_EQ(DoCredito("cliente_primeira_identificacao", 1), "100");
+    Baixa(QStringLiteral("6113"));
+    EXPECT_EQ(retiradas(), "1/0");
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+
+    // Both taken out again: the titles are open, the first client cleared.
+    for (int i = 0; i < 2; ++i) {
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            f.B_ExcluiTitulo->click();
+            return platform::ui::mrCancel;
+        });
+        dialogos_->Answer(platform::ui::mrYes);
+        AbreCredito(1);
+        janela_->AlteraRegistro(creditos_);
+    }
+    EXPECT_EQ(Recebimento(6110) + Recebimento(6113), "--");
+    EXPECT_EQ(DoCredito("cliente_primeira_identificacao", 1), "-");
+}
+
+TEST_F(DetalheCreditoTeste, PesquisaDeTitulosSoDoClienteDaSuaRaizOuRede)
+{
+    // 6120 is 104's, assigned by 100; 6121 is 100's but its invoice is not
+    // authorised; 6122 is 100's and settled.
+    Executa("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente,"
+            " codigo_cedente, situacao_aprovacao, data_baixa) VALUES"
+            " (6120, 'N6120', 104, 100, NULL, NULL), (6121, 'N6121', 100, NULL, 'P', NULL),"
+            " (6122, 'N6122', 100, NULL, NULL, DATE '2024-05-01')");
+    struct Caso {
+        QVariant cliente;
+        QList<qint64> titulos;
+    };
+    const Caso casos[] = {
+        {qint64(100), {6101, 6102, 6120}},  // its own, its root's (102) and the one it assigned
+        {qint64(104), {6104, 6120}},        // no root: its own only
+        {QVariant(), {6101, 6102, 6104, 6120}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cliente.toString().toStdString());
+        platform::db::Query q;
+        q.SetDatabase(&Data_Base());
+        q.SQL().SetText(sql::TextoPesquisaTitulosCredito());
+        q.ParamByName(QStringLiteral("cliente"))->SetValue(c.cliente);
+        q.ParamByName(QStringLiteral("WordSearch"))->SetValue(QStringLiteral("N61%"));
+        q.Open();
+        QList<qint64> achados;
+        for (; !q.Eof(); q.Next())
+            achados << q.FieldByName(QStringLiteral("Chave"))->AsLargeInt();
+        EXPECT_EQ(achados, c.titulos);
+        // Each criterion is answered by its own column.
+        const std::pair<CriterioTitulo, const char*> colunas[] = {{CriterioTitulo::Chave, "Chave"},
+                                                                   {CriterioTitulo::Numero, "Número Título"},
+                                                                   {CriterioTitulo::CodigoBarras, "Número Título Banco"}};
+        for (const auto& [criterio, nome] : colunas)
+            EXPECT_EQ(q.Fields(ColunaDaPesquisaPeloCriterio(criterio) - 1)->FieldName().toUpper(),
+                      QString::fromUtf8(nome).toUpper());
+    }
+}
+
+TEST_F(DetalheCreditoTeste, F3NaPesquisaDeTitulosOfereceOsDoClienteDaPrimeiraIdentificacao)
+{
+    Executa("UPDATE korva_fin.credito_indefinido SET cliente_primeira_identificacao = 104"
+            " WHERE sequencial_credito_indefinido = 1");
+    AbreCredito(1);
+    QList<qint64> oferecidos;
+    QString escolhido;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("N61%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                oferecidos << p.Query.FieldByName(QStringLiteral("Chave"))->AsLargeInt();
+            EXPECT_TRUE(p.Query.Locate(QStringLiteral("Chave"), 6104));
+            return platform::ui::mrOk;
+        });
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.edPesquisaTitulo, &f3);
+        escolhido = f.edPesquisaTitulo->text();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(oferecidos, QList<qint64>{6104});
+    EXPECT_EQ(escolhido, QStringLiteral("6104"));
 }
 
 TEST_F(DetalheCreditoTeste, DataDeIdentificacaoDeHojeOuDaEntradaDoCredito)

@@ -93,6 +93,16 @@ CREATE TABLE korva_fin.parametros (
     rec_acrescimo2_permite_valor    numeric(1) DEFAULT 0,
     rec_desconto1_permite_valor     numeric(1) DEFAULT 0,
     rec_desconto2_permite_valor     numeric(1) DEFAULT 0,
+    -- Which receipt surcharge takes a late title's fine and its interest, and
+    -- which discount its discount up to a date and its rebate (1 each).
+    rec_acrescimo1_multa            numeric(1) DEFAULT 0,
+    rec_acrescimo1_mora             numeric(1) DEFAULT 0,
+    rec_acrescimo2_multa            numeric(1) DEFAULT 0,
+    rec_acrescimo2_mora             numeric(1) DEFAULT 0,
+    rec_desconto1_desconto_ate      numeric(1) DEFAULT 0,
+    rec_desconto1_abatimento        numeric(1) DEFAULT 0,
+    rec_desconto2_desconto_ate      numeric(1) DEFAULT 0,
+    rec_desconto2_abatimento        numeric(1) DEFAULT 0,
     -- The title kind a received cheque starts with.
     sequencial_especie_cheque       numeric,
     -- Species of the conversion titles and promissory notes a settlement receives.

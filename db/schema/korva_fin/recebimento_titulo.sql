@@ -14,6 +14,11 @@ CREATE TABLE korva_fin.recebimento_titulo (
     desconto2                      numeric(15,2),
     valor_liquido                  numeric(15,2),
     valor_cotacao                  numeric(15,6),
+    -- Ledger accounts (KORVA_FIS.CONTA_CONTABIL) of the surcharges and discounts.
+    conta_acrescimo1               numeric,
+    conta_acrescimo2               numeric,
+    conta_desconto1                numeric,
+    conta_desconto2                numeric,
     usuario                        varchar(60),
     data_criacao                   timestamp(0)
 );

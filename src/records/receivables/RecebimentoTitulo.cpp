@@ -19,10 +19,10 @@ qint64 InsereRecebimentoTitulo(platform::db::Transaction&, const RecebimentoTitu
     sql::Executa(QStringLiteral(R"SQL(INSERT INTO korva_fin.recebimento_titulo
     (sequencial_recebimento_titulo, sequencial_titulo_receber, sequencial_movimento_bancario, data, codigo_tipo_baixa,
      moeda_recebimento, valor_bruto, acrescimo1, acrescimo2, desconto1, desconto2, valor_liquido, valor_cotacao,
-     usuario, data_criacao)
+     conta_acrescimo1, conta_acrescimo2, conta_desconto1, conta_desconto2, usuario, data_criacao)
 VALUES (:chave, :titulo, :movimento, :data, :tipo_baixa, :moeda, CAST(:bruto AS numeric), CAST(:a1 AS numeric),
         CAST(:a2 AS numeric), CAST(:d1 AS numeric), CAST(:d2 AS numeric), CAST(:liquido AS numeric),
-        CAST(:cotacao AS numeric), korva.usuario(), localtimestamp(0)))SQL"),
+        CAST(:cotacao AS numeric), :ca1, :ca2, :cd1, :cd2, korva.usuario(), localtimestamp(0)))SQL"),
                  {{"chave", chave},
                   {"titulo", r.sequencialTituloReceber},
                   {"movimento", Nulo(r.sequencialMovimentoBancario)},
@@ -35,7 +35,11 @@ VALUES (:chave, :titulo, :movimento, :data, :tipo_baixa, :moeda, CAST(:bruto AS 
                   {"d1", Texto(r.desconto1)},
                   {"d2", Texto(r.desconto2)},
                   {"liquido", Texto(r.valorLiquido)},
-                  {"cotacao", r.valorCotacao ? QVariant(r.valorCotacao->ToString()) : QVariant()}});
+                  {"cotacao", r.valorCotacao ? QVariant(r.valorCotacao->ToString()) : QVariant()},
+                  {"ca1", Nulo(r.contaAcrescimo1)},
+                  {"ca2", Nulo(r.contaAcrescimo2)},
+                  {"cd1", Nulo(r.contaDesconto1)},
+                  {"cd2", Nulo(r.contaDesconto2)}});
     return chave;
 }
 

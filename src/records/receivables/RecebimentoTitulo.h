@@ -18,6 +18,8 @@ struct RecebimentoTitulo {
     QDate data;
     platform::Decimal valorBruto, acrescimo1, acrescimo2, desconto1, desconto2, valorLiquido;
     std::optional<platform::Decimal> valorCotacao;
+    // Ledger account keys of surcharges 1 and 2 and discounts 1 and 2.
+    std::optional<qint64> contaAcrescimo1, contaAcrescimo2, contaDesconto1, contaDesconto2;
 };
 
 // The only writer of korva_fin.recebimento_titulo rows made by a window:
