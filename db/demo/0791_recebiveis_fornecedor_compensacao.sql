@@ -6,19 +6,19 @@
 INSERT INTO korva_ven.entidade (id_entidade, ativa, nome) VALUES (79110, 1, 'Açougue Bom Corte Ltda')
 ON CONFLICT DO NOTHING;
 INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, situacao, id_entidade)
-VALUES (7911, 'Açougue Bom Corte Ltda', '32165498000177', 'MT', 'A', 79110)
+VALUES (79911, 'Açougue Bom Corte Ltda', '32165498000177', 'MT', 'A', 79110)
 ON CONFLICT (codigo_fornecedor) DO NOTHING;
 INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, nome_fantazia, cgc, id_entidade, cep)
-VALUES (7912, 'Açougue Bom Corte Ltda', 'Bom Corte', '32.165.498/0001-77', 79110, '78005-100')
+VALUES (79912, 'Açougue Bom Corte Ltda', 'Bom Corte', '32.165.498/0001-77', 79110, '78005-100')
 ON CONFLICT DO NOTHING;
 INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_fornecedor, codigo_empresa,
                                     codigo_empresa_local, sequencial_especie_titulo, codigo_indice, valor, data_emissao,
                                     data_vencimento, data_vencimento_original, origem, situacao_aprovacao)
-VALUES (7911, 'BC-7911', 7911, 1, 1, 1, 1, 1000.00, current_date - 10, current_date + 10, current_date + 10, 'D', 'A')
+VALUES (79911, 'BC-79911', 79911, 1, 1, 1, 1, 1000.00, current_date - 10, current_date + 10, current_date + 10, 'D', 'A')
 ON CONFLICT (sequencial_titulo_pagar) DO NOTHING;
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente,
                                       numero_titulo, valor, codigo_indice, data_emissao, data_vencimento,
                                       data_vencimento_original)
-VALUES (7911, 1, 1, 7912, 'BC-R1', 500.00, 1, current_date - 20, current_date + 15, current_date + 15),
-       (7912, 1, 1, 7912, 'BC-R2', 1000.00, 1, current_date - 20, current_date + 25, current_date + 25)
+VALUES (79911, 1, 1, 79912, 'BC-R1', 500.00, 1, current_date - 20, current_date + 15, current_date + 15),
+       (79912, 1, 1, 79912, 'BC-R2', 1000.00, 1, current_date - 20, current_date + 25, current_date + 25)
 ON CONFLICT (sequencial_titulo_receber) DO NOTHING;
