@@ -124,9 +124,9 @@ QString SQLCreditosDosFornecedores()
                              WHERE CI.id_credito_pagar = CP.id_credito_pagar), 0) valor_pendente
   FROM korva_fin.credito_pagar CP
   JOIN korva_mat.fornecedor F ON F.codigo_fornecedor = CP.codigo_fornecedor
-  LEFT JOIN korva_mat.nota_devolucao ND ON ND.sequencial_nota_devolucao = CP.sequencial_nota_devolucao
+  LEFT JOIN korva_mat.nota_devolucao ND ON ND.sequencial_nota_devolucao = CP.id_nota_devolucao
   LEFT JOIN korva_mat.nota_saida NS ON NS.sequencial_nota_saida = ND.sequencial_nota_saida
-  LEFT JOIN korva_fin.indice I ON I.codigo_indice = CP.codigo_indice
+  LEFT JOIN korva_fin.indice I ON I.codigo_indice = NS.codigo_indice
  WHERE CP.data_identificacao IS NULL
    AND CP.codigo_fornecedor IN (SELECT P.codigo_fornecedor
                                   FROM korva_fin.temp_transacao_titulo_pagar W

@@ -393,6 +393,36 @@ TEST_F(AdiantamentosBaixaTest, CompensacaoSoComRecebiveisDaMesmaEntidade)
     EXPECT_EQ(Chaves7(), QStringList{QStringLiteral("70")});
 }
 
+// Titles of another supplier, company or currency among those being paid:
+// refused before the picker opens.
+TEST_F(AdiantamentosBaixaTest, CompensacaoRecusaTitulosDeOutroFornecedorEmpresaOuMoeda)
+{
+    struct Caso {
+        const char* mudanca;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"codigo_fornecedor = 200", "Operação não permitida! Os Títulos selecionados não são do mesmo Fornecedor!"},
+        {"codigo_empresa = 2", "Operação não permitida! Os Títulos selecionados não são da mesma Empresa!"},
+        {"codigo_indice = 2", "Operação não permitida! Os Títulos selecionados não são da mesma Moeda!"}};
+    Titulo(1, kVencimento);
+    Titulo(2, kVencimento);
+    Receber(70, 7, 300);
+    Prepara(QStringLiteral("5"), {1, 2});
+    for (const Caso& c : casos) {
+        Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET codigo_fornecedor = 100, codigo_empresa = 1, codigo_indice = 1 "
+                               "WHERE sequencial_titulo_pagar = 2; UPDATE korva_fin.titulo_pagar SET %1 "
+                               "WHERE sequencial_titulo_pagar = 2")
+                    .arg(QLatin1String(c.mudanca)));
+        janela_->Q_Pagamento_Titulo.Close();
+        janela_->Q_Pagamento_Titulo.Open();
+        ScriptedDialogs dialogos;
+        Compensacao().btn_AdicionaCompensacao->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(c.texto)}) << c.mudanca;
+        EXPECT_EQ(Chaves7(), QStringList()) << c.mudanca;
+    }
+}
+
 TEST_F(AdiantamentosBaixaTest, SemRecebiveisDoFornecedorAvisaEMantemAChave7)
 {
     Titulo(1, kVencimento);
