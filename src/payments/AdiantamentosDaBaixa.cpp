@@ -88,6 +88,7 @@ AdiantamentosDaBaixa::AdiantamentosDaBaixa(TF_Pagamento_Titulo_Novo_Baixa& dialo
     Q_Adiantamentos.AfterPost = [this](platform::db::DataSet&) { DepoisDeGravar(); };
 
     cxGridAdiantamentos->SetDataSource(&DS_Adiantamentos);
+    cxGridAdiantamentos->SetOptions(DBGrid::Editing | DBGrid::AlwaysShowSelection);
     Coluna(*cxGridAdiantamentos, "NUMERO_TITULO", "Título", true);
     Coluna(*cxGridAdiantamentos, "RAZAO_SOCIAL", "Razão Social", true);
     Coluna(*cxGridAdiantamentos, "VALOR", "Valor", false);
