@@ -84,7 +84,6 @@ TF_Pagamento_Titulo_Novo_Baixa_Adiantamento::TF_Pagamento_Titulo_Novo_Baixa_Adia
 
     OnShow = [this] { FormShow(); };
     On(btnAdicionar, &QToolButton::clicked, [this] { btnAdicionarClick(); });
-    On(grdAdiantamentosTV, &QAbstractItemView::doubleClicked, [this] { btnAdicionarClick(); });
     On(b_detalhes, &QToolButton::clicked, [this] { b_detalhesClick(); });
     On(DBGrid1, &QAbstractItemView::doubleClicked, [this] { b_detalhesClick(); });
 }

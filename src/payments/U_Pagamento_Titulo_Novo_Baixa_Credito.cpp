@@ -65,7 +65,7 @@ void TF_Pagamento_Titulo_Novo_Baixa_Credito::b_detalhesClick()
         return;
     if (!MostraCreditoSomenteLeitura)
         throw platform::Exception(QStringLiteral("A consulta de créditos de fornecedor não está disponível nesta instalação."));
-    MostraCreditoSomenteLeitura(Q_Credito.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value(),
+    MostraCreditoSomenteLeitura(Q_Credito.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsLargeInt(),
                                 Q_Credito.FieldByName(QStringLiteral("DATA"))->AsDateTime().date(),
-                                Q_Credito.FieldByName(QStringLiteral("ID_CREDITO_PAGAR"))->Value());
+                                Q_Credito.FieldByName(QStringLiteral("ID_CREDITO_PAGAR"))->AsLargeInt());
 }

@@ -32,7 +32,7 @@ public:
 
     // The credit identification shown read-only for one credit (supplier,
     // credit date, credit key); filled by the supplier credits unit.
-    std::function<void(const QVariant& fornecedor, const QDate& data, const QVariant& idCredito)> MostraCreditoSomenteLeitura;
+    std::function<void(qint64 fornecedor, const QDate& data, qint64 idCredito)> MostraCreditoSomenteLeitura;
 
     platform::db::Query Q_Credito;
     platform::db::DataSource DS_Credito{&Q_Credito};

@@ -215,6 +215,34 @@ TEST_F(AdiantamentosBaixaTest, AdiantamentosPagamAteORestanteDosTitulos)
     EXPECT_EQ(LinhasAdiantamento().size(), 3);
 }
 
+// "&Baixar" of kind 'A' opens the dialog with its advances group, whose
+// "Adicionar" works there as the clerk clicks it.
+TEST_F(AdiantamentosBaixaTest, BaixarPorAdiantamentoMostraOGrupoNaJanelaReal)
+{
+    Titulo(1, kVencimento);
+    Adiantamento(901, 600);
+    auto& janela = Abre(QStringLiteral("3"));
+    ScriptedDialogs dialogos;
+    bool grupo = false;
+    QString total;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+        grupo = !d.gbAdiantamentos->isHidden() && !d.Pn_CompensacaoFinanceira->isVisible();
+        auto& a = *d.findChild<AdiantamentosDaBaixa*>();
+        a.b_add_receber->click();
+        total = a.TotalAdiantamentos().ToString();
+        return platform::ui::mrCancel;
+    });
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Adiantamento>([](TF_Pagamento_Titulo_Novo_Baixa_Adiantamento& a) {
+        a.btnAdicionar->click();
+        return platform::ui::mrNone;
+    });
+    DigitaChave(1);
+    janela.SpeedButton3->click();
+    EXPECT_TRUE(grupo);
+    EXPECT_EQ(total, QStringLiteral("600.00"));
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(AdiantamentosBaixaTest, ValorDigitadoAcimaDoAbertoVoltaAoAnterior)
 {
     Titulo(1, kVencimento);
