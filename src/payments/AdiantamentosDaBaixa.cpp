@@ -12,6 +12,7 @@
 #include "src/payments/RegrasAdiantamentosBaixa.h"
 #include "src/payments/RegrasBaixaDialogo.h"
 #include "src/payments/SQLAdiantamentosBaixa.h"
+#include "src/payments/U_IdentificacaoCreditoPagar.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
@@ -328,6 +329,11 @@ void CompensacaoDaBaixa::btn_ExcluiCompensacaoClick()
 CreditosDaBaixa::CreditosDaBaixa(TF_Pagamento_Titulo_Novo_Baixa& dialogo, TF_Pagamento_Titulo_Novo& janela)
     : QObject(&dialogo), janela_(janela), credito_(CreateForm<TF_Pagamento_Titulo_Novo_Baixa_Credito>(nullptr))
 {
+    // The supplier credit list, made for one consultation and released after it.
+    credito_->MostraCreditoSomenteLeitura = [this](qint64 fornecedor, const QDate& data, qint64 idCredito) {
+        const std::unique_ptr<TF_IdentificacaoCreditoPagar> lista(CreateForm<TF_IdentificacaoCreditoPagar>(credito_.get()));
+        lista->ConsultaCredito(idCredito, fornecedor, data);
+    };
 }
 
 CreditosDaBaixa::~CreditosDaBaixa() = default;
@@ -345,10 +351,20 @@ void LigaAdiantamentosCreditosCompensacao(TF_Pagamento_Titulo_Novo_Baixa& dialog
 {
     auto* adiantamentos = new AdiantamentosDaBaixa(dialogo, janela);
     auto* compensacao = new CompensacaoDaBaixa(dialogo, janela);
+    auto* creditos = new CreditosDaBaixa(dialogo, janela);
     dialogo.ExistemAdiantamentos = [adiantamentos](TF_Pagamento_Titulo_Novo_Baixa&) {
         return adiantamentos->ExistemAdiantamentos();
     };
     dialogo.MostraAdiantamentos = [adiantamentos](TF_Pagamento_Titulo_Novo_Baixa&) { adiantamentos->MostraAdiantamentos(); };
+    dialogo.ExistemCreditos = [creditos](TF_Pagamento_Titulo_Novo_Baixa&) { return creditos->ExistemCreditos(); };
+    dialogo.MostraCreditos = [creditos](TF_Pagamento_Titulo_Novo_Baixa&) { creditos->MostraCreditos(); };
+    // "&OK" in advance mode: a value still being typed is posted, then the rows are read back.
+    dialogo.TotalAdiantamentos = [adiantamentos](TF_Pagamento_Titulo_Novo_Baixa&) {
+        if (adiantamentos->Q_Adiantamentos.State() == platform::db::DataSetState::Edit)
+            adiantamentos->Q_Adiantamentos.Post();
+        adiantamentos->ReabreAdiantamentos();
+        return adiantamentos->TotalAdiantamentos();
+    };
     dialogo.EscolheCompensacao = [compensacao](TF_Pagamento_Titulo_Novo_Baixa&, const Decimal& total) {
         return compensacao->EscolheTitulos(total);
     };

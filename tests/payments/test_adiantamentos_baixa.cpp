@@ -12,6 +12,7 @@
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Credito.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -366,6 +367,75 @@ TEST_F(AdiantamentosBaixaTest, SemAdiantamentoDosFornecedoresNaoHaLembrete)
     Adiantamento(903, 500, 200, true);
     auto& d = Prepara(QStringLiteral("1"), {1});
     EXPECT_TRUE(d.PanelAdiantamento->isHidden());
+}
+
+// "&OK" in advance mode compares the advances applied with the titles.
+TEST_F(AdiantamentosBaixaTest, OkComparaOsAdiantamentosComOsTitulos)
+{
+    Titulo(1, kVencimento);
+    Adiantamento(901, 600);
+    auto& d = Prepara(QStringLiteral("3"), {1});
+    ScriptedDialogs dialogos;
+    AdicionaAdiantamento(901, dialogos);
+    d.B_OK->click();
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral(
+        "ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por favor verifique.")))
+        << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+}
+
+// --- Credits ---
+
+// Supplier 100 has a credit of 800,00 from return 5001 with 150,00 already
+// identified, and one already identified; supplier 200, outside the
+// transaction, one more.
+TEST_F(AdiantamentosBaixaTest, LembreteDosCreditosDosFornecedoresDaTransacao)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.credito_pagar, korva_fin.credito_pagar_identificado, korva_mat.nota_devolucao, korva_mat.nota_saida CASCADE;
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_indice) VALUES (31, 5001, 1, 1);
+INSERT INTO korva_mat.nota_devolucao (sequencial_nota_devolucao, numero_nota, sequencial_nota_saida) VALUES (41, 5001, 31);
+INSERT INTO korva_fin.credito_pagar (id_credito_pagar, codigo_fornecedor, data, valor, id_nota_devolucao, data_identificacao)
+VALUES (51, 100, DATE '2024-05-20', 800, 41, NULL), (52, 100, DATE '2024-05-21', 300, NULL, DATE '2024-05-25'),
+       (53, 200, DATE '2024-05-22', 400, NULL, NULL);
+INSERT INTO korva_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, valor_liquido) VALUES (61, 1, 150);
+INSERT INTO korva_fin.credito_pagar_identificado (id_credito_pagar_identificado, id_credito_pagar, id_pagamento_fatura)
+VALUES (71, 51, 61);
+)SQL"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    EXPECT_FALSE(d.PanelCredito->isHidden());
+    ScriptedDialogs dialogos;
+    QStringList linhas;
+    QString detalhe;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Credito>([&](TF_Pagamento_Titulo_Novo_Baixa_Credito& c) {
+        EXPECT_EQ(c.windowTitle(), QStringLiteral("Créditos"));
+        auto& q = c.Q_Credito;
+        for (q.First(); !q.Eof(); q.Next())
+            linhas << q.FieldByName(QStringLiteral("ID_CREDITO_PAGAR"))->AsString() + QLatin1Char(':') +
+                          q.FieldByName(QStringLiteral("DOCUMENTO"))->AsString() + QLatin1Char(':') +
+                          q.FieldByName(QStringLiteral("CIFRA_INDICE"))->AsString() + QLatin1Char(':') +
+                          q.FieldByName(QStringLiteral("VALOR_PENDENTE"))->AsDecimal().ToString();
+        q.First();
+        c.b_detalhes->click();
+        return platform::ui::mrCancel;
+    });
+    dialogos->AnswerModal([&](platform::ui::Form& f) {
+        detalhe = f.Name();
+        return platform::ui::mrCancel;
+    });
+    d.MostraCreditos(d);
+    EXPECT_EQ(linhas, QStringList{QStringLiteral("51:5001:R$:650.00")});
+    EXPECT_EQ(detalhe, QStringLiteral("F_IdentificacaoCreditoPagarDetalhe"));
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(AdiantamentosBaixaTest, SemCreditoDosFornecedoresNaoHaLembrete)
+{
+    Executa(QStringLiteral("TRUNCATE korva_fin.credito_pagar CASCADE; INSERT INTO korva_fin.credito_pagar "
+                           "(id_credito_pagar, codigo_fornecedor, data, valor) VALUES (53, 200, DATE '2024-05-22', 400)"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    EXPECT_TRUE(d.PanelCredito->isHidden());
 }
 
 // --- Offsets ---

@@ -18,7 +18,9 @@ CREATE TABLE korva_mat.nota_saida (
     -- Its NF-e.
     id_nota_fiscal         numeric,
     -- The order billed by this invoice (greater than 0: its billing may be undone).
-    sequencial_pedido_faturado numeric
+    sequencial_pedido_faturado numeric,
+    -- Currency of the invoice (a return's gives its supplier credit's).
+    codigo_indice          numeric
 );
 
 -- The invoice of an order (boletos and duplicates of titles linked to orders).
