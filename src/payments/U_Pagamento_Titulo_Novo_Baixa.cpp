@@ -16,6 +16,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/payments/AdiantamentosDaBaixa.h"
 #include "src/payments/ConfirmacaoBaixa.h"
 #include "src/payments/InicioBaixa.h"
 #include "src/payments/MoedasPagamento.h"
@@ -240,6 +241,7 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TF_Pagamento_Titu
     F_Pagamento_Titulo_Novo_Baixa_Detalhe = detalhe_.get();
     detalhe_->Vincula(janela_);
     lblLiquidoValor->setText(Label9->text());
+    LigaAdiantamentosCreditosCompensacao(*this, janela_);
 }
 
 TF_Pagamento_Titulo_Novo_Baixa::~TF_Pagamento_Titulo_Novo_Baixa()

@@ -122,6 +122,9 @@
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Credito.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao.h"
 #include "src/payments/U_IdentificacaoCreditoPagar.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/printing/U_MensagemNossoNumero.h"
@@ -360,6 +363,9 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     if (auto* pagamento = Cria<TF_Pagamento_Titulo_Novo>(nullptr))
         Cria<TF_Pagamento_Titulo_Novo_Baixa>(*pagamento, nullptr);
     Cria<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(nullptr);
+    Cria<TF_Pagamento_Titulo_Novo_Baixa_Adiantamento>(nullptr);
+    Cria<TF_Pagamento_Titulo_Novo_Baixa_Credito>(nullptr);
+    Cria<TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao>(nullptr);
     // The credit list makes its credit detail and payment detail itself.
     Cria<TF_IdentificacaoCreditoPagar>(nullptr);
     Cria<TF_Titulo_Receber_Novo>(nullptr);

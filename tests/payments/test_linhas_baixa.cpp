@@ -30,7 +30,7 @@ using Detalhe = TF_Pagamento_Titulo_Novo_Baixa_Detalhe;
 const char* const kPreparo = R"SQL(
 TRUNCATE korva_fis.conta_contabil, korva_fis.filial, korva_ger.pagamento_fatura_wf, korva_fin.transacao_pagamento,
          korva_fin.temp_transacao_titulo_pagar_dados, korva_fin.pagamento_fatura, korva_fin.transacao_pagar_efetuada,
-         korva_fin.transacao_titulo_pagar, korva_fis.parametro_retencao_iva;
+         korva_fin.transacao_titulo_pagar, korva_fis.parametro_retencao_iva, korva_fin.credito_pagar_identificado;
 INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, ativa) VALUES
     (11, 1, '3101', 'Juros e multas pagos', 1), (13, 1, '4101', 'Descontos obtidos', 1);
 UPDATE korva_fin.parametros
