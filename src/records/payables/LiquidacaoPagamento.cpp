@@ -50,40 +50,7 @@ void GravaCabecalhoBaixa(platform::db::Transaction& transacao, const CabecalhoBa
 
 void InsereLinhaEfetuada(platform::db::Transaction& transacao, const LinhaTransacaoTitulo& l)
 {
-    auto conta = [](const platform::Decimal& valor, const std::optional<qint64>& c) {
-        return valor.IsZero() ? std::nullopt : c;
-    };
-    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_fin.transacao_titulo_pagar (
-       id_transacao_titulo_pagar, id_transacao_pagamento, sequencial_titulo_pagar, codigo_tipo_baixa, valor_bruto,
-       valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, conta_acrescimo1, conta_acrescimo2,
-       conta_desconto1, conta_desconto2, data, moeda_pagamento, valor_cotacao, valor_aberto, valor_bruto2,
-       numero_recibo, observacao)
-VALUES (:id, :transacao, :titulo, :tipo, :bruto, :liquido, :acrescimo1, :acrescimo2, :desconto1, :desconto2,
-        :conta_acrescimo1, :conta_acrescimo2, :conta_desconto1, :conta_desconto2, CAST(:data AS timestamp),
-        coalesce(CAST(:moeda AS numeric), 1), coalesce(CAST(:cotacao AS numeric), 1), :aberto, :bruto2, :recibo,
-        :observacao))SQL"))
-        .Inteiro(QStringLiteral("id"), l.id)
-        .Inteiro(QStringLiteral("transacao"), l.transacao)
-        .Inteiro(QStringLiteral("titulo"), l.titulo)
-        .Inteiro(QStringLiteral("tipo"), l.tipoBaixa)
-        .Numero(QStringLiteral("bruto"), l.valorBruto)
-        .Numero(QStringLiteral("liquido"), l.valorLiquido)
-        .Numero(QStringLiteral("acrescimo1"), l.acrescimo1)
-        .Numero(QStringLiteral("acrescimo2"), l.acrescimo2)
-        .Numero(QStringLiteral("desconto1"), l.desconto1)
-        .Numero(QStringLiteral("desconto2"), l.desconto2)
-        .Inteiro(QStringLiteral("conta_acrescimo1"), conta(l.acrescimo1, l.contaAcrescimo1))
-        .Inteiro(QStringLiteral("conta_acrescimo2"), conta(l.acrescimo2, l.contaAcrescimo2))
-        .Inteiro(QStringLiteral("conta_desconto1"), conta(l.desconto1, l.contaDesconto1))
-        .Inteiro(QStringLiteral("conta_desconto2"), conta(l.desconto2, l.contaDesconto2))
-        .Texto(QStringLiteral("data"), Momento(l.data))
-        .Inteiro(QStringLiteral("moeda"), l.moedaPagamento)
-        .Numero(QStringLiteral("cotacao"), l.valorCotacao)
-        .Numero(QStringLiteral("aberto"), l.valorAberto)
-        .Numero(QStringLiteral("bruto2"), l.valorBruto2)
-        .Inteiro(QStringLiteral("recibo"), l.numeroRecibo)
-        .Texto(QStringLiteral("observacao"), l.observacao)
-        .Executa(transacao);
+    InsereLinhaTitulo(transacao, TabelaLinhaTitulo::Efetuada, l.id, l);
 }
 
 void AtualizaEmpresaLocalTitulo(platform::db::Transaction& transacao, qint64 titulo, qint64 empresaLocal)

@@ -39,10 +39,19 @@ qint64 InsereLinhaTrabalho(platform::db::Transaction& transacao, const LinhaTran
     const qint64 id = l.id != 0
                           ? l.id
                           : sql::Valor(QStringLiteral("SELECT nextval('korva_fin.sq_transacao_titulo_pagar')"), {}).toLongLong();
+    InsereLinhaTitulo(transacao, TabelaLinhaTitulo::Trabalho, id, l);
+    return id;
+}
+
+void InsereLinhaTitulo(platform::db::Transaction& transacao, TabelaLinhaTitulo tabela, qint64 id,
+                       const LinhaTransacaoTitulo& l)
+{
+    const QString nome = tabela == TabelaLinhaTitulo::Trabalho ? QStringLiteral("temp_transacao_titulo_pagar")
+                                                               : QStringLiteral("transacao_titulo_pagar");
     auto conta = [](const platform::Decimal& valor, const std::optional<qint64>& c) {
         return valor.IsZero() ? std::nullopt : c;
     };
-    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_fin.temp_transacao_titulo_pagar (
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_fin.%1 (
        id_transacao_titulo_pagar, id_transacao_pagamento, sequencial_titulo_pagar, codigo_tipo_baixa, valor_bruto,
        valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, conta_acrescimo1, conta_acrescimo2,
        conta_desconto1, conta_desconto2, data, moeda_pagamento, valor_cotacao, valor_aberto, valor_bruto2,
@@ -50,7 +59,7 @@ qint64 InsereLinhaTrabalho(platform::db::Transaction& transacao, const LinhaTran
 VALUES (:id, :transacao, :titulo, :tipo, :bruto, :liquido, :acrescimo1, :acrescimo2, :desconto1, :desconto2,
         :conta_acrescimo1, :conta_acrescimo2, :conta_desconto1, :conta_desconto2, CAST(:data AS timestamp),
         coalesce(CAST(:moeda AS numeric), 1), coalesce(CAST(:cotacao AS numeric), 1), :aberto, :bruto2, :recibo,
-        :observacao))SQL"))
+        :observacao))SQL").arg(nome))
         .Inteiro(QStringLiteral("id"), id)
         .Inteiro(QStringLiteral("transacao"), l.transacao)
         .Inteiro(QStringLiteral("titulo"), l.titulo)
@@ -73,7 +82,6 @@ VALUES (:id, :transacao, :titulo, :tipo, :bruto, :liquido, :acrescimo1, :acresci
         .Inteiro(QStringLiteral("recibo"), l.numeroRecibo)
         .Texto(QStringLiteral("observacao"), l.observacao)
         .Executa(transacao);
-    return id;
 }
 
 namespace {

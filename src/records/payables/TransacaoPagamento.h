@@ -56,6 +56,12 @@ struct LinhaTransacaoTitulo {
 // Writes the session's work row; its key.
 qint64 InsereLinhaTrabalho(platform::db::Transaction& transacao, const LinhaTransacaoTitulo& linha);
 
+// The session's work rows and the posted rows share their columns and
+// storing rules; this writes one row, under the key given, to either.
+enum class TabelaLinhaTitulo { Trabalho, Efetuada };
+void InsereLinhaTitulo(platform::db::Transaction& transacao, TabelaLinhaTitulo tabela, qint64 id,
+                       const LinhaTransacaoTitulo& linha);
+
 // The statements of the cached dataset of the work rows (fields named as the
 // columns), with the same null-account and currency rules.
 void PreparaAtualizacaoLinhaTrabalho(platform::db::UpdateSQL& atualizacao);
