@@ -43,6 +43,7 @@ SELECT korva.cria_esquema(s)
                     'pkg_financeiro', 'pkg_remessa', 'pkg_pedido', 'pkg_transacao_pagamento',
                     'pkg_comprovante_retencao_iva', 'pkg_credito_indefinido',
                     'pkg_credito_identificado',
+                    'pkg_cheque_pre',
                     'pkg_instrucao_cobranca',
                     'pkg_caixa_financeira',
                     'pkg_fechamento',

@@ -93,6 +93,8 @@ CREATE TABLE korva_fin.parametros (
     rec_acrescimo2_permite_valor    numeric(1) DEFAULT 0,
     rec_desconto1_permite_valor     numeric(1) DEFAULT 0,
     rec_desconto2_permite_valor     numeric(1) DEFAULT 0,
+    -- 1: a cheque's late interest goes to surcharge 1, else to surcharge 2.
+    rec_acrescimo1_mora             numeric(1) DEFAULT 0,
     -- The title kind a received cheque starts with.
     sequencial_especie_cheque       numeric,
     -- Species of the conversion titles and promissory notes a settlement receives.

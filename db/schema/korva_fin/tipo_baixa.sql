@@ -17,5 +17,7 @@ CREATE TABLE korva_fin.tipo_baixa (
     -- 1: a kind D receives grain.
     recebimento_graos      numeric(1),
     -- 1: settling with the kind checks the client's advances.
-    exibir_alerta_adiantamento numeric(1)
+    exibir_alerta_adiantamento numeric(1),
+    -- 1: a cheque settled by the kind is taken at its updated value (interest).
+    calcular_juro          numeric(1) DEFAULT 0
 );
