@@ -79,6 +79,15 @@ TF_Identificacao_Credito_Detalhe_Devolucao::TF_Identificacao_Credito_Detalhe_Dev
     On(e_Historico, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe_Devolucao::e_HistoricoExit);
     On(e_Empenho, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe_Devolucao::e_EmpenhoExit);
     On(b_empenho, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe_Devolucao::b_empenhoClick);
+    // The payee is typed in capitals, as it is written.
+    On(e_Nominal, &QLineEdit::textEdited, [this](const QString& texto) {
+        const QString maiusculas = texto.toUpper();
+        if (maiusculas == texto)
+            return;
+        const int cursor = e_Nominal->cursorPosition();
+        e_Nominal->setText(maiusculas);
+        e_Nominal->setCursorPosition(cursor);
+    });
     On(b_Conta, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe_Devolucao::b_ContaClick);
     On(e_Conta, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe_Devolucao::e_ContaExit);
     // F3 in the account edit always looks the account up.

@@ -1617,6 +1617,8 @@ TEST_F(DetalheCreditoTeste, DevolucaoPelaContaDigitadaEContaContabilNoPlanoUnifi
     QString rotulo, contaGravada;
     dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe_Devolucao>([&](TF_Identificacao_Credito_Detalhe_Devolucao& d) {
         rotulo = d.lbRotuloEmpenho->text();
+        QTest::keyClicks(d.e_Nominal, QStringLiteral("silva"));
+        EXPECT_EQ(d.e_Nominal->text(), QStringLiteral("SILVA"));
         // The account exit: empty clears all, unknown keeps the number only, known takes it.
         struct Caso {
             const char* numero;
