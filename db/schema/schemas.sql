@@ -44,6 +44,7 @@ SELECT korva.cria_esquema(s)
                     'pkg_comprovante_retencao_iva', 'pkg_credito_indefinido',
                     'pkg_credito_identificado',
                     'pkg_instrucao_titulo',
+                    'pkg_cheque_pre',
                     'pkg_instrucao_cobranca',
                     'pkg_caixa_financeira',
                     'pkg_fechamento',

@@ -17,9 +17,9 @@ std::optional<QString> RecusaDevolucao(const DevolucaoAGravar& d)
     if (*d.tipoEspecie != QLatin1String("D"))
         return kDevolucaoEspecieCredito;
     if (d.empenho.trimmed().isEmpty())
-        return kDevolucaoSemEmpenho;
+        return d.planoContasUnificado ? kDevolucaoSemContaContabil : kDevolucaoSemEmpenho;
     if (!d.empenhoFinanceiroAtivo)
-        return kDevolucaoEmpenhoInvalido;
+        return d.planoContasUnificado ? kDevolucaoContaContabilInvalida : kDevolucaoEmpenhoInvalido;
     return std::nullopt;
 }
 

@@ -24,6 +24,11 @@ inline const QString kDevolucaoEspecieCredito =
 inline const QString kDevolucaoSemEmpenho = QStringLiteral("É necessário informar o empenho !");
 inline const QString kDevolucaoEmpenhoInvalido =
     QStringLiteral("Empenho inválido, não está ativo ou não visível no módulo Financeiro!  ");
+// Under a unified chart of accounts the commitment is a ledger account.
+inline const QString kDevolucaoSemContaContabil = QStringLiteral("É necessário informar a conta contábil !");
+inline const QString kDevolucaoContaContabilInvalida = QStringLiteral(
+    "Conta Contábil inválida, não pertencente a empresa, não está ativa ou não visível no módulo Financeiro! "
+    "É necessário configurá-la no cadastro de Plano de Contas! ");
 
 struct HistoricoDaDevolucao {
     bool deEspecieDebito = false;  // the history exists and its species is of type 'D'
@@ -36,7 +41,10 @@ struct DevolucaoAGravar {
     HistoricoDaDevolucao historico;
     std::optional<QString> tipoEspecie;  // none: the species has no row
     QString empenho;
+    // Under a unified chart: an active financial commitment whose code is a
+    // leaf ledger account of the company or of its head company.
     bool empenhoFinanceiroAtivo = false;
+    bool planoContasUnificado = false;
 };
 
 // The first refusal; none when the return may be written.

@@ -86,9 +86,12 @@ QString TextoChequesIdentificados()
 {
     return QStringLiteral(R"SQL(/*PRG # 6359*/
 SELECT cc.id_credito_identificado_cheque, cc.sequencial_cheque_pre, p.numero_cheque, cc.valor_liquido,
-       p.valor valor_bruto
+       coalesce(mc.valor_bruto, p.valor) valor_bruto, mc.acrescimo1, mc.acrescimo2, mc.desconto1, mc.desconto2,
+       mc.data
   FROM korva_fin.credito_identificado_cheque cc
   LEFT JOIN korva_fin.cheque_pre p ON p.sequencial_cheque_pre = cc.sequencial_cheque_pre
+  LEFT JOIN korva_fin.movimento_cheque_pre mc ON mc.sequencial_movimento_bancario = cc.sequencial_movimento_bancario
+                                             AND mc.sequencial_cheque_pre = cc.sequencial_cheque_pre
  WHERE cc.sequencial_credito_indefinido = :credito
  ORDER BY cc.id_credito_identificado_cheque)SQL");
 }
@@ -113,18 +116,6 @@ bool ExcluiTituloIdentificado(qint64 idRecebimentoTitulo, qint64 idCreditoIdenti
         ks::Valor(QStringLiteral("SELECT pkg_credito_identificado.exclui_identificacao(:recebimento, :identificado)"),
                   {{"recebimento", idRecebimentoTitulo}, {"identificado", idCreditoIdentificado}})
             .toBool();
-    transacao.Commit();
-    return excluido;
-}
-
-bool ExcluiChequeIdentificado(qint64 idCreditoIdentificadoCheque)
-{
-    platform::db::Transaction transacao(korva::BancoCompartilhado());
-    const bool excluido =
-        !ks::Valor(QStringLiteral("DELETE FROM korva_fin.credito_identificado_cheque"
-                                  " WHERE id_credito_identificado_cheque = :id RETURNING 1"),
-                   {{"id", idCreditoIdentificadoCheque}})
-             .isNull();
     transacao.Commit();
     return excluido;
 }
@@ -255,36 +246,6 @@ bool DataIdentificacaoNaEntrada(qint64 credito)
                       {{"credito", credito}});
 }
 
-std::optional<Decimal> ChequeLivre(qint64 chave)
-{
-    const QVariant valor = ks::Valor(QStringLiteral(R"SQL(/*PRG # 6359*/
-SELECT coalesce(p.valor, 0) FROM korva_fin.cheque_pre p
- WHERE p.sequencial_cheque_pre = :chave
-   AND p.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas)
-   AND NOT EXISTS (SELECT 1 FROM korva_fin.credito_identificado_cheque cc
-                    WHERE cc.sequencial_cheque_pre = p.sequencial_cheque_pre))SQL"),
-                                     {{"chave", chave}});
-    if (valor.isNull())
-        return std::nullopt;
-    return Decimal::Parse(valor.toString());
-}
-
-qint64 IdentificaCheque(qint64 credito, qint64 cheque, const Decimal& valorLiquido)
-{
-    platform::db::Transaction transacao(korva::BancoCompartilhado());
-    const qint64 chave =
-        ks::Valor(QStringLiteral("INSERT INTO korva_fin.credito_identificado_cheque"
-                                 " (id_credito_identificado_cheque, sequencial_credito_indefinido, sequencial_cheque_pre,"
-                                 "  valor_liquido)"
-                                 " VALUES (nextval('korva_fin.sq_credito_identificado_cheque'), :credito, :cheque,"
-                                 "         CAST(:valor AS numeric))"
-                                 " RETURNING id_credito_identificado_cheque"),
-                  {{"credito", credito}, {"cheque", cheque}, {"valor", valorLiquido.ToString()}})
-            .toLongLong();
-    transacao.Commit();
-    return chave;
-}
-
 HistoricoDaDevolucao LeHistoricoDevolucao(const std::optional<qint64>& codigoHistorico)
 {
     auto q = ks::Abre(QStringLiteral(R"SQL(/*PRG # 8204*/
@@ -309,6 +270,31 @@ bool EmpenhoFinanceiroAtivo(const QString& codigoEmpenho)
     return ks::Existe(QStringLiteral("SELECT 1 FROM korva_ger.empenho WHERE codigo_empenho = :empenho"
                                      "   AND ativo = 1 AND tipo_empenho_financeiro = 1"),
                       {{"empenho", codigoEmpenho.trimmed()}});
+}
+
+bool ContaContabilFinanceiraDaEmpresa(const QString& codigoEmpenho, qint64 contaCorrente)
+{
+    return ks::Existe(QStringLiteral(R"SQL(/*PRG # 8204*/
+SELECT 1 FROM korva_ger.empenho e
+ WHERE e.codigo_empenho = :empenho AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1
+   AND EXISTS (SELECT 1 FROM korva_fis.conta_contabil c
+                WHERE c.conta = e.codigo_empenho
+                  AND pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 0
+                  AND c.codigo_empresa IN (SELECT cc.codigo_empresa FROM korva_fin.conta_corrente cc
+                                            WHERE cc.sequencial_conta_corrente = :conta
+                                           UNION
+                                           SELECT f.codigo_empresa FROM korva_fis.filial f
+                                             JOIN korva_fin.conta_corrente cc ON cc.codigo_empresa = f.codigo_empresa_filial
+                                            WHERE cc.sequencial_conta_corrente = :conta_filial)))SQL"),
+                      {{"empenho", codigoEmpenho.trimmed()}, {"conta", contaCorrente}, {"conta_filial", contaCorrente}});
+}
+
+qint64 EmpresaDaConta(qint64 contaCorrente)
+{
+    return ks::Valor(QStringLiteral("SELECT codigo_empresa FROM korva_fin.conta_corrente"
+                                    " WHERE sequencial_conta_corrente = :conta"),
+                     {{"conta", contaCorrente}})
+        .toLongLong();
 }
 
 std::optional<EmpenhoLido> LeEmpenho(const QString& codigoEmpenho)
@@ -409,6 +395,23 @@ QString EspecieDoHistorico(const std::optional<qint64>& codigo)
                                     " WHERE codigo_historico_bancario = :codigo"),
                      {{"codigo", Nulo(codigo)}})
         .toString();
+}
+
+QString TextoPesquisaEmpenhosDevolucao(bool planoContasUnificado)
+{
+    QString texto = QStringLiteral(R"SQL(/*PRG # 8204*/
+SELECT e.codigo_empenho "Código", e.descricao "Descrição"
+  FROM korva_ger.empenho e
+ WHERE e.ativo = 1 AND e.tipo_empenho_financeiro = 1 AND e.descricao like :WordSearch)SQL");
+    if (planoContasUnificado)
+        texto += QStringLiteral(R"SQL(
+   AND EXISTS (SELECT 1 FROM korva_fis.conta_contabil c
+                WHERE c.conta = e.codigo_empenho
+                  AND pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 0
+                  AND (c.codigo_empresa = CAST(:empresa AS numeric)
+                       OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
+                                                WHERE f.codigo_empresa_filial = CAST(:empresa_filial AS numeric)))))SQL");
+    return texto + QStringLiteral("\n ORDER BY e.descricao");
 }
 
 }  // namespace korva::liquidacao::credito::sql

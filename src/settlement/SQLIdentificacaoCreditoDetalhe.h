@@ -30,11 +30,10 @@ QString TextoChequesIdentificados();
 QString TextoDevolucoesCredito();
 
 // Taking a row out, each in one transaction: a title's link and its receipt
-// (so the title is open again, through the server's routine), a cheque's
-// link, a return's link (its movement is left to the database). False when
-// the row was no longer there.
+// (so the title is open again, through the server's routine), a return's
+// link (the database takes its debit movement with it). False when the row
+// was no longer there.
 bool ExcluiTituloIdentificado(qint64 idRecebimentoTitulo, qint64 idCreditoIdentificado);
-bool ExcluiChequeIdentificado(qint64 idCreditoIdentificadoCheque);
 bool ExcluiDevolucaoCredito(qint64 idCreditoIdentificadoDevolucao);
 
 // The bank movement the database gave the saved credit; none: nullopt.
@@ -81,15 +80,16 @@ qint64 IdentificaTitulo(const IdentificacaoTitulo& i);
 // date at the credit's own ('E'); no row counts as not.
 bool DataIdentificacaoNaEntrada(qint64 credito);
 
-// A cheque of a company the login may use that identifies no credit yet, by
-// its key; its value.
-std::optional<platform::Decimal> ChequeLivre(qint64 chave);
-// The cheque's link to the credit with its net value. The link's key.
-qint64 IdentificaCheque(qint64 credito, qint64 cheque, const platform::Decimal& valorLiquido);
 
 // What the return checks read.
 HistoricoDaDevolucao LeHistoricoDevolucao(const std::optional<qint64>& codigoHistorico);
 bool EmpenhoFinanceiroAtivo(const QString& codigoEmpenho);
+// Under a unified chart: an active financial commitment whose code is the
+// number of a leaf ledger account of the account's company, or of the company
+// it is a branch of.
+bool ContaContabilFinanceiraDaEmpresa(const QString& codigoEmpenho, qint64 contaCorrente);
+// The company of a current account (0: none).
+qint64 EmpresaDaConta(qint64 contaCorrente);
 struct EmpenhoLido {
     QString descricao;
     bool ativo = false, financeiro = false;
@@ -117,6 +117,10 @@ QString TextoPesquisaClientes();
 // credits, debit species.
 QString TextoPesquisaHistoricosDevolucao();
 QString TextoPesquisaEspeciesDevolucao();
+// Active financial commitments, "Código" and "Descrição", word search; under
+// a unified chart only those that are a leaf ledger account of the company
+// (:empresa) or of the company it is a branch of.
+QString TextoPesquisaEmpenhosDevolucao(bool planoContasUnificado);
 // A history's species (empty when no history has that code).
 QString EspecieDoHistorico(const std::optional<qint64>& codigo);
 

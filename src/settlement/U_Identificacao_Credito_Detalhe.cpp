@@ -20,6 +20,9 @@
 #include "src/settlement/SQLIdentificacaoCredito.h"
 #include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
 #include "src/settlement/SQLIdentificacaoTitulo.h"
+#include "src/settlement/ChequesIdentificacaoCredito.h"
+#include "src/settlement/SQLChequeIdentificado.h"
+#include "src/settlement/U_Identificacao_Credito.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
 #include "ui_U_Identificacao_Credito_Detalhe.h"
@@ -697,20 +700,33 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarChequeClick()
     const QString texto = edPesquisaCheque->text().trimmed();
     if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
         return;
-    const auto valor = sql::ChequeLivre(texto.toLongLong());
-    if (!valor) {
-        platform::ui::MessageDlg(QStringLiteral("Cheque Inexistente nesta empresa!"), platform::ui::mtError,
-                                 {platform::ui::mbOK});
+    const auto cheque = LocalizaChequeDoCredito(texto, Credito());
+    if (!cheque) {
         edPesquisaCheque->clear();
         edPesquisaCheque->setFocus();
         platform::Abort();
     }
     GravaCreditoAntesDaLinha();
-    if (ValidaTotalCredito(*valor))
-        platform::Abort();
-    sql::IdentificaCheque(Credito(), texto.toLongLong(), *valor);
+    CreditoDoCheque c;
+    c.credito = Credito();
+    c.movimento = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->AsLargeInt();
+    c.tipoBaixa = Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")));
+    c.dataCredito = MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date();
+    c.dataIdentificacao = edDataIdentificacaoCheque->Date();
+    c.ultrapassaCredito = [this](const Decimal& valor) { return ValidaTotalCredito(valor); };
+    // A refusal, or a failure (passed on), leaves the list as the database has it.
+    bool gravado = false;
+    try {
+        gravado = IdentificaChequeRapido(*cheque, c, this);
+    } catch (...) {
+        AbreCheques();
+        CalculaValorTotal();
+        throw;
+    }
     AbreCheques();
     CalculaValorTotal();
+    if (!gravado)
+        platform::Abort();
     AtualizaDataIdentificacao();
     edPesquisaCheque->clear();
     edPesquisaCheque->setFocus();
@@ -720,6 +736,7 @@ void TF_Identificacao_Credito_Detalhe::B_ExcluiChequeClick()
 {
     if (!Q_Cheque.Active() || Q_Cheque.IsEmpty() || !Pergunta(QStringLiteral("Deseja excluir registro?")))
         return;
+    // The link and the cheque's movement go together.
     sql::ExcluiChequeIdentificado(Q_Cheque.FieldByName(QStringLiteral("ID_CREDITO_IDENTIFICADO_CHEQUE"))->AsLargeInt());
     AbreCheques();
     AposExclusao();
@@ -737,6 +754,7 @@ void TF_Identificacao_Credito_Detalhe::B_AdicionaDevolucaoClick()
     dialogo.NumeroConta = MainTable->FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString();
     dialogo.NomeConta = MainTable->FieldByName(QStringLiteral("NOME_CONTA"))->AsString();
     dialogo.Data = RetornaDataServidor().date();
+    dialogo.PlanoContasUnificado = F_Identificacao_Credito && F_Identificacao_Credito->plano_contas_unificado == 1;
     dialogo.UltrapassaCredito = [this](const Decimal& valor) { return ValidaTotalCredito(valor); };
     dialogo.ShowModal();
     AbreDevolucoes();

@@ -6,7 +6,9 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "platform/ui/data/DateEdit.h"
 #include "src/settlement/SQLIdentificacaoCredito.h"
+#include "src/settlement/RegrasIdentificacaoCredito.h"
 #include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
+#include "platform/db/Query.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -52,21 +54,53 @@ TF_Identificacao_Credito_Detalhe_Devolucao::TF_Identificacao_Credito_Detalhe_Dev
     e_Data->setObjectName(QStringLiteral("e_Data"));
     form->addRow(QStringLiteral("Data"), e_Data);
     e_Valor = edit("e_Valor", "Valor");
-    e_Empenho = edit("e_Empenho", "Empenho");
+    e_Empenho = new QLineEdit(corpo);
+    e_Empenho->setObjectName(QStringLiteral("e_Empenho"));
+    b_empenho = new QToolButton(corpo);
+    b_empenho->setObjectName(QStringLiteral("b_empenho"));
+    b_empenho->setText(QStringLiteral("..."));
+    lbRotuloEmpenho = new QLabel(QStringLiteral("Empenho"), corpo);
+    lbRotuloEmpenho->setObjectName(QStringLiteral("lbRotuloEmpenho"));
+    auto* linhaEmpenho = new QHBoxLayout;
+    linhaEmpenho->addWidget(e_Empenho);
+    linhaEmpenho->addWidget(b_empenho);
+    form->addRow(lbRotuloEmpenho, linhaEmpenho);
     lbEmpenho = new QLabel(corpo);
     lbEmpenho->setObjectName(QStringLiteral("lbEmpenho"));
     form->addRow(QString(), lbEmpenho);
     e_Nominal = edit("e_Nominal", "Nominal");
+    e_Conta = comPesquisa("e_Conta", "Conta", "b_Conta", b_Conta);
     lbConta = new QLabel(corpo);
-    form->addRow(QStringLiteral("Conta"), lbConta);
+    lbConta->setObjectName(QStringLiteral("lbConta"));
+    form->addRow(QString(), lbConta);
     Layout()->addWidget(corpo);
     On(b_historico, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe_Devolucao::b_historicoClick);
     On(b_especie, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe_Devolucao::b_especieClick);
     On(e_Historico, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe_Devolucao::e_HistoricoExit);
     On(e_Empenho, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe_Devolucao::e_EmpenhoExit);
+    On(b_empenho, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe_Devolucao::b_empenhoClick);
+    // The payee is typed in capitals, as it is written.
+    On(e_Nominal, &QLineEdit::textEdited, [this](const QString& texto) {
+        const QString maiusculas = texto.toUpper();
+        if (maiusculas == texto)
+            return;
+        const int cursor = e_Nominal->cursorPosition();
+        e_Nominal->setText(maiusculas);
+        e_Nominal->setCursorPosition(cursor);
+    });
+    On(b_Conta, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe_Devolucao::b_ContaClick);
+    On(e_Conta, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe_Devolucao::e_ContaExit);
+    // F3 in the account edit always looks the account up.
+    new EventHandler(e_Conta, QEvent::KeyPress, [this](QEvent& e) {
+        if (static_cast<QKeyEvent&>(e).key() != Qt::Key_F3)
+            return false;
+        b_Conta->click();
+        return true;
+    });
     // F3 presses the lookup button while it is enabled.
     for (auto [campo, botao] : {std::pair<QLineEdit*, QToolButton*>{e_Historico, b_historico},
-                                std::pair<QLineEdit*, QToolButton*>{e_Especie, b_especie}})
+                                std::pair<QLineEdit*, QToolButton*>{e_Especie, b_especie},
+                                std::pair<QLineEdit*, QToolButton*>{e_Empenho, b_empenho}})
         new EventHandler(campo, QEvent::KeyPress, [botao = botao](QEvent& e) {
             if (static_cast<QKeyEvent&>(e).key() != Qt::Key_F3 || !botao->isEnabled())
                 return false;
@@ -102,9 +136,13 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::e_EmpenhoExit()
     lbEmpenho->setText(empenho ? empenho->descricao : QString());
     if (!empenho)
         return;  // an unknown code says nothing here; the save refuses it
-    const QString recusa = !empenho->ativo        ? QStringLiteral("Empenho desativado !!")
-                           : !empenho->financeiro ? QStringLiteral("Empenho não ativado para Financeiro !!")
-                                                  : QString();
+    const bool conta = PlanoContasUnificado;
+    const QString recusa = !empenho->ativo ? (conta ? QStringLiteral("Conta contábil desativada !!")
+                                                    : QStringLiteral("Empenho desativado !!"))
+                           : !empenho->financeiro
+                               ? (conta ? QStringLiteral("Conta contábil não ativada para Financeiro !!")
+                                        : QStringLiteral("Empenho não ativado para Financeiro !!"))
+                               : QString();
     if (recusa.isEmpty())
         return;
     MessageDlg(recusa, mtError, {mbOK});
@@ -124,10 +162,69 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::b_especieClick()
     e_Especie->setText(escolhido.toString());
 }
 
+void TF_Identificacao_Credito_Detalhe_Devolucao::b_empenhoClick()
+{
+    e_Empenho->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaEmpenhosDevolucao(PlanoContasUnificado));
+    for (const char* nome : {"empresa", "empresa_filial"})
+        if (platform::db::Param* empresa = F_PesquisaGlobal->Query.Params().FindParam(QLatin1String(nome)))
+            empresa->SetValue(empresa_);
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    e_Empenho->setText(escolhido.toString());
+    e_EmpenhoExit();
+}
+
+void TF_Identificacao_Credito_Detalhe_Devolucao::b_ContaClick()
+{
+    e_Conta->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaConta());
+    if (platform::db::Param* empresa = F_PesquisaGlobal->Query.Params().FindParam(QStringLiteral("empresa")))
+        empresa->SetValue(empresa_);
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    e_Conta->setText(escolhido.toString());
+    e_ContaExit();
+}
+
+void TF_Identificacao_Credito_Detalhe_Devolucao::e_ContaExit()
+{
+    const QString numero = e_Conta->text().trimmed();
+    ContaCorrente = 0;
+    NomeConta.clear();
+    lbConta->clear();
+    if (numero.isEmpty()) {
+        NumeroConta.clear();
+        e_Conta->clear();
+        return;
+    }
+    const auto conta = sql::ResolveConta(empresa_, numero, std::nullopt);
+    if (!conta) {
+        // The typed number stays; the rest of the account is cleared.
+        MessageDlg(kContaInvalida, mtError, {mbOK});
+        e_Conta->setFocus();
+        platform::Abort();
+    }
+    ContaCorrente = conta->sequencial;
+    NumeroConta = numero;
+    NomeConta = conta->nome;
+    lbConta->setText(NomeConta + QStringLiteral(" - ") + conta->codigoBanco + QStringLiteral(" ") + conta->nomeBanco
+                     + QStringLiteral(" - ") + conta->codigoAgencia + QStringLiteral(" ") + conta->nomeAgencia);
+}
+
 void TF_Identificacao_Credito_Detalhe_Devolucao::FormShow()
 {
     TFilter::FormShow();
-    lbConta->setText(NumeroConta + QStringLiteral(" - ") + NomeConta);
+    empresa_ = sql::EmpresaDaConta(ContaCorrente);
+    e_Conta->setText(NumeroConta);
+    lbConta->setText(NomeConta);
+    lbRotuloEmpenho->setText(PlanoContasUnificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     if (e_Data->Date().isNull())
         e_Data->SetDate(Data);
     e_Historico->setFocus();
@@ -152,7 +249,11 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::B_OKClick()
     d.historico = sql::LeHistoricoDevolucao(historico);
     d.tipoEspecie = sql::TipoEspecie(e_Especie->text());
     d.empenho = e_Empenho->text();
-    d.empenhoFinanceiroAtivo = !d.empenho.trimmed().isEmpty() && sql::EmpenhoFinanceiroAtivo(d.empenho);
+    d.planoContasUnificado = PlanoContasUnificado;
+    d.empenhoFinanceiroAtivo =
+        !d.empenho.trimmed().isEmpty()
+        && (PlanoContasUnificado ? sql::ContaContabilFinanceiraDaEmpresa(d.empenho, ContaCorrente)
+                                 : sql::EmpenhoFinanceiroAtivo(d.empenho));
     if (const auto motivo = RecusaDevolucao(d)) {
         recusa(*motivo);
         return;  // the dialog stays open

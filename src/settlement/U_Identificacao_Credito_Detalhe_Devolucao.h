@@ -30,6 +30,9 @@ public:
     qint64 ContaCorrente = 0;
     QString NumeroConta, NomeConta;
     QDate Data;
+    // The list window's unified chart of accounts: the commitment is then a
+    // ledger account, and the caption and messages say so.
+    bool PlanoContasUnificado = false;
     // The credit's ceiling with the return's value added: true when refused
     // (the caller has told the user).
     std::function<bool(const platform::Decimal&)> UltrapassaCredito;
@@ -37,6 +40,11 @@ public:
     void b_historicoClick();
     void e_HistoricoExit();
     void b_especieClick();
+    void b_empenhoClick();
+    void b_ContaClick();
+    // The active account of the typed number in the credit's company; an
+    // empty number clears the account, one that matches none is refused.
+    void e_ContaExit();
     // The commitment's description; an inactive one, or one not for finance, is refused.
     void e_EmpenhoExit();
     void B_OKClick() override;
@@ -51,12 +59,17 @@ public:
     QLineEdit* e_Nominal = nullptr;
     QLabel* lbConta = nullptr;
     QLabel* lbEmpenho = nullptr;
+    QLabel* lbRotuloEmpenho = nullptr;
     QToolButton* b_historico = nullptr;
     QToolButton* b_especie = nullptr;
+    QToolButton* b_empenho = nullptr;
+    QToolButton* b_Conta = nullptr;
+    QLineEdit* e_Conta = nullptr;
 
 protected:
     void FormShow() override;
 
 private:
+    qint64 empresa_ = 0;  // the company of the credit's account
     std::optional<platform::Decimal> ValorDigitado() const;
 };

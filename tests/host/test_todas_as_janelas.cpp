@@ -100,6 +100,7 @@
 #include "src/settlement/U_AdicionarTituloPagar.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
+#include "src/settlement/U_DataMovimentoCheque.h"
 #include "src/settlement/U_LiquidacaoTitulo_ImprimeRecibo.h"
 #include "src/printing/U_ImprimeDocumento.h"
 #include "src/printing/U_eDocImpressaoDocumentos.h"
@@ -343,6 +344,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     static platform::db::DataSource creditos;
     Cria<TF_Identificacao_Credito_Detalhe>(creditos, nullptr);
     Cria<TF_Identificacao_Credito_Detalhe_Devolucao>(nullptr);
+    Cria<TF_DataMovimentoCheque>(nullptr);
     // No export shows the credit list: it and its report window are made here.
     if (auto* listaCreditos = Cria<TF_Identificacao_Credito>(nullptr))
         Cria<TF_Rel_Identificacao_credito>(listaCreditos->Relatorios(), nullptr);

@@ -21,6 +21,7 @@
 #include "src/settlement/RegrasIdentificacaoTitulo.h"
 #include "src/settlement/RelatoriosIdentificacaoCredito.h"
 #include "src/settlement/SQLIdentificacaoTitulo.h"
+#include "src/settlement/U_DataMovimentoCheque.h"
 #include "src/settlement/U_Identificacao_Credito.h"
 #include "src/settlement/U_Rel_Identificacao_credito.h"
 
@@ -56,6 +57,7 @@ namespace {
 const char* const kCreditos = R"SQL(
 TRUNCATE korva_fin.credito_indefinido, korva_fin.credito_identificado, korva_fin.credito_identificado_cheque,
          korva_fin.credito_identificado_devolucao, korva_fin.movimento_bancario, korva_fin.recebimento_titulo, korva_fin.cheque_pre,
+         korva_fin.movimento_cheque_pre,
          korva_fin.tipo_baixa, korva_fin.especie_movimento CASCADE;
 INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (2, 'Banco', 'B', 1);
 INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES (5, 'Depósito', 'C'), (6, 'Tarifa', 'D');
@@ -81,8 +83,8 @@ INSERT INTO korva_fin.credito_indefinido (sequencial_credito_indefinido, tipo, s
 INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,
                                           sequencial_movimento_bancario, valor_liquido) VALUES (700, 1, 9002, 50.00);
 INSERT INTO korva_fin.credito_identificado VALUES (1, 2, 700);
-INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, valor)
-     VALUES (9100, 10, DATE '2024-05-10', 20.00);
+INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, valor, origem)
+     VALUES (9100, 10, DATE '2024-05-10', 20.00, 'R');
 INSERT INTO korva_fin.credito_identificado_devolucao VALUES (1, 2, 9100);
 INSERT INTO korva_fin.credito_identificado_cheque VALUES (1, 5, 55, 60.00);
 )SQL";
@@ -1368,8 +1370,29 @@ TEST_F(DetalheCreditoTeste, ChequeEDevolucaoSaemSoPeloVinculo)
     });
     janela_->AlteraRegistro(creditos_);
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_identificado_devolucao"), "0");
-    // The return's movement is left to the database.
-    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 9100"), "1");
+    // The database takes the return's debit movement with its link: no orphan debit stays.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 9100"), "0");
+}
+
+TEST_F(DetalheCreditoTeste, LinkDeUmaDevolucaoLevaSoOMovimentoDaDevolucao)
+{
+    // A link to a movement that is not a return's (the credit's own, ORIGEM
+    // other than 'R') leaves that movement; a return's goes with its link.
+    struct Caso {
+        const char* origem;
+        const char* restam;
+    };
+    for (const Caso c : {Caso{"R", "0"}, Caso{"B", "1"}, Caso{"M", "1"}}) {
+        SCOPED_TRACE(c.origem);
+        Executa(QStringLiteral("INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario,"
+                               " sequencial_conta_corrente, data, valor, origem) VALUES (9200, 10, DATE '2024-05-10', 5.00, '%1');"
+                               "INSERT INTO korva_fin.credito_identificado_devolucao VALUES (9200, 2, 9200);"
+                               "DELETE FROM korva_fin.credito_identificado_devolucao WHERE id_credito_identificado_devolucao = 9200")
+                    .arg(QLatin1String(c.origem)));
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 9200"),
+                  c.restam);
+        Executa("DELETE FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 9200");
+    }
 }
 
 TEST_F(DetalheCreditoTeste, ClienteForaDaRaizEDaRedeBloqueiaGravaESair)
@@ -1911,15 +1934,75 @@ TEST_F(DetalheCreditoTeste, DataDeIdentificacaoDeHojeOuDaEntradaDoCredito)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6105"), "0");
 }
 
+TEST_F(DetalheCreditoTeste, DevolucaoPelaContaDigitadaEContaContabilNoPlanoUnificado)
+{
+    // Company 1 keeps commitment 3101 as a leaf ledger account once 7101 exists;
+    // 5101 is inactive.
+    Executa("INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho)"
+            " VALUES ('5101', 'Inativo', 0, 1, 1) ON CONFLICT DO NOTHING");
+    Executa("SELECT setval('korva_fin.sq_credito_identificado_devolucao', 100)");  // past the fixture's link
+    TF_Identificacao_Credito_Detalhe_Devolucao dialogo;
+    dialogo.Credito = 1;
+    dialogo.ContaCorrente = 10;
+    dialogo.NumeroConta = QStringLiteral("12345");
+    dialogo.Data = QDate(2024, 5, 10);
+    dialogo.PlanoContasUnificado = true;
+    QString rotulo, contaGravada;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe_Devolucao>([&](TF_Identificacao_Credito_Detalhe_Devolucao& d) {
+        rotulo = d.lbRotuloEmpenho->text();
+        QTest::keyClicks(d.e_Nominal, QStringLiteral("silva"));
+        EXPECT_EQ(d.e_Nominal->text(), QStringLiteral("SILVA"));
+        // The account exit: empty clears all, unknown keeps the number only, known takes it.
+        struct Caso {
+            const char* numero;
+            bool recusa;
+            qint64 conta;
+            const char* fica;
+        };
+        for (const Caso c : {Caso{"", false, 0, ""}, Caso{"99999", true, 0, "99999"}, Caso{"12345", false, 10, "12345"}}) {
+            SCOPED_TRACE(c.numero);
+            d.e_Conta->setText(QLatin1String(c.numero));
+            if (c.recusa)
+                EXPECT_THROW(d.e_ContaExit(), platform::EAbort);
+            else
+                d.e_ContaExit();
+            EXPECT_EQ(d.ContaCorrente, c.conta);
+            EXPECT_EQ(d.e_Conta->text(), QLatin1String(c.fica));
+        }
+        d.e_Empenho->setText(QStringLiteral("5101"));
+        EXPECT_THROW(d.e_EmpenhoExit(), platform::EAbort);
+        d.e_Historico->setText(QStringLiteral("31"));
+        d.e_Especie->setText(QStringLiteral("6"));
+        d.e_Valor->setText(QStringLiteral("10,00"));
+        d.e_Empenho->setText(QString());
+        d.B_OKClick();
+        d.e_Empenho->setText(QStringLiteral("3101"));
+        d.B_OKClick();  // no such ledger account of the company
+        Executa("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)"
+                " VALUES (7101, 1, '3101', 'Devoluções')");
+        d.B_OKClick();
+        contaGravada = Valor("SELECT sequencial_conta_corrente || '/' || valor FROM korva_fin.movimento_bancario"
+                             " WHERE origem = 'R' AND codigo_empenho = '3101' AND sequencial_movimento_bancario <> 9100");
+        return d.GetModalResult();
+    });
+    EXPECT_EQ(dialogo.ShowModal(), platform::ui::mrOk);
+    EXPECT_EQ(rotulo, QStringLiteral("Conta Contábil"));
+    const QStringList esperado{kContaInvalida, QStringLiteral("Conta contábil desativada !!"), kDevolucaoSemContaContabil,
+                               kDevolucaoContaContabilInvalida};
+    EXPECT_EQ(dialogos_->Texts(), esperado);
+    EXPECT_EQ(contaGravada, QStringLiteral("10/10.00"));
+}
+
 TEST_F(DetalheCreditoTeste, DevolucaoSaiDaContaDoCreditoAteOValorDele)
 {
     // Credit 1 (100.00) of account 10; history 31 is a debit ("Tarifa", species 6).
+    // Movement 9100 is credit 2's return.
     Executa("INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho)"
             " VALUES ('5101', 'Inativo', 0, 1, 1), ('6101', 'Não financeiro', 1, 0, 1)");
     AbreCredito(1);
     const auto devolucoes = [&] {
         return Valor("SELECT count(*) FROM korva_fin.credito_identificado_devolucao WHERE sequencial_credito_indefinido = 1")
-               + Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE origem = 'R'");
+               + Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE origem = 'R' AND sequencial_movimento_bancario <> 9100");
     };
     auto preenche = [](TF_Identificacao_Credito_Detalhe_Devolucao& d, const char* historico, const char* valor) {
         d.e_Historico->setText(QLatin1String(historico));
@@ -1942,7 +2025,7 @@ TEST_F(DetalheCreditoTeste, DevolucaoSaiDaContaDoCreditoAteOValorDele)
         f.B_AdicionaDevolucao->click();
         EXPECT_EQ(devolucoes(), "00");
         dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe_Devolucao>([&](TF_Identificacao_Credito_Detalhe_Devolucao& d) {
-            EXPECT_EQ(d.lbConta->text().left(5), QStringLiteral("12345"));
+            EXPECT_EQ(d.e_Conta->text(), QStringLiteral("12345"));
             // A typed history brings its species; one that does not exist clears it.
             d.e_Historico->setText(QStringLiteral("31"));
             d.e_HistoricoExit();
@@ -2004,7 +2087,7 @@ TEST_F(DetalheCreditoTeste, DevolucaoSaiDaContaDoCreditoAteOValorDele)
     EXPECT_EQ(dialogos_->Texts(), esperado);
     EXPECT_EQ(pendente, QStringLiteral("70,00"));
     EXPECT_EQ(Valor("SELECT valor || '/' || sequencial_conta_corrente || '/' || codigo_historico || '/' || nominal"
-                    "  FROM korva_fin.movimento_bancario WHERE origem = 'R'"),
+                    "  FROM korva_fin.movimento_bancario WHERE origem = 'R' AND sequencial_movimento_bancario <> 9100"),
               "30.00/10/31/SILVA CARNES");
     // A return leaves the identification date alone.
     EXPECT_EQ(DoCredito("data_identificacao", 1), "-");
@@ -2012,38 +2095,167 @@ TEST_F(DetalheCreditoTeste, DevolucaoSaiDaContaDoCreditoAteOValorDele)
 
 TEST_F(DetalheCreditoTeste, BaixarChequeIdentificaPeloValorDoCheque)
 {
-    // Credit 1 (100.00); cheques 81 (100.00) and 82 (150.00) of company 1; cheque 55 is credit 5's already.
-    Executa("INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa) VALUES"
-            " (81, '000081', 100.00, 1), (82, '000082', 150.00, 1), (55, '000055', 60.00, 1)");
+    // Credit 1 (100.00 of 01/05/2024); cheques 81 (100.00) and 82 (150.00) of
+    // company 1; cheque 55 already settled by a movement on credit 5.
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT (codigo_empresa) DO NOTHING;"
+            "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa) VALUES"
+            " (81, '000081', 100.00, 1), (82, '000082', 150.00, 1), (55, '000055', 60.00, 1);"
+            "INSERT INTO korva_fin.movimento_cheque_pre (sequencial_movimento_bancario, sequencial_cheque_pre,"
+            " valor_bruto, valor_liquido, data) VALUES (9005, 55, 60.00, 60.00, DATE '2024-05-09')");
+    EXPECT_EQ(Valor("SELECT valor_baixado || '|' || data_baixa FROM korva_fin.cheque_pre WHERE sequencial_cheque_pre = 55"),
+              "60.00|2024-05-09");
     AbreCredito(1);
     const auto vinculos = [&] {
         return Valor("SELECT count(*) FROM korva_fin.credito_identificado_cheque WHERE sequencial_credito_indefinido = 1");
     };
+    const auto movimentos = [&] {
+        return Valor("SELECT count(*) FROM korva_fin.movimento_cheque_pre WHERE sequencial_movimento_bancario = 9001");
+    };
     dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
         f.pcIdentificacao->setCurrentIndex(1);
-        for (const char* chave : {"999", "55", "82"}) {
+        for (const char* chave : {"999", "abc", "55", "82"}) {
             f.edPesquisaCheque->setText(QLatin1String(chave));
             f.B_BaixarCheque->click();
             EXPECT_EQ(vinculos(), "0") << chave;
         }
         {
+            // The link fails after the cheque's movement was written: neither stays.
             korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_identificado_cheque"));
             f.edPesquisaCheque->setText(QStringLiteral("81"));
             f.B_BaixarCheque->click();
+            EXPECT_TRUE(f.Q_Cheque.IsEmpty());
         }
         EXPECT_EQ(vinculos(), "0");
+        EXPECT_EQ(movimentos(), "0");
         f.edPesquisaCheque->setText(QStringLiteral("81"));
         f.B_BaixarCheque->click();
         EXPECT_EQ(f.Q_Cheque.RecordCount(), 1);
         EXPECT_EQ(f.lbValorPendente->text(), QStringLiteral("0,00"));
+        EXPECT_TRUE(f.edPesquisaCheque->text().isEmpty());
         return platform::ui::mrCancel;
     });
     janela_->AlteraRegistro(creditos_);
     const QStringList esperado{QStringLiteral("Cheque Inexistente nesta empresa!"),
+                               QStringLiteral("Cheque Inexistente nesta empresa!"),
                                QStringLiteral("Cheque Inexistente nesta empresa!"), kTotalUltrapassa};
-    EXPECT_EQ(dialogos_->Texts().mid(0, 3), esperado);
+    EXPECT_EQ(dialogos_->Texts().mid(0, 4), esperado);
     EXPECT_EQ(vinculos(), "1");
+    // The movement on the credit's bank movement at the identification date;
+    // the database settles the cheque from it.
+    EXPECT_EQ(Valor("SELECT m.valor_bruto || '|' || m.valor_liquido || '|' || m.data || '|' || m.tipo || '|' ||"
+                    "       m.codigo_tipo_baixa || '|' || c.sequencial_movimento_bancario || '|' || c.valor_liquido"
+                    "  FROM korva_fin.movimento_cheque_pre m JOIN korva_fin.credito_identificado_cheque c"
+                    "    ON c.sequencial_cheque_pre = m.sequencial_cheque_pre WHERE m.sequencial_cheque_pre = 81"),
+              "100.00|100.00|2024-05-10|1|2|9001|100.00");
+    EXPECT_EQ(Valor("SELECT valor_baixado || '|' || data_baixa FROM korva_fin.cheque_pre WHERE sequencial_cheque_pre = 81"),
+              "100.00|2024-05-10");
     EXPECT_EQ(DoCredito("data_identificacao::date", 1), "2024-05-10");
+}
+
+TEST_F(DetalheCreditoTeste, JuroDoChequeNaDataDoCreditoEExclusaoLevaOMovimento)
+{
+    // Cheque 84: 50.00 due 26/04/2024, 2.50 a day late: 12.50 at the credit's
+    // 01/05/2024 (62.50 updated), whatever the identification date.
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT (codigo_empresa) DO NOTHING;"
+            "UPDATE korva_fin.parametros SET rec_acrescimo1 = 501, rec_acrescimo2 = 502 WHERE codigo_empresa = 1;"
+            "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa,"
+            " data_vencimento, mora_diaria) VALUES (84, '000084', 50.00, 1, DATE '2024-04-26', 2.50)");
+    EXPECT_EQ(Valor("SELECT pkg_cheque_pre.valor_aberto(84, DATE '2024-05-01') || '|' ||"
+                    "       pkg_cheque_pre.valor_atualizado(84, DATE '2024-05-01')"),
+              "50.00|62.50");
+    struct Caso {
+        int calcular, moraNoAcrescimo1;
+        const char* esperado;  // net|surcharge 1|its account|surcharge 2|its account
+    };
+    const Caso casos[] = {
+        {1, 1, "62.50|12.50|501|0.00|-"},
+        {1, 0, "62.50|0.00|-|12.50|502"},
+        {0, 1, "50.00|0.00|-|0.00|-"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.calcular) + "/" + std::to_string(c.moraNoAcrescimo1));
+        Executa(QStringLiteral("UPDATE korva_fin.tipo_baixa SET calcular_juro = %1 WHERE codigo_tipo_baixa = 2;"
+                               "UPDATE korva_fin.parametros SET rec_acrescimo1_mora = %2 WHERE codigo_empresa = 1")
+                    .arg(c.calcular)
+                    .arg(c.moraNoAcrescimo1));
+        AbreCredito(1);
+        QString gravado, depoisDaExclusao;
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            f.pcIdentificacao->setCurrentIndex(1);
+            f.edPesquisaCheque->setText(QStringLiteral("84"));
+            f.B_BaixarCheque->click();
+            gravado = Valor("SELECT valor_liquido || '|' || acrescimo1 || '|' || coalesce(conta_acrescimo1::text, '-')"
+                            "  || '|' || acrescimo2 || '|' || coalesce(conta_acrescimo2::text, '-')"
+                            "  FROM korva_fin.movimento_cheque_pre WHERE sequencial_cheque_pre = 84");
+            dialogos_->Answer(platform::ui::mrYes);
+            f.B_ExcluiCheque->click();
+            depoisDaExclusao = Valor("SELECT (SELECT count(*) FROM korva_fin.movimento_cheque_pre) || '|' ||"
+                                     "       (SELECT count(*) FROM korva_fin.credito_identificado_cheque"
+                                     "         WHERE sequencial_cheque_pre = 84) || '|' ||"
+                                     "       coalesce((SELECT data_baixa::text FROM korva_fin.cheque_pre"
+                                     "                  WHERE sequencial_cheque_pre = 84), 'aberto')");
+            return platform::ui::mrCancel;
+        });
+        janela_->AlteraRegistro(creditos_);
+        EXPECT_EQ(gravado, QLatin1String(c.esperado));
+        EXPECT_EQ(depoisDaExclusao, QStringLiteral("0|0|aberto"));
+    }
+}
+
+TEST_F(DetalheCreditoTeste, ChequeDeOutraMoedaOuMovidoDepoisNaoSeBaixa)
+{
+    // Account 10 in currency 1; cheque 85 in currency 9; cheque 86 (100.00)
+    // last moved on 11/05/2024 for 10.00 on credit 2's movement.
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT (codigo_empresa) DO NOTHING;"
+            "UPDATE korva_fin.conta_corrente SET codigo_indice = 1 WHERE sequencial_conta_corrente = 10;"
+            "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa, codigo_indice)"
+            " VALUES (85, '000085', 40.00, 1, 9), (86, '000086', 100.00, 1, 1);"
+            "INSERT INTO korva_fin.movimento_cheque_pre (sequencial_movimento_bancario, sequencial_cheque_pre,"
+            " valor_bruto, valor_liquido, data) VALUES (9002, 86, 10.00, 10.00, DATE '2024-05-11')");
+    AbreCredito(1);
+    const auto naCredito = [&] {
+        return Valor("SELECT count(*) FROM korva_fin.movimento_cheque_pre WHERE sequencial_movimento_bancario = 9001")
+               + "|"
+               + Valor("SELECT count(*) FROM korva_fin.credito_identificado_cheque WHERE sequencial_credito_indefinido = 1");
+    };
+    QString depoisDoNao;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(1);
+        f.edPesquisaCheque->setText(QStringLiteral("85"));
+        f.B_BaixarCheque->click();
+        EXPECT_TRUE(f.edPesquisaCheque->text().isEmpty());
+        EXPECT_EQ(naCredito(), QStringLiteral("0|0"));
+        // Identified on 10/05, before its last movement: No gives up. Its values
+    // are those at the credit's date, before that movement.
+        f.edPesquisaCheque->setText(QStringLiteral("86"));
+        dialogos_->Answer(platform::ui::mrNo);
+        f.B_BaixarCheque->click();
+        depoisDoNao = naCredito();
+        // Yes asks the date: the day of the last movement passes.
+        f.edPesquisaCheque->setText(QStringLiteral("86"));
+        dialogos_->Answer(platform::ui::mrYes);
+        dialogos_->AnswerModal<TF_DataMovimentoCheque>([](TF_DataMovimentoCheque& d) {
+            EXPECT_EQ(d.e_Data->Date(), QDate(2024, 5, 10));
+            d.e_Data->SetDate(QDate(2024, 5, 11));
+            d.B_OKClick();
+            return platform::ui::mrOk;
+        });
+        f.B_BaixarCheque->click();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    const QStringList textos = dialogos_->Texts();
+    ASSERT_GE(textos.size(), 4);
+    EXPECT_EQ(textos[0], QStringLiteral("Moeda do Cheque e da Conta Corrente devem ser iguais !"));
+    EXPECT_EQ(textos[1], QStringLiteral("A última data de movimentação deste cheque (11/05/2024)\r"
+                                        "é maior do que a data do crédito (10/05/2024)\r"
+                                        "Deseja informar uma data válida ?"));
+    EXPECT_EQ(textos[2], QStringLiteral("Data do movimento inválida. Baixa não efetuada."));
+    EXPECT_EQ(textos[3], textos[1]);
+    EXPECT_EQ(depoisDoNao, QStringLiteral("0|0"));
+    EXPECT_EQ(Valor("SELECT data || '|' || valor_bruto FROM korva_fin.movimento_cheque_pre"
+                    " WHERE sequencial_movimento_bancario = 9001 AND sequencial_cheque_pre = 86"),
+              "2024-05-11|100.00");
 }
 
 TEST_F(DetalheCreditoTeste, F3SoPesquisaComOBotaoHabilitado)

@@ -1,3 +1,4 @@
+#include "src/settlement/RegrasChequeIdentificado.h"
 #include "src/settlement/RegrasDevolucaoCredito.h"
 #include "src/settlement/RegrasIdentificacaoCredito.h"
 
@@ -175,6 +176,43 @@ TEST(RegrasIdentificacaoCredito, DevolucaoRecusadaNaOrdemDosTestes)
         DevolucaoAGravar d = valida;
         c.muda(d);
         EXPECT_EQ(RecusaDevolucao(d), c.recusa) << c.nome;
+    }
+    // Under a unified chart of accounts the commitment is spoken of as a ledger account.
+    DevolucaoAGravar unificado = valida;
+    unificado.planoContasUnificado = true;
+    EXPECT_EQ(RecusaDevolucao(unificado), std::nullopt);
+    unificado.empenhoFinanceiroAtivo = false;
+    EXPECT_EQ(RecusaDevolucao(unificado), kDevolucaoContaContabilInvalida);
+    unificado.empenho.clear();
+    EXPECT_EQ(RecusaDevolucao(unificado), kDevolucaoSemContaContabil);
+}
+
+TEST(RegrasIdentificacaoCredito, JuroDoChequeSoComCalculoESuaContaPeloParametro)
+{
+    const Decimal aberto = Decimal::Parse(u"100.00");
+    struct Caso {
+        const char* nome;
+        bool calcular, moraNoAcrescimo1;
+        const char* atualizado;
+        const char *liquido, *acrescimo1, *acrescimo2;
+    };
+    const Caso casos[] = {
+        {"interest in surcharge 1", true, true, "112.50", "112.50", "12.50", "0"},
+        {"interest in surcharge 2", true, false, "112.50", "112.50", "0", "12.50"},
+        {"no interest charged", false, true, "112.50", "100.00", "0", "0"},
+        {"not late", true, true, "100.00", "100.00", "0", "0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto v = ValoresDoChequeIdentificado({aberto, Decimal::Parse(QString::fromLatin1(c.atualizado)),
+                                                    c.calcular, c.moraNoAcrescimo1});
+        EXPECT_EQ(v.bruto, aberto);
+        EXPECT_EQ(v.liquido, Decimal::Parse(QString::fromLatin1(c.liquido)));
+        EXPECT_EQ(v.acrescimo1, Decimal::Parse(QString::fromLatin1(c.acrescimo1)));
+        EXPECT_EQ(v.acrescimo2, Decimal::Parse(QString::fromLatin1(c.acrescimo2)));
+        EXPECT_EQ(v.contaAcrescimo1, v.acrescimo1 > Decimal());
+        EXPECT_EQ(v.contaAcrescimo2, v.acrescimo2 > Decimal());
+        EXPECT_EQ(v.desconto1 + v.desconto2, Decimal());
     }
 }
 

@@ -19,5 +19,7 @@ CREATE TABLE korva_fin.tipo_baixa (
     -- 1: settling with the kind checks the client's advances.
     exibir_alerta_adiantamento numeric(1),
     -- 1: a payment of this kind asks for its receipt number.
-    informar_numero_recibo     numeric(1) DEFAULT 0
+    informar_numero_recibo     numeric(1) DEFAULT 0,
+    -- 1: a cheque settled by the kind is taken at its updated value (interest).
+    calcular_juro          numeric(1) DEFAULT 0
 );
