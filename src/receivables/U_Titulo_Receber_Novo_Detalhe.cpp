@@ -38,6 +38,7 @@
 
 #include "ui_U_Titulo_Receber_Novo_Detalhe.h"
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -251,8 +252,19 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     paginaNegociacao = std::make_unique<PaginaNegociacao>(*ui_->tsNegociacao);
     paginaConversao = std::make_unique<PaginaConversao>(*ui_->tsConversao);
     paginaBoleto = std::make_unique<PaginaBoleto>(*ui_->tsBoleto);
+    paginaBoleto->OnAcao = [this](PaginaBoleto::Acao acao) {
+        switch (acao) {
+        case PaginaBoleto::Acao::Visualiza: btnVisualizaBoletoClick(); break;
+        case PaginaBoleto::Acao::Envia: btnEnviaClick(); break;
+        case PaginaBoleto::Acao::Atualizar: btnNovoBoletoClick(); break;
+        case PaginaBoleto::Acao::Substituir: btnSubstituirBoletoClick(); break;
+        case PaginaBoleto::Acao::Complementar: btnComplementarClick(); break;
+        }
+    };
     paginaComissao = std::make_unique<PaginaComissao>(*ui_->tsComissao);
     paginaSerasa = new PaginaSerasa(*ui_->tsSerasa);
+    On(paginaSerasa->btnVisualizaBoletoSerasa, &QToolButton::clicked, this,
+       &TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick);
     paginaLucrosPerdas = new PaginaLucrosPerdas(*ui_->tsLucrosPerdas, DS_Titulo_Receber, [this] { SaidaIndiceLucroPerda(); });
     comissaoAgentes = new ComissaoAgentesTitulo(ui_->tsComissao);
     ui_->tsComissao->layout()->addWidget(comissaoAgentes);
@@ -608,8 +620,10 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
     const QVariant chave = Valor(Titulo().FieldByName("CHAVE"));
     if (PageControl1->currentWidget() == ui_->tsComentarios)
         paginaComentarios->Abre();
-    if (PageControl1->currentWidget() == ui_->tsBoleto)
+    if (PageControl1->currentWidget() == ui_->tsBoleto) {
         paginaBoleto->Atualiza(chave, Valor(Titulo().FieldByName("ID_ESPECIE_COBRANCA")));
+        paginaBoleto->AbreBoletos(chave.toLongLong());
+    }
     if (PageControl1->currentWidget() == ui_->tsConversao)
         paginaConversao->Abre(chave);
     if (PageControl1->currentWidget() == ui_->tsSerasa)
