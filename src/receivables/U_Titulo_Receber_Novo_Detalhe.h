@@ -131,8 +131,6 @@ public:
     std::function<bool(QObject& dono, qint64 titulo, bool habilitaValorDocumento)> EmissaoBoleto;
     // The list's batch run for the current title (batch mode of "Atualizar").
     std::function<void(TF_Titulo_Receber_Novo_Detalhe&)> EmissaoBoletoLote;
-    bool vMostrouTelaImpressaoBoleto = false;
-    bool vErroHomologacao = false;
 
     // What the list's rules ask of the window.
     bool Mostrando() const override;

@@ -10,7 +10,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/receivables/ContaCorrenteTitulo.h"
-#include "src/receivables/RegrasBoletoTitulo.h"
+#include "src/receivables/RegrasBoletoPagina.h"
 #include "src/receivables/SQLBoletoTitulo.h"
 
 #include <QDateEdit>
@@ -23,7 +23,7 @@
 #include <QToolButton>
 
 namespace bc = korva::titulo_receber::boleto_complementar;
-namespace bol = korva::titulo_receber::boleto;
+namespace bol = korva::titulo_receber::boleto_pagina;
 using platform::ui::MessageDlg;
 using platform::ui::mbOK;
 using platform::ui::mtInformation;

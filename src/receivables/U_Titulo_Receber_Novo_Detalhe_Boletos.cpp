@@ -13,7 +13,7 @@
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/receivables/PaginaBoleto.h"
 #include "src/receivables/PaginaSerasa.h"
-#include "src/receivables/RegrasBoletoTitulo.h"
+#include "src/receivables/RegrasBoletoPagina.h"
 #include "src/receivables/SQLBoletoTitulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "src/records/receivables/TituloReceber.h"
@@ -24,7 +24,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-namespace bol = korva::titulo_receber::boleto;
+namespace bol = korva::titulo_receber::boleto_pagina;
 namespace sqlb = korva::titulo_receber::sql_boleto;
 using platform::ui::MessageDlg;
 using platform::ui::mbOK;

@@ -12,7 +12,7 @@
 
 // The rules of a title's boleto page and of the substitute or complementary
 // boleto dialog, without a window or a database.
-namespace korva::titulo_receber::boleto {
+namespace korva::titulo_receber::boleto_pagina {
 
 // A message that ends an operation, with its box kind.
 struct Recusa {
@@ -92,4 +92,4 @@ QDate VencimentoProposto(const QDate& hoje, const QDate& vencimentoOrigem);
 enum class OpcaoValor { Aberto, Atualizado };
 QString TipoValor(OpcaoValor opcao);
 
-}  // namespace korva::titulo_receber::boleto
+}  // namespace korva::titulo_receber::boleto_pagina

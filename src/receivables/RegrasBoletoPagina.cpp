@@ -1,8 +1,8 @@
-#include "src/receivables/RegrasBoletoTitulo.h"
+#include "src/receivables/RegrasBoletoPagina.h"
 
 #include <QFileInfo>
 
-namespace korva::titulo_receber::boleto {
+namespace korva::titulo_receber::boleto_pagina {
 
 using platform::ui::mtError;
 using platform::ui::mtInformation;
@@ -194,4 +194,4 @@ QDate VencimentoProposto(const QDate& hoje, const QDate& vencimentoOrigem)
 
 QString TipoValor(OpcaoValor opcao) { return opcao == OpcaoValor::Aberto ? QStringLiteral("VA") : QStringLiteral("VT"); }
 
-}  // namespace korva::titulo_receber::boleto
+}  // namespace korva::titulo_receber::boleto_pagina

@@ -1,12 +1,12 @@
 // The rules of a title's boleto page and of the substitute or complementary
 // boleto dialog.
-#include "src/receivables/RegrasBoletoTitulo.h"
+#include "src/receivables/RegrasBoletoPagina.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
 
-using namespace korva::titulo_receber::boleto;
+using namespace korva::titulo_receber::boleto_pagina;
 using platform::Decimal;
 
 namespace {
@@ -25,7 +25,7 @@ SituacaoConversao Situacao(bool recebimento, int retirada, const char* atualizad
 
 }  // namespace
 
-TEST(RegrasBoleto, SubstitutoEComplementarPorRecebimentoRetiradaESaldo)
+TEST(RegrasPaginaBoleto, SubstitutoEComplementarPorRecebimentoRetiradaESaldo)
 {
     struct Caso {
         TipoBoletoNovo tipo;
@@ -66,7 +66,7 @@ TEST(RegrasBoleto, SubstitutoEComplementarPorRecebimentoRetiradaESaldo)
     }
 }
 
-TEST(RegrasBoleto, TituloNascidoDeBoletoNaoGanhaOutroEAborta)
+TEST(RegrasPaginaBoleto, TituloNascidoDeBoletoNaoGanhaOutroEAborta)
 {
     for (const auto tipo : {TipoBoletoNovo::Substituto, TipoBoletoNovo::Complementar}) {
         const Decisao d = DecideConversao(tipo, Situacao(true, 1, "10.00", true));
@@ -83,14 +83,14 @@ TEST(RegrasBoleto, TituloNascidoDeBoletoNaoGanhaOutroEAborta)
               QStringLiteral("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!"));
 }
 
-TEST(RegrasBoleto, NovoBoletoRecusaRecebimentoAntesDeValorModificado)
+TEST(RegrasPaginaBoleto, NovoBoletoRecusaRecebimentoAntesDeValorModificado)
 {
     EXPECT_FALSE(RecusaNovoBoleto(false, false));
     EXPECT_EQ(RecusaNovoBoleto(true, true)->texto, QString::fromUtf8(kRecusaRecebimento));
     EXPECT_EQ(RecusaNovoBoleto(false, true)->texto, QString::fromUtf8(kRecusaValorModificado));
 }
 
-TEST(RegrasBoleto, RemessaAbertaSoSemDataESemUsuario)
+TEST(RegrasPaginaBoleto, RemessaAbertaSoSemDataESemUsuario)
 {
     EXPECT_EQ(*RecusaRemessaAberta(QVariant(), QVariant(), 15),
               QStringLiteral("Atenção! Não é possivel visualizar o boleto pois a remessa 15 ainda não foi fechada. Por "
@@ -99,7 +99,7 @@ TEST(RegrasBoleto, RemessaAbertaSoSemDataESemUsuario)
     EXPECT_FALSE(RecusaRemessaAberta(QVariant(), QStringLiteral("COBRANCA"), 15));
 }
 
-TEST(RegrasBoleto, NomeDoArquivoGuardaSoAUltimaParte)
+TEST(RegrasPaginaBoleto, NomeDoArquivoGuardaSoAUltimaParte)
 {
     const std::pair<const char*, const char*> casos[] = {
         {"boleto_21.pdf", "boleto_21.pdf"},
@@ -114,7 +114,7 @@ TEST(RegrasBoleto, NomeDoArquivoGuardaSoAUltimaParte)
         EXPECT_EQ(NomeArquivoBoleto(QString::fromUtf8(armazenado), 21), QString::fromUtf8(esperado)) << armazenado;
 }
 
-TEST(RegrasBoleto, DivideNumeroEmPrefixoParcelaESufixo)
+TEST(RegrasPaginaBoleto, DivideNumeroEmPrefixoParcelaESufixo)
 {
     struct Caso {
         const char* numero;
@@ -137,7 +137,7 @@ TEST(RegrasBoleto, DivideNumeroEmPrefixoParcelaESufixo)
     }
 }
 
-TEST(RegrasBoleto, ProximoNumeroPulaOsOcupados)
+TEST(RegrasPaginaBoleto, ProximoNumeroPulaOsOcupados)
 {
     const auto formata = [](const QString& prefixo, qint64 parcela) {
         return prefixo + QStringLiteral("/%1").arg(parcela, 2, 10, QLatin1Char('0'));
@@ -159,7 +159,7 @@ TEST(RegrasBoleto, ProximoNumeroPulaOsOcupados)
               QString());
 }
 
-TEST(RegrasBoleto, VencimentoPassadoViraHojeEValorAbertoEnviaVA)
+TEST(RegrasPaginaBoleto, VencimentoPassadoViraHojeEValorAbertoEnviaVA)
 {
     const QDate hoje(2024, 5, 10);
     EXPECT_EQ(VencimentoProposto(hoje, QDate(2024, 5, 1)), hoje);
