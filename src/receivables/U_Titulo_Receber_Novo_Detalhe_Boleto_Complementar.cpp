@@ -13,6 +13,7 @@
 #include "src/receivables/RegrasBoletoPagina.h"
 #include "src/receivables/SQLBoletoTitulo.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -71,14 +72,31 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
     const auto rotulo = [&](const char* texto) {
         grade->addWidget(new QLabel(QString::fromUtf8(texto), corpo), linha, 0);
     };
-    const auto campo = [&](const char* nome, const char* texto, QLineEdit*& edit, QLabel*& descricao) {
+    const auto campo = [&](const char* nome, const char* texto, QLineEdit*& edit, QLabel*& descricao,
+                           QToolButton*& botao) {
         rotulo(texto);
         edit = new QLineEdit(corpo);
         edit->setObjectName(QLatin1String(nome));
+        botao = new QToolButton(corpo);
+        botao->setObjectName(QStringLiteral("btn") + QLatin1String(nome).mid(3));
+        botao->setText(QStringLiteral("..."));
         descricao = new QLabel(corpo);
         descricao->setObjectName(QStringLiteral("txtDescricao") + QLatin1String(nome).mid(3));
-        grade->addWidget(edit, linha, 1);
+        auto* linhaCampo = new QHBoxLayout;
+        linhaCampo->addWidget(edit);
+        linhaCampo->addWidget(botao);
+        grade->addLayout(linhaCampo, linha, 1);
         grade->addWidget(descricao, linha, 2);
+        // F3 in the edit is the button, while the button may be used.
+        auto* f3 = new QAction(QStringLiteral("F3"), edit);
+        f3->setShortcut(QKeySequence(Qt::Key_F3));
+        f3->setShortcutContext(Qt::WidgetShortcut);
+        edit->addAction(f3);
+        QToolButton* b = botao;
+        On(f3, &QAction::triggered, [b] {
+            if (b->isEnabled())
+                b->click();
+        });
         ++linha;
     };
     rotulo("Cliente");
@@ -89,10 +107,10 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
     edtTitulo = new QLineEdit(corpo);
     edtTitulo->setObjectName(QStringLiteral("edtTitulo"));
     grade->addWidget(edtTitulo, linha++, 1);
-    campo("edtContaContabil", "Conta Contábil", edtContaContabil, txtDescricaoContaContabil);
-    campo("edtEspecieCobranca", "Espécie Cobrança", edtEspecieCobranca, txtDescricaoEspecieCobranca);
-    campo("edtBanco", "Banco", edtBanco, txtDescricaoBanco);
-    campo("edtContaCorrente", "Conta Corrente", edtContaCorrente, txtDescricaoContaCorrente);
+    campo("edtContaContabil", "Conta Contábil", edtContaContabil, txtDescricaoContaContabil, btnContaContabil);
+    campo("edtEspecieCobranca", "Espécie Cobrança", edtEspecieCobranca, txtDescricaoEspecieCobranca, btnEspecieCobranca);
+    campo("edtBanco", "Banco", edtBanco, txtDescricaoBanco, btnBanco);
+    campo("edtContaCorrente", "Conta Corrente", edtContaCorrente, txtDescricaoContaCorrente, btnContaCorrente);
     rotulo("Vencimento");
     edtDataVencimento = new QDateEdit(corpo);
     edtDataVencimento->setObjectName(QStringLiteral("edtDataVencimento"));
@@ -124,6 +142,16 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
     On(edtEspecieCobranca, &QLineEdit::editingFinished, [this] { edtEspecieCobrancaExit(); });
     On(edtBanco, &QLineEdit::editingFinished, [this] { edtBancoExit(); });
     On(edtContaCorrente, &QLineEdit::editingFinished, [this] { edtContaCorrenteExit(); });
+    On(btnContaContabil, &QToolButton::clicked, [this] { btnContaContabilClick(); });
+    On(btnEspecieCobranca, &QToolButton::clicked, [this] { btnEspecieCobrancaClick(); });
+    On(btnBanco, &QToolButton::clicked, [this] { btnBancoClick(); });
+    On(btnContaCorrente, &QToolButton::clicked, [this] { btnContaCorrenteClick(); });
+    Pesquisa = [](const QString& sql, int coluna) {
+        F_PesquisaGlobal->Query.SQL().SetText(sql);
+        F_PesquisaGlobal->ResultField = coluna;
+        F_PesquisaGlobal->WordSearch = true;
+        return F_PesquisaGlobal->Open();
+    };
     EscolheConta = [this](const QVariant& banco) {
         F_PesquisaGlobal->Query.SQL().SetText(korva::titulo_receber::SQLPesquisaContaCorrente(utilizaEmpresaLocal) +
                                               QStringLiteral("\n   AND c.nome LIKE :WordSearch"));
@@ -216,6 +244,65 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit()
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TravaBanco(bool trava)
 {
     edtBanco->setEnabled(!trava);
+    btnBanco->setEnabled(!trava);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaContabilClick()
+{
+    const QVariant codigo = Pesquisa(QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Código"
+  FROM korva_ger.empenho e
+  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+ WHERE g.tipo IN ('R', 'I') AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1
+   AND e.descricao LIKE :WordSearch
+ ORDER BY "Código")SQL"),
+                                     2);
+    if (codigo.isNull())
+        return;
+    edtContaContabil->setText(codigo.toString());
+    edtContaContabilExit();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnEspecieCobrancaClick()
+{
+    const QVariant id = Pesquisa(QStringLiteral(R"SQL(SELECT id_especie_cobranca AS "Código", descricao AS "Descrição"
+  FROM korva_fin.especie_cobranca
+ WHERE descricao LIKE :WordSearch)SQL"),
+                                 1);
+    if (id.isNull())
+        return;
+    edtEspecieCobranca->setText(id.toString());
+    edtEspecieCobrancaExit();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnBancoClick()
+{
+    const QVariant banco = Pesquisa(QStringLiteral(R"SQL(SELECT nome AS "Nome", codigo_banco AS "Código"
+  FROM korva_fin.banco
+ WHERE nome LIKE :WordSearch)SQL"),
+                                    2);
+    if (banco.isNull())
+        return;
+    edtBancoEnter();
+    edtBanco->setText(banco.toString());
+    edtBancoExit();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaCorrenteClick()
+{
+    const QVariant conta = ContaEscolhida(Numero(edtBanco));
+    if (conta.isNull())
+        return;
+    // Only an account of the chosen bank is taken.
+    if (!bc::ContaPertenceAoBanco(conta, Numero(edtBanco), Origem.codigoEmpresaLocal, utilizaEmpresaLocal))
+        return;
+    const auto q = korva::sql::Abre(QStringLiteral("SELECT numero_conta, nome FROM korva_fin.conta_corrente "
+                                                   "WHERE sequencial_conta_corrente = CAST(:c AS numeric)"),
+                                    {{"c", conta}});
+    if (q->IsEmpty())
+        return;
+    v_sequencial_conta_corrente = conta.toLongLong();
+    edtContaCorrente->setText(q->Fields(0)->AsString());
+    txtDescricaoContaCorrente->setText(q->Fields(1)->AsString());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtEspecieCobrancaExit()

@@ -35,6 +35,11 @@ public:
     void edtBancoExit();
     void edtContaCorrenteExit();
     void GeraNumeroTituloComplementar();
+    // The look-ups (also F3 in their edits): the chosen value runs the field's exit.
+    void btnContaContabilClick();
+    void btnEspecieCobrancaClick();
+    void btnBancoClick();
+    void btnContaCorrenteClick();
     // Whether the dialog holds a title it made ("&Desfazer").
     bool Gerado() const;
 
@@ -68,6 +73,12 @@ public:
     QRadioButton* rbAberto = nullptr;
     QRadioButton* rbAtualizado = nullptr;
     QToolButton* B_Gravar = nullptr;
+    QToolButton* btnContaContabil = nullptr;
+    QToolButton* btnEspecieCobranca = nullptr;
+    QToolButton* btnBanco = nullptr;
+    QToolButton* btnContaCorrente = nullptr;
+    // The look-up dialog: the chosen row's column `coluna`, or Null.
+    std::function<QVariant(const QString& sql, int coluna)> Pesquisa;
 
 protected:
     void FormShow() override;

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -365,6 +366,71 @@ TEST_F(BoletosTituloTest, SubstitutoRecusaContaDeOutroBancoENadaFicaDeUmaFalha)
     EXPECT_EQ(dialogos->Texts().first(),
               QStringLiteral("Número da conta inválido ou não pertence ao Banco! Verifique!"));
     EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Conversão realizada com sucesso! Gerado a Chave 5002"));
+}
+
+// Look-ups of the dialog: a "CO" kind fixes and locks its bank; another bank
+// drops the account typed for the old one; after "Gravar" the detail shows
+// the new title and the print button opens its stored boleto.
+TEST_F(BoletosTituloTest, PesquisasTravamOBancoEDetalheEImpressaoMostramONovoTitulo)
+{
+    Boleto(1);
+    InstrucaoRetirada();
+    ScriptedDialogs dialogos;
+    QStringList pesquisas;
+    const auto dialogo = [&](Complementar& c) {
+        QVariant escolha;
+        c.Pesquisa = [&](const QString& sql, int coluna) {
+            pesquisas << QStringLiteral("%1:%2").arg(coluna).arg(sql.contains(QLatin1String("especie_cobranca"))
+                                                                      ? QStringLiteral("especie")
+                                                                      : QStringLiteral("banco"));
+            return escolha;
+        };
+        escolha = 2;  // the "CT" kind: the bank stays free
+        c.edtEspecieCobranca->setFocus();
+        QTest::keyClick(c.edtEspecieCobranca, Qt::Key_F3);
+        EXPECT_TRUE(c.edtBanco->isEnabled());
+        EXPECT_TRUE(c.v_sequencial_conta_corrente.isNull());
+        escolha = 1;  // the "CO" kind of Itaú
+        c.btnEspecieCobrancaClick();
+        EXPECT_EQ(c.edtBanco->text(), QStringLiteral("341"));
+        EXPECT_FALSE(c.edtBanco->isEnabled());
+        EXPECT_FALSE(c.btnBanco->isEnabled());
+        c.edtContaCorrente->setText(QStringLiteral("12345"));
+        c.edtContaCorrenteExit();
+        escolha = 1;  // Banco Parceiro: Itaú's account no longer holds
+        c.btnBancoClick();
+        EXPECT_EQ(c.txtDescricaoBanco->text(), QStringLiteral("Banco Parceiro"));
+        EXPECT_TRUE(c.edtContaCorrente->text().isEmpty());
+        escolha = 341;
+        c.btnBancoClick();
+        c.edtContaCorrente->setText(QStringLiteral("12345"));
+        c.edtContaCorrenteExit();
+        c.B_GravarClick();
+        EXPECT_TRUE(c.b_detalhe->isEnabled());
+        c.b_detalheClick();
+        Boleto(8, "novo.pdf", "2024-05-10 10:00", 5001);
+        c.b_imprimeClick();
+        return mrCancel;
+    };
+    QList<QPair<QString, QString>> vistos;
+    NaPaginaBoleto(
+        dialogos, [&](Detalhe& d) { d.paginaBoleto->b_Substituir->click(); },
+        [&] {
+            dialogos->AnswerModal<Complementar>(dialogo);
+            dialogos->AnswerModal<TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza>(
+                [&](TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza& v) {
+                    EXPECT_EQ(v.Caption(), QStringLiteral("Detalhes Título Receber"));
+                    vistos = v.Valores;
+                    return mrCancel;
+                });
+        });
+    EXPECT_EQ(pesquisas, (QStringList{QStringLiteral("1:especie"), QStringLiteral("1:especie"),
+                                      QStringLiteral("2:banco"), QStringLiteral("2:banco")}));
+    EXPECT_TRUE(vistos.contains({QStringLiteral("Número"), QStringLiteral("5001/03")}));
+    EXPECT_TRUE(vistos.contains({QStringLiteral("Valor"), QStringLiteral("1.000,00")}));
+    EXPECT_TRUE(vistos.contains({QStringLiteral("Banco"), QStringLiteral("341 - Itaú")}));
+    ASSERT_EQ(impressao_.impressos.size(), 1u);
+    EXPECT_EQ(impressao_.impressos[0], std::make_pair(qint64(5001), true));
 }
 
 TEST_F(BoletosTituloTest, EnviaGravaOBoletoSoComAUltimaParteDoNomeEmPastaPropria)
