@@ -7,6 +7,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/AvisosFiscais.h"
 #include "src/integrations/api/Notificacoes.h"
@@ -153,8 +154,10 @@ void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick()
 
 void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick()
 {
+    // Pending changes are saved first, and the title stays in edit.
     const auto estado = Titulo().State();
-    if (estado == platform::db::DataSetState::Edit || estado == platform::db::DataSetState::Insert) {
+    if ((estado == platform::db::DataSetState::Edit || estado == platform::db::DataSetState::Insert) &&
+        korva::RegistroAlterado(&Titulo())) {
         B_GravaClick();
         Titulo().Edit();
     }

@@ -120,7 +120,7 @@ protected:
 TRUNCATE korva_fin.titulo_receber_boleto, korva_fin.instrucao_titulo, korva_fin.instrucao_cobranca,
          korva_ven.parametros, korva_fin.item_conversao_receber, korva_fin.recebimento_titulo,
          korva_fin.recebimento_titulo_cheque, korva_fin.serasa_pefin, korva_fin.serasa_pefin_item,
-         korva_fin.serasa_pefin_item_documento, korva.auto_texto CASCADE;
+         korva_fin.serasa_pefin_item_documento, korva.auto_texto, korva_fin.homologacao_boleto CASCADE;
 INSERT INTO korva_ven.parametros (codigo_empresa, codigo_instrucao_cancelamento) VALUES (1, 9);
 INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao) VALUES (9, 'Pedido de baixa');
 )SQL");
@@ -241,6 +241,49 @@ TEST_F(BoletosTituloTest, AtualizarComRecebimentoApontaComplementarSemAbrirAEmis
     EXPECT_FALSE(emitiu);
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Operação não permitida porque o título já possui histórico "
                                                             "de recebimento. Por favor utilize a opção Complementar!")});
+}
+
+// "Atualizar" on a title without receipts: an instruction that changed the
+// value after a boleto refuses; an account and kind not homologated stop at
+// the check; homologated, the issue window opens (with the value option when
+// the company discounts rebates on boletos) and a new boleto refreshes the page.
+TEST_F(BoletosTituloTest, AtualizarVerificaValorModificadoHomologacaoEAbreAEmissao)
+{
+    Boleto(1);
+    Executa("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao, "
+            "tipo_complemento, atualiza_titulo) VALUES (5, 'Alteração de valor', 'V', 'N', 0)");
+    Executa("INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+            "codigo_instrucao_cobranca, complemento) VALUES (2, 21, 5, '10')");
+    Executa("UPDATE korva_fin.instrucao_cobranca SET atualiza_titulo = 1 WHERE codigo_instrucao_cobranca = 5");
+    std::vector<std::pair<qint64, bool>> emissoes;
+    const auto clica = [&](ScriptedDialogs& dialogos, int boletosDepois) {
+        NaPaginaBoleto(dialogos, [&](Detalhe& d) {
+            d.EmissaoBoleto = [&](QObject&, qint64 titulo, bool valorDocumento) {
+                emissoes.push_back({titulo, valorDocumento});
+                Boleto(9, "emitido.pdf", "2024-05-10 11:00");
+                return true;
+            };
+            d.paginaBoleto->b_Atualizar->click();
+            EXPECT_EQ(d.paginaBoleto->qryTituloReceberBoleto.RecordCount(), boletosDepois);
+        });
+    };
+    ScriptedDialogs modificado;
+    clica(modificado, 1);
+    EXPECT_EQ(modificado->Texts(), QStringList{QStringLiteral("Operação não permitida porque o valor original do título "
+                                                              "já foi modificado. Por favor utilize a opção Substituir ou "
+                                                              "Complementar!")});
+    Executa("DELETE FROM korva_fin.instrucao_titulo WHERE sequencial_instrucao_receber = 2");
+    ScriptedDialogs semHomologacao;
+    clica(semHomologacao, 1);
+    EXPECT_EQ(semHomologacao->Texts().size(), 1);
+    EXPECT_TRUE(emissoes.empty());
+    Executa("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) "
+            "VALUES (1, 10, 1); UPDATE korva_ven.parametros SET desconto_abatimento_boleto = 1");
+    ScriptedDialogs homologado;
+    clica(homologado, 2);
+    EXPECT_TRUE(homologado->Texts().isEmpty());
+    ASSERT_EQ(emissoes.size(), 1u);
+    EXPECT_EQ(emissoes[0], std::make_pair(qint64(21), true));
 }
 
 TEST_F(BoletosTituloTest, SubstituirSemInstrucaoDeRetiradaETituloNascidoDeBoletoSaoRecusados)
