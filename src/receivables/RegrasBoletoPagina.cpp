@@ -192,6 +192,15 @@ QDate VencimentoProposto(const QDate& hoje, const QDate& vencimentoOrigem)
     return (!vencimentoOrigem.isValid() || hoje > vencimentoOrigem) ? hoje : vencimentoOrigem;
 }
 
+QString TextoSemHomologacao(const QString& numeroConta, qint64 especieCobranca)
+{
+    return QString::fromUtf8("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" %1 \", espécie de "
+                             "cobrança %2 e não será possível a emissão do boleto, por favor, contacte o administrador "
+                             "do sistema!")
+        .arg(numeroConta)
+        .arg(especieCobranca, 5, 10, QLatin1Char('0'));
+}
+
 QString TipoValor(OpcaoValor opcao) { return opcao == OpcaoValor::Aberto ? QStringLiteral("VA") : QStringLiteral("VT"); }
 
 }  // namespace korva::titulo_receber::boleto_pagina

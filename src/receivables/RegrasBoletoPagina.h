@@ -88,6 +88,9 @@ QString ProximoNumeroLivre(const QString& numeroOrigem, const QString& separador
 // The proposed due date: today when the origin's is past, else the origin's.
 QDate VencimentoProposto(const QDate& hoje, const QDate& vencimentoOrigem);
 
+// A batch title whose account and collection kind are not homologated.
+QString TextoSemHomologacao(const QString& numeroConta, qint64 especieCobranca);
+
 // The value kind sent to the database for the dialog's option.
 enum class OpcaoValor { Aberto, Atualizado };
 QString TipoValor(OpcaoValor opcao);

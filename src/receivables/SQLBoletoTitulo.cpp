@@ -79,4 +79,22 @@ SELECT t.assunto, t.mensagem
     return TextoEmailBoleto{q->Fields(0)->AsString(), q->Fields(1)->AsString()};
 }
 
+QString NumeroContaDoTitulo(const QVariant& titulo)
+{
+    return korva::sql::Valor(QStringLiteral(R"SQL(
+SELECT c.numero_conta
+  FROM korva_fin.titulo_receber t
+  JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = t.sequencial_conta_corrente
+ WHERE t.sequencial_titulo_receber = :t)SQL"),
+                             {{"t", titulo}})
+        .toString();
+}
+
+bool TemInconsistencia(const QVariant& titulo)
+{
+    return korva::sql::Existe(QStringLiteral("SELECT 1 FROM korva_fin.titulo_receb_inconsistencia "
+                                             "WHERE sequencial_titulo_receber = :t"),
+                              {{"t", titulo}});
+}
+
 }  // namespace korva::titulo_receber::sql_boleto

@@ -36,4 +36,9 @@ struct TextoEmailBoleto {
 };
 std::optional<TextoEmailBoleto> EmailBoletoDaEmpresa(const QVariant& empresa);
 
+// NUMERO_CONTA of the title's own account.
+QString NumeroContaDoTitulo(const QVariant& titulo);
+// Whether the title has inconsistency rows of a boleto run.
+bool TemInconsistencia(const QVariant& titulo);
+
 }  // namespace korva::titulo_receber::sql_boleto

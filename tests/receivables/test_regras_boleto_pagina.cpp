@@ -168,3 +168,11 @@ TEST(RegrasPaginaBoleto, VencimentoPassadoViraHojeEValorAbertoEnviaVA)
     EXPECT_EQ(TipoValor(OpcaoValor::Aberto), QStringLiteral("VA"));
     EXPECT_EQ(TipoValor(OpcaoValor::Atualizado), QStringLiteral("VT"));
 }
+
+TEST(RegrasPaginaBoleto, TextoDeContaNaoHomologadaComEspecieEmCincoDigitos)
+{
+    EXPECT_EQ(TextoSemHomologacao(QStringLiteral("12345"), 7),
+              QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" 12345 \", espécie de "
+                             "cobrança 00007 e não será possível a emissão do boleto, por favor, contacte o "
+                             "administrador do sistema!"));
+}
