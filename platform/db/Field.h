@@ -39,6 +39,10 @@ public:
     bool Visible = true;
 
     bool Required = false;
+    // Which statements a resolver may build from the field: its value in an
+    // update, its old value in the where clause, as part of the key.
+    enum ProviderFlag : unsigned { pfInUpdate = 1, pfInWhere = 2, pfInKey = 4, pfHidden = 8 };
+    unsigned ProviderFlags = pfInUpdate | pfInWhere;
     bool ReadOnly = false;
     // Value given to the field of a new record: a quoted text ('N') or a number.
     QString DefaultExpression;

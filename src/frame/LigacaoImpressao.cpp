@@ -1,6 +1,7 @@
 // The boleto printing, registered for the subsystems that reach it through
 // its declared interface: one boleto form per operation, released after it.
 #include "platform/ui/Form.h"
+#include "src/printing/ConsultasBoleto.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/printing/U_ImprimeDocumento.h"
 #include "src/printing/U_eDocImpressaoDocumentos.h"
@@ -56,6 +57,10 @@ public:
         return CriaFormulario(opcoes)->ImprimeBoletoGerado(SequencialTitulo, Visualizar);
     }
     bool VisualizaDuplicatas() override { return CriaFormulario({})->VisualizaDuplicatas(); }
+    bool GerarNotificacaoEnvioBoleto(const impressao::OpcoesBoleto& opcoes, qint64 SequencialTitulo, bool Enviar) override
+    {
+        return CriaFormulario(opcoes)->GerarNotificacaoEnvioBoleto(SequencialTitulo, Enviar);
+    }
 };
 
 ImpressaoDoFormulario impressaoBoletos;
@@ -126,6 +131,11 @@ public:
         return impressao::plugboleto::ImprimirBoletosPlugBoleto(Titulos, Acao, Log, Pasta);
     }
     void IncluirEImprimirBoletosNotas(QTextEdit* Log) override { impressao::plugboleto::IncluirEImprimirBoletosNotas(Log); }
+    QString SqlDadosBoletoTitulos() const override
+    {
+        return QStringLiteral("SELECT b.*, 'Brasil' AS \"SacadoEnderecoPais\"\n  FROM (")
+               + impressao::SqlDaOrigem(impressao::SqlBoletoLaser(), QStringLiteral("M")) + QStringLiteral(") b");
+    }
 };
 
 ServicoWebDasRotinas servicoBoletosWeb;

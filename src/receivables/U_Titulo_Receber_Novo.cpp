@@ -160,6 +160,9 @@ SELECT 0, '<Todas>'
     b_exportar = CriaBotaoToolBar(*ToolBar1, QStringLiteral("b_exportar"), QStringLiteral("Exportar"),
                                   QStringLiteral("Exporta os títulos listados"));
     On(b_exportar, &QToolButton::clicked, this, &TF_Titulo_Receber_Novo::b_exportarClick);
+    b_Boleto = CriaBotaoToolBar(*ToolBar1, QStringLiteral("b_Boleto"), QStringLiteral("&Boleto"),
+                                QStringLiteral("Exportar dados"));
+    On(b_Boleto, &QToolButton::clicked, this, &TF_Titulo_Receber_Novo::b_BoletoClick);
     auto* exportar = new QAction(QStringLiteral("Exportar"), grd_TituloReceber);
     grd_TituloReceber->addAction(exportar);
     grd_TituloReceber->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -230,6 +233,10 @@ void TF_Titulo_Receber_Novo::ConfiguraGrade()
             if (QLatin1String(c.campo) == QLatin1String("CHECK")) {
                 coluna->SetCheckBox(true);
                 coluna->SetCheckValues({QStringLiteral("1"), QStringLiteral("0")});
+            } else if (QLatin1String(c.campo) == QLatin1String("GERADO")) {
+                // Titles that got no boleto offer their inconsistencies here.
+                coluna->SetReadOnly(true);
+                coluna->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
             } else {
                 coluna->SetReadOnly(true);
             }
@@ -254,6 +261,15 @@ void TF_Titulo_Receber_Novo::ConfiguraGrade()
         const bool vencido = vencimento.isValid() && !vencimento.isNull() &&
                              vencimento.toDateTime().date() < platform::Clock::Now().date();
         style.Foreground = vencido ? QColor(Qt::red) : QColor(Qt::blue);
+    };
+    grd_TituloReceber->OnShowEditButton = [](const GridCell& cell) {
+        return cell.Column && cell.Column->FieldName() == QLatin1String("GERADO") &&
+               cell.FieldText(QStringLiteral("GERADO")) == QStringLiteral("Não") &&
+               cell.FieldText(QStringLiteral("QTDE_INCONSISTENCIAS")).toInt() > 0;
+    };
+    grd_TituloReceber->OnEditButtonClick = [this](GridColumn& coluna) {
+        if (coluna.FieldName() == QLatin1String("GERADO"))
+            MostraInconsistencias();
     };
     grd_TituloReceber->OnTitleClick = [this](GridColumn& coluna) {
         OrdenaPorTitulo(coluna.FieldName(), QGuiApplication::keyboardModifiers() & Qt::ControlModifier);

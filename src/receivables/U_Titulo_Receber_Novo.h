@@ -55,6 +55,16 @@ public:
     // The grid's sort as SQL ("FIELD ASC,FIELD2 DESC "); a Ctrl-click adds a column.
     void OrdenaPorTitulo(const QString& campo, bool acrescenta);
 
+    // "&Boleto": issues or reprints the boletos of every ticked title in one
+    // run; a title that cannot be served gets inconsistency records.
+    void b_BoletoClick();
+    // Rows whose "Gerar" reads "1"; of them, those without a stored boleto.
+    int ContaSelecionados();
+    int ContaBoletosNovos();
+    // The report of the titles that failed the bank's configuration check.
+    void MostraDivergenciaHomologacao();
+    void InsereInconsistencia(qint64 sequencial_titulo_receber, const QString& msg);
+
     bool habilitarDataEmissao(const platform::db::DataSet& dataSet) const;
     int DiasEmissaoTituloAvulso() const;
 
@@ -70,6 +80,15 @@ public:
     bool consulta = false;
     bool ConsultaParametrosCobranca = false;
     double telaAdiantamentoFornecedor = 0;
+    // The batch run: titles without boleto, and the choices made in the boleto
+    // issue window, replayed for the following titles.
+    int BoletosNovos = 0;
+    QString ImprimeVisualiza;
+    QDate ImpressaoBoletoDataBase;
+    QString ImpressaoBoletoJustificativa;
+    int ImpressaoBoletoValorDocumento = 0;
+    // Shows the inconsistencies of the current title ("Gerado" cell).
+    void MostraInconsistencias();
 
     QComboBox* DBLookupComboBox1 = nullptr;
     QComboBox* ComboBox1 = nullptr;
@@ -83,6 +102,7 @@ public:
     QCheckBox* CheckBox3 = nullptr;
     QToolButton* B_Pesquisa = nullptr;
     QToolButton* b_exportar = nullptr;
+    QToolButton* b_Boleto = nullptr;
     QPushButton* b_SelecionarTodos = nullptr;
     QPushButton* b_DesmarcarTodos = nullptr;
     QPushButton* b_InverterSelecao = nullptr;

@@ -150,6 +150,10 @@ public:
     bool titulo_devolucao = false;
     // Set by the list for a batch boleto run: no focus handling at the opening.
     bool ImpressaoBoletoPelaTelaTituloReceber = false;
+    // In a batch run: the boleto issue window was already shown once.
+    bool vMostrouTelaImpressaoBoleto = false;
+    // In a batch run: a title failed the bank's configuration check (the divergence report is due).
+    bool vErroHomologacao = false;
     int plano_contas_unificado = 0;
     korva::titulo_receber::EstadoConta Conta;
     platform::Decimal mora, multa;

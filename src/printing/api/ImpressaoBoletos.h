@@ -41,6 +41,11 @@ public:
     virtual bool ImprimeBoletoGerado(const OpcoesBoleto& opcoes, qint64 SequencialTitulo, bool Visualizar) = 0;
     // The duplicates of the invoices in list 8, in the preview; false when there are none.
     virtual bool VisualizaDuplicatas() = 0;
+    // The e-mail notification sending the title's stored boleto; false when none was made.
+    virtual bool GerarNotificacaoEnvioBoleto(const OpcoesBoleto& /*opcoes*/, qint64 /*SequencialTitulo*/, bool /*Enviar*/)
+    {
+        throw platform::Exception(QStringLiteral("O envio de boletos por e-mail não está disponível nesta instalação."));
+    }
 };
 
 namespace registro {

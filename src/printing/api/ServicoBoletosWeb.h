@@ -35,6 +35,12 @@ public:
     // titles registered (the outcome in Log), each rendered and stored once,
     // all printed as one batch.
     virtual void IncluirEImprimirBoletosNotas(QTextEdit* Log) = 0;
+    // The boleto data (the columns the service's field maps read) of the open
+    // titles in list 10, with parameters OPCAO_VALOR and DATA_BASE.
+    virtual QString SqlDadosBoletoTitulos() const
+    {
+        throw platform::Exception(QStringLiteral("O serviço de boletos não está disponível nesta instalação."));
+    }
 };
 
 // The divergences of the session's last homologation check.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Why a title's last boleto attempt failed: the rows of
+// korva_fin.titulo_receb_inconsistencia, written at once on the shared connection.
+namespace korva::titulo_receber {
+
+void InsereInconsistencia(qint64 sequencial_titulo_receber, const QString& msg);
+// A title attempted again starts without its old messages.
+void ApagaInconsistencias(qint64 sequencial_titulo_receber);
+
+}  // namespace korva::titulo_receber

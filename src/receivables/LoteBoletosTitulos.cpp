@@ -1,0 +1,308 @@
+// "&Boleto" of the titles list: the ticked titles' boletos in one run. Titles
+// without a boleto go to the detail's new-boleto action in batch mode; those
+// with one get the issue window once, then their stored boleto again. A title
+// that cannot be served gets inconsistency records and the run goes on.
+#include "platform/core/Exceptions.h"
+#include "platform/db/Field.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/data/DateEdit.h"
+#include "src/printing/api/ImpressaoBoletos.h"
+#include "src/printing/api/ServicoBoletosWeb.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/AvisosFiscais.h"
+#include "src/receivables/InconsistenciasTitulo.h"
+#include "src/receivables/LoteBoletosTitulos.h"
+#include "src/receivables/PaginaBoleto.h"
+#include "src/receivables/RegrasBoletoTitulo.h"
+#include "src/receivables/U_Titulo_Receber_Inconsistencias.h"
+#include "src/receivables/U_Titulo_Receber_Novo.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <memory>
+
+namespace regras = korva::titulo_receber::boleto;
+namespace impressao = korva::impressao;
+
+namespace {
+
+QString Texto(const platform::db::DataSet& d, const char* campo) { return d.FieldByName(campo)->AsString(); }
+
+// Releases the shared issue window whatever ends its use.
+struct JanelaEmissaoDoLote {
+    ~JanelaEmissaoDoLote()
+    {
+        delete F_Titulo_Receber_Novo_Detalhe_Boleto;
+        F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
+    }
+};
+
+}  // namespace
+
+void TF_Titulo_Receber_Novo::InsereInconsistencia(qint64 sequencial_titulo_receber, const QString& msg)
+{
+    korva::titulo_receber::InsereInconsistencia(sequencial_titulo_receber, msg);
+}
+
+namespace {
+
+// Ticked rows, and of them (semBoleto) those without a stored boleto, read
+// without moving the cursor.
+int ContaMarcados(platform::db::Query& q, bool semBoleto)
+{
+    if (!q.Active())
+        return 0;
+    const platform::db::Field& marca = *q.FieldByName("CHECK");
+    const platform::db::Field& boletos = *q.FieldByName("QTDE_BOLETOS");
+    int n = 0;
+    for (int linha = 1; linha <= q.RecordCount(); ++linha)
+        if (q.RecordValue(linha, marca).toString() == QLatin1String("1") &&
+            (!semBoleto || q.RecordValue(linha, boletos).toString() == QLatin1String("0")))
+            ++n;
+    return n;
+}
+
+}  // namespace
+
+int TF_Titulo_Receber_Novo::ContaSelecionados() { return ContaMarcados(Q_Titulo_Receber, false); }
+
+int TF_Titulo_Receber_Novo::ContaBoletosNovos() { return ContaMarcados(Q_Titulo_Receber, true); }
+
+void TF_Titulo_Receber_Novo::MostraDivergenciaHomologacao()
+{
+    impressao::DivergenciasHomologacaoRegistradas().Pr_ImprimeDivergenciaHomologacao();
+}
+
+void TF_Titulo_Receber_Novo::MostraInconsistencias()
+{
+    const std::unique_ptr<TF_Titulo_Receber_Inconsistencias> janela(
+        platform::ui::CreateForm<TF_Titulo_Receber_Inconsistencias>(this));
+    janela->ShowModal();
+}
+
+void TF_Titulo_Receber_Novo::b_BoletoClick()
+{
+    using namespace platform::ui;
+    const int n = ContaSelecionados();
+    if (n < 1) {
+        MessageDlg(regras::kNenhumSelecionado, mtWarning, {mbOK});
+        return;
+    }
+    if (MessageDlg(regras::TextoConfirmacaoLote(n), mtConfirmation, mbYesNo) != mrYes)
+        return;
+
+    TF_Titulo_Receber_Novo_Detalhe& detalhe = *detalhe_;
+    Q_Titulo_Receber.DisableControls();
+    struct FimDoLote {
+        TF_Titulo_Receber_Novo& lista;
+        ~FimDoLote()
+        {
+            if (lista.Detalhe())
+                lista.Detalhe()->ImpressaoBoletoPelaTelaTituloReceber = false;
+            try {
+                lista.Q_Titulo_Receber.Close();
+                lista.Q_Titulo_Receber.Open();
+            } catch (const std::exception& erro) {
+                Application::Instance().HandleException(&lista, erro);
+            }
+            lista.Q_Titulo_Receber.EnableControls();
+        }
+    } fim{*this};
+
+    BoletosNovos = ContaBoletosNovos();
+    detalhe.vMostrouTelaImpressaoBoleto = false;
+    detalhe.vErroHomologacao = false;
+
+    if (BoletosNovos > 0) {
+        JanelaEmissaoDoLote libera;
+        struct SaiDoModoLote {
+            TF_Titulo_Receber_Novo_Detalhe& d;
+            ~SaiDoModoLote() { d.ImpressaoBoletoPelaTelaTituloReceber = false; }
+        } sai{detalhe};
+        detalhe.ImpressaoBoletoPelaTelaTituloReceber = true;
+        if (detalhe.OnShow)
+            detalhe.OnShow();
+        detalhe.vErroHomologacao = false;
+        detalhe.ImpressaoBoletoPelaTelaTituloReceber = true;
+        // The action itself, not the button's slot: its refusals end the run.
+        if (detalhe.paginaBoleto && detalhe.paginaBoleto->OnAcao)
+            detalhe.paginaBoleto->OnAcao(PaginaBoleto::Acao::Atualizar);
+    }
+
+    Q_Titulo_Receber.First();
+    const int linhas = Q_Titulo_Receber.RecordCount();
+    QList<QVariant> chaves;
+    const platform::db::Field& campoChave = *Q_Titulo_Receber.FieldByName("CHAVE");
+    for (int linha = 1; linha <= linhas; ++linha)
+        chaves.append(Q_Titulo_Receber.RecordValue(linha, campoChave));
+    for (const QVariant& chaveDaLinha : chaves) {
+        detalhe.ImpressaoBoletoPelaTelaTituloReceber = true;
+        try {
+            if (!Q_Titulo_Receber.Locate(QStringLiteral("CHAVE"), chaveDaLinha))
+                continue;
+            if (Texto(Q_Titulo_Receber, "CHECK") != QLatin1String("1") || Texto(Q_Titulo_Receber, "QTDE_BOLETOS") == QLatin1String("0"))
+                continue;
+            const qint64 chave = Q_Titulo_Receber.FieldByName("CHAVE")->AsLargeInt();
+            korva::titulo_receber::ApagaInconsistencias(chave);
+            if (Texto(Q_Titulo_Receber, "TIPO_COBRANCA") != QLatin1String("CO")) {
+                InsereInconsistencia(chave, regras::kSomenteCobranca);
+                continue;
+            }
+            if (!Q_Titulo_Receber.FieldByName("DATA_BAIXA")->IsNull()) {
+                InsereInconsistencia(chave, regras::kTituloLiquidado);
+                continue;
+            }
+            if (detalhe.vMostrouTelaImpressaoBoleto) {
+                impressao::OpcoesBoleto opcoes;
+                opcoes.ImpressaoBoletoPelaTelaTituloReceber = true;
+                opcoes.Empresa = Q_Titulo_Receber.FieldByName("CODIGO_EMPRESA")->AsFloat();
+                impressao::ImpressaoBoletosRegistrada().ImprimeBoletoGerado(opcoes, chave, ImprimeVisualiza == QLatin1String("V"));
+            } else {
+                JanelaEmissaoDoLote libera;
+                F_Titulo_Receber_Novo_Detalhe_Boleto = CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto>(this);
+                F_Titulo_Receber_Novo_Detalhe_Boleto->ImpressaoBoletoPelaTelaTituloReceber = true;
+                F_Titulo_Receber_Novo_Detalhe_Boleto->setSequencialTitulo(chave);
+                F_Titulo_Receber_Novo_Detalhe_Boleto->HabilitaDesabilitaComponentes(BoletosNovos > 0);
+                F_Titulo_Receber_Novo_Detalhe_Boleto->ShowModal();
+                detalhe.vMostrouTelaImpressaoBoleto = true;
+            }
+        } catch (const platform::EAbort&) {
+            // Already told; the next title.
+        } catch (const std::exception& erro) {
+            if (Q_Titulo_Receber.Active() && !Q_Titulo_Receber.IsEmpty())
+                InsereInconsistencia(Q_Titulo_Receber.FieldByName("CHAVE")->AsLargeInt(), QString::fromUtf8(erro.what()));
+        }
+    }
+    if (detalhe.vErroHomologacao)
+        MostraDivergenciaHomologacao();
+}
+
+namespace korva::titulo_receber {
+
+namespace {
+
+QString MensagemNaoHomologada(const QString& numeroConta, qint64 especie)
+{
+    return QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" ") + numeroConta +
+           QStringLiteral(" \", espécie de cobrança ") + QStringLiteral("%1").arg(especie, 5, 10, QLatin1Char('0')) +
+           QStringLiteral(" e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!");
+}
+
+QString NumeroContaDoTitulo(qint64 titulo)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT c.nome, c.numero_conta
+  FROM korva_fin.conta_corrente c
+  JOIN korva_fin.titulo_receber t ON t.sequencial_conta_corrente = c.sequencial_conta_corrente
+ WHERE t.sequencial_titulo_receber = :titulo)SQL"));
+    q.ParamByName(QStringLiteral("titulo"))->SetAsInteger(titulo);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName("NUMERO_CONTA")->AsString();
+}
+
+}  // namespace
+
+void EmiteBoletosNovosEmLote(TF_Titulo_Receber_Novo& lista, TF_Titulo_Receber_Novo_Detalhe& detalhe,
+                             const VerificacoesLoteBoleto& verificacoes)
+{
+    using namespace platform::ui;
+    platform::db::Query& q = lista.Q_Titulo_Receber;
+    q.DisableControls();
+    struct Fim {
+        platform::db::Query& q;
+        ~Fim()
+        {
+            delete F_Titulo_Receber_Novo_Detalhe_Boleto;
+            F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
+            q.EnableControls();
+        }
+    } fim{q};
+    const auto novaJanela = [&detalhe] {
+        if (!F_Titulo_Receber_Novo_Detalhe_Boleto)
+            F_Titulo_Receber_Novo_Detalhe_Boleto = CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto>(&detalhe);
+        return F_Titulo_Receber_Novo_Detalhe_Boleto;
+    };
+    novaJanela();
+
+    QList<QVariant> chaves;
+    const platform::db::Field& campoChave = *q.FieldByName("CHAVE");
+    for (int linha = 1; linha <= q.RecordCount(); ++linha)
+        chaves.append(q.RecordValue(linha, campoChave));
+    for (const QVariant& chaveDaLinha : chaves) {
+        if (!q.Locate(QStringLiteral("CHAVE"), chaveDaLinha))
+            continue;
+        if (Texto(q, "CHECK") != QLatin1String("1") || Texto(q, "QTDE_BOLETOS") != QLatin1String("0"))
+            continue;
+        const qint64 chave = q.FieldByName("CHAVE")->AsLargeInt();
+        ApagaInconsistencias(chave);
+        if (Texto(q, "TIPO_COBRANCA") != QLatin1String("CO")) {
+            InsereInconsistencia(chave, regras::kSomenteCobranca);
+            continue;
+        }
+        if (!q.FieldByName("DATA_BAIXA")->IsNull()) {
+            InsereInconsistencia(chave, regras::kTituloLiquidado);
+            continue;
+        }
+        bool falhou = false;
+        try {
+            if (verificacoes.VerificaSituacaoNota)
+                verificacoes.VerificaSituacaoNota(chave);
+        } catch (const std::exception& erro) {
+            InsereInconsistencia(chave, QString::fromUtf8(erro.what()));
+            falhou = true;
+        }
+        // These two end the whole run.
+        if (verificacoes.TemRecebimento && verificacoes.TemRecebimento(chave))
+            throw platform::Exception(QStringLiteral("Operação não permitida porque o título já possui histórico de "
+                                                     "recebimento. Por favor utilize a opção Complementar!"));
+        if (verificacoes.ValorModificado && verificacoes.ValorModificado(chave))
+            throw platform::Exception(QStringLiteral("Operação não permitida porque o valor original do título já foi "
+                                                     "modificado. Por favor utilize a opção Substituir ou Complementar!"));
+        const platform::db::Field* correspondente = q.FieldByName("SEQ_CONTA_CORRESPONDENTE");
+        const double contaTitulo = q.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat();
+        const double conta = correspondente->IsNull() ? contaTitulo : correspondente->AsFloat();
+        const qint64 especie = q.FieldByName("ID_ESPECIE_COBRANCA")->AsLargeInt();
+        if (contaTitulo <= 0) {
+            falhou = true;
+            detalhe.vErroHomologacao = false;
+            InsereInconsistencia(chave, QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!"));
+        } else if (!korva::VerificaHomologacaoBoleto(Texto(q, "NUMERO_CONTA"), false, conta, double(especie))) {
+            falhou = true;
+            detalhe.vErroHomologacao = true;
+            InsereInconsistencia(chave, MensagemNaoHomologada(NumeroContaDoTitulo(chave), especie));
+        }
+        if (falhou)
+            continue;
+        try {
+            // A window freed after a failure is never used again: the title gets a new one.
+            TF_Titulo_Receber_Novo_Detalhe_Boleto* janela = novaJanela();
+            janela->ImpressaoBoletoPelaTelaTituloReceber = true;
+            janela->setSequencialTitulo(chave);
+            if (detalhe.vMostrouTelaImpressaoBoleto) {
+                janela->edtDataBase->SetDate(lista.ImpressaoBoletoDataBase);
+                janela->mmJustificativa->setPlainText(lista.ImpressaoBoletoJustificativa);
+                janela->SetOpcaoValor(lista.ImpressaoBoletoValorDocumento);
+                if (lista.ImprimeVisualiza != QLatin1String("V"))
+                    janela->B_ImprimeClick();
+                else
+                    janela->B_VisualizaClick();
+                janela->B_SairClick();
+            } else {
+                detalhe.vMostrouTelaImpressaoBoleto = true;
+                janela->HabilitaDesabilitaComponentes(lista.BoletosNovos > 0);
+                janela->ShowModal();
+            }
+        } catch (const std::exception& erro) {
+            InsereInconsistencia(chave, QString::fromUtf8(erro.what()));
+            delete F_Titulo_Receber_Novo_Detalhe_Boleto;
+            F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
+        }
+    }
+}
+
+}  // namespace korva::titulo_receber
