@@ -24,6 +24,7 @@
 #include "src/receivables/PaginaObservacoes.h"
 #include "src/receivables/PaginaConversao.h"
 #include "src/receivables/PaginaBoleto.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "src/receivables/PaginaComissao.h"
 #include "src/receivables/PaginaLucrosPerdas.h"
 #include "src/receivables/PaginaSerasa.h"
@@ -252,6 +253,9 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     paginaNegociacao = std::make_unique<PaginaNegociacao>(*ui_->tsNegociacao);
     paginaConversao = std::make_unique<PaginaConversao>(*ui_->tsConversao);
     paginaBoleto = std::make_unique<PaginaBoleto>(*ui_->tsBoleto);
+    EmissaoBoleto = [this](QObject& dono, qint64 titulo, bool habilitaValorDocumento) {
+        return EmiteBoletoTitulo(&dono, titulo, habilitaValorDocumento, [this, titulo] { paginaBoleto->AbreBoletos(titulo); });
+    };
     paginaBoleto->OnAcao = [this](PaginaBoleto::Acao acao) {
         switch (acao) {
         case PaginaBoleto::Acao::Visualiza: btnVisualizaBoletoClick(); break;

@@ -127,10 +127,8 @@ public:
     void btnComplementarClick();
     void btnVisualizaBoletoSerasaClick();
     // The boleto issue window ("Impressão Boleto") for one title, shown
-    // modally: answers whether a new boleto was made. Set by the wiring.
+    // modally: answers whether a new boleto was made.
     std::function<bool(QObject& dono, qint64 titulo, bool habilitaValorDocumento)> EmissaoBoleto;
-    // The list's batch run for the current title (batch mode of "Atualizar").
-    std::function<void(TF_Titulo_Receber_Novo_Detalhe&)> EmissaoBoletoLote;
 
     // What the list's rules ask of the window.
     bool Mostrando() const override;
@@ -200,6 +198,7 @@ private:
     qint64 ChaveTitulo() const;
     bool TemBoletoGerado();
     void AbreBoletoNovo(bool substituto);
+    void EmiteBoletosDoLote();
     QString PastaBoletosEnviados();
     std::unique_ptr<QTemporaryDir> pastaEnvio_;
     // Made on the first use, owned by this window.

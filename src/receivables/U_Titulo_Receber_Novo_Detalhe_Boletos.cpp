@@ -13,15 +13,21 @@
 #include "src/integrations/api/Notificacoes.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/receivables/PaginaBoleto.h"
+#include "src/receivables/InconsistenciasTitulo.h"
 #include "src/receivables/PaginaSerasa.h"
+#include "src/receivables/RegrasBoletoTitulo.h"
 #include "src/receivables/RegrasBoletoPagina.h"
 #include "src/receivables/SQLBoletoTitulo.h"
+#include "src/receivables/U_Titulo_Receber_Novo.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "src/records/receivables/TituloReceber.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include "platform/ui/data/DateEdit.h"
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -164,10 +170,7 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick()
     if (!paginaBoleto->b_Atualizar->isEnabled())
         return;
     if (ImpressaoBoletoPelaTelaTituloReceber) {
-        // The list's batch drives the issue window title by title.
-        if (!EmissaoBoletoLote)
-            throw platform::Exception(QStringLiteral("A emissão de boletos em lote não está disponível."));
-        EmissaoBoletoLote(*this);
+        EmiteBoletosDoLote();
         return;
     }
     const QVariant chave = ChaveTitulo();
@@ -188,6 +191,92 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick()
         throw platform::Exception(QStringLiteral("A emissão de boletos não está disponível nesta instalação."));
     if (EmissaoBoleto(*this, ChaveTitulo(), habilitaValor))
         paginaBoleto->AbreBoletos(ChaveTitulo());
+}
+
+// Batch mode of "Atualizar" (the list's "&Boleto"): every ticked title of the
+// list without a boleto, in the list's order. Per-title refusals become
+// inconsistencies and the run goes on; receipts and a value changed by an
+// instruction end the whole run. The issue window is shown for the first
+// title and its choices replayed for the others; one that failed inside it
+// is discarded and the next title gets a new one.
+void TF_Titulo_Receber_Novo_Detalhe::EmiteBoletosDoLote()
+{
+    namespace regras = korva::titulo_receber::boleto;
+    platform::db::Query& q = lista_.Q_Titulo_Receber;
+    std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto> janela;
+    const auto registra = [](qint64 chave, const QString& mensagem) {
+        korva::titulo_receber::InsereInconsistencia(chave, mensagem);
+    };
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (Campo(q, "CHECK").toString() != QLatin1String("1") || Campo(q, "QTDE_BOLETOS").toLongLong() != 0)
+            continue;
+        const qint64 chave = Campo(q, "CHAVE").toLongLong();
+        korva::titulo_receber::ApagaInconsistencias(chave);
+        if (Campo(q, "TIPO_COBRANCA").toString() != QLatin1String("CO")) {
+            registra(chave, regras::kSomenteCobranca);
+            continue;
+        }
+        if (!Campo(q, "DATA_BAIXA").isNull()) {
+            registra(chave, regras::kTituloLiquidado);
+            continue;
+        }
+        bool falhou = false;
+        try {
+            VerificaSituacaoNota(double(chave));
+        } catch (const std::exception& erro) {
+            registra(chave, QString::fromUtf8(erro.what()));
+            falhou = true;
+        }
+        if (sqlb::TemRecebimento(chave)) {
+            janela.reset();
+            throw platform::Exception(QString::fromUtf8(bol::kRecusaRecebimento));
+        }
+        if (sqlb::ValorModificadoPorInstrucao(chave)) {
+            janela.reset();
+            throw platform::Exception(QString::fromUtf8(bol::kRecusaValorModificado));
+        }
+        const QVariant correspondente = Campo(q, "SEQ_CONTA_CORRESPONDENTE");
+        const double conta =
+            correspondente.isNull() ? Campo(q, "SEQUENCIAL_CONTA_CORRENTE").toDouble() : correspondente.toDouble();
+        if (Campo(q, "SEQUENCIAL_CONTA_CORRENTE").toDouble() <= 0) {
+            falhou = true;
+            vErroHomologacao = false;
+            registra(chave, QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!"));
+        } else if (!korva::VerificaHomologacaoBoleto(Campo(q, "NUMERO_CONTA").toString(), false, conta,
+                                                     Campo(q, "ID_ESPECIE_COBRANCA").toDouble())) {
+            falhou = true;
+            vErroHomologacao = true;
+            registra(chave, bol::TextoSemHomologacao(sqlb::NumeroContaDoTitulo(chave),
+                                                     Campo(q, "ID_ESPECIE_COBRANCA").toLongLong()));
+        }
+        if (falhou)
+            continue;
+        try {
+            if (!janela)
+                janela.reset(platform::ui::CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto>(this));
+            janela->ImpressaoBoletoPelaTelaTituloReceber = true;
+            janela->setSequencialTitulo(chave);
+            if (vMostrouTelaImpressaoBoleto) {
+                janela->edtDataBase->SetDate(lista_.ImpressaoBoletoDataBase);
+                janela->mmJustificativa->setPlainText(lista_.ImpressaoBoletoJustificativa);
+                janela->SetOpcaoValor(lista_.ImpressaoBoletoValorDocumento);
+                (lista_.ImprimeVisualiza != QLatin1String("V") ? janela->B_Imprime : janela->B_Visualiza)->click();
+                janela->B_Sair->click();
+            } else {
+                vMostrouTelaImpressaoBoleto = true;
+                janela->HabilitaDesabilitaComponentes(lista_.BoletosNovos > 0);
+                janela->ShowModal();
+            }
+            // The window records its own failures and closes: it is not used again.
+            if (sqlb::TemInconsistencia(chave))
+                janela.reset();
+        } catch (const platform::EAbort&) {
+            janela.reset();
+        } catch (const std::exception& erro) {
+            registra(chave, QString::fromUtf8(erro.what()));
+            janela.reset();
+        }
+    }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AbreBoletoNovo(bool substituto)
