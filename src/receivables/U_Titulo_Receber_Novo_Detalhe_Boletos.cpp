@@ -167,7 +167,8 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick()
         B_GravaClick();
         Titulo().Edit();
     }
-    if (!paginaBoleto->b_Atualizar->isEnabled())
+    // The list's batch run works on its ticked rows, not on the page shown.
+    if (!ImpressaoBoletoPelaTelaTituloReceber && !paginaBoleto->b_Atualizar->isEnabled())
         return;
     if (ImpressaoBoletoPelaTelaTituloReceber) {
         EmiteBoletosDoLote();
