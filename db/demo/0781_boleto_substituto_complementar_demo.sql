@@ -31,9 +31,9 @@ INSERT INTO korva_fin.serasa_pefin_item_documento (id_serasa_pefin_item_document
                                                    sequencial_titulo_receber)
      VALUES (91109, 91109, 91001)
 ON CONFLICT DO NOTHING;
+-- The conversion sequences start above the conversions already in the demo.
 SELECT setval('korva_fin.sq_item_conversao_receber',
-              greatest((SELECT coalesce(max(sequencial_item_conversao), 0) FROM korva_fin.item_conversao_receber) + 1,
-                       nextval('korva_fin.sq_item_conversao_receber')), false);
+              (SELECT coalesce(max(sequencial_item_conversao), 0) + 1 FROM korva_fin.item_conversao_receber)::bigint,
+              false);
 SELECT setval('korva_fin.sq_conversao_receber',
-              greatest((SELECT coalesce(max(sequencial_conversao), 0) FROM korva_fin.item_conversao_receber) + 1,
-                       nextval('korva_fin.sq_conversao_receber')), false);
+              (SELECT coalesce(max(sequencial_conversao), 0) + 1 FROM korva_fin.item_conversao_receber)::bigint, false);
