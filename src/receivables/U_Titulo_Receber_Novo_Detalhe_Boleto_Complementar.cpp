@@ -9,6 +9,9 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/printing/api/ImpressaoBoletos.h"
+#include "src/printing/api/ServicoBoletosWeb.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/data/U_DataModule_Library.h"
 #include "src/receivables/ContaCorrenteTitulo.h"
 #include "src/receivables/RegrasBoletoPagina.h"
 #include "src/receivables/SQLBoletoTitulo.h"
@@ -151,6 +154,24 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
         F_PesquisaGlobal->ResultField = coluna;
         F_PesquisaGlobal->WordSearch = true;
         return F_PesquisaGlobal->Open();
+    };
+    // A stored boleto of a "PM"/"PA" account: registered again and printed by the web service.
+    ImprimeBoletoServicoWeb = [](qint64 titulo) {
+        korva::impressao::ServicoBoletosWeb& servico = korva::impressao::ServicoBoletosWebRegistrado();
+        korva::LimpaClausulaIn(10);
+        korva::InsereClausulaIn(10, titulo);
+        platform::db::Query dados(&Data_Base());
+        dados.SQL().SetText(servico.SqlDadosBoletoTitulos());
+        dados.ParamByName(QStringLiteral("OPCAO_VALOR"))->SetAsInteger(0);
+        dados.ParamByName(QStringLiteral("DATA_BASE"))->SetValue(platform::Clock::Today());
+        dados.Open();
+        servico.IncluirBoletosPlugBoleto(dados, nullptr, nullptr);
+        platform::db::Query solicita(&Data_Base());
+        solicita.SQL().SetText(QStringLiteral("SELECT sequencial_titulo_receber, valor, id_integracao_plugboleto "
+                                              "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = :t"));
+        solicita.ParamByName(QStringLiteral("t"))->SetAsInteger(titulo);
+        solicita.Open();
+        servico.ImprimirBoletosPlugBoleto(solicita, QStringLiteral("Print"), nullptr, QString());
     };
     EscolheConta = [this](const QVariant& banco) {
         F_PesquisaGlobal->Query.SQL().SetText(korva::titulo_receber::SQLPesquisaContaCorrente(utilizaEmpresaLocal) +

@@ -8,6 +8,7 @@
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -167,6 +168,27 @@ TEST_F(LoteDetalheTest, RecebimentoEncerraOLote)
     EXPECT_THROW(lista_->b_BoletoClick(), platform::Exception);
     EXPECT_EQ(Geracoes(), 0);
     EXPECT_FALSE(lista_->Detalhe()->ImpressaoBoletoPelaTelaTituloReceber);
+}
+
+// The complementary dialog's print of a stored boleto of a "PM" account goes
+// to the boleto web service: registered, then printed.
+TEST_F(LoteDetalheTest, ImpressaoDeBoletoGuardadoDeContaPMVaiAoServicoWeb)
+{
+    Titulo(1);
+    Executa("UPDATE korva_fin.conta_corrente SET tipo_remessa = 'PM' WHERE sequencial_conta_corrente = 10;"
+            "INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
+            "sequencial_titulo_origem, sequencial_titulo_destino, origem) VALUES (1, 1, 22, 1, 'B');"
+            "INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, "
+            "nome_arquivo, origem) VALUES (1, 1, 'b1.pdf', 'M')");
+    ScriptedDialogs dialogos;
+    std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar> c(
+        CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(nullptr));
+    c->Origem.chave = 22;
+    c->b_imprimeClick();
+    EXPECT_TRUE(impressao.chamadas.isEmpty());
+    ASSERT_EQ(servico.chamadas.size(), 2);
+    EXPECT_TRUE(servico.chamadas[0].startsWith(QStringLiteral("Incluir(1,")));
+    EXPECT_EQ(servico.chamadas[1], QStringLiteral("Imprimir(Print)"));
 }
 
 }  // namespace
