@@ -366,10 +366,21 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick()
         p.Enviar = true;
         p.SomenteLinhaDigitavel = false;
         korva::impressao::ImpressaoBoletosRegistrada().GerarBoleto(opcoes, p);
-        if (const auto temporario = titulos.Le(gerado.toLongLong()))
-            titulos.Exclui(transacao, *temporario);
-        titulos.LiberaTituloGeradoSerasa(transacao, idItem);
-        transacao.Commit();
+        const auto desfazTemporario = [&](platform::db::Transaction& t) {
+            if (const auto temporario = titulos.Le(gerado.toLongLong()))
+                titulos.Exclui(t, *temporario);
+            titulos.LiberaTituloGeradoSerasa(t, idItem);
+            t.Commit();
+        };
+        if (transacao.Active()) {
+            desfazTemporario(transacao);
+        } else {
+            // The boleto run committed the connection (its bank-number block
+            // does): the boleto is kept on the item and the temporary title
+            // goes in a transaction of its own.
+            platform::db::Transaction limpeza(Data_Base());
+            desfazTemporario(limpeza);
+        }
     } catch (...) {
         // The boleto run may have committed the connection on its way (its
         // bank-number block does): the temporary title is removed again here,

@@ -578,6 +578,27 @@ TEST_F(BoletoSerasaTest, RemessaFechadaGeraNoItemENaoDeixaTituloTemporario)
               QStringLiteral("nulo"));
 }
 
+// The real boleto run commits the connection when it numbers the boleto: the
+// item keeps its boleto and the temporary title still goes.
+TEST_F(BoletoSerasaTest, GeracaoQueConfirmaAConexaoNaoDeixaTituloTemporario)
+{
+    Lote(2);
+    impressao_.aoGerar = [] {
+        platform::db::Query bloco(&Data_Base());
+        bloco.EndsWithCommit = true;
+        bloco.SQL().SetText(QStringLiteral("UPDATE korva_fin.serasa_pefin_item SET nome_arquivo = 'pefin.pdf' "
+                                           "WHERE id_serasa_pefin_item = 1"));
+        bloco.ExecSQL();
+    };
+    ScriptedDialogs dialogos;
+    NaPaginaSerasa(dialogos, [&](Detalhe& d) { d.btnVisualizaBoletoSerasaClick(); });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber > 5000"),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor("SELECT coalesce(sequencial_titulo_gerado::text, 'nulo') || '|' || nome_arquivo "
+                    "FROM korva_fin.serasa_pefin_item"),
+              QStringLiteral("nulo|pefin.pdf"));
+}
+
 TEST_F(BoletoSerasaTest, FalhaNaGeracaoNaoDeixaTituloTemporario)
 {
     Lote(2);
