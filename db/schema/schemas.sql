@@ -50,5 +50,6 @@ SELECT korva.cria_esquema(s)
                     'pkg_fechamento',
                     'pkg_transacao_liquidacao',
                     'pkg_transacao_titulo_receber']) AS s;
+SELECT korva.cria_esquema('pkg_serasa_pefin_item');
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;

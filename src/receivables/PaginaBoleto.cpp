@@ -1,6 +1,10 @@
 #include "src/receivables/PaginaBoleto.h"
 
 #include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridColumns.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/receivables/SQLBoletoTitulo.h"
 #include "src/foundation/data/ConsultaSql.h"
 
 #include <QHBoxLayout>
@@ -35,7 +39,34 @@ PaginaBoleto::PaginaBoleto(QWidget& pagina)
     b_Complementar = botao("b_Complementar", "Complementar", Acao::Complementar);
     barra->addStretch();
     layout->addLayout(barra);
-    layout->addStretch();
+
+    qryTituloReceberBoleto.SetDatabase(&Data_Base());
+    qryTituloReceberBoleto.Name = QStringLiteral("qryTituloReceberBoleto");
+    qryTituloReceberBoleto.SQL().SetText(korva::titulo_receber::sql_boleto::BoletosDoTitulo());
+    DS_TituloReceberBoleto.SetDataSet(&qryTituloReceberBoleto);
+    grBoleto = new platform::ui::DBGrid(&pagina);
+    grBoleto->setObjectName(QStringLiteral("grBoleto"));
+    grBoleto->SetDataSource(&DS_TituloReceberBoleto);
+    grBoleto->SetReadOnly(true);
+    const std::pair<const char*, const char*> colunas[] = {{"DESCRICAO_ORIGEM", "Origem"},
+                                                           {"DATA_CRIACAO", "Criação"},
+                                                           {"USUARIO_CRIACAO", "Usuário"},
+                                                           {"VALOR_BOLETO", "Valor Boleto"},
+                                                           {"JUSTIFICATIVA", "Justificativa"}};
+    for (const auto& [campo, titulo] : colunas) {
+        platform::ui::GridColumn* c = grBoleto->Columns().Add();
+        c->SetFieldName(QString::fromUtf8(campo));
+        c->Title().SetCaption(QString::fromUtf8(titulo));
+    }
+    layout->addWidget(grBoleto);
+}
+
+void PaginaBoleto::AbreBoletos(qint64 titulo)
+{
+    qryTituloReceberBoleto.Close();
+    qryTituloReceberBoleto.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->SetAsInteger(titulo);
+    qryTituloReceberBoleto.Open();
+    qryTituloReceberBoleto.FieldByName("VALOR_BOLETO")->DisplayFormat = QStringLiteral(",0.00");
 }
 
 void PaginaBoleto::Atualiza(const QVariant& titulo, const QVariant& especieCobranca)

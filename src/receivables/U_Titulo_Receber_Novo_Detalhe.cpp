@@ -24,6 +24,7 @@
 #include "src/receivables/PaginaObservacoes.h"
 #include "src/receivables/PaginaConversao.h"
 #include "src/receivables/PaginaBoleto.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "src/receivables/PaginaComissao.h"
 #include "src/receivables/PaginaLucrosPerdas.h"
 #include "src/receivables/PaginaSerasa.h"
@@ -38,6 +39,7 @@
 
 #include "ui_U_Titulo_Receber_Novo_Detalhe.h"
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -251,8 +253,22 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     paginaNegociacao = std::make_unique<PaginaNegociacao>(*ui_->tsNegociacao);
     paginaConversao = std::make_unique<PaginaConversao>(*ui_->tsConversao);
     paginaBoleto = std::make_unique<PaginaBoleto>(*ui_->tsBoleto);
+    EmissaoBoleto = [this](QObject& dono, qint64 titulo, bool habilitaValorDocumento) {
+        return EmiteBoletoTitulo(&dono, titulo, habilitaValorDocumento, [this, titulo] { paginaBoleto->AbreBoletos(titulo); });
+    };
+    paginaBoleto->OnAcao = [this](PaginaBoleto::Acao acao) {
+        switch (acao) {
+        case PaginaBoleto::Acao::Visualiza: btnVisualizaBoletoClick(); break;
+        case PaginaBoleto::Acao::Envia: btnEnviaClick(); break;
+        case PaginaBoleto::Acao::Atualizar: btnNovoBoletoClick(); break;
+        case PaginaBoleto::Acao::Substituir: btnSubstituirBoletoClick(); break;
+        case PaginaBoleto::Acao::Complementar: btnComplementarClick(); break;
+        }
+    };
     paginaComissao = std::make_unique<PaginaComissao>(*ui_->tsComissao);
     paginaSerasa = new PaginaSerasa(*ui_->tsSerasa);
+    On(paginaSerasa->btnVisualizaBoletoSerasa, &QToolButton::clicked, this,
+       &TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick);
     paginaLucrosPerdas = new PaginaLucrosPerdas(*ui_->tsLucrosPerdas, DS_Titulo_Receber, [this] { SaidaIndiceLucroPerda(); });
     comissaoAgentes = new ComissaoAgentesTitulo(ui_->tsComissao);
     ui_->tsComissao->layout()->addWidget(comissaoAgentes);
@@ -608,8 +624,10 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
     const QVariant chave = Valor(Titulo().FieldByName("CHAVE"));
     if (PageControl1->currentWidget() == ui_->tsComentarios)
         paginaComentarios->Abre();
-    if (PageControl1->currentWidget() == ui_->tsBoleto)
+    if (PageControl1->currentWidget() == ui_->tsBoleto) {
         paginaBoleto->Atualiza(chave, Valor(Titulo().FieldByName("ID_ESPECIE_COBRANCA")));
+        paginaBoleto->AbreBoletos(chave.toLongLong());
+    }
     if (PageControl1->currentWidget() == ui_->tsConversao)
         paginaConversao->Abre(chave);
     if (PageControl1->currentWidget() == ui_->tsSerasa)

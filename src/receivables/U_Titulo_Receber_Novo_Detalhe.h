@@ -9,10 +9,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
 class QFrame;
+class QTemporaryDir;
 class QLabel;
 class QTabWidget;
 class QToolButton;
@@ -116,6 +118,18 @@ public:
     // Guard of the boleto operations: the title's NF-e must be authorised.
     void VerificaSituacaoNota(double chave);
 
+    // Page "Boleto": view, send, issue, substitute or complement the title's
+    // boleto; page "Serasa/PEFIN": the credit-bureau item's boleto.
+    void btnVisualizaBoletoClick();
+    void btnEnviaClick();
+    void btnNovoBoletoClick();
+    void btnSubstituirBoletoClick();
+    void btnComplementarClick();
+    void btnVisualizaBoletoSerasaClick();
+    // The boleto issue window ("Impressão Boleto") for one title, shown
+    // modally: answers whether a new boleto was made.
+    std::function<bool(QObject& dono, qint64 titulo, bool habilitaValorDocumento)> EmissaoBoleto;
+
     // What the list's rules ask of the window.
     bool Mostrando() const override;
     void DesabilitaOrigens(const QStringList& origens) override;
@@ -181,6 +195,12 @@ protected:
     void FormClose(platform::ui::CloseAction& action) override;
 
 private:
+    qint64 ChaveTitulo() const;
+    bool TemBoletoGerado();
+    void AbreBoletoNovo(bool substituto);
+    void EmiteBoletosDoLote();
+    QString PastaBoletosEnviados();
+    std::unique_ptr<QTemporaryDir> pastaEnvio_;
     // Made on the first use, owned by this window.
     TF_GerarParcelasContasReceber* parcelas_ = nullptr;
     platform::db::Query& Titulo() const;

@@ -135,6 +135,7 @@
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "src/receivables/U_Titulo_Receber_Inconsistencias.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "src/xml_import/U_Dados_XML_Novo.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "src/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
@@ -374,6 +375,8 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Acompanhamento_Titulo_Receber>(nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto>(nullptr);
     Cria<TF_Titulo_Receber_Inconsistencias>(nullptr);
+    Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(nullptr);
+    Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza>(nullptr, qint64(0));
     Cria<TF_eDoc>(nullptr);
     Cria<TF_eDocImpressaoBoleto>(nullptr);
     Cria<TF_MensagemNossoNumero>(nullptr);

@@ -40,6 +40,8 @@ CREATE TABLE korva_ven.parametros (
     valor_minimo_boleto            numeric(15,2),
     taxa_adicional                 numeric(15,2),
     desconto_abatimento_boleto     numeric(1) DEFAULT 0,
+    -- The collection instruction that withdraws a title from the bank.
+    codigo_instrucao_cancelamento  numeric,
     -- 'F': the company issues as an individual (series 920 to 969).
     tipo_pessoa varchar(1),
     nao_enviar_transp_op_intermun numeric(1),

@@ -210,6 +210,15 @@ void TitulosReceber::GravaBoletoItemSerasa(platform::db::Transaction& transacao,
         true);
 }
 
+void TitulosReceber::LiberaTituloGeradoSerasa(platform::db::Transaction& transacao, qint64 idSerasaPefinItem)
+{
+    Titulos().Esquema().Executa(
+        banco_, transacao,
+        QStringLiteral("UPDATE korva_fin.serasa_pefin_item SET sequencial_titulo_gerado = NULL "
+                       "WHERE id_serasa_pefin_item = :id"),
+        [&](platform::db::Query& q) { q.ParamByName(QStringLiteral("id"))->SetAsInteger(idSerasaPefinItem); }, false);
+}
+
 void TitulosReceber::GravaRegistroBoleto(platform::db::Transaction& transacao, qint64 sequencialTituloReceber,
                                          const QString& idIntegracao, const QString& tipoRemessa)
 {

@@ -94,6 +94,8 @@ public:
     // The boleto of a credit-bureau item; the item must exist.
     void GravaBoletoItemSerasa(platform::db::Transaction& transacao, qint64 idSerasaPefinItem,
                                const BoletoItemSerasa& boleto);
+    // The credit-bureau item no longer names the temporary title of its boleto.
+    void LiberaTituloGeradoSerasa(platform::db::Transaction& transacao, qint64 idSerasaPefinItem);
     // The boleto web service registered the title.
     void GravaRegistroBoleto(platform::db::Transaction& transacao, qint64 sequencialTituloReceber,
                              const QString& idIntegracao, const QString& tipoRemessa);
