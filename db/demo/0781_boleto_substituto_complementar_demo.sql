@@ -35,5 +35,9 @@ ON CONFLICT DO NOTHING;
 SELECT setval('korva_fin.sq_item_conversao_receber',
               (SELECT coalesce(max(sequencial_item_conversao), 0) + 1 FROM korva_fin.item_conversao_receber)::bigint,
               false);
-SELECT setval('korva_fin.sq_conversao_receber',
-              (SELECT coalesce(max(sequencial_conversao), 0) + 1 FROM korva_fin.item_conversao_receber)::bigint, false);
+DO $$
+BEGIN
+    PERFORM setval('korva_fin.sq_conversao_receber',
+                   (SELECT coalesce(max(sequencial_conversao), 0) + 1 FROM korva_fin.item_conversao_receber)::bigint, false);
+END
+$$;
