@@ -46,6 +46,7 @@ SELECT korva.cria_esquema(s)
                     'pkg_caixa_financeira',
                     'pkg_fechamento',
                     'pkg_transacao_liquidacao',
-                    'pkg_transacao_titulo_receber']) AS s;
+                    'pkg_transacao_titulo_receber',
+                    'pkg_cheque_pre', 'pkg_transacao_liquidacao_chq']) AS s;
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;

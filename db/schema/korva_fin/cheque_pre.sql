@@ -7,7 +7,22 @@ CREATE TABLE korva_fin.cheque_pre (
     conta                  varchar(20),
     valor                  numeric(15,2),
     data_vencimento        date,
-    codigo_empresa         numeric
+    codigo_empresa         numeric,
+    codigo_empresa_local   numeric,
+    codigo_cliente         numeric,
+    -- The CMC-7 line without its framing characters.
+    codigo_barra           varchar(40),
+    -- Set once the cheque is written off; valor_baixado is what was.
+    data_baixa             date,
+    valor_baixado          numeric(15,2),
+    codigo_tipo_baixa      numeric,
+    codigo_empenho         numeric
 );
 
 CREATE SEQUENCE korva_fin.sq_cheque_pre;
+
+-- The searches of a payment with received cheques.
+CREATE INDEX cheque_pre_numero ON korva_fin.cheque_pre (numero_cheque);
+CREATE INDEX cheque_pre_codigo_barra ON korva_fin.cheque_pre (codigo_barra);
+CREATE INDEX cheque_pre_cliente ON korva_fin.cheque_pre (codigo_cliente);
+CREATE INDEX cheque_pre_vencimento ON korva_fin.cheque_pre (data_vencimento);
