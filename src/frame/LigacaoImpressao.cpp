@@ -7,6 +7,7 @@
 #include "src/printing/api/DocumentosViagem.h"
 #include "src/printing/U_Rel_DivergenciaHomologacao.h"
 #include "src/printing/layouts/RelatorioModeloDocumento.h"
+#include "src/printing/layouts/ComprovanteRetencaoEmLayout.h"
 #include "src/printing/U_ValidacaoHomologacaoBoleto.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/printing/api/ImpressaoDocumentos.h"
@@ -163,5 +164,18 @@ struct ModelosRelatorio {
 };
 
 ModelosRelatorio modelosRelatorio;
+
+// The withholding receipts of the payment write-off, on the stored layouts.
+struct ComprovantesRetencao {
+    ComprovantesRetencao() { impressao::RegistraImpressaoComprovanteRetencao(&nosLayouts); }
+    ~ComprovantesRetencao()
+    {
+        if (impressao::registro::impressaoComprovanteRetencao == &nosLayouts)
+            impressao::RegistraImpressaoComprovanteRetencao(nullptr);
+    }
+    impressao::ComprovanteRetencaoNosLayouts nosLayouts;
+};
+
+ComprovantesRetencao comprovantesRetencao;
 
 }  // namespace

@@ -181,6 +181,8 @@ ResultadoConfirmacao ConfirmacaoBaixa::Verifica(DadosConfirmacaoBaixa& d)
         Foco(QStringLiteral("dbComprovanteRetencao"));
         return recusada;
     }
+    if (d.modoAdiantamento && servicos_.totalAdiantamentos)
+        d.totalAdiantamento = servicos_.totalAdiantamentos();
     if (d.modoAdiantamento && Centavos(d.totalAdiantamento) != Centavos(d.totalLiquido)) {
         Recusa(QStringLiteral("ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por "
                               "favor verifique."),
@@ -189,6 +191,11 @@ ResultadoConfirmacao ConfirmacaoBaixa::Verifica(DadosConfirmacaoBaixa& d)
     }
     const Decimal total = LeCaption(d.label9);
     if (d.tipoBaixa == QLatin1String("T")) {
+        if (servicos_.chequesSelecionados) {
+            const ChequesRecebidosSelecionados cheques = servicos_.chequesSelecionados();
+            d.chequesSelecionados = cheques.quantidade;
+            d.totalValorCheques = cheques.totalValor;
+        }
         if (d.chequesSelecionados == 0) {
             Recusa(QStringLiteral("ATENÇÃO! Nenhum Cheque foi informado. Por favor verifique."), mtWarning);
             return recusada;
@@ -209,6 +216,8 @@ ResultadoConfirmacao ConfirmacaoBaixa::Verifica(DadosConfirmacaoBaixa& d)
     d.valorRetencao = Decimal(0);
     const auto abertos = pagar::ValoresAbertosTitulos(ChavesTitulos(d), d.dataBase);
     for (const TituloConfirmacao& t : d.titulos) {
+        if (servicos_.atualizaMoeda)
+            servicos_.atualizaMoeda(t.sequencialTituloPagar, d.indiceContaDefault);
         if (d.retencao)
             d.valorRetencao += t.descontos;
         // Every title, paid before or not: nothing is paid above what is open.

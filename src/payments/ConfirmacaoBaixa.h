@@ -13,6 +13,11 @@
 // the dialog service; what only the window can do comes in as services.
 namespace korva::pagamento {
 
+struct ChequesRecebidosSelecionados {
+    int quantidade = 0;
+    platform::Decimal totalValor;  // TOTAL_VALOR
+};
+
 // What the window does for the confirmation. An empty service is skipped
 // (the checks then pass).
 struct ServicosConfirmacaoBaixa {
@@ -20,10 +25,18 @@ struct ServicosConfirmacaoBaixa {
     std::function<bool()> validaEspecie;        // shows its own message
     std::function<bool()> confereTotalCheques;  // cheque mode; shows its own message
     std::function<void(qint64 movimento)> imprimeCheque;
+    // Each title is settled in the paying account's currency (temp_moeda_liquidacao).
+    std::function<void(qint64 sequencialTitulo, qint64 moeda)> atualizaMoeda;
     std::function<void()> imprimeReciboBaixa;
     std::function<void()> imprimeComprovanteRetencao;
     std::function<void()> armazenaPropriedades; // keeps the attempted account and history
     std::function<void(const QString& campo)> foco;
+    // Advance mode: the applied advances' total, read at its check (fills
+    // dados.totalAdiantamento).
+    std::function<platform::Decimal()> totalAdiantamentos;
+    // Kind 'T': the selected received cheques, read at their check (fills
+    // dados.chequesSelecionados and dados.totalValorCheques).
+    std::function<ChequesRecebidosSelecionados()> chequesSelecionados;
     // Kind 'T': the settlement with received cheques, continued elsewhere.
     std::function<void(DadosConfirmacaoBaixa& dados)> liquidaChequesRecebidos;
 };

@@ -1,5 +1,6 @@
 #include "src/payments/RegrasBaixaDialogo.h"
 
+#include "src/foundation/core/Formatacao.h"
 #include "src/payments/RegrasLinhaBaixa.h"
 
 using platform::Decimal;
@@ -94,6 +95,12 @@ std::optional<QString> RecusaEspecie(const std::optional<QString>& tipo, bool mo
         return QStringLiteral("ATENÇÃO: Apenas é permitido informar Espécie de tipo 'Débito'. Por favor verifique!");
     }
     return std::nullopt;
+}
+
+QString LinhaSaldoAdiantamento(const QString& razaoSocial, const platform::Decimal& saldo)
+{
+    return QStringLiteral("     ") + razaoSocial.left(60).leftJustified(60) + QStringLiteral("Saldo: R$ ") +
+           korva::FormatFloat(QStringLiteral("#,###,###,##0.00"), saldo);
 }
 
 }  // namespace korva::pagamento

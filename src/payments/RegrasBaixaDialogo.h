@@ -71,4 +71,8 @@ std::optional<QString> RecusaHistorico(const std::optional<QString>& tipoEspecie
 // is refused. Empty when accepted.
 std::optional<QString> RecusaEspecie(const std::optional<QString>& tipoEspecie, bool modoAdiantamento);
 
+// One line of the suppliers' advance balances: five blanks, the name in 60
+// columns, "Saldo: R$ " and the balance.
+QString LinhaSaldoAdiantamento(const QString& razaoSocial, const platform::Decimal& saldo);
+
 }  // namespace korva::pagamento

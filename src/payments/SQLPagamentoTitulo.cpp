@@ -503,4 +503,31 @@ QString SQLMovimentoBancario()
  WHERE M.sequencial_movimento_bancario = :SEQUENCIAL_MOVIMENTO_BANCARIO)SQL");
 }
 
+QString SQLSaldoFornecedorAdiantamento()
+{
+    // Each advance title less what invoices took of it, what was offset
+    // against other titles and what the supplier paid back.
+    return QStringLiteral(R"SQL(SELECT /*PRG 1766*/ S.VALOR_ABERTO, S.CODIGO_FORNECEDOR,
+       rpad(trim(S.RAZAO_SOCIAL), 60) RAZAO_SOCIAL_FORNECEDOR
+  FROM (SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL,
+               sum(T.VALOR
+                   - coalesce((SELECT sum(V.VALOR_PAGO) FROM korva_mat.vencimentos_nota V
+                                WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0)
+                   - pkg_titulo_pagar.valorcompensacaoadiantamento(T.SEQUENCIAL_TITULO_PAGAR)
+                   - coalesce((SELECT sum(pkg_adiantamento_fornecedor.valor_ressarcimento(A.ID_ADIANTAMENTO_FORNECEDOR))
+                                 FROM korva_fin.adiantamento_fornecedor A
+                                WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0)) VALOR_ABERTO
+          FROM korva_fin.titulo_pagar T
+          JOIN korva_mat.fornecedor F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR
+         WHERE T.ORIGEM = 'A'
+           AND EXISTS (SELECT 1 FROM korva.clausula_in C
+                        WHERE C.CHAVE = 9
+                          AND (C.CARACTER IN (F.CGC, F.CGC_MATRIZ)
+                               OR EXISTS (SELECT 1 FROM korva_mat.fornecedor G
+                                           WHERE G.CGC = C.CARACTER AND G.CGC_MATRIZ = F.CGC)))
+         GROUP BY F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL) S
+ WHERE S.VALOR_ABERTO > 0
+ ORDER BY trim(S.RAZAO_SOCIAL), S.CODIGO_FORNECEDOR)SQL");
+}
+
 }  // namespace korva::pagamento

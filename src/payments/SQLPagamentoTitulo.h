@@ -51,4 +51,9 @@ QString SQLMovimentoBancario();
 // What a cheque prints of one bank movement (SEQUENCIAL).
 QString SQLDadosCheque();
 
+// The open advance balance of each supplier whose CNPJ or head office's CNPJ
+// is under key 9 of korva.clausula_in (either way round): VALOR_ABERTO,
+// CODIGO_FORNECEDOR, RAZAO_SOCIAL_FORNECEDOR (trimmed, padded to 60).
+QString SQLSaldoFornecedorAdiantamento();
+
 }  // namespace korva::pagamento

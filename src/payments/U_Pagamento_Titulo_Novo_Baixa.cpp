@@ -179,6 +179,9 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TF_Pagamento_Titu
     dbEspMov->OnExit = [this] { dbEspMovExit(dbEspMov); };
     dbDocumento->OnExit = [this] { dbDocumentoExit(); };
     dbTcValor->OnExit = [this] { dbTcValorExit(); };
+    // A due date typed (left) or picked in the calendar re-splits the own cheques.
+    dbdVencimento->OnExit = [this] { dbdVencimentoAlterado(); };
+    dbdVencimento->OnCloseUp = [this] { dbdVencimentoAlterado(); };
     On(b_adiciona, &QToolButton::clicked, [this] { b_adicionaClick(); });
     On(b_modifica, &QToolButton::clicked, [this] { b_modificaClick(); });
     On(b_exclui, &QToolButton::clicked, [this] { b_excluiClick(); });
@@ -431,9 +434,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow()
             numero->EditMask = MascaraComprovante(w.EmpresaLocal());
     }
 
-    // 17. Advance balances of the suppliers: left to the advances unit.
-    richAdiantamentos->clear();
-    pnlAdiantamentosFornecedor->setVisible(false);
+    // 17. Open advance balances of the suppliers concerned (key 9).
+    MostraSaldosAdiantamento();
 
     // 18-20. Received cheques, offsets.
     if (k == QLatin1String("T")) {
@@ -544,6 +546,31 @@ Decimal TF_Pagamento_Titulo_Novo_Baixa::RetornaTotalCompensar()
     const Decimal total = TotalACompensar(Decimal::TryParse(aberto.toString()).value_or(Decimal(0)), s);
     lblTotalCompValor->setText(FormataValor(total));
     return total;
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::MostraSaldosAdiantamento()
+{
+    richAdiantamentos->clear();
+    platform::db::Query q(&korva::BancoCompartilhado());
+    q.SQL().SetText(korva::pagamento::SQLSaldoFornecedorAdiantamento());
+    q.Open();
+    QStringList linhas;
+    for (; !q.Eof(); q.Next())
+        linhas << LinhaSaldoAdiantamento(q.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))->AsString(),
+                                         ValorDe(q, "VALOR_ABERTO"));
+    richAdiantamentos->setPlainText(linhas.join(QLatin1Char('\n')));
+    pnlAdiantamentosFornecedor->setVisible(!linhas.isEmpty());
+}
+
+std::vector<qint64> TF_Pagamento_Titulo_Novo_Baixa::TitulosReceberEscolhidos() const
+{
+    platform::db::Query q(&korva::BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral("SELECT numero FROM korva.clausula_in WHERE chave = 7 ORDER BY numero"));
+    q.Open();
+    std::vector<qint64> titulos;
+    for (; !q.Eof(); q.Next())
+        titulos.push_back(q.FieldByName(QStringLiteral("numero"))->AsLargeInt());
+    return titulos;
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::AtualizaLiquido()
@@ -716,6 +743,12 @@ void TF_Pagamento_Titulo_Novo_Baixa::CbDtVencimentoClick()
         if (ModoCheque() && ValidaCheques)
             ValidaCheques(*this);
     }
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::dbdVencimentoAlterado()
+{
+    if (ModoCheque() && ValidaCheques)
+        ValidaCheques(*this);
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::CheckNumReciboClick()
@@ -903,6 +936,9 @@ DadosConfirmacaoBaixa TF_Pagamento_Titulo_Novo_Baixa::DadosDaConfirmacao()
     }
     d.totalLiquido = RetornaTotalLiquido();
     d.totalCompensar = d.painelCompensacao ? RetornaTotalCompensar() : Decimal(0);
+    // The receivables the chooser put under key 7: the offset settles these.
+    if (d.painelCompensacao)
+        d.titulosReceberCompensacao = TitulosReceberEscolhidos();
     d.dataBase = w.DateEdit3->Date();
     d.indiceContaDefault = w.indice_conta_default;
     d.moedaEstrangeira1 = w.moeda_estrangeira1;
@@ -931,6 +967,14 @@ ServicosConfirmacaoBaixa TF_Pagamento_Titulo_Novo_Baixa::ServicosDaConfirmacao()
     ServicosConfirmacaoBaixa s;
     s.validaHistorico = semAbortar([this] { return ValidaHistorico(); });
     s.validaEspecie = semAbortar([this] { return ValidaEspecie(); });
+    s.imprimeCheque = [this](qint64 movimento) { janela_.Impressao_Cheque(movimento); };
+    s.atualizaMoeda = [this](qint64 titulo, qint64 moeda) { janela_.AtualizaMoeda(titulo, moeda); };
+    if (TotalAdiantamentos)
+        s.totalAdiantamentos = [this] { return TotalAdiantamentos(*this); };
+    if (ChequesSelecionados)
+        s.chequesSelecionados = [this] { return ChequesSelecionados(*this); };
+    if (LiquidaChequesRecebidos)
+        s.liquidaChequesRecebidos = [this](DadosConfirmacaoBaixa& dados) { LiquidaChequesRecebidos(*this, dados); };
     s.imprimeReciboBaixa = [this] { janela_.ImprimeReciboPagamento(); };
     s.imprimeComprovanteRetencao = [this] { ImprimeComprovanteRetencao(); };
     s.armazenaPropriedades = [this] { ArmazenaPropriedades(); };
@@ -1257,16 +1301,21 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbHistBancExit(QObject* Sender)
                                   juncao + QStringLiteral("hb.codigo_historico_bancario::text = :codigo_historico"),
                               {{"codigo_historico", c.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->AsString().trimmed()}});
     EditaCabecalho();
-    if (q->IsEmpty()) {
+    // No row (in advance mode a history of a debit species): no description,
+    // no species, and the species locked, as an empty row gives.
+    const bool achou = !q->IsEmpty();
+    const QString descricao = achou ? q->FieldByName(QStringLiteral("DESCRICAO"))->AsString() : QString();
+    if (achou)
+        c.FieldByName(QStringLiteral("DESCRICAO_HISTORICO"))->SetAsString(descricao);
+    else
         c.FieldByName(QStringLiteral("DESCRICAO_HISTORICO"))->Clear();
-        dbLbDescHistBanc->clear();
-        return;
-    }
-    c.FieldByName(QStringLiteral("DESCRICAO_HISTORICO"))->SetAsString(q->FieldByName(QStringLiteral("DESCRICAO"))->AsString());
-    dbLbDescHistBanc->setText(q->FieldByName(QStringLiteral("DESCRICAO"))->AsString());
-    c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->SetValue(q->FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->Value());
+    dbLbDescHistBanc->setText(descricao);
+    if (achou)
+        c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->SetValue(q->FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->Value());
+    else
+        c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->Clear();
     dbEspMovExit(Sender);
-    const bool especieLivre = InteiroDe(*q, "PERMITE_ALTERAR_ESPECIE") != 0;
+    const bool especieLivre = achou && InteiroDe(*q, "PERMITE_ALTERAR_ESPECIE") != 0;
     SomenteLeitura(dbEspMov, !especieLivre);
     b_especie->setEnabled(especieLivre);
 }

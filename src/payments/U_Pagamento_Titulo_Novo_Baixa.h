@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 #include <optional>
 
 class QCheckBox;
@@ -63,6 +64,8 @@ public:
     void b_especieClick();
     void b_historicoClick();
     void CbDtVencimentoClick();
+    // The due date validated or changed: the own cheques are split again.
+    void dbdVencimentoAlterado();
     void CheckNumReciboClick();
     void AtualizaLiquidacaoFracionada();
     // A packet of the serial cheque reader: bank in 1-3, agency in 4-7.
@@ -70,6 +73,10 @@ public:
     void ArmazenaPropriedades();
     platform::Decimal RetornaTotalLiquido();
     platform::Decimal RetornaTotalCompensar();
+    // Step 17 of the show: one line per supplier with an open advance balance.
+    void MostraSaldosAdiantamento();
+    // The receivables chosen for offset (key 7 of korva.clausula_in).
+    std::vector<qint64> TitulosReceberEscolhidos() const;
     void MostraTotalRetencao();
     // Prints the withholding receipts of this payment on their layout and
     // marks each one printed.
@@ -103,6 +110,13 @@ public:
     // The receivables chooser of an accepted offset offer: true when some
     // were put under key 7.
     std::function<bool(TF_Pagamento_Titulo_Novo_Baixa&, const platform::Decimal& totalTitulos)> EscolheCompensacao;
+    // Advance mode: applies the advances subform's rows and returns their
+    // TOTAL_ADIANTAMENTO, asked by "&OK" at its check (unset: none applied).
+    std::function<platform::Decimal(TF_Pagamento_Titulo_Novo_Baixa&)> TotalAdiantamentos;
+    // Kind 'T': the received cheques selected (count and TOTAL_VALOR), asked
+    // by "&OK" at its check, and the settlement with them (unset: none).
+    std::function<korva::pagamento::ChequesRecebidosSelecionados(TF_Pagamento_Titulo_Novo_Baixa&)> ChequesSelecionados;
+    std::function<void(TF_Pagamento_Titulo_Novo_Baixa&, korva::pagamento::DadosConfirmacaoBaixa&)> LiquidaChequesRecebidos;
 
     // --- State ---
     int utiliza_leitor_cheque = 0;

@@ -247,6 +247,22 @@ TEST_F(ConfirmacaoBaixaTest, DoisTitulosPeloBancoUmMovimentoDuasBaixas)
     EXPECT_TRUE(Chamadas().isEmpty());
 }
 
+// Every title is put in the paying account's currency before its open value
+// is checked, the titles of a refused press too.
+TEST_F(ConfirmacaoBaixaTest, CadaTituloNaMoedaDaContaAntesDaVerificacao)
+{
+    auto d = Dados({Pago(1, QStringLiteral("600")), Pago(2, QStringLiteral("400"), QStringLiteral("401"))});
+    d.indiceContaDefault = 1;
+    std::vector<std::pair<qint64, qint64>> moedas;
+    ServicosConfirmacaoBaixa servicos;
+    servicos.atualizaMoeda = [&moedas](qint64 titulo, qint64 moeda) { moedas.emplace_back(titulo, moeda); };
+    ScriptedDialogs dialogs;
+    const auto r = ConfirmacaoBaixa(servicos).Confirma(d);
+    EXPECT_EQ(r.desfecho, DesfechoConfirmacao::Recusada);
+    EXPECT_EQ(moedas, (std::vector<std::pair<qint64, qint64>>{{1, 1}, {2, 1}}));
+    EXPECT_EQ(Conta(QStringLiteral("korva_fin.pagamento_titulo")), 0);
+}
+
 TEST_F(ConfirmacaoBaixaTest, PagamentoParcialDeixaOResto)
 {
     auto d = Dados({Pago(1, QStringLiteral("1000"), QStringLiteral("600"))});
