@@ -9,6 +9,7 @@
 #include "src/payments/ChequesSelecionados.h"
 #include "src/payments/PagamentoChequesRecebidos.h"
 #include "src/payments/RegrasChequesTerceiro.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro.h"
 #include "src/records/payables/LiquidacaoChequesRecebidos.h"
 #include "tests/payments/PagamentoFixture.h"
@@ -522,6 +523,100 @@ TEST_F(LiquidacaoChequesTest, ChequeJaBaixadoRecusaALiquidacao)
     EXPECT_FALSE(ConfirmaComChequesRecebidos(p));
     EXPECT_TRUE(dialogos->Texts().join(QString()).contains(QStringLiteral("O cheque 16 não está disponível")));
     EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), QStringLiteral("0"));
+}
+
+// Kind 'T' through the payment window and the real write-off dialog: two
+// titles of 1.000,00 paid with cheques 14 and 15 of 1.000,00 each.
+class ChequesNoDialogoDeBaixaTest : public teste_pagamento::JanelaPagamentoFixture {
+protected:
+    void SetUp() override
+    {
+        JanelaPagamentoFixture::SetUp();
+        Executa(QString::fromUtf8(kCheques));
+        Executa(QStringLiteral("UPDATE korva_fin.cheque_pre SET valor = 1000.00 WHERE sequencial_cheque_pre IN (14, 15);"
+                               "UPDATE korva.config_korva SET imprime_recibo_liq_pagar = 1, utiliza_leitor_cheque = 0;"
+                               "TRUNCATE korva_fin.pagamento_fatura, korva_fin.transacao_pagar_efetuada, "
+                               "korva_fin.transacao_titulo_pagar, korva_fin.transacao_pagamento CASCADE;"));
+        Titulo(801, QStringLiteral("2024-06-03"));
+        Titulo(802, QStringLiteral("2024-06-03"));
+    }
+
+    // The cheque dialog, opened by "Adicionar", adds 14 and 15 by key.
+    void AdicionaPelaChave(ScriptedDialogs& dialogos)
+    {
+        dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro>(
+            [](TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro& c) -> platform::ui::ModalResult {
+                for (const char* chave : {"14", "15"}) {
+                    c.Edit1->setText(QString::fromLatin1(chave));
+                    c.Edit1Exit();
+                }
+                c.B_OK->click();
+                return c.GetModalResult();
+            });
+    }
+
+    QString Conta(const char* tabela) { return Valor(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabela))); }
+};
+
+TEST_F(ChequesNoDialogoDeBaixaTest, AdicionarEOkPaganOsTitulosComOsCheques)
+{
+    auto& janela = Abre(QStringLiteral("4"));
+    ScriptedDialogs dialogos;
+    int cheques = -1;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa& d) -> platform::ui::ModalResult {
+        EXPECT_TRUE(d.Pn_ChequesSelecionados->isVisibleTo(&d));
+        d.findChild<QToolButton*>(QStringLiteral("btn_AdicionaCheque"))->click();
+        cheques = d.ChequesSelecionados(d).quantidade;
+        d.B_OK->click();
+        return d.GetModalResult();
+    });
+    AdicionaPelaChave(dialogos);
+    DigitaChave(801);
+    DigitaChave(802);
+    janela.SpeedButton3->click();
+    EXPECT_EQ(cheques, 2);
+    // No receipt question: the settlement by cheques is no ordinary payment.
+    EXPECT_FALSE(dialogos->Texts().contains(QStringLiteral("Deseja Imprimir recibo?")));
+    EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), QStringLiteral("2")) << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Conta("korva_fin.transacao_titulo_pagar"), QStringLiteral("2"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_pagar_efetuada WHERE sequencial_movimento_bancario IS NULL")),
+              QStringLiteral("2"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(valor::text || '/' || valor_troco_cheque::text, ',') FROM korva_fin.transacao_tipo_baixa_cheque")),
+              QStringLiteral("2000.00/0.00"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.cheque_pre WHERE data_baixa IS NOT NULL AND sequencial_cheque_pre IN (14, 15)")),
+              QStringLiteral("2"));
+}
+
+TEST_F(ChequesNoDialogoDeBaixaTest, FalhaNoSegundoTituloDeixaODialogoAbertoESemNada)
+{
+    auto& janela = Abre(QStringLiteral("4"));
+    ScriptedDialogs dialogos;
+    bool aberto = false;
+    std::unique_ptr<korva::test::FalhaInjetada> falha;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa& d) -> platform::ui::ModalResult {
+        d.findChild<QToolButton*>(QStringLiteral("btn_AdicionaCheque"))->click();
+        falha = std::make_unique<korva::test::FalhaInjetada>(korva::BancoCompartilhado(),
+                                                             QStringLiteral("korva_fin.transacao_pagar_efetuada"),
+                                                             korva::test::NaEnesimaLinha(2));
+        d.B_OK->click();
+        aberto = d.GetModalResult() == platform::ui::mrNone;
+        EXPECT_EQ(janela.Q_TransacaoPag.State(), platform::db::DataSetState::Edit);
+        falha.reset();
+        return platform::ui::mrCancel;
+    });
+    AdicionaPelaChave(dialogos);
+    DigitaChave(801);
+    DigitaChave(802);
+    janela.SpeedButton3->click();
+    EXPECT_TRUE(aberto);
+    bool advertencia = false;
+    for (const auto& mostrado : dialogos->Shown())
+        advertencia = advertencia || (mostrado.caption == QStringLiteral(".:: Advertência ::.") &&
+                                      mostrado.text.contains(QStringLiteral("gravação recusada")));
+    EXPECT_TRUE(advertencia) << dialogos->Texts().join(u'|').toStdString();
+    for (const char* tabela : {"korva_fin.pagamento_fatura", "korva_fin.transacao_pagar_efetuada",
+                               "korva_fin.transacao_titulo_pagar", "korva_fin.transacao_liquidacao_cheque"})
+        EXPECT_EQ(Conta(tabela), QStringLiteral("0")) << tabela;
 }
 
 }  // namespace
