@@ -6,6 +6,7 @@
 #include "platform/ui/data/DateEdit.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/data/RotinasBanco.h"
 #include "src/payments/ChequesSelecionados.h"
 #include "src/payments/PagamentoChequesRecebidos.h"
 #include "src/payments/RegrasChequesTerceiro.h"
@@ -617,6 +618,43 @@ TEST_F(ChequesNoDialogoDeBaixaTest, FalhaNoSegundoTituloDeixaODialogoAbertoESemN
     for (const char* tabela : {"korva_fin.pagamento_fatura", "korva_fin.transacao_pagar_efetuada",
                                "korva_fin.transacao_titulo_pagar", "korva_fin.transacao_liquidacao_cheque"})
         EXPECT_EQ(Conta(tabela), QStringLiteral("0")) << tabela;
+}
+
+// The write-off dialog's own reader (kinds other than 'T'): opened from the
+// workstation's row, its packets and a typed bar code reach the dialog's
+// packet handler, closed with the dialog.
+TEST_F(ChequesNoDialogoDeBaixaTest, LeitorDoDialogoDeBaixaEntregaPacotesEFechaAoSair)
+{
+    korva::test::Pty pty;
+    ASSERT_FALSE(pty.Caminho().isEmpty());
+    qputenv("ClientName", "CAIXA1");
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_leitor_cheque = 1;"
+                           "INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, tipo_leitor, "
+                           "bits_parada_leitor, paridade_leitor) VALUES (%1, 'CAIXA1', '%2', 'S', '1', 'Nenhum')")
+                .arg(korva::RetornaEmpresa().toLongLong())
+                .arg(pty.Caminho()));
+    auto& janela = Abre(QStringLiteral("1"));
+    ScriptedDialogs dialogos;
+    QString depoisDeFechar;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa& d) -> platform::ui::ModalResult {
+        EXPECT_TRUE(d.B_Porta->isVisibleTo(&d));
+        EXPECT_EQ(d.ComLed1->toolTip(), QStringLiteral("Leitor Ativado"));
+        pty.Envia("\x02<99900000<0180012345>700123456789:\x03");
+        for (int i = 0; i < 300 && dialogos->Texts().isEmpty(); ++i)
+            QTest::qWait(10);
+        d.b_CodBarManual->click();
+        d.Close();
+        depoisDeFechar = d.ComLed1->toolTip();
+        return platform::ui::mrCancel;
+    });
+    dialogos->AnswerInput(QStringLiteral("99900000<0180012345>700123456789"));
+    DigitaChave(801);
+    janela.SpeedButton3->click();
+    qunsetenv("ClientName");
+    EXPECT_EQ(dialogos->Texts().filter(QStringLiteral("Conta Corrente")),
+              (QStringList{QStringLiteral("Conta Corrente não encontrada."), QStringLiteral("Conta Corrente não encontrada.")}))
+        << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(depoisDeFechar, QStringLiteral("Leitor Desativado"));
 }
 
 }  // namespace
