@@ -351,6 +351,13 @@ TEST_F(ChequesRecebidosTest, PacoteDoLeitorPelaPtyNaJanelaReal)
             EXPECT_EQ(d.Edt_Banco->text(), QStringLiteral("237"));
             EXPECT_EQ(d.Edt_Agencia->text(), QStringLiteral("1234"));
             EXPECT_EQ(d.Edt_Conta->text(), QStringLiteral("099999"));
+            // In bar-code mode the same line, without "<" and ">", is the bar code.
+            d.rbCodigoBarras->setChecked(true);
+            d.validarRadiosGroup();
+            pty.Envia("\x02<23712340<0180012345>700123456789:\x03");
+            for (int i = 0; i < 300 && !d.Q_ChequesTerceiro.Active(); ++i)
+                QTest::qWait(10);
+            EXPECT_TRUE(d.Q_ChequesTerceiro.Locate(QStringLiteral("CHAVE"), 11));
             d.Close();
             EXPECT_FALSE(d.Leitor.Conectado());
             return platform::ui::mrCancel;
@@ -377,6 +384,25 @@ TEST_F(ChequesRecebidosTest, ParadaDeUmEMeioBitNaPortaDoLeitor)
     EXPECT_EQ(dialogo_->Leitor.Porta().stopBits(), QSerialPort::OneAndHalfStop);
     EXPECT_EQ(dialogo_->Leitor.Porta().parity(), QSerialPort::EvenParity);
     dialogo_->Leitor.Fecha();
+}
+
+TEST_F(ChequesRecebidosTest, LeitorQueNaoAbreDizOndeConfigurarEODialogoSegueDigitavel)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_leitor_cheque = 1;"
+                           "INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, tipo_leitor, "
+                           "bits_parada_leitor) VALUES (1, 'CAIXA1', '/dev/nao-existe-leitor', 'S', '1')"));
+    ScriptedDialogs dialogos;
+    dialogo_->FormShow();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\r"
+                                                            "Verifique as suas configurações no cadastro de parâmetros ou "
+                                                            "no botão \"Leitor\" desta Tela.!")});
+    EXPECT_TRUE(dialogo_->SB_Leitor->isVisibleTo(dialogo_.get()));
+    EXPECT_FALSE(dialogo_->Leitor.Conectado());
+    dialogo_->Edit1->setText(QStringLiteral("11"));
+    EXPECT_TRUE(dialogo_->Edit1Exit());
+    dialogo_->FormClose();
+    EXPECT_EQ(dialogo_->codigo_empresa, 0);
+    EXPECT_EQ(dialogo_->codigo_empresa_local, 0);
 }
 
 TEST_F(ChequesRecebidosTest, BuscaEntreCemMilChequesAbaixoDe300ms)
