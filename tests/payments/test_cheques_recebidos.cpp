@@ -7,6 +7,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/payments/ChequesSelecionados.h"
 #include "src/payments/PagamentoChequesRecebidos.h"
 #include "src/payments/RegrasChequesTerceiro.h"
@@ -262,6 +263,26 @@ TEST_F(ChequesRecebidosTest, ClienteEPeriodoListamParaMarcar)
     EXPECT_FALSE(dialogo_->Edt_DataFinalExit());
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Não foi encontrado cheque no período selecionado ou já foram "
                                                             "liquidados. Por favor verifique.")});
+}
+
+TEST_F(ChequesRecebidosTest, ClienteEscolhidoNaPesquisaListaSeusCheques)
+{
+    Mostra();
+    Modo(dialogo_->rbCliente);
+    ScriptedDialogs dialogos;
+    auto oferecidos = std::make_shared<QStringList>();
+    dialogos->AnswerModal<TF_PesquisaGlobal2>([=](TF_PesquisaGlobal2& p) {
+        auto& q = p.Query;
+        for (q.First(); !q.Eof(); q.Next())
+            *oferecidos << q.Fields(1)->AsString();
+        EXPECT_TRUE(q.Locate(QStringLiteral("Código"), 501));
+        return platform::ui::mrOk;
+    });
+    dialogo_->b_clienteClick();
+    EXPECT_EQ(*oferecidos, (QStringList{QStringLiteral("500"), QStringLiteral("501"), QStringLiteral("502")}));
+    EXPECT_EQ(dialogo_->Edt_Cliente->text(), QStringLiteral("501"));
+    EXPECT_EQ(dialogo_->Lbl_Cliente->text(), QStringLiteral("Mercado Sul"));
+    EXPECT_EQ(Listados(), (std::vector<qint64>{13, 14, 15}));
 }
 
 TEST_F(ChequesRecebidosTest, OkAdicionaOsMarcadosAListaNove)
