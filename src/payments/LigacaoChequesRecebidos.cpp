@@ -66,7 +66,9 @@ PagamentoComCheques Pagamento(TF_Pagamento_Titulo_Novo& janela, const ChequesSel
     }
     for (const TituloConfirmacao& titulo : dados.titulos) {
         const auto achada = datas.find(titulo.idTransacaoTituloPagar);
-        p.titulos.push_back({titulo, achada == datas.end() ? QDateTime() : achada->second});
+        // A row without its own date is paid on the header's write-off date.
+        const QDateTime data = achada != datas.end() && achada->second.isValid() ? achada->second : dados.cabecalho.dataBaixa;
+        p.titulos.push_back({titulo, data});
     }
     return p;
 }

@@ -627,6 +627,10 @@ TEST_F(ChequesNoDialogoDeBaixaTest, AdicionarEOkPaganOsTitulosComOsCheques)
     EXPECT_FALSE(dialogos->Texts().contains(QStringLiteral("Deseja Imprimir recibo?")));
     EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), QStringLiteral("2")) << dialogos->Texts().join(u'|').toStdString();
     EXPECT_EQ(Conta("korva_fin.transacao_titulo_pagar"), QStringLiteral("2"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(DISTINCT data::date::text, ',') FROM korva_fin.pagamento_fatura")),
+              QStringLiteral("2024-06-03"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(DISTINCT valor_liquido::text, ',') FROM korva_fin.transacao_titulo_pagar")),
+              QStringLiteral("1000.00"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_pagar_efetuada WHERE sequencial_movimento_bancario IS NULL")),
               QStringLiteral("2"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(valor::text || '/' || valor_troco_cheque::text, ',') FROM korva_fin.transacao_tipo_baixa_cheque")),
