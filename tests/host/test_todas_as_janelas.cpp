@@ -113,6 +113,7 @@
 #include "src/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/printing/U_MensagemNossoNumero.h"
 #include "src/printing/U_Rel_DivergenciaHomologacao.h"
@@ -343,6 +344,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(nullptr);
     Cria<TF_Pagamento_Titulo_Novo>(nullptr);
     Cria<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(nullptr);
+    Cria<TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro>(nullptr);
     Cria<TF_Titulo_Receber_Novo>(nullptr);
     Cria<TF_Acompanhamento_Titulo_Receber>(nullptr);
     Cria<TF_eDoc>(nullptr);
