@@ -20,6 +20,7 @@
 
 #include "platform/db/Transaction.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -706,6 +707,35 @@ TEST_F(ChequesNoDialogoDeBaixaTest, LeitorDoDialogoDeBaixaEntregaPacotesEFechaAo
               (QStringList{QStringLiteral("Conta Corrente não encontrada."), QStringLiteral("Conta Corrente não encontrada.")}))
         << dialogos->Texts().join(u'|').toStdString();
     EXPECT_EQ(depoisDeFechar, QStringLiteral("Leitor Desativado"));
+}
+
+// The list's pop-up menu: "&Adcionar" (Enter) opens the cheque dialog,
+// "&Exclui" (Ctrl+Del) removes the current cheque.
+TEST_F(ChequesNoDialogoDeBaixaTest, MenuDaListaAdicionaEExclui)
+{
+    auto& janela = Abre(QStringLiteral("4"));
+    ScriptedDialogs dialogos;
+    std::vector<int> quantidades;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa& d) -> platform::ui::ModalResult {
+        auto* grade = d.findChild<platform::ui::DBGrid*>(QStringLiteral("Grid_Cheques"));
+        EXPECT_NE(grade, nullptr);
+        if (!grade)
+            return platform::ui::mrCancel;
+        QStringList textos;
+        for (QAction* a : grade->actions())
+            textos << a->text() + u'=' + a->shortcut().toString();
+        EXPECT_EQ(textos, (QStringList{QStringLiteral("&Adcionar=Return"), QStringLiteral("&Exclui=Ctrl+Del")}));
+        grade->actions()[0]->trigger();
+        quantidades.push_back(d.ChequesSelecionados(d).quantidade);
+        grade->actions()[1]->trigger();
+        quantidades.push_back(d.ChequesSelecionados(d).quantidade);
+        return platform::ui::mrCancel;
+    });
+    AdicionaPelaChave(dialogos);
+    dialogos->Answer(platform::ui::mrYes);
+    DigitaChave(801);
+    janela.SpeedButton3->click();
+    EXPECT_EQ(quantidades, (std::vector<int>{2, 1}));
 }
 
 }  // namespace
