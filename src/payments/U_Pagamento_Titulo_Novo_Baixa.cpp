@@ -429,9 +429,10 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow()
     if (pais5860 && existe_retencao == 1) {
         pnlComprovanteRetencao->setVisible(true);
         AbreComprovante(Q_ComprovanteRetencao, UPd_ComprovanteRetencao, w.EmpresaLocal());
-        NovoComprovante(Q_ComprovanteRetencao);
+        // Set before the new row, so the edit takes the mask when it shows the row.
         if (auto* numero = Q_ComprovanteRetencao.FindField("NUMERO_COMPROVANTE_RETENCAO"))
             numero->EditMask = MascaraComprovante(w.EmpresaLocal());
+        NovoComprovante(Q_ComprovanteRetencao);
     }
 
     // 17. Open advance balances of the suppliers concerned (key 9).

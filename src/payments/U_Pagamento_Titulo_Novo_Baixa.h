@@ -73,7 +73,7 @@ public:
     void ArmazenaPropriedades();
     platform::Decimal RetornaTotalLiquido();
     platform::Decimal RetornaTotalCompensar();
-    // Step 17 of the show: one line per supplier with an open advance balance.
+    // At the show: one line per supplier with an open advance balance.
     void MostraSaldosAdiantamento();
     // The receivables chosen for offset (key 7 of korva.clausula_in).
     std::vector<qint64> TitulosReceberEscolhidos() const;

@@ -19,7 +19,9 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include <QToolButton>
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 
 #include <memory>
@@ -467,6 +470,45 @@ TEST_F(DialogoBaixaTest, HistoricoNoModoAdiantamentoSoTrazEspecieDemonstrativo)
     EXPECT_FALSE(d.b_especie->isEnabled());
 }
 
+// Advance mode: document, dates, payee and the cheque panels hidden, the
+// advances group in their place; the lookups offer statement species and
+// the histories of such a species or of none.
+TEST_F(DialogoBaixaTest, ModoAdiantamentoEscondeCamposEPesquisaDemonstrativos)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, "
+                           "codigo_especie_movimento, gera_credito_indefinido) VALUES "
+                           "(4, 'Compensação de adiantamento', 2, 0), (5, 'Sem espécie', NULL, 0)"));
+    Titulo(1, kVencimento);
+    Titulo(9, kVencimento, QStringLiteral("origem = 'A'"));
+    ScriptedDialogs dialogos;  // the history and species exits of the show say nothing
+    auto& d = Prepara(QStringLiteral("3"), {1});
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(d.gbAdiantamentos->isHidden());
+    EXPECT_EQ(d.gbAdiantamentos->size(), QSize(892, 140));
+    for (QWidget* w : {static_cast<QWidget*>(d.dbDocumento), static_cast<QWidget*>(d.dbdDataBaixa),
+                       static_cast<QWidget*>(d.dbNominal), static_cast<QWidget*>(d.PanelChequePre),
+                       static_cast<QWidget*>(d.PanelRecibo), static_cast<QWidget*>(d.pnlQtdeValorCheque)})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+
+    QStringList especies, historicos;
+    dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            especies << p.Query.Fields(0)->AsString();
+        return platform::ui::mrCancel;
+    });
+    dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            historicos << p.Query.Fields(1)->AsString();
+        return platform::ui::mrCancel;
+    });
+    d.b_especie->setEnabled(true);
+    d.b_especieClick();
+    d.b_historicoClick();
+    EXPECT_EQ(especies, QStringList{QStringLiteral("2")});
+    historicos.sort();
+    EXPECT_EQ(historicos, (QStringList{QStringLiteral("4"), QStringLiteral("5")}));
+}
+
 // A due date left or picked re-splits the own cheques, only while their list shows.
 TEST_F(DialogoBaixaTest, VencimentoAlteradoValidaOsChequesSoComAListaVisivel)
 {
@@ -641,6 +683,54 @@ TEST_F(DialogoBaixaTest, TaxaDigitadaRecalculaSoAsMoedasNaoConfiguradas)
     taxa(d, 6);
     EXPECT_EQ(linhas(), antes) << "a national title is not recomputed";
     EXPECT_EQ(d.Label9->text(), QStringLiteral("0,00"));
+}
+
+// Two accounts share a number: the one picked in the lookup is kept while
+// the number is not retyped; an empty account clears its captions silently;
+// F3 in each code field opens its lookup.
+TEST_F(DialogoBaixaTest, ContaDeNumeroRepetidoContaVaziaEF3)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, "
+                           "codigo_empresa, numero_conta, nome, ativa, codigo_indice) VALUES "
+                           "(15, 1, 1, '55555', 'Conta A', 'S', 1), (16, 1, 1, '55555', 'Conta B', 'S', 1)"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    ScriptedDialogs dialogos;
+    janela_->Q_TransacaoPag.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->SetAsString(QStringLiteral("1"));
+    d.dbHistBanc->setText(QStringLiteral("1"));
+
+    DigitaConta(QStringLiteral("55555"));
+    EXPECT_EQ(Cabecalho("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("15")) << "no pick: the first by key";
+    d.v_sequencialConta = 16;
+    d.new_value = QStringLiteral("55555");
+    DigitaConta(QStringLiteral("55555"));
+    EXPECT_EQ(Cabecalho("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("16"));
+    EXPECT_EQ(d.dbLbNomeConta->text(), QStringLiteral("Conta B"));
+    DigitaConta(QStringLiteral("12345"));
+    EXPECT_TRUE(d.v_sequencialConta.isNull() || !d.v_sequencialConta.isValid()) << "another number drops the pick";
+    EXPECT_EQ(Cabecalho("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("10"));
+    EXPECT_FALSE(d.Label16->text().isEmpty());
+
+    DigitaConta(QString());
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(d.dbLbNomeConta->text().isEmpty());
+    for (QLabel* l : {d.Label16, d.Label17, d.Label22, d.Label11})
+        EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
+
+    // History 1 locks the species: its F3 opens nothing.
+    ASSERT_FALSE(d.b_especie->isEnabled());
+    int pesquisas = 0;
+    for (int i = 0; i < 2; ++i)
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2&) {
+            ++pesquisas;
+            return platform::ui::mrCancel;
+        });
+    for (QWidget* campo : {static_cast<QWidget*>(d.dbNumeroConta), static_cast<QWidget*>(d.dbHistBanc),
+                           static_cast<QWidget*>(d.dbEspMov)}) {
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QApplication::sendEvent(campo, &f3);
+    }
+    EXPECT_EQ(pesquisas, 2);
 }
 
 TEST_F(DialogoBaixaTest, FalhaAoGravarORecalculoNaoGravaNada)
@@ -1051,6 +1141,76 @@ TEST_F(RetencaoTest, SemLayoutNadaEImpressoNemMarcado)
               QStringList{QStringLiteral("Layout não informado no cadastro de parametros de retenção IVA! Por favor, verifique!")});
     EXPECT_TRUE(impressora_.impressos.empty());
     EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fis.comprovante_retencao_iva")), QStringLiteral("D"));
+}
+
+// The company's receipt mask shapes the number typed; without one it is free.
+TEST_F(RetencaoTest, MascaraDaEmpresaFormaONumeroDoComprovante)
+{
+    Executa(QStringLiteral("DELETE FROM korva_mat.nota_entrada_parametros; "
+                           "INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento) "
+                           "VALUES (1, '999-999-9999999;1;_')"));
+    Titulo(1, kVencimento);
+    {
+        auto& d = Prepara(QStringLiteral("1"), {1});
+        d.dbComprovanteRetencao->setFocus();
+        d.dbComprovanteRetencao->setCursorPosition(0);
+        QTest::keyClicks(d.dbComprovanteRetencao, QStringLiteral("001x0010000123"));
+        EXPECT_EQ(d.dbComprovanteRetencao->displayText(), QStringLiteral("001-001-0000123"));
+        dialogo_.reset();
+        delete janela_;
+        janela_ = nullptr;
+    }
+    Executa(QStringLiteral("TRUNCATE korva_fin.transacao_pagamento CASCADE; DELETE FROM korva_mat.nota_entrada_parametros"));
+    Titulo(2, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {2});
+    EXPECT_TRUE(d.dbComprovanteRetencao->inputMask().isEmpty());
+    QTest::keyClicks(d.dbComprovanteRetencao, QStringLiteral("A-12"));
+    EXPECT_EQ(d.dbComprovanteRetencao->text(), QStringLiteral("A-12"));
+}
+
+// Deleting a title shows the withheld total again, without it.
+TEST_F(RetencaoTest, ExcluirUmTituloMostraDeNovoOTotalRetido)
+{
+    Titulo(1, kVencimento);
+    Titulo(2, kVencimento, QStringLiteral("valor = 500"));
+    auto& d = Prepara(QStringLiteral("1"), {1, 2});
+    const QString antes = d.lblTotalRetencao->text();
+    auto& t = janela_->Q_Pagamento_Titulo;
+    ASSERT_TRUE(t.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 2));
+    ScriptedDialogs dialogos;
+    dialogos->Answer(platform::ui::mrYes);
+    d.b_excluiClick();
+    EXPECT_EQ(d.Label9->text(), QStringLiteral("1.000,00")) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(d.lblTotalRetencao->text(), QStringLiteral("100,00")) << "before: " << antes.toStdString();
+    EXPECT_NE(antes, d.lblTotalRetencao->text());
+}
+
+// Modifying a title shows the withheld total again.
+TEST_F(RetencaoTest, ModificarUmTituloMostraDeNovoOTotalRetido)
+{
+    Executa(QStringLiteral("DELETE FROM korva_fis.conta_contabil WHERE codigo_conta_contabil = 9101; "
+                           "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+                           "ativa) VALUES (9101, 1, '9101', 'IVA retido', 1)"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    const QString total = d.lblTotalRetencao->text();
+    ASSERT_FALSE(total.isEmpty());
+    d.lblTotalRetencao->clear();
+    ScriptedDialogs dialogos;
+    auto& t = janela_->Q_Pagamento_Titulo;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>([&](TF_Pagamento_Titulo_Novo_Baixa_Detalhe& detalhe) {
+        t.FieldByName(QStringLiteral("VALOR_BRUTO"))->SetAsDecimal(platform::Decimal(900));
+        t.FieldByName(QStringLiteral("CONTA_CD1"))->SetAsString(QStringLiteral("9101"));  // the withholding's account
+        detalhe.Atualiza_Valor();
+        detalhe.B_GravaClick();
+        return platform::ui::mrOk;
+    });
+    try {
+        d.b_modificaClick();
+    } catch (const platform::EAbort&) {
+        ADD_FAILURE() << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(d.lblTotalRetencao->text(), total) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(RetencaoTest, OutroPaisNaoAbreComprovante)
