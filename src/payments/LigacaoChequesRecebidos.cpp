@@ -102,11 +102,20 @@ void LigaLista(TF_Pagamento_Titulo_Novo_Baixa& dialogo, TF_Pagamento_Titulo_Novo
     dialogo.ChequesSelecionados = [&l](TF_Pagamento_Titulo_Novo_Baixa&) {
         return ChequesRecebidosSelecionados{l.lista.Quantidade(), l.lista.TotalValor()};
     };
-    dialogo.LiquidaChequesRecebidos = [&janela, &l](TF_Pagamento_Titulo_Novo_Baixa&, DadosConfirmacaoBaixa& dados) {
+    dialogo.LiquidaChequesRecebidos = [&janela, &l](TF_Pagamento_Titulo_Novo_Baixa& d, DadosConfirmacaoBaixa& dados) {
         try {
             LiquidaComChequesRecebidos(Pagamento(janela, l.lista, dados));
         } catch (...) {
-            // The confirmation shows the failure; the header is edited again.
+            // The confirmation shows the failure; the receipt being typed is
+            // dropped, the titles go back to the first and the header is
+            // edited again.
+            auto& comprovante = d.Q_ComprovanteRetencao;
+            if (comprovante.State() == platform::db::DataSetState::Edit ||
+                comprovante.State() == platform::db::DataSetState::Insert)
+                comprovante.Cancel();
+            auto& titulos = janela.Q_Pagamento_Titulo;
+            if (titulos.Active() && !titulos.IsEmpty())
+                titulos.First();
             auto& cabecalho = janela.Q_TransacaoPag;
             if (cabecalho.Active() && cabecalho.State() == platform::db::DataSetState::Browse)
                 cabecalho.Edit();
