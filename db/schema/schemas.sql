@@ -49,7 +49,8 @@ SELECT korva.cria_esquema(s)
                     'pkg_caixa_financeira',
                     'pkg_fechamento',
                     'pkg_transacao_liquidacao',
-                    'pkg_transacao_titulo_receber']) AS s;
+                    'pkg_transacao_titulo_receber',
+                    'pkg_transacao_liquidacao_chq']) AS s;
 SELECT korva.cria_esquema('pkg_serasa_pefin_item');
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;

@@ -1,5 +1,6 @@
 // "&Baixar" of the payment window: checks, then the payment transaction and
 // one work row per title, written together, then the write-off dialog.
+#include "src/payments/LigacaoChequesRecebidos.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
 
 #include "platform/core/Exceptions.h"
@@ -504,6 +505,7 @@ void TF_Pagamento_Titulo_Novo::EntregaAoDialogo(const EntregaBaixa& entrega)
     dialogo->Label9->setText(entrega.Label9);
     dialogo->lblLiquidoValor->setText(entrega.Label9);
     dialogo->operacao = entrega.operacao;
+    korva::pagamento::LigaChequesRecebidos(*dialogo, *this);
     if (ConfiguraDialogoBaixa)
         ConfiguraDialogoBaixa(*dialogo);
     dialogo->ShowModal();

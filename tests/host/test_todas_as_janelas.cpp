@@ -127,6 +127,7 @@
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Credito.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao.h"
 #include "src/payments/U_IdentificacaoCreditoPagar.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/printing/U_MensagemNossoNumero.h"
 #include "src/printing/U_Rel_DivergenciaHomologacao.h"
@@ -371,6 +372,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao>(nullptr);
     // The credit list makes its credit detail and payment detail itself.
     Cria<TF_IdentificacaoCreditoPagar>(nullptr);
+    Cria<TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro>(nullptr);
     Cria<TF_Titulo_Receber_Novo>(nullptr);
     Cria<TF_Acompanhamento_Titulo_Receber>(nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto>(nullptr);

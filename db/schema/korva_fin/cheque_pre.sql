@@ -8,17 +8,27 @@ CREATE TABLE korva_fin.cheque_pre (
     valor                  numeric(15,2),
     data_vencimento        date,
     codigo_empresa         numeric,
+    codigo_empresa_local   numeric,
     codigo_cliente         numeric,
     -- The cheque's currency (korva_fin.indice); none: the company's own.
     codigo_indice          numeric,
+    -- The CMC-7 line without its framing characters.
     codigo_barra           varchar(60),
     -- Interest per day late, charged when a settlement type computes it.
     mora_diaria            numeric(15,2),
-    -- Written by the database from the cheque's movements
-    -- (korva_fin.movimento_cheque_pre): the gross settled and the day the
-    -- cheque was settled in full.
+    -- The gross written off and the day the cheque was settled in full:
+    -- derived by the database from the cheque's movements
+    -- (korva_fin.movimento_cheque_pre), or set by a payment with the cheque.
     valor_baixado          numeric(15,2),
-    data_baixa             date
+    data_baixa             date,
+    codigo_tipo_baixa      numeric,
+    codigo_empenho         numeric
 );
 
 CREATE SEQUENCE korva_fin.sq_cheque_pre;
+
+-- The searches of a payment with received cheques.
+CREATE INDEX cheque_pre_numero ON korva_fin.cheque_pre (numero_cheque);
+CREATE INDEX cheque_pre_codigo_barra ON korva_fin.cheque_pre (codigo_barra);
+CREATE INDEX cheque_pre_cliente ON korva_fin.cheque_pre (codigo_cliente);
+CREATE INDEX cheque_pre_vencimento ON korva_fin.cheque_pre (data_vencimento);
