@@ -15,4 +15,8 @@ VALUES (78801, 1, 1, 7881, 237, '1234', '345678', '001234', 1500.00, korva.agora
        (78803, 1, 1, 7882, 341, '0500', '222222', '000777', 800.00, korva.agora()::date + 20, NULL),
        (78804, 1, 1, 7882, 341, '0500', '222222', '000777', 450.50, korva.agora()::date + 45, NULL)
 ON CONFLICT (sequencial_cheque_pre) DO NOTHING;
-SELECT setval('korva_fin.sq_cheque_pre', greatest((SELECT max(sequencial_cheque_pre) FROM korva_fin.cheque_pre), 1)::bigint);
+DO $$
+BEGIN
+    PERFORM setval('korva_fin.sq_cheque_pre', greatest((SELECT max(sequencial_cheque_pre) FROM korva_fin.cheque_pre), 1)::bigint);
+END
+$$;
