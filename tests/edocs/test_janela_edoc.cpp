@@ -5,7 +5,7 @@
 #include "src/printing/api/ImpressaoDocumentos.h"
 #include "tests/edocs/EDocFixture.h"
 
-#include "src/host_windows/JanelasEDoc.h"
+#include "src/frame/host_windows/JanelasEDoc.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/FormatacaoBanco.h"
 #include "src/edocs/api/FormularioEDoc.h"

@@ -1,6 +1,6 @@
 #include "tests/printing/BoletoFixture.h"
 
-#include "src/host_windows/JanelasBoletos.h"
+#include "src/frame/host_windows/JanelasBoletos.h"
 #include "src/foundation/forms/U_Preview.h"
 
 using namespace korva::test;

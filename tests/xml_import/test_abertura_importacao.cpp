@@ -4,7 +4,7 @@
 #include <dlfcn.h>
 
 #include "host/host_api.h"
-#include "src/host_windows/JanelasImportacaoXml.h"
+#include "src/frame/host_windows/JanelasImportacaoXml.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/xml_import/AberturaImportacaoXml.h"

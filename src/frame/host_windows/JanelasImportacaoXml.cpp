@@ -1,4 +1,4 @@
-#include "src/host_windows/JanelasImportacaoXml.h"
+#include "src/frame/host_windows/JanelasImportacaoXml.h"
 
 #include "host/host_api.h"
 #include "platform/ui/Form.h"

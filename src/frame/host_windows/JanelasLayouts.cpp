@@ -1,4 +1,4 @@
-#include "src/host_windows/JanelasLayouts.h"
+#include "src/frame/host_windows/JanelasLayouts.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"

@@ -1,4 +1,4 @@
-#include "src/host_windows/JanelasIntegracoes.h"
+#include "src/frame/host_windows/JanelasIntegracoes.h"
 
 #include "host/host_api.h"
 #include "platform/ui/DialogService.h"

@@ -1,4 +1,4 @@
-#include "src/host_windows/JanelasTitulosReceber.h"
+#include "src/frame/host_windows/JanelasTitulosReceber.h"
 
 #include "host/host_api.h"
 #include "platform/ui/Application.h"

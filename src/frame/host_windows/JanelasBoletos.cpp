@@ -1,4 +1,4 @@
-#include "src/host_windows/JanelasBoletos.h"
+#include "src/frame/host_windows/JanelasBoletos.h"
 
 #include "host/host_api.h"
 #include "platform/core/Exceptions.h"

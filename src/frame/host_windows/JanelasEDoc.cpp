@@ -1,4 +1,4 @@
-#include "src/host_windows/JanelasEDoc.h"
+#include "src/frame/host_windows/JanelasEDoc.h"
 
 #include "host/host_api.h"
 #include "platform/core/Exceptions.h"

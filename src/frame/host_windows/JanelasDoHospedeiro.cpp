@@ -2,12 +2,12 @@
 // library windows no export opens. It has its own copy of the platform
 // layers, so it attaches to the host's session as a library does.
 #include "host/host_api.h"
-#include "src/host_windows/JanelasEDoc.h"
-#include "src/host_windows/JanelasBoletos.h"
-#include "src/host_windows/JanelasLayouts.h"
-#include "src/host_windows/JanelasImportacaoXml.h"
-#include "src/host_windows/JanelasIntegracoes.h"
-#include "src/host_windows/JanelasTitulosReceber.h"
+#include "src/frame/host_windows/JanelasEDoc.h"
+#include "src/frame/host_windows/JanelasBoletos.h"
+#include "src/frame/host_windows/JanelasLayouts.h"
+#include "src/frame/host_windows/JanelasImportacaoXml.h"
+#include "src/frame/host_windows/JanelasIntegracoes.h"
+#include "src/frame/host_windows/JanelasTitulosReceber.h"
 #include "src/frame/Export.h"
 #include "src/frame/LibraryFrame.h"
 
