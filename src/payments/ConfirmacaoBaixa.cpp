@@ -1,5 +1,7 @@
 #include "src/payments/ConfirmacaoBaixa.h"
 
+#include "src/payments/FalhaBaixa.h"
+
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
@@ -21,7 +23,6 @@ namespace korva::pagamento {
 namespace {
 
 const QString kConfirma = QStringLiteral("Confirma baixa do título!");
-const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 
 // What a "0.00" mask shows, read back: two places, halves away from zero.
 Decimal DuasCasas(const Decimal& valor) { return valor.Round(2, Rounding::HalfAwayFromZero); }
@@ -32,20 +33,6 @@ bool Sim(const QString& texto, MsgDlgType tipo) { return MessageDlg(texto, tipo,
 
 void Recusa(const QString& texto, MsgDlgType tipo) { MessageDlg(texto, tipo, {mbOK}); }
 
-QString TextoErro(const std::exception_ptr& erro)
-{
-    try {
-        std::rethrow_exception(erro);
-    } catch (const platform::Exception& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Erro desconhecido.");
-    }
-}
-
-void MostraFalha(const std::exception_ptr& erro) { MessageBox(TextoErro(erro), kAdvertencia, MB_OK | MB_ICONERROR); }
 
 // The open value in the paying account's currency.
 Decimal NaMoedaDaConta(const Decimal& valor, const TituloConfirmacao& t, const DadosConfirmacaoBaixa& d)
@@ -160,7 +147,7 @@ ResultadoConfirmacao ConfirmacaoBaixa::Confirma(DadosConfirmacaoBaixa& dados)
             Finaliza(dados, resultado);
     } catch (...) {
         // Nothing escapes the button: what failed outside the settlement is shown as it is.
-        MostraFalha(std::current_exception());
+        MostraFalhaBaixa(std::current_exception());
         resultado = {};
     }
     return resultado;
@@ -276,7 +263,7 @@ ResultadoConfirmacao ConfirmacaoBaixa::SomenteCompensacao(DadosConfirmacaoBaixa&
         d.verificaExcecao = false;
         if (servicos_.armazenaPropriedades)
             servicos_.armazenaPropriedades();
-        MostraFalha(erro);
+        MostraFalhaBaixa(erro);
         return {};
     }
     return {DesfechoConfirmacao::Fechada, true};
@@ -323,7 +310,7 @@ ResultadoConfirmacao ConfirmacaoBaixa::PagamentoComum(DadosConfirmacaoBaixa& d)
         } catch (...) {
             const auto erro = std::current_exception();
             transacao.Rollback();
-            MostraFalha(erro);
+            MostraFalhaBaixa(erro);
             return recusada;
         }
         return {DesfechoConfirmacao::Fechada, false};
@@ -422,7 +409,7 @@ ResultadoConfirmacao ConfirmacaoBaixa::PagamentoComum(DadosConfirmacaoBaixa& d)
         d.verificaExcecao = false;
         if (servicos_.armazenaPropriedades)
             servicos_.armazenaPropriedades();
-        MostraFalha(erro);
+        MostraFalhaBaixa(erro);
         return recusada;
     }
     return {DesfechoConfirmacao::Fechada, sucesso};
@@ -452,7 +439,7 @@ void ConfirmacaoBaixa::Cancela(const DadosConfirmacaoBaixa& d)
         pagar::Cancela(transacao, id, rotinas);
         transacao.Commit();
     } catch (...) {
-        MostraFalha(std::current_exception());
+        MostraFalhaBaixa(std::current_exception());
     }
 }
 

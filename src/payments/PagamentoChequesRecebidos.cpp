@@ -1,5 +1,7 @@
 #include "src/payments/PagamentoChequesRecebidos.h"
 
+#include "src/payments/FalhaBaixa.h"
+
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
@@ -67,19 +69,6 @@ pagar::BaixaCancelamento Pagamento(const TituloPagoComCheques& p)
     return b;
 }
 
-QString TextoErro(const std::exception_ptr& erro)
-{
-    try {
-        std::rethrow_exception(erro);
-    } catch (const platform::Exception& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Erro desconhecido.");
-    }
-}
-
 }  // namespace
 
 qint64 LiquidaComChequesRecebidos(const PagamentoComCheques& p)
@@ -121,8 +110,7 @@ bool ConfirmaComChequesRecebidos(const PagamentoComCheques& pagamento)
         LiquidaComChequesRecebidos(pagamento);
         return true;
     } catch (...) {
-        platform::ui::MessageBox(TextoErro(std::current_exception()), QStringLiteral(".:: Advertência ::."),
-                                 platform::ui::MB_OK | platform::ui::MB_ICONERROR);
+        MostraFalhaBaixa(std::current_exception());
         return false;
     }
 }
