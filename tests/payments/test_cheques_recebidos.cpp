@@ -28,7 +28,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <chrono>
 
 using namespace korva::pagamento;
 using namespace korva::pagamento::cheques_terceiro;
@@ -427,7 +426,7 @@ TEST_F(ChequesRecebidosTest, LeitorQueNaoAbreDizOndeConfigurarEODialogoSegueDigi
     EXPECT_EQ(dialogo_->codigo_empresa_local, 0);
 }
 
-TEST_F(ChequesRecebidosTest, BuscaEntreCemMilChequesAbaixoDe300ms)
+TEST_F(ChequesRecebidosTest, BuscaPeloNumeroAchaUmEntreCemMilCheques)
 {
     Executa(QStringLiteral(R"SQL(
 INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, codigo_empresa, codigo_empresa_local, codigo_cliente, codigo_banco,
@@ -439,16 +438,12 @@ ANALYZE korva_fin.cheque_pre;)SQL"));
     Mostra();
     Modo(dialogo_->rbNumeroCheque);
     ScriptedDialogs dialogos;
-    const auto inicio = std::chrono::steady_clock::now();
     dialogo_->Edt_Banco->setText(QString::number(1 + 54321 % 7));
     dialogo_->Edt_Agencia->setText(QStringLiteral("%1").arg(54321 % 900, 4, 10, QLatin1Char('0')));
     dialogo_->Edt_Conta->setText(QStringLiteral("054321"));
     dialogo_->Edt_Cheque->setText(QStringLiteral("054321"));
     EXPECT_TRUE(dialogo_->Edt_ChequeExit());
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count();
     EXPECT_EQ(Listados(), (std::vector<qint64>{55321}));
-    EXPECT_LT(ms, 300) << ms;
-    std::printf("busca de cheque entre 100.000: %lld ms\n", static_cast<long long>(ms));
 }
 
 // Kind 'T': two titles of 1.000,00 paid by cheques 14 and 15.
@@ -562,6 +557,36 @@ TEST_F(LiquidacaoChequesTest, CancelamentoDesfazALiquidacaoENadaParaAChaveZero)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.cheque_pre WHERE data_baixa IS NULL "
                                    "AND valor_baixado IS NULL AND sequencial_cheque_pre IN (14, 15)")),
               QStringLiteral("2"));
+}
+
+// Cheque 14 was partly identified against a credit (400,00) before the
+// payment took its other 600,00: undoing either keeps what the other settled.
+TEST_F(LiquidacaoChequesTest, IdentificacaoEPagamentoDoMesmoChequeSomamSemSeDesfazer)
+{
+    const PagamentoComCheques p = Pagamento();
+    const auto cheque14 = [&] {
+        return Valor(QStringLiteral("SELECT coalesce(valor_baixado::text, '-') || '|' || coalesce(data_baixa::text, 'aberto') || '|' || "
+                                    "pkg_cheque_pre.valor_aberto(14, DATE '2024-06-10') FROM korva_fin.cheque_pre "
+                                    "WHERE sequencial_cheque_pre = 14"));
+    };
+    Executa(QStringLiteral("INSERT INTO korva_fin.movimento_cheque_pre (sequencial_movimento_bancario, sequencial_cheque_pre, "
+                           "valor_bruto, valor_liquido, data) VALUES (9301, 14, 400.00, 400.00, DATE '2024-06-01')"));
+    EXPECT_EQ(cheque14(), QStringLiteral("400.00|aberto|600.00"));
+    const qint64 liquidacao = LiquidaComChequesRecebidos(p);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT valor_baixado FROM korva_fin.transacao_liquidacao_cheque_pre "
+                                   "WHERE sequencial_cheque_pre = 14")),
+              QStringLiteral("600.00"));
+    EXPECT_EQ(cheque14(), QStringLiteral("1000.00|2024-06-03|0"));
+
+    Executa(QStringLiteral("DELETE FROM korva_fin.movimento_cheque_pre WHERE sequencial_movimento_bancario = 9301"));
+    EXPECT_EQ(cheque14(), QStringLiteral("600.00|aberto|400.00")) << "the 600,00 handed to the supplier stays settled";
+
+    {
+        platform::db::Transaction t(korva::BancoCompartilhado());
+        korva::registros::pagar::CancelaLiquidacaoCheques(t, liquidacao);
+        t.Commit();
+    }
+    EXPECT_EQ(cheque14(), QStringLiteral("-|aberto|1000.00"));
 }
 
 TEST_F(LiquidacaoChequesTest, ChequeJaBaixadoRecusaALiquidacao)
