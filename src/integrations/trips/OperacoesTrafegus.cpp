@@ -64,6 +64,18 @@ OperacoesTrafegus::Resposta OperacoesTrafegus::Envia(const QByteArray& metodo, c
     return ultima_;
 }
 
+void OperacoesTrafegus::MarcaFalha(const QString& recurso, const QString& envio, const QString& identificador,
+                                   const QString& linha, bool falhaNoRetorno)
+{
+    s_.statusCode = ultima_.status;
+    s_.recurso = recurso;
+    s_.jsonEnvio = envio;
+    s_.identificador = identificador;
+    if (falhaNoRetorno)
+        s_.msgRetorno = QStringLiteral("Falha");
+    s_.Linha(linha, CorLinha::Vermelho);
+}
+
 void OperacoesTrafegus::Loga(const QString& recurso, int operacao, const QString& identificador,
                              const QString& retorno, const QString& envio, const QString& chave, int status)
 {
@@ -105,12 +117,8 @@ bool OperacoesTrafegus::BuscarMotorista(const RomaneioTrafegus& d)
     } catch (const platform::EAbort&) {
         throw;  // the insert has already filled the failure fields
     } catch (const std::exception&) {
-        s_.statusCode = ultima_.status;
-        s_.recurso = nome;
-        s_.jsonEnvio.clear();
-        s_.identificador = identificador;
-        s_.msgRetorno = QStringLiteral("Falha");
-        s_.Linha(QStringLiteral("Atenção! Falha na Busca de Motorista - ") + ultima_.corpo, CorLinha::Vermelho);
+        MarcaFalha(nome, QString(), identificador,
+                   QStringLiteral("Atenção! Falha na Busca de Motorista - ") + ultima_.corpo);
         throw;
     }
 }
@@ -144,12 +152,8 @@ bool OperacoesTrafegus::EnviarMotorista(const RomaneioTrafegus& d)
         Loga(nome, 0, identificador, r.corpo, QString::fromUtf8(corpo), d.idEntidadeMotorista, 999);
         return false;
     } catch (const std::exception&) {
-        s_.statusCode = ultima_.status;
-        s_.recurso = nome;
-        s_.jsonEnvio = QString::fromUtf8(corpo);
-        s_.identificador = identificador;
-        s_.msgRetorno = QStringLiteral("Falha");
-        s_.Linha(QStringLiteral("Atenção! Falha no Envio do Motorista - ") + erros, CorLinha::Vermelho);
+        MarcaFalha(nome, QString::fromUtf8(corpo), identificador,
+                   QStringLiteral("Atenção! Falha no Envio do Motorista - ") + erros);
         platform::Abort();
     }
 }
@@ -175,12 +179,8 @@ bool OperacoesTrafegus::AtualizarViagem(const RomaneioTrafegus& d)
         Loga(nome, 0, QStringLiteral("Efetivando viagem"), r.corpo, QStringLiteral("{}"), s_.Romaneio(), r.status);
         return true;
     } catch (const std::exception&) {
-        s_.statusCode = ultima_.status;
-        s_.recurso = QStringLiteral("efetivarviagem");
-        s_.jsonEnvio = QStringLiteral("{}");
-        s_.identificador = QStringLiteral("Efetivando viagem Pendente");
-        s_.msgRetorno = QStringLiteral("Falha");
-        s_.Linha(QStringLiteral("Atenção! Falha na efetivação da viagem - ") + ultima_.corpo, CorLinha::Vermelho);
+        MarcaFalha(QStringLiteral("efetivarviagem"), QStringLiteral("{}"), QStringLiteral("Efetivando viagem Pendente"),
+                   QStringLiteral("Atenção! Falha na efetivação da viagem - ") + ultima_.corpo);
         platform::Abort();
     }
 }
@@ -203,13 +203,10 @@ bool OperacoesTrafegus::CancelarViagem(const RomaneioTrafegus& d)
         Loga(nome, 0, QStringLiteral("Cancelamento viagem"), r.corpo, QStringLiteral("{}"), s_.Romaneio(), 201);
         return true;
     } catch (const std::exception&) {
-        s_.statusCode = ultima_.status;
-        s_.recurso = QStringLiteral("CancelarViagem");
-        s_.jsonEnvio = QStringLiteral("{}");
-        s_.identificador = QStringLiteral("Cancelamento viagem Pendente");
-        s_.Linha(QStringLiteral("Atenção! Falha no cancelamento da viagem - ") + ultima_.corpo
-                     + QStringLiteral(", verique no console de integração"),
-                 CorLinha::Vermelho);
+        MarcaFalha(QStringLiteral("CancelarViagem"), QStringLiteral("{}"), QStringLiteral("Cancelamento viagem Pendente"),
+                   QStringLiteral("Atenção! Falha no cancelamento da viagem - ") + ultima_.corpo
+                       + QStringLiteral(", verique no console de integração"),
+                   false);
         return false;
     }
 }
@@ -259,12 +256,8 @@ bool OperacoesTrafegus::BuscarVeiculo(const RomaneioTrafegus& d)
     } catch (const platform::EAbort&) {
         throw;
     } catch (const std::exception&) {
-        s_.statusCode = ultima_.status;
-        s_.recurso = nome;
-        s_.jsonEnvio.clear();
-        s_.identificador = identificador;
-        s_.msgRetorno = QStringLiteral("Falha");
-        s_.Linha(QStringLiteral("Atenção! Falha na Busca de Veículo - ") + ultima_.corpo, CorLinha::Vermelho);
+        MarcaFalha(nome, QString(), identificador,
+                   QStringLiteral("Atenção! Falha na Busca de Veículo - ") + ultima_.corpo);
         throw;
     }
 }
@@ -298,12 +291,8 @@ bool OperacoesTrafegus::EnviarVeiculo(const RomaneioTrafegus& d)
         Loga(nome, 0, identificador, r.corpo, QString::fromUtf8(corpo), QStringLiteral("Romaneio: ") + s_.Romaneio(), 999);
         return false;
     } catch (const std::exception&) {
-        s_.statusCode = ultima_.status;
-        s_.recurso = QStringLiteral("BuscarVeiculo");
-        s_.jsonEnvio = QString::fromUtf8(corpo);
-        s_.identificador = identificador;
-        s_.msgRetorno = QStringLiteral("Falha");
-        s_.Linha(QStringLiteral("Atenção! Falha no Envio de Veículo - ") + erros, CorLinha::Vermelho);
+        MarcaFalha(QStringLiteral("BuscarVeiculo"), QString::fromUtf8(corpo), identificador,
+                   QStringLiteral("Atenção! Falha no Envio de Veículo - ") + erros);
         platform::Abort();
     }
 }
@@ -330,11 +319,8 @@ bool OperacoesTrafegus::BuscarAjudante(const RomaneioTrafegus& d)
     } catch (const platform::EAbort&) {
         throw;
     } catch (const std::exception&) {
-        s_.statusCode = ultima_.status;
-        s_.recurso = nome;
-        s_.jsonEnvio = QStringLiteral("{}");
-        s_.identificador = identificador;
-        s_.Linha(QStringLiteral("Atenção! Falha na Busca do Ajudante - ") + ultima_.corpo, CorLinha::Vermelho);
+        MarcaFalha(nome, QStringLiteral("{}"), identificador,
+                   QStringLiteral("Atenção! Falha na Busca do Ajudante - ") + ultima_.corpo, false);
         throw;
     }
 }
@@ -365,11 +351,8 @@ bool OperacoesTrafegus::EnviarAjudante(const RomaneioTrafegus& d)
         Loga(nome, 0, identificador, r.corpo, QString::fromUtf8(corpo), d.idEntidadeAjudante, 999);
         return false;
     } catch (const std::exception&) {
-        s_.statusCode = ultima_.status;
-        s_.recurso = nome;
-        s_.jsonEnvio = QString::fromUtf8(corpo);
-        s_.identificador = identificador;
-        s_.Linha(QStringLiteral("Atenção! Falha no Envio do Ajudante - ") + erro, CorLinha::Vermelho);
+        MarcaFalha(nome, QString::fromUtf8(corpo), identificador,
+                   QStringLiteral("Atenção! Falha no Envio do Ajudante - ") + erro, false);
         platform::Abort();
     }
 }
@@ -396,12 +379,8 @@ bool OperacoesTrafegus::BuscarTransportador(const RomaneioTrafegus& d)
     } catch (const platform::EAbort&) {
         throw;
     } catch (const std::exception&) {
-        s_.statusCode = ultima_.status;
-        s_.recurso = nome;
-        s_.jsonEnvio = QStringLiteral("{}");
-        s_.identificador = identificador;
-        s_.msgRetorno = QStringLiteral("Falha");
-        s_.Linha(QStringLiteral("Atenção! Falha na Busca do Transportador - ") + ultima_.corpo, CorLinha::Vermelho);
+        MarcaFalha(nome, QStringLiteral("{}"), identificador,
+                   QStringLiteral("Atenção! Falha na Busca do Transportador - ") + ultima_.corpo);
         throw;
     }
 }
@@ -435,12 +414,8 @@ bool OperacoesTrafegus::EnviarTransportador(const RomaneioTrafegus& d)
         Loga(nome, 0, identificador, r.corpo, QString::fromUtf8(corpo), d.documentoTransportador, 999);
         return false;
     } catch (const std::exception&) {
-        s_.statusCode = ultima_.status;
-        s_.recurso = nome;
-        s_.jsonEnvio = QString::fromUtf8(corpo);
-        s_.identificador = identificador;
-        s_.msgRetorno = QStringLiteral("Falha");
-        s_.Linha(QStringLiteral("Atenção! Falha no Envio do Transportador - ") + erro, CorLinha::Vermelho);
+        MarcaFalha(nome, QString::fromUtf8(corpo), identificador,
+                   QStringLiteral("Atenção! Falha no Envio do Transportador - ") + erro);
         platform::Abort();
     }
 }
@@ -477,12 +452,8 @@ bool OperacoesTrafegus::InserirViagem(const QString& documento)
         Loga(nome, 0, identificador, r.corpo, documento, s_.Romaneio(), 999);
         return true;
     } catch (const std::exception&) {
-        s_.statusCode = ultima_.status;
-        s_.recurso = QStringLiteral("enviarViagem");
-        s_.jsonEnvio = documento;
-        s_.identificador = identificador;
-        s_.msgRetorno = QStringLiteral("Falha");
-        s_.Linha(QStringLiteral("Atenção! Falha no Envio de Viagem - ") + mensagens, CorLinha::Vermelho);
+        MarcaFalha(QStringLiteral("enviarViagem"), documento, identificador,
+                   QStringLiteral("Atenção! Falha no Envio de Viagem - ") + mensagens);
         throw;
     }
 }
@@ -502,11 +473,7 @@ bool OperacoesTrafegus::Atualiza(const Atualizacao& a, const std::function<void(
         Loga(a.recurso, 1, a.identificador, r.corpo, QString::fromUtf8(a.corpo), a.chave, r.status);
         return true;
     } catch (const std::exception&) {
-        s_.statusCode = ultima_.status;
-        s_.recurso = a.recurso;
-        s_.jsonEnvio = QString::fromUtf8(a.corpo);
-        s_.identificador = a.identificador;
-        s_.Linha(a.falha + ultima_.corpo, CorLinha::Vermelho);
+        MarcaFalha(a.recurso, QString::fromUtf8(a.corpo), a.identificador, a.falha + ultima_.corpo, false);
         platform::Abort();
     }
 }

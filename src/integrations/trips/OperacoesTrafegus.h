@@ -100,6 +100,10 @@ private:
         QString membroCodigo;
     };
     bool Atualiza(const Atualizacao& a, const std::function<void(const QString&)>& grava);
+    // The failure fields the trip's log line takes, and the red line; the
+    // return message says "Falha" unless the caller keeps it.
+    void MarcaFalha(const QString& recurso, const QString& envio, const QString& identificador, const QString& linha,
+                    bool falhaNoRetorno = true);
     void Loga(const QString& recurso, int operacao, const QString& identificador, const QString& retorno,
               const QString& envio, const QString& chave, int status);
 
