@@ -530,6 +530,15 @@ UPDATE korva_fin.parametros SET pag_acrescimo1 = 901, pag_acrescimo1_permite_val
             EXPECT_EQ(dialogos->Shown().size(), vistos + 1);
             EXPECT_EQ(campo("CONTA_CD1"), QStringLiteral("3201"));  // cancelled: kept
 
+            // An account typed and not yet left, and values set on the row: "&Sair"
+            // runs the edit's exit, then sums the values, then asks to save.
+            p.show();
+            QApplication::setActiveWindow(&p);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&p));
+            p.DBEdit13->setFocus(Qt::TabFocusReason);
+            EXPECT_TRUE(p.DBEdit13->hasFocus());
+            p.DBEdit13->selectAll();
+            QTest::keyClicks(p.DBEdit13, QStringLiteral("3102"));
             d.Q_Titulo.FieldByName(QStringLiteral("ACRESCIMO1"))->SetAsDecimal(D("15"));
             d.Q_Titulo.FieldByName(QStringLiteral("DESCONTO1"))->SetAsDecimal(D("20"));
             dialogos->Answer(mrYes);
@@ -539,7 +548,7 @@ UPDATE korva_fin.parametros SET pag_acrescimo1 = 901, pag_acrescimo1_permite_val
         d.b_baixardetalhe->click();
         EXPECT_EQ(Pagamentos(), QStringLiteral("7004:595.00:1"));
         EXPECT_EQ(Valor(QStringLiteral("SELECT conta_acrescimo1 || ':' || conta_desconto1 FROM korva_fin.pagamento_fatura")),
-                  QStringLiteral("901:904"));
+                  QStringLiteral("901:903"));
         return mrCancel;
     });
     EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
