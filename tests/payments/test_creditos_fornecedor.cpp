@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -553,6 +554,57 @@ UPDATE korva_fin.parametros SET pag_acrescimo1 = 901, pag_acrescimo1_permite_val
     });
     EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(dialogos->PendingAnswers(), 0);
+}
+
+// Each account button of the payment fills its own account and description;
+// leaving without saving writes nothing.
+TEST_F(CreditosFornecedorTest, CadaBotaoDeContaDoPagamentoPreencheASuaConta)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa, ativa) VALUES
+    (901, '3101', 'Juros pagos', 1, 1), (903, '3102', 'Multas pagas', 1, 1),
+    (904, '3201', 'Descontos obtidos', 1, 1), (905, '3202', 'Abatimentos obtidos', 1, 1);
+UPDATE korva_fin.parametros SET pag_acrescimo1_permite_conta = 1, pag_acrescimo2_permite_conta = 1,
+       pag_desconto1_permite_conta = 1, pag_desconto2_permite_conta = 1
+ WHERE codigo_empresa = 1;
+)SQL"));
+    struct Caso {
+        QToolButton* TF_IdentificacaoCreditoPagarDetalheTitulo::*botao;
+        const char* campo;
+        const char* descricao;
+        const char* conta;
+        const char* nome;
+    } casos[] = {
+        {&TF_IdentificacaoCreditoPagarDetalheTitulo::b_ca1, "CONTA_CA1", "DESCRICAO_CONTA_CA1", "3101", "Juros pagos"},
+        {&TF_IdentificacaoCreditoPagarDetalheTitulo::b_ca2, "CONTA_CA2", "DESCRICAO_CONTA_CA2", "3102", "Multas pagas"},
+        {&TF_IdentificacaoCreditoPagarDetalheTitulo::b_cd1, "CONTA_CD1", "DESCRICAO_CONTA_CD1", "3201", "Descontos obtidos"},
+        {&TF_IdentificacaoCreditoPagarDetalheTitulo::b_cd2, "CONTA_CD2", "DESCRICAO_CONTA_CD2", "3202", "Abatimentos obtidos"},
+    };
+    ScriptedDialogs dialogos;
+    NoDetalhe(dialogos, 1, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
+        d.edPesquisa->setText(QStringLiteral("7004"));
+        dialogos->AnswerModal<TF_IdentificacaoCreditoPagarDetalheTitulo>([&](TF_IdentificacaoCreditoPagarDetalheTitulo& p) {
+            for (const Caso& c : casos) {
+                const QString conta = QString::fromUtf8(c.conta);
+                dialogos->AnswerModal<TF_PesquisaGlobal2>([conta](TF_PesquisaGlobal2& s) {
+                    EXPECT_TRUE(s.Query.Locate(QStringLiteral("Conta Contábil"), conta)) << conta.toStdString();
+                    return mrOk;
+                });
+                EXPECT_TRUE((p.*c.botao)->isEnabled()) << c.campo;
+                (p.*c.botao)->click();
+                EXPECT_EQ(d.Q_Titulo.FieldByName(QLatin1String(c.campo))->AsString(), conta) << c.campo;
+                EXPECT_EQ(d.Q_Titulo.FieldByName(QLatin1String(c.descricao))->AsString(), QString::fromUtf8(c.nome)) << c.campo;
+            }
+            dialogos->Answer(mrNo);
+            p.B_Sair->click();
+            return mrNone;
+        });
+        d.b_baixardetalhe->click();
+        return mrCancel;
+    });
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dialogos->PendingAnswers(), 0);
+    EXPECT_EQ(Pagamentos(), QString());
 }
 
 TEST_F(CreditosFornecedorTest, TotalAcimaDoCreditoMantemODetalheAbertoMasNaoAConsulta)
