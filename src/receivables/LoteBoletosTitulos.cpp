@@ -297,6 +297,11 @@ void EmiteBoletosNovosEmLote(TF_Titulo_Receber_Novo& lista, TF_Titulo_Receber_No
                 janela->HabilitaDesabilitaComponentes(lista.BoletosNovos > 0);
                 janela->ShowModal();
             }
+            // A failure the window recorded itself leaves it closed: not reused.
+            if (F_Titulo_Receber_Novo_Detalhe_Boleto && F_Titulo_Receber_Novo_Detalhe_Boleto->FalhouNoLote) {
+                delete F_Titulo_Receber_Novo_Detalhe_Boleto;
+                F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
+            }
         } catch (const std::exception& erro) {
             InsereInconsistencia(chave, QString::fromUtf8(erro.what()));
             delete F_Titulo_Receber_Novo_Detalhe_Boleto;

@@ -319,6 +319,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::LeDivergenciaHomologacao()
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::AposFalhaEmLote(const QString& mensagem)
 {
+    FalhouNoLote = true;
     LeDivergenciaHomologacao();
     if (!mensagem.isEmpty())
         korva::titulo_receber::InsereInconsistencia(SequencialTitulo, mensagem);

@@ -66,6 +66,9 @@ public:
     QString FSQLPlugBoleto;
     // Set in batch mode after each try: a title failed the bank's configuration check.
     bool VDivergenciaHomologacao = false;
+    // Batch mode: this window met a failure of its title (recorded and closed);
+    // the batch gives the next title a new window.
+    bool FalhouNoLote = false;
     // Run after the web service stored a boleto: the opener's list of stored boletos.
     std::function<void()> AoGuardarBoleto;
 

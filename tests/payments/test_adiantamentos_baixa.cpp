@@ -59,16 +59,17 @@ protected:
     }
 
     // An advance title of `fornecedor` worth `valor`, paid or still open.
-    void Adiantamento(qint64 chave, int valor, qint64 fornecedor = 100, bool pago = false)
+    void Adiantamento(qint64 chave, int valor, qint64 fornecedor = 100, bool pago = false, int empresa = 1)
     {
         Executa(QStringLiteral("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_empresa, "
                                "codigo_empresa_local, codigo_fornecedor, codigo_indice, valor, data_emissao, "
-                               "data_vencimento, data_baixa, origem) VALUES (%1, 'AD-%1', 1, 1, %3, 1, %2, "
+                               "data_vencimento, data_baixa, origem) VALUES (%1, 'AD-%1', %5, %5, %3, 1, %2, "
                                "DATE '2024-05-01', DATE '2024-05-10', %4, 'A')")
                     .arg(chave)
                     .arg(valor)
                     .arg(fornecedor)
-                    .arg(pago ? QStringLiteral("DATE '2024-05-10'") : QStringLiteral("NULL")));
+                    .arg(pago ? QStringLiteral("DATE '2024-05-10'") : QStringLiteral("NULL"))
+                    .arg(empresa));
     }
 
     void Receber(qint64 chave, qint64 cliente, int valor)
@@ -214,6 +215,78 @@ TEST_F(AdiantamentosBaixaTest, AdiantamentosPagamAteORestanteDosTitulos)
     Adiantamentos().b_add_receber->click();
     EXPECT_EQ(oferecidos, QStringList());
     EXPECT_EQ(LinhasAdiantamento().size(), 3);
+}
+
+// The pick list reaches the supplier's whole group (its head office, the
+// head office's other branches and its own branches) in the related
+// companies (the head company of the payment's and that head's other
+// branches), each at its value less what invoices consumed, what was offset
+// and what was reimbursed; the reimbursement still open is shown apart.
+TEST_F(AdiantamentosBaixaTest, ListaDeAdiantamentosDoGrupoDoFornecedorNasEmpresasLigadasPeloAberto)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fis.filial, korva_mat.vencimentos_nota, korva_fin.pagamento_tit_com_adiantamento;
+UPDATE korva_mat.fornecedor SET cgc_matriz = '22333444000108' WHERE codigo_fornecedor = 100;
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cgc_matriz) VALUES
+    (300, 'Fazenda Boa Vista Matriz', '22333444000108', NULL),
+    (301, 'Fazenda Boa Vista Filial Sul', '22333444000270', '22333444000108'),
+    (302, 'Posto da Fazenda Boa Vista', '22333444000351', '22333444000190');
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES
+    (3, 'Frigorífico Matriz SA'), (4, 'Frigorífico Filial Norte'), (5, 'Frigorífico Alheio');
+INSERT INTO korva_fis.filial (codigo_empresa, codigo_empresa_filial, coligada) VALUES (3, 1, 0), (3, 4, 0), (5, 2, 0);
+)SQL"));
+    Titulo(1, kVencimento);
+    Adiantamento(901, 100);          // the supplier itself
+    Adiantamento(902, 200, 300);     // its head office
+    Adiantamento(903, 300, 301);     // the head office's other branch
+    Adiantamento(904, 400, 302);     // its own branch
+    Adiantamento(905, 500, 200);     // another group
+    Adiantamento(906, 600, 100, false, 3);  // the head company
+    Adiantamento(907, 700, 100, false, 4);  // the head company's other branch
+    Adiantamento(908, 800, 100, false, 2);  // an unrelated company
+    // 909: 1.000,00 less 300,00 taken by an invoice, 100,00 offset and 150,00
+    // reimbursed (a settled receivable); 80,00 of reimbursement still open.
+    Adiantamento(909, 1000);
+    // 910: wholly taken by an invoice.
+    Adiantamento(910, 500);
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)
+    VALUES (71, 909, 300), (72, 910, 500);
+INSERT INTO korva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, sequencial_titulo_adiantamento, valor_pago, data)
+    VALUES (55, 909, 100, DATE '2024-05-20');
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo, valor,
+                                      codigo_indice, data_emissao, data_vencimento, data_baixa) VALUES
+    (61, 1, 7, 'RS-61', 150, 1, DATE '2024-05-01', DATE '2024-05-20', DATE '2024-05-20'),
+    (62, 1, 7, 'RS-62', 80, 1, DATE '2024-05-01', DATE '2024-06-20', NULL);
+INSERT INTO korva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, sequencial_titulo_pagar, valor_adiantamento)
+    VALUES (1, 909, 1000);
+INSERT INTO korva_fin.adiantamento_resarcimento (id_adiantamento_fornecedor, sequencial_titulo_receber) VALUES (1, 61), (1, 62);
+)SQL"));
+    Prepara(QStringLiteral("3"), {1});
+    ScriptedDialogs dialogos;
+    QStringList oferecidos;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Adiantamento>([&](TF_Pagamento_Titulo_Novo_Baixa_Adiantamento& a) {
+        auto& q = a.Q_TitulosAdiantamento;
+        for (q.First(); !q.Eof(); q.Next())
+            oferecidos << QStringLiteral("%1 empresa %2: %3 aberto %4 ressarcimento %5")
+                              .arg(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsString(),
+                                   q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsString(),
+                                   q.FieldByName(QStringLiteral("VALOR"))->AsDecimal().ToString(),
+                                   q.FieldByName(QStringLiteral("VALOR_ABERTO"))->AsDecimal().ToString(),
+                                   q.FieldByName(QStringLiteral("RESSARCIMENTO_ABERTO"))->AsDecimal().ToString());
+        return platform::ui::mrCancel;
+    });
+    Adiantamentos().b_add_receber->click();
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("901 empresa 1: 100.00 aberto 100.00 ressarcimento 0"),
+                                       QStringLiteral("902 empresa 1: 200.00 aberto 200.00 ressarcimento 0"),
+                                       QStringLiteral("903 empresa 1: 300.00 aberto 300.00 ressarcimento 0"),
+                                       QStringLiteral("904 empresa 1: 400.00 aberto 400.00 ressarcimento 0"),
+                                       QStringLiteral("906 empresa 3: 600.00 aberto 600.00 ressarcimento 0"),
+                                       QStringLiteral("907 empresa 4: 700.00 aberto 700.00 ressarcimento 0"),
+                                       QStringLiteral("909 empresa 1: 1000.00 aberto 450.00 ressarcimento 80.00")}))
+        << oferecidos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(LinhasAdiantamento().isEmpty());
 }
 
 // "&Baixar" of kind 'A' opens the dialog with its advances group, whose

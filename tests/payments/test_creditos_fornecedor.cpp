@@ -18,7 +18,9 @@
 #include "platform/ui/data/DateEdit.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFile>
@@ -27,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -248,6 +252,68 @@ TEST_F(CreditosFornecedorTest, ListaFiltraPorSituacaoFornecedorEPeriodo)
     EXPECT_EQ(lista_->Q_Credito.RecordCount(), 0);
 }
 
+// The supplier filter: its search (also F3 in the edit) fills the code and
+// the name, 0 reads "< Todos >"; F9 runs the list while "Executa" is enabled.
+TEST_F(CreditosFornecedorTest, FiltroDeFornecedorPelaPesquisaOuF3EExecutarPorF9)
+{
+    ScriptedDialogs dialogos;
+    QStringList oferecidos;
+    dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            oferecidos << p.Query.Fields(1)->AsString();
+        EXPECT_TRUE(p.Query.Locate(QStringLiteral("Código"), 200));
+        return mrOk;
+    });
+    lista_->b_fornecedor->click();
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("100"), QStringLiteral("200")}));
+    EXPECT_EQ(qint64(lista_->EdFornecedor->Value()), 200);
+    EXPECT_EQ(lista_->lbRazaoFornecedor->text(), QStringLiteral("Curtume Rival"));
+
+    EXPECT_EQ(lista_->Executar1->shortcut(), QKeySequence(Qt::Key_F9));
+    lista_->Executar1->trigger();
+    EXPECT_EQ(lista_->Q_Credito.RecordCount(), 0);
+
+    dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+        EXPECT_TRUE(p.Query.Locate(QStringLiteral("Código"), 100));
+        return mrOk;
+    });
+    QTest::keyClick(lista_->EdFornecedor, Qt::Key_F3);
+    EXPECT_EQ(qint64(lista_->EdFornecedor->Value()), 100);
+    EXPECT_EQ(lista_->lbRazaoFornecedor->text(), QStringLiteral("Fazenda Boa Vista"));
+    // A cancelled search keeps the supplier.
+    dialogos->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2&) { return mrCancel; });
+    lista_->b_fornecedor->click();
+    EXPECT_EQ(qint64(lista_->EdFornecedor->Value()), 100);
+
+    lista_->EdFornecedor->SetValue(0);
+    lista_->EdFornecedorExit();
+    EXPECT_EQ(lista_->lbRazaoFornecedor->text(), QStringLiteral("< Todos >"));
+    lista_->b_executa->setEnabled(false);
+    lista_->Executar1->trigger();
+    EXPECT_EQ(lista_->Q_Credito.RecordCount(), 0);
+    lista_->b_executa->setEnabled(true);
+    lista_->Executar1->trigger();
+    EXPECT_EQ(lista_->Q_Credito.RecordCount(), 2);
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
+}
+
+// Without financial parameters for the credit's company no title is paid.
+TEST_F(CreditosFornecedorTest, SemParametrosFinanceirosDaEmpresaNaoBaixa)
+{
+    Executa(QStringLiteral("DELETE FROM korva_fin.parametros WHERE codigo_empresa = 1"));
+    ScriptedDialogs dialogos;
+    NoDetalhe(dialogos, 1, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
+        Baixa(d, 0, QStringLiteral("7001"));
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Parâmetros Financeiros inexistente nesta empresa!")});
+        EXPECT_EQ(dialogos->Shown().back().type, mtError);
+        EXPECT_EQ(d.Q_Titulo.RecordCount(), 0);
+        return mrCancel;
+    });
+    EXPECT_EQ(Pagamentos(), QString());
+    EXPECT_EQ(Carimbo(1), QStringLiteral("-"));
+}
+
 TEST_F(CreditosFornecedorTest, BaixarGravaPagamentoEVinculoECarimbaQuandoFechaOValor)
 {
     ScriptedDialogs dialogos;
@@ -395,6 +461,150 @@ UPDATE korva_fin.parametros SET pag_acrescimo1 = 901, pag_acrescimo1_permite_val
         return mrCancel;
     });
     EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
+}
+
+// The payment's account lookups: the buttons and F3 (surcharge 1 only while
+// its button is enabled), a typed account's description on exit, and
+// "&Sair" summing the values again before the save.
+TEST_F(CreditosFornecedorTest, ContasDoPagamentoPelaPesquisaPorF3ENaSaidaESairRecalcula)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa, ativa) VALUES
+    (901, '3101', 'Juros pagos', 1, 1), (902, '31', 'Despesas financeiras', 1, 1),
+    (903, '3102', 'Multas pagas', 1, 1), (904, '3201', 'Descontos obtidos', 1, 1);
+UPDATE korva_fis.conta_contabil SET codigo_conta_pai = 902 WHERE codigo_conta_contabil IN (901, 903);
+UPDATE korva_fin.parametros SET pag_acrescimo1 = 901, pag_acrescimo1_permite_valor = 1, pag_acrescimo1_permite_conta = 1,
+       pag_desconto1 = 904, pag_desconto1_permite_valor = 1, pag_desconto1_permite_conta = 1
+ WHERE codigo_empresa = 1;
+)SQL"));
+    const auto f3De = [](QWidget* edit) -> QAction* {
+        for (QAction* a : edit->actions())
+            if (a->shortcut() == QKeySequence(Qt::Key_F3))
+                return a;
+        return nullptr;
+    };
+    const auto escolhe = [](ScriptedDialogs& dialogos, const QString& conta, QStringList* oferecidas = nullptr) {
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([=](TF_PesquisaGlobal2& s) {
+            if (oferecidas)
+                for (s.Query.First(); !s.Query.Eof(); s.Query.Next())
+                    *oferecidas << s.Query.Fields(1)->AsString();
+            if (conta.isEmpty())
+                return mrCancel;
+            EXPECT_TRUE(s.Query.Locate(QStringLiteral("Conta Contábil"), conta)) << conta.toStdString();
+            return mrOk;
+        });
+    };
+    ScriptedDialogs dialogos;
+    NoDetalhe(dialogos, 1, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
+        d.edPesquisa->setText(QStringLiteral("7004"));
+        dialogos->AnswerModal<TF_IdentificacaoCreditoPagarDetalheTitulo>([&](TF_IdentificacaoCreditoPagarDetalheTitulo& p) {
+            const auto campo = [&](const char* nome) { return d.Q_Titulo.FieldByName(QLatin1String(nome))->AsString(); };
+            QStringList oferecidas;
+            escolhe(dialogos, QStringLiteral("3201"), &oferecidas);
+            p.b_cd1->click();
+            oferecidas.sort();
+            EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("3101"), QStringLiteral("3102"), QStringLiteral("3201")}));
+            EXPECT_EQ(campo("CONTA_CD1"), QStringLiteral("3201"));
+            EXPECT_EQ(campo("DESCRICAO_CONTA_CD1"), QStringLiteral("Descontos obtidos"));
+
+            QAction* f3 = f3De(p.DBEdit11);
+            QAction* f3Desconto = f3De(p.DBEdit13);
+            if (!f3 || !f3Desconto) {
+                ADD_FAILURE() << "no F3 on the account edits";
+                return mrCancel;
+            }
+            escolhe(dialogos, QStringLiteral("3102"));
+            f3->trigger();
+            EXPECT_EQ(campo("CONTA_CA1"), QStringLiteral("3102"));
+            EXPECT_EQ(campo("DESCRICAO_CONTA_CA1"), QStringLiteral("Multas pagas"));
+            d.Q_Titulo.FieldByName(QStringLiteral("CONTA_CA1"))->SetAsString(QStringLiteral("3101"));
+            p.DBEdit11->OnExit();
+            EXPECT_EQ(campo("DESCRICAO_CONTA_CA1"), QStringLiteral("Juros pagos"));
+
+            // Surcharge 1's button disabled: F3 there opens nothing; the others' F3 still does.
+            p.b_ca1->setEnabled(false);
+            const size_t vistos = dialogos->Shown().size();
+            f3->trigger();
+            EXPECT_EQ(dialogos->Shown().size(), vistos);
+            escolhe(dialogos, QString());
+            f3Desconto->trigger();
+            EXPECT_EQ(dialogos->Shown().size(), vistos + 1);
+            EXPECT_EQ(campo("CONTA_CD1"), QStringLiteral("3201"));  // cancelled: kept
+
+            // An account typed and not yet left, and values set on the row: "&Sair"
+            // runs the edit's exit, then sums the values, then asks to save.
+            p.show();
+            QApplication::setActiveWindow(&p);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&p));
+            p.DBEdit13->setFocus(Qt::TabFocusReason);
+            EXPECT_TRUE(p.DBEdit13->hasFocus());
+            p.DBEdit13->selectAll();
+            QTest::keyClicks(p.DBEdit13, QStringLiteral("3102"));
+            d.Q_Titulo.FieldByName(QStringLiteral("ACRESCIMO1"))->SetAsDecimal(D("15"));
+            d.Q_Titulo.FieldByName(QStringLiteral("DESCONTO1"))->SetAsDecimal(D("20"));
+            dialogos->Answer(mrYes);
+            p.B_Sair->click();
+            return mrNone;
+        });
+        d.b_baixardetalhe->click();
+        EXPECT_EQ(Pagamentos(), QStringLiteral("7004:595.00:1"));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT conta_acrescimo1 || ':' || conta_desconto1 FROM korva_fin.pagamento_fatura")),
+                  QStringLiteral("901:903"));
+        return mrCancel;
+    });
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dialogos->PendingAnswers(), 0);
+}
+
+// Each account button of the payment fills its own account and description;
+// leaving without saving writes nothing.
+TEST_F(CreditosFornecedorTest, CadaBotaoDeContaDoPagamentoPreencheASuaConta)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa, ativa) VALUES
+    (901, '3101', 'Juros pagos', 1, 1), (903, '3102', 'Multas pagas', 1, 1),
+    (904, '3201', 'Descontos obtidos', 1, 1), (905, '3202', 'Abatimentos obtidos', 1, 1);
+UPDATE korva_fin.parametros SET pag_acrescimo1_permite_conta = 1, pag_acrescimo2_permite_conta = 1,
+       pag_desconto1_permite_conta = 1, pag_desconto2_permite_conta = 1
+ WHERE codigo_empresa = 1;
+)SQL"));
+    struct Caso {
+        QToolButton* TF_IdentificacaoCreditoPagarDetalheTitulo::*botao;
+        const char* campo;
+        const char* descricao;
+        const char* conta;
+        const char* nome;
+    } casos[] = {
+        {&TF_IdentificacaoCreditoPagarDetalheTitulo::b_ca1, "CONTA_CA1", "DESCRICAO_CONTA_CA1", "3101", "Juros pagos"},
+        {&TF_IdentificacaoCreditoPagarDetalheTitulo::b_ca2, "CONTA_CA2", "DESCRICAO_CONTA_CA2", "3102", "Multas pagas"},
+        {&TF_IdentificacaoCreditoPagarDetalheTitulo::b_cd1, "CONTA_CD1", "DESCRICAO_CONTA_CD1", "3201", "Descontos obtidos"},
+        {&TF_IdentificacaoCreditoPagarDetalheTitulo::b_cd2, "CONTA_CD2", "DESCRICAO_CONTA_CD2", "3202", "Abatimentos obtidos"},
+    };
+    ScriptedDialogs dialogos;
+    NoDetalhe(dialogos, 1, [&](TF_IdentificacaoCreditoPagarDetalhe& d) {
+        d.edPesquisa->setText(QStringLiteral("7004"));
+        dialogos->AnswerModal<TF_IdentificacaoCreditoPagarDetalheTitulo>([&](TF_IdentificacaoCreditoPagarDetalheTitulo& p) {
+            for (const Caso& c : casos) {
+                const QString conta = QString::fromUtf8(c.conta);
+                dialogos->AnswerModal<TF_PesquisaGlobal2>([conta](TF_PesquisaGlobal2& s) {
+                    EXPECT_TRUE(s.Query.Locate(QStringLiteral("Conta Contábil"), conta)) << conta.toStdString();
+                    return mrOk;
+                });
+                EXPECT_TRUE((p.*c.botao)->isEnabled()) << c.campo;
+                (p.*c.botao)->click();
+                EXPECT_EQ(d.Q_Titulo.FieldByName(QLatin1String(c.campo))->AsString(), conta) << c.campo;
+                EXPECT_EQ(d.Q_Titulo.FieldByName(QLatin1String(c.descricao))->AsString(), QString::fromUtf8(c.nome)) << c.campo;
+            }
+            dialogos->Answer(mrNo);
+            p.B_Sair->click();
+            return mrNone;
+        });
+        d.b_baixardetalhe->click();
+        return mrCancel;
+    });
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dialogos->PendingAnswers(), 0);
+    EXPECT_EQ(Pagamentos(), QString());
 }
 
 TEST_F(CreditosFornecedorTest, TotalAcimaDoCreditoMantemODetalheAbertoMasNaoAConsulta)

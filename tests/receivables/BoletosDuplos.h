@@ -30,6 +30,8 @@ struct ImpressaoGravada : korva::impressao::ImpressaoBoletos {
                         .arg(p.SomenteLinhaDigitavel)
                         .arg(o.ImpressaoBoletoPelaTelaTituloReceber)
                         .arg(o.Imprimir);
+        if (aoGerar)
+            aoGerar();
         if (falhaGeracao)
             throw platform::Exception(falhaGeracao);
         return geraBoleto;
@@ -57,6 +59,8 @@ struct ImpressaoGravada : korva::impressao::ImpressaoBoletos {
     bool notifica = true;
     const char* falhaGeracao = nullptr;
     qint64 tituloQueFalha = 0;
+    // Runs inside each GerarBoleto, after it is recorded (may raise).
+    std::function<void()> aoGerar;
 };
 
 struct ServicoWebGravado : korva::impressao::ServicoBoletosWeb, korva::impressao::DivergenciasHomologacao {

@@ -246,6 +246,78 @@ TEST_F(JanelaBoletoTest, EnvioGeraOBoletoEANotificacao)
     EXPECT_EQ(dialogos->Texts(), (QStringList{b::kNotificacaoGerada, b::kNotificacaoRecusada}));
 }
 
+// "Envia" on a window without a boleto of its own: the boleto is made first,
+// then its notification; a failed notification has its own text, and no
+// boleto made means no notification at all.
+TEST_F(JanelaBoletoTest, EnvioSemBoletoDaJanelaFalhaNaNotificacaoOuNaoNotifica)
+{
+    Remessa("CN");
+    impressao.notifica = false;
+    auto j = Abre();
+    ScriptedDialogs dialogos;
+    Escolhe(*j, QStringLiteral("boleto por e-mail"));
+    j->B_EnviaClick();
+    EXPECT_EQ(impressao.chamadas, (QStringList{QStringLiteral("GerarBoleto(M,N,0,10/05/2024,boleto por e-mail,1,1,0) lote=0 imprimir=1"),
+                                               QStringLiteral("GerarNotificacaoEnvioBoleto(1,1)")}));
+    EXPECT_EQ(dialogos->Texts(), QStringList{b::kFalhaNotificacao});
+    EXPECT_EQ(dialogos->Shown().back().type, mtError);
+
+    impressao.chamadas.clear();
+    impressao.geraBoleto = false;
+    auto k = Abre();
+    Escolhe(*k, QStringLiteral("boleto por e-mail"));
+    k->B_EnviaClick();
+    EXPECT_EQ(impressao.chamadas, QStringList{QStringLiteral("GerarBoleto(M,N,0,10/05/2024,boleto por e-mail,1,1,0) lote=0 imprimir=1")});
+    EXPECT_EQ(dialogos->Texts().size(), 1);
+}
+
+// Locked and free states of the window's choices, as the batch and the detail set them.
+TEST_F(JanelaBoletoTest, HabilitaDesabilitaComponentesTravaTudoELiberaTudo)
+{
+    auto j = Abre();
+    const QColor face = j->edtDataBase->palette().color(QPalette::Button);
+    const auto fundo = [](QWidget* w) { return w->palette().color(QPalette::Base); };
+    Escolhe(*j, QStringLiteral("justificativa"), QDate(2024, 6, 1), 2);
+
+    j->HabilitaDesabilitaComponentes(false);
+    EXPECT_FALSE(j->DataBase().isValid());
+    EXPECT_TRUE(j->edtDataBase->isReadOnly());
+    EXPECT_EQ(j->edtDataBase->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(fundo(j->edtDataBase), face);
+    EXPECT_EQ(j->OpcaoValor(), 0);
+    EXPECT_FALSE(j->rdgValorDocumento->isEnabled());
+    EXPECT_FALSE(j->mmJustificativa->isEnabled());
+    EXPECT_EQ(fundo(j->mmJustificativa), face);
+
+    j->SetOpcaoValor(1);
+    j->HabilitaDesabilitaComponentes(true);
+    EXPECT_EQ(j->DataBase(), QDate(2024, 5, 10));
+    EXPECT_FALSE(j->edtDataBase->isReadOnly());
+    EXPECT_NE(j->edtDataBase->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(fundo(j->edtDataBase), QColor(Qt::white));
+    EXPECT_EQ(j->OpcaoValor(), 0);
+    EXPECT_TRUE(j->rdgValorDocumento->isEnabled());
+    EXPECT_TRUE(j->mmJustificativa->isEnabled());
+    EXPECT_EQ(fundo(j->mmJustificativa), QColor(Qt::white));
+}
+
+// The detail's value lock undone: the base date is today again and editable;
+// the justification is not its business.
+TEST_F(JanelaBoletoTest, OpcaoValorDocumentoLiberadaVoltaAHojeEditavel)
+{
+    auto j = Abre();
+    j->habilitaOpcaoValorDocumento(true);
+    j->SetOpcaoValor(2);
+    j->habilitaOpcaoValorDocumento(false);
+    EXPECT_EQ(j->DataBase(), QDate(2024, 5, 10));
+    EXPECT_FALSE(j->edtDataBase->isReadOnly());
+    EXPECT_NE(j->edtDataBase->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(j->edtDataBase->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(j->OpcaoValor(), 0);
+    EXPECT_TRUE(j->rdgValorDocumento->isEnabled());
+    EXPECT_TRUE(j->mmJustificativa->isEnabled());
+}
+
 TEST_F(JanelaBoletoTest, EmissaoDoDetalheMostraAJanelaEDizSeGerou)
 {
     Remessa("CN");
