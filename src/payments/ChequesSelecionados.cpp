@@ -56,6 +56,7 @@ void ChequesSelecionados::MostraEm(DBGrid& grade)
         coluna->SetFieldName(QLatin1String(campo));
         coluna->Title().SetCaption(QString::fromUtf8(titulo));
     }
+    grade.Footer().SetAggregate(QStringLiteral("SEQUENCIAL_CHEQUE_PRE"), GridFooter::Aggregate::Count);
     grade.Footer().SetAggregate(QStringLiteral("VALOR_ATUALIZADO"), GridFooter::Aggregate::Sum,
                                 QStringLiteral("#,###,###,##0.00"));
 }

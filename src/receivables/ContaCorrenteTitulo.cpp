@@ -117,6 +117,20 @@ void ValidaContaCorrente(DataSet& T, EstadoConta& estado, const std::function<vo
     estado.old_conta = Valor(Campo(T, "SEQUENCIAL_CONTA_CORRENTE"));
 }
 
+std::optional<ContaPadrao> ContaPadraoDoBanco(const QVariant& banco, const QVariant& empresa, bool empresaLocal)
+{
+    QString texto = QStringLiteral(R"SQL(SELECT c.sequencial_conta_corrente, c.numero_conta, c.nome
+  FROM korva_fin.banco b
+  JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = b.sequencial_conta_corrente
+ WHERE b.codigo_banco = :banco)SQL");
+    if (empresaLocal)
+        texto += QLatin1String(kFiltroEmpresa);
+    const auto conta = sql::Abre(texto, {{"banco", banco}, {"empresa", empresa}});
+    if (conta->IsEmpty() || conta->Fields(1)->AsString().isEmpty())
+        return std::nullopt;
+    return ContaPadrao{conta->Fields(0)->Value(), conta->Fields(1)->AsString(), conta->Fields(2)->AsString()};
+}
+
 QString SQLPesquisaContaCorrente(bool empresaLocal)
 {
     QString texto = QStringLiteral(R"SQL(SELECT /*PRG #4104*/ c.numero_conta AS "Conta", c.nome AS "Nome",

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 // The bank account of a title receivable: the check before a save, which
 // moves a title of a correspondent-collecting bank to the correspondent's
@@ -29,6 +30,15 @@ void ValidaContaCorrente(platform::db::DataSet& T, EstadoConta& estado, const st
 // `escolhe` pick one (empty: the number and name are cleared); none clears
 // the key and name.
 void ResolveNumeroConta(platform::db::DataSet& T, bool empresaLocal, const std::function<QVariant()>& escolhe);
+
+// The bank's default account (KORVA_FIN.BANCO.SEQUENCIAL_CONTA_CORRENTE),
+// with `empresaLocal` only when it is of `empresa` or of a company whose
+// branch list names it; nothing when the bank has none or it has no number.
+struct ContaPadrao {
+    QVariant sequencial;
+    QString numero, nome;
+};
+std::optional<ContaPadrao> ContaPadraoDoBanco(const QVariant& banco, const QVariant& empresa, bool empresaLocal);
 
 // The lookup of the accounts of the title's bank: columns Conta, Nome,
 // Banco, Agência, ID.

@@ -178,6 +178,54 @@ Empenho LeEmpenho(const QString& codigo)
     return e;
 }
 
+Empenho LeContaContabil(const QString& codigo, const QVariant& empresa)
+{
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT e.descricao, coalesce(e.ativo, 0), coalesce(e.tipo_empenho_financeiro, 0)
+  FROM korva_ger.empenho e
+  JOIN korva_fis.conta_contabil cc ON cc.conta = e.codigo_empenho
+ WHERE e.codigo_empenho = :c
+   AND (cc.codigo_empresa = CAST(:empresa AS numeric)
+        OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
+                                  WHERE f.codigo_empresa_filial = CAST(:empresa AS numeric)))
+ LIMIT 1)SQL"),
+                                    {{"c", codigo}, {"empresa", empresa}});
+    Empenho e;
+    if (q->IsEmpty())
+        return e;
+    e.existe = true;
+    e.descricao = q->Fields(0)->AsString();
+    e.ativo = q->Fields(1)->AsInteger();
+    e.financeiro = q->Fields(2)->AsInteger();
+    return e;
+}
+
+QString SQLPesquisaContaContabil(bool planoContasUnificado)
+{
+    QString texto = QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Código"
+  FROM korva_ger.empenho e
+  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+ WHERE g.tipo IN ('R', 'I') AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1
+   AND e.descricao LIKE :WordSearch)SQL");
+    if (planoContasUnificado)
+        texto += QStringLiteral(R"SQL(
+   AND EXISTS (SELECT 1 FROM korva_fis.conta_contabil cc
+                WHERE cc.conta = e.codigo_empenho
+                  AND (cc.codigo_empresa = CAST(:empresa AS numeric)
+                       OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
+                                                 WHERE f.codigo_empresa_filial = CAST(:empresa AS numeric)))
+                  AND pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0))SQL");
+    return texto + QStringLiteral("\n ORDER BY \"Código\"");
+}
+
+QString SQLObservacaoBoleto()
+{
+    return QStringLiteral(R"SQL(SELECT CASE WHEN c.utiliza_observacao_boleto = 1 THEN c.observacao_boleto
+            ELSE b.observacao_boleto END AS observacao_boleto
+  FROM korva_fin.banco b
+  LEFT JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = CAST(:SEQUENCIAL_CONTA_CORRENTE AS numeric)
+ WHERE b.codigo_banco = CAST(:BANCO AS numeric))SQL");
+}
+
 EspecieCobranca LeEspecieCobranca(const QVariant& id)
 {
     const auto q = korva::sql::Abre(QStringLiteral("SELECT descricao, tipo, codigo_banco FROM korva_fin.especie_cobranca "

@@ -56,6 +56,16 @@ struct Empenho {
     int ativo = 0, financeiro = 0;
 };
 Empenho LeEmpenho(const QString& codigo);
+// With a unified chart of accounts: the account as one of the chart of the
+// title's company (or of a company whose branch list names it); not found
+// there, it does not exist.
+Empenho LeContaContabil(const QString& codigo, const QVariant& empresa);
+// The ledger account look-up (columns "Descrição", "Código"); with a unified
+// chart only the last-level accounts of the chart of `:empresa`.
+QString SQLPesquisaContaContabil(bool planoContasUnificado);
+// The boleto observation of a web-service boleto (`:BANCO`,
+// `:SEQUENCIAL_CONTA_CORRENTE`): the account's when it uses its own, else the bank's.
+QString SQLObservacaoBoleto();
 struct EspecieCobranca {
     bool existe = false;
     QString descricao, tipo;

@@ -822,20 +822,11 @@ void TF_Titulo_Receber_Novo_Detalhe::SaidaBanco()
     if (korva::RetornaConfig(QStringLiteral("conta_corrente_titulo_receber")).toInt() != 1 ||
         NewCodBanco.toString() == OldCodBanco.toString())
         return;
-    QString texto = QStringLiteral(R"SQL(SELECT c.sequencial_conta_corrente, c.numero_conta, c.nome
-  FROM korva_fin.banco b
-  JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = b.sequencial_conta_corrente
- WHERE b.codigo_banco = :banco)SQL");
-    if (Conta.nUtilizaEmpresaLocal)
-        texto += QStringLiteral(R"SQL(
-   AND (c.codigo_empresa = :empresa
-        OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f WHERE f.codigo_empresa_filial = :empresa)))SQL");
-    const auto conta =
-        korva::sql::Abre(texto, {{"banco", banco->Value()}, {"empresa", Valor(t.FieldByName("CODIGO_EMPRESA"))}});
-    if (!conta->IsEmpty() && !conta->Fields(1)->AsString().isEmpty()) {
-        t.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetValue(conta->Fields(0)->Value());
-        t.FieldByName("NUMERO_CONTA")->SetValue(conta->Fields(1)->Value());
-        t.FieldByName("NOME_CONTA_CORRENTE")->SetValue(conta->Fields(2)->Value());
+    if (const auto conta = tr_::ContaPadraoDoBanco(banco->Value(), Valor(t.FieldByName("CODIGO_EMPRESA")),
+                                                   Conta.nUtilizaEmpresaLocal)) {
+        t.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetValue(conta->sequencial);
+        t.FieldByName("NUMERO_CONTA")->SetValue(conta->numero);
+        t.FieldByName("NOME_CONTA_CORRENTE")->SetValue(conta->nome);
     }
 }
 

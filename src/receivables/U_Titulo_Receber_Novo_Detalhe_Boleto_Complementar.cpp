@@ -11,6 +11,7 @@
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/printing/api/ServicoBoletosWeb.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/receivables/ContaCorrenteTitulo.h"
 #include "src/receivables/RegrasBoletoPagina.h"
@@ -149,8 +150,10 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
     On(btnEspecieCobranca, &QToolButton::clicked, [this] { btnEspecieCobrancaClick(); });
     On(btnBanco, &QToolButton::clicked, [this] { btnBancoClick(); });
     On(btnContaCorrente, &QToolButton::clicked, [this] { btnContaCorrenteClick(); });
-    Pesquisa = [](const QString& sql, int coluna) {
+    Pesquisa = [](const QString& sql, int coluna, const QVariantMap& valores) {
         F_PesquisaGlobal->Query.SQL().SetText(sql);
+        for (auto v = valores.cbegin(); v != valores.cend(); ++v)
+            F_PesquisaGlobal->Query.ParamByName(v.key())->SetValue(v.value());
         F_PesquisaGlobal->ResultField = coluna;
         F_PesquisaGlobal->WordSearch = true;
         return F_PesquisaGlobal->Open();
@@ -165,7 +168,16 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
         dados.ParamByName(QStringLiteral("OPCAO_VALOR"))->SetAsInteger(0);
         dados.ParamByName(QStringLiteral("DATA_BASE"))->SetValue(platform::Clock::Today());
         dados.Open();
-        servico.IncluirBoletosPlugBoleto(dados, nullptr, nullptr);
+        // The boleto's observation: the account's own or the bank's.
+        platform::db::Query observacao(&Data_Base());
+        if (!dados.IsEmpty()) {
+            observacao.SQL().SetText(bc::SQLObservacaoBoleto());
+            observacao.ParamByName(QStringLiteral("BANCO"))->SetValue(dados.FieldByName("CODIGO_BANCO")->Value());
+            observacao.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+                ->SetValue(dados.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
+            observacao.Open();
+        }
+        servico.IncluirBoletosPlugBoleto(dados, observacao.Active() ? &observacao : nullptr, nullptr);
         platform::db::Query solicita(&Data_Base());
         solicita.SQL().SetText(QStringLiteral("SELECT sequencial_titulo_receber, valor, id_integracao_plugboleto "
                                               "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = :t"));
@@ -214,7 +226,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::FormShow()
     cxRadioGroupValorClick();
     txtDescricaoContaContabil->setText(Origem.descricaoEmpenho);
     txtDescricaoEspecieCobranca->setText(Origem.descricaoEspecieCobranca);
-    edtDataVencimento->setDate(bol::VencimentoProposto(platform::Clock::Today(), Origem.dataVencimento));
+    edtDataVencimento->setDate(bol::VencimentoProposto(korva::RetornaDataServidor().date(), Origem.dataVencimento));
     GeraNumeroTituloComplementar();
     edtTitulo->setText(v_numero_titulo);
     AplicaEstado(false);
@@ -247,13 +259,21 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit()
     const QString codigo = edtContaContabil->text().trimmed();
     if (codigo.isEmpty())
         return;
-    const bc::Empenho e = bc::LeEmpenho(codigo);
-    txtDescricaoContaContabil->setText(e.descricao);
+    const bool unificado = plano_contas_unificado == 1;
+    txtDescricaoContaContabil->setText(bc::LeEmpenho(codigo).descricao);
+    if (unificado && VerificaContaContabil)
+        VerificaContaContabil(codigo);
+    const bc::Empenho e = unificado ? bc::LeContaContabil(codigo, Origem.codigoEmpresa) : bc::LeEmpenho(codigo);
     const auto recusa = [this](const char* texto) {
         MessageDlg(QString::fromUtf8(texto), mtWarning, {mbOK});
         edtContaContabil->setFocus();
         platform::Abort();
     };
+    // An account outside the company's chart is no active account of it.
+    if (unificado && (!e.existe || e.ativo == 0))
+        recusa("Conta Contábil Desativada!!");
+    if (unificado && e.financeiro == 0)
+        recusa("Conta Contábil não ativada para Financeiro!!");
     if (!e.existe)
         recusa("Empenho inválido! Verifique!");
     if (e.ativo == 0)
@@ -270,13 +290,9 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TravaBanco(bool trava)
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaContabilClick()
 {
-    const QVariant codigo = Pesquisa(QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Código"
-  FROM korva_ger.empenho e
-  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
- WHERE g.tipo IN ('R', 'I') AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1
-   AND e.descricao LIKE :WordSearch
- ORDER BY "Código")SQL"),
-                                     2);
+    const bool unificado = plano_contas_unificado == 1;
+    const QVariant codigo = Pesquisa(bc::SQLPesquisaContaContabil(unificado), 2,
+                                     unificado ? QVariantMap{{QStringLiteral("empresa"), Origem.codigoEmpresa}} : QVariantMap{});
     if (codigo.isNull())
         return;
     edtContaContabil->setText(codigo.toString());
@@ -288,7 +304,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnEspecieCobrancaClick
     const QVariant id = Pesquisa(QStringLiteral(R"SQL(SELECT id_especie_cobranca AS "Código", descricao AS "Descrição"
   FROM korva_fin.especie_cobranca
  WHERE descricao LIKE :WordSearch)SQL"),
-                                 1);
+                                 1, {});
     if (id.isNull())
         return;
     edtEspecieCobranca->setText(id.toString());
@@ -300,7 +316,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnBancoClick()
     const QVariant banco = Pesquisa(QStringLiteral(R"SQL(SELECT nome AS "Nome", codigo_banco AS "Código"
   FROM korva_fin.banco
  WHERE nome LIKE :WordSearch)SQL"),
-                                    2);
+                                    2, {});
     if (banco.isNull())
         return;
     edtBancoEnter();
@@ -370,6 +386,14 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit()
     if (OldCodBanco.toLongLong() != NewCodBanco.toLongLong() &&
         !bc::ContaPertenceAoBanco(v_sequencial_conta_corrente, banco, Origem.codigoEmpresaLocal, utilizaEmpresaLocal))
         LimpaContaCorrenteBoleto();
+    // A new bank proposes its default account, when so configured.
+    if (OldCodBanco.toLongLong() != NewCodBanco.toLongLong() &&
+        korva::RetornaConfig(QStringLiteral("conta_corrente_titulo_receber")).toInt() == 1)
+        if (const auto conta = korva::titulo_receber::ContaPadraoDoBanco(banco, Origem.codigoEmpresa, utilizaEmpresaLocal)) {
+            v_sequencial_conta_corrente = conta->sequencial;
+            edtContaCorrente->setText(conta->numero);
+            txtDescricaoContaCorrente->setText(conta->nome);
+        }
     OldCodBanco = NewCodBanco;
 }
 

@@ -52,6 +52,10 @@ public:
     std::function<void(qint64 titulo)> ImprimeBoletoServicoWeb;
     // The account look-up among several of one number: the chosen key, or Null.
     std::function<QVariant(const QVariant& banco)> EscolheConta;
+    // The detail window's chart of accounts: unified (1) or not, and its
+    // check of a ledger account (run on the ledger account's exit when unified).
+    int plano_contas_unificado = 0;
+    std::function<void(const QString& conta)> VerificaContaContabil;
 
     QString v_numero_titulo;
     QVariant v_sequencial_conta_corrente;
@@ -77,8 +81,9 @@ public:
     QToolButton* btnEspecieCobranca = nullptr;
     QToolButton* btnBanco = nullptr;
     QToolButton* btnContaCorrente = nullptr;
-    // The look-up dialog: the chosen row's column `coluna`, or Null.
-    std::function<QVariant(const QString& sql, int coluna)> Pesquisa;
+    // The look-up dialog with the values bound by name: the chosen row's
+    // column `coluna`, or Null.
+    std::function<QVariant(const QString& sql, int coluna, const QVariantMap& valores)> Pesquisa;
 
 protected:
     void FormShow() override;

@@ -318,6 +318,8 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreBoletoNovo(bool substituto)
         dialogo->v_origem_processo = bol::OrigemProcesso(tipo);
         dialogo->Origem = korva::titulo_receber::boleto_complementar::LeTituloOrigem(chave);
         dialogo->EmissaoBoleto = EmissaoBoleto;
+        dialogo->plano_contas_unificado = plano_contas_unificado;
+        dialogo->VerificaContaContabil = [this](const QString& conta) { VerificaContaContabil(conta); };
         dialogo->ShowModal();
     } catch (...) {
         reabre();

@@ -4,6 +4,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DateEdit.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -11,6 +12,7 @@
 #include "src/payments/ChequesSelecionados.h"
 #include "src/payments/PagamentoChequesRecebidos.h"
 #include "src/payments/RegrasChequesTerceiro.h"
+#include "src/payments/RetencaoIva.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro.h"
 #include "src/records/payables/LiquidacaoChequesRecebidos.h"
@@ -391,20 +393,30 @@ TEST_F(ChequesRecebidosTest, PacoteDoLeitorPelaPtyNaJanelaReal)
                                               QStringLiteral("Erro na leitura do cheque.!")}));
 }
 
-TEST_F(ChequesRecebidosTest, ParadaDeUmEMeioBitNaPortaDoLeitor)
+// The stored stop bits are a number in either decimal writing.
+TEST_F(ChequesRecebidosTest, BitsDeParadaDoLeitorLidosComoNumero)
 {
     korva::test::Pty pty;
-    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_leitor_cheque = 1;"
-                           "INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, tipo_leitor, "
-                           "bits_segundos_leitor, bits_parada_leitor, paridade_leitor) "
-                           "VALUES (1, 'CAIXA1', '%1', 'S', 9600, '1.5', 'Par')")
-                .arg(pty.Caminho()));
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_leitor_cheque = 1"));
+    const std::pair<const char*, QSerialPort::StopBits> casos[] = {
+        {"1.5", QSerialPort::OneAndHalfStop}, {"1,5", QSerialPort::OneAndHalfStop}, {"1", QSerialPort::OneStop},
+        {"1.0", QSerialPort::OneStop},        {"2", QSerialPort::TwoStop},          {"x", QSerialPort::TwoStop},
+    };
     ScriptedDialogs dialogos;
-    dialogo_->configuraLeitor();
-    EXPECT_EQ(dialogo_->Leitor.Porta().baudRate(), 9600);
-    EXPECT_EQ(dialogo_->Leitor.Porta().stopBits(), QSerialPort::OneAndHalfStop);
-    EXPECT_EQ(dialogo_->Leitor.Porta().parity(), QSerialPort::EvenParity);
+    for (const auto& [armazenado, esperado] : casos) {
+        Executa(QStringLiteral("DELETE FROM korva_pcp.parametro_balanca;"
+                               "INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, tipo_leitor, "
+                               "bits_segundos_leitor, bits_parada_leitor, paridade_leitor) "
+                               "VALUES (1, 'CAIXA1', '%1', 'S', 9600, '%2', 'Par')")
+                    .arg(pty.Caminho(), QLatin1String(armazenado)));
+        dialogo_->Leitor.Porta().setStopBits(esperado == QSerialPort::TwoStop ? QSerialPort::OneStop : QSerialPort::TwoStop);
+        dialogo_->configuraLeitor();
+        EXPECT_EQ(dialogo_->Leitor.Porta().stopBits(), esperado) << armazenado;
+        EXPECT_EQ(dialogo_->Leitor.Porta().baudRate(), 9600);
+        EXPECT_EQ(dialogo_->Leitor.Porta().parity(), QSerialPort::EvenParity);
+    }
     dialogo_->Leitor.Fecha();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
 }
 
 TEST_F(ChequesRecebidosTest, LeitorQueNaoAbreDizOndeConfigurarEODialogoSegueDigitavel)
@@ -673,12 +685,22 @@ TEST_F(ChequesNoDialogoDeBaixaTest, FalhaNoSegundoTituloDeixaODialogoAbertoESemN
     std::unique_ptr<korva::test::FalhaInjetada> falha;
     dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa& d) -> platform::ui::ModalResult {
         d.findChild<QToolButton*>(QStringLiteral("btn_AdicionaCheque"))->click();
+        // A withholding receipt being typed, and the titles list on its last row.
+        AbreComprovante(d.Q_ComprovanteRetencao, d.UPd_ComprovanteRetencao, 1);
+        NovoComprovante(d.Q_ComprovanteRetencao);
+        d.Q_ComprovanteRetencao.FieldByName(QStringLiteral("NUMERO_COMPROVANTE_RETENCAO"))->SetAsString(QStringLiteral("001-001-0000077"));
+        janela.Q_Pagamento_Titulo.Last();
+        EXPECT_EQ(janela.Q_Pagamento_Titulo.RecNo(), 2);
         falha = std::make_unique<korva::test::FalhaInjetada>(korva::BancoCompartilhado(),
                                                              QStringLiteral("korva_fin.transacao_pagar_efetuada"),
                                                              korva::test::NaEnesimaLinha(2));
         d.B_OK->click();
         aberto = d.GetModalResult() == platform::ui::mrNone;
         EXPECT_EQ(janela.Q_TransacaoPag.State(), platform::db::DataSetState::Edit);
+        // The receipt being typed is dropped; the list is back on its first title.
+        EXPECT_EQ(d.Q_ComprovanteRetencao.State(), platform::db::DataSetState::Browse);
+        EXPECT_TRUE(d.Q_ComprovanteRetencao.IsEmpty());
+        EXPECT_EQ(janela.Q_Pagamento_Titulo.RecNo(), 1);
         falha.reset();
         return platform::ui::mrCancel;
     });
@@ -741,6 +763,7 @@ TEST_F(ChequesNoDialogoDeBaixaTest, MenuDaListaAdicionaEExclui)
     auto& janela = Abre(QStringLiteral("4"));
     ScriptedDialogs dialogos;
     std::vector<int> quantidades;
+    QStringList contagens;
     dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa& d) -> platform::ui::ModalResult {
         auto* grade = d.findChild<platform::ui::DBGrid*>(QStringLiteral("Grid_Cheques"));
         EXPECT_NE(grade, nullptr);
@@ -750,10 +773,17 @@ TEST_F(ChequesNoDialogoDeBaixaTest, MenuDaListaAdicionaEExclui)
         for (QAction* a : grade->actions())
             textos << a->text() + u'=' + a->shortcut().toString();
         EXPECT_EQ(textos, (QStringList{QStringLiteral("&Adcionar=Return"), QStringLiteral("&Exclui=Ctrl+Del")}));
+        // The "Chave" column counts the chosen cheques in the footer.
+        const auto contagem = [grade] {
+            return grade->Footer().Text(grade->Columns().ColumnByFieldName("SEQUENCIAL_CHEQUE_PRE")->Index());
+        };
+        contagens << contagem();
         grade->actions()[0]->trigger();
         quantidades.push_back(d.ChequesSelecionados(d).quantidade);
+        contagens << contagem();
         grade->actions()[1]->trigger();
         quantidades.push_back(d.ChequesSelecionados(d).quantidade);
+        contagens << contagem();
         return platform::ui::mrCancel;
     });
     AdicionaPelaChave(dialogos);
@@ -761,6 +791,7 @@ TEST_F(ChequesNoDialogoDeBaixaTest, MenuDaListaAdicionaEExclui)
     DigitaChave(801);
     janela.SpeedButton3->click();
     EXPECT_EQ(quantidades, (std::vector<int>{2, 1}));
+    EXPECT_EQ(contagens, (QStringList{QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("1")}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/integrations/api/Notificacoes.h"
 #include "src/printing/api/ImpressaoBoletos.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/receivables/PaginaBoleto.h"
 #include "src/receivables/PaginaSerasa.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
@@ -422,7 +423,7 @@ TEST_F(BoletosTituloTest, PesquisasTravamOBancoEDetalheEImpressaoMostramONovoTit
     QStringList pesquisas;
     const auto dialogo = [&](Complementar& c) {
         QVariant escolha;
-        c.Pesquisa = [&](const QString& sql, int coluna) {
+        c.Pesquisa = [&](const QString& sql, int coluna, const QVariantMap&) {
             pesquisas << QStringLiteral("%1:%2").arg(coluna).arg(sql.contains(QLatin1String("especie_cobranca"))
                                                                       ? QStringLiteral("especie")
                                                                       : QStringLiteral("banco"));
@@ -474,6 +475,221 @@ TEST_F(BoletosTituloTest, PesquisasTravamOBancoEDetalheEImpressaoMostramONovoTit
     EXPECT_TRUE(vistos.contains({QStringLiteral("Banco"), QStringLiteral("341 - Itaú")}));
     ASSERT_EQ(impressao_.impressos.size(), 1u);
     EXPECT_EQ(impressao_.impressos[0], std::make_pair(qint64(5001), true));
+}
+
+// The complementary dialog of title 21 (400,00 received, withdrawal
+// instruction, a boleto) opened from its detail; `passo` drives it and
+// `respostas` queues what it asks.
+class ComplementarTest : public BoletosTituloTest {
+protected:
+    void SetUp() override
+    {
+        BoletosTituloTest::SetUp();
+        Boleto(1);
+        Recebimento("400");
+        InstrucaoRetirada();
+    }
+
+    void NoComplementar(ScriptedDialogs& dialogos, const std::function<void(Complementar&)>& passo,
+                        const std::function<void()>& respostas = {})
+    {
+        NaPaginaBoleto(
+            dialogos,
+            [&](Detalhe& d) {
+                d.EmissaoBoleto = [this](QObject&, qint64 titulo, bool valorDocumento) {
+                    emissoes.push_back({titulo, valorDocumento});
+                    return true;
+                };
+                d.paginaBoleto->b_Complementar->click();
+            },
+            [&] {
+                dialogos->AnswerModal<Complementar>([&](Complementar& c) {
+                    passo(c);
+                    return mrCancel;
+                });
+                if (respostas)
+                    respostas();
+            });
+    }
+
+    // The real look-up: every row it offers in `coluna`, choosing `escolha` (none: cancelled).
+    void NaPesquisa(ScriptedDialogs& dialogos, const char* coluna, QStringList& oferecidos, const QVariant& escolha)
+    {
+        dialogos->AnswerModal<TF_PesquisaGlobal>([&oferecidos, coluna, escolha](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                oferecidos << p.Query.FieldByName(QString::fromUtf8(coluna))->AsString();
+            if (!escolha.isValid())
+                return mrCancel;
+            EXPECT_TRUE(p.Query.Locate(QString::fromUtf8(coluna), escolha)) << escolha.toString().toStdString();
+            return platform::ui::mrOk;
+        });
+    }
+
+    std::vector<std::pair<qint64, bool>> emissoes;
+};
+
+// With a unified chart the ledger account must be a last-level account of the
+// chart of the title's company (or of a company whose branch list names it):
+// the look-up offers only those, and the exit runs the detail's account check
+// and refuses an inactive, a non-financial or another company's account.
+TEST_F(ComplementarTest, ContaContabilDoPlanoUnificadoNaPesquisaENaSaida)
+{
+    Executa(R"SQL(
+UPDATE korva.config_korva SET plano_contas_unificado = 1;
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho) VALUES
+    ('31', 'Receitas', 1, 1, 1), ('3102', 'Venda inativa', 0, 1, 1), ('3103', 'Venda sem financeiro', 1, 0, 1),
+    ('3104', 'Venda da Oriental', 1, 1, 1), ('3105', 'Venda da matriz', 1, 1, 1);
+TRUNCATE korva_fis.conta_contabil, korva_fis.filial CASCADE;
+INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, codigo_conta_pai) VALUES
+    (1, 1, '31', NULL), (2, 1, '3101', 1), (3, 1, '3102', 1), (4, 1, '3103', 1), (5, 2, '3104', NULL),
+    (6, 3, '3105', NULL);
+INSERT INTO korva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (3, 1);
+)SQL");
+    ScriptedDialogs dialogos;
+    QStringList verificadas, oferecidas;
+    NoComplementar(
+        dialogos,
+        [&](Complementar& c) {
+            EXPECT_EQ(c.plano_contas_unificado, 1);
+            ASSERT_TRUE(c.VerificaContaContabil) << "the detail's check is handed to the dialog";
+            const auto daJanela = c.VerificaContaContabil;
+            c.VerificaContaContabil = [&, daJanela](const QString& conta) {
+                verificadas << conta;
+                daJanela(conta);
+            };
+            for (const char* recusada : {"3102", "3103", "3104"}) {
+                c.edtContaContabil->setText(QString::fromLatin1(recusada));
+                EXPECT_THROW(c.edtContaContabilExit(), platform::EAbort) << recusada;
+            }
+            c.edtContaContabil->clear();
+            c.btnContaContabilClick();
+            EXPECT_EQ(c.edtContaContabil->text(), QStringLiteral("3105"));
+            EXPECT_EQ(c.txtDescricaoContaContabil->text(), QStringLiteral("Venda da matriz"));
+        },
+        [&] { NaPesquisa(dialogos, "Código", oferecidas, QStringLiteral("3105")); });
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Conta Contábil Desativada!!"),
+                                              QStringLiteral("Conta Contábil não ativada para Financeiro!!"),
+                                              QStringLiteral("Conta Contábil Desativada!!")}));
+    EXPECT_EQ(verificadas, (QStringList{QStringLiteral("3102"), QStringLiteral("3103"), QStringLiteral("3104"),
+                                        QStringLiteral("3105")}));
+    EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("3101"), QStringLiteral("3105")}));
+}
+
+// Without a unified chart the ledger account is the commitment alone.
+TEST_F(ComplementarTest, EmpenhoSemPlanoUnificadoRecusaDesativadoENaoFinanceiro)
+{
+    Executa("INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, "
+            "codigo_grupo_empenho) VALUES ('3102', 'Venda inativa', 0, 1, 1), ('3103', 'Venda sem financeiro', 1, 0, 1)");
+    ScriptedDialogs dialogos;
+    bool verificou = false;
+    NoComplementar(dialogos, [&](Complementar& c) {
+        c.VerificaContaContabil = [&](const QString&) { verificou = true; };
+        for (const char* recusado : {"3102", "3103"}) {
+            c.edtContaContabil->setText(QString::fromLatin1(recusado));
+            EXPECT_THROW(c.edtContaContabilExit(), platform::EAbort) << recusado;
+        }
+        c.edtContaContabil->setText(QStringLiteral("3101"));
+        c.edtContaContabilExit();
+    });
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Empenho Desativado!!"),
+                                              QStringLiteral("Empenho não ativado para Financeiro!!")}));
+    EXPECT_FALSE(verificou);
+}
+
+// A new bank proposes its default account when so configured, only of the
+// title's company (accounts filtered by local company); without the
+// configuration the account of the old bank is just dropped.
+TEST_F(ComplementarTest, BancoNovoPropoeSuaContaPadraoDaEmpresa)
+{
+    Executa("UPDATE korva_fin.banco SET sequencial_conta_corrente = 11 WHERE codigo_banco = 1;"
+            "UPDATE korva_fin.banco SET sequencial_conta_corrente = 12 WHERE codigo_banco = 341");
+    ScriptedDialogs dialogos;
+    QStringList vistos;
+    NoComplementar(dialogos, [&](Complementar& c) {
+        const auto banco = [&](const char* codigo) {
+            c.edtBancoEnter();
+            c.edtBanco->setText(QString::fromLatin1(codigo));
+            c.edtBancoExit();
+            vistos << c.edtContaCorrente->text() + u'/' +
+                          c.v_sequencial_conta_corrente.toString() + u'/' + c.txtDescricaoContaCorrente->text();
+        };
+        banco("1");
+        banco("341");  // its default account is of company 2
+        c.edtContaCorrente->setText(QStringLiteral("12345"));
+        c.edtContaCorrenteExit();
+        Executa("UPDATE korva.config_korva SET conta_corrente_titulo_receber = 0");
+        banco("1");
+    });
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("555/11/Parceiro Cobrança"), QStringLiteral("//"),
+                                   QStringLiteral("//")}));
+}
+
+// The due date is proposed from the database server's date, not the
+// workstation's clock: past the origin's due date, the server's day.
+TEST_F(ComplementarTest, VencimentoPropostoPelaDataDoServidor)
+{
+    NaSessao("SELECT set_config('korva.agora', '2024-06-15 08:00:00', false)");
+    ScriptedDialogs dialogos;
+    QDate proposto;
+    NoComplementar(dialogos, [&](Complementar& c) { proposto = c.edtDataVencimento->date(); });
+    EXPECT_EQ(proposto, QDate(2024, 6, 15));
+}
+
+// An account number held twice in the bank warns and lets the look-up of the
+// bank's accounts choose; no choice leaves the account 0 and no key.
+TEST_F(ComplementarTest, NumeroDeContaRepetidoNoBancoEscolheNaPesquisa)
+{
+    ScriptedDialogs dialogos;
+    QStringList oferecidas, depois;
+    NoComplementar(
+        dialogos,
+        [&](Complementar& c) {
+            for (int vez = 0; vez < 2; ++vez) {
+                c.edtContaCorrente->setText(QStringLiteral("777"));
+                c.edtContaCorrenteExit();
+                depois << c.edtContaCorrente->text() + u'/' + c.v_sequencial_conta_corrente.toString() + u'/' +
+                              c.txtDescricaoContaCorrente->text();
+            }
+        },
+        [&] {
+            NaPesquisa(dialogos, "ID", oferecidas, 14);
+            NaPesquisa(dialogos, "ID", oferecidas, QVariant());
+        });
+    const QString aviso = QStringLiteral("Existem várias contas correntes com o número informado..\r"
+                                         " Informe a conta corrente desejada na pesquisa a seguir!");
+    EXPECT_EQ(dialogos->Texts(), (QStringList{aviso, aviso}));
+    EXPECT_EQ(depois, (QStringList{QStringLiteral("777/14/Itaú Sete B"), QStringLiteral("0//")}));
+    // Itaú's accounts of the title's local company only (999 is company 2's).
+    EXPECT_EQ(oferecidas.mid(0, oferecidas.size() / 2), (QStringList{QStringLiteral("10"), QStringLiteral("13"),
+                                                                     QStringLiteral("14")}));
+}
+
+// Printing the new title while it has no boleto: the account and kind must
+// be homologated, then the issue window opens for it, with the value option
+// when the company discounts rebates on boletos.
+TEST_F(ComplementarTest, ImpressaoSemBoletoVerificaHomologacaoEAbreAEmissao)
+{
+    ScriptedDialogs dialogos;
+    NoComplementar(dialogos, [&](Complementar& c) {
+        c.B_GravarClick();
+        c.b_imprimeClick();
+        EXPECT_TRUE(emissoes.empty()) << "not homologated: no issue window";
+        Executa("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) "
+                "VALUES (1, 10, 1); UPDATE korva_ven.parametros SET desconto_abatimento_boleto = 1");
+        c.b_imprimeClick();
+    });
+    ASSERT_EQ(dialogos->Texts().size(), 2);
+    EXPECT_EQ(dialogos->Texts()[0], QStringLiteral("Conversão realizada com sucesso! Gerado a Chave 5001"));
+    EXPECT_TRUE(dialogos->Texts()[1].startsWith(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto")))
+        << dialogos->Texts()[1].toStdString();
+    EXPECT_EQ(emissoes, (std::vector<std::pair<qint64, bool>>{{5001, true}}));
+    EXPECT_TRUE(impressao_.impressos.empty());
 }
 
 TEST_F(BoletosTituloTest, EnviaGravaOBoletoSoComAUltimaParteDoNomeEmPastaPropria)

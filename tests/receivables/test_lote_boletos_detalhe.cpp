@@ -171,11 +171,23 @@ TEST_F(LoteDetalheTest, RecebimentoEncerraOLote)
 }
 
 // The complementary dialog's print of a stored boleto of a "PM" account goes
-// to the boleto web service: registered, then printed.
+// to the boleto web service: registered with the boleto observation (the
+// account's own when it uses one, else the bank's), then printed.
 TEST_F(LoteDetalheTest, ImpressaoDeBoletoGuardadoDeContaPMVaiAoServicoWeb)
 {
+    struct ComObservacao : ServicoWebGravado {
+        void IncluirBoletosPlugBoleto(platform::db::DataSet& t, platform::db::DataSet* obs, QTextEdit* log) override
+        {
+            observacoes << (obs && obs->Active() && !obs->IsEmpty() ? obs->FieldByName("OBSERVACAO_BOLETO")->AsString()
+                                                                    : QStringLiteral("<nenhuma>"));
+            ServicoWebGravado::IncluirBoletosPlugBoleto(t, obs, log);
+        }
+        QStringList observacoes;
+    } web;
     Titulo(1);
-    Executa("UPDATE korva_fin.conta_corrente SET tipo_remessa = 'PM' WHERE sequencial_conta_corrente = 10;"
+    Executa("UPDATE korva_fin.conta_corrente SET tipo_remessa = 'PM', utiliza_observacao_boleto = 1, "
+            "observacao_boleto = 'Obs da conta' WHERE sequencial_conta_corrente = 10;"
+            "UPDATE korva_fin.banco SET observacao_boleto = 'Obs do banco' WHERE codigo_banco = 341;"
             "INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, "
             "sequencial_titulo_origem, sequencial_titulo_destino, origem) VALUES (1, 1, 22, 1, 'B');"
             "INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, "
@@ -185,10 +197,14 @@ TEST_F(LoteDetalheTest, ImpressaoDeBoletoGuardadoDeContaPMVaiAoServicoWeb)
         CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(nullptr));
     c->Origem.chave = 22;
     c->b_imprimeClick();
+    Executa("UPDATE korva_fin.conta_corrente SET utiliza_observacao_boleto = 0 WHERE sequencial_conta_corrente = 10");
+    c->b_imprimeClick();
     EXPECT_TRUE(impressao.chamadas.isEmpty());
-    ASSERT_EQ(servico.chamadas.size(), 2);
-    EXPECT_TRUE(servico.chamadas[0].startsWith(QStringLiteral("Incluir(1,")));
-    EXPECT_EQ(servico.chamadas[1], QStringLiteral("Imprimir(Print)"));
+    ASSERT_EQ(web.chamadas.size(), 4);
+    EXPECT_TRUE(web.chamadas[0].startsWith(QStringLiteral("Incluir(1,"))) << web.chamadas[0].toStdString();
+    EXPECT_TRUE(web.chamadas[0].endsWith(QStringLiteral("obs=1)")));
+    EXPECT_EQ(web.chamadas[1], QStringLiteral("Imprimir(Print)"));
+    EXPECT_EQ(web.observacoes, (QStringList{QStringLiteral("Obs da conta"), QStringLiteral("Obs do banco")}));
 }
 
 }  // namespace

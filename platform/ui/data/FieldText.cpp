@@ -64,6 +64,13 @@ QString DisplayText(const db::Field& field, const QVariant& stored, const QStrin
     return EditText(field, stored);
 }
 
+QString DisplayNumber(const QString& displayFormat, const QVariant& value)
+{
+    if (value.isValid() && !displayFormat.isEmpty() && Formatter())
+        return Formatter()(displayFormat, value);
+    return value.toString();
+}
+
 QString DisplayText(const db::Field& field) { return DisplayText(field, field.Stored()); }
 
 QString EditText(const db::Field& field) { return EditText(field, field.Stored()); }

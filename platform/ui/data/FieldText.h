@@ -22,6 +22,9 @@ QString DisplayText(const db::Field& field, const QVariant& stored);
 // The same with a format other than the field's own (empty: none).
 QString DisplayText(const db::Field& field, const QVariant& stored, const QString& displayFormat);
 QString EditText(const db::Field& field, const QVariant& stored);
+// A number that belongs to no field (a count) in a display format; without
+// a formatter installed, its plain text.
+QString DisplayNumber(const QString& displayFormat, const QVariant& value);
 // The same on the dataset's current record.
 QString DisplayText(const db::Field& field);
 QString EditText(const db::Field& field);

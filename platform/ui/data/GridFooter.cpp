@@ -57,12 +57,21 @@ Decimal GridFooter::Sum(const QString& fieldName) const
     return total;
 }
 
+int GridFooter::Count() const
+{
+    const DataSetTableModel* model = grid_.Model();
+    return model->ActiveDataSet() ? model->rowCount() : 0;
+}
+
 QString GridFooter::Text(int column) const
 {
     const db::Field* field = grid_.Model()->ColumnField(column);
     if (!field)
         return {};
     const Summary summary = aggregates_.value(field->FieldName().toUpper(), {Aggregate::None, {}});
+    if (summary.aggregate == Aggregate::Count)
+        return summary.displayFormat.isEmpty() ? QString::number(Count())
+                                               : DisplayNumber(summary.displayFormat, QVariant(double(Count())));
     if (summary.aggregate != Aggregate::Sum)
         return {};
     const QVariant stored =

@@ -14,12 +14,13 @@ class DBGrid;
 // under the column of that field with the field's display format or one of
 // its own (a total may show its thousands where the rows do not). Worked out
 // from the grid's rows (a filtered dataset sums what it shows) whenever they
-// or their values change.
+// or their values change. A count shows how many rows the grid holds, as a
+// whole number (a format of its own, when given, is applied to it).
 class GridFooter : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Aggregate { None, Sum };
+    enum class Aggregate { None, Sum, Count };
 
     explicit GridFooter(DBGrid& grid);
 
@@ -28,6 +29,8 @@ public:
 
     // The exact total of a field over the grid's rows (nulls count as 0).
     Decimal Sum(const QString& fieldName) const;
+    // The rows the grid shows (a filtered dataset counts what it shows).
+    int Count() const;
     // What the footer shows under a grid column; empty without an aggregate.
     QString Text(int column) const;
 

@@ -25,6 +25,23 @@ std::optional<ParametroLeitor> LeParametroLeitor(const QVariant& empresa, const 
                            texto("TIPO_LEITOR").trimmed()};
 }
 
+namespace {
+
+// `bits_parada_leitor` is a text read as a number in either decimal writing:
+// "1.5" as the set-up dialog writes it, "1,5" or "1.0" as others may.
+QSerialPort::StopBits BitsParada(const QString& armazenado)
+{
+    bool numero = false;
+    const double bits = QString(armazenado).trimmed().replace(u',', u'.').toDouble(&numero);
+    if (numero && bits == 1.0)
+        return QSerialPort::OneStop;
+    if (numero && bits == 1.5)
+        return QSerialPort::OneAndHalfStop;
+    return QSerialPort::TwoStop;
+}
+
+}  // namespace
+
 void AjustaPorta(QSerialPort& porta, const ParametroLeitor& parametro)
 {
     porta.setPortName(parametro.porta);
@@ -35,10 +52,7 @@ void AjustaPorta(QSerialPort& porta, const ParametroLeitor& parametro)
     const int dados = parametro.bitsDados.toInt();
     if (dados >= 5 && dados <= 8)
         porta.setDataBits(QSerialPort::DataBits(dados));
-    const QString parada = parametro.bitsParada.trimmed();
-    porta.setStopBits(parada == u"1"     ? QSerialPort::OneStop
-                      : parada == u"1.5" ? QSerialPort::OneAndHalfStop
-                                         : QSerialPort::TwoStop);
+    porta.setStopBits(BitsParada(parametro.bitsParada));
     const QString paridade = parametro.paridade.trimmed();
     porta.setParity(paridade == u"Nenhum"  ? QSerialPort::NoParity
                     : paridade == u"Par"   ? QSerialPort::EvenParity

@@ -147,3 +147,37 @@ TEST_F(GridFooterTest, ATotalWithAFormatOfItsOwnShowsInItInsteadOfTheFields)
 }
 
 }  // namespace
+
+namespace {
+
+// A count under a key column: how many rows the grid shows, following the
+// rows as they come and go, whatever the field's own format.
+TEST_F(GridFooterTest, ACountShowsHowManyRowsTheGridShows)
+{
+    F("CODIGO")->DisplayFormat = QStringLiteral("cod ");
+    footer->SetAggregate(QStringLiteral("codigo"), GridFooter::Aggregate::Count);
+    EXPECT_EQ(footer->AggregateOf(QStringLiteral("CODIGO")), GridFooter::Aggregate::Count);
+    EXPECT_EQ(Under("CODIGO"), QStringLiteral("3")) << "the key's format is not the count's";
+    EXPECT_EQ(Under("VALOR"), QStringLiteral("20,75")) << "a sum beside it stays a sum";
+
+    Add(4, "Sem valor", 0, QDate(), "S", QString(), 0);
+    EXPECT_EQ(Under("CODIGO"), QStringLiteral("4"));
+    table.SetFilter(QStringLiteral("CODIGO >= 2"));
+    table.SetFiltered(true);
+    EXPECT_EQ(Under("CODIGO"), QStringLiteral("3")) << "filtered: only the rows shown";
+    table.SetFiltered(false);
+    table.Append();
+    table.FieldByName("NOME")->SetAsString(QStringLiteral("Sem código"));
+    table.Post();
+    EXPECT_EQ(Under("CODIGO"), QStringLiteral("5")) << "a row without a value in the column is a row";
+    table.EmptyTable();
+    EXPECT_EQ(Under("CODIGO"), QStringLiteral("0"));
+
+    Add(1, "A", 1, QDate(), "S", QString(), 0);
+    footer->SetAggregate(QStringLiteral("CODIGO"), GridFooter::Aggregate::Count, QStringLiteral("n="));
+    EXPECT_EQ(Under("CODIGO"), QStringLiteral("n=1.00")) << "a format of its own goes through the formatter";
+    source.SetDataSet(nullptr);
+    EXPECT_EQ(footer->Count(), 0) << "no dataset, no rows";
+}
+
+}  // namespace
