@@ -12,6 +12,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/forms/NumEdit.h"
 #include "src/payments/AbaBaixasEstornadas.h"
+#include "src/payments/U_Pagamento_Titulo_Novo.h"
 #include "src/payments/RegrasEstornoPagamento.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Delathe_Liquidacao.h"
@@ -615,6 +616,40 @@ VALUES (72, 71, 81);
         return mrNone;
     });
     MostraDetalheLiquidacao(40);
+}
+
+// The notice as the real window's "&Baixar" shows it.
+TEST_F(EstornoFixture, BaixarComAdiantamentoAbertoAvisaEParaOuProssegue)
+{
+    Executa("UPDATE korva_fin.parametros SET emite_aviso_saldo_adiantamento = 1 WHERE codigo_empresa = 1;"
+            "TRUNCATE korva_fin.transacao_pagamento, korva_fin.temp_transacao_titulo_pagar_dados");
+    Titulo(1, QStringLiteral("2024-05-20"));
+    Titulo(900, QStringLiteral("2024-06-10"), QStringLiteral("origem = 'A', valor = 300"));
+    std::unique_ptr<TF_Pagamento_Titulo_Novo> janela(platform::ui::CreateForm<TF_Pagamento_Titulo_Novo>(nullptr));
+    F_Pagamento_Titulo_Novo = janela.get();
+    janela->Show();
+    janela->Edit2->setText(QStringLiteral("1"));
+    janela->Edit2Exit();
+    int entregas = 0;
+    janela->AbreDialogoBaixa = [&](const EntregaBaixa&) { ++entregas; };
+    for (const bool prossegue : {false, true}) {
+        janela->Edit1->SetValue(1);
+        janela->Edit1Exit();
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Mensagem_Adiantamento>(
+            [prossegue](TF_Pagamento_Titulo_Novo_Mensagem_Adiantamento& f) {
+                EXPECT_TRUE(f.richAdiantamentos->toPlainText().contains(QStringLiteral("Saldo: R$       300,00")));
+                (prossegue ? f.btnProsseguir : f.B_Sair)->click();
+                return mrNone;
+            });
+        if (prossegue)
+            janela->SpeedButton3Click();
+        else
+            EXPECT_THROW(janela->SpeedButton3Click(), platform::EAbort);
+        EXPECT_EQ(entregas, prossegue ? 1 : 0);
+        EXPECT_EQ(dialogos->Texts(), QStringList{});
+    }
+    F_Pagamento_Titulo_Novo = nullptr;
 }
 
 // --- Tab "Baixas Estornadas" of the real window ---
