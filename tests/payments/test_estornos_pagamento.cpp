@@ -10,6 +10,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/NumEdit.h"
 #include "src/payments/AbaBaixasEstornadas.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
@@ -404,6 +405,31 @@ TEST_F(DialogoEstornoTest, HistoricoDaEspecieTravadaDesligaAEspecie)
     EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Espécie 2 não é do tipo \"Crédito\" ou \"Demonstrativo\"!"),
                                               QStringLiteral("Espécie 8 não cadastrada!")}));
     EXPECT_FALSE(f->Carrega(60, 501));
+}
+
+TEST_F(DialogoEstornoTest, PesquisaOfereceSoHistoricosQuePodemEstornar)
+{
+    Executa("INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento, "
+            "transferencia, gera_movimento_contrapartida) VALUES (13, 'Transferência', 1, 1, 0), (14, 'Contrapartida', 3, 0, 1)");
+    std::unique_ptr<TF_Pagamento_Titulo_Novo_Estornar> f(platform::ui::CreateForm<TF_Pagamento_Titulo_Novo_Estornar>(nullptr));
+    ASSERT_TRUE(f->Carrega(50, 501));
+    QStringList oferecidos;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& pesquisa) {
+        pesquisa.Word_Search->setText(QStringLiteral("%"));
+        pesquisa.B_PesquisaClick();
+        auto& q = pesquisa.Query;
+        for (q.First(); !q.Eof(); q.Next())
+            oferecidos << q.Fields(1)->AsString();
+        q.Locate(QStringLiteral("Código"), 12);
+        return mrOk;
+    });
+    f->b_historicoClick();
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("10"), QStringLiteral("12")}));
+    EXPECT_EQ(qint64(f->NumEdit1->Value()), 12);
+    EXPECT_EQ(f->lbhistorico->text(), QStringLiteral("Estorno fixo"));
+    EXPECT_FALSE(f->EdtEspecie->isEnabled());
 }
 
 // --- Cheque cancellation ---
