@@ -22,11 +22,13 @@
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/payables/api/ConsultaTituloPagar.h"
+#include "src/payments/AbaBaixasEstornadas.h"
 #include "src/payments/FiltroTitulosAbertos.h"
 #include "src/payments/ImpressaoCheque.h"
 #include "src/payments/MarcacaoTitulos.h"
 #include "src/payments/MoedasPagamento.h"
 #include "src/payments/SQLPagamentoTitulo.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Mensagem_Adiantamento.h"
 #include "src/records/banking/MovimentoBancario.h"
 #include "src/records/tabela/GravaAoPostar.h"
 #include "src/records/payables/TransacaoPagamento.h"
@@ -285,6 +287,9 @@ TF_Pagamento_Titulo_Novo::TF_Pagamento_Titulo_Novo(QObject* owner) : TF_Single_F
             b_detalhes->click();
     });
     SpeedButton3->setEnabled(false);
+    // The reversals tab and the advance-balance notice of the write-off start.
+    BaixasEstornadas = new TAbaBaixasEstornadas(*this, TabS_BaixasEstornadas);
+    AvisoSaldoAdiantamento = [] { return AvisaSaldoAdiantamento(); };
 }
 
 TF_Pagamento_Titulo_Novo::~TF_Pagamento_Titulo_Novo()

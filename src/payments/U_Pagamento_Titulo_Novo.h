@@ -39,6 +39,7 @@ class DateEdit;
 // prepared, the window's Q_TransacaoPag is in edit with NOMINAL set and
 // Q_Pagamento_Titulo holds exactly its work rows.
 class TF_Pagamento_Titulo_Novo_Baixa;
+class TAbaBaixasEstornadas;
 
 struct EntregaBaixa {
     qint64 transacao = 0;
@@ -144,6 +145,8 @@ public:
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QWidget* TabS_BaixasEstornadas = nullptr;
+    // The content of tab "Baixas Estornadas".
+    TAbaBaixasEstornadas* BaixasEstornadas = nullptr;
     QLabel* Label3 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QToolButton* b_banco = nullptr;

@@ -7,3 +7,6 @@ CREATE TABLE korva_fin.estorno_pagamento (
     usuario                        varchar(60),
     data_criacao                   timestamp(0)
 );
+
+CREATE INDEX estorno_pagamento_estornado ON korva_fin.estorno_pagamento (sequencial_movimento_estornado);
+CREATE SEQUENCE korva_fin.sq_estorno_pagamento;

@@ -11,6 +11,9 @@ CREATE TABLE korva_fin.historico_bancario (
     -- unidentified credit's history.
     transferencia              numeric(1) DEFAULT 0,
     transferencia_automatica   numeric(1) DEFAULT 0,
+    -- 1: a movement under this history books its counterpart movement.
+    gerar_movimento_bancario      numeric(1) DEFAULT 0,
+    gera_movimento_contrapartida  numeric(1) DEFAULT 0,
     -- Commitment and cost object a movement under this history is booked to.
     codigo_empenho             varchar(30),
     codigo_objeto_custo        numeric
