@@ -374,37 +374,51 @@ TEST_F(LoteBoletosNovosTest, LiquidadoENotaNaoAutorizadaViramInconsistenciasEOSe
               QStringList{QStringLiteral("GerarBoleto(M,I,0,10/05/2024,emissão do lote de maio,1,1,0) lote=1 imprimir=1")});
 }
 
-// The shown window fails on the first title: it records the failure and
-// closes; the second title gets a new window with the stored choices, which
-// the third then reuses.
+// The shown window fails on the first title, by an error (recorded) or a
+// silent abort (nothing to record): it closes, the second title gets a new
+// window with the stored choices, which the third then reuses.
 TEST_F(LoteBoletosNovosTest, FalhaNaJanelaDaAoTituloSeguinteUmaJanelaNova)
 {
-    Titulo(1, false);
-    Titulo(2, false);
-    Titulo(3, false);
-    Lista();
-    Marca({1, 2, 3});
-    QList<QPointer<Janela>> janelas;
-    QList<bool> anterioresVivas;
-    impressao.aoGerar = [&] {
-        anterioresVivas << (!janelas.isEmpty() && !janelas.back().isNull());
-        janelas << QPointer<Janela>(F_Titulo_Receber_Novo_Detalhe_Boleto);
-        if (janelas.size() == 1)
-            throw platform::Exception(QStringLiteral("Conta sem carteira configurada."));
+    const struct {
+        std::function<void()> falha;
+        QString mensagem;
+    } casos[] = {
+        {[] { throw platform::Exception(QStringLiteral("Conta sem carteira configurada.")); },
+         QStringLiteral("Conta sem carteira configurada.")},
+        {[] { platform::Abort(); }, QString()},
     };
-    ScriptedDialogs dialogos;
-    dialogos->Answer(mrYes);
-    VisualizaNaJanela(dialogos, QStringLiteral("emissão do lote de maio"));
-    lista_->b_BoletoClick();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mensagem.toStdString());
+        Executa("TRUNCATE korva_fin.titulo_receber CASCADE");
+        Titulo(1, false);
+        Titulo(2, false);
+        Titulo(3, false);
+        Lista();
+        Marca({1, 2, 3});
+        impressao.chamadas.clear();
+        QList<QPointer<Janela>> janelas;
+        QList<bool> anterioresVivas;
+        impressao.aoGerar = [&] {
+            anterioresVivas << (!janelas.isEmpty() && !janelas.back().isNull());
+            janelas << QPointer<Janela>(F_Titulo_Receber_Novo_Detalhe_Boleto);
+            if (janelas.size() == 1)
+                caso.falha();
+        };
+        ScriptedDialogs dialogos;
+        dialogos->Answer(mrYes);
+        VisualizaNaJanela(dialogos, QStringLiteral("emissão do lote de maio"));
+        lista_->b_BoletoClick();
 
-    const QString gerado = QStringLiteral("GerarBoleto(M,V,0,10/05/2024,emissão do lote de maio,1,1,0) lote=1 imprimir=0");
-    EXPECT_EQ(impressao.chamadas, (QStringList{gerado, gerado, gerado}));
-    EXPECT_EQ(Mensagens(1), QStringLiteral("Conta sem carteira configurada."));
-    EXPECT_EQ(Mensagens(2), QString());
-    EXPECT_EQ(Mensagens(3), QString());
-    // The failed window was gone before the second title; the second's served the third.
-    EXPECT_EQ(anterioresVivas, (QList<bool>{false, false, true}));
-    EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto, nullptr);
+        const QString gerado =
+            QStringLiteral("GerarBoleto(M,V,0,10/05/2024,emissão do lote de maio,1,1,0) lote=1 imprimir=0");
+        EXPECT_EQ(impressao.chamadas, (QStringList{gerado, gerado, gerado}));
+        EXPECT_EQ(Mensagens(1), caso.mensagem);
+        EXPECT_EQ(Mensagens(2), QString());
+        EXPECT_EQ(Mensagens(3), QString());
+        // The failed window was gone before the second title; the second's served the third.
+        EXPECT_EQ(anterioresVivas, (QList<bool>{false, false, true}));
+        EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto, nullptr);
+    }
 }
 
 // Without a boleto and with one in the same run: the window is shown for the
