@@ -1,10 +1,14 @@
-// "&Boleto" of the titles-receivable list over 500 ticked titles that have a
-// stored boleto: the issue window once (scripted), the other 499 boletos
-// printed again, each title's old inconsistencies cleared, the list read
-// again; the boleto printing itself is a double that only counts. Runs like
+// "&Boleto" of the titles-receivable list over 500 ticked titles: those that
+// have a stored boleto (the issue window once, scripted, the other 499
+// printed again), and those without one (the detail's batch loop: each
+// title's checks, the window once, its choices replayed for the other 499);
+// each title's old inconsistencies cleared, the list read again. The boleto
+// printing itself is a double that only counts. Runs like
 // bench_lista_titulos_receber (see there).
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/SessaoBiblioteca.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "src/printing/api/ImpressaoBoletos.h"
@@ -44,6 +48,15 @@ SELECT g, 'T' || g, 1, 1, 1 + g % 50, '3101', 1, 1, 100 + g, 0, DATE '2026-12-01
   FROM generate_series(1, 500) g;
 INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, nome_arquivo, origem)
 SELECT g, g, 'boleto_' || g || '.pdf', 'M' FROM generate_series(1, 500) g;
+INSERT INTO korva_fin.titulo_receber
+    (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_empresa_local, codigo_cliente, codigo_empenho,
+     sequencial_especie_titulo, codigo_indice, valor, valor_recebido, data_emissao, data_vencimento,
+     data_vencimento_original, origem, manual, usuario_criacao, id_especie_cobranca, codigo_banco, sequencial_conta_corrente)
+SELECT g, 'T' || g, 1, 1, 1 + g % 50, '3101', 1, 1, 100 + g, 0, DATE '2026-12-01', DATE '2027-01-15', DATE '2027-01-15',
+       'F', 0, 'SUPERVISOR', 1, 341, 10
+  FROM generate_series(501, 1000) g;
+INSERT INTO korva_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, sequencial_conta_corrente,
+                                          versao_patch, homologado) VALUES (1, 1, 10, '1.0', 1);
 ANALYZE;
 )SQL";
 
@@ -88,12 +101,25 @@ TF_Titulo_Receber_Novo& Lista()
     return *lista;
 }
 
-void BM_Lote500Marcados(benchmark::State& state)
+// Ticks the titles whose key is in [primeiro, ultimo] and no other.
+void MarcaTitulos(TF_Titulo_Receber_Novo& lista, qint64 primeiro, qint64 ultimo)
+{
+    platform::db::Query& q = lista.Q_Titulo_Receber;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const qint64 chave = q.FieldByName("CHAVE")->AsLargeInt();
+        q.Edit();
+        q.FieldByName("CHECK")->SetAsInteger(chave >= primeiro && chave <= ultimo ? 1 : 0);
+        lista.Regras.vSelecao = true;
+        q.Post();
+    }
+}
+
+void Lote500(benchmark::State& state, qint64 primeiro)
 {
     TF_Titulo_Receber_Novo& lista = Lista();
     for (auto _ : state) {
         state.PauseTiming();
-        lista.b_SelecionarTodosClick();
+        MarcaTitulos(lista, primeiro, primeiro + 499);
         impressao.chamadas = 0;
         dialogos.Answer(platform::ui::mrYes);
         dialogos.AnswerModal([](platform::ui::Form& f) {
@@ -108,7 +134,14 @@ void BM_Lote500Marcados(benchmark::State& state)
     state.counters["boletos"] = impressao.chamadas;
 }
 
+// Stored boletos: the list's own walk.
+void BM_Lote500Marcados(benchmark::State& state) { Lote500(state, 1); }
+
+// No boleto yet: the detail's batch loop of "Atualizar".
+void BM_Lote500SemBoleto(benchmark::State& state) { Lote500(state, 501); }
+
 BENCHMARK(BM_Lote500Marcados)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lote500SemBoleto)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,13 +6,9 @@
 #include "platform/db/Field.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/data/DateEdit.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/printing/api/ServicoBoletosWeb.h"
-#include "src/foundation/data/U_DataModule_Library.h"
-#include "src/foundation/forms/AvisosFiscais.h"
 #include "src/receivables/InconsistenciasTitulo.h"
-#include "src/receivables/LoteBoletosTitulos.h"
 #include "src/receivables/PaginaBoleto.h"
 #include "src/receivables/RegrasBoletoTitulo.h"
 #include "src/receivables/U_Titulo_Receber_Inconsistencias.h"
@@ -20,8 +16,6 @@
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 
-#include <QGroupBox>
-#include <QPlainTextEdit>
 #include <QToolButton>
 
 #include <memory>
@@ -181,133 +175,3 @@ void TF_Titulo_Receber_Novo::b_BoletoClick()
     if (detalhe.vErroHomologacao)
         MostraDivergenciaHomologacao();
 }
-
-namespace korva::titulo_receber {
-
-namespace {
-
-QString MensagemNaoHomologada(const QString& numeroConta, qint64 especie)
-{
-    return QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" ") + numeroConta +
-           QStringLiteral(" \", espécie de cobrança ") + QStringLiteral("%1").arg(especie, 5, 10, QLatin1Char('0')) +
-           QStringLiteral(" e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!");
-}
-
-QString NumeroContaDoTitulo(qint64 titulo)
-{
-    platform::db::Query q(&Data_Base());
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT c.nome, c.numero_conta
-  FROM korva_fin.conta_corrente c
-  JOIN korva_fin.titulo_receber t ON t.sequencial_conta_corrente = c.sequencial_conta_corrente
- WHERE t.sequencial_titulo_receber = :titulo)SQL"));
-    q.ParamByName(QStringLiteral("titulo"))->SetAsInteger(titulo);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.FieldByName("NUMERO_CONTA")->AsString();
-}
-
-}  // namespace
-
-void EmiteBoletosNovosEmLote(TF_Titulo_Receber_Novo& lista, TF_Titulo_Receber_Novo_Detalhe& detalhe,
-                             const VerificacoesLoteBoleto& verificacoes)
-{
-    using namespace platform::ui;
-    platform::db::Query& q = lista.Q_Titulo_Receber;
-    q.DisableControls();
-    struct Fim {
-        platform::db::Query& q;
-        ~Fim()
-        {
-            delete F_Titulo_Receber_Novo_Detalhe_Boleto;
-            F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
-            q.EnableControls();
-        }
-    } fim{q};
-    const auto novaJanela = [&detalhe] {
-        if (!F_Titulo_Receber_Novo_Detalhe_Boleto)
-            F_Titulo_Receber_Novo_Detalhe_Boleto = CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto>(&detalhe);
-        return F_Titulo_Receber_Novo_Detalhe_Boleto;
-    };
-    novaJanela();
-
-    QList<QVariant> chaves;
-    const platform::db::Field& campoChave = *q.FieldByName("CHAVE");
-    for (int linha = 1; linha <= q.RecordCount(); ++linha)
-        chaves.append(q.RecordValue(linha, campoChave));
-    for (const QVariant& chaveDaLinha : chaves) {
-        if (!q.Locate(QStringLiteral("CHAVE"), chaveDaLinha))
-            continue;
-        if (Texto(q, "CHECK") != QLatin1String("1") || Texto(q, "QTDE_BOLETOS") != QLatin1String("0"))
-            continue;
-        const qint64 chave = q.FieldByName("CHAVE")->AsLargeInt();
-        ApagaInconsistencias(chave);
-        if (Texto(q, "TIPO_COBRANCA") != QLatin1String("CO")) {
-            InsereInconsistencia(chave, regras::kSomenteCobranca);
-            continue;
-        }
-        if (!q.FieldByName("DATA_BAIXA")->IsNull()) {
-            InsereInconsistencia(chave, regras::kTituloLiquidado);
-            continue;
-        }
-        bool falhou = false;
-        try {
-            if (verificacoes.VerificaSituacaoNota)
-                verificacoes.VerificaSituacaoNota(chave);
-        } catch (const std::exception& erro) {
-            InsereInconsistencia(chave, QString::fromUtf8(erro.what()));
-            falhou = true;
-        }
-        // These two end the whole run.
-        if (verificacoes.TemRecebimento && verificacoes.TemRecebimento(chave))
-            throw platform::Exception(QStringLiteral("Operação não permitida porque o título já possui histórico de "
-                                                     "recebimento. Por favor utilize a opção Complementar!"));
-        if (verificacoes.ValorModificado && verificacoes.ValorModificado(chave))
-            throw platform::Exception(QStringLiteral("Operação não permitida porque o valor original do título já foi "
-                                                     "modificado. Por favor utilize a opção Substituir ou Complementar!"));
-        const platform::db::Field* correspondente = q.FieldByName("SEQ_CONTA_CORRESPONDENTE");
-        const double contaTitulo = q.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat();
-        const double conta = correspondente->IsNull() ? contaTitulo : correspondente->AsFloat();
-        const qint64 especie = q.FieldByName("ID_ESPECIE_COBRANCA")->AsLargeInt();
-        if (contaTitulo <= 0) {
-            falhou = true;
-            detalhe.vErroHomologacao = false;
-            InsereInconsistencia(chave, QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!"));
-        } else if (!korva::VerificaHomologacaoBoleto(Texto(q, "NUMERO_CONTA"), false, conta, double(especie))) {
-            falhou = true;
-            detalhe.vErroHomologacao = true;
-            InsereInconsistencia(chave, MensagemNaoHomologada(NumeroContaDoTitulo(chave), especie));
-        }
-        if (falhou)
-            continue;
-        try {
-            // A window freed after a failure is never used again: the title gets a new one.
-            TF_Titulo_Receber_Novo_Detalhe_Boleto* janela = novaJanela();
-            janela->ImpressaoBoletoPelaTelaTituloReceber = true;
-            janela->setSequencialTitulo(chave);
-            if (detalhe.vMostrouTelaImpressaoBoleto) {
-                janela->edtDataBase->SetDate(lista.ImpressaoBoletoDataBase);
-                janela->mmJustificativa->setPlainText(lista.ImpressaoBoletoJustificativa);
-                janela->SetOpcaoValor(lista.ImpressaoBoletoValorDocumento);
-                if (lista.ImprimeVisualiza != QLatin1String("V"))
-                    janela->B_ImprimeClick();
-                else
-                    janela->B_VisualizaClick();
-                janela->B_SairClick();
-            } else {
-                detalhe.vMostrouTelaImpressaoBoleto = true;
-                janela->HabilitaDesabilitaComponentes(lista.BoletosNovos > 0);
-                janela->ShowModal();
-            }
-            // A failure the window recorded itself leaves it closed: not reused.
-            if (F_Titulo_Receber_Novo_Detalhe_Boleto && F_Titulo_Receber_Novo_Detalhe_Boleto->FalhouNoLote) {
-                delete F_Titulo_Receber_Novo_Detalhe_Boleto;
-                F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
-            }
-        } catch (const std::exception& erro) {
-            InsereInconsistencia(chave, QString::fromUtf8(erro.what()));
-            delete F_Titulo_Receber_Novo_Detalhe_Boleto;
-            F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
-        }
-    }
-}
-
-}  // namespace korva::titulo_receber

@@ -197,18 +197,42 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick()
 // Batch mode of "Atualizar" (the list's "&Boleto"): every ticked title of the
 // list without a boleto, in the list's order. Per-title refusals become
 // inconsistencies and the run goes on; receipts and a value changed by an
-// instruction end the whole run. The issue window is shown for the first
-// title and its choices replayed for the others; one that failed inside it
-// is discarded and the next title gets a new one.
+// instruction end the whole run. The issue window (the shared reference the
+// list releases too) is shown for the first title and its choices replayed
+// for the others; a window that failed on its title, whether it recorded the
+// failure itself or raised, is discarded and the next title gets a new one.
 void TF_Titulo_Receber_Novo_Detalhe::EmiteBoletosDoLote()
 {
     namespace regras = korva::titulo_receber::boleto;
     platform::db::Query& q = lista_.Q_Titulo_Receber;
-    std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto> janela;
+    const auto descartaJanela = [] {
+        delete F_Titulo_Receber_Novo_Detalhe_Boleto;
+        F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
+    };
+    q.DisableControls();
+    struct FimDoLote {
+        platform::db::Query& q;
+        std::function<void()> descarta;
+        ~FimDoLote()
+        {
+            descarta();
+            q.EnableControls();
+        }
+    } fim{q, descartaJanela};
     const auto registra = [](qint64 chave, const QString& mensagem) {
         korva::titulo_receber::InsereInconsistencia(chave, mensagem);
     };
-    for (q.First(); !q.Eof(); q.Next()) {
+    // The keys first: whatever a title's issue does to the list's cursor,
+    // every row is visited once, in order.
+    QList<QVariant> chaves;
+    if (q.Active()) {
+        const platform::db::Field& campoChave = *q.FieldByName("CHAVE");
+        for (int linha = 1; linha <= q.RecordCount(); ++linha)
+            chaves.append(q.RecordValue(linha, campoChave));
+    }
+    for (const QVariant& chaveDaLinha : chaves) {
+        if (!q.Locate(QStringLiteral("CHAVE"), chaveDaLinha))
+            continue;
         if (Campo(q, "CHECK").toString() != QLatin1String("1") || Campo(q, "QTDE_BOLETOS").toLongLong() != 0)
             continue;
         const qint64 chave = Campo(q, "CHAVE").toLongLong();
@@ -228,14 +252,11 @@ void TF_Titulo_Receber_Novo_Detalhe::EmiteBoletosDoLote()
             registra(chave, QString::fromUtf8(erro.what()));
             falhou = true;
         }
-        if (sqlb::TemRecebimento(chave)) {
-            janela.reset();
+        // These two end the whole run (the window goes with `fim`).
+        if (sqlb::TemRecebimento(chave))
             throw platform::Exception(QString::fromUtf8(bol::kRecusaRecebimento));
-        }
-        if (sqlb::ValorModificadoPorInstrucao(chave)) {
-            janela.reset();
+        if (sqlb::ValorModificadoPorInstrucao(chave))
             throw platform::Exception(QString::fromUtf8(bol::kRecusaValorModificado));
-        }
         const QVariant correspondente = Campo(q, "SEQ_CONTA_CORRESPONDENTE");
         const double conta =
             correspondente.isNull() ? Campo(q, "SEQUENCIAL_CONTA_CORRENTE").toDouble() : correspondente.toDouble();
@@ -253,29 +274,35 @@ void TF_Titulo_Receber_Novo_Detalhe::EmiteBoletosDoLote()
         if (falhou)
             continue;
         try {
-            if (!janela)
-                janela.reset(platform::ui::CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto>(this));
-            janela->ImpressaoBoletoPelaTelaTituloReceber = true;
-            janela->setSequencialTitulo(chave);
+            if (!F_Titulo_Receber_Novo_Detalhe_Boleto)
+                F_Titulo_Receber_Novo_Detalhe_Boleto = platform::ui::CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto>(this);
+            TF_Titulo_Receber_Novo_Detalhe_Boleto& janela = *F_Titulo_Receber_Novo_Detalhe_Boleto;
+            janela.ImpressaoBoletoPelaTelaTituloReceber = true;
+            janela.setSequencialTitulo(chave);
             if (vMostrouTelaImpressaoBoleto) {
-                janela->edtDataBase->SetDate(lista_.ImpressaoBoletoDataBase);
-                janela->mmJustificativa->setPlainText(lista_.ImpressaoBoletoJustificativa);
-                janela->SetOpcaoValor(lista_.ImpressaoBoletoValorDocumento);
-                (lista_.ImprimeVisualiza != QLatin1String("V") ? janela->B_Imprime : janela->B_Visualiza)->click();
-                janela->B_Sair->click();
+                janela.edtDataBase->SetDate(lista_.ImpressaoBoletoDataBase);
+                janela.mmJustificativa->setPlainText(lista_.ImpressaoBoletoJustificativa);
+                janela.SetOpcaoValor(lista_.ImpressaoBoletoValorDocumento);
+                // The handlers themselves, not the buttons' slots: what they
+                // raise is this title's inconsistency.
+                if (lista_.ImprimeVisualiza != QLatin1String("V"))
+                    janela.B_ImprimeClick();
+                else
+                    janela.B_VisualizaClick();
+                janela.B_SairClick();
             } else {
                 vMostrouTelaImpressaoBoleto = true;
-                janela->HabilitaDesabilitaComponentes(lista_.BoletosNovos > 0);
-                janela->ShowModal();
+                janela.HabilitaDesabilitaComponentes(lista_.BoletosNovos > 0);
+                janela.ShowModal();
             }
-            // The window records its own failures and closes: it is not used again.
-            if (sqlb::TemInconsistencia(chave))
-                janela.reset();
+            // A failure the window recorded itself leaves it closed: not reused.
+            if (F_Titulo_Receber_Novo_Detalhe_Boleto && F_Titulo_Receber_Novo_Detalhe_Boleto->FalhouNoLote)
+                descartaJanela();
         } catch (const platform::EAbort&) {
-            janela.reset();
+            descartaJanela();
         } catch (const std::exception& erro) {
             registra(chave, QString::fromUtf8(erro.what()));
-            janela.reset();
+            descartaJanela();
         }
     }
 }

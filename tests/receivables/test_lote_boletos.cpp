@@ -7,7 +7,6 @@
 #include "platform/ui/data/DateEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/receivables/InconsistenciasTitulo.h"
-#include "src/receivables/LoteBoletosTitulos.h"
 #include "src/receivables/PaginaBoleto.h"
 #include "src/receivables/RegrasBoletoTitulo.h"
 #include "src/receivables/U_Titulo_Receber_Inconsistencias.h"
@@ -195,50 +194,6 @@ TEST_F(LoteBoletosTest, DivergenciaDeHomologacaoMostraORelatorioUmaVezNoFim)
     EXPECT_EQ(servico.chamadas, QStringList{QStringLiteral("RelatorioDivergencia")});
 }
 
-TEST_F(LoteBoletosTest, TitulosSemBoletoVaoAAcaoDoDetalheEmLote)
-{
-    Titulo(1, false);
-    Titulo(2, true);
-    Lista();
-    Marca({1, 2});
-    int chamadas = 0;
-    bool emLote = false;
-    lista_->Detalhe()->paginaBoleto->OnAcao = [&](PaginaBoleto::Acao acao) {
-        EXPECT_EQ(acao, PaginaBoleto::Acao::Atualizar);
-        ++chamadas;
-        emLote = lista_->Detalhe()->ImpressaoBoletoPelaTelaTituloReceber;
-        lista_->Detalhe()->vMostrouTelaImpressaoBoleto = true;  // the detail showed the window
-    };
-    lista_->ImprimeVisualiza = QStringLiteral("I");
-    ScriptedDialogs dialogos;
-    dialogos->Answer(mrYes);
-    lista_->b_BoletoClick();
-    EXPECT_EQ(chamadas, 1);
-    EXPECT_TRUE(emLote);
-    EXPECT_EQ(lista_->BoletosNovos, 1);
-    // The window was shown already: the title with a boleto is printed again.
-    EXPECT_EQ(impressao.chamadas, QStringList{QStringLiteral("ImprimeBoletoGerado(2,0) empresa=1")});
-}
-
-TEST_F(LoteBoletosTest, RecusaDaAcaoDoDetalheEncerraOLoteEReabreALista)
-{
-    Titulo(1, false);
-    Titulo(2, true);
-    Lista();
-    Marca({1, 2});
-    lista_->Detalhe()->paginaBoleto->OnAcao = [](PaginaBoleto::Acao) {
-        throw platform::Exception(QStringLiteral("Operação não permitida porque o título já possui histórico de recebimento. "
-                                                 "Por favor utilize a opção Complementar!"));
-    };
-    ScriptedDialogs dialogos;
-    dialogos->Answer(mrYes);
-    EXPECT_THROW(lista_->b_BoletoClick(), platform::Exception);
-    EXPECT_TRUE(impressao.chamadas.isEmpty());
-    EXPECT_FALSE(lista_->Detalhe()->ImpressaoBoletoPelaTelaTituloReceber);
-    EXPECT_TRUE(lista_->Q_Titulo_Receber.Active());
-    EXPECT_EQ(lista_->Q_Titulo_Receber.FieldByName("CHECK")->AsInteger(), 0);
-}
-
 TEST_F(LoteBoletosTest, JanelaDeInconsistenciasDoTituloAtualMaisAntigaPrimeiro)
 {
     Titulo(1, false);
@@ -327,21 +282,38 @@ TEST_F(LoteBoletosTest, QuinhentosTitulosMarcadosVaoTodosAImpressao)
     EXPECT_EQ(impressao.chamadas.size(), 500);
 }
 
-// The detail's batch action for titles without a boleto, wired as the detail does.
+// Titles without a boleto: the list hands them to the detail's own
+// "Atualizar" in batch mode, the loop the product runs.
 class LoteBoletosNovosTest : public LoteBoletosTest {
 protected:
     void SetUp() override
     {
         LoteBoletosTest::SetUp();
+        Executa("TRUNCATE korva_fin.homologacao_boleto, korva_fin.recebimento_titulo, korva_fin.recebimento_titulo_cheque, "
+                "korva_fin.instrucao_titulo, korva_fin.instrucao_cobranca, korva_fin.relacionamento_titulo_receber, "
+                "korva_mat.nota_saida, "
+                "korva_nfe.nota_fiscal CASCADE");
         Executa("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco) "
                 "VALUES (7, 'Cobrança Sete', 'CO', 341)");
         Executa("INSERT INTO korva_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, "
                 "sequencial_conta_corrente, versao_patch, homologado) VALUES (1, 1, 10, '1.0', 1)");
-        lista_->Detalhe()->paginaBoleto->OnAcao = [this](PaginaBoleto::Acao) {
-            korva::titulo_receber::EmiteBoletosNovosEmLote(*lista_, *lista_->Detalhe(), verificacoes);
-        };
     }
-    korva::titulo_receber::VerificacoesLoteBoleto verificacoes;
+
+    // The run (its dialogs scripted by the caller) ends with `mensagem`: the
+    // window released, the list read again and the detail out of batch mode.
+    void EsperaFimDoLote(const QString& mensagem)
+    {
+        try {
+            lista_->b_BoletoClick();
+            ADD_FAILURE() << "the run should end";
+        } catch (const platform::Exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), mensagem);
+        }
+        EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto, nullptr);
+        EXPECT_FALSE(lista_->Detalhe()->ImpressaoBoletoPelaTelaTituloReceber);
+        EXPECT_TRUE(lista_->Q_Titulo_Receber.Active());
+        EXPECT_EQ(lista_->Q_Titulo_Receber.FieldByName("CHECK")->AsInteger(), 0);
+    }
 };
 
 TEST_F(LoteBoletosNovosTest, TresSemBoletoJanelaUmaVezOSegundoRecusadoOTerceiroRepeteAsEscolhas)
@@ -370,83 +342,153 @@ TEST_F(LoteBoletosNovosTest, TresSemBoletoJanelaUmaVezOSegundoRecusadoOTerceiroR
     EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto, nullptr);
 }
 
-TEST_F(LoteBoletosNovosTest, NotaNaoAutorizadaViraInconsistenciaEOSeguinteVeAJanela)
+// A settled title and one whose invoice is not authorised get their messages;
+// the window is shown for the first title that can be served.
+TEST_F(LoteBoletosNovosTest, LiquidadoENotaNaoAutorizadaViramInconsistenciasEOSeguinteVeAJanela)
 {
-    Titulo(1, false);
+    Titulo(1, false, 1, QStringLiteral("DATE '2024-05-08'"));
     Titulo(2, false);
+    Titulo(3, false);
+    Executa("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, numero_documento) VALUES (70, 'D', 77);"
+            "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) VALUES (60, 70);"
+            "INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, "
+            "sequencial_titulo_receber, sequencial_nota_saida) VALUES (1, 2, 60)");
+    korva::titulo_receber::InsereInconsistencia(3, QStringLiteral("tentativa anterior"));
     Lista();
-    Marca({1, 2});
-    verificacoes.VerificaSituacaoNota = [](qint64 titulo) {
-        if (titulo == 1)
-            throw platform::Exception(QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 77 estiver Autorizada!"));
-    };
+    Marca({1, 2, 3});
     ScriptedDialogs dialogos;
     dialogos->Answer(mrYes);
-    qint64 mostrada = 0;
+    QList<qint64> mostradas;
     dialogos->AnswerModal<Janela>([&](Janela& j) {
-        mostrada = j.SequencialTitulo;
+        mostradas << j.SequencialTitulo;
         j.mmJustificativa->setPlainText(QStringLiteral("emissão do lote de maio"));
         j.B_Imprime->click();
         return mrNone;
     });
     lista_->b_BoletoClick();
-    EXPECT_EQ(Mensagens(1), QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 77 estiver Autorizada!"));
-    EXPECT_EQ(impressao.chamadas.size(), 1);
-    EXPECT_EQ(mostrada, 2);
+    EXPECT_EQ(Mensagens(1), b::kTituloLiquidado);
+    EXPECT_EQ(Mensagens(2), QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 77 estiver Autorizada!"));
+    EXPECT_EQ(Mensagens(3), QString());  // attempted again: the old message goes
+    EXPECT_EQ(mostradas, QList<qint64>{3});
+    EXPECT_EQ(impressao.chamadas,
+              QStringList{QStringLiteral("GerarBoleto(M,I,0,10/05/2024,emissão do lote de maio,1,1,0) lote=1 imprimir=1")});
 }
 
-// The shown window fails on the first title: it records the failure and
-// closes; the second title gets a new window with the stored choices, which
-// the third then reuses.
+// The shown window fails on the first title, by an error (recorded) or a
+// silent abort (nothing to record): it closes, the second title gets a new
+// window with the stored choices, which the third then reuses.
 TEST_F(LoteBoletosNovosTest, FalhaNaJanelaDaAoTituloSeguinteUmaJanelaNova)
 {
+    const struct {
+        std::function<void()> falha;
+        QString mensagem;
+    } casos[] = {
+        {[] { throw platform::Exception(QStringLiteral("Conta sem carteira configurada.")); },
+         QStringLiteral("Conta sem carteira configurada.")},
+        {[] { platform::Abort(); }, QString()},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mensagem.toStdString());
+        Executa("TRUNCATE korva_fin.titulo_receber CASCADE");
+        Titulo(1, false);
+        Titulo(2, false);
+        Titulo(3, false);
+        Lista();
+        Marca({1, 2, 3});
+        impressao.chamadas.clear();
+        QList<QPointer<Janela>> janelas;
+        QList<bool> anterioresVivas;
+        impressao.aoGerar = [&] {
+            anterioresVivas << (!janelas.isEmpty() && !janelas.back().isNull());
+            janelas << QPointer<Janela>(F_Titulo_Receber_Novo_Detalhe_Boleto);
+            if (janelas.size() == 1)
+                caso.falha();
+        };
+        ScriptedDialogs dialogos;
+        dialogos->Answer(mrYes);
+        VisualizaNaJanela(dialogos, QStringLiteral("emissão do lote de maio"));
+        lista_->b_BoletoClick();
+
+        const QString gerado =
+            QStringLiteral("GerarBoleto(M,V,0,10/05/2024,emissão do lote de maio,1,1,0) lote=1 imprimir=0");
+        EXPECT_EQ(impressao.chamadas, (QStringList{gerado, gerado, gerado}));
+        EXPECT_EQ(Mensagens(1), caso.mensagem);
+        EXPECT_EQ(Mensagens(2), QString());
+        EXPECT_EQ(Mensagens(3), QString());
+        // The failed window was gone before the second title; the second's served the third.
+        EXPECT_EQ(anterioresVivas, (QList<bool>{false, false, true}));
+        EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto, nullptr);
+    }
+}
+
+// Without a boleto and with one in the same run: the window is shown for the
+// first (the detail's loop), and the title with a stored boleto is printed
+// again as chosen there, without a window.
+TEST_F(LoteBoletosNovosTest, SemBoletoPelaJanelaDepoisOGuardadoReimpresso)
+{
     Titulo(1, false);
-    Titulo(2, false);
+    Titulo(2, true);
+    Lista();
+    Marca({1, 2});
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    int janelasMostradas = 0;
+    dialogos->AnswerModal<Janela>([&](Janela& j) {
+        ++janelasMostradas;
+        EXPECT_TRUE(j.ImpressaoBoletoPelaTelaTituloReceber);
+        EXPECT_EQ(j.SequencialTitulo, 1);
+        j.mmJustificativa->setPlainText(QStringLiteral("emissão do lote de maio"));
+        j.B_Imprime->click();
+        return mrNone;
+    });
+    lista_->b_BoletoClick();
+    EXPECT_EQ(janelasMostradas, 1);
+    EXPECT_EQ(lista_->BoletosNovos, 1);
+    EXPECT_EQ(impressao.chamadas,
+              (QStringList{QStringLiteral("GerarBoleto(M,I,0,10/05/2024,emissão do lote de maio,1,1,0) lote=1 imprimir=1"),
+                           QStringLiteral("ImprimeBoletoGerado(2,0) empresa=1")}));
+}
+
+// Receipts on the third ticked title end the whole run: the first was
+// issued, the title with a stored boleto (2) is not reached.
+TEST_F(LoteBoletosNovosTest, HistoricoDeRecebimentoEncerraOLote)
+{
+    Titulo(1, false);
+    Titulo(2, true);
     Titulo(3, false);
+    Executa("INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, "
+            "data, valor_bruto) VALUES (1, 3, DATE '2024-05-05', 100)");
     Lista();
     Marca({1, 2, 3});
-    QList<QPointer<Janela>> janelas;
-    QList<bool> anterioresVivas;
-    impressao.aoGerar = [&] {
-        anterioresVivas << (!janelas.isEmpty() && !janelas.back().isNull());
-        janelas << QPointer<Janela>(F_Titulo_Receber_Novo_Detalhe_Boleto);
-        if (janelas.size() == 1)
-            throw platform::Exception(QStringLiteral("Conta sem carteira configurada."));
-    };
     ScriptedDialogs dialogos;
     dialogos->Answer(mrYes);
     VisualizaNaJanela(dialogos, QStringLiteral("emissão do lote de maio"));
-    lista_->b_BoletoClick();
-
-    const QString gerado = QStringLiteral("GerarBoleto(M,V,0,10/05/2024,emissão do lote de maio,1,1,0) lote=1 imprimir=0");
-    EXPECT_EQ(impressao.chamadas, (QStringList{gerado, gerado, gerado}));
-    EXPECT_EQ(Mensagens(1), QStringLiteral("Conta sem carteira configurada."));
-    EXPECT_EQ(Mensagens(2), QString());
-    EXPECT_EQ(Mensagens(3), QString());
-    // The failed window was gone before the second title; the second's served the third.
-    EXPECT_EQ(anterioresVivas, (QList<bool>{false, false, true}));
-    EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto, nullptr);
+    EsperaFimDoLote(QStringLiteral("Operação não permitida porque o título já possui histórico de recebimento. Por "
+                                   "favor utilize a opção Complementar!"));
+    EXPECT_EQ(impressao.chamadas,
+              QStringList{QStringLiteral("GerarBoleto(M,V,0,10/05/2024,emissão do lote de maio,1,1,0) lote=1 imprimir=0")});
 }
 
-TEST_F(LoteBoletosNovosTest, HistoricoDeRecebimentoEncerraOLote)
+// An instruction changed the value of a title since its boleto (stored by
+// someone else after the list was read): the whole run ends.
+TEST_F(LoteBoletosNovosTest, ValorModificadoPorInstrucaoEncerraOLote)
 {
     Titulo(1, false);
     Titulo(2, false);
     Lista();
     Marca({1, 2});
-    verificacoes.TemRecebimento = [](qint64 titulo) { return titulo == 1; };
+    Executa("INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, "
+            "nome_arquivo, origem) VALUES (11, 1, 'b11.pdf', 'M');"
+            "INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao, "
+            "tipo_complemento, atualiza_titulo) VALUES (5, 'Alteração de valor', 'V', 'N', 0);"
+            "INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+            "codigo_instrucao_cobranca, complemento) VALUES (2, 1, 5, '10');"
+            "UPDATE korva_fin.instrucao_cobranca SET atualiza_titulo = 1 WHERE codigo_instrucao_cobranca = 5");
     ScriptedDialogs dialogos;
     dialogos->Answer(mrYes);
-    try {
-        lista_->b_BoletoClick();
-        ADD_FAILURE() << "the run should end";
-    } catch (const platform::Exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()),
-                  QStringLiteral("Operação não permitida porque o título já possui histórico de recebimento. Por favor "
-                                 "utilize a opção Complementar!"));
-    }
+    EsperaFimDoLote(QStringLiteral("Operação não permitida porque o valor original do título já foi modificado. Por "
+                                   "favor utilize a opção Substituir ou Complementar!"));
     EXPECT_TRUE(impressao.chamadas.isEmpty());
-    EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto, nullptr);
 }
 
 }  // namespace
