@@ -101,6 +101,8 @@
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 #include "src/settlement/U_DataMovimentoCheque.h"
+#include "src/settlement/U_Identificacao_Credito_Cheque.h"
+#include "src/settlement/U_Identificacao_Credito_Titulo.h"
 #include "src/settlement/U_LiquidacaoTitulo_ImprimeRecibo.h"
 #include "src/printing/U_ImprimeDocumento.h"
 #include "src/printing/U_eDocImpressaoDocumentos.h"
@@ -347,6 +349,8 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Identificacao_Credito_Detalhe>(creditos, nullptr);
     Cria<TF_Identificacao_Credito_Detalhe_Devolucao>(nullptr);
     Cria<TF_DataMovimentoCheque>(nullptr);
+    Cria<TF_Identificacao_Credito_Titulo>(nullptr);
+    Cria<TF_Identificacao_Credito_Cheque>(nullptr);
     // No export shows the credit list: it and its report window are made here.
     if (auto* listaCreditos = Cria<TF_Identificacao_Credito>(nullptr))
         Cria<TF_Rel_Identificacao_credito>(listaCreditos->Relatorios(), nullptr);
