@@ -2551,3 +2551,27 @@ TEST_F(DetalheCreditoTeste, ChequePeloNumeroNaContaDigitadaOuPeloCodigoDeBarras)
             << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
     }
 }
+
+TEST_F(BaixaRapidaTituloTeste, AcimaDoCreditoOuForaDaRedeNaoGravaNada)
+{
+    // Credit 1 of 2,000.00; 6114 (100's) is worth 3,000.00; 6115 is 104's, outside 100's root and network.
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente,"
+            " codigo_empresa, codigo_empresa_local, valor) VALUES (6114, 'N6114', 100, 1, 1, 3000.00),"
+            " (6115, 'N6115', 104, 1, 1, 10.00);"
+            "SELECT setval('korva_fin.sq_credito_identificado', 100)");  // past the fixture's link
+    AbreCredito(1);
+    Baixa(QStringLiteral("6114"));
+    EXPECT_EQ(dialogos_->Texts().value(0), kTotalUltrapassa);
+    EXPECT_EQ(Recebimento(6114), "-");
+    Baixa(QStringLiteral("6110"));
+    ASSERT_EQ(Recebimento(6110), "1000.00/30.00/0.00/0.00/0.00/1030.00/1");
+    dialogos_->ClearShown();
+    Baixa(QStringLiteral("6115"));
+    EXPECT_EQ(dialogos_->Texts().value(0),
+              QStringLiteral("Atenção! Operação não permitida! Os Títulos vinculados pertencem a Clientes ou Cedentes"
+                             " diferentes do Cliente ou Rede do Cliente da Identificação de Crédito! Por favor,"
+                             " verifique."));
+    EXPECT_EQ(Recebimento(6115), "-");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1"), "1");
+}
