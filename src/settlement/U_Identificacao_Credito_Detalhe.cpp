@@ -204,7 +204,11 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     On(B_BaixarDetalhes, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_BaixarDetalhesClick);
     On(B_ModificaTitulo, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ModificaTituloClick);
     On(b_PesquisaTitulo, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe::b_PesquisaTituloClick);
-    On(grdTitulos, &QAbstractItemView::doubleClicked, this, &TF_Identificacao_Credito_Detalhe::B_ModificaTituloClick);
+    // The grids' double click and menus act only while their button may (never in a view-only credit).
+    On(grdTitulos, &QAbstractItemView::doubleClicked, [this] {
+        if (B_ModificaTitulo->isEnabled())
+            B_ModificaTituloClick();
+    });
     On(edPesquisaTitulo, &QLineEdit::textChanged, [this] {
         B_Baixar->setEnabled(!edPesquisaTitulo->text().isEmpty());
         B_BaixarDetalhes->setEnabled(!edPesquisaTitulo->text().isEmpty());
@@ -215,7 +219,10 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
        &TF_Identificacao_Credito_Detalhe::B_BaixarChequeDetalhesClick);
     On(B_ModificaCheque, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ModificaChequeClick);
     On(b_PesquisaCheque, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe::b_PesquisaChequeClick);
-    On(grdCheques, &QAbstractItemView::doubleClicked, this, &TF_Identificacao_Credito_Detalhe::B_ModificaChequeClick);
+    On(grdCheques, &QAbstractItemView::doubleClicked, [this] {
+        if (B_ModificaCheque->isEnabled())
+            B_ModificaChequeClick();
+    });
     On(cbCriterioCheque, qOverload<int>(&QComboBox::currentIndexChanged), this,
        &TF_Identificacao_Credito_Detalhe::CriterioChequeMudou);
     On(edPesquisaCheque, &QLineEdit::textChanged, [this] {
@@ -239,14 +246,25 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
         On(alvo, &QWidget::customContextMenuRequested, [m, alvo](const QPoint& p) { m->popup(alvo->mapToGlobal(p)); });
     };
     menu(edPesquisaTitulo, {{QStringLiteral("Baixar (&Detalhes)"), QKeySequence(Qt::CTRL | Qt::Key_Return),
-                             [this] { B_BaixarDetalhesClick(); }}});
-    menu(grdTitulos, {{QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return), [this] { B_ModificaTituloClick(); }},
-                      {QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                       [this] { B_ExcluiTituloClick(); }}});
+                             [this] {
+                                 if (B_BaixarDetalhes->isEnabled())
+                                     B_BaixarDetalhesClick();
+                             }}});
+    menu(grdTitulos, {{QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return),
+                       [this] {
+                           if (B_ModificaTitulo->isEnabled())
+                               B_ModificaTituloClick();
+                       }},
+                      {QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] {
+                           if (B_ExcluiTitulo->isEnabled())
+                               B_ExcluiTituloClick();
+                       }}});
     // The cheque grid's "&Modifica" is bound to nothing: it does nothing.
     menu(grdCheques, {{QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return), {}},
-                      {QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                       [this] { B_ExcluiChequeClick(); }}});
+                      {QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] {
+                           if (B_ExcluiCheque->isEnabled())
+                               B_ExcluiChequeClick();
+                       }}});
     On(B_ExcluiCheque, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiChequeClick);
     On(B_AdicionaDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_AdicionaDevolucaoClick);
     On(B_ExcluiDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiDevolucaoClick);

@@ -2575,3 +2575,39 @@ TEST_F(BaixaRapidaTituloTeste, AcimaDoCreditoOuForaDaRedeNaoGravaNada)
     EXPECT_EQ(Recebimento(6115), "-");
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1"), "1");
 }
+
+TEST_F(DetalheCreditoTeste, SomenteLeituraMostraAsTresAbasSemModificarNemExcluir)
+{
+    // Credit 2: a 50.00 title and a 20.00 return. Every add, change and
+    // removal is off, the grids' double click and menus too (an unscripted
+    // dialog or question would fail the test).
+    AbreCredito(2);
+    int titulos = -1, cheques = -1, devolucoes = -1;
+    QStringList ligados;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 f.B_Baixar, f.B_BaixarDetalhes, f.B_ModificaTitulo, f.B_ExcluiTitulo, f.b_PesquisaTitulo,
+                 f.B_BaixarCheque, f.B_BaixarChequeDetalhes, f.B_ModificaCheque, f.B_ExcluiCheque, f.b_PesquisaCheque,
+                 f.B_AdicionaDevolucao, f.B_ExcluiDevolucao})
+            if (b->isEnabled())
+                ligados << b->objectName();
+        titulos = f.Q_Titulo.RecordCount();
+        emit f.grdTitulos->doubleClicked(f.grdTitulos->model()->index(0, 0));
+        for (QAction* a : f.grdTitulos->actions())
+            a->trigger();
+        f.pcIdentificacao->setCurrentIndex(1);
+        cheques = f.Q_Cheque.Active() ? f.Q_Cheque.RecordCount() : -1;
+        f.pcIdentificacao->setCurrentIndex(2);
+        devolucoes = f.Q_DevolucaoCredito.RecordCount();
+        for (QAction* a : f.grdDevolucoes->actions())
+            a->trigger();
+        return platform::ui::mrCancel;
+    });
+    janela_->MostraSomenteLeitura(creditos_);
+    EXPECT_TRUE(ligados.isEmpty()) << ligados.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(titulos, 1);
+    EXPECT_EQ(cheques, 0);
+    EXPECT_EQ(devolucoes, 1);
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 2"), "1");
+}
