@@ -2611,3 +2611,58 @@ TEST_F(DetalheCreditoTeste, SomenteLeituraMostraAsTresAbasSemModificarNemExcluir
     EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 2"), "1");
 }
+
+TEST_F(DetalheCreditoTeste, PesquisaDeChequesDaMoedaDaContaPreencheAsEdicoesPeloCriterio)
+{
+    // Account 10 in currency 1: cheque 85 (currency 9) is not offered; 88 is, with its values at the credit's date.
+    Executa("UPDATE korva_fin.conta_corrente SET codigo_indice = 1 WHERE sequencial_conta_corrente = 10;"
+            "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa, codigo_indice,"
+            " codigo_banco, codigo_agencia, conta, codigo_barra) VALUES"
+            " (85, '000085', 40.00, 1, 9, 1, '10', '55', NULL), (88, '000123', 10.00, 1, 1, 1, '10', '55', 'CB88')");
+    AbreCredito(1);
+    const auto escolhe = [&](qint64 chave, bool& ofereceOutraMoeda, QString& aberto) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([&, chave](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            ofereceOutraMoeda = p.Query.Locate(QStringLiteral("Chave"), 85);
+            EXPECT_TRUE(p.Query.Locate(QStringLiteral("Chave"), chave));
+            aberto = p.Query.FieldByName(QStringLiteral("Valor Aberto"))->AsString();
+            return platform::ui::mrOk;
+        });
+    };
+    bool outraMoeda = true;
+    QString aberto, numero, banco, agencia, conta, codigo, chave;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(1);
+        f.cbCriterioCheque->setCurrentIndex(1);
+        escolhe(88, outraMoeda, aberto);
+        f.b_PesquisaCheque->click();
+        numero = f.edPesquisaCheque->text();
+        banco = f.edBancoCheque->text();
+        agencia = f.edAgenciaCheque->text();
+        conta = f.edContaCheque->text();
+        f.cbCriterioCheque->setCurrentIndex(2);
+        bool ignorado = false;
+        QString ignorada;
+        escolhe(88, ignorado, ignorada);
+        f.b_PesquisaCheque->click();
+        codigo = f.edPesquisaCheque->text();
+        f.cbCriterioCheque->setCurrentIndex(0);
+        escolhe(88, ignorado, ignorada);
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.edPesquisaCheque, &f3);
+        chave = f.edPesquisaCheque->text();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_FALSE(outraMoeda);
+    EXPECT_EQ(aberto, QStringLiteral("10.00"));
+    EXPECT_EQ(QStringList({numero, banco, agencia, conta}).join(QLatin1Char('/')), QStringLiteral("000123/1/10/55"));
+    EXPECT_EQ(codigo, QStringLiteral("CB88"));
+    EXPECT_EQ(chave, QStringLiteral("88"));
+    EXPECT_TRUE(dialogos_->Failures().isEmpty()) << dialogos_->Failures().join(QLatin1Char('\n')).toStdString();
+}
