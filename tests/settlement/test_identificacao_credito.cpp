@@ -2388,11 +2388,13 @@ TEST_F(BaixaRapidaTituloTeste, ModificaDoTituloSoTrocaAsContasSemOutroVinculo)
 {
     Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, ativa)"
-            " VALUES (8601, 1, '91101', 'Juros recebidos', 1), (8604, 1, '91103', 'Inativa', 0)");
+            " VALUES (8601, 1, '91101', 'Juros recebidos', 1), (8604, 1, '91103', 'Inativa', 0);"
+            "SELECT setval('korva_fin.sq_credito_identificado', 100)");  // past the fixture's link
     AbreCredito(1);
     Baixa(QStringLiteral("6110"));
     ASSERT_EQ(Recebimento(6110), "1000.00/30.00/0.00/0.00/0.00/1030.00/1");
     bool valoresSomenteLeitura = false;
+    QString contaAposFalha;
     dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
         dialogos_->AnswerModal<TF_Identificacao_Credito_Titulo>([&](TF_Identificacao_Credito_Titulo& d) {
             EXPECT_EQ(d.Tag(), 1);
@@ -2401,6 +2403,12 @@ TEST_F(BaixaRapidaTituloTeste, ModificaDoTituloSoTrocaAsContasSemOutroVinculo)
             l.FieldByName(QStringLiteral("CONTA_CA1"))->SetAsString(QStringLiteral("91103"));
             EXPECT_THROW(d.B_GravaClick(), platform::EAbort);
             l.FieldByName(QStringLiteral("CONTA_CA1"))->SetAsString(QStringLiteral("91101"));
+            {
+                korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.recebimento_titulo"));
+                EXPECT_ANY_THROW(d.B_GravaClick());
+            }
+            contaAposFalha = Valor("SELECT coalesce(conta_acrescimo1::text, '-') FROM korva_fin.recebimento_titulo"
+                                   " WHERE sequencial_titulo_receber = 6110");
             d.B_GravaClick();
             return platform::ui::mrOk;
         });
@@ -2409,6 +2417,7 @@ TEST_F(BaixaRapidaTituloTeste, ModificaDoTituloSoTrocaAsContasSemOutroVinculo)
     });
     janela_->AlteraRegistro(creditos_);
     EXPECT_TRUE(valoresSomenteLeitura);
+    EXPECT_EQ(contaAposFalha, "-");
     EXPECT_EQ(dialogos_->Texts().value(0), QStringLiteral("A conta acréscimo 1 não está ativa !"));
     EXPECT_EQ(Recebimento(6110), "1000.00/30.00/0.00/0.00/0.00/1030.00/1");
     EXPECT_EQ(Valor("SELECT conta_acrescimo1 FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110"),
@@ -2430,7 +2439,7 @@ TEST_F(DetalheCreditoTeste, DialogoDoChequePedeContaDoDescontoPositivoEGravaUmVi
                      "  WHERE sequencial_cheque_pre = 87), '-') || '|' ||"
                      "  (SELECT count(*) FROM korva_fin.credito_identificado_cheque WHERE sequencial_cheque_pre = 87)");
     };
-    QString depoisDaFalha;
+    QString depoisDaFalha, contaAposFalha;
     dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
         f.pcIdentificacao->setCurrentIndex(1);
         dialogos_->AnswerModal<TF_Identificacao_Credito_Cheque>([&](TF_Identificacao_Credito_Cheque& d) {
@@ -2453,6 +2462,11 @@ TEST_F(DetalheCreditoTeste, DialogoDoChequePedeContaDoDescontoPositivoEGravaUmVi
         dialogos_->AnswerModal<TF_Identificacao_Credito_Cheque>([&](TF_Identificacao_Credito_Cheque& d) {
             EXPECT_EQ(d.Tag(), 1);
             d.MainTable->FieldByName(QStringLiteral("CONTA_CD1"))->SetAsString(QStringLiteral("92101"));
+            {
+                korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.movimento_cheque_pre"));
+                EXPECT_ANY_THROW(d.B_GravaClick());
+            }
+            contaAposFalha = gravado();
             d.B_GravaClick();
             return platform::ui::mrOk;
         });
@@ -2462,6 +2476,7 @@ TEST_F(DetalheCreditoTeste, DialogoDoChequePedeContaDoDescontoPositivoEGravaUmVi
     janela_->AlteraRegistro(creditos_);
     EXPECT_EQ(dialogos_->Texts().value(0), QStringLiteral("Falta Conta Desconto 1 !"));
     EXPECT_EQ(depoisDaFalha, "-|0");
+    EXPECT_EQ(contaAposFalha, "50.00/-5.00/55.00/-|1");
     EXPECT_EQ(gravado(), "50.00/-5.00/55.00/8501|1");
 }
 
