@@ -162,6 +162,8 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     }
     Q_Titulo.BeforePost = [this](platform::db::DataSet&) { AntesDeGravarLinha(Q_Titulo, true); };
     Q_Cheque.BeforePost = [this](platform::db::DataSet&) { AntesDeGravarLinha(Q_Cheque, false); };
+    for (platform::db::Query* q : {&Q_Titulo, &Q_Cheque})
+        q->AfterPost = [this](platform::db::DataSet&) { HabilitaCamposInsercao(); };
     F_Titulo = std::make_unique<TF_Identificacao_Credito_Titulo>(this);
     F_Titulo->Vincula(DS_Titulo);
     F_Cheque = std::make_unique<TF_Identificacao_Credito_Cheque>(this);
@@ -966,7 +968,6 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarDetalhesClick()
     const QString texto = edPesquisaTitulo->text().trimmed();
     if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
         return;
-    baixa_detalhes = 1;
     GravaCreditoAntesDaLinha();
     const auto inexistente = [this] {
         edPesquisaTitulo->clear();
@@ -1032,14 +1033,18 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarDetalhesClick()
     F_Titulo->Gravou = false;
     F_Titulo->HabilitaValores(true);
     F_Titulo->SetTag(0);
+    baixa_detalhes = 1;
     try {
         F_Titulo->NovoRegistro(Q_Titulo);
     } catch (...) {
         preencheNovaLinha_ = nullptr;
+        baixa_detalhes = 0;
         AbreTitulos();
         throw;
     }
     preencheNovaLinha_ = nullptr;
+    // Held while the dialog was open, so a save tried again is checked again.
+    baixa_detalhes = 0;
     // A title saved here and registered at a bank is withdrawn from it.
     if (F_Titulo->Gravou)
         PedeRetiradaSeRegistrado(p.recebimento.titulo);

@@ -120,7 +120,7 @@ public:
     // The title and cheque dialogs, made with the window.
     std::unique_ptr<TF_Identificacao_Credito_Titulo> F_Titulo;
     std::unique_ptr<TF_Identificacao_Credito_Cheque> F_Cheque;
-    // While 1 (a detailed title add) every title post checks the gross.
+    // 1 while the title dialog shows a detailed add: its posts check the gross.
     int baixa_detalhes = 0;
     QPushButton* B_BaixarCheque = nullptr;
     QPushButton* B_ExcluiCheque = nullptr;

@@ -2370,6 +2370,9 @@ TEST_F(BaixaRapidaTituloTeste, DialogoDoTituloRecusaBrutoMaiorEFalhaNaoGravaNada
                 EXPECT_ANY_THROW(d.B_GravaClick());
             }
             depoisDaFalha = Recebimento(6110);
+            // Tried again after the failure: the gross is still checked.
+            Define(l, "VALOR_BRUTO", "1000.01");
+            EXPECT_THROW(d.B_GravaClick(), platform::EAbort);
             return platform::ui::mrCancel;
         });
         dialogos_->Answer(platform::ui::mrNo);  // "Dados alterados. Deseja gravar o registro?"
@@ -2380,6 +2383,7 @@ TEST_F(BaixaRapidaTituloTeste, DialogoDoTituloRecusaBrutoMaiorEFalhaNaoGravaNada
     });
     janela_->AlteraRegistro(creditos_);
     EXPECT_EQ(dialogos_->Texts().value(0), QStringLiteral("Total de Valor Bruto maior que Valor do Título!"));
+    EXPECT_EQ(dialogos_->Texts().count(QStringLiteral("Total de Valor Bruto maior que Valor do Título!")), 2);
     EXPECT_EQ(depoisDaFalha, "-");
     EXPECT_EQ(Recebimento(6110), "-");
 }
