@@ -15,9 +15,9 @@ void Recusa(const QString& texto, platform::ui::MsgDlgType tipo = platform::ui::
 
 }  // namespace
 
-std::optional<qint64> LocalizaChequeDoCredito(const QString& chave, qint64 credito)
+std::optional<qint64> LocalizaChequeDoCredito(const sql::PesquisaCheque& pesquisa, qint64 credito)
 {
-    const auto achado = sql::LocalizaCheque(chave, credito);
+    const auto achado = sql::LocalizaCheque(pesquisa, credito);
     if (!achado) {
         Recusa(sql::kChequeInexistente);
         return std::nullopt;

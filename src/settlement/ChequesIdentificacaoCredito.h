@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
+#include "src/settlement/SQLChequeIdentificado.h"
 
 #include <QDate>
 #include <QString>
@@ -15,10 +16,10 @@ class QObject;
 // nothing is written then.
 namespace korva::liquidacao::credito {
 
-// The open cheque typed under "Chave"; none after its refusal was told
+// The open cheque the search names; none after its refusal was told
 // ("Cheque Inexistente nesta empresa!", or another currency than the
 // credit's account).
-std::optional<qint64> LocalizaChequeDoCredito(const QString& chave, qint64 credito);
+std::optional<qint64> LocalizaChequeDoCredito(const sql::PesquisaCheque& pesquisa, qint64 credito);
 
 struct CreditoDoCheque {
     qint64 credito = 0, movimento = 0;

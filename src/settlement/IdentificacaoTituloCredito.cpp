@@ -20,17 +20,15 @@ namespace {
 
 }  // namespace
 
-TituloIdentificado IdentificaTituloRapido(qint64 chave, const CreditoAIdentificar& c, const AcoesDaAba& aba)
+TituloPreparado PreparaTitulo(qint64 chave, const CreditoAIdentificar& c, const AcoesDaAba& aba)
 {
     const sql::ContaDoCredito conta = sql::ContaDoCreditoIndefinido(c.credito);
-    if (sql::SituacaoAprovacaoTitulo(chave, conta.empresa) != QLatin1String("A"))
-        aba.recusa(QStringLiteral("Atenção! Não é permitido incluir Títulos a Receber originados de Notas de Saída "
-                                  "não autorizada!"));
     const auto titulo = sql::TituloEscolhidoNaData(chave, c.dataIdentificacao, conta.indice);
     if (!titulo)
         Recusa(aba.tituloInexistente);
 
-    sql::RecebimentoIdentificado r;
+    TituloPreparado p;
+    sql::RecebimentoIdentificado& r = p.recebimento;
     // A title without a local company has none to move.
     if (titulo->empresaLocal && *titulo->empresaLocal != conta.empresa) {
         const QString pergunta =
@@ -49,12 +47,6 @@ TituloIdentificado IdentificaTituloRapido(qint64 chave, const CreditoAIdentifica
         aba.recusa(QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"));
 
     r.valores = ValoresDoTitulo(titulo->valores, *parametros, c.dataCredito);
-    const sql::ContasRecebimento contas = sql::ContasDoRecebimento(conta.empresa, r.valores);
-    if (!contas.recusa.isEmpty())
-        aba.recusa(contas.recusa);
-    r.contas = contas.contas;
-    if (aba.ultrapassa(r.valores.liquido))
-        platform::Abort();
     r.credito = c.credito;
     r.movimento = c.movimento;
     r.titulo = titulo->titulo;
@@ -63,13 +55,39 @@ TituloIdentificado IdentificaTituloRapido(qint64 chave, const CreditoAIdentifica
     r.cotacao = titulo->cotacao;
     r.gravaMoeda = sql::ContaMoedaInternacional();
     r.data = c.dataIdentificacao;
+    p.cliente = titulo->cliente;
+    p.aberto = titulo->valores.aberto;
+    p.indiceConta = conta.indice;
+    p.empresa = conta.empresa;
+    return p;
+}
+
+void PedeRetiradaSeRegistrado(qint64 titulo)
+{
+    if (sql::TituloRegistradoBanco(titulo))
+        sql::GeraInstrucaoRetiradaAuto(titulo);
+}
+
+TituloIdentificado IdentificaTituloRapido(qint64 chave, const CreditoAIdentificar& c, const AcoesDaAba& aba)
+{
+    const sql::ContaDoCredito conta = sql::ContaDoCreditoIndefinido(c.credito);
+    if (sql::SituacaoAprovacaoTitulo(chave, conta.empresa) != QLatin1String("A"))
+        aba.recusa(QStringLiteral("Atenção! Não é permitido incluir Títulos a Receber originados de Notas de Saída "
+                                  "não autorizada!"));
+    TituloPreparado p = PreparaTitulo(chave, c, aba);
+    sql::RecebimentoIdentificado& r = p.recebimento;
+    const sql::ContasRecebimento contas = sql::ContasDoRecebimento(conta.empresa, r.valores);
+    if (!contas.recusa.isEmpty())
+        aba.recusa(contas.recusa);
+    r.contas = contas.contas;
+    if (aba.ultrapassa(r.valores.liquido))
+        platform::Abort();
     TituloIdentificado feito;
     feito.recebimento = sql::GravaRecebimentoIdentificado(r);
-    feito.titulo = titulo->titulo;
-    feito.cliente = titulo->cliente;
+    feito.titulo = r.titulo;
+    feito.cliente = p.cliente;
     // After the commit, on its own: the bank is told to withdraw a title it holds.
-    if (sql::TituloRegistradoBanco(titulo->titulo))
-        sql::GeraInstrucaoRetiradaAuto(titulo->titulo);
+    PedeRetiradaSeRegistrado(r.titulo);
     return feito;
 }
 

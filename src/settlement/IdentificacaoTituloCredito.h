@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
+#include "src/settlement/SQLIdentificacaoTitulo.h"
 
 #include <QDate>
 #include <QString>
@@ -35,6 +36,22 @@ struct TituloIdentificado {
 // The title of that key (found by the search). Aborts (silently after a
 // refusal or a No); a failure while writing leaves nothing written.
 TituloIdentificado IdentificaTituloRapido(qint64 chave, const CreditoAIdentificar& c, const AcoesDaAba& aba);
+
+// What a title is received for against the credit at the identification
+// date (the one computation of both adds): the title resolved, the question
+// of another local company, the parameters, the date check and the values.
+// Aborts as IdentificaTituloRapido; nothing is written.
+struct TituloPreparado {
+    sql::RecebimentoIdentificado recebimento;
+    qint64 cliente = 0;
+    platform::Decimal aberto;
+    std::optional<qint64> indiceConta;
+    qint64 empresa = 0;
+};
+TituloPreparado PreparaTitulo(qint64 chave, const CreditoAIdentificar& c, const AcoesDaAba& aba);
+
+// The bank is told to withdraw a title it holds (instruction 1 sent).
+void PedeRetiradaSeRegistrado(qint64 titulo);
 
 }  // namespace korva::liquidacao::credito
 

@@ -1,5 +1,7 @@
 #include "src/settlement/RegrasDialogosIdentificacaoCredito.h"
 
+#include "src/settlement/RegrasLiquidacaoTituloModifica.h"
+
 namespace korva::liquidacao::credito {
 
 std::optional<QString> ContaFaltando(const std::array<ValorEConta, 4>& pares)
@@ -15,6 +17,14 @@ std::optional<QString> ContaFaltando(const std::array<ValorEConta, 4>& pares)
 bool DataMovimentoChequeAceita(const QDate& dataLinha, const std::optional<QDate>& ultimaMovimentacao)
 {
     return !ultimaMovimentacao || !ultimaMovimentacao->isValid() || dataLinha >= *ultimaMovimentacao;
+}
+
+SugestaoValor SugestaoDoDialogo(const platform::Decimal& liquido, const platform::Decimal& aberto)
+{
+    if (aberto.Sign() <= 0)
+        return {};
+    const auto s = korva::liquidacao::modifica::SugestaoPeloLiquido(liquido, aberto);
+    return {s.rotulo, s.valor};
 }
 
 QString PerguntaDataMovimentoCheque(const QDate& ultimaMovimentacao, const QDate& dataCredito)

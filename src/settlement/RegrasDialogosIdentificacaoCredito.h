@@ -28,6 +28,13 @@ std::optional<QString> ContaFaltando(const std::array<ValorEConta, 4>& pares);
 // row's date, passes.
 bool DataMovimentoChequeAceita(const QDate& dataLinha, const std::optional<QDate>& ultimaMovimentacao);
 
+// The suggestion of the net entry: none while the open value is not above
+// 0; otherwise as the settlement's title dialog suggests it.
+struct SugestaoValor {
+    QString rotulo, valor;
+};
+SugestaoValor SugestaoDoDialogo(const platform::Decimal& liquido, const platform::Decimal& aberto);
+
 // The question asked while the row's date is earlier than the last movement.
 QString PerguntaDataMovimentoCheque(const QDate& ultimaMovimentacao, const QDate& dataCredito);
 

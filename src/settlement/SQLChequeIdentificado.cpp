@@ -20,11 +20,16 @@ std::optional<qint64> Codigo(const QVariant& v)
 
 }  // namespace
 
-std::optional<ChequeLocalizado> LocalizaCheque(const QString& chave, qint64 credito)
+std::optional<ChequeLocalizado> LocalizaCheque(const PesquisaCheque& pesquisa, qint64 credito)
 {
+    const QString texto = pesquisa.texto.trimmed();
     bool numero = false;
-    const qint64 sequencial = chave.trimmed().toLongLong(&numero);
-    if (!numero)
+    const qint64 valor = texto.toLongLong(&numero);
+    bool bancoNumero = false;
+    const qint64 banco = pesquisa.banco.trimmed().toLongLong(&bancoNumero);
+    const int criterio = static_cast<int>(pesquisa.criterio);
+    if ((pesquisa.criterio != CriterioCheque::CodigoBarra && !numero)
+        || (pesquisa.criterio == CriterioCheque::Numero && !bancoNumero))
         return std::nullopt;
     auto q = ks::Abre(QStringLiteral(R"SQL(/*PRG # 6359*/
 SELECT p.sequencial_cheque_pre,
@@ -33,13 +38,66 @@ SELECT p.sequencial_cheque_pre,
   LEFT JOIN korva_fin.credito_indefinido ci ON ci.sequencial_credito_indefinido = :credito
   LEFT JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = ci.sequencial_movimento_bancario
   LEFT JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
- WHERE p.sequencial_cheque_pre = :chave AND p.data_baixa IS NULL
-   AND p.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas))SQL"),
-                      {{"chave", sequencial}, {"credito", credito}});
+ WHERE p.data_baixa IS NULL
+   AND p.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas)
+   AND ((CAST(:criterio AS integer) = 0 AND p.sequencial_cheque_pre = CAST(:numero AS numeric))
+        OR (CAST(:criterio AS integer) = 1 AND p.numero_cheque ~ '^[0-9]+$'
+            AND CAST(p.numero_cheque AS numeric) = CAST(:numero AS numeric)
+            AND p.codigo_banco = CAST(:banco AS numeric) AND p.codigo_agencia = CAST(:agencia AS varchar)
+            AND p.conta = CAST(:conta AS varchar))
+        OR (CAST(:criterio AS integer) = 2 AND p.codigo_barra = CAST(:codigo AS varchar)))
+ ORDER BY p.sequencial_cheque_pre LIMIT 1)SQL"),
+                      {{"credito", credito},
+                       {"criterio", criterio},
+                       {"numero", numero ? QVariant(valor) : QVariant()},
+                       {"banco", bancoNumero ? QVariant(banco) : QVariant()},
+                       {"agencia", pesquisa.agencia.trimmed()},
+                       {"conta", pesquisa.conta.trimmed()},
+                       {"codigo", texto}});
     if (q->Eof())
         return std::nullopt;
     return ChequeLocalizado{q->FieldByName(QStringLiteral("SEQUENCIAL_CHEQUE_PRE"))->AsLargeInt(),
                             q->FieldByName(QStringLiteral("MESMA_MOEDA"))->AsInteger() == 1};
+}
+
+QString TextoPesquisaChequesCredito()
+{
+    return QStringLiteral(R"SQL(/*PRG # 6697*/
+WITH cr AS (SELECT cc.codigo_indice, m.data::date data
+              FROM korva_fin.credito_indefinido ci
+              JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = ci.sequencial_movimento_bancario
+              LEFT JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
+             WHERE ci.sequencial_credito_indefinido = CAST(:credito AS numeric))
+SELECT p.sequencial_cheque_pre "Chave", p.numero_cheque "Cheque", p.codigo_barra "Código Barra",
+       p.codigo_banco "Banco", p.codigo_agencia "Agência", p.conta "Conta", i.cifra "Moeda", p.valor "Valor",
+       p.data_vencimento "Data Vencimento", c.razao_social "Cliente",
+       pkg_cheque_pre.valor_aberto(p.sequencial_cheque_pre, cr.data) "Valor Aberto",
+       pkg_cheque_pre.valor_atualizado(p.sequencial_cheque_pre, cr.data) "Valor Atualizado"
+  FROM korva_fin.cheque_pre p
+  CROSS JOIN cr
+  LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = p.codigo_cliente
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = p.codigo_indice
+ WHERE p.data_baixa IS NULL
+   AND p.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas)
+   AND (p.codigo_indice IS NULL OR p.codigo_indice = cr.codigo_indice)
+   AND coalesce(p.numero_cheque, '') LIKE :WordSearch
+ ORDER BY 1)SQL");
+}
+
+ChequeEscolhido LeChequeEscolhido(qint64 cheque)
+{
+    auto q = ks::Abre(QStringLiteral("SELECT numero_cheque, codigo_barra, codigo_banco, codigo_agencia, conta"
+                                     "  FROM korva_fin.cheque_pre WHERE sequencial_cheque_pre = :cheque"),
+                      {{"cheque", cheque}});
+    ChequeEscolhido e;
+    if (q->Eof())
+        return e;
+    e.numero = q->FieldByName(QStringLiteral("NUMERO_CHEQUE"))->AsString();
+    e.codigoBarra = q->FieldByName(QStringLiteral("CODIGO_BARRA"))->AsString();
+    e.banco = q->FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString();
+    e.agencia = q->FieldByName(QStringLiteral("CODIGO_AGENCIA"))->AsString();
+    e.conta = q->FieldByName(QStringLiteral("CONTA"))->AsString();
+    return e;
 }
 
 std::optional<ChequeNaDataDoCredito> LeChequeNaDataDoCredito(qint64 credito, qint64 cheque)
@@ -89,6 +147,10 @@ VALUES (:movimento, :cheque, :tipo_baixa, 1, CAST(:bruto AS numeric), CAST(:liqu
                  {"data", c.data}, {"conta_acrescimo1", Nulo(c.contaAcrescimo1)},
                  {"conta_acrescimo2", Nulo(c.contaAcrescimo2)}, {"conta_desconto1", Nulo(c.contaDesconto1)},
                  {"conta_desconto2", Nulo(c.contaDesconto2)}});
+    if (!c.vinculo) {
+        transacao.Commit();
+        return 0;
+    }
     const qint64 chave =
         ks::Valor(QStringLiteral("INSERT INTO korva_fin.credito_identificado_cheque"
                                  " (id_credito_identificado_cheque, sequencial_credito_indefinido, sequencial_cheque_pre,"
@@ -118,6 +180,30 @@ bool ExcluiChequeIdentificado(qint64 idCreditoIdentificadoCheque)
                  {"cheque", q->FieldByName(QStringLiteral("SEQUENCIAL_CHEQUE_PRE"))->Value()}});
     transacao.Commit();
     return true;
+}
+
+void AlteraContasChequeIdentificado(qint64 movimento, qint64 cheque, const std::array<std::optional<qint64>, 4>& contas)
+{
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    ks::Executa(QStringLiteral(R"SQL(/*PRG # 6697*/
+UPDATE korva_fin.movimento_cheque_pre
+   SET conta_acrescimo1 = :ca1, conta_acrescimo2 = :ca2, conta_desconto1 = :cd1, conta_desconto2 = :cd2
+ WHERE sequencial_movimento_bancario = :movimento AND sequencial_cheque_pre = :cheque)SQL"),
+                {{"ca1", Nulo(contas[0])}, {"ca2", Nulo(contas[1])}, {"cd1", Nulo(contas[2])}, {"cd2", Nulo(contas[3])},
+                 {"movimento", movimento}, {"cheque", cheque}});
+    transacao.Commit();
+}
+
+std::unique_ptr<platform::db::Query> ChequeNaLinha(qint64 cheque)
+{
+    return ks::Abre(QStringLiteral(R"SQL(/*PRG # 6697*/
+SELECT p.numero_cheque, p.codigo_cliente || ' - ' || coalesce(c.razao_social, '') cliente,
+       p.data_vencimento vencimento, p.valor, korva.agora()::date data_dia,
+       pkg_cheque_pre.valor_aberto(p.sequencial_cheque_pre, korva.agora()::date) valor_aberto_dia
+  FROM korva_fin.cheque_pre p
+  LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = p.codigo_cliente
+ WHERE p.sequencial_cheque_pre = :cheque)SQL"),
+                    {{"cheque", cheque}});
 }
 
 std::optional<QDate> UltimaDataMovimentoCheque(qint64 cheque)

@@ -6,6 +6,10 @@
 #include <QDate>
 #include <QString>
 
+#include "platform/db/Query.h"
+
+#include <array>
+#include <memory>
 #include <optional>
 
 // The statements of a cheque that identifies (part of) an unidentified
@@ -22,9 +26,28 @@ struct ChequeLocalizado {
     qint64 cheque = 0;
     bool mesmaMoeda = true;  // the cheque's currency is the credit's account's
 };
-// An open cheque of a company the login may use, by its key as typed (bound;
-// a key that is no number finds nothing).
-std::optional<ChequeLocalizado> LocalizaCheque(const QString& chave, qint64 credito);
+// How the cheques tab's search text names a cheque ("&Critério").
+enum class CriterioCheque { Chave = 0, Numero = 1, CodigoBarra = 2 };
+struct PesquisaCheque {
+    CriterioCheque criterio = CriterioCheque::Chave;
+    QString texto;
+    QString banco, agencia, conta;  // "Numero Cheque" only
+};
+// An open cheque of a company the login may use: by its key, by its number
+// in the bank, agency and account typed, or by its bar code; the first one.
+// Every typed value is bound; a key, number or bank that is no number finds
+// nothing.
+std::optional<ChequeLocalizado> LocalizaCheque(const PesquisaCheque& pesquisa, qint64 credito);
+
+// The cheque lookup of the cheques tab: open cheques in the credit account's
+// currency (:credito), with their open and updated values at the credit's
+// date; word search on the number.
+QString TextoPesquisaChequesCredito();
+// What the search edits take of a chosen cheque.
+struct ChequeEscolhido {
+    QString numero, codigoBarra, banco, agencia, conta;
+};
+ChequeEscolhido LeChequeEscolhido(qint64 cheque);
 
 struct ChequeNaDataDoCredito {
     ChequeAIdentificar valores;  // open and updated at the credit's date
@@ -39,11 +62,21 @@ struct ChequeIdentificado {
     QDate data;
     ValoresChequeIdentificado valores;
     std::optional<qint64> contaAcrescimo1, contaAcrescimo2, contaDesconto1, contaDesconto2;
+    // The link row too (the movement alone when the caller links it).
+    bool vinculo = true;
 };
-// The cheque's movement and its link to the credit, in one transaction. The link's key.
+// The cheque's movement and its link to the credit, in one transaction. The
+// link's key (0 without the link).
 qint64 GravaChequeIdentificado(const ChequeIdentificado& c);
 // The link and the cheque's movement on the credit's bank movement, together.
 bool ExcluiChequeIdentificado(qint64 idCreditoIdentificadoCheque);
+
+// The four ledger account keys of a cheque's movement on a credit.
+void AlteraContasChequeIdentificado(qint64 movimento, qint64 cheque, const std::array<std::optional<qint64>, 4>& contas);
+
+// What a new row of the cheques list shows of the cheque, in columns named
+// as the list's.
+std::unique_ptr<platform::db::Query> ChequeNaLinha(qint64 cheque);
 
 // The latest day the cheque was moved; none without movements.
 std::optional<QDate> UltimaDataMovimentoCheque(qint64 cheque);

@@ -44,19 +44,35 @@ SELECT coalesce((SELECT sum(r.valor_liquido) FROM korva_fin.recebimento_titulo r
 
 QString TextoTitulosIdentificados()
 {
+    // The receipt's values and accounts (codes and their numbers) are what
+    // the title dialog edits; the open values are the title's at the receipt's date.
     return QStringLiteral(R"SQL(/*PRG # 6359*/
 SELECT r.sequencial_recebimento_titulo id_recebimento_titulo, ci.id_credito_identificado,
        t.sequencial_titulo_receber, t.numero_titulo, e.codigo_especie, t.codigo_cliente,
        left(cl.razao_social, 40) favorecido, t.codigo_cedente, ce.nome_fantazia nome_fantasia_cedente,
        r.valor_bruto, coalesce(r.acrescimo1, 0) + coalesce(r.acrescimo2, 0) acrescimos,
        coalesce(r.desconto1, 0) + coalesce(r.desconto2, 0) descontos, r.valor_liquido,
-       o.id_ordem_venda, o.numero_referencia_frigorifico, o.numero_referencia_cliente
+       o.id_ordem_venda, o.numero_referencia_frigorifico, o.numero_referencia_cliente,
+       r.acrescimo1, r.acrescimo2, r.desconto1, r.desconto2,
+       r.conta_acrescimo1, r.conta_acrescimo2, r.conta_desconto1, r.conta_desconto2,
+       ca1.conta conta_ca1, ca2.conta conta_ca2, cd1.conta conta_cd1, cd2.conta conta_cd2,
+       ca1.descricao descricao_conta_ca1, ca2.descricao descricao_conta_ca2,
+       cd1.descricao descricao_conta_cd1, cd2.descricao descricao_conta_cd2,
+       t.codigo_cliente || ' - ' || coalesce(cl.razao_social, '') cliente, t.data_vencimento, t.valor,
+       r.data, r.data data_base, korva.agora()::date data_dia,
+       pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, r.data::date) valor_aberto,
+       pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, korva.agora()::date) valor_aberto_dia,
+       r.valor_cotacao, t.codigo_indice, r.sequencial_movimento_bancario, r.codigo_tipo_baixa
   FROM korva_fin.recebimento_titulo r
   JOIN korva_fin.credito_identificado ci ON ci.id_recebimento_titulo = r.sequencial_recebimento_titulo
   JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
   LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
   LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = t.codigo_cliente
   LEFT JOIN korva_fin.cliente ce ON ce.codigo_cliente = t.codigo_cedente
+  LEFT JOIN korva_fis.conta_contabil ca1 ON ca1.codigo_conta_contabil = r.conta_acrescimo1
+  LEFT JOIN korva_fis.conta_contabil ca2 ON ca2.codigo_conta_contabil = r.conta_acrescimo2
+  LEFT JOIN korva_fis.conta_contabil cd1 ON cd1.codigo_conta_contabil = r.conta_desconto1
+  LEFT JOIN korva_fis.conta_contabil cd2 ON cd2.codigo_conta_contabil = r.conta_desconto2
   -- The title's sales order, the latest when its note's containers reach more than one.
   LEFT JOIN LATERAL (
        SELECT ov.id_ordem_venda, ov.numero_referencia_frigorifico, ov.numero_referencia_cliente
@@ -84,14 +100,32 @@ std::optional<qint64> RetornaMovimentoBancarioCredito(qint64 credito)
 
 QString TextoChequesIdentificados()
 {
-    return QStringLiteral(R"SQL(/*PRG # 6359*/
+    // The movement's values and accounts are what the cheque dialog edits;
+    // the open values are the cheque's at the movement's date.
+    return QStringLiteral(R"SQL(/*PRG # 6697*/
 SELECT cc.id_credito_identificado_cheque, cc.sequencial_cheque_pre, p.numero_cheque, cc.valor_liquido,
        coalesce(mc.valor_bruto, p.valor) valor_bruto, mc.acrescimo1, mc.acrescimo2, mc.desconto1, mc.desconto2,
-       mc.data
+       mc.data, coalesce(mc.sequencial_movimento_bancario, cc.sequencial_movimento_bancario) sequencial_movimento_bancario,
+       mc.codigo_tipo_baixa, mc.tipo,
+       coalesce(mc.acrescimo1, 0) + coalesce(mc.acrescimo2, 0) acrescimos,
+       coalesce(mc.desconto1, 0) + coalesce(mc.desconto2, 0) descontos,
+       mc.conta_acrescimo1, mc.conta_acrescimo2, mc.conta_desconto1, mc.conta_desconto2,
+       ca1.conta conta_ca1, ca2.conta conta_ca2, cd1.conta conta_cd1, cd2.conta conta_cd2,
+       ca1.descricao descricao_conta_ca1, ca2.descricao descricao_conta_ca2,
+       cd1.descricao descricao_conta_cd1, cd2.descricao descricao_conta_cd2,
+       p.codigo_cliente || ' - ' || coalesce(cl.razao_social, '') cliente, CAST(NULL AS varchar) codigo_especie,
+       p.data_vencimento vencimento, p.valor, korva.agora()::date data_dia,
+       pkg_cheque_pre.valor_aberto(p.sequencial_cheque_pre, mc.data) valor_aberto,
+       pkg_cheque_pre.valor_aberto(p.sequencial_cheque_pre, korva.agora()::date) valor_aberto_dia
   FROM korva_fin.credito_identificado_cheque cc
   LEFT JOIN korva_fin.cheque_pre p ON p.sequencial_cheque_pre = cc.sequencial_cheque_pre
+  LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = p.codigo_cliente
   LEFT JOIN korva_fin.movimento_cheque_pre mc ON mc.sequencial_movimento_bancario = cc.sequencial_movimento_bancario
                                              AND mc.sequencial_cheque_pre = cc.sequencial_cheque_pre
+  LEFT JOIN korva_fis.conta_contabil ca1 ON ca1.codigo_conta_contabil = mc.conta_acrescimo1
+  LEFT JOIN korva_fis.conta_contabil ca2 ON ca2.codigo_conta_contabil = mc.conta_acrescimo2
+  LEFT JOIN korva_fis.conta_contabil cd1 ON cd1.codigo_conta_contabil = mc.conta_desconto1
+  LEFT JOIN korva_fis.conta_contabil cd2 ON cd2.codigo_conta_contabil = mc.conta_desconto2
  WHERE cc.sequencial_credito_indefinido = :credito
  ORDER BY cc.id_credito_identificado_cheque)SQL");
 }
@@ -176,28 +210,6 @@ QString DescricaoTipoBaixaBancaria(const std::optional<qint64>& codigo)
         .toString();
 }
 
-std::optional<TituloAIdentificar> TituloAberto(qint64 chave, const QDate& data)
-{
-    auto q = ks::Abre(QStringLiteral(R"SQL(/*PRG # 6359*/
-SELECT t.sequencial_titulo_receber, coalesce(t.codigo_cliente, 0) codigo_cliente,
-       coalesce(t.codigo_cedente, 0) codigo_cedente,
-       coalesce(pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, CAST(:data AS date)), 0) aberto,
-       coalesce(pkg_titulo_receber.valor_atualizado(t.sequencial_titulo_receber, CAST(:data AS timestamp)), 0) atualizado
-  FROM korva_fin.titulo_receber t
- WHERE t.sequencial_titulo_receber = :chave AND t.data_baixa IS NULL
-   AND t.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas))SQL"),
-                      {{"chave", chave}, {"data", data}});
-    if (q->Eof())
-        return std::nullopt;
-    TituloAIdentificar t;
-    t.titulo = q->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt();
-    t.cliente = q->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
-    t.cedente = q->FieldByName(QStringLiteral("CODIGO_CEDENTE"))->AsLargeInt();
-    t.aberto = q->FieldByName(QStringLiteral("ABERTO"))->AsDecimal();
-    t.atualizado = q->FieldByName(QStringLiteral("ATUALIZADO"))->AsDecimal();
-    return t;
-}
-
 std::pair<qint64, qint64> ClienteECedente(qint64 chave)
 {
     auto q = ks::Abre(QStringLiteral("SELECT coalesce(codigo_cliente, 0) c, coalesce(codigo_cedente, 0) d"
@@ -207,32 +219,6 @@ std::pair<qint64, qint64> ClienteECedente(qint64 chave)
     if (q->Eof())
         return {0, 0};
     return {q->FieldByName(QStringLiteral("C"))->AsLargeInt(), q->FieldByName(QStringLiteral("D"))->AsLargeInt()};
-}
-
-qint64 IdentificaTitulo(const IdentificacaoTitulo& i)
-{
-    platform::db::Transaction transacao(korva::BancoCompartilhado());
-    korva::registros::RecebimentoTitulo r;
-    r.sequencialTituloReceber = i.titulo.titulo;
-    r.sequencialMovimentoBancario = i.movimento;
-    r.codigoTipoBaixa = i.tipoBaixa;
-    r.moedaRecebimento = i.moeda;
-    r.data = i.data;
-    r.valorBruto = i.titulo.aberto;
-    r.valorLiquido = i.titulo.atualizado;
-    // The net is always the updated value: what differs from the open one is
-    // a surcharge (late) or a discount.
-    if (i.titulo.atualizado > i.titulo.aberto)
-        r.acrescimo1 = i.titulo.atualizado - i.titulo.aberto;
-    else
-        r.desconto1 = i.titulo.aberto - i.titulo.atualizado;
-    const qint64 recebimento = korva::registros::InsereRecebimentoTitulo(transacao, r);
-    ks::Executa(QStringLiteral("INSERT INTO korva_fin.credito_identificado"
-                               " (id_credito_identificado, sequencial_credito_indefinido, id_recebimento_titulo)"
-                               " VALUES (nextval('korva_fin.sq_credito_identificado'), :credito, :recebimento)"),
-                {{"credito", i.credito}, {"recebimento", recebimento}});
-    transacao.Commit();
-    return recebimento;
 }
 
 bool DataIdentificacaoNaEntrada(qint64 credito)

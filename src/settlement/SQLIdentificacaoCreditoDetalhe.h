@@ -55,26 +55,8 @@ HistoricoCredito HistoricoSemTransferencia(const std::optional<qint64>& codigo);
 // Only a bank settlement type of receivables.
 QString DescricaoTipoBaixaBancaria(const std::optional<qint64>& codigo);
 
-// An open title of a company the login may use, by its key, with what it is
-// worth at the identification date.
-struct TituloAIdentificar {
-    qint64 titulo = 0, cliente = 0, cedente = 0;
-    platform::Decimal aberto, atualizado;
-};
-std::optional<TituloAIdentificar> TituloAberto(qint64 chave, const QDate& data);
 // Client and assignor of the title a key names (0 when none).
 std::pair<qint64, qint64> ClienteECedente(qint64 chave);
-
-// The quick identification of a title: its receipt on the credit's movement
-// (gross the open value, net the updated one, the difference a surcharge or a
-// discount) and the link row, in one transaction. The receipt's key.
-struct IdentificacaoTitulo {
-    qint64 credito = 0, movimento = 0;
-    std::optional<qint64> tipoBaixa, moeda;
-    QDate data;
-    TituloAIdentificar titulo;
-};
-qint64 IdentificaTitulo(const IdentificacaoTitulo& i);
 
 // The financial parameters of the credit's company fix the identification
 // date at the credit's own ('E'); no row counts as not.

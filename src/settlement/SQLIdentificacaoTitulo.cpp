@@ -134,12 +134,27 @@ qint64 GravaRecebimentoIdentificado(const RecebimentoIdentificado& i)
     r.contaDesconto1 = i.contas[2];
     r.contaDesconto2 = i.contas[3];
     const qint64 recebimento = korva::registros::InsereRecebimentoTitulo(transacao, r);
-    ks::Executa(QStringLiteral("INSERT INTO korva_fin.credito_identificado"
+    if (i.vinculo)
+        ks::Executa(QStringLiteral("INSERT INTO korva_fin.credito_identificado"
                                " (id_credito_identificado, sequencial_credito_indefinido, id_recebimento_titulo)"
                                " VALUES (nextval('korva_fin.sq_credito_identificado'), :credito, :recebimento)"),
                 {{"credito", i.credito}, {"recebimento", recebimento}});
     transacao.Commit();
     return recebimento;
+}
+
+std::unique_ptr<platform::db::Query> TituloNaLinha(qint64 titulo)
+{
+    return ks::Abre(QStringLiteral(R"SQL(/*PRG # 6362*/
+SELECT t.sequencial_titulo_receber, t.numero_titulo, e.codigo_especie, t.codigo_cliente,
+       t.codigo_cliente || ' - ' || coalesce(cl.razao_social, '') cliente, left(cl.razao_social, 40) favorecido,
+       t.data_vencimento, t.valor, t.codigo_indice, korva.agora()::date data_dia,
+       pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, korva.agora()::date) valor_aberto_dia
+  FROM korva_fin.titulo_receber t
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+  LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = t.codigo_cliente
+ WHERE t.sequencial_titulo_receber = :titulo)SQL"),
+                    {{"titulo", titulo}});
 }
 
 bool ContaMoedaInternacional()
@@ -294,6 +309,44 @@ SELECT coalesce(c.ativa, 0) ativa, pkg_conta_contabil.possui_filhos(c.codigo_con
             return r;
         }
         r.contas[static_cast<std::size_t>(i)] = conta;
+    }
+    return r;
+}
+
+}  // namespace korva::liquidacao::credito::sql
+
+namespace korva::liquidacao::credito::sql {
+
+ContasRecebimento CodigosDasContas(qint64 empresa, const std::array<QString, 4>& numeros)
+{
+    static const char* const kNomes[] = {"acréscimo 1", "acréscimo 2", "desconto 1", "desconto 2"};
+    ContasRecebimento r;
+    for (std::size_t i = 0; i < numeros.size(); ++i) {
+        const QString numero = numeros[i].trimmed();
+        bool ehNumero = false;
+        const qint64 valor = numero.toLongLong(&ehNumero);
+        if (numero.isEmpty() || (ehNumero && valor == 0))
+            continue;
+        auto c = ks::Abre(QStringLiteral(R"SQL(/*PRG # 6362*/
+SELECT c.codigo_conta_contabil, coalesce(c.ativa, 0) ativa,
+       pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) filhos
+  FROM korva_fis.conta_contabil c
+ WHERE c.conta = CAST(:numero AS varchar)
+   AND (c.codigo_empresa = :empresa
+        OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
+                                 WHERE f.codigo_empresa_filial = :empresa))
+ ORDER BY c.codigo_conta_contabil LIMIT 1)SQL"),
+                          {{"numero", numero}, {"empresa", empresa}});
+        const QString nome = QString::fromUtf8(kNomes[i]);
+        if (!c->Eof() && c->FieldByName(QStringLiteral("FILHOS"))->AsInteger() > 0) {
+            r.recusa = QStringLiteral("A conta %1 não é do último nível !").arg(nome);
+            return r;
+        }
+        if (c->Eof() || c->FieldByName(QStringLiteral("ATIVA"))->AsInteger() == 0) {
+            r.recusa = QStringLiteral("A conta %1 não está ativa !").arg(nome);
+            return r;
+        }
+        r.contas[i] = c->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))->AsLargeInt();
     }
     return r;
 }

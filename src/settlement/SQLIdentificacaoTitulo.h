@@ -5,7 +5,10 @@
 #include <QDate>
 #include <QString>
 
+#include "platform/db/Query.h"
+
 #include <array>
+#include <memory>
 #include <optional>
 
 // What the titles of a credit identification read and write.
@@ -44,10 +47,16 @@ struct RecebimentoIdentificado {
     std::array<std::optional<qint64>, 4> contas;  // surcharges 1, 2, discounts 1, 2
     std::optional<platform::Decimal> cotacao;
     bool gravaMoeda = false;
+    // The link row too (the receipt alone when the caller links it).
+    bool vinculo = true;
     QDate data;
     ValoresRecebimento valores;
 };
 qint64 GravaRecebimentoIdentificado(const RecebimentoIdentificado& r);
+
+// What a new row of the titles list shows of the title, in columns named as
+// the list's.
+std::unique_ptr<platform::db::Query> TituloNaLinha(qint64 titulo);
 
 // korva.config_korva asks for the currency row of every received title.
 bool ContaMoedaInternacional();
@@ -90,5 +99,11 @@ struct ContasRecebimento {
     QString recusa;  // empty: accepted
 };
 ContasRecebimento ContasDoRecebimento(qint64 empresa, const ValoresRecebimento& valores);
+
+// The account keys of the four account numbers a dialog holds (surcharges 1,
+// 2, discounts 1, 2): an empty or zero number gives none; a number that is
+// not a leaf, is inactive or is not of the company (or of the company whose
+// branch it is) is refused with its message. A number is bound, never pasted.
+ContasRecebimento CodigosDasContas(qint64 empresa, const std::array<QString, 4>& numeros);
 
 }  // namespace korva::liquidacao::credito::sql

@@ -1,20 +1,17 @@
 #include "src/settlement/U_DataMovimentoCheque.h"
 
 #include "platform/ui/data/DateEdit.h"
+#include "src/foundation/forms/MolduraToolBar.h"
 
-#include <QFormLayout>
-#include <QWidget>
+#include "ui_U_DataMovimentoCheque.h"
 
 TF_DataMovimentoCheque::TF_DataMovimentoCheque(QObject* owner) : TFilter(owner)
 {
     SetName(QStringLiteral("F_DataMovimentoCheque"));
     SetCaption(QStringLiteral("Detalhes Identificação Crédito Cheques"));
-    auto* corpo = new QWidget(this);
-    auto* form = new QFormLayout(corpo);
-    e_Data = new platform::ui::DateEdit(corpo);
-    e_Data->setObjectName(QStringLiteral("e_Data"));
-    form->addRow(QStringLiteral("Data"), e_Data);
-    Layout()->addWidget(corpo);
+    Ui::TF_DataMovimentoCheque ui;
+    MontaCorpo(*this, ui);
+    e_Data = ui.e_Data;
 }
 
 void TF_DataMovimentoCheque::FormShow()

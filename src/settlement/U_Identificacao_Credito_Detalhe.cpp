@@ -24,10 +24,15 @@
 #include "src/settlement/SQLChequeIdentificado.h"
 #include "src/settlement/U_Identificacao_Credito.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
+#include "src/settlement/U_Identificacao_Credito_Cheque.h"
+#include "src/settlement/U_Identificacao_Credito_Titulo.h"
+#include "src/settlement/SQLLiquidacaoTituloModifica.h"
 
 #include "ui_U_Identificacao_Credito_Detalhe.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -131,12 +136,38 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     b_Historico = ui_->b_Historico;
     b_Especie = ui_->b_Especie;
     b_TipoBaixa = ui_->b_TipoBaixa;
+    cbCriterioCheque = ui_->cbCriterioCheque;
+    edBancoCheque = ui_->edBancoCheque;
+    edAgenciaCheque = ui_->edAgenciaCheque;
+    edContaCheque = ui_->edContaCheque;
+    B_BaixarDetalhes = ui_->B_BaixarDetalhes;
+    B_ModificaTitulo = ui_->B_ModificaTitulo;
+    B_BaixarChequeDetalhes = ui_->B_BaixarChequeDetalhes;
+    B_ModificaCheque = ui_->B_ModificaCheque;
+    b_PesquisaTitulo = ui_->b_PesquisaTitulo;
+    b_PesquisaCheque = ui_->b_PesquisaCheque;
 
     for (platform::db::Query* q : {&Q_Titulo, &Q_Cheque, &Q_DevolucaoCredito})
         q->SetDatabase(&Data_Base());
     Q_Titulo.SQL().SetText(sql::TextoTitulosIdentificados());
     Q_Cheque.SQL().SetText(sql::TextoChequesIdentificados());
     Q_DevolucaoCredito.SQL().SetText(sql::TextoDevolucoesCredito());
+    // The dialogs edit the lists' rows in the cache; their saves write them.
+    for (platform::db::Query* q : {&Q_Titulo, &Q_Cheque}) {
+        q->SetCachedUpdates(true);
+        q->AfterInsert = [this](platform::db::DataSet&) {
+            if (preencheNovaLinha_)
+                preencheNovaLinha_();
+        };
+    }
+    Q_Titulo.BeforePost = [this](platform::db::DataSet&) { AntesDeGravarLinha(Q_Titulo, true); };
+    Q_Cheque.BeforePost = [this](platform::db::DataSet&) { AntesDeGravarLinha(Q_Cheque, false); };
+    for (platform::db::Query* q : {&Q_Titulo, &Q_Cheque})
+        q->AfterPost = [this](platform::db::DataSet&) { HabilitaCamposInsercao(); };
+    F_Titulo = std::make_unique<TF_Identificacao_Credito_Titulo>(this);
+    F_Titulo->Vincula(DS_Titulo);
+    F_Cheque = std::make_unique<TF_Identificacao_Credito_Cheque>(this);
+    F_Cheque->Vincula(DS_Cheque);
     Q_Titulo.AfterOpen = [this](platform::db::DataSet&) {
         for (const char* c : {"VALOR_BRUTO", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
             Q_Titulo.FieldByName(QLatin1String(c))->DisplayFormat = QStringLiteral("##,###,##0.00");
@@ -172,10 +203,70 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
     On(ui_->DBEditHistorico, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe::e_HistoricoExit);
     On(ui_->DBEditTipoBaixa, &QLineEdit::editingFinished, this, &TF_Identificacao_Credito_Detalhe::e_TipoBaixaExit);
     On(B_Baixar, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_BaixarClick);
-    On(edPesquisaTitulo, &QLineEdit::textChanged, [this] { B_Baixar->setEnabled(!edPesquisaTitulo->text().isEmpty()); });
+    On(B_BaixarDetalhes, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_BaixarDetalhesClick);
+    On(B_ModificaTitulo, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ModificaTituloClick);
+    On(b_PesquisaTitulo, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe::b_PesquisaTituloClick);
+    // The grids' double click and menus act only while their button may (never in a view-only credit).
+    On(grdTitulos, &QAbstractItemView::doubleClicked, [this] {
+        if (B_ModificaTitulo->isEnabled())
+            B_ModificaTituloClick();
+    });
+    On(edPesquisaTitulo, &QLineEdit::textChanged, [this] {
+        B_Baixar->setEnabled(!edPesquisaTitulo->text().isEmpty());
+        B_BaixarDetalhes->setEnabled(!edPesquisaTitulo->text().isEmpty());
+    });
     On(B_ExcluiTitulo, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiTituloClick);
     On(B_BaixarCheque, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_BaixarChequeClick);
-    On(edPesquisaCheque, &QLineEdit::textChanged, [this] { B_BaixarCheque->setEnabled(!edPesquisaCheque->text().isEmpty()); });
+    On(B_BaixarChequeDetalhes, &QPushButton::clicked, this,
+       &TF_Identificacao_Credito_Detalhe::B_BaixarChequeDetalhesClick);
+    On(B_ModificaCheque, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ModificaChequeClick);
+    On(b_PesquisaCheque, &QToolButton::clicked, this, &TF_Identificacao_Credito_Detalhe::b_PesquisaChequeClick);
+    On(grdCheques, &QAbstractItemView::doubleClicked, [this] {
+        if (B_ModificaCheque->isEnabled())
+            B_ModificaChequeClick();
+    });
+    On(cbCriterioCheque, qOverload<int>(&QComboBox::currentIndexChanged), this,
+       &TF_Identificacao_Credito_Detalhe::CriterioChequeMudou);
+    On(edPesquisaCheque, &QLineEdit::textChanged, [this] {
+        B_BaixarCheque->setEnabled(!edPesquisaCheque->text().isEmpty());
+        B_BaixarChequeDetalhes->setEnabled(!edPesquisaCheque->text().isEmpty());
+    });
+    CriterioChequeMudou();
+    // The grids' and the search edit's menus.
+    auto menu = [this](QWidget* alvo, std::initializer_list<std::tuple<QString, QKeySequence, std::function<void()>>> itens) {
+        auto* m = new QMenu(alvo);
+        for (const auto& [texto, atalho, acao] : itens) {
+            auto* item = new QAction(texto, alvo);
+            item->setShortcut(atalho);
+            item->setShortcutContext(Qt::WidgetShortcut);
+            alvo->addAction(item);
+            m->addAction(item);
+            if (acao)
+                On(item, &QAction::triggered, [acao = acao] { acao(); });
+        }
+        alvo->setContextMenuPolicy(Qt::CustomContextMenu);
+        On(alvo, &QWidget::customContextMenuRequested, [m, alvo](const QPoint& p) { m->popup(alvo->mapToGlobal(p)); });
+    };
+    menu(edPesquisaTitulo, {{QStringLiteral("Baixar (&Detalhes)"), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                             [this] {
+                                 if (B_BaixarDetalhes->isEnabled())
+                                     B_BaixarDetalhesClick();
+                             }}});
+    menu(grdTitulos, {{QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return),
+                       [this] {
+                           if (B_ModificaTitulo->isEnabled())
+                               B_ModificaTituloClick();
+                       }},
+                      {QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] {
+                           if (B_ExcluiTitulo->isEnabled())
+                               B_ExcluiTituloClick();
+                       }}});
+    // The cheque grid's "&Modifica" is bound to nothing: it does nothing.
+    menu(grdCheques, {{QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return), {}},
+                      {QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] {
+                           if (B_ExcluiCheque->isEnabled())
+                               B_ExcluiChequeClick();
+                       }}});
     On(B_ExcluiCheque, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiChequeClick);
     On(B_AdicionaDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_AdicionaDevolucaoClick);
     On(B_ExcluiDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiDevolucaoClick);
@@ -195,20 +286,15 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
             platform::ui::RunGuarded(this, [&] { (this->*alvo.second)(); });
             return true;
         });
-    // F3 in the title search: the title lookup, by the credit's customer.
-    new platform::ui::EventHandler(edPesquisaTitulo, QEvent::KeyPress, [this](QEvent& e) {
-        if (static_cast<QKeyEvent&>(e).key() != Qt::Key_F3 || !MainTable || !MainTable->Active())
-            return false;
-        platform::ui::RunGuarded(this, [&] {
-            PesquisaTituloDoCredito(
-                *edPesquisaTitulo,
-                ClienteDaPesquisaTitulos(
-                    ui_->rbAdiantamento->isChecked(), Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))),
-                    MainTable->FieldByName(QStringLiteral("CLIENTE_PRIMEIRA_IDENTIFICACAO"))->AsLargeInt()),
-                ColunaDaPesquisaPeloCriterio(static_cast<CriterioTitulo>(ui_->cbCriterioTitulo->currentIndex())));
+    // F3 in the searches: their lookups.
+    for (auto [campo, pesquisa] : {std::pair{edPesquisaTitulo, &TF_Identificacao_Credito_Detalhe::b_PesquisaTituloClick},
+                                   std::pair{edPesquisaCheque, &TF_Identificacao_Credito_Detalhe::b_PesquisaChequeClick}})
+        new platform::ui::EventHandler(campo, QEvent::KeyPress, [this, pesquisa = pesquisa](QEvent& e) {
+            if (static_cast<QKeyEvent&>(e).key() != Qt::Key_F3 || !MainTable || !MainTable->Active())
+                return false;
+            platform::ui::RunGuarded(this, [&] { (this->*pesquisa)(); });
+            return true;
         });
-        return true;
-    });
 }
 
 TF_Identificacao_Credito_Detalhe::~TF_Identificacao_Credito_Detalhe() = default;
@@ -274,8 +360,12 @@ void TF_Identificacao_Credito_Detalhe::AbaMudou(int)
 {
     if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
         return;
-    if (pcIdentificacao->currentWidget() == ui_->tsCheques)
+    if (pcIdentificacao->currentWidget() == ui_->tsCheques) {
+        cbCriterioCheque->setCurrentIndex(0);
+        CriterioChequeMudou();
+        cbCriterioCheque->setFocus();
         AbreCheques();
+    }
     else if (pcIdentificacao->currentWidget() == ui_->tsDevolucoes)
         AbreDevolucoes();
     else
@@ -700,7 +790,7 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarChequeClick()
     const QString texto = edPesquisaCheque->text().trimmed();
     if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
         return;
-    const auto cheque = LocalizaChequeDoCredito(texto, Credito());
+    const auto cheque = LocalizaChequeDoCredito(PesquisaDoCheque(), Credito());
     if (!cheque) {
         edPesquisaCheque->clear();
         edPesquisaCheque->setFocus();
@@ -791,4 +881,341 @@ void TF_Identificacao_Credito_Detalhe::MostraSomenteLeitura(platform::db::Query&
         a->setEnabled(false);
     }
     ConsultaRegistro(creditos);
+}
+
+namespace {
+
+// The columns of `origem` the new row shares by name.
+void CopiaCampos(const platform::db::Query& origem, platform::db::Query& linha)
+{
+    if (origem.Eof())
+        return;
+    for (int i = 0; i < origem.FieldCount(); ++i)
+        if (platform::db::Field* f = linha.FindField(origem.Fields(i)->FieldName()))
+            f->SetValue(origem.Fields(i)->Value());
+}
+
+void DefineValor(platform::db::Query& linha, const char* campo, const Decimal& valor)
+{
+    linha.FieldByName(QLatin1String(campo))->SetAsDecimal(valor);
+}
+
+const char* const kNumerosContas[4] = {"CONTA_CA1", "CONTA_CA2", "CONTA_CD1", "CONTA_CD2"};
+const char* const kCodigosContas[4] = {"CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"};
+
+}  // namespace
+
+void TF_Identificacao_Credito_Detalhe::PreparaDialogo(TF_Identificacao_Credito_Valores& dialogo)
+{
+    dialogo.Credito = Credito();
+    dialogo.v_codigo_empresa = sql::ContaDoCreditoIndefinido(Credito()).empresa;
+}
+
+void TF_Identificacao_Credito_Detalhe::AntesDeGravarLinha(platform::db::Query& linha, bool titulo)
+{
+    std::array<QString, 4> numeros;
+    for (std::size_t i = 0; i < 4; ++i)
+        numeros[i] = linha.FieldByName(QLatin1String(kNumerosContas[i]))->AsString();
+    const sql::ContasRecebimento contas =
+        sql::CodigosDasContas(sql::ContaDoCreditoIndefinido(Credito()).empresa, numeros);
+    if (!contas.recusa.isEmpty()) {
+        platform::ui::MessageDlg(contas.recusa, platform::ui::mtError, {platform::ui::mbOK});
+        platform::Abort();
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        platform::db::Field* f = linha.FieldByName(QLatin1String(kCodigosContas[i]));
+        if (contas.contas[i])
+            f->SetValue(*contas.contas[i]);
+        else if (!f->IsNull())
+            f->Clear();
+    }
+    const auto valor = [&](const char* campo) {
+        const platform::db::Field* f = linha.FieldByName(QLatin1String(campo));
+        return f->IsNull() ? Decimal() : f->AsDecimal();
+    };
+    DefineValor(linha, "ACRESCIMOS", valor("ACRESCIMO1") + valor("ACRESCIMO2"));
+    DefineValor(linha, "DESCONTOS", valor("DESCONTO1") + valor("DESCONTO2"));
+    // Only a new row adds to the identified total; a changed one is already in it.
+    if (linha.State() == DataSetState::Insert && ValidaTotalCredito(valor("VALOR_LIQUIDO"))) {
+        CalculaValorTotal();
+        platform::Abort();
+    }
+    if (titulo && baixa_detalhes == 1) {
+        F_Titulo->Atualiza_Valor();
+        if (F_Titulo->New_ValorBruto > F_Titulo->Old_ValorBruto) {
+            platform::ui::MessageDlg(QStringLiteral("Total de Valor Bruto maior que Valor do Título!"),
+                                     platform::ui::mtError, {platform::ui::mbOK});
+            platform::Abort();
+        }
+    }
+}
+
+void TF_Identificacao_Credito_Detalhe::b_PesquisaTituloClick()
+{
+    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    edPesquisaTitulo->setFocus();
+    PesquisaTituloDoCredito(
+        *edPesquisaTitulo,
+        ClienteDaPesquisaTitulos(ui_->rbAdiantamento->isChecked(),
+                                 Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))),
+                                 MainTable->FieldByName(QStringLiteral("CLIENTE_PRIMEIRA_IDENTIFICACAO"))->AsLargeInt()),
+        ColunaDaPesquisaPeloCriterio(static_cast<CriterioTitulo>(ui_->cbCriterioTitulo->currentIndex())));
+}
+
+void TF_Identificacao_Credito_Detalhe::B_BaixarDetalhesClick()
+{
+    const QString texto = edPesquisaTitulo->text().trimmed();
+    if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    GravaCreditoAntesDaLinha();
+    const auto inexistente = [this] {
+        edPesquisaTitulo->clear();
+        RecusaPesquisa(QStringLiteral("Título receber inexistente nesta empresa!"));
+    };
+    const auto encontrado =
+        sql::TituloPeloCriterio(static_cast<CriterioTitulo>(ui_->cbCriterioTitulo->currentIndex()), texto);
+    if (!encontrado)
+        inexistente();
+    const qint64 chave = *encontrado;
+    if (sql::SituacaoAprovacaoTitulo(chave, sql::ContaDoCreditoIndefinido(Credito()).empresa) != QLatin1String("A"))
+        RecusaPesquisa(QStringLiteral("Atenção! Não é permitdo incluir Títulos a Receber originados de Notas de Saída "
+                                      "não autorizada!"));
+    const QString cliente = ui_->DBEditCliente->text().trimmed();
+    if (!cliente.isEmpty()) {
+        korva::LimpaClausulaIn(2);
+        korva::InsereClausulaIn(2, chave);
+        if (!sql::ClienteTitulosAceitos(cliente.toLongLong(), sql::ChaveTitulo::Sequencial))
+            RecusaPesquisa(QStringLiteral("Atenção! Não é permitido informar títulos de clientes diferente do Cliente "
+                                          "informado na Identificação de Crédito ou que não pertençam a mesma rede!"));
+    }
+    CreditoAIdentificar c;
+    c.credito = Credito();
+    c.movimento = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->AsLargeInt();
+    c.tipoBaixa = Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")));
+    c.dataCredito = MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date();
+    c.dataIdentificacao = edDataIdentificacao->Date();
+    AcoesDaAba aba;
+    aba.recusa = [this](const QString& t) { RecusaPesquisa(t); };
+    aba.tituloInexistente = inexistente;
+    aba.confirma = Pergunta;
+    aba.ultrapassa = [this](const platform::Decimal& v) { return ValidaTotalCredito(v); };
+    const TituloPreparado p = PreparaTitulo(chave, c, aba);
+
+    PreparaDialogo(*F_Titulo);
+    const auto mostrado = sql::TituloNaLinha(p.recebimento.titulo);
+    const std::array<qint64, 4> padrao = korva::liquidacao::modifica::sql::LeParametros(p.empresa).contaPadrao;
+    preencheNovaLinha_ = [&] {
+        CopiaCampos(*mostrado, Q_Titulo);
+        const auto& v = p.recebimento.valores;
+        const Decimal montantes[4] = {v.acrescimo1, v.acrescimo2, v.desconto1, v.desconto2};
+        const char* const nomes[4] = {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"};
+        for (int i = 0; i < 4; ++i) {
+            DefineValor(Q_Titulo, nomes[i], montantes[i]);
+            if (!montantes[i].IsZero() && padrao[static_cast<std::size_t>(i)] != 0)
+                Q_Titulo.FieldByName(QLatin1String(kNumerosContas[i]))
+                    ->SetAsString(QString::number(padrao[static_cast<std::size_t>(i)]));
+        }
+        DefineValor(Q_Titulo, "VALOR_ABERTO", p.aberto);
+        DefineValor(Q_Titulo, "VALOR_BRUTO", v.bruto);
+        DefineValor(Q_Titulo, "VALOR_LIQUIDO", v.liquido);
+        const QDateTime data(p.recebimento.data, QTime(0, 0));
+        Q_Titulo.FieldByName(QStringLiteral("DATA"))->SetAsDateTime(data);
+        Q_Titulo.FieldByName(QStringLiteral("DATA_BASE"))->SetAsDateTime(data);
+        if (p.recebimento.cotacao)
+            DefineValor(Q_Titulo, "VALOR_COTACAO", *p.recebimento.cotacao);
+        Q_Titulo.FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->SetValue(c.movimento);
+        if (c.tipoBaixa)
+            Q_Titulo.FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA"))->SetValue(*c.tipoBaixa);
+    };
+    F_Titulo->Recebimento = p.recebimento;
+    F_Titulo->IndiceCredito = p.indiceConta;
+    F_Titulo->Gravou = false;
+    F_Titulo->HabilitaValores(true);
+    F_Titulo->SetTag(0);
+    baixa_detalhes = 1;
+    try {
+        F_Titulo->NovoRegistro(Q_Titulo);
+    } catch (...) {
+        preencheNovaLinha_ = nullptr;
+        baixa_detalhes = 0;
+        AbreTitulos();
+        throw;
+    }
+    preencheNovaLinha_ = nullptr;
+    // Held while the dialog was open, so a save tried again is checked again.
+    baixa_detalhes = 0;
+    // A title saved here and registered at a bank is withdrawn from it.
+    if (F_Titulo->Gravou)
+        PedeRetiradaSeRegistrado(p.recebimento.titulo);
+    AbreTitulos();
+    CalculaValorTotal();
+    AtualizaDataIdentificacao();
+    edPesquisaTitulo->clear();
+}
+
+void TF_Identificacao_Credito_Detalhe::B_ModificaTituloClick()
+{
+    if (!Q_Titulo.Active() || Q_Titulo.IsEmpty())
+        return;
+    baixa_detalhes = 0;
+    PreparaDialogo(*F_Titulo);
+    F_Titulo->IndiceCredito = sql::ContaDoCreditoIndefinido(Credito()).indice;
+    F_Titulo->HabilitaValores(false);
+    F_Titulo->SetTag(1);
+    try {
+        F_Titulo->AlteraRegistro(Q_Titulo);
+    } catch (...) {
+        AbreTitulos();
+        throw;
+    }
+    AbreTitulos();
+    CalculaValorTotal();
+    AtualizaDataIdentificacao();
+}
+
+sql::PesquisaCheque TF_Identificacao_Credito_Detalhe::PesquisaDoCheque() const
+{
+    sql::PesquisaCheque p;
+    p.criterio = static_cast<sql::CriterioCheque>(cbCriterioCheque->currentIndex());
+    p.texto = edPesquisaCheque->text();
+    if (p.criterio == sql::CriterioCheque::Numero) {
+        p.banco = edBancoCheque->text();
+        p.agencia = edAgenciaCheque->text();
+        p.conta = edContaCheque->text();
+    }
+    return p;
+}
+
+void TF_Identificacao_Credito_Detalhe::CriterioChequeMudou()
+{
+    const bool numero = cbCriterioCheque->currentIndex() == static_cast<int>(sql::CriterioCheque::Numero);
+    edPesquisaCheque->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{edBancoCheque, edAgenciaCheque, edContaCheque, ui_->LabelBancoCheque,
+                                                      ui_->LabelAgenciaCheque, ui_->LabelContaCheque})
+        w->setVisible(numero);
+    for (QLineEdit* e : {edBancoCheque, edAgenciaCheque, edContaCheque})
+        e->clear();
+}
+
+void TF_Identificacao_Credito_Detalhe::b_PesquisaChequeClick()
+{
+    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    edPesquisaCheque->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaChequesCredito());
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("credito"))->SetValue(Credito());
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull()) {
+        edPesquisaCheque->clear();
+        return;
+    }
+    const qint64 cheque = escolhido.toLongLong();
+    const sql::ChequeEscolhido e = sql::LeChequeEscolhido(cheque);
+    switch (static_cast<sql::CriterioCheque>(cbCriterioCheque->currentIndex())) {
+    case sql::CriterioCheque::Numero:
+        edPesquisaCheque->setText(e.numero);
+        edBancoCheque->setText(e.banco);
+        edAgenciaCheque->setText(e.agencia);
+        edContaCheque->setText(e.conta);
+        break;
+    case sql::CriterioCheque::CodigoBarra:
+        edPesquisaCheque->setText(e.codigoBarra);
+        break;
+    case sql::CriterioCheque::Chave:
+        edPesquisaCheque->setText(QString::number(cheque));
+        break;
+    }
+}
+
+void TF_Identificacao_Credito_Detalhe::B_BaixarChequeDetalhesClick()
+{
+    const QString texto = edPesquisaCheque->text().trimmed();
+    if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    const auto cheque = LocalizaChequeDoCredito(PesquisaDoCheque(), Credito());
+    if (!cheque) {
+        edPesquisaCheque->clear();
+        edPesquisaCheque->setFocus();
+        platform::Abort();
+    }
+    GravaCreditoAntesDaLinha();
+    const auto lido = sql::LeChequeNaDataDoCredito(Credito(), *cheque);
+    if (!lido) {
+        platform::ui::MessageDlg(sql::kSemParametrosFinanceiros, platform::ui::mtWarning, {platform::ui::mbOK});
+        platform::Abort();
+    }
+    const QDate dataCredito = MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date();
+    const QDate dataIdentificacao = edDataIdentificacaoCheque->Date();
+    if (dataCredito > dataIdentificacao) {
+        platform::ui::MessageDlg(QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"),
+                                 platform::ui::mtError, {platform::ui::mbOK});
+        edDataIdentificacaoCheque->setFocus();
+        platform::Abort();
+    }
+    // The cheque's values at the credit's date.
+    const ValoresChequeIdentificado v = ValoresDoChequeIdentificado(lido->valores);
+    const auto mostrado = sql::ChequeNaLinha(*cheque);
+    const qint64 movimento = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->AsLargeInt();
+    const auto tipoBaixa = Codigo(MainTable->FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")));
+    preencheNovaLinha_ = [&] {
+        CopiaCampos(*mostrado, Q_Cheque);
+        Q_Cheque.FieldByName(QStringLiteral("SEQUENCIAL_CHEQUE_PRE"))->SetValue(*cheque);
+        Q_Cheque.FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->SetValue(movimento);
+        if (tipoBaixa)
+            Q_Cheque.FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA"))->SetValue(*tipoBaixa);
+        Q_Cheque.FieldByName(QStringLiteral("TIPO"))->SetValue(1);
+        Q_Cheque.FieldByName(QStringLiteral("DATA"))->SetAsDateTime(QDateTime(dataIdentificacao, QTime(0, 0)));
+        DefineValor(Q_Cheque, "VALOR_ABERTO", lido->valores.aberto);
+        DefineValor(Q_Cheque, "VALOR_BRUTO", v.bruto);
+        DefineValor(Q_Cheque, "VALOR_LIQUIDO", v.liquido);
+        DefineValor(Q_Cheque, "ACRESCIMO1", v.acrescimo1);
+        DefineValor(Q_Cheque, "ACRESCIMO2", v.acrescimo2);
+        DefineValor(Q_Cheque, "DESCONTO1", v.desconto1);
+        DefineValor(Q_Cheque, "DESCONTO2", v.desconto2);
+    };
+    PreparaDialogo(*F_Cheque);
+    F_Cheque->Cheque = {};
+    F_Cheque->Cheque.tipoBaixa = tipoBaixa;
+    F_Cheque->HabilitaValores(true);
+    F_Cheque->SetTag(0);
+    try {
+        F_Cheque->NovoRegistro(Q_Cheque);
+    } catch (...) {
+        preencheNovaLinha_ = nullptr;
+        AbreCheques();
+        CalculaValorTotal();
+        throw;
+    }
+    preencheNovaLinha_ = nullptr;
+    FinalizaInclusaoCheque();
+}
+
+void TF_Identificacao_Credito_Detalhe::FinalizaInclusaoCheque()
+{
+    AbreCheques();
+    CalculaValorTotal();
+    AtualizaDataIdentificacao();
+    edPesquisaCheque->clear();
+    edPesquisaCheque->setFocus();
+}
+
+void TF_Identificacao_Credito_Detalhe::B_ModificaChequeClick()
+{
+    if (!Q_Cheque.Active() || Q_Cheque.IsEmpty())
+        return;
+    PreparaDialogo(*F_Cheque);
+    F_Cheque->HabilitaValores(false);
+    F_Cheque->SetTag(1);
+    try {
+        F_Cheque->AlteraRegistro(Q_Cheque);
+    } catch (...) {
+        AbreCheques();
+        throw;
+    }
+    AbreCheques();
+    CalculaValorTotal();
+    AtualizaDataIdentificacao();
 }

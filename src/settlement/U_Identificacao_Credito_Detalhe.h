@@ -5,9 +5,16 @@
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 
+#include "src/settlement/SQLChequeIdentificado.h"
+
+#include <functional>
 #include <memory>
 
+class QComboBox;
 class QLabel;
+class TF_Identificacao_Credito_Titulo;
+class TF_Identificacao_Credito_Cheque;
+class TF_Identificacao_Credito_Valores;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -67,9 +74,23 @@ public:
     // value as gross and its updated value as net.
     void B_BaixarClick();
     void B_ExcluiTituloClick();
-    // "&Baixar" of the cheques: the cheque the key names, at its value.
+    // "Baixar(&Detalhes)": the title's receipt shown in the title dialog,
+    // written with its link when saved there.
+    void B_BaixarDetalhesClick();
+    // "Modifica": the identified title's ledger accounts in the title dialog.
+    void B_ModificaTituloClick();
+    // The title lookup (lookup button, F3 in the search edit).
+    void b_PesquisaTituloClick();
+    // "&Baixar" of the cheques: the cheque the search names, at its value.
     void B_BaixarChequeClick();
+    // "Baixar(&Detalhes)" of the cheques: the cheque's movement shown in the
+    // cheque dialog, written with its link when saved there.
+    void B_BaixarChequeDetalhesClick();
+    void B_ModificaChequeClick();
     void B_ExcluiChequeClick();
+    void b_PesquisaChequeClick();
+    // "&Critério" of the cheques: bank, agency and account only for a number.
+    void CriterioChequeMudou();
     // "Adiciona" of the returns: the return dialog on the credit's account.
     void B_AdicionaDevolucaoClick();
     void B_ExcluiDevolucaoClick();
@@ -86,6 +107,21 @@ public:
     platform::ui::DateEdit* edDataIdentificacaoCheque = nullptr;
     QPushButton* B_ExcluiTitulo = nullptr;
     QLineEdit* edPesquisaCheque = nullptr;
+    QComboBox* cbCriterioCheque = nullptr;
+    QLineEdit* edBancoCheque = nullptr;
+    QLineEdit* edAgenciaCheque = nullptr;
+    QLineEdit* edContaCheque = nullptr;
+    QPushButton* B_BaixarDetalhes = nullptr;
+    QPushButton* B_ModificaTitulo = nullptr;
+    QPushButton* B_BaixarChequeDetalhes = nullptr;
+    QPushButton* B_ModificaCheque = nullptr;
+    QToolButton* b_PesquisaTitulo = nullptr;
+    QToolButton* b_PesquisaCheque = nullptr;
+    // The title and cheque dialogs, made with the window.
+    std::unique_ptr<TF_Identificacao_Credito_Titulo> F_Titulo;
+    std::unique_ptr<TF_Identificacao_Credito_Cheque> F_Cheque;
+    // 1 while the title dialog shows a detailed add: its posts check the gross.
+    int baixa_detalhes = 0;
     QPushButton* B_BaixarCheque = nullptr;
     QPushButton* B_ExcluiCheque = nullptr;
     QPushButton* B_AdicionaDevolucao = nullptr;
@@ -129,6 +165,15 @@ private:
     [[noreturn]] void RecusaForaDaRede(bool limpaCliente);
     // After a row was taken out.
     void AposExclusao();
+    // The search state of the cheques tab.
+    korva::liquidacao::credito::sql::PesquisaCheque PesquisaDoCheque() const;
+    // The checks and account codes of a title or cheque row before it is posted.
+    void AntesDeGravarLinha(platform::db::Query& linha, bool titulo);
+    // The credit's company and account currency.
+    void PreparaDialogo(TF_Identificacao_Credito_Valores& dialogo);
+    void FinalizaInclusaoCheque();
 
     std::unique_ptr<Ui::TF_Identificacao_Credito_Detalhe> ui_;
+    // Fills the row a detailed add inserts.
+    std::function<void()> preencheNovaLinha_;
 };

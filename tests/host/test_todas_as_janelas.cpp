@@ -13,6 +13,11 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
 #include "tests/host/LinhasDemo.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include "tests/support/TestDatabase.h"
 
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
@@ -101,6 +106,8 @@
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 #include "src/settlement/U_DataMovimentoCheque.h"
+#include "src/settlement/U_Identificacao_Credito_Cheque.h"
+#include "src/settlement/U_Identificacao_Credito_Titulo.h"
 #include "src/settlement/U_LiquidacaoTitulo_ImprimeRecibo.h"
 #include "src/printing/U_ImprimeDocumento.h"
 #include "src/printing/U_eDocImpressaoDocumentos.h"
@@ -184,6 +191,7 @@ const std::set<QString> kNaoMedidas = {
     QStringLiteral("TF_PesquisaGlobalCampo"),          // base of the look-ups
     QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"),  // base of the two import windows
     QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"),
+    QStringLiteral("TF_Identificacao_Credito_Valores"),  // base of the credit's title and cheque dialogs
 };
 
 QString ClasseDe(const QObject& objeto)
@@ -347,6 +355,8 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Identificacao_Credito_Detalhe>(creditos, nullptr);
     Cria<TF_Identificacao_Credito_Detalhe_Devolucao>(nullptr);
     Cria<TF_DataMovimentoCheque>(nullptr);
+    Cria<TF_Identificacao_Credito_Titulo>(nullptr);
+    Cria<TF_Identificacao_Credito_Cheque>(nullptr);
     // No export shows the credit list: it and its report window are made here.
     if (auto* listaCreditos = Cria<TF_Identificacao_Credito>(nullptr))
         Cria<TF_Rel_Identificacao_credito>(listaCreditos->Relatorios(), nullptr);
@@ -485,6 +495,35 @@ TEST_F(TodasAsJanelas, AsLinhasDoCabecalhoDaNotaFicamJuntas)
     const int primeira = grade->cellRect(0, 0).top();
     const int ultima = grade->cellRect(5, 0).bottom();
     EXPECT_LE(ultima - primeira, esquerdo->minimumSizeHint().height()) << "rows spread over " << altura << " px";
+}
+
+// The advance of the settlement's advances box (credit 7561 of the demo),
+// opened as "&Detalhes" opens it: view-only, with a row in each tab.
+TEST_F(TodasAsJanelas, AdiantamentoDoDemoMostraAsTresAbasSomenteLeitura)
+{
+    platform::ui::testing::ScriptedDialogs dialogos;
+    auto* lista = Cria<TF_Identificacao_Credito>(nullptr);
+    ASSERT_NE(lista, nullptr);
+    if (const int indice = lista->DBLookupComboBox1->findData(1); indice >= 0)
+        lista->DBLookupComboBox1->setCurrentIndex(indice);
+    lista->AbreUmCredito(91001, QDate(2024, 5, 2), 7561);
+    ASSERT_EQ(lista->Q_Identificao_Credito.RecordCount(), 1);
+    int titulos = -1, cheques = -1, devolucoes = -1;
+    bool baixaLigada = true;
+    dialogos->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& d) {
+        titulos = d.Q_Titulo.RecordCount();
+        d.pcIdentificacao->setCurrentIndex(1);
+        cheques = d.Q_Cheque.RecordCount();
+        d.pcIdentificacao->setCurrentIndex(2);
+        devolucoes = d.Q_DevolucaoCredito.RecordCount();
+        baixaLigada = d.B_BaixarDetalhes->isEnabled() || d.B_ModificaCheque->isEnabled() || d.B_AdicionaDevolucao->isEnabled();
+        return platform::ui::mrCancel;
+    });
+    lista->F_Identificacao_Credito_Detalhe->MostraSomenteLeitura(lista->Q_Identificao_Credito);
+    EXPECT_EQ(titulos, 1);
+    EXPECT_EQ(cheques, 1);
+    EXPECT_EQ(devolucoes, 1);
+    EXPECT_FALSE(baixaLigada);
 }
 
 }  // namespace

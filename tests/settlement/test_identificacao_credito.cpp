@@ -12,8 +12,11 @@
 #include "src/settlement/CreditoUnico.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
+#include "src/settlement/U_Identificacao_Credito_Cheque.h"
+#include "src/settlement/U_Identificacao_Credito_Titulo.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
+#include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DateEdit.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
@@ -2286,4 +2289,399 @@ TEST_F(DetalheCreditoTeste, F3SoPesquisaComOBotaoHabilitado)
     janela_->AlteraRegistro(creditos_);
     EXPECT_EQ(cliente, QStringLiteral("102"));
     EXPECT_EQ(razao, QStringLiteral("MERCADO DA SILVA"));
+}
+
+namespace {
+
+void Define(platform::db::Query& linha, const char* campo, const char* valor)
+{
+    linha.FieldByName(QLatin1String(campo))->SetAsDecimal(Decimal::Parse(QString::fromLatin1(valor)));
+}
+
+QString Texto(const platform::db::Query& linha, std::initializer_list<const char*> campos)
+{
+    QStringList partes;
+    for (const char* c : campos)
+        partes << linha.FieldByName(QLatin1String(c))->AsString();
+    return partes.join(QLatin1Char('/'));
+}
+
+}  // namespace
+
+TEST_F(BaixaRapidaTituloTeste, BaixarDetalhesGravaOQueODialogoMostraComUmVinculo)
+{
+    // 6110 (1,000.00 open, 1,030.00 updated): the dialog shows the quick
+    // add's values; typed there, gross 100 with surcharge 1 of 5 and discount
+    // 2 of 2 is net 103, and net 103 back is gross 100.
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+            "SELECT setval('korva_fin.sq_credito_identificado', 100)");  // past the fixture's link
+    AbreCredito(1);
+    QString mostrado, peloBruto, peloLiquido, sugestao;
+    bool liquidoEditavel = true;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Titulo>([&](TF_Identificacao_Credito_Titulo& d) {
+            auto& l = *d.MainTable;
+            mostrado = Texto(l, {"VALOR_BRUTO", "ACRESCIMO1", "DESCONTO1", "VALOR_LIQUIDO", "VALOR_ABERTO"});
+            liquidoEditavel = d.DBEdit_Liquido->isEnabled();
+            Define(l, "VALOR_BRUTO", "100");
+            Define(l, "ACRESCIMO1", "5");
+            Define(l, "DESCONTO2", "2");
+            d.Atualiza_Valor();
+            peloBruto = l.FieldByName(QStringLiteral("VALOR_LIQUIDO"))->AsString();
+            d.RB_Liquido->click();
+            Define(l, "VALOR_BRUTO", "0");
+            Define(l, "VALOR_LIQUIDO", "103");
+            d.LiquidoExit();
+            peloLiquido = l.FieldByName(QStringLiteral("VALOR_BRUTO"))->AsString();
+            sugestao = d.Lbl_Sugerido->text() + QLatin1Char(' ') + d.Lbl_Valor_Sugerido->text();
+            d.B_GravaClick();
+            d.RB_Bruto->click();
+            return platform::ui::mrOk;
+        });
+        f.edPesquisaTitulo->setText(QStringLiteral("6110"));
+        f.B_BaixarDetalhes->click();
+        EXPECT_TRUE(f.edPesquisaTitulo->text().isEmpty());
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(mostrado, QStringLiteral("1000.00/30.00/0/1030.00/1000.00"));
+    EXPECT_FALSE(liquidoEditavel);
+    EXPECT_EQ(peloBruto, QStringLiteral("103"));
+    EXPECT_EQ(peloLiquido, QStringLiteral("100"));
+    EXPECT_EQ(sugestao, QStringLiteral("Desconto Sugerido 897,00"));
+    EXPECT_EQ(Recebimento(6110), "100.00/5.00/0.00/0.00/2.00/103.00/1");
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(BaixaRapidaTituloTeste, DialogoDoTituloRecusaBrutoMaiorEFalhaNaoGravaNada)
+{
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING");
+    AbreCredito(1);
+    QString depoisDaFalha;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Titulo>([&](TF_Identificacao_Credito_Titulo& d) {
+            auto& l = *d.MainTable;
+            Define(l, "VALOR_BRUTO", "1000.01");
+            EXPECT_THROW(d.B_GravaClick(), platform::EAbort);
+            Define(l, "VALOR_BRUTO", "1000");
+            {
+                // The link fails after the receipt was written: neither stays.
+                korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_identificado"));
+                EXPECT_ANY_THROW(d.B_GravaClick());
+            }
+            depoisDaFalha = Recebimento(6110);
+            // Tried again after the failure: the gross is still checked.
+            Define(l, "VALOR_BRUTO", "1000.01");
+            EXPECT_THROW(d.B_GravaClick(), platform::EAbort);
+            return platform::ui::mrCancel;
+        });
+        dialogos_->Answer(platform::ui::mrNo);  // "Dados alterados. Deseja gravar o registro?"
+        f.edPesquisaTitulo->setText(QStringLiteral("6110"));
+        f.B_BaixarDetalhes->click();
+        EXPECT_TRUE(f.Q_Titulo.IsEmpty());
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(dialogos_->Texts().value(0), QStringLiteral("Total de Valor Bruto maior que Valor do Título!"));
+    EXPECT_EQ(dialogos_->Texts().count(QStringLiteral("Total de Valor Bruto maior que Valor do Título!")), 2);
+    EXPECT_EQ(depoisDaFalha, "-");
+    EXPECT_EQ(Recebimento(6110), "-");
+}
+
+TEST_F(BaixaRapidaTituloTeste, ModificaDoTituloSoTrocaAsContasSemOutroVinculo)
+{
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, ativa)"
+            " VALUES (8601, 1, '91101', 'Juros recebidos', 1), (8604, 1, '91103', 'Inativa', 0);"
+            "SELECT setval('korva_fin.sq_credito_identificado', 100)");  // past the fixture's link
+    AbreCredito(1);
+    Baixa(QStringLiteral("6110"));
+    ASSERT_EQ(Recebimento(6110), "1000.00/30.00/0.00/0.00/0.00/1030.00/1");
+    bool valoresSomenteLeitura = false;
+    QString contaAposFalha;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Titulo>([&](TF_Identificacao_Credito_Titulo& d) {
+            EXPECT_EQ(d.Tag(), 1);
+            valoresSomenteLeitura = d.DBEdit_Bruto->ReadOnly() && d.DBEdit_Valores[0]->ReadOnly();
+            auto& l = *d.MainTable;
+            l.FieldByName(QStringLiteral("CONTA_CA1"))->SetAsString(QStringLiteral("91103"));
+            EXPECT_THROW(d.B_GravaClick(), platform::EAbort);
+            l.FieldByName(QStringLiteral("CONTA_CA1"))->SetAsString(QStringLiteral("91101"));
+            {
+                korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.recebimento_titulo"));
+                EXPECT_ANY_THROW(d.B_GravaClick());
+            }
+            contaAposFalha = Valor("SELECT coalesce(conta_acrescimo1::text, '-') FROM korva_fin.recebimento_titulo"
+                                   " WHERE sequencial_titulo_receber = 6110");
+            d.B_GravaClick();
+            return platform::ui::mrOk;
+        });
+        f.B_ModificaTitulo->click();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_TRUE(valoresSomenteLeitura);
+    EXPECT_EQ(contaAposFalha, "-");
+    EXPECT_EQ(dialogos_->Texts().value(0), QStringLiteral("A conta acréscimo 1 não está ativa !"));
+    EXPECT_EQ(Recebimento(6110), "1000.00/30.00/0.00/0.00/0.00/1030.00/1");
+    EXPECT_EQ(Valor("SELECT conta_acrescimo1 FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110"),
+              "8601");
+}
+
+TEST_F(DetalheCreditoTeste, DialogoDoChequePedeContaDoDescontoPositivoEGravaUmVinculo)
+{
+    // Credit 1 (100.00 of 01/05/2024); cheque 87 of 50.00.
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT (codigo_empresa) DO NOTHING;"
+            "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, ativa)"
+            " VALUES (8501, 1, '92101', 'Descontos', 1);"
+            "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa)"
+            " VALUES (87, '000087', 50.00, 1)");
+    AbreCredito(1);
+    const auto gravado = [&] {
+        return Valor("SELECT coalesce((SELECT string_agg(valor_bruto || '/' || desconto1 || '/' || valor_liquido || '/' ||"
+                     "  coalesce(conta_desconto1::text, '-'), ';') FROM korva_fin.movimento_cheque_pre"
+                     "  WHERE sequencial_cheque_pre = 87), '-') || '|' ||"
+                     "  (SELECT count(*) FROM korva_fin.credito_identificado_cheque WHERE sequencial_cheque_pre = 87)");
+    };
+    QString depoisDaFalha, contaAposFalha;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(1);
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Cheque>([&](TF_Identificacao_Credito_Cheque& d) {
+            EXPECT_EQ(d.Tag(), 0);
+            auto& l = *d.MainTable;
+            Define(l, "DESCONTO1", "5");
+            EXPECT_THROW(d.B_GravaClick(), platform::EAbort);
+            Define(l, "DESCONTO1", "-5");
+            {
+                korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_identificado_cheque"));
+                EXPECT_ANY_THROW(d.B_GravaClick());
+            }
+            depoisDaFalha = gravado();
+            d.B_GravaClick();
+            return platform::ui::mrOk;
+        });
+        f.edPesquisaCheque->setText(QStringLiteral("87"));
+        f.B_BaixarChequeDetalhes->click();
+        // Modifica: the accounts alone, no second link.
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Cheque>([&](TF_Identificacao_Credito_Cheque& d) {
+            EXPECT_EQ(d.Tag(), 1);
+            d.MainTable->FieldByName(QStringLiteral("CONTA_CD1"))->SetAsString(QStringLiteral("92101"));
+            {
+                korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.movimento_cheque_pre"));
+                EXPECT_ANY_THROW(d.B_GravaClick());
+            }
+            contaAposFalha = gravado();
+            d.B_GravaClick();
+            return platform::ui::mrOk;
+        });
+        f.B_ModificaCheque->click();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(dialogos_->Texts().value(0), QStringLiteral("Falta Conta Desconto 1 !"));
+    EXPECT_EQ(depoisDaFalha, "-|0");
+    EXPECT_EQ(contaAposFalha, "50.00/-5.00/55.00/-|1");
+    EXPECT_EQ(gravado(), "50.00/-5.00/55.00/8501|1");
+}
+
+TEST_F(DetalheCreditoTeste, DialogoDoChequeComDataAntesDoUltimoMovimentoNaoGrava)
+{
+    // Cheque 86 last moved on 11/05/2024; identified on 10/05: No gives up, the dialog stays.
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT (codigo_empresa) DO NOTHING;"
+            "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa)"
+            " VALUES (86, '000086', 100.00, 1);"
+            "INSERT INTO korva_fin.movimento_cheque_pre (sequencial_movimento_bancario, sequencial_cheque_pre,"
+            " valor_bruto, valor_liquido, data) VALUES (9002, 86, 10.00, 10.00, DATE '2024-05-11')");
+    AbreCredito(1);
+    bool abertoAposNao = false;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(1);
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Cheque>([&](TF_Identificacao_Credito_Cheque& d) {
+            Define(*d.MainTable, "VALOR_BRUTO", "50");
+            d.Atualiza_Valor();
+            dialogos_->Answer(platform::ui::mrNo);
+            d.B_GravaClick();
+            abertoAposNao = d.MainTable->State() == platform::db::DataSetState::Insert;
+            return platform::ui::mrCancel;
+        });
+        dialogos_->Answer(platform::ui::mrNo);  // "Dados alterados. Deseja gravar o registro?"
+        f.edPesquisaCheque->setText(QStringLiteral("86"));
+        f.B_BaixarChequeDetalhes->click();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    const QStringList textos = dialogos_->Texts();
+    ASSERT_GE(textos.size(), 2);
+    EXPECT_EQ(textos[0], QStringLiteral("A última data de movimentação deste cheque (11/05/2024)\r"
+                                        "é maior do que a data do crédito (10/05/2024)\r"
+                                        "Deseja informar uma data válida ?"));
+    EXPECT_EQ(textos[1], QStringLiteral("Data do movimento inválida. Baixa não efetuada."));
+    EXPECT_TRUE(abertoAposNao);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_cheque_pre WHERE sequencial_movimento_bancario = 9001"), "0");
+}
+
+TEST_F(DetalheCreditoTeste, ChequePeloNumeroNaContaDigitadaOuPeloCodigoDeBarras)
+{
+    // 88 and 89 share the number 123 in two accounts of bank 1, agency 10; 90 has a bar code.
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT (codigo_empresa) DO NOTHING;"
+            "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa,"
+            " codigo_banco, codigo_agencia, conta, codigo_barra) VALUES"
+            " (88, '000123', 10.00, 1, 1, '10', '55', NULL), (89, '000123', 20.00, 1, 1, '10', '66', NULL),"
+            " (90, '000900', 30.00, 1, 2, '20', '77', '23412345678901234567890123')");
+    struct Caso {
+        int criterio;
+        const char *texto, *banco, *agencia, *conta;
+        const char* achado;  // "-": "Cheque Inexistente nesta empresa!"
+    };
+    const Caso casos[] = {
+        {1, "123", "1", "10", "66", "89"},
+        {1, "123", "1", "10", "99", "-"},  // the same number in another account
+        {1, "123", "x", "10", "55", "-"},  // a bank that is no number
+        {1, "abc", "1", "10", "55", "-"},
+        {2, "23412345678901234567890123", "", "", "", "90"},
+        {0, "1 OR 1=1", "", "", "", "-"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Executa("DELETE FROM korva_fin.credito_identificado_cheque WHERE sequencial_credito_indefinido = 1;"
+                "DELETE FROM korva_fin.movimento_cheque_pre WHERE sequencial_movimento_bancario = 9001");
+        dialogos_->ClearShown();
+        AbreCredito(1);
+        bool bancoVisivel = false;
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            f.pcIdentificacao->setCurrentIndex(1);
+            f.cbCriterioCheque->setCurrentIndex(c.criterio);
+            bancoVisivel = f.edBancoCheque->isVisibleTo(&f);
+            f.edPesquisaCheque->setText(QLatin1String(c.texto));
+            f.edBancoCheque->setText(QLatin1String(c.banco));
+            f.edAgenciaCheque->setText(QLatin1String(c.agencia));
+            f.edContaCheque->setText(QLatin1String(c.conta));
+            f.B_BaixarCheque->click();
+            return platform::ui::mrCancel;
+        });
+        janela_->AlteraRegistro(creditos_);
+        EXPECT_EQ(bancoVisivel, c.criterio == 1);
+        EXPECT_EQ(Valor("SELECT coalesce(string_agg(sequencial_cheque_pre::text, ','), '-')"
+                        "  FROM korva_fin.movimento_cheque_pre WHERE sequencial_movimento_bancario = 9001"),
+                  QLatin1String(c.achado));
+        EXPECT_EQ(dialogos_->Texts(), QString::fromLatin1(c.achado) == QLatin1String("-")
+                                          ? QStringList{QStringLiteral("Cheque Inexistente nesta empresa!")}
+                                          : QStringList{})
+            << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST_F(BaixaRapidaTituloTeste, AcimaDoCreditoOuForaDaRedeNaoGravaNada)
+{
+    // Credit 1 of 2,000.00; 6114 (100's) is worth 3,000.00; 6115 is 104's, outside 100's root and network.
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente,"
+            " codigo_empresa, codigo_empresa_local, valor) VALUES (6114, 'N6114', 100, 1, 1, 3000.00),"
+            " (6115, 'N6115', 104, 1, 1, 10.00);"
+            "SELECT setval('korva_fin.sq_credito_identificado', 100)");  // past the fixture's link
+    AbreCredito(1);
+    Baixa(QStringLiteral("6114"));
+    EXPECT_EQ(dialogos_->Texts().value(0), kTotalUltrapassa);
+    EXPECT_EQ(Recebimento(6114), "-");
+    Baixa(QStringLiteral("6110"));
+    ASSERT_EQ(Recebimento(6110), "1000.00/30.00/0.00/0.00/0.00/1030.00/1");
+    dialogos_->ClearShown();
+    Baixa(QStringLiteral("6115"));
+    EXPECT_EQ(dialogos_->Texts().value(0),
+              QStringLiteral("Atenção! Operação não permitida! Os Títulos vinculados pertencem a Clientes ou Cedentes"
+                             " diferentes do Cliente ou Rede do Cliente da Identificação de Crédito! Por favor,"
+                             " verifique."));
+    EXPECT_EQ(Recebimento(6115), "-");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1"), "1");
+}
+
+TEST_F(DetalheCreditoTeste, SomenteLeituraMostraAsTresAbasSemModificarNemExcluir)
+{
+    // Credit 2: a 50.00 title and a 20.00 return. Every add, change and
+    // removal is off, the grids' double click and menus too (an unscripted
+    // dialog or question would fail the test).
+    AbreCredito(2);
+    int titulos = -1, cheques = -1, devolucoes = -1;
+    QStringList ligados;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 f.B_Baixar, f.B_BaixarDetalhes, f.B_ModificaTitulo, f.B_ExcluiTitulo, f.b_PesquisaTitulo,
+                 f.B_BaixarCheque, f.B_BaixarChequeDetalhes, f.B_ModificaCheque, f.B_ExcluiCheque, f.b_PesquisaCheque,
+                 f.B_AdicionaDevolucao, f.B_ExcluiDevolucao})
+            if (b->isEnabled())
+                ligados << b->objectName();
+        titulos = f.Q_Titulo.RecordCount();
+        emit f.grdTitulos->doubleClicked(f.grdTitulos->model()->index(0, 0));
+        for (QAction* a : f.grdTitulos->actions())
+            a->trigger();
+        f.pcIdentificacao->setCurrentIndex(1);
+        cheques = f.Q_Cheque.Active() ? f.Q_Cheque.RecordCount() : -1;
+        f.pcIdentificacao->setCurrentIndex(2);
+        devolucoes = f.Q_DevolucaoCredito.RecordCount();
+        for (QAction* a : f.grdDevolucoes->actions())
+            a->trigger();
+        return platform::ui::mrCancel;
+    });
+    janela_->MostraSomenteLeitura(creditos_);
+    EXPECT_TRUE(ligados.isEmpty()) << ligados.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(titulos, 1);
+    EXPECT_EQ(cheques, 0);
+    EXPECT_EQ(devolucoes, 1);
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 2"), "1");
+}
+
+TEST_F(DetalheCreditoTeste, PesquisaDeChequesDaMoedaDaContaPreencheAsEdicoesPeloCriterio)
+{
+    // Account 10 in currency 1: cheque 85 (currency 9) is not offered; 88 is, with its values at the credit's date.
+    Executa("UPDATE korva_fin.conta_corrente SET codigo_indice = 1 WHERE sequencial_conta_corrente = 10;"
+            "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa, codigo_indice,"
+            " codigo_banco, codigo_agencia, conta, codigo_barra) VALUES"
+            " (85, '000085', 40.00, 1, 9, 1, '10', '55', NULL), (88, '000123', 10.00, 1, 1, 1, '10', '55', 'CB88')");
+    AbreCredito(1);
+    const auto escolhe = [&](qint64 chave, bool& ofereceOutraMoeda, QString& aberto) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([&, chave](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            ofereceOutraMoeda = p.Query.Locate(QStringLiteral("Chave"), 85);
+            EXPECT_TRUE(p.Query.Locate(QStringLiteral("Chave"), chave));
+            aberto = p.Query.FieldByName(QStringLiteral("Valor Aberto"))->AsString();
+            return platform::ui::mrOk;
+        });
+    };
+    bool outraMoeda = true;
+    QString aberto, numero, banco, agencia, conta, codigo, chave;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(1);
+        f.cbCriterioCheque->setCurrentIndex(1);
+        escolhe(88, outraMoeda, aberto);
+        f.b_PesquisaCheque->click();
+        numero = f.edPesquisaCheque->text();
+        banco = f.edBancoCheque->text();
+        agencia = f.edAgenciaCheque->text();
+        conta = f.edContaCheque->text();
+        f.cbCriterioCheque->setCurrentIndex(2);
+        bool ignorado = false;
+        QString ignorada;
+        escolhe(88, ignorado, ignorada);
+        f.b_PesquisaCheque->click();
+        codigo = f.edPesquisaCheque->text();
+        f.cbCriterioCheque->setCurrentIndex(0);
+        escolhe(88, ignorado, ignorada);
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.edPesquisaCheque, &f3);
+        chave = f.edPesquisaCheque->text();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_FALSE(outraMoeda);
+    EXPECT_EQ(aberto, QStringLiteral("10.00"));
+    EXPECT_EQ(QStringList({numero, banco, agencia, conta}).join(QLatin1Char('/')), QStringLiteral("000123/1/10/55"));
+    EXPECT_EQ(codigo, QStringLiteral("CB88"));
+    EXPECT_EQ(chave, QStringLiteral("88"));
+    EXPECT_TRUE(dialogos_->Failures().isEmpty()) << dialogos_->Failures().join(QLatin1Char('\n')).toStdString();
 }

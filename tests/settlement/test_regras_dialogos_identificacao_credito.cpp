@@ -59,4 +59,23 @@ TEST(RegrasDialogosIdentificacaoCredito, BrutoELiquidoESugestaoDoTituloDaLiquida
     EXPECT_EQ(s.valor, QStringLiteral("10,00"));
 }
 
+TEST(RegrasDialogosIdentificacaoCredito, SugestaoSoComValorEmAbertoAcimaDeZero)
+{
+    struct Caso {
+        const char *liquido, *aberto, *rotulo, *valor;
+    };
+    const Caso casos[] = {
+        {"90", "100", "Desconto Sugerido", "10,00"},
+        {"110", "100", "Acréscimo Sugerido", "10,00"},
+        {"100", "100", "", ""},
+        {"10", "0", "", ""},  // nothing open: nothing suggested
+        {"10", "-5", "", ""},
+    };
+    for (const auto& c : casos) {
+        const SugestaoValor s = SugestaoDoDialogo(D(c.liquido), D(c.aberto));
+        EXPECT_EQ(s.rotulo, QString::fromUtf8(c.rotulo)) << c.liquido << "/" << c.aberto;
+        EXPECT_EQ(s.valor, QString::fromUtf8(c.valor)) << c.liquido << "/" << c.aberto;
+    }
+}
+
 }  // namespace

@@ -25,5 +25,9 @@ struct RecebimentoTitulo {
 // The only writer of korva_fin.recebimento_titulo rows made by a window:
 // inserts inside the caller's transaction; the receipt's key.
 qint64 InsereRecebimentoTitulo(platform::db::Transaction& transacao, const RecebimentoTitulo& r);
+// The four ledger account keys of a stored receipt (surcharges 1, 2,
+// discounts 1, 2; none stored null). False when no receipt has that key.
+bool AlteraContasRecebimentoTitulo(platform::db::Transaction& transacao, qint64 sequencialRecebimentoTitulo,
+                                   const std::optional<qint64> (&contas)[4]);
 
 }  // namespace korva::registros
