@@ -135,6 +135,11 @@
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao.h"
 #include "src/payments/U_IdentificacaoCreditoPagar.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Delathe_Liquidacao.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Estornar.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Mensagem_Adiantamento.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Trocar_Cheque.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/printing/U_MensagemNossoNumero.h"
 #include "src/printing/U_Rel_DivergenciaHomologacao.h"
@@ -383,6 +388,10 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     // The credit list makes its credit detail and payment detail itself.
     Cria<TF_IdentificacaoCreditoPagar>(nullptr);
     Cria<TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro>(nullptr);
+    Cria<TF_Pagamento_Titulo_Novo_Estornar>(nullptr);
+    Cria<TF_Pagamento_Titulo_Novo_Mensagem_Adiantamento>(nullptr);
+    Cria<TF_Pagamento_Titulo_Novo_Delathe_Liquidacao>(nullptr);
+    Cria<TF_Pagamento_Titulo_Novo_Trocar_Cheque>(nullptr, qint64(0));
     Cria<TF_Titulo_Receber_Novo>(nullptr);
     Cria<TF_Acompanhamento_Titulo_Receber>(nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto>(nullptr);
@@ -434,6 +443,9 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(nullptr, item);
     Cria<TF_Nota_Entrada_Detalhe_Item_Processos>(nullptr, QVariant(1), QStringLiteral("P"), QVariant(1));
     Cria<TF_MsgRegraNaoLocalizada>(TF_MsgRegraNaoLocalizada::Dados{}, nullptr);
+    // The justification writes inside its caller's transaction; last, so no other window runs in it.
+    platform::db::Transaction cancelamentoCheque(Data_Base());
+    Cria<TF_Pagamento_Titulo_Novo_Cancelar_Cheque>(nullptr, cancelamentoCheque, korva::pagamento::MovimentoChequePago{});
 
     MedeAbertas();
 
