@@ -24,3 +24,8 @@ ALTER TABLE korva_fin.pagamento_titulo ADD COLUMN conta_desconto1 numeric;
 ALTER TABLE korva_fin.pagamento_titulo ADD COLUMN conta_desconto2 numeric;
 ALTER TABLE korva_fin.transacao_receber_pagar ADD COLUMN sequencial_recebimento_fatura numeric;
 ALTER TABLE korva_fin.pagamento_fatura ADD COLUMN origem_lancamento varchar(3);
+-- The paid-titles tab reads payments by date and movement.
+CREATE INDEX pagamento_titulo_movimento ON korva_fin.pagamento_titulo (sequencial_movimento_bancario);
+CREATE INDEX movimento_bancario_data ON korva_fin.movimento_bancario (data);
+CREATE INDEX pagamento_fatura_data ON korva_fin.pagamento_fatura (data);
+CREATE INDEX transacao_pagar_efetuada_fatura ON korva_fin.transacao_pagar_efetuada (id_pagamento_fatura);

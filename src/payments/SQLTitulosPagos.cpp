@@ -38,51 +38,62 @@ QString SQLCheque(bool chave)
 SELECT DISTINCT 0::numeric sequencial_movimento_bancario, 0::numeric sequencial_conta_corrente, f.data,
        'TIT'::varchar codigo_especie, f.codigo_tipo_baixa, b.descricao descricao_baixa, b.tipo::varchar tipo,
        substr(e.id_transacao_pagamento::text, 1, 10)::varchar documento,
-       substr(korva_fin.descricao_titulo(t.sequencial_titulo_pagar), 1, 40)::varchar nominal, NULL::varchar situacao,
+       substr(coalesce(fav.razao_social, fo.razao_social, cl.razao_social), 1, 40)::varchar nominal, NULL::varchar situacao,
        %1 valor, %2 0::numeric sequencial_titulo_pagar, e.id_transacao_pagamento id_pagamento_fatura,
        NULL::varchar conta_corrente, NULL::varchar historico_bancario, %3, f.origem_lancamento::varchar origem_lancamento
   FROM korva_fin.pagamento_fatura f
   JOIN korva_fin.transacao_pagar_efetuada e ON e.id_pagamento_fatura = f.id_pagamento_fatura
   JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = f.sequencial_titulo_pagar
-  JOIN tipos b ON b.codigo_tipo_baixa = f.codigo_tipo_baixa
+  LEFT JOIN korva_mat.fornecedor fav ON fav.codigo_fornecedor = t.codigo_favorecido
+  LEFT JOIN korva_mat.fornecedor fo ON fo.codigo_fornecedor = t.codigo_fornecedor
+  LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = t.codigo_cliente
+  JOIN korva_fin.tipo_baixa b ON b.codigo_tipo_baixa = f.codigo_tipo_baixa
  CROSS JOIN cfg
- WHERE b.tipo = '%4' AND f.origem_lancamento <> 'LTR'
+ WHERE b.codigo_tipo_baixa IN (SELECT y.codigo_tipo_baixa FROM tipos y) AND b.tipo = '%4' AND f.origem_lancamento <> 'LTR'
    AND f.data BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)%5)SQL")
             .arg(somaTransacao, chaveFatura, cifra, QLatin1String(tipo), filtro);
     };
+    // One row per movement (per title with CHAVE), grouped by its key: the
+    // write-off kind shown is its payments' lowest.
+    const QString chaveGrupo = chave ? QStringLiteral(", p.sequencial_titulo_pagar") : QString();
     return QString::fromUtf8(kTipos) + QStringLiteral(R"SQL(
-SELECT /*PRG# 3742*/ x.*, sum(x.valor) OVER () valor_total, count(*) OVER () quantidade_total FROM (
-SELECT DISTINCT m.sequencial_movimento_bancario, m.sequencial_conta_corrente, m.data,
-       coalesce(m.especie, m.codigo_especie_movimento)::varchar codigo_especie, p.codigo_tipo_baixa,
-       b.descricao descricao_baixa, b.tipo::varchar tipo, m.documento::varchar documento, m.nominal::varchar nominal,
-       m.situacao::varchar situacao, m.valor, %1 0::numeric sequencial_titulo_pagar, 0::numeric id_pagamento_fatura,
-       c.numero_conta::varchar conta_corrente, h.descricao::varchar historico_bancario, i.cifra,
-       NULL::varchar origem_lancamento
+SELECT /*PRG# 3742*/ x.* FROM (
+SELECT m.sequencial_movimento_bancario, m.sequencial_conta_corrente, m.data,
+       coalesce(m.especie, m.codigo_especie_movimento)::varchar codigo_especie, min(p.codigo_tipo_baixa) codigo_tipo_baixa,
+       min(b.descricao)::varchar descricao_baixa, min(b.tipo)::varchar tipo, m.documento::varchar documento,
+       m.nominal::varchar nominal, m.situacao::varchar situacao, m.valor, %1 0::numeric sequencial_titulo_pagar,
+       0::numeric id_pagamento_fatura, min(c.numero_conta)::varchar conta_corrente, min(h.descricao)::varchar historico_bancario,
+       min(i.cifra)::varchar cifra, NULL::varchar origem_lancamento
   FROM korva_fin.movimento_bancario m
   JOIN korva_fin.pagamento_titulo p ON p.sequencial_movimento_bancario = m.sequencial_movimento_bancario
   JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = p.sequencial_titulo_pagar
-  JOIN tipos b ON b.codigo_tipo_baixa = p.codigo_tipo_baixa
+  JOIN korva_fin.tipo_baixa b ON b.codigo_tipo_baixa = p.codigo_tipo_baixa
   LEFT JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = m.sequencial_conta_corrente
   LEFT JOIN korva_fin.historico_bancario h ON h.codigo_historico_bancario = m.codigo_historico
   LEFT JOIN korva_fin.indice i ON i.codigo_indice = c.codigo_indice
- WHERE b.tipo <> 'CD' AND ((m.documento IS NOT NULL) OR (m.documento <> ' '))
+ WHERE p.codigo_tipo_baixa IN (SELECT y.codigo_tipo_baixa FROM tipos y WHERE y.tipo <> 'CD')
+   AND ((m.documento IS NOT NULL) OR (m.documento <> ' '))
    AND m.data BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)%2
+ GROUP BY m.sequencial_movimento_bancario%7
 UNION ALL
 SELECT 0::numeric, 0::numeric, f.data, 'TIT'::varchar, f.codigo_tipo_baixa, b.descricao, b.tipo::varchar,
-       substr(t.numero_titulo, 1, 10)::varchar, substr(korva_fin.descricao_titulo(t.sequencial_titulo_pagar), 1, 40)::varchar,
+       substr(t.numero_titulo, 1, 10)::varchar, substr(coalesce(fav.razao_social, fo.razao_social, cl.razao_social), 1, 40)::varchar,
        NULL::varchar, f.valor_liquido, %3 f.sequencial_titulo_pagar, f.id_pagamento_fatura, NULL::varchar, NULL::varchar,
        %4, f.origem_lancamento::varchar
   FROM korva_fin.pagamento_fatura f
   JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = f.sequencial_titulo_pagar
-  JOIN tipos b ON b.codigo_tipo_baixa = f.codigo_tipo_baixa
+  LEFT JOIN korva_mat.fornecedor fav ON fav.codigo_fornecedor = t.codigo_favorecido
+  LEFT JOIN korva_mat.fornecedor fo ON fo.codigo_fornecedor = t.codigo_fornecedor
+  LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = t.codigo_cliente
+  JOIN korva_fin.tipo_baixa b ON b.codigo_tipo_baixa = f.codigo_tipo_baixa
  CROSS JOIN cfg
- WHERE b.tipo NOT IN ('T', 'CD') AND f.origem_lancamento <> 'LTR'
+ WHERE b.codigo_tipo_baixa IN (SELECT y.codigo_tipo_baixa FROM tipos y) AND b.tipo NOT IN ('T', 'CD') AND f.origem_lancamento <> 'LTR'
    AND f.data BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)%2
 UNION ALL %5
 UNION ALL %6
 ) x
 ORDER BY x.data, x.sequencial_movimento_bancario, x.id_pagamento_fatura)SQL")
-        .arg(chaveBanco, filtro, chaveFatura, cifra, transacao("T"), transacao("CD"));
+        .arg(chaveBanco, filtro, chaveFatura, cifra, transacao("T"), transacao("CD"), chaveGrupo);
 }
 
 QString SQLTitulo()

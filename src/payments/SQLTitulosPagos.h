@@ -6,9 +6,9 @@
 namespace korva::pagamento {
 
 // Q_Cheque: the payments of a period (bank movements, single invoice
-// payments, transaction payments, offsets), each row also carrying
-// VALOR_TOTAL and QUANTIDADE_TOTAL. With `chave` every row carries the
-// title key CHAVE (a bank movement then lists once per title).
+// payments, transaction payments, offsets), ordered by date; the tab sums
+// them itself. With `chave` every row carries the title key CHAVE (a bank
+// movement then lists once per title).
 // Parameters: empresa, local, utiliza_empresa_local_cc, data_inicial, data_final.
 QString SQLCheque(bool chave);
 // Q_Titulo: the titles a bank movement paid (parameters movimento, usuario).

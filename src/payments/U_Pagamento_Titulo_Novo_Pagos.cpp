@@ -92,11 +92,18 @@ AbaTitulosPagos::AbaTitulosPagos(TF_Pagamento_Titulo_Novo& janela, QWidget* pare
         "ON t.sequencial_titulo_pagar = p.sequencial_titulo_pagar WHERE p.sequencial_movimento_bancario = "
         "CAST(:movimento AS numeric) AND p.sequencial_titulo_pagar = CAST(:titulo AS numeric)"));
     Q_Cheque.AfterOpen = [this](platform::db::DataSet&) {
-        Formata(Q_Cheque, {"VALOR", "VALOR_TOTAL"});
-        const bool linhas = !Q_Cheque.IsEmpty();
-        DBText3->setText(linhas ? korva::FormatFloat(QStringLiteral(",0.00"), Q_Cheque.FieldByName("VALOR_TOTAL")->AsDecimal())
-                                : QString());
-        DBText4->setText(linhas ? Q_Cheque.FieldByName("QUANTIDADE_TOTAL")->AsString() : QString());
+        Formata(Q_Cheque, {"VALOR"});
+        // "Valor Total" and "Quantidade" of the whole list, summed here once.
+        Decimal total;
+        const auto* valor = Q_Cheque.FieldByName("VALOR");
+        const int linhas = Q_Cheque.RecordCount();
+        for (int i = 1; i <= linhas; ++i) {
+            const QVariant v = Q_Cheque.RecordValue(i, *valor);
+            if (!v.isNull())
+                total += Decimal::Parse(v.toString());
+        }
+        DBText3->setText(linhas > 0 ? korva::FormatFloat(QStringLiteral(",0.00"), total) : QString());
+        DBText4->setText(linhas > 0 ? QString::number(linhas) : QString());
     };
     Q_Cheque.AfterScroll = [this](platform::db::DataSet&) {
         if (!Q_Cheque.ControlsDisabled())

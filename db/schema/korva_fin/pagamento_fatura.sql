@@ -31,3 +31,4 @@ CREATE TABLE korva_fin.pagamento_fatura (
 CREATE SEQUENCE korva_fin.sq_pagamento_titulo;
 
 CREATE INDEX pagamento_fatura_titulo ON korva_fin.pagamento_fatura (sequencial_titulo_pagar);
+CREATE INDEX pagamento_fatura_data ON korva_fin.pagamento_fatura (data);

@@ -24,3 +24,4 @@ CREATE TABLE korva_fin.pagamento_titulo (
 );
 
 CREATE INDEX pagamento_titulo_titulo ON korva_fin.pagamento_titulo (sequencial_titulo_pagar);
+CREATE INDEX pagamento_titulo_movimento ON korva_fin.pagamento_titulo (sequencial_movimento_bancario);
