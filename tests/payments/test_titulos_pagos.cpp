@@ -418,4 +418,68 @@ TEST_F(TitulosPagosTest, ExecutarCancelamentoNoTituloPosicionado)
               QStringLiteral("0"));
 }
 
+TEST_F(TitulosPagosTest, MovimentoComTituloDeEspecieNaoLiberadaNaoECancelado)
+{
+    // Title 2 of species REC, which the user may not see: the detail shows title 1 only.
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_especie_titulo = 2 WHERE sequencial_titulo_pagar = 2;"
+                           "DELETE FROM korva_fin.pagamento_titulo WHERE sequencial_pagamento_titulo = 903"));
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    ASSERT_EQ(aba.Q_Titulo.RecordCount(), 1);
+    const QString antes = Estado();
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QString::fromUtf8(kPerguntaCancelarBaixa), QString::fromUtf8(kEspeciesNaoPermitidas)}));
+    EXPECT_EQ(Estado(), antes);
+}
+
+TEST_F(TitulosPagosTest, ModificacaoRecusadaPeloBancoNaoGravaNada)
+{
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    aba.AbreModificacao = [](platform::db::Query& p) {
+        p.Edit();
+        p.FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("nova"));
+        p.Post();
+        return true;
+    };
+    korva::test::FalhaInjetada falha(korva::BancoCompartilhado(), QStringLiteral("korva_fin.pagamento_titulo"));
+    ScriptedDialogs dialogos;
+    aba.b_modifica->click();
+    EXPECT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT observacao FROM korva_fin.pagamento_titulo WHERE sequencial_pagamento_titulo = 901")),
+              QStringLiteral("pago"));
+}
+
+TEST_F(TitulosPagosTest, TrocaEEstornoPelosPontosDeChamada)
+{
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    EXPECT_TRUE(aba.b_trocar->isEnabled());
+    int trocas = 0;
+    aba.AbreTrocaCheque = [&](const LinhaPagamento& l) {
+        ++trocas;
+        EXPECT_EQ(l.movimento, 501);
+        return false;
+    };
+    aba.b_trocar->click();
+    EXPECT_EQ(trocas, 1);
+    TituloPago estornado;
+    aba.AbreEstorno = [&](const LinhaPagamento&, const TituloPago& t) {
+        estornado = t;
+        return false;
+    };
+    aba.b_estornar->click();
+    EXPECT_EQ(estornado.titulo, 4);
+    EXPECT_EQ(estornado.idPagamentoTitulo, 904);
+    // A reconciled movement is not swapped.
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 502);
+    Executa(QStringLiteral("UPDATE korva_fin.movimento_bancario SET especie = 'CHE' WHERE sequencial_movimento_bancario = 502"));
+    ScriptedDialogs dialogos;
+    aba.b_trocarClick();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kTrocaConciliado)});
+    EXPECT_EQ(trocas, 1);
+}
+
 }  // namespace
