@@ -267,6 +267,8 @@ TEST_F(TitulosPagosTest, CancelarTitulosUmAUmAjustaEDepoisExcluiOMovimento)
               QStringLiteral("0"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar <= 3 AND data_baixa IS NULL")),
               QStringLiteral("3"));
+    // A title cancellation writes no audit row.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva.log_korva")), QStringLiteral("0"));
 }
 
 TEST_F(TitulosPagosTest, MovimentoComVariosTitulosPedeCancelarUmAUm)
