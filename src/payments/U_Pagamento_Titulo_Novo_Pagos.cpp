@@ -11,6 +11,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/payments/ModificacaoPagamento.h"
 #include "src/payments/SQLTitulosPagos.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
 #include "src/records/payables/PagamentosEfetuados.h"
@@ -326,11 +327,21 @@ void AbaTitulosPagos::b_modificaClick()
         platform::ui::MessageDlg(QString::fromUtf8(kRetencaoParcial), platform::ui::mtWarning, {platform::ui::mbOK});
         return;
     }
+    // Without a dialog of its own the per-title detail edits the row.
+    if (!AbreModificacao) {
+        try {
+            ModificaNoDetalhe(janela_, linha->movimento, titulo);
+        } catch (const platform::EAbort&) {
+        } catch (const std::exception& e) {
+            Erro(QString::fromUtf8(e.what()));
+        }
+        return;
+    }
     Q_Modifica.Close();
     Q_Modifica.ParamByName(QStringLiteral("movimento"))->SetAsInteger(linha->movimento);
     Q_Modifica.ParamByName(QStringLiteral("titulo"))->SetAsInteger(titulo);
     Q_Modifica.Open();
-    if (Q_Modifica.IsEmpty() || !AbreModificacao || !AbreModificacao(Q_Modifica))
+    if (Q_Modifica.IsEmpty() || !AbreModificacao(Q_Modifica))
         return;
     auto chave = [this](const char* campo) -> std::optional<qint64> {
         const auto* f = Q_Modifica.FieldByName(QLatin1String(campo));

@@ -5,7 +5,9 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/payments/CancelamentoPagamento.h"
 #include "src/payments/RegrasTitulosPagos.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Pagos.h"
+#include "platform/ui/data/DBEdit.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include "platform/ui/data/DateEdit.h"
@@ -482,6 +484,28 @@ TEST_F(TitulosPagosTest, TrocaEEstornoPelosPontosDeChamada)
     aba.b_trocarClick();
     EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kTrocaConciliado)});
     EXPECT_EQ(trocas, 1);
+}
+
+TEST_F(TitulosPagosTest, ModificaNoDetalheDoTituloGravaSoContasEObservacao)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, conta, descricao) VALUES (71, '3.1.1', 'Juros')"));
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>([](TF_Pagamento_Titulo_Novo_Baixa_Detalhe& d) {
+        EXPECT_TRUE(d.DBEdit6->ReadOnly());
+        auto& linha = F_Pagamento_Titulo_Novo->Q_Pagamento_Titulo;
+        linha.Edit();
+        linha.FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("ajustada no detalhe"));
+        d.B_GravaClick();
+        return d.GetModalResult();
+    });
+    aba.b_modifica->click();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(',', observacao, valor_bruto, valor_pago) FROM korva_fin.pagamento_titulo "
+                                   "WHERE sequencial_pagamento_titulo = 901")),
+              QStringLiteral("ajustada no detalhe,1000.00,1000.00"));
+    // The window's work rows are its own again.
+    EXPECT_EQ(janela_->Q_Pagamento_Titulo.SQL().Text(), janela_->sql_anterior);
 }
 
 }  // namespace
