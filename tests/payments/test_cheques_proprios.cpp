@@ -203,4 +203,13 @@ TEST_F(ChequesPropriosTest, PreDatadoSemVencimentoAvisaENaoDivide)
     EXPECT_EQ(Linhas(), QString());
 }
 
+TEST_F(ChequesPropriosTest, ValorComTresCasasFicaComDuasEDivide)
+{
+    ScriptedDialogs dialogos;
+    DigitaValor(QStringLiteral("1.234,567"));
+    EXPECT_EQ(dialogo_->EdtValor->text(), QStringLiteral("1.234,57"));
+    EXPECT_EQ(Linhas(), QStringLiteral("3:1001:1234.57 2:1002:1234.57 1:1003:30.86"));
+    EXPECT_EQ(dialogo_->lblQtdCheques->text(), QStringLiteral("3"));
+}
+
 }  // namespace
