@@ -508,4 +508,28 @@ TEST_F(TitulosPagosTest, ModificaNoDetalheDoTituloGravaSoContasEObservacao)
     EXPECT_EQ(janela_->Q_Pagamento_Titulo.SQL().Text(), janela_->sql_anterior);
 }
 
+TEST_F(TitulosPagosTest, FalhaAoGravarOMovimentoDesfazTodoOCancelamento)
+{
+    auto& aba = Aba();
+    aba.JustificaCancelamentoCheque = [](const LinhaPagamento&) { return true; };
+    struct Caso {
+        qint64 movimento;
+        QToolButton* botao;
+        int mensagens;  // the question of the row cancellation, then the failure
+    } casos[] = {{501, aba.SpeedButton2, 2}, {500, aba.SpeedButton4, 1}};
+    for (const auto& c : casos) {
+        Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", c.movimento);
+        const QString antes = Estado();
+        korva::test::FalhaInjetada falha(korva::BancoCompartilhado(), QStringLiteral("korva_fin.movimento_bancario"));
+        ScriptedDialogs dialogos;
+        if (c.mensagens == 2)
+            dialogos->Answer(mrYes);
+        c.botao->click();
+        ASSERT_EQ(dialogos->Texts().size(), c.mensagens) << c.movimento;
+        EXPECT_TRUE(dialogos->Texts().back().contains(falha.Mensagem())) << dialogos->Texts().back().toStdString();
+        EXPECT_TRUE(dialogos->Texts().back().endsWith(QStringLiteral("\r\rOperação cancelada!")));
+        EXPECT_EQ(Estado(), antes) << c.movimento;
+    }
+}
+
 }  // namespace
