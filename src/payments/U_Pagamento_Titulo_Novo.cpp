@@ -376,6 +376,8 @@ int TF_Pagamento_Titulo_Novo::Criterio() const { return ComboBox1->currentIndex(
 void TF_Pagamento_Titulo_Novo::FormShow()
 {
     TF_Single_Form::FormShow();
+    // The payments list without the title key (InicializaDados turns it on).
+    TitulosPagos->SetComChave(false);
     korva::LimpaClausulaIn(1);
     vParametrizacaoImpressoraCheque = korva::RetornaImpressoraCheque(korva::RetornaNomeMaquina());
     ExcluiMoedas();

@@ -10,6 +10,7 @@
 #include "platform/ui/data/DBEdit.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DateEdit.h"
 
 #include <QGroupBox>
@@ -529,6 +530,25 @@ TEST_F(TitulosPagosTest, FalhaAoGravarOMovimentoDesfazTodoOCancelamento)
         EXPECT_TRUE(dialogos->Texts().back().contains(falha.Mensagem())) << dialogos->Texts().back().toStdString();
         EXPECT_TRUE(dialogos->Texts().back().endsWith(QStringLiteral("\r\rOperação cancelada!")));
         EXPECT_EQ(Estado(), antes) << c.movimento;
+    }
+}
+
+TEST_F(TitulosPagosTest, LinhaEscolhidaNaGradeTrocaODetalhe)
+{
+    auto& aba = Aba();
+    aba.cxGridMovimento->selectRow(0);
+    for (int linha = 0; linha < aba.Q_Cheque.RecordCount(); ++linha) {
+        aba.cxGridMovimento->selectRow(linha);
+        const auto atual = aba.LinhaAtual();
+        ASSERT_TRUE(atual);
+        if (atual->movimento == 500) {
+            EXPECT_TRUE(aba.Q_Titulo.Active());
+            EXPECT_EQ(aba.Q_Titulo.RecordCount(), 3);
+        } else if (atual->idPagamentoFatura == 7001) {
+            EXPECT_FALSE(aba.Q_Titulo.Active());
+            EXPECT_EQ(aba.Q_Pagamento_Fatura.RecordCount(), 1);
+            EXPECT_FALSE(aba.Pn_Cheques->isHidden());
+        }
     }
 }
 
