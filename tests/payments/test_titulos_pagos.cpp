@@ -552,4 +552,22 @@ TEST_F(TitulosPagosTest, LinhaEscolhidaNaGradeTrocaODetalhe)
     }
 }
 
+TEST_F(TitulosPagosTest, MovimentoComEstornoFicaComOValorEstornado)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.estorno_pagamento (id_estorno_pagamento, sequencial_movimento_estornado, "
+                           "sequencial_movimento_gerado, data) VALUES (1, 501, 599, DATE '2024-06-03');"
+                           "INSERT INTO korva_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, valor_pago) "
+                           "VALUES (1, 2, 350)"));
+    auto& aba = Aba();
+    aba.JustificaCancelamentoCheque = [](const LinhaPagamento&) { return true; };
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT valor FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 501")),
+              QStringLiteral("350.00"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.pagamento_titulo WHERE sequencial_movimento_bancario = 501")),
+              QStringLiteral("0"));
+}
+
 }  // namespace
