@@ -147,7 +147,6 @@ AbaTitulosPagos::AbaTitulosPagos(TF_Pagamento_Titulo_Novo& janela, QWidget* pare
         if (b_modifica->isEnabled())
             b_modifica->click();
     });
-    On(cxGridMovimento->selectionModel(), &QItemSelectionModel::currentRowChanged, [this] { Q_ChequeAfterScroll(); });
 }
 
 AbaTitulosPagos::~AbaTitulosPagos() = default;
