@@ -29,6 +29,7 @@
 #include "src/payments/MoedasPagamento.h"
 #include "src/payments/SQLPagamentoTitulo.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Mensagem_Adiantamento.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Pagos.h"
 #include "src/records/banking/MovimentoBancario.h"
 #include "src/records/tabela/GravaAoPostar.h"
 #include "src/records/payables/TransacaoPagamento.h"
@@ -40,6 +41,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 using namespace korva::pagamento;
 using platform::Decimal;
@@ -147,6 +149,9 @@ TF_Pagamento_Titulo_Novo::TF_Pagamento_Titulo_Novo(QObject* owner) : TF_Single_F
     DBText1 = ui.DBText1;
     LbEstrangeira1 = ui.LbEstrangeira1;
     DBText2 = ui.DBText2;
+    auto* abaPagos = new QVBoxLayout(TabSheet2);
+    TitulosPagos = new AbaTitulosPagos(*this, TabSheet2);
+    abaPagos->addWidget(TitulosPagos);
 
     for (TNumEdit* numero : {Edit1, Edit3, edtRemessaPagto, edtIndice, EdtGrupoEmpenho})
         numero->SetDecimals(0);
@@ -376,6 +381,8 @@ int TF_Pagamento_Titulo_Novo::Criterio() const { return ComboBox1->currentIndex(
 void TF_Pagamento_Titulo_Novo::FormShow()
 {
     TF_Single_Form::FormShow();
+    // The payments list without the title key (InicializaDados turns it on).
+    TitulosPagos->SetComChave(false);
     korva::LimpaClausulaIn(1);
     vParametrizacaoImpressoraCheque = korva::RetornaImpressoraCheque(korva::RetornaNomeMaquina());
     ExcluiMoedas();
@@ -435,6 +442,13 @@ void TF_Pagamento_Titulo_Novo::PageControl1Change()
             b_detalhes->setEnabled(true);
     } else {
         b_detalhes->setEnabled(false);
+    }
+    if (PageControl1->currentWidget() == TabSheet2) {
+        const bool periodo = Criterio() == CriterioPeriodo;
+        const QDate hoje = platform::Clock::Now().date();
+        TitulosPagos->dDataInicial->SetDate(periodo ? DateEdit1->Date() : hoje);
+        TitulosPagos->dDataFinal->SetDate(periodo ? DateEdit2->Date() : hoje);
+        TitulosPagos->b_ExecutaTitClick();
     }
 }
 
@@ -1027,9 +1041,18 @@ bool TF_Pagamento_Titulo_Novo::InicializaDados(double empresaLocal, double empre
         PosicionaEmpresa(DBLookupComboBox1, Q_Local, EmpresaLocal());
         PosicionaEmpresa(DBLookupComboBox2, Q_Empresa, EmpresaFiltro());
         DateEdit3->SetDate(dataBase);
-        // The payments tab is not part of this window yet.
-        if (Tipo != QLatin1String("B"))
-            return false;
+        if (Tipo != QLatin1String("B")) {
+            const QVariant cancelar = korva::sql::Valor(QStringLiteral("select /*PRG# 3717*/ cancelar_liquidacao from korva_rh.funcionario "
+                                                                       " where username = korva.usuario() "));
+            permite_cancelar = cancelar.isValid() ? cancelar.toInt() : 0;
+            TitulosPagos->SetComChave(true);
+            TitulosPagos->dDataInicial->SetDate(dataBase);
+            TitulosPagos->dDataFinal->SetDate(korva::RetornaDataServidor().date());
+            TitulosPagos->b_ExecutaTitClick();
+            const bool achou = TitulosPagos->Q_Cheque.Locate(QStringLiteral("CHAVE"), qint64(sequencialTitulo));
+            TitulosPagos->Q_ChequeAfterScroll();
+            return achou;
+        }
         ComboBox1->setCurrentIndex(CriterioChave);
         ComboBox1Change();
         Edit1->SetValue(sequencialTitulo);

@@ -40,6 +40,7 @@ class DateEdit;
 // Q_Pagamento_Titulo holds exactly its work rows.
 class TF_Pagamento_Titulo_Novo_Baixa;
 class TAbaBaixasEstornadas;
+class AbaTitulosPagos;
 
 struct EntregaBaixa {
     qint64 transacao = 0;
@@ -147,6 +148,8 @@ public:
     QWidget* TabS_BaixasEstornadas = nullptr;
     // The content of tab "Baixas Estornadas".
     TAbaBaixasEstornadas* BaixasEstornadas = nullptr;
+    // The content of "Títulos Pagos".
+    AbaTitulosPagos* TitulosPagos = nullptr;
     QLabel* Label3 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QToolButton* b_banco = nullptr;
@@ -195,7 +198,8 @@ public:
     // --- Public operations ---
     // Positions the window on one title: "B" ready for a write-off through
     // the key filter; false when the title is refused or anything fails.
-    // Other kinds open the payments tab, which this window does not carry.
+    // Other kinds open the payments tab from dataBase to today's server
+    // date and answer whether it lists the title.
     bool InicializaDados(double empresaLocal, double empresa, double sequencialTitulo, double codigoTipoBaixa,
                          double Desconto, const QDate& dataBase, const QString& Tipo);
     // The receipt of the titles just written off (key lists 0, 99 and 12),
@@ -203,6 +207,10 @@ public:
     void ImprimeReciboPagamento();
     // Runs "&Baixar" without a user; whether the title was written off.
     bool executarBaixa(double sequencialTitulo);
+    // The row cancellation of the payments tab on its current row (with its
+    // question); whether the title is open afterwards. Without the right to
+    // cancel it refuses and writes nothing.
+    bool executarCancelamento(double sequencialTitulo);
     void validaSelecaoTitulosExterior() {}
     void AtualizaMoeda(qint64 sequencial_titulo_pagar, qint64 moeda);
     // Prints the cheque of a bank movement on this workstation's cheque

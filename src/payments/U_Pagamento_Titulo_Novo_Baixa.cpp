@@ -972,6 +972,8 @@ ServicosConfirmacaoBaixa TF_Pagamento_Titulo_Novo_Baixa::ServicosDaConfirmacao()
     s.validaEspecie = semAbortar([this] { return ValidaEspecie(); });
     s.imprimeCheque = [this](qint64 movimento) { janela_.Impressao_Cheque(movimento); };
     s.atualizaMoeda = [this](qint64 titulo, qint64 moeda) { janela_.AtualizaMoeda(titulo, moeda); };
+    if (ConfereTotalCheques)
+        s.confereTotalCheques = semAbortar([this] { return ConfereTotalCheques(*this); });
     if (TotalAdiantamentos)
         s.totalAdiantamentos = [this] { return TotalAdiantamentos(*this); };
     if (ChequesSelecionados)

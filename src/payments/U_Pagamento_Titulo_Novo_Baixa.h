@@ -101,6 +101,9 @@ public:
     // Own cheques split into several (ValidaCheques) and the reader set-up.
     std::function<void(TF_Pagamento_Titulo_Novo_Baixa&)> ValidaCheques;
     std::function<void(TF_Pagamento_Titulo_Novo_Baixa&)> ConfiguraLeitor;
+    // The split cheques add up to the payment ("&OK" while grpCheques shows;
+    // shows its own message).
+    std::function<bool(TF_Pagamento_Titulo_Novo_Baixa&)> ConfereTotalCheques;
     // Advance titles and credits of the supplier: whether any exists; the
     // subforms shown on a click.
     std::function<bool(TF_Pagamento_Titulo_Novo_Baixa&)> ExistemAdiantamentos;

@@ -16,6 +16,8 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/payables/api/ReciboPagamentoTitulos.h"
 #include "src/payments/FiltroTitulosAbertos.h"
+#include "src/payments/ChequesProprios.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Pagos.h"
 #include "src/payments/InicioBaixa.h"
 #include "src/payments/MarcacaoTitulos.h"
 #include "src/payments/MoedasPagamento.h"
@@ -506,9 +508,28 @@ void TF_Pagamento_Titulo_Novo::EntregaAoDialogo(const EntregaBaixa& entrega)
     dialogo->lblLiquidoValor->setText(entrega.Label9);
     dialogo->operacao = entrega.operacao;
     korva::pagamento::LigaChequesRecebidos(*dialogo, *this);
+    korva::pagamento::LigaChequesProprios(*dialogo, *this);
     if (ConfiguraDialogoBaixa)
         ConfiguraDialogoBaixa(*dialogo);
     dialogo->ShowModal();
+}
+
+bool TF_Pagamento_Titulo_Novo::executarCancelamento(double sequencialTitulo)
+{
+    try {
+        // Mended: the right is the same as the button's.
+        if (permite_cancelar != 1) {
+            platform::ui::MessageDlg(QString::fromUtf8(korva::pagamento::kSemPermissaoCancelar), platform::ui::mtError,
+                                     {platform::ui::mbOK});
+            return false;
+        }
+        TitulosPagos->CancelaLinhaAtual();
+        return korva::sql::Existe(QStringLiteral("SELECT 1 FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = "
+                                                 ":CHAVE AND data_baixa IS NULL"),
+                                  {{"CHAVE", qint64(sequencialTitulo)}});
+    } catch (...) {
+        return false;
+    }
 }
 
 bool TF_Pagamento_Titulo_Novo::executarBaixa(double sequencialTitulo)

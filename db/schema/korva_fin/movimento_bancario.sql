@@ -37,3 +37,4 @@ CREATE TABLE korva_fin.movimento_bancario (
 
 CREATE INDEX movimento_bancario_conta ON korva_fin.movimento_bancario (sequencial_conta_corrente, data);
 CREATE SEQUENCE korva_fin.sq_movimento_bancario;
+CREATE INDEX movimento_bancario_data ON korva_fin.movimento_bancario (data);

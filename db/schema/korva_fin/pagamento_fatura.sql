@@ -22,9 +22,13 @@ CREATE TABLE korva_fin.pagamento_fatura (
     desconto1                numeric(15,2),
     desconto2                numeric(15,2),
     valor_liquido            numeric(15,2),
-    numero_recibo            numeric
+    numero_recibo            numeric,
+    -- Where the payment came from: 'LTP' an offset against receivables,
+    -- 'LTR' the receivables side; the paid-titles tab lists only rows with one.
+    origem_lancamento        varchar(3)
 );
 
 CREATE SEQUENCE korva_fin.sq_pagamento_titulo;
 
 CREATE INDEX pagamento_fatura_titulo ON korva_fin.pagamento_fatura (sequencial_titulo_pagar);
+CREATE INDEX pagamento_fatura_data ON korva_fin.pagamento_fatura (data);

@@ -14,7 +14,14 @@ CREATE TABLE korva_fin.pagamento_titulo (
     codigo_tipo_baixa               numeric,
     observacao                      varchar(500),
     usuario                         varchar(60),
-    data_criacao                    timestamp(0)
+    data_criacao                    timestamp(0),
+    -- The ledger accounts of the charges and discounts; a paid title's
+    -- modification changes only these and OBSERVACAO.
+    conta_acrescimo1                numeric,
+    conta_acrescimo2                numeric,
+    conta_desconto1                 numeric,
+    conta_desconto2                 numeric
 );
 
 CREATE INDEX pagamento_titulo_titulo ON korva_fin.pagamento_titulo (sequencial_titulo_pagar);
+CREATE INDEX pagamento_titulo_movimento ON korva_fin.pagamento_titulo (sequencial_movimento_bancario);

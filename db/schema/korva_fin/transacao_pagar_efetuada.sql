@@ -12,3 +12,4 @@ CREATE TABLE korva_fin.transacao_pagar_efetuada (
 CREATE SEQUENCE korva_fin.sq_transacao_pagar_efetuada;
 
 CREATE INDEX transacao_pagar_efetuada_transacao ON korva_fin.transacao_pagar_efetuada (id_transacao_pagamento);
+CREATE INDEX transacao_pagar_efetuada_fatura ON korva_fin.transacao_pagar_efetuada (id_pagamento_fatura);

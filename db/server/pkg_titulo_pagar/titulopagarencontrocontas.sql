@@ -70,6 +70,12 @@ BEGIN
     LOOP
         EXIT WHEN v_parte <= 0;
         CONTINUE WHEN v_tit.aberto <= 0;
+        -- What the offset settled of each receivable, so that undoing it gives that back.
+        INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao,
+                                                        sequencial_titulo_receber, valor_bruto, valor_liquido,
+                                                        valor_liquidado)
+        VALUES (nextval('korva_fin.sq_transacao_titulo_receber'), v_liquidacao, v_tit.sequencial_titulo_receber,
+                least(v_tit.aberto, v_parte), least(v_tit.aberto, v_parte), least(v_tit.aberto, v_parte));
         UPDATE korva_fin.titulo_receber
            SET valor_recebido = coalesce(valor_recebido, 0) + least(v_tit.aberto, v_parte),
                data_baixa = CASE WHEN v_tit.aberto <= v_parte THEN v_data ELSE data_baixa END

@@ -23,7 +23,7 @@ END;
 $$;
 
 -- Stand-in: undoes a settlement transaction, settled or not, for the origin
--- given ('LTR' from the cancellation window). Of a settled one everything
+-- given ('LTR' from the cancellation window; 'LTP' below). Of a settled one everything
 -- its settlement wrote goes: the title receipts and their links, the bank
 -- movements its receipt kinds made (no receipt keeps their keys, so a
 -- mirror's copy makes its own again), the cheques it filed, the conversion
@@ -47,6 +47,24 @@ DECLARE
     v_pagamento numeric;
 BEGIN
     IF coalesce(p_id_transacao_liquidacao, 0) = 0 THEN
+        RETURN;
+    END IF;
+    -- Origin 'LTP': an offset made by the payment of titles payable. Only the
+    -- receivable side is undone here (each receivable gives back what the
+    -- offset settled of it); the payments, their transaction and the link are
+    -- the payment window's to remove.
+    IF p_origem_lancamento = 'LTP' THEN
+        UPDATE korva_fin.titulo_receber r
+           SET valor_recebido = nullif(greatest(coalesce(r.valor_recebido, 0) - v.pago, 0), 0), data_baixa = NULL
+          FROM (SELECT t.sequencial_titulo_receber, sum(coalesce(t.valor_liquidado, 0)) pago
+                  FROM korva_fin.transacao_titulo_receber t
+                 WHERE t.id_transacao_liquidacao = p_id_transacao_liquidacao
+                 GROUP BY t.sequencial_titulo_receber) v
+         WHERE r.sequencial_titulo_receber = v.sequencial_titulo_receber;
+        DELETE FROM korva_fin.transacao_receber_pagar t WHERE t.id_transacao_liquidacao = p_id_transacao_liquidacao;
+        UPDATE korva_fin.transacao_liquidacao t SET liquidada = 0
+         WHERE t.id_transacao_liquidacao = p_id_transacao_liquidacao;
+        CALL pkg_transacao_liquidacao.cancela_transacao_liquidacao(p_id_transacao_liquidacao);
         RETURN;
     END IF;
     -- An unsettled one (a mirror) posted nothing: what its receipts name

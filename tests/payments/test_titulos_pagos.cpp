@@ -1,0 +1,573 @@
+#include "tests/payments/PagamentoFixture.h"
+
+#include "platform/db/Field.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/payments/CancelamentoPagamento.h"
+#include "src/payments/RegrasTitulosPagos.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Pagos.h"
+#include "platform/ui/data/DBEdit.h"
+#include "tests/support/FalhaInjetada.h"
+
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/DateEdit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+using namespace korva::pagamento;
+using platform::ui::mrNo;
+using platform::ui::mrYes;
+using platform::ui::testing::ScriptedDialogs;
+
+TEST(RegrasTitulosPagos, BotoesPorLinha)
+{
+    LinhaPagamento banco;
+    banco.movimento = 500;
+    banco.tipo = QStringLiteral("B");
+    LinhaPagamento cheque = banco;
+    cheque.especie = QStringLiteral("CHE");
+    LinhaPagamento transacao;
+    transacao.tipo = QStringLiteral("T");
+    transacao.origem = QStringLiteral("CHQ");
+    LinhaPagamento compensacao;
+    compensacao.tipo = QStringLiteral("CD");
+    compensacao.origem = QStringLiteral("LTP");
+    struct Caso {
+        const char* nome;
+        const LinhaPagamento* linha;
+        int permite;
+        bool tipoPermitido;
+        BotoesTitulosPagos esperado;
+    } casos[] = {
+        {"sem linha", nullptr, 1, true, {}},
+        {"banco com direito", &banco, 1, true, {true, true, true, true, false, false, false}},
+        {"banco sem direito", &banco, 0, true, {false, true, false, false, false, false, false}},
+        {"cheque permitido", &cheque, 1, true, {true, true, true, true, true, false, false}},
+        {"cheque de tipo vedado", &cheque, 1, false, {true, true, true, true, false, false, false}},
+        {"transacao", &transacao, 1, true, {true, false, false, false, false, false, true}},
+        {"compensacao", &compensacao, 1, true, {true, false, false, false, false, true, false}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(BotoesDaLinha(c.linha, c.permite, c.tipoPermitido), c.esperado) << c.nome;
+}
+
+TEST(RegrasTitulosPagos, FormaEMensagemDoCancelamento)
+{
+    LinhaPagamento l;
+    l.movimento = 1;
+    EXPECT_EQ(FormaDoCancelamento(l), FormaCancelamento::Movimento);
+    l.movimento = 0;
+    l.tipo = QStringLiteral("T");
+    EXPECT_EQ(FormaDoCancelamento(l), FormaCancelamento::Transacao);
+    l.tipo = QStringLiteral("CD");
+    EXPECT_EQ(FormaDoCancelamento(l), FormaCancelamento::Compensacao);
+    l.tipo = QStringLiteral("N");
+    EXPECT_EQ(FormaDoCancelamento(l), FormaCancelamento::Fatura);
+    EXPECT_EQ(MensagemCancelamento(QStringLiteral("falhou")), QStringLiteral("falhou\r\rOperação cancelada!"));
+    EXPECT_EQ(MensagemCancelamento(QString()), QStringLiteral("Operação cancelada!"));
+}
+
+// Monday 03/06/2024: movement 500 paying titles 1, 2 and 3 (net 1000 each),
+// cheque 501 (document 1234) paying title 4, reconciled movement 502 paying
+// title 5, a payment with received cheque 50 (transaction 7001, title 6)
+// and an offset (transaction 7002, title 7, settlement 9001 against
+// receivable 300). The user may cancel.
+const char* const kPagamentos = R"SQL(
+TRUNCATE korva_fin.pagamento_titulo, korva_fin.pagamento_fatura, korva_fin.transacao_pagar_efetuada,
+         korva_fin.transacao_titulo_pagar, korva_fin.transacao_liquidacao_cheque, korva_fin.transacao_liquidacao_cheque_pre,
+         korva_fin.cheque_pre, korva_fin.transacao_receber_pagar, korva_fin.transacao_titulo_receber,
+         korva_fin.transacao_liquidacao, korva_fin.titulo_receber, korva_fin.estorno_pagamento,
+         korva_fin.estorno_pagamento_titulo, korva_fin.conciliacao, korva.log_korva CASCADE;
+UPDATE korva.config_korva SET ativa_log_auditoria = 0;
+INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES ('POSTGRES', 1);
+INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'Banco do Brasil');
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES (1, 1, '1234', 'Centro');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome,
+                                      ativa, codigo_indice) VALUES (10, 1, 1, '12345', 'Conta Movimento', 'S', 1);
+INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, especie, documento,
+                                          valor, situacao, codigo_empresa) VALUES
+    (500, 10, DATE '2024-06-03', 'DEB', '-', 3000, 'N', 1),
+    (501, 10, DATE '2024-06-03', 'CHE', '1234', 1000, 'N', 1),
+    (502, 10, DATE '2024-06-03', 'DEB', '-', 1000, 'C', 1);
+INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario,
+                                        data_pagamento, valor_bruto, valor_acrescimo, valor_desconto, valor_pago,
+                                        codigo_tipo_baixa, observacao) VALUES
+    (901, 1, 500, DATE '2024-06-03', 1000, 0, 0, 1000, 1, 'pago'), (902, 2, 500, DATE '2024-06-03', 1000, 0, 0, 1000, 1, NULL),
+    (903, 3, 500, DATE '2024-06-03', 1000, 0, 0, 1000, 1, NULL), (904, 4, 501, DATE '2024-06-03', 1000, 0, 0, 1000, 1, NULL),
+    (905, 5, 502, DATE '2024-06-03', 1000, 0, 0, 1000, 1, NULL);
+INSERT INTO korva_fin.transacao_pagar_efetuada (id_transacao_pagamento, sequencial_titulo_pagar, sequencial_movimento_bancario,
+                                                id_pagamento_fatura) VALUES
+    (7000, 1, 500, NULL), (7000, 2, 500, NULL), (7000, 3, 500, NULL), (7001, 6, NULL, 911), (7002, 7, NULL, 912);
+INSERT INTO korva_fin.transacao_titulo_pagar (id_transacao_titulo_pagar, id_transacao_pagamento, sequencial_titulo_pagar)
+VALUES (61, 7000, 1), (67, 7002, 7);
+INSERT INTO korva_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, codigo_tipo_baixa, valor_bruto,
+                                        valor_pago, valor_liquido, origem_lancamento) VALUES
+    (911, 6, DATE '2024-06-03', 4, 1000, 1000, 1000, 'CHQ'), (912, 7, DATE '2024-06-03', 5, 1000, 1000, 1000, 'LTP');
+INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, codigo_banco, valor, codigo_empresa, valor_baixado,
+                                  data_baixa, codigo_tipo_baixa) VALUES (50, '000777', 1, 1000, 1, 1000, DATE '2024-06-03', 4);
+INSERT INTO korva_fin.transacao_liquidacao_cheque (id_transacao_liquidacao_cheque, id_transacao_pagamento, codigo_empresa)
+VALUES (8001, 7001, 1);
+INSERT INTO korva_fin.transacao_liquidacao_cheque_pre (id_transacao_liquidacao_cheque, sequencial_cheque_pre, valor_baixado)
+VALUES (8001, 50, 1000);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, valor_recebido, data_baixa)
+VALUES (300, 1, 'R-300', 1000, 1000, DATE '2024-06-03');
+INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao, data, codigo_empresa, liquidada, origem_lancamento)
+VALUES (9001, DATE '2024-06-03', 1, 1, 'LTP');
+INSERT INTO korva_fin.transacao_receber_pagar (id_transacao_liquidacao, id_transacao_pagamento) VALUES (9001, 7002);
+INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao, sequencial_titulo_receber,
+                                                valor_liquidado) VALUES (1, 9001, 300, 1000);
+)SQL";
+
+class TitulosPagosTest : public teste_pagamento::JanelaPagamentoFixture {
+protected:
+    void SetUp() override
+    {
+        JanelaPagamentoFixture::SetUp();
+        for (qint64 t = 1; t <= 7; ++t)
+            Titulo(t, QStringLiteral("2024-06-03"), QStringLiteral("valor_pago = 1000, data_baixa = DATE '2024-06-03'"));
+        Executa(QString::fromUtf8(kPagamentos));
+    }
+
+    // The window on "Títulos Pagos" (today's payments).
+    AbaTitulosPagos& Aba()
+    {
+        auto& janela = Abre(QStringLiteral("1"));
+        janela.PageControl1->setCurrentWidget(janela.TabSheet2);
+        janela.PageControl1Change();
+        return *janela.TitulosPagos;
+    }
+
+    void Posiciona(AbaTitulosPagos& aba, const char* campo, qint64 valor)
+    {
+        ASSERT_TRUE(aba.Q_Cheque.Locate(QLatin1String(campo), valor)) << campo << valor;
+        aba.Q_ChequeAfterScroll();
+    }
+
+    // A fingerprint of every table a cancellation writes.
+    QString Estado()
+    {
+        return Valor(QStringLiteral(
+            "SELECT concat_ws('|', (SELECT string_agg(sequencial_pagamento_titulo::text, ',' ORDER BY 1) FROM korva_fin.pagamento_titulo),"
+            " (SELECT string_agg(id_pagamento_fatura::text, ',' ORDER BY 1) FROM korva_fin.pagamento_fatura),"
+            " (SELECT string_agg(sequencial_movimento_bancario || ':' || valor, ',' ORDER BY 1) FROM korva_fin.movimento_bancario),"
+            " (SELECT string_agg(sequencial_titulo_pagar || ':' || coalesce(data_baixa::text, 'aberto'), ',' ORDER BY 1) FROM korva_fin.titulo_pagar),"
+            " (SELECT string_agg(sequencial_cheque_pre || ':' || coalesce(data_baixa::text, 'aberto'), ',') FROM korva_fin.cheque_pre),"
+            " (SELECT count(*) FROM korva_fin.transacao_liquidacao_cheque), (SELECT count(*) FROM korva_fin.transacao_liquidacao),"
+            " (SELECT count(*) FROM korva.log_korva))"));
+    }
+};
+
+TEST_F(TitulosPagosTest, ListaOsPagamentosDoPeriodoComSeusDetalhes)
+{
+    auto& aba = Aba();
+    EXPECT_EQ(aba.Q_Cheque.RecordCount(), 5);
+    EXPECT_EQ(aba.DBText4->text(), QStringLiteral("5"));
+    EXPECT_EQ(aba.DBText3->text(), QStringLiteral("7.000,00"));
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    EXPECT_EQ(aba.Q_Titulo.RecordCount(), 3);
+    EXPECT_TRUE(aba.SpeedButton2->isEnabled() && aba.SpeedButton4->isEnabled() && aba.b_estornar->isEnabled() &&
+                aba.b_modifica->isEnabled());
+    // A payment with received cheques shows them and cannot be reversed or title-cancelled.
+    Posiciona(aba, "ID_PAGAMENTO_FATURA", 7001);
+    EXPECT_FALSE(aba.Pn_Cheques->isHidden());
+    EXPECT_EQ(aba.Q_ChequeMovimento.RecordCount(), 1);
+    EXPECT_EQ(aba.Q_Pagamento_Fatura.RecordCount(), 1);
+    EXPECT_FALSE(aba.b_estornar->isEnabled());
+    EXPECT_FALSE(aba.SpeedButton4->isEnabled());
+    // An offset: only its detail and the row cancellation.
+    Posiciona(aba, "ID_PAGAMENTO_FATURA", 7002);
+    EXPECT_FALSE(aba.b_DetalheLiquidacao->isHidden());
+    EXPECT_FALSE(aba.b_modifica->isEnabled());
+    EXPECT_TRUE(aba.SpeedButton2->isEnabled());
+    qint64 detalhe = 0;
+    aba.AbreDetalheLiquidacao = [&](qint64 id) { detalhe = id; };
+    aba.b_DetalheLiquidacao->click();
+    EXPECT_EQ(detalhe, 7002);
+}
+
+TEST_F(TitulosPagosTest, PeriodoVazioDesligaTodosOsBotoes)
+{
+    auto& aba = Aba();
+    aba.dDataInicial->SetDate(QDate(2024, 1, 1));
+    aba.dDataFinal->SetDate(QDate(2024, 1, 31));
+    aba.b_ExecutaTit->click();
+    EXPECT_TRUE(aba.Q_Cheque.IsEmpty());
+    for (QToolButton* b : {aba.SpeedButton2, aba.SpeedButton4, aba.b_modifica, aba.b_estornar, aba.b_trocar, aba.b_DetalheLiquidacao})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(aba.Q_Titulo.Active());
+    EXPECT_FALSE(aba.Q_Pagamento_Fatura.Active());
+}
+
+TEST_F(TitulosPagosTest, SemDireitoPesquisaEModificaMasNaoCancelaNemEstorna)
+{
+    Executa(QStringLiteral("UPDATE korva_rh.funcionario SET cancelar_liquidacao = 0"));
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    EXPECT_TRUE(aba.b_modifica->isEnabled());
+    EXPECT_FALSE(aba.SpeedButton2->isEnabled());
+    EXPECT_FALSE(aba.SpeedButton4->isEnabled());
+    EXPECT_FALSE(aba.b_estornar->isEnabled());
+    // The public cancellation refuses too, writing nothing.
+    const QString antes = Estado();
+    ScriptedDialogs dialogos;
+    EXPECT_FALSE(janela_->executarCancelamento(1));
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kSemPermissaoCancelar)});
+    EXPECT_EQ(Estado(), antes);
+}
+
+TEST_F(TitulosPagosTest, ModificaGravaSoAsQuatroContasEAObservacao)
+{
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    aba.AbreModificacao = [](platform::db::Query& p) {
+        p.Edit();
+        p.FieldByName(QStringLiteral("CONTA_ACRESCIMO1"))->SetAsInteger(11);
+        p.FieldByName(QStringLiteral("CONTA_ACRESCIMO2"))->SetAsInteger(12);
+        p.FieldByName(QStringLiteral("CONTA_DESCONTO1"))->SetAsInteger(13);
+        p.FieldByName(QStringLiteral("CONTA_DESCONTO2"))->SetAsInteger(14);
+        p.FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("contas corrigidas"));
+        p.FieldByName(QStringLiteral("VALOR_BRUTO"))->SetAsInteger(1);
+        p.Post();
+        return true;
+    };
+    ScriptedDialogs dialogos;
+    aba.b_modifica->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(',', conta_acrescimo1, conta_acrescimo2, conta_desconto1, conta_desconto2, "
+                                   "observacao, valor_bruto, valor_pago, data_pagamento) FROM korva_fin.pagamento_titulo "
+                                   "WHERE sequencial_pagamento_titulo = 901")),
+              QStringLiteral("11,12,13,14,contas corrigidas,1000.00,1000.00,2024-06-03"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.pagamento_titulo WHERE conta_acrescimo1 IS NOT NULL")),
+              QStringLiteral("1"));
+}
+
+TEST_F(TitulosPagosTest, CancelarTitulosUmAUmAjustaEDepoisExcluiOMovimento)
+{
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    ScriptedDialogs dialogos;
+    aba.SpeedButton4->click();  // the first detail row: title 1
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT valor FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 500")),
+              QStringLiteral("2000.00"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(',', valor_pago, data_baixa) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 1")),
+              QString());
+    // Left without payments: its posted rows go; title 2 still paid keeps its own.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_titulo_pagar WHERE sequencial_titulo_pagar = 1")),
+              QStringLiteral("0"));
+    // The grid stays on the movement; the others go the same way.
+    EXPECT_EQ(aba.Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsLargeInt(), 500);
+    aba.SpeedButton4->click();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    aba.SpeedButton4->click();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 500")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar <= 3 AND data_baixa IS NULL")),
+              QStringLiteral("3"));
+    // A title cancellation writes no audit row.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva.log_korva")), QStringLiteral("0"));
+}
+
+TEST_F(TitulosPagosTest, MovimentoComVariosTitulosPedeCancelarUmAUm)
+{
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    const QString antes = Estado();
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QString::fromUtf8(kPerguntaCancelarBaixa), QString::fromUtf8(kCancelarTodosTitulos)}));
+    EXPECT_EQ(Estado(), antes);
+}
+
+TEST_F(TitulosPagosTest, ChequeRegistraJustificativaEDocumentoTracoNaoPede)
+{
+    auto& aba = Aba();
+    int justificativas = 0;
+    aba.JustificaCancelamentoCheque = [&](const LinhaPagamento& l) {
+        ++justificativas;
+        EXPECT_EQ(l.documento, QStringLiteral("1234"));
+        return true;
+    };
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    {
+        ScriptedDialogs dialogos;
+        dialogos->Answer(mrYes);
+        aba.SpeedButton2->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kPerguntaCancelarBaixa)});
+    }
+    EXPECT_EQ(justificativas, 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 501")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT observacao FROM korva.log_korva")),
+              QStringLiteral("Usuário efetuou cancelamento da baixa do título de chave: 4"));
+
+    // A cheque never printed ("-") asks nothing; a refused justification undoes everything.
+    Executa(QStringLiteral("INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, "
+                           "data, especie, documento, valor, situacao, codigo_empresa) VALUES "
+                           "(503, 10, DATE '2024-06-03', 'CHE', '-', 1000, 'N', 1), (504, 10, DATE '2024-06-03', 'CHE', '99', 1000, 'N', 1);"
+                           "UPDATE korva_fin.pagamento_titulo SET sequencial_movimento_bancario = 503 WHERE sequencial_pagamento_titulo = 902;"
+                           "UPDATE korva_fin.pagamento_titulo SET sequencial_movimento_bancario = 504 WHERE sequencial_pagamento_titulo = 903;"));
+    aba.b_ExecutaTitClick();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 503);
+    {
+        ScriptedDialogs dialogos;
+        dialogos->Answer(mrYes);
+        aba.SpeedButton2->click();
+    }
+    EXPECT_EQ(justificativas, 1);
+    aba.JustificaCancelamentoCheque = [](const LinhaPagamento&) { return false; };
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 504);
+    const QString antes = Estado();
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QString::fromUtf8(kPerguntaCancelarBaixa), QString::fromUtf8(kOperacaoCancelada)}));
+    EXPECT_EQ(Estado(), antes);
+}
+
+TEST_F(TitulosPagosTest, ConciliadoEPagamentoEletronicoNaoCancelam)
+{
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 502);
+    const QString antes = Estado();
+    {
+        ScriptedDialogs dialogos;
+        dialogos->Answer(mrYes);
+        aba.SpeedButton2->click();
+        EXPECT_EQ(dialogos->Texts(), (QStringList{QString::fromUtf8(kPerguntaCancelarBaixa), QString::fromUtf8(kMovimentoConciliado)}));
+    }
+    EXPECT_EQ(Estado(), antes);
+    Executa(QStringLiteral("INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_titulo_pagar, retorno) "
+                           "VALUES (1, 4, NULL)"));
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    aba.JustificaCancelamentoCheque = [](const LinhaPagamento&) { return true; };
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QString::fromUtf8(kPerguntaCancelarBaixa), QString::fromUtf8(kPagamentoEletronico),
+                                              QString::fromUtf8(kOperacaoCancelada)}));
+    EXPECT_EQ(Estado(), antes);
+}
+
+TEST_F(TitulosPagosTest, RespostaNaoNaoMudaNada)
+{
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    const QString antes = Estado();
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrNo);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(Estado(), antes);
+}
+
+TEST_F(TitulosPagosTest, CompensacaoDesfazCadaLiquidacaoAntesDoPagamento)
+{
+    auto& aba = Aba();
+    Posiciona(aba, "ID_PAGAMENTO_FATURA", 7002);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kPerguntaCancelarBaixa)});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.pagamento_fatura WHERE id_pagamento_fatura = 912")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_liquidacao")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(',', valor_recebido, data_baixa) FROM korva_fin.titulo_receber")), QString());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT data_baixa IS NULL FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 7")),
+              QStringLiteral("t"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_titulo_pagar WHERE sequencial_titulo_pagar = 7")),
+              QStringLiteral("0"));
+}
+
+TEST_F(TitulosPagosTest, TransacaoLiberaOsChequesEFalhaDepoisNaoDeixaNada)
+{
+    auto& aba = Aba();
+    Posiciona(aba, "ID_PAGAMENTO_FATURA", 7001);
+    const QString antes = Estado();
+    {
+        // The audit row comes after the cheque-settlement cancel.
+        korva::test::FalhaInjetada falha(korva::BancoCompartilhado(), QStringLiteral("korva.log_korva"));
+        ScriptedDialogs dialogos;
+        dialogos->Answer(mrYes);
+        aba.SpeedButton2->click();
+        ASSERT_EQ(dialogos->Texts().size(), 2);
+        EXPECT_TRUE(dialogos->Texts()[1].endsWith(QStringLiteral("\r\rOperação cancelada!")));
+    }
+    EXPECT_EQ(Estado(), antes);
+    Posiciona(aba, "ID_PAGAMENTO_FATURA", 7001);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT data_baixa IS NULL FROM korva_fin.cheque_pre WHERE sequencial_cheque_pre = 50")),
+              QStringLiteral("t"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_liquidacao_cheque")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.pagamento_fatura WHERE id_pagamento_fatura = 911")),
+              QStringLiteral("0"));
+}
+
+TEST_F(TitulosPagosTest, ExecutarCancelamentoNoTituloPosicionado)
+{
+    auto& janela = Abre(QStringLiteral("1"));
+    ASSERT_TRUE(janela.InicializaDados(1, 0, 4, 1, 0, QDate(2024, 6, 1), QStringLiteral("P")));
+    janela.TitulosPagos->JustificaCancelamentoCheque = [](const LinhaPagamento&) { return true; };
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    EXPECT_TRUE(janela.executarCancelamento(4));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.pagamento_titulo WHERE sequencial_titulo_pagar = 4")),
+              QStringLiteral("0"));
+}
+
+TEST_F(TitulosPagosTest, MovimentoComTituloDeEspecieNaoLiberadaNaoECancelado)
+{
+    // Title 2 of species REC, which the user may not see: the detail shows title 1 only.
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_especie_titulo = 2 WHERE sequencial_titulo_pagar = 2;"
+                           "DELETE FROM korva_fin.pagamento_titulo WHERE sequencial_pagamento_titulo = 903"));
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    ASSERT_EQ(aba.Q_Titulo.RecordCount(), 1);
+    const QString antes = Estado();
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QString::fromUtf8(kPerguntaCancelarBaixa), QString::fromUtf8(kEspeciesNaoPermitidas)}));
+    EXPECT_EQ(Estado(), antes);
+}
+
+TEST_F(TitulosPagosTest, ModificacaoRecusadaPeloBancoNaoGravaNada)
+{
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    aba.AbreModificacao = [](platform::db::Query& p) {
+        p.Edit();
+        p.FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("nova"));
+        p.Post();
+        return true;
+    };
+    korva::test::FalhaInjetada falha(korva::BancoCompartilhado(), QStringLiteral("korva_fin.pagamento_titulo"));
+    ScriptedDialogs dialogos;
+    aba.b_modifica->click();
+    EXPECT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT observacao FROM korva_fin.pagamento_titulo WHERE sequencial_pagamento_titulo = 901")),
+              QStringLiteral("pago"));
+}
+
+TEST_F(TitulosPagosTest, TrocaEEstornoPelosPontosDeChamada)
+{
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    EXPECT_TRUE(aba.b_trocar->isEnabled());
+    int trocas = 0;
+    aba.AbreTrocaCheque = [&](const LinhaPagamento& l) {
+        ++trocas;
+        EXPECT_EQ(l.movimento, 501);
+        return false;
+    };
+    aba.b_trocar->click();
+    EXPECT_EQ(trocas, 1);
+    TituloPago estornado;
+    aba.AbreEstorno = [&](const LinhaPagamento&, const TituloPago& t) {
+        estornado = t;
+        return false;
+    };
+    aba.b_estornar->click();
+    EXPECT_EQ(estornado.titulo, 4);
+    EXPECT_EQ(estornado.idPagamentoTitulo, 904);
+    // A reconciled movement is not swapped.
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 502);
+    Executa(QStringLiteral("UPDATE korva_fin.movimento_bancario SET especie = 'CHE' WHERE sequencial_movimento_bancario = 502"));
+    ScriptedDialogs dialogos;
+    aba.b_trocarClick();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kTrocaConciliado)});
+    EXPECT_EQ(trocas, 1);
+}
+
+TEST_F(TitulosPagosTest, ModificaNoDetalheDoTituloGravaSoContasEObservacao)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, conta, descricao) VALUES (71, '3.1.1', 'Juros')"));
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>([](TF_Pagamento_Titulo_Novo_Baixa_Detalhe& d) {
+        EXPECT_TRUE(d.DBEdit6->ReadOnly());
+        auto& linha = F_Pagamento_Titulo_Novo->Q_Pagamento_Titulo;
+        linha.Edit();
+        linha.FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("ajustada no detalhe"));
+        d.B_GravaClick();
+        return d.GetModalResult();
+    });
+    aba.b_modifica->click();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(',', observacao, valor_bruto, valor_pago) FROM korva_fin.pagamento_titulo "
+                                   "WHERE sequencial_pagamento_titulo = 901")),
+              QStringLiteral("ajustada no detalhe,1000.00,1000.00"));
+    // The window's work rows are its own again.
+    EXPECT_EQ(janela_->Q_Pagamento_Titulo.SQL().Text(), janela_->sql_anterior);
+}
+
+TEST_F(TitulosPagosTest, FalhaAoGravarOMovimentoDesfazTodoOCancelamento)
+{
+    auto& aba = Aba();
+    aba.JustificaCancelamentoCheque = [](const LinhaPagamento&) { return true; };
+    struct Caso {
+        qint64 movimento;
+        QToolButton* botao;
+        int mensagens;  // the question of the row cancellation, then the failure
+    } casos[] = {{501, aba.SpeedButton2, 2}, {500, aba.SpeedButton4, 1}};
+    for (const auto& c : casos) {
+        Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", c.movimento);
+        const QString antes = Estado();
+        korva::test::FalhaInjetada falha(korva::BancoCompartilhado(), QStringLiteral("korva_fin.movimento_bancario"));
+        ScriptedDialogs dialogos;
+        if (c.mensagens == 2)
+            dialogos->Answer(mrYes);
+        c.botao->click();
+        ASSERT_EQ(dialogos->Texts().size(), c.mensagens) << c.movimento;
+        EXPECT_TRUE(dialogos->Texts().back().contains(falha.Mensagem())) << dialogos->Texts().back().toStdString();
+        EXPECT_TRUE(dialogos->Texts().back().endsWith(QStringLiteral("\r\rOperação cancelada!")));
+        EXPECT_EQ(Estado(), antes) << c.movimento;
+    }
+}
+
+TEST_F(TitulosPagosTest, LinhaEscolhidaNaGradeTrocaODetalhe)
+{
+    auto& aba = Aba();
+    aba.cxGridMovimento->selectRow(0);
+    for (int linha = 0; linha < aba.Q_Cheque.RecordCount(); ++linha) {
+        aba.cxGridMovimento->selectRow(linha);
+        const auto atual = aba.LinhaAtual();
+        ASSERT_TRUE(atual);
+        if (atual->movimento == 500) {
+            EXPECT_TRUE(aba.Q_Titulo.Active());
+            EXPECT_EQ(aba.Q_Titulo.RecordCount(), 3);
+        } else if (atual->idPagamentoFatura == 7001) {
+            EXPECT_FALSE(aba.Q_Titulo.Active());
+            EXPECT_EQ(aba.Q_Pagamento_Fatura.RecordCount(), 1);
+            EXPECT_FALSE(aba.Pn_Cheques->isHidden());
+        }
+    }
+}
+
+TEST_F(TitulosPagosTest, MovimentoComEstornoFicaComOValorEstornado)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.estorno_pagamento (id_estorno_pagamento, sequencial_movimento_estornado, "
+                           "sequencial_movimento_gerado, data) VALUES (1, 501, 599, DATE '2024-06-03');"
+                           "INSERT INTO korva_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, valor_pago) "
+                           "VALUES (1, 2, 350)"));
+    auto& aba = Aba();
+    aba.JustificaCancelamentoCheque = [](const LinhaPagamento&) { return true; };
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT valor FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 501")),
+              QStringLiteral("350.00"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.pagamento_titulo WHERE sequencial_movimento_bancario = 501")),
+              QStringLiteral("0"));
+}
+
+}  // namespace
