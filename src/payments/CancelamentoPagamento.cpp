@@ -152,11 +152,11 @@ bool CancelamentoPagamento::ConversaoRecusada(qint64 titulo)
     return true;
 }
 
-void CancelamentoPagamento::JustificaSeCheque(const LinhaPagamento& linha)
+void CancelamentoPagamento::JustificaSeCheque(platform::db::Transaction& transacao, const LinhaPagamento& linha)
 {
     if (linha.especie != QLatin1String("CHE") || linha.documento == QLatin1String("-"))
         return;
-    if (!servicos_.justificaCheque || !servicos_.justificaCheque(linha))
+    if (!servicos_.justificaCheque || !servicos_.justificaCheque(transacao, linha))
         platform::Abort();
 }
 
@@ -166,7 +166,7 @@ void CancelamentoPagamento::CancelaMovimento(platform::db::Transaction& transaca
     const LinhaPagamento& l = pedido.linha;
     if (EletronicoPorMovimento(l.movimento))
         Recusa(kPagamentoEletronico);
-    JustificaSeCheque(l);
+    JustificaSeCheque(transacao, l);
     pagar::ExcluiPagamentosMovimento(transacao, l.movimento);
     const SomaLiquido soma = SomaDoMovimento(l.movimento);
     // Mended: the movement's done rows go also when the movement itself goes.
@@ -282,7 +282,7 @@ bool CancelamentoPagamento::CancelaTitulo(const PedidoCancelamento& pedido, qint
             try {
                 if (EletronicoPorTitulo(titulo))
                     Recusa(kPagamentoEletronico);
-                JustificaSeCheque(l);
+                JustificaSeCheque(transacao, l);
                 pagar::ExcluiPagamentoTituloMovimento(transacao, l.movimento, titulo);
                 const SomaLiquido soma = SomaDoMovimento(l.movimento);
                 if (soma.contador <= 0) {

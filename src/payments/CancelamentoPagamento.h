@@ -37,7 +37,7 @@ struct PedidoCancelamento {
 struct ServicosCancelamento {
     // The cheque's justification ("Justificativa"), recorded inside the
     // cancellation's transaction; false aborts it.
-    std::function<bool(const LinhaPagamento&)> justificaCheque;
+    std::function<bool(platform::db::Transaction&, const LinhaPagamento&)> justificaCheque;
 };
 
 class CancelamentoPagamento {
@@ -53,7 +53,7 @@ private:
     bool Autorizado(const PedidoCancelamento& pedido);
     bool ConversaoRecusada(qint64 titulo);
     void CancelaMovimento(platform::db::Transaction& transacao, const PedidoCancelamento& pedido, qint64 titulo);
-    void JustificaSeCheque(const LinhaPagamento& linha);
+    void JustificaSeCheque(platform::db::Transaction& transacao, const LinhaPagamento& linha);
 
     ServicosCancelamento servicos_;
 };

@@ -14,6 +14,10 @@
 #include "src/payments/ModificacaoPagamento.h"
 #include "src/payments/SQLTitulosPagos.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Cancelar_Cheque.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Delathe_Liquidacao.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Estornar.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Trocar_Cheque.h"
 #include "src/records/payables/PagamentosEfetuados.h"
 
 #include "ui_U_Pagamento_Titulo_Novo_Pagos.h"
@@ -67,6 +71,14 @@ AbaTitulosPagos::AbaTitulosPagos(TF_Pagamento_Titulo_Novo& janela, QWidget* pare
     : QWidget(parent), janela_(janela), ui_(std::make_unique<Ui::AbaTitulosPagos>())
 {
     ui_->setupUi(this);
+    AbreEstorno = [](const LinhaPagamento& l, const TituloPago& t) {
+        return EstornaPagamentoTitulo(l.movimento, t.idPagamentoTitulo);
+    };
+    AbreTrocaCheque = [](const LinhaPagamento& l) { return TrocaChequeDoMovimento(l.movimento); };
+    AbreDetalheLiquidacao = MostraDetalheLiquidacao;
+    JustificaCancelamentoCheque = [](platform::db::Transaction& t, const LinhaPagamento& l) {
+        return ::JustificaCancelamentoCheque(t, l.movimento);
+    };
     auto& u = *ui_;
     dDataInicial = u.dDataInicial, dDataFinal = u.dDataFinal, b_ExecutaTit = u.b_ExecutaTit;
     cxGridMovimento = u.cxGridMovimento, SpeedButton2 = u.SpeedButton2, b_trocar = u.b_trocar;

@@ -18,6 +18,10 @@ class TF_Pagamento_Titulo_Novo;
 namespace Ui {
 class AbaTitulosPagos;
 }
+namespace platform::db {
+class Transaction;
+}  // namespace platform::db
+
 namespace platform::ui {
 class DBGrid;
 class DateEdit;
@@ -77,7 +81,7 @@ public:
     // The offset detail of a payment transaction.
     std::function<void(qint64 idTransacaoPagamento)> AbreDetalheLiquidacao;
     // The cheque's justification, recorded inside the cancellation; false aborts it.
-    std::function<bool(const korva::pagamento::LinhaPagamento&)> JustificaCancelamentoCheque;
+    std::function<bool(platform::db::Transaction&, const korva::pagamento::LinhaPagamento&)> JustificaCancelamentoCheque;
     // Edits the payment row (accounts and remarks) of Q_Modifica: true saves it.
     std::function<bool(platform::db::Query& pagamento)> AbreModificacao;
 

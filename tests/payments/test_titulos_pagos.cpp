@@ -290,7 +290,7 @@ TEST_F(TitulosPagosTest, ChequeRegistraJustificativaEDocumentoTracoNaoPede)
 {
     auto& aba = Aba();
     int justificativas = 0;
-    aba.JustificaCancelamentoCheque = [&](const LinhaPagamento& l) {
+    aba.JustificaCancelamentoCheque = [&](platform::db::Transaction&, const LinhaPagamento& l) {
         ++justificativas;
         EXPECT_EQ(l.documento, QStringLiteral("1234"));
         return true;
@@ -322,7 +322,7 @@ TEST_F(TitulosPagosTest, ChequeRegistraJustificativaEDocumentoTracoNaoPede)
         aba.SpeedButton2->click();
     }
     EXPECT_EQ(justificativas, 1);
-    aba.JustificaCancelamentoCheque = [](const LinhaPagamento&) { return false; };
+    aba.JustificaCancelamentoCheque = [](platform::db::Transaction&, const LinhaPagamento&) { return false; };
     Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 504);
     const QString antes = Estado();
     ScriptedDialogs dialogos;
@@ -347,7 +347,7 @@ TEST_F(TitulosPagosTest, ConciliadoEPagamentoEletronicoNaoCancelam)
     Executa(QStringLiteral("INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_titulo_pagar, retorno) "
                            "VALUES (1, 4, NULL)"));
     Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
-    aba.JustificaCancelamentoCheque = [](const LinhaPagamento&) { return true; };
+    aba.JustificaCancelamentoCheque = [](platform::db::Transaction&, const LinhaPagamento&) { return true; };
     ScriptedDialogs dialogos;
     dialogos->Answer(mrYes);
     aba.SpeedButton2->click();
@@ -415,7 +415,9 @@ TEST_F(TitulosPagosTest, ExecutarCancelamentoNoTituloPosicionado)
 {
     auto& janela = Abre(QStringLiteral("1"));
     ASSERT_TRUE(janela.InicializaDados(1, 0, 4, 1, 0, QDate(2024, 6, 1), QStringLiteral("P")));
-    janela.TitulosPagos->JustificaCancelamentoCheque = [](const LinhaPagamento&) { return true; };
+    janela.TitulosPagos->JustificaCancelamentoCheque = [](platform::db::Transaction&, const LinhaPagamento&) {
+        return true;
+    };
     ScriptedDialogs dialogos;
     dialogos->Answer(mrYes);
     EXPECT_TRUE(janela.executarCancelamento(4));
@@ -512,7 +514,7 @@ TEST_F(TitulosPagosTest, ModificaNoDetalheDoTituloGravaSoContasEObservacao)
 TEST_F(TitulosPagosTest, FalhaAoGravarOMovimentoDesfazTodoOCancelamento)
 {
     auto& aba = Aba();
-    aba.JustificaCancelamentoCheque = [](const LinhaPagamento&) { return true; };
+    aba.JustificaCancelamentoCheque = [](platform::db::Transaction&, const LinhaPagamento&) { return true; };
     struct Caso {
         qint64 movimento;
         QToolButton* botao;
@@ -559,7 +561,7 @@ TEST_F(TitulosPagosTest, MovimentoComEstornoFicaComOValorEstornado)
                            "INSERT INTO korva_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, valor_pago) "
                            "VALUES (1, 2, 350)"));
     auto& aba = Aba();
-    aba.JustificaCancelamentoCheque = [](const LinhaPagamento&) { return true; };
+    aba.JustificaCancelamentoCheque = [](platform::db::Transaction&, const LinhaPagamento&) { return true; };
     Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
     ScriptedDialogs dialogos;
     dialogos->Answer(mrYes);
