@@ -9,6 +9,9 @@
 #include "src/integrations/api/Notificacoes.h"
 #include "src/integrations/api/ServicoArmazenamentoXml.h"
 #include "src/integrations/api/WebhookReclassificacao.h"
+#include "src/integrations/api/RemessaSafeTrace.h"
+#include "src/integrations/shipping/traceability/LogSafeTrace.h"
+#include "src/integrations/shipping/traceability/RemessaSafeTrace.h"
 #include "src/integrations/notificacoes/U_Notify.h"
 #include "src/integrations/trips/U_IntegracaoMonitoramentoViagens.h"
 
@@ -138,10 +141,30 @@ public:
     }
 };
 
+class RemessaSafeTraceDasIntegracoes : public integracoes::RemessaSafeTrace {
+public:
+    RemessaSafeTraceDasIntegracoes() { integracoes::RegistraRemessaSafeTrace(this); }
+    ~RemessaSafeTraceDasIntegracoes() override
+    {
+        if (integracoes::registro::remessaSafeTrace == this)
+            integracoes::RegistraRemessaSafeTrace(nullptr);
+    }
+    void EnviaRomaneioSafeTrace(QString& Mensagem, bool Grava, double CodigoEmpresa,
+                                double SequencialRomaneio) override
+    {
+        integracoes::rastreabilidade::EnviaRomaneioSafeTrace(Mensagem, Grava, CodigoEmpresa, SequencialRomaneio);
+    }
+    void AdicionaLogSafeTrace(QTextEdit* Log, const QString& Texto, const QColor& Cor) override
+    {
+        integracoes::rastreabilidade::AdicionaLogSafeTrace(Log, Texto, Cor);
+    }
+};
+
 WebhookDasIntegracoes webhook;
 ArmazenamentoDasIntegracoes armazenamento;
 NotificacoesDasIntegracoes notificacoes;
 CheckoutDasIntegracoes checkout;
 MonitoramentoDasIntegracoes monitoramentoViagens;
+RemessaSafeTraceDasIntegracoes remessaSafeTrace;
 
 }  // namespace

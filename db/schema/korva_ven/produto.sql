@@ -22,7 +22,9 @@ CREATE TABLE korva_ven.produto (
     -- The name an exported product goes by; a returned export item is named so.
     descricao_exportacao           varchar(200),
     -- The average weight of a unit in stock; the net weight stands in when empty.
-    peso_medio_estoque             numeric(15,4)
+    peso_medio_estoque             numeric(15,4),
+    descricao                      varchar(200),
+    codigo_barra                   varchar(20)
 );
 
 CREATE INDEX produto_material ON korva_ven.produto (codigo_material);

@@ -1,0 +1,155 @@
+#include "src/integrations/shipping/traceability/GravacaoSafeTrace.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/DialogService.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/integrations/api/Notificacoes.h"
+#include "src/integrations/notificacoes/GravacaoNotificacao.h"
+#include "src/integrations/shipping/traceability/XMLSafeTrace.h"
+
+#include <QRegularExpression>
+
+namespace korva::integracoes::rastreabilidade {
+
+using platform::db::Query;
+
+namespace {
+
+QString NumeroTexto(double valor) { return QString::number(static_cast<qint64>(valor)); }
+
+// Updates the row found by the key, else inserts it.
+void GravaTexto(const QString& tabela, const QString& colunaChave, const QString& sequencia, const QString& chave,
+                const QString& texto)
+{
+    Query atualiza(&BancoCompartilhado());
+    atualiza.SQL().SetText(QStringLiteral(R"SQL(UPDATE %1
+   SET XML_REMESSA = :XML_REMESSA, DATA_GERACAO = korva.agora(), USUARIO_GERACAO = korva.usuario()
+ WHERE CAST(%2 AS VARCHAR) = :CHAVE)SQL")
+                               .arg(tabela, colunaChave));
+    atualiza.ParamByName(QStringLiteral("XML_REMESSA"))->SetAsString(texto);
+    atualiza.ParamByName(QStringLiteral("CHAVE"))->SetAsString(chave);
+    atualiza.ExecSQL();
+    if (atualiza.RowsAffected() > 0)
+        return;
+    const QString chaveTabela = tabela == QLatin1String("KORVA_VEN.SAFETRACE") ? QStringLiteral("ID_SAFETRACE")
+                                                                               : QStringLiteral("ID_SAFETRACE_PEDIDO");
+    Query insere(&BancoCompartilhado());
+    insere.SQL().SetText(QStringLiteral(R"SQL(INSERT INTO %1
+    (%2, %3, XML_REMESSA, DATA_GERACAO, USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL)
+VALUES (nextval('%4'), :CHAVE, :XML_REMESSA, korva.agora(), korva.usuario(), 'E', 0))SQL")
+                             .arg(tabela, chaveTabela, colunaChave, sequencia));
+    insere.ParamByName(QStringLiteral("CHAVE"))->SetAsString(chave);
+    insere.ParamByName(QStringLiteral("XML_REMESSA"))->SetAsString(texto);
+    insere.ExecSQL();
+}
+
+QString Texto(const Query& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome))->AsString(); }
+
+}  // namespace
+
+void GravaXMLSafeTrace(const romaneio& objeto, double SequencialRomaneio)
+{
+    GravaXMLSafeTrace(objeto, objeto, SequencialRomaneio);
+}
+
+void GravaXMLSafeTrace(const romaneio& objeto, const romaneio& CopiaRomaneio, double SequencialRomaneio)
+{
+    QString textoRomaneio;
+    std::vector<QString> textosPedidos;
+    try {
+        textoRomaneio = GeraXMLSafeTrace(CopiaRomaneio);
+        for (const pedido& p : objeto.pedidos)
+            textosPedidos.push_back(GeraXMLSafeTrace(p));
+    } catch (const std::exception& erro) {
+        throw platform::Exception(
+            QStringLiteral("Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - ")
+            + QString::fromUtf8(erro.what()));
+    }
+    try {
+        platform::db::Transaction transacao(BancoCompartilhado());
+        GravaTexto(QStringLiteral("KORVA_VEN.SAFETRACE"), QStringLiteral("SEQUENCIAL_ROMANEIO"),
+                   QStringLiteral("korva_ven.sq_safetrace"), NumeroTexto(SequencialRomaneio), textoRomaneio);
+        for (size_t i = 0; i < objeto.pedidos.size(); ++i)
+            GravaTexto(QStringLiteral("KORVA_VEN.SAFETRACE_PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"),
+                       QStringLiteral("korva_ven.sq_safetrace_pedido"), objeto.pedidos[i].numeroPedido,
+                       textosPedidos[i]);
+        transacao.Commit();
+    } catch (const std::exception& erro) {
+        throw platform::Exception(QStringLiteral("Erro na gravação do XML de Integração Safe Trace ")
+                                  + QString::fromUtf8(erro.what()));
+    }
+}
+
+void AtualizaEnvioSafeTrace(const QString& Situacao, double SequencialRomaneio)
+{
+    AtualizaSituacaoSafeTrace(Situacao, SequencialRomaneio);
+}
+
+void AtualizaSituacaoSafeTrace(const QString& Situacao, double SequencialRomaneio)
+{
+    Query q(&BancoCompartilhado());
+    if (Situacao == QLatin1String("E"))
+        q.SQL().SetText(QStringLiteral(R"SQL(UPDATE KORVA_VEN.SAFETRACE
+   SET SITUACAO = :SITUACAO, DATA_ENVIO = korva.agora(), USUARIO_ENVIO = korva.usuario()
+ WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)SQL"));
+    else
+        q.SQL().SetText(QStringLiteral(R"SQL(UPDATE KORVA_VEN.SAFETRACE SET SITUACAO = :SITUACAO
+ WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)SQL"));
+    q.ParamByName(QStringLiteral("SITUACAO"))->SetAsString(Situacao);
+    q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->SetAsInteger(static_cast<qint64>(SequencialRomaneio));
+    q.ExecSQL();
+}
+
+QString MensagemFalhaSafeTrace(const QString& Mensagem, const QString& Retorno, double SequencialRomaneio)
+{
+    QString corpo = Mensagem.isEmpty()
+                        ? QStringLiteral("Falha ao enviar o XML de Integração Safe Trace para o romanenio "
+                                         "<SEQUENCIAL_ROMANEIO>.")
+                        : Mensagem;
+    corpo += Retorno;
+    corpo.replace(QStringLiteral("<SEQUENCIAL_ROMANEIO>"), NumeroTexto(SequencialRomaneio), Qt::CaseInsensitive);
+    return corpo;
+}
+
+void NotificarFalhaSafeTrace(const QString& Destinatario, const QString& Retorno, double SequencialRomaneio,
+                             double IdAutoTexto, double CodigoEmpresa)
+{
+    try {
+        Query texto(&BancoCompartilhado());
+        texto.SQL().SetText(QStringLiteral(R"SQL(SELECT PN.REMETENTE_DEFAULT, PN.ID_PROCESSO_NOTIFICACAO, AT.ASSUNTO, AT.MENSAGEM
+  FROM KORVA.AUTO_TEXTO AT
+  JOIN KORVA.PROCESSO_NOTIFICACAO PN ON PN.ID_PROCESSO_NOTIFICACAO = AT.ID_PROCESSO_NOTIFICACAO
+ WHERE AT.ID_AUTO_TEXTO = :ID_AUTO_TEXTO)SQL"));
+        texto.ParamByName(QStringLiteral("ID_AUTO_TEXTO"))->SetAsInteger(static_cast<qint64>(IdAutoTexto));
+        texto.Open();
+
+        Query remessa(&BancoCompartilhado());
+        remessa.SQL().SetText(QStringLiteral(
+            "SELECT ID_SAFETRACE FROM KORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
+            "ORDER BY ID_SAFETRACE LIMIT 1"));
+        remessa.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
+            ->SetAsInteger(static_cast<qint64>(SequencialRomaneio));
+        remessa.Open();
+
+        auto n = std::make_shared<TNotificacoes>();
+        n->chave = remessa.IsEmpty() ? QStringLiteral("0") : Texto(remessa, "ID_SAFETRACE");
+        n->tabela = QStringLiteral("KORVA_VEN.SAFETRACE");
+        n->remetente = Texto(texto, "REMETENTE_DEFAULT");
+        n->destinatario = Destinatario;
+        const QString assunto = Texto(texto, "ASSUNTO");
+        n->assunto = assunto.isEmpty() ? QStringLiteral("Falha envio/estrutura Integração Safe Trace") : assunto;
+        n->mensagem = MensagemFalhaSafeTrace(Texto(texto, "MENSAGEM"), Retorno, SequencialRomaneio);
+        n->codigoEmpresa = NumeroTexto(CodigoEmpresa);
+        n->idProcesso = Texto(texto, "ID_PROCESSO_NOTIFICACAO");
+        ListaNotificacoes lista;
+        lista.append({n->chave.toString(), n});
+        notificacao::Notificar(lista, [](const QString& aviso) { platform::ui::MessageDlg(aviso, platform::ui::mtError, platform::ui::mbOK); });
+    } catch (const std::exception& erro) {
+        platform::ui::MessageDlg(QStringLiteral("Erro ao gerar Notificação. Erro: ") + QString::fromUtf8(erro.what()),
+                                 platform::ui::mtError, platform::ui::mbOK);
+    }
+}
+
+}  // namespace korva::integracoes::rastreabilidade
