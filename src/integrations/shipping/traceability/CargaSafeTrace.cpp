@@ -65,22 +65,6 @@ entrada LeEntrada(const Query& q)
     return e;
 }
 
-// Slaughter date and SIF of a batch of an installation without slaughter.
-loteDesossa MateriaPrima(qint64 idLoteEntrada, QString& sif)
-{
-    Query q(&BancoCompartilhado());
-    q.SQL().SetText(SQLMateriaPrimaSafeTrace());
-    q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA"))->SetAsInteger(idLoteEntrada);
-    q.Open();
-    loteDesossa lote;
-    sif.clear();
-    if (!q.IsEmpty()) {
-        lote.inter = Campo(q, "DATA_ABATE");
-        sif = Campo(q, "SIF");
-    }
-    return lote;
-}
-
 std::vector<caixa> Caixas(const QString& sequencialPedido, bool abateProprio, std::set<qint64>& tabelas)
 {
     Query q(&BancoCompartilhado());
@@ -104,7 +88,8 @@ std::vector<caixa> Caixas(const QString& sequencialPedido, bool abateProprio, st
             c.loteDesossa.inter = Campo(q, "DATA_ABATE");
             c.sifFrigorifico = Campo(q, "CODIGO_SIF");
         } else {
-            c.loteDesossa = MateriaPrima(q.FieldByName(QStringLiteral("ID_LOTE_ENTRADA"))->AsLargeInt(), c.sifFrigorifico);
+            c.loteDesossa.inter = Campo(q, "MP_DATA_ABATE");
+            c.sifFrigorifico = Campo(q, "MP_SIF");
         }
         tabelas.insert(q.FieldByName(QStringLiteral("ID_TABELA_PCP"))->AsLargeInt());
         caixas.push_back(std::move(c));

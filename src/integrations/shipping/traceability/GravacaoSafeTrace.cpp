@@ -19,28 +19,45 @@ namespace {
 
 QString NumeroTexto(double valor) { return QString::number(static_cast<qint64>(valor)); }
 
-// Updates the row found by the key, else inserts it.
-void GravaTexto(const QString& tabela, const QString& colunaChave, const QString& sequencia, const QString& chave,
-                const QString& texto)
+// The load list's text: its row rewritten, or a new one.
+void GravaTextoRomaneio(qint64 sequencialRomaneio, const QString& texto)
 {
     Query atualiza(&BancoCompartilhado());
-    atualiza.SQL().SetText(QStringLiteral(R"SQL(UPDATE %1
+    atualiza.SQL().SetText(QStringLiteral(R"SQL(UPDATE KORVA_VEN.SAFETRACE
    SET XML_REMESSA = :XML_REMESSA, DATA_GERACAO = korva.agora(), USUARIO_GERACAO = korva.usuario()
- WHERE CAST(%2 AS VARCHAR) = :CHAVE)SQL")
-                               .arg(tabela, colunaChave));
+ WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)SQL"));
     atualiza.ParamByName(QStringLiteral("XML_REMESSA"))->SetAsString(texto);
-    atualiza.ParamByName(QStringLiteral("CHAVE"))->SetAsString(chave);
+    atualiza.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->SetAsInteger(sequencialRomaneio);
     atualiza.ExecSQL();
     if (atualiza.RowsAffected() > 0)
         return;
-    const QString chaveTabela = tabela == QLatin1String("KORVA_VEN.SAFETRACE") ? QStringLiteral("ID_SAFETRACE")
-                                                                               : QStringLiteral("ID_SAFETRACE_PEDIDO");
     Query insere(&BancoCompartilhado());
-    insere.SQL().SetText(QStringLiteral(R"SQL(INSERT INTO %1
-    (%2, %3, XML_REMESSA, DATA_GERACAO, USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL)
-VALUES (nextval('%4'), :CHAVE, :XML_REMESSA, korva.agora(), korva.usuario(), 'E', 0))SQL")
-                             .arg(tabela, chaveTabela, colunaChave, sequencia));
-    insere.ParamByName(QStringLiteral("CHAVE"))->SetAsString(chave);
+    insere.SQL().SetText(QStringLiteral(R"SQL(INSERT INTO KORVA_VEN.SAFETRACE
+    (ID_SAFETRACE, SEQUENCIAL_ROMANEIO, XML_REMESSA, DATA_GERACAO, USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL)
+VALUES (nextval('korva_ven.sq_safetrace'), :SEQUENCIAL_ROMANEIO, :XML_REMESSA, korva.agora(), korva.usuario(), 'E', 0))SQL"));
+    insere.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->SetAsInteger(sequencialRomaneio);
+    insere.ParamByName(QStringLiteral("XML_REMESSA"))->SetAsString(texto);
+    insere.ExecSQL();
+}
+
+// An order's text, keyed by the order as text.
+void GravaTextoPedido(const QString& sequencialPedido, const QString& texto)
+{
+    Query atualiza(&BancoCompartilhado());
+    atualiza.SQL().SetText(QStringLiteral(R"SQL(UPDATE KORVA_VEN.SAFETRACE_PEDIDO
+   SET XML_REMESSA = :XML_REMESSA, DATA_GERACAO = korva.agora(), USUARIO_GERACAO = korva.usuario()
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)SQL"));
+    atualiza.ParamByName(QStringLiteral("XML_REMESSA"))->SetAsString(texto);
+    atualiza.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsString(sequencialPedido);
+    atualiza.ExecSQL();
+    if (atualiza.RowsAffected() > 0)
+        return;
+    Query insere(&BancoCompartilhado());
+    insere.SQL().SetText(QStringLiteral(R"SQL(INSERT INTO KORVA_VEN.SAFETRACE_PEDIDO
+    (ID_SAFETRACE_PEDIDO, SEQUENCIAL_PEDIDO, XML_REMESSA, DATA_GERACAO, USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL)
+VALUES (nextval('korva_ven.sq_safetrace_pedido'), :SEQUENCIAL_PEDIDO, :XML_REMESSA, korva.agora(), korva.usuario(),
+        'E', 0))SQL"));
+    insere.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsString(sequencialPedido);
     insere.ParamByName(QStringLiteral("XML_REMESSA"))->SetAsString(texto);
     insere.ExecSQL();
 }
@@ -69,12 +86,9 @@ void GravaXMLSafeTrace(const romaneio& objeto, const romaneio& CopiaRomaneio, do
     }
     try {
         platform::db::Transaction transacao(BancoCompartilhado());
-        GravaTexto(QStringLiteral("KORVA_VEN.SAFETRACE"), QStringLiteral("SEQUENCIAL_ROMANEIO"),
-                   QStringLiteral("korva_ven.sq_safetrace"), NumeroTexto(SequencialRomaneio), textoRomaneio);
+        GravaTextoRomaneio(static_cast<qint64>(SequencialRomaneio), textoRomaneio);
         for (size_t i = 0; i < objeto.pedidos.size(); ++i)
-            GravaTexto(QStringLiteral("KORVA_VEN.SAFETRACE_PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"),
-                       QStringLiteral("korva_ven.sq_safetrace_pedido"), objeto.pedidos[i].numeroPedido,
-                       textosPedidos[i]);
+            GravaTextoPedido(objeto.pedidos[i].numeroPedido, textosPedidos[i]);
         transacao.Commit();
     } catch (const std::exception& erro) {
         throw platform::Exception(QStringLiteral("Erro na gravação do XML de Integração Safe Trace ")

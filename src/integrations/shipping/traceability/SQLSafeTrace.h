@@ -16,11 +16,11 @@ QString SQLFlagAbate();
 // whose company integrates and whose customer's group is active.
 QString SQLPedidosSafeTrace();
 // Boxes of an order (:SEQUENCIAL_PEDIDO): one row per production batch, with
-// the order's latest invoice.
+// the order's latest invoice and the batch's raw material (MP_DATA_ABATE,
+// MP_SIF: its own slaughter date, else that of its production's first order
+// or of its reception item, with their SIF) for installations without their
+// own slaughter.
 QString SQLCaixasSafeTrace();
-// The raw material of a batch (:ID_LOTE_ENTRADA): slaughter date and SIF,
-// for installations without their own slaughter.
-QString SQLMateriaPrimaSafeTrace();
 // Database links of the units whose receptions fed the listed production.
 QString SQLLinksUnidadeSafeTrace();
 // The foreign server registered under a link name (:DBLINK, any case).

@@ -1,5 +1,6 @@
 #include "tests/integrations/shipping/traceability/TextoTeste.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/integrations/api/RemessaSafeTrace.h"
 #include "src/integrations/shipping/traceability/BibliotecaSafeTrace.h"
 #include "src/integrations/shipping/traceability/LogSafeTrace.h"
 #include "src/integrations/shipping/traceability/RemessaSafeTrace.h"
@@ -204,6 +205,19 @@ TEST_F(RemessaSafeTraceTest, DepoisDeUmaFalhaUmEnvioBemSucedidoVoltaASituacaoE)
     EXPECT_EQ(Situacao(), "P");
     EXPECT_EQ(Envia(), "");
     EXPECT_EQ(Situacao(), "E");
+}
+
+TEST_F(RemessaSafeTraceTest, AJanelaDeDocumentosAlcancaARemessaPelaInterfaceDasIntegracoes)
+{
+    auto& remessa = korva::integracoes::RemessaSafeTraceRegistrada();
+    QTextEdit log;
+    remessa.AdicionaLogSafeTrace(&log, QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 77"), Qt::black);
+    gravador.Respostas({QByteArray("OK")});
+    QString mensagem;
+    remessa.EnviaRomaneioSafeTrace(mensagem, true, 1, 77);
+    EXPECT_EQ(gravador.Chamadas().size(), 2u);
+    EXPECT_EQ(Situacao(), "E");
+    EXPECT_EQ(log.toPlainText(), "Iniciando o envio do XML da Safe Trace... Romaneio: 77");
 }
 
 TEST(LogSafeTrace, LinhasNaCorEmNegritoSalvoPreto)
