@@ -1,5 +1,7 @@
 #include "src/integrations/shipping/traceability/SQLSafeTrace.h"
 
+#include <QStringList>
+
 namespace korva::integracoes::rastreabilidade {
 
 namespace {

@@ -198,6 +198,27 @@ UPDATE korva_ven.pedido SET codigo_cliente = 11 WHERE sequencial_pedido = 501)SQ
     EXPECT_EQ(Situacao(), "E");
 }
 
+TEST_F(RemessaSafeTraceTest, SemGravarSoEnviaOQueJaEstavaGuardado)
+{
+    gravador.Respostas({QByteArray("OK")});
+    QString mensagem;
+    EnviaRomaneioSafeTrace(mensagem, false, 1, 77);
+    EXPECT_EQ(Linhas("korva_ven.safetrace_pedido"), "0");
+    EXPECT_TRUE(gravador.Chamadas().empty());
+
+    // Stored once; a text handed in stands for the stored one of each order
+    // that has it: nothing is rebuilt and the stored text goes.
+    EXPECT_EQ(Envia(), "");
+    Executa("UPDATE korva_ven.produto SET descricao = 'NOVA DESCRICAO'");
+    mensagem = QStringLiteral("já guardado");
+    EnviaRomaneioSafeTrace(mensagem, true, 1, 77);
+    const auto chamadas = gravador.Chamadas();
+    ASSERT_EQ(chamadas.size(), 4u);
+    EXPECT_EQ(chamadas[2][1], chamadas[0][1]);
+    EXPECT_FALSE(Valor("SELECT xml_remessa FROM korva_ven.safetrace_pedido WHERE sequencial_pedido = '500'")
+                     .contains(QStringLiteral("NOVA DESCRICAO")));
+}
+
 TEST_F(RemessaSafeTraceTest, DepoisDeUmaFalhaUmEnvioBemSucedidoVoltaASituacaoE)
 {
     gravador.Respostas({QByteArray("FALHA"), QByteArray("OK")});
