@@ -1,6 +1,7 @@
 #include "src/integrations/shipping/traceability/LogSafeTrace.h"
 
 #include <QCoreApplication>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -15,15 +16,15 @@ void AdicionaLogSafeTrace(QTextEdit* Log, const QString& Texto, const QColor& Co
     formato.setForeground(Cor);
     formato.setFontWeight(Cor.rgb() == QColor(Qt::black).rgb() ? QFont::Normal : QFont::Bold);
     // A blank line counts as a line: the first line written takes the empty
-    // document's block, every later one a block of its own.
+    // document's block (marked as written), every later one a block of its own.
+    constexpr int kLinhaEscrita = 1;
     QTextDocument* documento = Log->document();
-    const char* kLinhas = "korva_linhas_log";
-    const bool primeira = documento->isEmpty() && documento->property(kLinhas).toInt() == 0;
-    documento->setProperty(kLinhas, documento->property(kLinhas).toInt() + 1);
+    const bool primeira = documento->isEmpty() && documento->firstBlock().userState() != kLinhaEscrita;
     QTextCursor cursor(documento);
     cursor.movePosition(QTextCursor::End);
     if (!primeira)
         cursor.insertBlock();
+    cursor.block().setUserState(kLinhaEscrita);
     cursor.insertText(Texto, formato);
     if (Log->focusPolicy() != Qt::NoFocus && Log->isEnabled() && Log->isVisible())
         Log->setFocus();

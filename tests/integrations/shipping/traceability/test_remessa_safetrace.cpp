@@ -258,6 +258,11 @@ TEST(LogSafeTrace, LinhasNaCorEmNegritoSalvoPreto)
     EXPECT_EQ(inicio.begin().fragment().charFormat().fontWeight(), QFont::Normal);
     EXPECT_EQ(fim.begin().fragment().charFormat().fontWeight(), QFont::Bold);
     EXPECT_EQ(fim.begin().fragment().charFormat().foreground().color(), QColor(Qt::darkGreen));
+
+    // A log emptied by its window starts again at its first line.
+    log.clear();
+    AdicionaLogSafeTrace(&log, QStringLiteral("Romaneio: 78"), Qt::black);
+    EXPECT_EQ(log.toPlainText(), "Romaneio: 78");
 }
 
 }  // namespace
