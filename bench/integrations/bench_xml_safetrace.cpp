@@ -62,7 +62,26 @@ void BM_XMLPedido5000Caixas(benchmark::State& state)
     }
 }
 
+// The same order where the installation does not slaughter: each batch's
+// date and SIF come from its production order (read with the boxes).
+void BM_XMLPedido5000CaixasSemAbateProprio(benchmark::State& state)
+{
+    PGconn* conexao = korva::bench::SessaoBiblioteca("bench_xml_safetrace", "");
+    PQclear(PQexec(conexao, "DELETE FROM korva_pec.registro_abate;"
+                            "UPDATE korva_pcp.lote_entrada SET data_abate = NULL;"
+                            "UPDATE korva_pcp.ordem_producao SET data_abate = '2026-11-29', sif = '777'"));
+    for (auto _ : state) {
+        const romaneio objeto = GeraDadosSafeTrace(500, 77);
+        const QString texto = GeraXMLSafeTrace(objeto.pedidos.at(0));
+        if (objeto.pedidos.at(0).caixas.size() != 5000
+            || objeto.pedidos.at(0).caixas.back().loteDesossa.inter != QLatin1String("2026-11-29 UTC"))
+            state.SkipWithError("the boxes lost their raw material");
+        benchmark::DoNotOptimize(texto);
+    }
+}
+
 BENCHMARK(BM_XMLPedido5000Caixas)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_XMLPedido5000CaixasSemAbateProprio)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
