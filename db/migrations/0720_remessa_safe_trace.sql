@@ -111,6 +111,11 @@ CREATE TABLE IF NOT EXISTS korva_ven.consistencia_item_recepcao (
     id_item_recepcao_produto       numeric,
     codigo_empresa_origem          numeric
 );
+-- The table may come from another change with fewer columns.
+ALTER TABLE korva_ven.consistencia_item_recepcao ADD COLUMN IF NOT EXISTS numero_caixa numeric;
+ALTER TABLE korva_ven.consistencia_item_recepcao ADD COLUMN IF NOT EXISTS sequencial_pedido numeric;
+ALTER TABLE korva_ven.consistencia_item_recepcao ADD COLUMN IF NOT EXISTS id_item_recepcao_produto numeric;
+ALTER TABLE korva_ven.consistencia_item_recepcao ADD COLUMN IF NOT EXISTS codigo_empresa_origem numeric;
 
 CREATE INDEX IF NOT EXISTS consistencia_item_recepcao_caixa ON korva_ven.consistencia_item_recepcao (numero_caixa, sequencial_pedido);
 CREATE INDEX IF NOT EXISTS consistencia_item_recepcao_item ON korva_ven.consistencia_item_recepcao (id_item_recepcao_produto);
