@@ -149,8 +149,8 @@ public:
         if (integracoes::registro::remessaSafeTrace == this)
             integracoes::RegistraRemessaSafeTrace(nullptr);
     }
-    void EnviaRomaneioSafeTrace(QString& Mensagem, bool Grava, double CodigoEmpresa,
-                                double SequencialRomaneio) override
+    void EnviaRomaneioSafeTrace(QString& Mensagem, bool Grava, double SequencialRomaneio,
+                                double CodigoEmpresa) override
     {
         integracoes::rastreabilidade::EnviaRomaneioSafeTrace(Mensagem, Grava, CodigoEmpresa, SequencialRomaneio);
     }

@@ -18,8 +18,9 @@ public:
     virtual ~RemessaSafeTrace() = default;
     // Raises the configuration's message, or "Falha no envio do XML. Erro: "
     // with the reason after the remittance was set pending and notified.
-    virtual void EnviaRomaneioSafeTrace(QString& Mensagem, bool Grava, double CodigoEmpresa,
-                                        double SequencialRomaneio) = 0;
+    // The load list comes before the company here, as the callers have it.
+    virtual void EnviaRomaneioSafeTrace(QString& Mensagem, bool Grava, double SequencialRomaneio,
+                                        double CodigoEmpresa) = 0;
     virtual void AdicionaLogSafeTrace(QTextEdit* Log, const QString& Texto, const QColor& Cor) = 0;
 };
 

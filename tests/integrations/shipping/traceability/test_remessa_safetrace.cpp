@@ -235,7 +235,7 @@ TEST_F(RemessaSafeTraceTest, AJanelaDeDocumentosAlcancaARemessaPelaInterfaceDasI
     remessa.AdicionaLogSafeTrace(&log, QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 77"), Qt::black);
     gravador.Respostas({QByteArray("OK")});
     QString mensagem;
-    remessa.EnviaRomaneioSafeTrace(mensagem, true, 1, 77);
+    remessa.EnviaRomaneioSafeTrace(mensagem, true, 77, 1);  // load list, then company
     EXPECT_EQ(gravador.Chamadas().size(), 2u);
     EXPECT_EQ(Situacao(), "E");
     EXPECT_EQ(log.toPlainText(), "Iniciando o envio do XML da Safe Trace... Romaneio: 77");
