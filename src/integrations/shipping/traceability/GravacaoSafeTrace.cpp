@@ -9,7 +9,6 @@
 #include "src/integrations/notificacoes/GravacaoNotificacao.h"
 #include "src/integrations/shipping/traceability/XMLSafeTrace.h"
 
-#include <QRegularExpression>
 
 namespace korva::integracoes::rastreabilidade {
 

@@ -7,7 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <sstream>
+#include <string>
+
 
 namespace korva::integracoes::rastreabilidade {
 
