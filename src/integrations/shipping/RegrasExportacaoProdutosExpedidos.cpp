@@ -9,6 +9,8 @@
 #include "src/records/sales/LoteItemPedido.h"
 #include "src/records/tabela/ComandoRegistro.h"
 
+#include <QStringList>
+
 #include <map>
 #include <set>
 
@@ -97,6 +99,36 @@ void MoveCaixa(Transaction& transacao, Database& banco, const Movimento& m, qint
     }
     modo(false);
 }
+
+QString ListaChaves(const std::vector<qint64>& chaves)
+{
+    QStringList textos;
+    textos.reserve(qsizetype(chaves.size()));
+    for (qint64 chave : chaves)
+        textos << QString::number(chave);
+    return QLatin1Char('{') + textos.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+void InsereControle(Transaction& transacao, Database& banco, qint64 numeroCaixa, qint64 fonte, qint64 alvo)
+{
+    Comando insere(banco, QStringLiteral("INSERT INTO KORVA_VEN.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA,\n"
+                                         "       SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA,\n"
+                                         "       USUARIO_TRANSFERENCIA)\n"
+                                         "VALUES (nextval('korva_ven.sq_controle_etiqueta'), :caixa, :fonte, :alvo, :data,\n"
+                                         "        korva.usuario())"));
+    insere.Inteiro(QStringLiteral("caixa"), numeroCaixa)
+        .Inteiro(QStringLiteral("fonte"), fonte)
+        .Inteiro(QStringLiteral("alvo"), alvo);
+    insere.Consulta().ParamByName(QStringLiteral("data"))->SetAsDateTime(platform::Clock::Now());
+    insere.Executa(transacao);
+}
+
+// The control step of the boxes that moved: a box moved back between the same
+// two orders loses the pair's newest row, any other gets a row. Distinct box
+// numbers go in one statement; repeated ones one by one, so each repeat sees
+// what the one before did.
+void EscreveControles(Transaction& transacao, Database& banco, const std::vector<qint64>& numeros, qint64 fonte,
+                      qint64 alvo);
 
 }  // namespace
 
@@ -201,10 +233,9 @@ ResultadoMovimento TransfereEtiquetas(Transaction& transacao, Database& banco, c
     ResultadoMovimento resultado;
     LimpaClausulaIn(kItensQueDeixaram);
     LimpaClausulaIn(kItensQueReceberam);
-    const bool limpaConsistencia = CategoriaGeraConsistencia(banco, m.fonte, m.pedidoFonte);
     // Items do not change during a move: one look-up per product.
     std::map<qint64, std::optional<qint64>> itemPorProduto;
-    std::set<qint64> deixaram, receberam;
+    std::vector<std::pair<qint64, qint64>> caixasItens;
     QString ultimoNome;
     for (const CaixaSelecionada& caixa : caixas) {
         auto achado = itemPorProduto.find(caixa.produtoExpedido);
@@ -221,51 +252,88 @@ ResultadoMovimento TransfereEtiquetas(Transaction& transacao, Database& banco, c
             ultimoNome = caixa.produto;
             continue;  // it stays, with its consistency rows
         }
-        MoveCaixa(transacao, banco, m, caixa.idItemPedidoLote, *achado->second);
-        if (deixaram.insert(caixa.sequencialItemPedido).second)
-            InsereClausulaIn(kItensQueDeixaram, QVariant::fromValue(caixa.sequencialItemPedido));
-        if (receberam.insert(*achado->second).second)
-            InsereClausulaIn(kItensQueReceberam, QVariant::fromValue(*achado->second));
-        if (limpaConsistencia)
-            Comando(banco, QStringLiteral("DELETE FROM KORVA_VEN.CONSISTENCIA_ITEM_RECEPCAO\n"
-                                          " WHERE NUMERO_CAIXA = :caixa AND SEQUENCIAL_PEDIDO = :pedido"))
-                .Inteiro(QStringLiteral("caixa"), caixa.numeroCaixa)
-                .Inteiro(QStringLiteral("pedido"), m.pedidoFonte)
-                .Executa(transacao);
+        caixasItens.emplace_back(caixa.idItemPedidoLote, *achado->second);
         resultado.movidas.push_back(caixa);
     }
     if (resultado.movidas.empty())
         return resultado;
 
+    // Inside this database the boxes move in one statement; across databases
+    // or over there, box by box inside the replication switch.
+    if (!m.fonte.Remoto() && !m.alvo.Remoto()) {
+        korva::registros::LotesItemPedido(banco).MoveParaItens(transacao, caixasItens);
+        std::vector<qint64> lotes;
+        for (const auto& par : caixasItens)
+            lotes.push_back(par.first);
+        m.fonte.ChamaRotinaLote(banco, transacao, QStringLiteral("ATUALIZA_CONSIST_ITEM_RECEPCAO"), lotes);
+    } else {
+        for (const auto& [lote, item] : caixasItens)
+            MoveCaixa(transacao, banco, m, lote, item);
+    }
+
+    std::set<qint64> deixaram, receberam;
+    std::vector<qint64> numeros;
+    for (size_t i = 0; i < resultado.movidas.size(); ++i) {
+        if (deixaram.insert(resultado.movidas[i].sequencialItemPedido).second)
+            InsereClausulaIn(kItensQueDeixaram, QVariant::fromValue(resultado.movidas[i].sequencialItemPedido));
+        if (receberam.insert(caixasItens[i].second).second)
+            InsereClausulaIn(kItensQueReceberam, QVariant::fromValue(caixasItens[i].second));
+        numeros.push_back(resultado.movidas[i].numeroCaixa);
+    }
+    if (CategoriaGeraConsistencia(banco, m.fonte, m.pedidoFonte))
+        Comando(banco, QStringLiteral("DELETE FROM KORVA_VEN.CONSISTENCIA_ITEM_RECEPCAO\n"
+                                      " WHERE SEQUENCIAL_PEDIDO = :pedido AND NUMERO_CAIXA = ANY (CAST(:caixas AS numeric[]))"))
+            .Inteiro(QStringLiteral("pedido"), m.pedidoFonte)
+            .Texto(QStringLiteral("caixas"), ListaChaves(numeros))
+            .Executa(transacao);
+
     korva::registros::ItensPedido itens(banco);
     if (!m.fonte.Remoto() && !m.devolucao && !m.cancelamento)
-        for (qint64 item : ChavesDaLista(banco, kItensQueDeixaram, true))
-            BancoPedidos::Local().ChamaRotinaLote(banco, transacao, QStringLiteral("ATUALIZA_ITEM_PEDIDO"), item);
+        BancoPedidos::Local().ChamaRotinaLote(banco, transacao, QStringLiteral("ATUALIZA_ITEM_PEDIDO"),
+                                              ChavesDaLista(banco, kItensQueDeixaram, true));
     for (qint64 item : ChavesDaLista(banco, kItensQueReceberam, false)) {
         itens.MarcaExpedido(transacao, m.alvo, item);
         m.alvo.ChamaRotinaLote(banco, transacao, QStringLiteral("ATUALIZA_ITEM_PEDIDO"), item);
     }
-
-    // Control rows for the boxes that moved: a box moved back between the
-    // same two orders loses its row instead.
-    const QDateTime agora = platform::Clock::Now();
-    for (const CaixaSelecionada& caixa : resultado.movidas) {
-        if (ExcluiControleEtiqueta(transacao, banco, caixa.numeroCaixa, m.pedidoFonte, m.pedidoAlvo))
-            continue;
-        Comando insere(banco, QStringLiteral(
-                                  "INSERT INTO KORVA_VEN.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA,\n"
-                                  "       SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA,\n"
-                                  "       USUARIO_TRANSFERENCIA)\n"
-                                  "VALUES (nextval('korva_ven.sq_controle_etiqueta'), :caixa, :fonte, :alvo, :data,\n"
-                                  "        korva.usuario())"));
-        insere.Inteiro(QStringLiteral("caixa"), caixa.numeroCaixa)
-            .Inteiro(QStringLiteral("fonte"), m.pedidoFonte)
-            .Inteiro(QStringLiteral("alvo"), m.pedidoAlvo);
-        insere.Consulta().ParamByName(QStringLiteral("data"))->SetAsDateTime(agora);
-        insere.Executa(transacao);
-    }
+    EscreveControles(transacao, banco, numeros, m.pedidoFonte, m.pedidoAlvo);
     return resultado;
 }
+
+namespace {
+
+void EscreveControles(Transaction& transacao, Database& banco, const std::vector<qint64>& numeros, qint64 fonte,
+                      qint64 alvo)
+{
+    if (std::set<qint64>(numeros.begin(), numeros.end()).size() != numeros.size()) {
+        for (qint64 numero : numeros)
+            if (!ExcluiControleEtiqueta(transacao, banco, numero, fonte, alvo))
+                InsereControle(transacao, banco, numero, fonte, alvo);
+        return;
+    }
+    Comando controles(
+        banco,
+        QStringLiteral(
+            "WITH CAIXAS AS (SELECT unnest(CAST(:caixas AS numeric[])) AS NUMERO_CAIXA),\n"
+            "APAGADAS AS (\n"
+            "  DELETE FROM KORVA_VEN.CONTROLE_ETIQUETA WHERE ID_CONTROLE_ETIQUETA IN (\n"
+            "    SELECT MAX(C.ID_CONTROLE_ETIQUETA) FROM KORVA_VEN.CONTROLE_ETIQUETA C\n"
+            "     WHERE C.NUMERO_CAIXA IN (SELECT NUMERO_CAIXA FROM CAIXAS)\n"
+            "       AND ((C.SEQUENCIAL_PEDIDO_ORIGEM = :fonte AND C.SEQUENCIAL_PEDIDO_DESTINO = :alvo)\n"
+            "         OR (C.SEQUENCIAL_PEDIDO_ORIGEM = :alvo AND C.SEQUENCIAL_PEDIDO_DESTINO = :fonte))\n"
+            "     GROUP BY C.NUMERO_CAIXA)\n"
+            "  RETURNING NUMERO_CAIXA)\n"
+            "INSERT INTO KORVA_VEN.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA, SEQUENCIAL_PEDIDO_ORIGEM,\n"
+            "       SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA, USUARIO_TRANSFERENCIA)\n"
+            "SELECT nextval('korva_ven.sq_controle_etiqueta'), X.NUMERO_CAIXA, :fonte, :alvo, :data, korva.usuario()\n"
+            "  FROM CAIXAS X WHERE X.NUMERO_CAIXA NOT IN (SELECT NUMERO_CAIXA FROM APAGADAS)"));
+    controles.Texto(QStringLiteral("caixas"), ListaChaves(numeros))
+        .Inteiro(QStringLiteral("fonte"), fonte)
+        .Inteiro(QStringLiteral("alvo"), alvo);
+    controles.Consulta().ParamByName(QStringLiteral("data"))->SetAsDateTime(platform::Clock::Now());
+    controles.Executa(transacao);
+}
+
+}  // namespace
 
 bool PedidoFaturado(Database& banco, qint64 pedido)
 {

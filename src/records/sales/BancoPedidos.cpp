@@ -3,6 +3,7 @@
 #include "src/records/tabela/ComandoRegistro.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -67,6 +68,27 @@ void BancoPedidos::ChamaRotinaLote(platform::db::Database& banco, platform::db::
                                   .arg(Nome(QStringLiteral("PKG_ITEM_PEDIDO_LOTE.CHAMADA_REMOTA")), rotina.toUpper())
                             : QStringLiteral("SELECT pkg_item_pedido_lote.%1(:argumento)").arg(rotina.toLower());
     Comando(banco, sql).Inteiro(QStringLiteral("argumento"), argumento).Executa(transacao);
+}
+
+void BancoPedidos::ChamaRotinaLote(platform::db::Database& banco, platform::db::Transaction& transacao,
+                                   const QString& rotina, const std::vector<qint64>& argumentos) const
+{
+    if (argumentos.empty())
+        return;
+    ExigeNomeSimples(rotina);
+    QStringList textos;
+    for (qint64 argumento : argumentos)
+        textos << QString::number(argumento);
+    const QString sql =
+        Remoto() ? QStringLiteral("INSERT INTO %1 (rotina, argumento)\n"
+                                  "SELECT '%2', a FROM unnest(CAST(:argumentos AS numeric[])) WITH ORDINALITY AS t(a, n) ORDER BY n")
+                       .arg(Nome(QStringLiteral("PKG_ITEM_PEDIDO_LOTE.CHAMADA_REMOTA")), rotina.toUpper())
+                 : QStringLiteral("SELECT count(pkg_item_pedido_lote.%1(a))\n"
+                                  "  FROM unnest(CAST(:argumentos AS numeric[])) WITH ORDINALITY AS t(a, n)")
+                       .arg(rotina.toLower());
+    Comando(banco, sql)
+        .Texto(QStringLiteral("argumentos"), QLatin1Char('{') + textos.join(QLatin1Char(',')) + QLatin1Char('}'))
+        .Executa(transacao);
 }
 
 void BancoPedidos::ModoReplicacao(platform::db::Database& banco, platform::db::Transaction& transacao,

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -33,6 +34,9 @@ public:
     // Runs pkg_item_pedido_lote.<rotina>(argumento) on this side.
     void ChamaRotinaLote(platform::db::Database& banco, platform::db::Transaction& transacao, const QString& rotina,
                          qint64 argumento) const;
+    // The same for several arguments in one statement.
+    void ChamaRotinaLote(platform::db::Database& banco, platform::db::Transaction& transacao, const QString& rotina,
+                         const std::vector<qint64>& argumentos) const;
     // KORVA.PKG_RPL.ENABLE/DISABLE_REPLICATION_MODE on this side.
     void ModoReplicacao(platform::db::Database& banco, platform::db::Transaction& transacao, bool ligado) const;
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+
+#include <QStringList>
 #include "src/records/tabela/ComandoRegistro.h"
 #include "src/records/tabela/TabelaRegistro.h"
 
@@ -95,6 +97,43 @@ void LotesItemPedido::MoveParaItem(platform::db::Transaction& transacao, const B
                            .Executa(transacao);
     if (linhas != 1)
         throw platform::Exception(QStringLiteral("Caixa %1 não encontrada no banco central.").arg(idItemPedidoLote));
+}
+
+namespace {
+
+// A list of keys as a PostgreSQL array literal ("{1,2,3}").
+QString ListaChaves(const std::vector<qint64>& chaves)
+{
+    QStringList textos;
+    textos.reserve(qsizetype(chaves.size()));
+    for (qint64 chave : chaves)
+        textos << QString::number(chave);
+    return QLatin1Char('{') + textos.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+}  // namespace
+
+void LotesItemPedido::MoveParaItens(platform::db::Transaction& transacao,
+                                    const std::vector<std::pair<qint64, qint64>>& caixasItens)
+{
+    if (caixasItens.empty())
+        return;
+    std::vector<qint64> caixas, itens;
+    for (const auto& [caixa, item] : caixasItens) {
+        caixas.push_back(caixa);
+        itens.push_back(item);
+    }
+    const int linhas =
+        Comando(banco_, QStringLiteral("UPDATE korva_ven.item_pedido_lote l SET sequencial_item_pedido = d.item\n"
+                                       "  FROM unnest(CAST(:caixas AS numeric[]), CAST(:itens AS numeric[])) AS d(caixa, item)\n"
+                                       " WHERE l.id_item_pedido_lote = d.caixa"))
+            .Texto(QStringLiteral("caixas"), ListaChaves(caixas))
+            .Texto(QStringLiteral("itens"), ListaChaves(itens))
+            .Executa(transacao);
+    if (linhas != int(caixasItens.size()))
+        throw platform::Exception(QStringLiteral("Caixas não encontradas para transferir: %1 de %2.")
+                                      .arg(int(caixasItens.size()) - linhas)
+                                      .arg(caixasItens.size()));
 }
 
 qint64 LotesItemPedido::TransfereParaBanco(platform::db::Transaction& transacao, qint64 idItemPedidoLote,

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Decimal.h"
 #include "platform/db/Database.h"
@@ -48,6 +50,9 @@ public:
     // The same on either side (this database or through the link).
     void MoveParaItem(platform::db::Transaction& transacao, const BancoPedidos& lado, qint64 idItemPedidoLote,
                       qint64 sequencialItemPedido);
+    // Several boxes moved in this database in one statement: (box, item) pairs;
+    // every box must exist.
+    void MoveParaItens(platform::db::Transaction& transacao, const std::vector<std::pair<qint64, qint64>>& caixasItens);
     // A box moved to an item of the other database: copied there with a key
     // of that side's sequence (LIBERADO 1, the connected user, the account
     // movement, return and reception/shipping links emptied), then removed
