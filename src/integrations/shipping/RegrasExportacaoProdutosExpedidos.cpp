@@ -109,24 +109,9 @@ QString ListaChaves(const std::vector<qint64>& chaves)
     return QLatin1Char('{') + textos.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
-void InsereControle(Transaction& transacao, Database& banco, qint64 numeroCaixa, qint64 fonte, qint64 alvo)
-{
-    Comando insere(banco, QStringLiteral("INSERT INTO KORVA_VEN.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA,\n"
-                                         "       SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA,\n"
-                                         "       USUARIO_TRANSFERENCIA)\n"
-                                         "VALUES (nextval('korva_ven.sq_controle_etiqueta'), :caixa, :fonte, :alvo, :data,\n"
-                                         "        korva.usuario())"));
-    insere.Inteiro(QStringLiteral("caixa"), numeroCaixa)
-        .Inteiro(QStringLiteral("fonte"), fonte)
-        .Inteiro(QStringLiteral("alvo"), alvo);
-    insere.Consulta().ParamByName(QStringLiteral("data"))->SetAsDateTime(platform::Clock::Now());
-    insere.Executa(transacao);
-}
-
-// The control step of the boxes that moved: a box moved back between the same
-// two orders loses the pair's newest row, any other gets a row. Distinct box
-// numbers go in one statement; repeated ones one by one, so each repeat sees
-// what the one before did.
+// The control step of the boxes that moved, one row per box number (two
+// rows of one labelled box are one box): a box moved back between the same
+// two orders loses the pair's newest row, any other gets a row.
 void EscreveControles(Transaction& transacao, Database& banco, const std::vector<qint64>& numeros, qint64 fonte,
                       qint64 alvo);
 
@@ -304,16 +289,10 @@ namespace {
 void EscreveControles(Transaction& transacao, Database& banco, const std::vector<qint64>& numeros, qint64 fonte,
                       qint64 alvo)
 {
-    if (std::set<qint64>(numeros.begin(), numeros.end()).size() != numeros.size()) {
-        for (qint64 numero : numeros)
-            if (!ExcluiControleEtiqueta(transacao, banco, numero, fonte, alvo))
-                InsereControle(transacao, banco, numero, fonte, alvo);
-        return;
-    }
     Comando controles(
         banco,
         QStringLiteral(
-            "WITH CAIXAS AS (SELECT unnest(CAST(:caixas AS numeric[])) AS NUMERO_CAIXA),\n"
+            "WITH CAIXAS AS (SELECT DISTINCT unnest(CAST(:caixas AS numeric[])) AS NUMERO_CAIXA),\n"
             "APAGADAS AS (\n"
             "  DELETE FROM KORVA_VEN.CONTROLE_ETIQUETA WHERE ID_CONTROLE_ETIQUETA IN (\n"
             "    SELECT MAX(C.ID_CONTROLE_ETIQUETA) FROM KORVA_VEN.CONTROLE_ETIQUETA C\n"

@@ -140,6 +140,7 @@ INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_ped
 INSERT INTO korva_ven.consistencia_item_recepcao (id_consistencia_item_recepcao, numero_caixa, sequencial_pedido)
 VALUES (1, 5001, 100), (2, 5002, 100), (3, 5003, 100);
 SELECT setval('korva_ven.sq_item_pedido_lote', 1000);
+SELECT setval('korva_ven.sq_consistencia_item_recepcao', 100);
 )SQL");
         BancoCentral::Executa(R"SQL(
 INSERT INTO korva_ven.pedido (sequencial_pedido, numero_pedido, codigo_cliente, codigo_empresa, situacao,

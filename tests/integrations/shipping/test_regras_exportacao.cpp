@@ -219,3 +219,14 @@ TEST_F(TransferenciaCentralTest, BoxesMoveBetweenCentralOrdersAndBackHere)
               "5001/1");
     EXPECT_EQ(ModoReplicacao(), "0/0");
 }
+
+TEST_F(RegrasExportacaoTest, TwoRowsOfOneLabelledBoxGetOneControlRow)
+{
+    Executa("INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
+            " numero_caixa, peso) VALUES (4, 1001, 10, 5001, 2)");
+    Move(Local(100, 200), {Caixa(1, 1001, 5001, 10, "P"), Caixa(4, 1001, 5001, 10, "P")});
+    EXPECT_EQ(ControleEtiquetas(), "5001:100>200");
+    Move(Local(200, 100), {Caixa(1, 2001, 5001, 10, "P"), Caixa(4, 2001, 5001, 10, "P")});
+    EXPECT_EQ(ControleEtiquetas(), "");
+    EXPECT_EQ(ItemDaCaixa(4), "1001");
+}
