@@ -10,6 +10,10 @@
 
 #include "platform/core/Exceptions.h"
 
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -247,4 +251,43 @@ TEST_F(JanelaExportacaoTest, UndoWithCompositeItemsAndBoxesLeftIsRefused)
     EXPECT_TRUE(vazio->DesfazerTransferenciaPedidoOrigemDestino(700, 800));
     EXPECT_TRUE(vazio->DesfazerTransferenciaPedidoOrigemDestino(0, 800));
     EXPECT_EQ(dialogos->Texts(), QStringList{});
+}
+
+TEST_F(JanelaExportacaoTest, F3InTheOrderEditOpensTheLookupAndTheChosenOrderIsEntered)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& f) {
+        // Invoiced orders are not offered.
+        EXPECT_FALSE(f.Query.Locate(QStringLiteral("Pedido"), 400));
+        EXPECT_TRUE(f.Query.Locate(QStringLiteral("Pedido"), 100));
+        return mrOk;
+    });
+    janela_->show();
+    janela_->nedtPedOrigem->setFocus();
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(janela_->nedtPedOrigem, &f3);
+    EXPECT_EQ(janela_->nedtPedOrigem->Value(), 100);
+    EXPECT_EQ(janela_->lblClienteOrigem->text(), "Açougue Boa Carne");
+    EXPECT_EQ(janela_->link_PedidoOrigem(), "LOCAL");
+}
+
+TEST_F(JanelaExportacaoTest, AnItemCodeListsItsBoxesAndNeedsAnItemOnTheOtherSide)
+{
+    ScriptedDialogs dialogos;
+    Pedidos(100, 200);
+    janela_->Edt_ItemOrigem->SetValue(1010);
+    janela_->Edt_ItemOrigemExit();
+    EXPECT_EQ(janela_->lblItemOrigem->text(), "PICANHA BOVINA");
+    EXPECT_EQ(janela_->Q_Origem.RecordCount(), 1);
+    janela_->Edt_ItemDestino->SetValue(9999);
+    EXPECT_THROW(janela_->Edt_ItemDestinoExit(), platform::EAbort);
+    janela_->Edt_ItemDestino->SetValue(0);
+    janela_->Edt_ItemDestinoExit();
+    EXPECT_EQ(janela_->lblItemDestino->text(), "<Todos>");
+    SelecionaOrigem({5001});
+    dialogos->Answer(mrYes);
+    janela_->btnOrigemDestino->click();
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{"Item Pedido inexistente!", kPerguntaSelecionadas, "Selecione o item de destino!"}));
+    EXPECT_EQ(ItemDaCaixa(1), "1001");
 }
