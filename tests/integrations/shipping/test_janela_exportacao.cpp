@@ -291,3 +291,54 @@ TEST_F(JanelaExportacaoTest, AnItemCodeListsItsBoxesAndNeedsAnItemOnTheOtherSide
               (QStringList{"Item Pedido inexistente!", kPerguntaSelecionadas, "Selecione o item de destino!"}));
     EXPECT_EQ(ItemDaCaixa(1), "1001");
 }
+
+TEST_F(JanelaExportacaoTest, CancellationWithSimilarProductsIsItemByItemAndEndsWhenEveryProductIsEmpty)
+{
+    struct Caso {
+        bool caixaRestante;
+        bool finalizada;
+    };
+    for (const Caso c : {Caso{false, true}, Caso{true, false}}) {
+        if (c.caixaRestante)
+            Executa("INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido,"
+                    " sequencial_produto, numero_caixa, peso) VALUES (72, 7201, 18, 7272, 1)");
+        std::unique_ptr<TF_ExportacaoProdutosExpedidos> janela(
+            platform::ui::CreateForm<TF_ExportacaoProdutosExpedidos>(nullptr));
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<TF_ExportacaoProdutosExpedidos>([](TF_ExportacaoProdutosExpedidos& j) {
+            EXPECT_FALSE(j.Q_Origem.Active());  // nothing moved unasked
+            EXPECT_TRUE(j.Edt_ItemOrigem->isEnabled());
+            EXPECT_TRUE(j.btnPesqItemOrigem->isEnabled());
+            EXPECT_FALSE(j.btnPesqPedOrigem->isEnabled());
+            return mrOk;
+        });
+        janela->SetarPedidoOrigemDestino(720, 200);
+        EXPECT_EQ(janela->vFinalizadaTransferencia, c.finalizada) << c.caixaRestante;
+        EXPECT_EQ(dialogos->Texts(), QStringList{});
+    }
+}
+
+TEST_F(JanelaExportacaoTest, ABoxMovesToACentralOrderAndItsListIsReadThroughTheLink)
+{
+    ScriptedDialogs dialogos;
+    Pedidos(100, 900);
+    ListasTodas();
+    SelecionaOrigem({5001});
+    dialogos->Answer(mrYes);
+    janela_->btnOrigemDestino->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{kPerguntaSelecionadas});
+    EXPECT_EQ(ItemDaCaixa(1), "");
+    ASSERT_EQ(janela_->Q_Destino.RecordCount(), 1);
+    EXPECT_EQ(janela_->Q_Destino.FieldByName("TIPO")->AsString(), "REMOTO");
+    EXPECT_EQ(janela_->Q_Destino.FieldByName("PRODUTO")->AsString(), "00001010 - PICANHA BOVINA");
+    EXPECT_EQ(janela_->Q_Destino.FieldByName("NUMERO_CAIXA")->AsInteger(), 5001);
+    EXPECT_EQ(janela_->Q_Origem.RecordCount(), 2);
+
+    // And back again: the control row goes.
+    janela_->grdDestino->SelectRow(0);
+    dialogos->Answer(mrYes);
+    janela_->btnDestinoOrigem->click();
+    EXPECT_EQ(janela_->Q_Destino.RecordCount(), 0);
+    EXPECT_EQ(janela_->Q_Origem.RecordCount(), 3);
+    EXPECT_EQ(ControleEtiquetas(), "");
+}
