@@ -54,4 +54,10 @@ INSERT INTO korva_ven.consistencia_item_recepcao (id_consistencia_item_recepcao,
 SELECT 89000 + g, 890000 + g, 8900, 89000 + g, korva.agora() FROM generate_series(1, 5) g
 ON CONFLICT (id_consistencia_item_recepcao) DO NOTHING;
 
-SELECT setval('korva_ven.sq_consistencia_item_recepcao', greatest(90000, (SELECT last_value FROM korva_ven.sq_consistencia_item_recepcao)));
+-- The stand-in numbers later rows after the demo's keys.
+DO $$
+BEGIN
+    PERFORM setval('korva_ven.sq_consistencia_item_recepcao',
+                   greatest(90000, (SELECT last_value FROM korva_ven.sq_consistencia_item_recepcao)));
+END
+$$;
