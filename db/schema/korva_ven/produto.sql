@@ -12,6 +12,7 @@ CREATE TABLE korva_ven.produto (
     embalagem_coletiva            numeric(15,4),
     id_embalagem                  numeric,
     romaneio_composicao           numeric(1),
+    descricao                     varchar(250),
     id_classificacao_fiscal       numeric,
     -- The packing's unit and how many units a box holds.
     codigo_unidade_medida          varchar(6),
