@@ -37,7 +37,7 @@ ALTER TABLE korva_ven.parametros ADD COLUMN IF NOT EXISTS senha_safe_trace varch
 ALTER TABLE korva_ven.parametros ADD COLUMN IF NOT EXISTS destinatario_safe_trace varchar(250);
 ALTER TABLE korva_ven.parametros ADD COLUMN IF NOT EXISTS id_auto_texto_safe_trace numeric;
 ALTER TABLE korva_ven.parametros ADD COLUMN IF NOT EXISTS host_safe_trace varchar(250);
-ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS descricao varchar(200);
+ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS descricao varchar(250);
 ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS codigo_barra varchar(20);
 CREATE TABLE IF NOT EXISTS korva.unidade (
     id_unidade      numeric PRIMARY KEY,

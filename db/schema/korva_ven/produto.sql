@@ -24,7 +24,6 @@ CREATE TABLE korva_ven.produto (
     descricao_exportacao           varchar(200),
     -- The average weight of a unit in stock; the net weight stands in when empty.
     peso_medio_estoque             numeric(15,4),
-    descricao                      varchar(200),
     codigo_barra                   varchar(20)
 );
 
