@@ -2,6 +2,8 @@
 -- the suite's grants. Applied before every table file; a new schema is added
 -- to the list below.
 CREATE EXTENSION IF NOT EXISTS orafce;
+-- The central database of an installation is reached through a foreign server.
+CREATE EXTENSION IF NOT EXISTS postgres_fdw;
 
 DO $$
 BEGIN
@@ -52,5 +54,6 @@ SELECT korva.cria_esquema(s)
                     'pkg_transacao_titulo_receber',
                     'pkg_transacao_liquidacao_chq']) AS s;
 SELECT korva.cria_esquema('pkg_serasa_pefin_item');
+SELECT korva.cria_esquema('pkg_item_pedido_lote');
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;

@@ -5,12 +5,18 @@
 #include "src/integrations/CheckoutCartao.h"
 #include "src/integrations/Reclassificacao.h"
 #include "src/integrations/api/CheckoutPedidos.h"
+#include "src/integrations/api/ExportacaoProdutosExpedidos.h"
 #include "src/integrations/api/MonitoramentoViagens.h"
 #include "src/integrations/api/Notificacoes.h"
 #include "src/integrations/api/ServicoArmazenamentoXml.h"
 #include "src/integrations/api/WebhookReclassificacao.h"
+#include "src/integrations/api/RemessaSafeTrace.h"
+#include "src/integrations/shipping/traceability/LogSafeTrace.h"
+#include "src/integrations/shipping/traceability/RemessaSafeTrace.h"
 #include "src/integrations/notificacoes/U_Notify.h"
 #include "src/integrations/trips/U_IntegracaoMonitoramentoViagens.h"
+#include "src/integrations/shipping/U_ExportacaoProdutosExpedidos.h"
+#include "src/foundation/forms/NumEdit.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -138,10 +144,78 @@ public:
     }
 };
 
+class RemessaSafeTraceDasIntegracoes : public integracoes::RemessaSafeTrace {
+public:
+    RemessaSafeTraceDasIntegracoes() { integracoes::RegistraRemessaSafeTrace(this); }
+    ~RemessaSafeTraceDasIntegracoes() override
+    {
+        if (integracoes::registro::remessaSafeTrace == this)
+            integracoes::RegistraRemessaSafeTrace(nullptr);
+    }
+    void EnviaRomaneioSafeTrace(QString& Mensagem, bool Grava, double SequencialRomaneio,
+                                double CodigoEmpresa) override
+    {
+        integracoes::rastreabilidade::EnviaRomaneioSafeTrace(Mensagem, Grava, CodigoEmpresa, SequencialRomaneio);
+    }
+    void AdicionaLogSafeTrace(QTextEdit* Log, const QString& Texto, const QColor& Cor) override
+    {
+        integracoes::rastreabilidade::AdicionaLogSafeTrace(Log, Texto, Cor);
+    }
+};
+
+class JanelaExportacaoDasIntegracoes : public integracoes::JanelaExportacaoProdutosExpedidos {
+public:
+    JanelaExportacaoDasIntegracoes() : janela_(platform::ui::CreateForm<TF_ExportacaoProdutosExpedidos>(nullptr))
+    {
+        F_ExportacaoProdutosExpedidos = janela_.get();
+    }
+    void SetExecutandoDevolucao(bool v) override { janela_->executandoDevolucao = v; }
+    bool vFinalizadaTransferencia() const override { return janela_->vFinalizadaTransferencia; }
+    void nedtPedOrigem(double pedido) override
+    {
+        janela_->nedtPedOrigem->SetValue(pedido);
+        janela_->nedtPedOrigemExit();
+    }
+    void nedtPedDestino(double pedido) override
+    {
+        janela_->nedtPedDestino->SetValue(pedido);
+        janela_->nedtPedDestinoExit();
+    }
+    void btnOrigemDestinoTodosClick() override { janela_->btnOrigemDestinoTodosClick(); }
+    void SetarPedidoOrigemDestino(double AOrigem, double ADestino) override
+    {
+        janela_->SetarPedidoOrigemDestino(AOrigem, ADestino);
+    }
+    bool DesfazerTransferenciaPedidoOrigemDestino(double AOrigem, double ADestino) override
+    {
+        return janela_->DesfazerTransferenciaPedidoOrigemDestino(AOrigem, ADestino);
+    }
+    void ShowModal() override { janela_->ShowModal(); }
+
+private:
+    std::unique_ptr<TF_ExportacaoProdutosExpedidos> janela_;
+};
+
+class ExportacaoDasIntegracoes : public integracoes::ServicoExportacaoProdutosExpedidos {
+public:
+    ExportacaoDasIntegracoes() { integracoes::RegistraServicoExportacaoProdutosExpedidos(this); }
+    ~ExportacaoDasIntegracoes() override
+    {
+        if (integracoes::registro::exportacaoProdutosExpedidos == this)
+            integracoes::RegistraServicoExportacaoProdutosExpedidos(nullptr);
+    }
+    std::unique_ptr<integracoes::JanelaExportacaoProdutosExpedidos> CriaJanela() override
+    {
+        return std::make_unique<JanelaExportacaoDasIntegracoes>();
+    }
+};
+
 WebhookDasIntegracoes webhook;
 ArmazenamentoDasIntegracoes armazenamento;
 NotificacoesDasIntegracoes notificacoes;
 CheckoutDasIntegracoes checkout;
 MonitoramentoDasIntegracoes monitoramentoViagens;
+RemessaSafeTraceDasIntegracoes remessaSafeTrace;
+ExportacaoDasIntegracoes exportacaoProdutosExpedidos;
 
 }  // namespace

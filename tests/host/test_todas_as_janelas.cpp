@@ -48,6 +48,7 @@
 #include "src/foundation/forms/U_RelatorioExportar.h"
 #include "src/integrations/notificacoes/U_Notify.h"
 #include "src/integrations/trips/U_IntegracaoMonitoramentoViagens.h"
+#include "src/integrations/shipping/U_ExportacaoProdutosExpedidos.h"
 #include "src/invoice_entry/U_Consulta_Divergencia_Baixar.h"
 #include "src/invoice_entry/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "src/invoice_entry/U_HistoricoManifesto.h"
@@ -404,6 +405,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Rel_DivergenciaHomologacao>(nullptr);
     Cria<TF_Notify>(nullptr);
     Cria<TF_IntegracaoMonitoramentoViagens>(nullptr);
+    Cria<TF_ExportacaoProdutosExpedidos>(nullptr);
     Cria<TF_Relatorio_Log_Remessa_Pagfor>(nullptr);
     Cria<TF_Erro>(nullptr);
     Cria<TF_Login_Confirmacao>(nullptr);

@@ -29,5 +29,7 @@ CREATE TABLE korva_fin.cliente (
     codigo_conta_contabil          numeric,
     -- Where the client is, for the trip-monitoring places.
     latitude                       varchar(20),
-    longitude                      varchar(20)
+    longitude                      varchar(20),
+    -- 1: the customer's orders are reported to the traceability service.
+    ativo_safe_trace               numeric(1)
 );

@@ -43,5 +43,7 @@ CREATE TABLE korva_fis.empresa (
     -- The company's country (korva_fis.pais.id_pais): a settlement outside
     -- country 55 compares gross values in whole units.
     id_pais                        numeric,
-    fax                     varchar(20)
+    fax                     varchar(20),
+    -- Federal inspection number of the plant.
+    sif                            varchar(20)
 );

@@ -1,6 +1,8 @@
 -- Materials with their stock unit.
 CREATE TABLE korva_mat.material (
     codigo_material        numeric PRIMARY KEY,
+    -- 1: the material is a virtual composition (korva_mat.composicao_virtual).
+    composicao_virtual     numeric(1),
     nome                   varchar(200),
     codigo_unidade_medida  varchar(6),
     -- 'S': the material is kept in batches with a validity date.

@@ -9,5 +9,7 @@ CREATE TABLE korva_pec.nota_fiscal_produtor (
     data_emissao             date,
     valor_total              numeric(15,2),
     -- The access key of an electronic producer invoice; empty on paper.
-    chave_acesso             varchar(44)
+    chave_acesso             varchar(44),
+    id_recebimento_gado          numeric,
+    numero_nota_fiscal_produtor  numeric
 );

@@ -5,5 +5,6 @@ CREATE TABLE korva_pec.ordem_compra_gado (
     tipo_frete            varchar(1),
     id_propriedade_rural  numeric,
     valor_total           numeric(15,2),
-    data_emissao          date
+    data_emissao          date,
+    id_entidade_proprietario  numeric
 );

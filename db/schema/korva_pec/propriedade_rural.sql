@@ -9,5 +9,7 @@ CREATE TABLE korva_pec.propriedade_rural (
     inscricao_produtor    varchar(20),
     endereco              varchar(150),
     numero                varchar(10),
-    telefone              varchar(20)
+    telefone              varchar(20),
+    nirf                 varchar(20),
+    numero_car           varchar(60)
 );

@@ -4,6 +4,8 @@ CREATE TABLE korva_ven.categoria_pedido (
     sequencial_categoria_pedido  numeric PRIMARY KEY,
     descricao                    varchar(100),
     remessa_armazenagem          numeric(1) DEFAULT 0,
+    -- 1: a shipped box leaves reception-consistency rows on the order.
+    gera_consistencia_entrada    numeric(1) DEFAULT 0,
     cnpj_intermediador varchar(14),
     identificacao_perfil varchar(60),
     id_layout_nota_fiscal        numeric

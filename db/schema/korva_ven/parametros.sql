@@ -63,5 +63,14 @@ CREATE TABLE korva_ven.parametros (
     -- The kind that offsets titles receivable against titles payable of a return.
     tipo_baixa_compen_dev_receber numeric,
     -- The service-contract model of a subcontracted trip's CT-e.
-    id_modelo_documento_contrato numeric
+    id_modelo_documento_contrato numeric,
+    -- Traceability remittance: endpoint and credentials of the service, the
+    -- address that receives failure notices (and travels in each order) and
+    -- the ready text of that notice.
+    url_safe_trace                  varchar(250),
+    usuario_safe_trace              varchar(100),
+    senha_safe_trace                varchar(100),
+    destinatario_safe_trace         varchar(250),
+    id_auto_texto_safe_trace        numeric,
+    host_safe_trace                 varchar(250)
 );

@@ -12,6 +12,7 @@ CREATE TABLE korva_ven.produto (
     embalagem_coletiva            numeric(15,4),
     id_embalagem                  numeric,
     romaneio_composicao           numeric(1),
+    descricao                     varchar(250),
     id_classificacao_fiscal       numeric,
     -- The packing's unit and how many units a box holds.
     codigo_unidade_medida          varchar(6),
@@ -22,7 +23,8 @@ CREATE TABLE korva_ven.produto (
     -- The name an exported product goes by; a returned export item is named so.
     descricao_exportacao           varchar(200),
     -- The average weight of a unit in stock; the net weight stands in when empty.
-    peso_medio_estoque             numeric(15,4)
+    peso_medio_estoque             numeric(15,4),
+    codigo_barra                   varchar(20)
 );
 
 CREATE INDEX produto_material ON korva_ven.produto (codigo_material);

@@ -42,6 +42,8 @@ constexpr std::array kJanelas = {
                             korva::janelas_hospedeiro::AbreGeradorLayouts},
     korva::host::HostWindow{"F_eDoc_NotaPreImpressa", "Nota Fiscal em formulário pré-impresso",
                             korva::janelas_hospedeiro::AbreImpressaoNotaPreImpressa},
+    korva::host::HostWindow{"F_ExportacaoProdutosExpedidos", "Exportação de Produtos Expedidos",
+                            korva::janelas_hospedeiro::AbreExportacaoProdutosExpedidos},
 };
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include "platform/ui/DialogService.h"
 #include "src/integrations/PedidoCartaoCaptura.h"
 #include "src/integrations/notificacoes/NotificacaoBoleto.h"
+#include "platform/ui/Form.h"
+#include "src/integrations/shipping/U_ExportacaoProdutosExpedidos.h"
+
+#include <memory>
 
 #include <type_traits>
 
@@ -44,7 +48,15 @@ void AbrePedidosCartao(void* /*reserved*/, bool /*Modal*/)
         integracoes::CapturaPedidoCartao(pedido);
 }
 
+void AbreExportacaoProdutosExpedidos(void* /*reserved*/, bool /*Modal*/)
+{
+    std::unique_ptr<TF_ExportacaoProdutosExpedidos> janela(CreateForm<TF_ExportacaoProdutosExpedidos>(nullptr));
+    F_ExportacaoProdutosExpedidos = janela.get();
+    janela->ShowModal();
+}
+
 static_assert(std::is_same_v<decltype(&AbreNotificacaoBoletoTitulo), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbrePedidosCartao), korva::host::FormExportFn>);
+static_assert(std::is_same_v<decltype(&AbreExportacaoProdutosExpedidos), korva::host::FormExportFn>);
 
 }  // namespace korva::janelas_hospedeiro

@@ -11,4 +11,7 @@ void AbreNotificacaoBoletoTitulo(void* reserved, bool Modal);
 // payment at the checkout and, when the user confirms, captures it.
 void AbrePedidosCartao(void* reserved, bool Modal);
 
+// The shipped-goods transfer used on its own: both orders picked by the user.
+void AbreExportacaoProdutosExpedidos(void* reserved, bool Modal);
+
 }  // namespace korva::janelas_hospedeiro

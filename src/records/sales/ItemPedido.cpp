@@ -1,5 +1,6 @@
 #include "src/records/sales/ItemPedido.h"
 
+#include "src/records/tabela/ComandoRegistro.h"
 #include "src/records/tabela/TabelaRegistro.h"
 
 namespace korva::registros {
@@ -75,6 +76,19 @@ void ItensPedido::MarcaExpedido(platform::db::Transaction& transacao, qint64 seq
         QStringLiteral("UPDATE korva_ven.item_pedido SET expedido = 1 WHERE sequencial_item_pedido = :item"),
         [&](platform::db::Query& q) { q.ParamByName(QStringLiteral("item"))->SetAsInteger(sequencialItemPedido); },
         true);
+}
+
+void ItensPedido::MarcaExpedido(platform::db::Transaction& transacao, const BancoPedidos& lado,
+                                qint64 sequencialItemPedido)
+{
+    if (!lado.Remoto()) {
+        MarcaExpedido(transacao, sequencialItemPedido);
+        return;
+    }
+    Comando(banco_, QStringLiteral("UPDATE %1 SET expedido = 1 WHERE sequencial_item_pedido = :item")
+                        .arg(lado.Nome(QStringLiteral("KORVA_VEN.ITEM_PEDIDO"))))
+        .Inteiro(QStringLiteral("item"), sequencialItemPedido)
+        .Executa(transacao);
 }
 
 void ItensPedido::PreparaItensPedidoDevolucao(platform::db::UpdateSQL& atualizacao)

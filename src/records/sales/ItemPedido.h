@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSQL.h"
+#include "src/records/sales/BancoPedidos.h"
 
 namespace korva::registros {
 
@@ -48,6 +49,8 @@ public:
 
     // Boxes were moved onto the item.
     void MarcaExpedido(platform::db::Transaction& transacao, qint64 sequencialItemPedido);
+    // The same on either side (this database or through the link).
+    void MarcaExpedido(platform::db::Transaction& transacao, const BancoPedidos& lado, qint64 sequencialItemPedido);
 
     // Update objects: the items grid of an order typed for a return (modify,
     // delete) and the manual export of shipped quantities (modify).

@@ -5,10 +5,13 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Decimal.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "src/records/sales/BancoPedidos.h"
 
 namespace korva::registros {
 
@@ -44,6 +47,18 @@ public:
 
     // A box moved to another item in the same database keeps its key.
     void MoveParaItem(platform::db::Transaction& transacao, qint64 idItemPedidoLote, qint64 sequencialItemPedido);
+    // The same on either side (this database or through the link).
+    void MoveParaItem(platform::db::Transaction& transacao, const BancoPedidos& lado, qint64 idItemPedidoLote,
+                      qint64 sequencialItemPedido);
+    // Several boxes moved in this database in one statement: (box, item) pairs;
+    // every box must exist.
+    void MoveParaItens(platform::db::Transaction& transacao, const std::vector<std::pair<qint64, qint64>>& caixasItens);
+    // A box moved to an item of the other database: copied there with a key
+    // of that side's sequence (LIBERADO 1, the connected user, the account
+    // movement, return and reception/shipping links emptied), then removed
+    // here. Returns the new key.
+    qint64 TransfereParaBanco(platform::db::Transaction& transacao, qint64 idItemPedidoLote, const BancoPedidos& de,
+                              const BancoPedidos& para, qint64 sequencialItemPedido);
 
 private:
     platform::db::Database& banco_;
