@@ -108,6 +108,19 @@ TEST(ArquivoRetorno, AFileAboveTheCapIsRefusedQuicklyAndUnread)
     EXPECT_EQ(ArquivoRetorno::Le(exato.fileName(), 1024).Registros().size(), 1u);
 }
 
+// A file longer than the size it says (one that grew since, or one of the
+// system's that says none) is read whole all the same.
+TEST(ArquivoRetorno, AFileLongerThanItsSaidSizeIsReadWhole)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    ASSERT_EQ(status.size(), 0) << "the system now says the size of its files";
+    const ArquivoRetorno arquivo = ArquivoRetorno::Le(status.fileName());
+    ASSERT_GT(arquivo.Registros().size(), 5u);
+    EXPECT_TRUE(arquivo.Registros().front().Texto().startsWith(u"Name:"));
+    EXPECT_TRUE(arquivo.Registros().back().Texto().contains(u"ctxt_switches"));
+}
+
 TEST(Registro, CutsFieldsByPosition)
 {
     const Registro registro(1, QStringLiteral("ABC  12  X"));
