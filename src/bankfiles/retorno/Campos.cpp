@@ -1,6 +1,7 @@
 #include "src/bankfiles/retorno/Campos.h"
 
 #include "platform/core/Clock.h"
+#include "src/bankfiles/retorno/ArquivoRetorno.h"
 #include "src/foundation/core/Texto.h"
 
 #if defined(__SSE2__)
@@ -109,6 +110,14 @@ void RecusaCaracteresDeControle(const Registro& registro)
                                       .arg(int(c))
                                       .arg(i + 1));
     }
+}
+
+void RecusaCaracteresDeControle(const ArquivoRetorno& arquivo)
+{
+    if (!arquivo.TemCaractereDeControle())
+        return;
+    for (const Registro& registro : arquivo.Registros())
+        RecusaCaracteresDeControle(registro);
 }
 
 platform::Decimal ValorDoCampo(const Registro& registro, int inicio, int tamanho)

@@ -15,6 +15,8 @@
 // so that a bad file is refused before anything reaches the host window.
 namespace korva::retorno {
 
+class ArquivoRetorno;
+
 class ErroArquivoRetorno : public EConvertError {
 public:
     using EConvertError::EConvertError;
@@ -25,6 +27,9 @@ public:
 // Refuses a line holding a control character: no field of any layout has
 // one, and a zero byte would cut the keys looked up on the server.
 void RecusaCaracteresDeControle(const Registro& registro);
+// The same for every line of the file, in order; a file without any is not
+// looked at again line by line.
+void RecusaCaracteresDeControle(const ArquivoRetorno& arquivo);
 
 // Amounts are whole cents (two implied decimals in every layout), never
 // negative, and come back with two decimals ("1234.05").
