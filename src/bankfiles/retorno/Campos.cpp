@@ -198,7 +198,13 @@ std::optional<QDate> LeData(QStringView texto, FormatoData formato)
 {
     if (texto.size() != TamanhoData(formato) || !SoDigitos(texto))
         return std::nullopt;
-    auto parte = [&](int inicio, int tamanho) { return int(*ValorDosDigitos(texto.mid(inicio, tamanho))); };
+    // Every character is a digit by now.
+    auto parte = [&](int inicio, int tamanho) {
+        int valor = 0;
+        for (int i = inicio; i < inicio + tamanho; ++i)
+            valor = valor * 10 + (texto[i].unicode() - u'0');
+        return valor;
+    };
     int dia = 0, mes = 0, ano = 0;
     switch (formato) {
     case FormatoData::DDMMAAAA:
