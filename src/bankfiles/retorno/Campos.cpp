@@ -51,14 +51,6 @@ int AnoNaJanela(int doisDigitos)
 
 }  // namespace
 
-QStringView DigitosSignificativos(QStringView digitos)
-{
-    qsizetype primeiro = 0;
-    while (primeiro < digitos.size() - 1 && digitos.at(primeiro) == u'0')
-        ++primeiro;
-    return digitos.sliced(primeiro);
-}
-
 void ErroNaLinha(const Registro& registro, const QString& detalhe)
 {
     throw ErroArquivoRetorno(QStringLiteral("Arquivo de retorno, linha %1: %2").arg(registro.Numero()).arg(detalhe));
@@ -138,15 +130,10 @@ platform::Decimal ValorOuZero(const Registro& registro, int inicio, int tamanho)
     return ValorDoCampo(registro, inicio, tamanho);
 }
 
-QStringView VistaNumerica(const Registro& registro, int inicio, int tamanho)
+void RecusaNumero(const Registro& registro, int inicio, int tamanho)
 {
-    const QStringView campo = registro.Vista(inicio, tamanho);
-    if (campo.isEmpty())
-        return {};
-    if (!SoDigitos(campo))
-        ErroNaLinha(registro, QStringLiteral("Número \"%1\" (%2) não é numérico.")
-                                  .arg(registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
-    return DigitosSignificativos(campo);
+    ErroNaLinha(registro, QStringLiteral("Número \"%1\" (%2) não é numérico.")
+                              .arg(registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
 }
 
 QString NumeroDoCampo(const Registro& registro, int inicio, int tamanho)
