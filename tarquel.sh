@@ -3,7 +3,8 @@
 #   ./tarquel.sh host   installs what is missing, builds, loads the demo database and starts korva-host
 #   ./tarquel.sh test   installs what is missing, builds, builds the test template database and runs every test
 #   ./tarquel.sh demo-reset  recreates the demo database as installed (after trying remittances and boletos)
-#   ./tarquel.sh fuzz [seconds]  runs every fuzz target long (default an hour each; needs clang)
+#   ./tarquel.sh fuzz [seconds]  runs every fuzz target long (default an hour each, KORVA_FUZZ_WORKERS
+#                   processes at once, default one per processor; needs clang)
 #   ./tarquel.sh sanitize   the same with clang under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)
 # A server of your own is used when KORVA_PGHOST (socket folder or host), KORVA_PGPORT
 # and KORVA_PGUSER are set; otherwise a private cluster is created under var/.
@@ -82,35 +83,47 @@ build_fuzzers() {
       -DCMAKE_C_FLAGS="$san" -DCMAKE_CXX_FLAGS="$san" >/dev/null
   fi
   log "building the fuzz targets"
-  flock "$FUZZ_BUILD/.build.lock" cmake --build "$FUZZ_BUILD" -j "$(nproc)" --target fuzzers \
+  flock "$FUZZ_BUILD/.build.lock" cmake --build "$FUZZ_BUILD" -j "${KORVA_BUILD_JOBS:-$(nproc)}" --target fuzzers \
     || { log "the fuzz targets do not build with clang: skipped"; return 1; }
 }
 
 # Runs every target for $1 seconds on the seed corpus of the tree plus the
-# corpus kept in $2; a crash leaves its input in $2 and fails the run.
+# corpus kept in $2, in $3 processes at once (default one); a crash leaves its
+# input in $2 and fails the run.
 run_fuzzers() {
-  local seconds=$1 work=$2 failed=0 t
+  local seconds=$1 work=$2 workers=${3:-1} failed=0 t
   for t in "${FUZZ_TARGETS[@]}"; do
     mkdir -p "$work/$t"
     # A target's dictionary of tokens, when it has one (fuzz/<target>.dict).
     local dict=()
     [ -f "$ROOT/fuzz/$t.dict" ] && dict=(-dict="$ROOT/fuzz/$t.dict")
-    if ! (cd "$work" && "$FUZZ_BUILD/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "${dict[@]}" \
-            -artifact_prefix="$work/$t-" "$work/$t" "$ROOT/fuzz/corpus/$t" >"$work/$t.log" 2>&1); then
+    # Several workers share the corpus folder (each adds what it finds and
+    # reloads the others'); libFuzzer writes each one's log to fuzz-<n>.log
+    # in the folder it runs in and copies it to its own output when it ends.
+    local parallel=()
+    [ "$workers" -gt 1 ] && parallel=(-jobs="$workers" -workers="$workers")
+    local jobs="$work/$t.jobs"
+    mkdir -p "$jobs"
+    if ! (cd "$jobs" && "$FUZZ_BUILD/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "${dict[@]}" \
+            "${parallel[@]}" -artifact_prefix="$work/$t-" "$work/$t" "$ROOT/fuzz/corpus/$t" >"$work/$t.log" 2>&1); then
       log "fuzz_$t found a failure: see $work/$t.log"
       failed=1
     fi
-    grep -h "stat::number_of_executed_units" "$work/$t.log" | sed "s/^/fuzz_$t /" >&2 || true
+    rm -rf "$jobs"
+    grep -h "stat::number_of_executed_units" "$work/$t.log" \
+      | awk -v t="fuzz_$t" '{ n += $2; w++ } END { if (w) printf "%s executed %d units in %d process(es)\n", t, n, w }' >&2 || true
   done
   return $failed
 }
 
+# One worker per processor unless KORVA_FUZZ_WORKERS says otherwise: one
+# process does not reach ten million executions of the slower targets in an hour.
 cmd_fuzz() {
   install_packages
   build_fuzzers || exit 1
-  local seconds=${1:-3600}
-  log "running each fuzz target for $seconds s (corpus and findings in var/fuzz)"
-  run_fuzzers "$seconds" "$ROOT/var/fuzz"
+  local seconds=${1:-3600} workers=${KORVA_FUZZ_WORKERS:-$(nproc)}
+  log "running each fuzz target for $seconds s in $workers process(es) (corpus and findings in var/fuzz)"
+  run_fuzzers "$seconds" "$ROOT/var/fuzz" "$workers"
 }
 
 # --- database -------------------------------------------------------------

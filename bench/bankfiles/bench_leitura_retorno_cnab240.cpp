@@ -98,8 +98,7 @@ void BM_LeituraCNAB240(benchmark::State& state)
     const auto reserva = std::make_shared<ReservaLinhas>();
     for (auto _ : state) {
         const ArquivoRetorno arquivo = ArquivoRetorno::Le(caminho);
-        for (const Registro& registro : arquivo.Registros())
-            RecusaCaracteresDeControle(registro);
+        RecusaCaracteresDeControle(arquivo);
         ColetorDeChaves coletor;
         ContextoLeitura coleta{arquivo, coletor, pagamentos, 0, reserva};
         benchmark::DoNotOptimize(LeRetornoCNAB240(coleta));

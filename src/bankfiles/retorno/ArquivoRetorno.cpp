@@ -6,6 +6,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace korva::retorno {
 
 namespace {
@@ -50,6 +54,48 @@ bool TemFaixa80(QByteArrayView bytes)
     return false;
 }
 
+// Whether a byte is a control character once decoded: below 0x20, DEL, or
+// one of the five the code page leaves undefined (they keep their C1 code
+// point). Line breaks are no characters of a line.
+bool ByteDeControle(unsigned char c)
+{
+    if (c < 0x20)
+        return c != '\n' && c != '\r';
+    return c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+// The same over the whole file: sixteen bytes at a time rule out a group of
+// plain text, and only a group holding a control or high byte is looked at
+// byte by byte.
+bool TemByteDeControle(QByteArrayView bytes)
+{
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char* const fim = p + bytes.size();
+#if defined(__SSE2__)
+    const __m128i ateBrancos = _mm_set1_epi8(0x1F);
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i del = _mm_set1_epi8(0x7F);
+    const __m128i zero = _mm_setzero_si128();
+    for (; fim - p >= 16; p += 16) {
+        const __m128i grupo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // At most 0x1F: the unsigned saturating difference is zero.
+        const __m128i baixo = _mm_cmpeq_epi8(_mm_subs_epu8(grupo, ateBrancos), zero);
+        const __m128i quebra = _mm_or_si128(_mm_cmpeq_epi8(grupo, cr), _mm_cmpeq_epi8(grupo, lf));
+        const __m128i suspeito = _mm_or_si128(_mm_andnot_si128(quebra, baixo), _mm_cmpeq_epi8(grupo, del));
+        // The sign bit marks the high bytes.
+        if (_mm_movemask_epi8(_mm_or_si128(suspeito, grupo)) != 0)
+            for (int i = 0; i < 16; ++i)
+                if (ByteDeControle(p[i]))
+                    return true;
+    }
+#endif
+    for (; p < fim; ++p)
+        if (ByteDeControle(*p))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 QString DecodificaWindows1252(QByteArrayView bytes)
@@ -78,6 +124,7 @@ ArquivoRetorno ArquivoRetorno::DeBytes(const QByteArray& conteudo)
     // bytes (memchr) and cut from the text decoded once at the same offsets.
     ArquivoRetorno arquivo;
     arquivo.texto_ = DecodificaWindows1252(bytes);
+    arquivo.controles_ = TemByteDeControle(bytes);
     const QStringView texto(arquivo.texto_);
     const char* const base = bytes.data();
     const char* const fim = base + bytes.size();

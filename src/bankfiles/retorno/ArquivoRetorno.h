@@ -24,9 +24,13 @@ public:
 
     const std::vector<Registro>& Registros() const { return registros_; }
     bool Vazio() const { return registros_.empty(); }
+    // Whether some line holds a control character (see
+    // RecusaCaracteresDeControle); told from the bytes as they are read.
+    bool TemCaractereDeControle() const { return controles_; }
 
 private:
     QString texto_;  // the whole file, decoded once; the records are views of it
+    bool controles_ = false;
     std::vector<Registro> registros_;
 };
 

@@ -1,6 +1,7 @@
 #include "src/bankfiles/retorno/Campos.h"
 
 #include "platform/core/Clock.h"
+#include "src/bankfiles/retorno/ArquivoRetorno.h"
 #include "src/foundation/core/Texto.h"
 
 #if defined(__SSE2__)
@@ -49,14 +50,6 @@ int AnoNaJanela(int doisDigitos)
 }
 
 }  // namespace
-
-QStringView DigitosSignificativos(QStringView digitos)
-{
-    qsizetype primeiro = 0;
-    while (primeiro < digitos.size() - 1 && digitos.at(primeiro) == u'0')
-        ++primeiro;
-    return digitos.sliced(primeiro);
-}
 
 void ErroNaLinha(const Registro& registro, const QString& detalhe)
 {
@@ -111,6 +104,14 @@ void RecusaCaracteresDeControle(const Registro& registro)
     }
 }
 
+void RecusaCaracteresDeControle(const ArquivoRetorno& arquivo)
+{
+    if (!arquivo.TemCaractereDeControle())
+        return;
+    for (const Registro& registro : arquivo.Registros())
+        RecusaCaracteresDeControle(registro);
+}
+
 platform::Decimal ValorDoCampo(const Registro& registro, int inicio, int tamanho)
 {
     return platform::Decimal::FromCents(Digitos(registro, inicio, tamanho, "Valor"));
@@ -129,15 +130,10 @@ platform::Decimal ValorOuZero(const Registro& registro, int inicio, int tamanho)
     return ValorDoCampo(registro, inicio, tamanho);
 }
 
-QStringView VistaNumerica(const Registro& registro, int inicio, int tamanho)
+void RecusaNumero(const Registro& registro, int inicio, int tamanho)
 {
-    const QStringView campo = registro.Vista(inicio, tamanho);
-    if (campo.isEmpty())
-        return {};
-    if (!SoDigitos(campo))
-        ErroNaLinha(registro, QStringLiteral("Número \"%1\" (%2) não é numérico.")
-                                  .arg(registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
-    return DigitosSignificativos(campo);
+    ErroNaLinha(registro, QStringLiteral("Número \"%1\" (%2) não é numérico.")
+                              .arg(registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
 }
 
 QString NumeroDoCampo(const Registro& registro, int inicio, int tamanho)
@@ -189,7 +185,13 @@ std::optional<QDate> LeData(QStringView texto, FormatoData formato)
 {
     if (texto.size() != TamanhoData(formato) || !SoDigitos(texto))
         return std::nullopt;
-    auto parte = [&](int inicio, int tamanho) { return int(*ValorDosDigitos(texto.mid(inicio, tamanho))); };
+    // Every character is a digit by now.
+    auto parte = [&](int inicio, int tamanho) {
+        int valor = 0;
+        for (int i = inicio; i < inicio + tamanho; ++i)
+            valor = valor * 10 + (texto[i].unicode() - u'0');
+        return valor;
+    };
     int dia = 0, mes = 0, ano = 0;
     switch (formato) {
     case FormatoData::DDMMAAAA:

@@ -15,6 +15,8 @@
 // so that a bad file is refused before anything reaches the host window.
 namespace korva::retorno {
 
+class ArquivoRetorno;
+
 class ErroArquivoRetorno : public EConvertError {
 public:
     using EConvertError::EConvertError;
@@ -25,6 +27,9 @@ public:
 // Refuses a line holding a control character: no field of any layout has
 // one, and a zero byte would cut the keys looked up on the server.
 void RecusaCaracteresDeControle(const Registro& registro);
+// The same for every line of the file, in order; a file without any is not
+// looked at again line by line.
+void RecusaCaracteresDeControle(const ArquivoRetorno& arquivo);
 
 // Amounts are whole cents (two implied decimals in every layout), never
 // negative, and come back with two decimals ("1234.05").
@@ -55,13 +60,31 @@ inline std::optional<qint64> ValorDosDigitos(QStringView texto)
     return valor;
 }
 // Digits without leading zeros; of zeros only, the last one stays.
-QStringView DigitosSignificativos(QStringView digitos);
+inline QStringView DigitosSignificativos(QStringView digitos)
+{
+    qsizetype primeiro = 0;
+    while (primeiro < digitos.size() - 1 && digitos.at(primeiro) == u'0')
+        ++primeiro;
+    return digitos.sliced(primeiro);
+}
 
 // Text of a number column: the digits without leading zeros ("0" for zeros),
 // empty for a blank field; anything else raises.
 QString NumeroDoCampo(const Registro& registro, int inicio, int tamanho);
-// The same, as a view of the line.
-QStringView VistaNumerica(const Registro& registro, int inicio, int tamanho);
+// Raises that the number field holds something else than digits.
+[[noreturn]] void RecusaNumero(const Registro& registro, int inicio, int tamanho);
+// The same as NumeroDoCampo, as a view of the line. Inline, as the amounts:
+// every line has several; the refusal stays apart.
+inline QStringView VistaNumerica(const Registro& registro, int inicio, int tamanho)
+{
+    const QStringView campo = registro.Vista(inicio, tamanho);
+    if (campo.isEmpty())
+        return {};
+    for (const QChar c : campo)
+        if (unsigned(c.unicode()) - unsigned(u'0') > 9)
+            RecusaNumero(registro, inicio, tamanho);
+    return DigitosSignificativos(campo);
+}
 
 // A one-digit field read as a number; raises when it is no digit.
 int DigitoDoCampo(const Registro& registro, int posicao);

@@ -297,8 +297,7 @@ void ProcessaRetorno(host::TF_Processar_Retorno*& FormRetorno, const Leitor& lei
         throw platform::Exception(QStringLiteral("A janela de retorno não foi criada."));
     auto& form = *FormRetorno;
     const ArquivoRetorno arquivo = ArquivoRetorno::Le(form.Edit2Text());
-    for (const Registro& registro : arquivo.Registros())
-        RecusaCaracteresDeControle(registro);
+    RecusaCaracteresDeControle(arquivo);
 
     // The row blocks of the last reading serve the first pass, and its own the second.
     const ReservaEmUso emUso;

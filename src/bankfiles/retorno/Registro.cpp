@@ -88,26 +88,6 @@ QString Registro::Bruto(int inicio, int tamanho) const
     return campo.leftJustified(tamanho, u' ');
 }
 
-QStringView Registro::Vista(int inicio, int tamanho) const
-{
-    if (inicio < 1 || tamanho <= 0 || inicio > texto_.size())
-        return {};
-    const char16_t* campo = texto_.utf16() + (inicio - 1);
-    qsizetype n = std::min<qsizetype>(tamanho, texto_.size() - (inicio - 1));
-    while (n > 0 && *campo == u' ')
-        ++campo, --n;
-    while (n > 0 && campo[n - 1] == u' ')
-        --n;
-    return QStringView(campo, n);
-}
-
-QChar Registro::Posicao(int posicao) const
-{
-    if (posicao < 1)
-        return {};
-    return posicao > texto_.size() ? QChar(u' ') : texto_.at(posicao - 1);
-}
-
 int Registro::TamanhoSemBrancosFinais() const
 {
     int tamanho = int(texto_.size());

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <optional>
 
 namespace korva::retorno {
@@ -22,10 +23,27 @@ public:
     QString Bruto(int inicio, int tamanho) const;
     // The field without leading and trailing blanks (U+0020 only).
     QString Campo(int inicio, int tamanho) const;
-    // The same, without copying it out of the line.
-    QStringView Vista(int inicio, int tamanho) const;
+    // The same, without copying it out of the line. Inline: every field of
+    // every line is cut here, mostly at constant positions.
+    QStringView Vista(int inicio, int tamanho) const
+    {
+        if (inicio < 1 || tamanho <= 0 || inicio > texto_.size())
+            return {};
+        const char16_t* campo = texto_.utf16() + (inicio - 1);
+        qsizetype n = std::min<qsizetype>(tamanho, texto_.size() - (inicio - 1));
+        while (n > 0 && *campo == u' ')
+            ++campo, --n;
+        while (n > 0 && campo[n - 1] == u' ')
+            --n;
+        return QStringView(campo, n);
+    }
     // The character at a position; a blank past the end.
-    QChar Posicao(int posicao) const;
+    QChar Posicao(int posicao) const
+    {
+        if (posicao < 1)
+            return {};
+        return posicao > texto_.size() ? QChar(u' ') : texto_.at(posicao - 1);
+    }
 
     // Length of the line not counting blanks after the last other character.
     int TamanhoSemBrancosFinais() const;

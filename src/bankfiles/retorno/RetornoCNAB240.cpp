@@ -27,10 +27,11 @@ void DecideSituacao(const Registro& registro, const cnab240::CampoData& pagament
 {
     if (pagamento.Zerado(true))
         return;
-    const QString ir1 = cnab240::Ocorrencia(registro, 1);
-    if (ir1 == QLatin1String("00") || ir1 == QLatin1String("BD")) {
+    // Occurrence 1 (231-232) as the line holds it, trimmed, without a copy.
+    const QStringView ir1 = registro.Vista(231, 2);
+    if (ir1 == u"00" || ir1 == u"BD") {
         linha.Texto(Coluna::SITUACAO, QStringLiteral("OK"));
-        linha.Numero(Coluna::AGENDAMENTO, ir1 == QLatin1String("BD") ? 1 : 0);
+        linha.Numero(Coluna::AGENDAMENTO, ir1 == u"BD" ? 1 : 0);
         linha.Data(Coluna::DATA_PAGAMENTO, DataObrigatoria(registro, pagamento.inicio, FormatoData::DDMMAAAA));
     } else {
         linha.Texto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace korva {
 
 QString TamanhoLegivel(qint64 bytes)
@@ -30,10 +32,22 @@ QByteArray LeArquivoLimitado(const QString& caminho, qint64 tamanhoMaximo, const
     // A regular file says its size; a device or pipe is read up to one byte past the cap.
     if (!arquivo.isSequential() && arquivo.size() > tamanhoMaximo)
         throw grandeDemais();
-    const QByteArray conteudo = arquivo.read(tamanhoMaximo + 1);
-    if (arquivo.error() != QFileDevice::NoError)
-        throw platform::Exception(
-            QStringLiteral("Não foi possível ler %1 \"%2\": %3").arg(oQue, caminho, arquivo.errorString()));
+    const auto confereLeitura = [&] {
+        if (arquivo.error() != QFileDevice::NoError)
+            throw platform::Exception(
+                QStringLiteral("Não foi possível ler %1 \"%2\": %3").arg(oQue, caminho, arquivo.errorString()));
+    };
+    // A regular file is read at the size it says, plus one byte to see it
+    // grew meanwhile: a buffer of the cap would be a fresh mapping of it,
+    // faulted in page by page on every reading.
+    const qint64 primeiraLeitura =
+        arquivo.isSequential() ? tamanhoMaximo + 1 : std::min(arquivo.size(), tamanhoMaximo) + 1;
+    QByteArray conteudo = arquivo.read(primeiraLeitura);
+    confereLeitura();
+    if (conteudo.size() == primeiraLeitura && primeiraLeitura <= tamanhoMaximo) {
+        conteudo += arquivo.read(tamanhoMaximo + 1 - primeiraLeitura);
+        confereLeitura();
+    }
     if (conteudo.size() > tamanhoMaximo)
         throw grandeDemais();
     return conteudo;

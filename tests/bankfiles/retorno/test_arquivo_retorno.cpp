@@ -108,6 +108,19 @@ TEST(ArquivoRetorno, AFileAboveTheCapIsRefusedQuicklyAndUnread)
     EXPECT_EQ(ArquivoRetorno::Le(exato.fileName(), 1024).Registros().size(), 1u);
 }
 
+// A file longer than the size it says (one that grew since, or one of the
+// system's that says none) is read whole all the same.
+TEST(ArquivoRetorno, AFileLongerThanItsSaidSizeIsReadWhole)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    ASSERT_EQ(status.size(), 0) << "the system now says the size of its files";
+    const ArquivoRetorno arquivo = ArquivoRetorno::Le(status.fileName());
+    ASSERT_GT(arquivo.Registros().size(), 5u);
+    EXPECT_TRUE(arquivo.Registros().front().Texto().startsWith(u"Name:"));
+    EXPECT_TRUE(arquivo.Registros().back().Texto().contains(u"ctxt_switches"));
+}
+
 TEST(Registro, CutsFieldsByPosition)
 {
     const Registro registro(1, QStringLiteral("ABC  12  X"));
@@ -257,6 +270,48 @@ TEST(ArquivoRetorno, RefusesControlCharactersAtTheirPosition)
             }
         }
     }
+}
+
+// The whole file's check, told from the bytes: it refuses exactly the lines
+// the check of each line refuses, with the same message, wherever the byte
+// sits in a group of sixteen and whatever line breaks and letters are near.
+TEST(ArquivoRetorno, RefusesTheFirstLineHoldingAControlCharacterAsEachLineIsChecked)
+{
+    const auto recusa = [](const auto& verifica) -> QString {
+        try {
+            verifica();
+            return {};
+        } catch (const ErroArquivoRetorno& erro) {
+            return erro.Message();
+        }
+    };
+    const QByteArray linha(40, 'A');
+    // Every byte, alone and after a line break, accented text and a € sign.
+    for (int byte = 0; byte < 256; ++byte) {
+        for (const QByteArray& antes : {QByteArray(), QByteArray("x\r\n"), QByteArray("\xC7\xC3O\r"),
+                                        QByteArray("\x80 ok\n"), linha + "\n"}) {
+            for (int posicao : {0, 7, 15, 16, 31, 39}) {
+                QByteArray bytes = antes + linha + "\r\n" + linha;
+                bytes[antes.size() + posicao] = char(byte);
+                const ArquivoRetorno arquivo = ArquivoRetorno::DeBytes(bytes);
+                const QString porLinha = recusa([&] {
+                    for (const Registro& registro : arquivo.Registros())
+                        RecusaCaracteresDeControle(registro);
+                });
+                SCOPED_TRACE(bytes.toHex().toStdString());
+                EXPECT_EQ(recusa([&] { RecusaCaracteresDeControle(arquivo); }), porLinha);
+                EXPECT_EQ(arquivo.TemCaractereDeControle(), !porLinha.isEmpty());
+            }
+        }
+    }
+    // A file of nothing but breaks, text after the end-of-file mark, blank last lines.
+    for (const QByteArray& bytes : {QByteArray("\r\n\n\r"), QByteArray("AB\r\n\x1A\x01\x7F"), QByteArray("AB\r\n   \r\n")}) {
+        const ArquivoRetorno arquivo = ArquivoRetorno::DeBytes(bytes);
+        EXPECT_FALSE(arquivo.TemCaractereDeControle()) << bytes.toHex().toStdString();
+        EXPECT_NO_THROW(RecusaCaracteresDeControle(arquivo));
+    }
+    EXPECT_EQ(recusa([] { RecusaCaracteresDeControle(ArquivoRetorno::DeBytes("AB\r\nC\x9D")); }),
+              QStringLiteral("Arquivo de retorno, linha 2: caractere de controle (código 157) na posição 2."));
 }
 
 }  // namespace
