@@ -96,7 +96,8 @@ QString SQLTitulosEstornos()
        t.numero_titulo, substr(korva_fin.descricao_titulo(t.sequencial_titulo_pagar), 1, 40) AS razao_social,
        et.valor_bruto, coalesce(et.valor_acrescimo, 0) AS acrescimo, coalesce(et.valor_desconto, 0) AS desconto,
        et.valor_pago AS valor_liquido, et.sequencial_titulo_pagar, et.id_estorno_pagamento, et.codigo_tipo_baixa,
-       et.moeda_pagamento, ep.data, et.id_titulo_pagar_modalidade, t.codigo_empresa, t.codigo_fornecedor
+       et.moeda_pagamento, ep.data, et.id_titulo_pagar_modalidade, t.id_integracao_contabil, t.codigo_empresa,
+       t.codigo_fornecedor
   FROM korva_fin.estorno_pagamento_titulo et
   JOIN korva_fin.estorno_pagamento ep ON ep.id_estorno_pagamento = et.id_estorno_pagamento
   JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = et.sequencial_titulo_pagar
