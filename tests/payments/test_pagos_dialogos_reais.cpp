@@ -79,8 +79,9 @@ INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
 VALUES (300, 1, 300, 'R-300', 1200, 1000, DATE '2024-05-01', DATE '2024-06-03', 1, 1);
 INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao, data, codigo_empresa, liquidada, origem_lancamento)
 VALUES (9001, DATE '2024-06-03', 1, 1, 'LTP');
-INSERT INTO korva_fin.transacao_receber_pagar (id_transacao_liquidacao, id_transacao_pagamento) VALUES (9001, 7002);
 INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_liquido) VALUES (81, 300, 1000);
+INSERT INTO korva_fin.transacao_receber_pagar (id_transacao_liquidacao, id_transacao_pagamento, sequencial_recebimento_fatura)
+VALUES (9001, 7002, 81);
 INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao, sequencial_titulo_receber,
                                                 valor_bruto, valor_liquidado) VALUES (71, 9001, 300, 1200, 1000);
 INSERT INTO korva_fin.transacao_baixas_efetuadas (id_transacao_baixas_efetuadas, id_transacao_titulo_receber,
@@ -302,6 +303,28 @@ TEST_F(DialogosReaisTest, DetalheDaCompensacaoMostraOsPagosEOsRecebiveisComSomas
     EXPECT_TRUE(mostrado);
     EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
     EXPECT_EQ(Estado(), antes);
+}
+
+// The offset whose receivables the detail shows (receipts tied to the
+// settled titles) is cancelled whole: nothing of either side stays.
+TEST_F(DialogosReaisTest, CancelarCompensacaoComRecebimentosDesfazOsDoisLados)
+{
+    auto& aba = AbaNa("ID_PAGAMENTO_FATURA", 7002);
+    ASSERT_TRUE(aba.SpeedButton2->isEnabled());
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kPerguntaCancelarBaixa)});
+    EXPECT_EQ(Valor("SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.pagamento_fatura), "
+                    "(SELECT count(*) FROM korva_fin.transacao_liquidacao), (SELECT count(*) FROM korva_fin.transacao_titulo_receber), "
+                    "(SELECT count(*) FROM korva_fin.transacao_baixas_efetuadas), (SELECT count(*) FROM korva_fin.recebimento_fatura), "
+                    "(SELECT count(*) FROM korva_fin.transacao_receber_pagar))"),
+              QStringLiteral("0|0|0|0|0|0"));
+    EXPECT_EQ(Valor("SELECT concat_ws(',', valor_recebido, data_baixa) FROM korva_fin.titulo_receber"), QString());
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_pagar::text, ',' ORDER BY 1) FROM korva_fin.titulo_pagar "
+                    "WHERE data_baixa IS NULL"),
+              QStringLiteral("7,8"));
+    EXPECT_FALSE(aba.Q_Cheque.Locate(QStringLiteral("ID_PAGAMENTO_FATURA"), 7002));
 }
 
 // The justification dialog of both cancel buttons on a cheque: cancelled it
