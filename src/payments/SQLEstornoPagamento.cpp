@@ -125,12 +125,14 @@ QString SQLDetalheLiquidacao()
 QString SQLTitulosCompensacao()
 {
     return QStringLiteral(R"SQL(SELECT /*PRG# 8080*/ DISTINCT es.codigo_especie, r.sequencial_titulo_receber, r.numero_titulo, r.data_emissao,
-       r.data_vencimento, ttr.valor_bruto AS valor, rf.valor_liquido, i.cifra, c.razao_social AS favorecido
+       r.data_vencimento, ttr.valor_bruto AS valor, coalesce(rf.valor_liquido, ttr.valor_liquidado) AS valor_liquido,
+       i.cifra, c.razao_social AS favorecido
   FROM korva_fin.transacao_receber_pagar trp
   JOIN korva_fin.transacao_liquidacao tl ON tl.id_transacao_liquidacao = trp.id_transacao_liquidacao
   JOIN korva_fin.transacao_titulo_receber ttr ON ttr.id_transacao_liquidacao = tl.id_transacao_liquidacao
-  JOIN korva_fin.transacao_baixas_efetuadas tbe ON tbe.id_transacao_titulo_receber = ttr.id_transacao_titulo_receber
-  JOIN korva_fin.recebimento_fatura rf ON rf.id_recebimento_fatura = tbe.id_recebimento_fatura
+  -- An offset without receipts of its own still shows what it settled of each receivable.
+  LEFT JOIN korva_fin.transacao_baixas_efetuadas tbe ON tbe.id_transacao_titulo_receber = ttr.id_transacao_titulo_receber
+  LEFT JOIN korva_fin.recebimento_fatura rf ON rf.id_recebimento_fatura = tbe.id_recebimento_fatura
   JOIN korva_fin.titulo_receber r ON r.sequencial_titulo_receber = ttr.sequencial_titulo_receber
   LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = r.codigo_cliente
   LEFT JOIN korva_fin.especie_titulo es ON es.sequencial_especie_titulo = r.sequencial_especie_titulo

@@ -305,6 +305,27 @@ TEST_F(DialogosReaisTest, DetalheDaCompensacaoMostraOsPagosEOsRecebiveisComSomas
     EXPECT_EQ(Estado(), antes);
 }
 
+// An offset whose settlement wrote no receipts (as the offset of a write-off
+// does) still shows each receivable with what the offset settled of it.
+TEST_F(DialogosReaisTest, DetalheDaCompensacaoSemRecebimentosMostraOQueFoiLiquidado)
+{
+    Executa("DELETE FROM korva_fin.transacao_baixas_efetuadas; UPDATE korva_fin.transacao_receber_pagar "
+            "SET sequencial_recebimento_fatura = NULL; DELETE FROM korva_fin.recebimento_fatura");
+    auto& aba = AbaNa("ID_PAGAMENTO_FATURA", 7002);
+    QStringList recebiveis;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Delathe_Liquidacao>([&](TF_Pagamento_Titulo_Novo_Delathe_Liquidacao& f) {
+        auto& q = f.Q_Titulo_Compensacao;
+        for (q.First(); !q.Eof(); q.Next())
+            recebiveis << q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsString() + QLatin1Char(' ') +
+                              q.FieldByName("VALOR")->AsString() + QLatin1Char(' ') + q.FieldByName("VALOR_LIQUIDO")->AsString();
+        f.B_Sair->click();
+        return mrNone;
+    });
+    aba.b_DetalheLiquidacao->click();
+    EXPECT_EQ(recebiveis, QStringList{QStringLiteral("300 1200.00 1000.00")});
+}
+
 // The offset whose receivables the detail shows (receipts tied to the
 // settled titles) is cancelled whole: nothing of either side stays.
 TEST_F(DialogosReaisTest, CancelarCompensacaoComRecebimentosDesfazOsDoisLados)
