@@ -330,6 +330,11 @@ TEST_F(DialogosReaisTest, DetalheDaCompensacaoSemRecebimentosMostraOQueFoiLiquid
 // settled titles) is cancelled whole: nothing of either side stays.
 TEST_F(DialogosReaisTest, CancelarCompensacaoComRecebimentosDesfazOsDoisLados)
 {
+    // A second receipt of the receivable, tied to the settlement but not named by its link.
+    Executa("INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_liquido) "
+            "VALUES (82, 300, 0);"
+            "INSERT INTO korva_fin.transacao_baixas_efetuadas (id_transacao_baixas_efetuadas, id_transacao_titulo_receber, "
+            "id_recebimento_fatura) VALUES (73, 71, 82)");
     auto& aba = AbaNa("ID_PAGAMENTO_FATURA", 7002);
     ASSERT_TRUE(aba.SpeedButton2->isEnabled());
     ScriptedDialogs dialogos;
