@@ -174,7 +174,7 @@ TEST_F(DialogosReaisTest, EstornarNoChequeEstornaTodosOsTitulosDoChequeEPesquisa
     EXPECT_TRUE(aba.Q_Cheque.Locate(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"), 501));
 }
 
-TEST_F(DialogosReaisTest, EstornarRespondidoNaoNemRecusadoNaoEscreve)
+TEST_F(DialogosReaisTest, EstornarRespondidoNaoOuComFalhaDoServidorNaoEscreve)
 {
     auto& aba = AbaNa("SEQUENCIAL_MOVIMENTO_BANCARIO", 503);
     const QString antes = Estado();
