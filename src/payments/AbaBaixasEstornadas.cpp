@@ -82,7 +82,7 @@ TAbaBaixasEstornadas::TAbaBaixasEstornadas(TF_Pagamento_Titulo_Novo& janela, QWi
             AbreTitulosEstornos();
     };
     Qr_Estorno.AfterClose = [this](platform::db::DataSet&) { Qr_TitulosEstornos.Close(); };
-    Qr_TitulosEstornos.AfterOpen = [this](platform::db::DataSet& q) {
+    Qr_TitulosEstornos.AfterOpen = [](platform::db::DataSet& q) {
         for (const char* campo : kValoresTitulos)
             q.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral(",0.00");
     };
