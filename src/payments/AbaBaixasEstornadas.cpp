@@ -17,7 +17,6 @@
 
 #include "ui_AbaBaixasEstornadas.h"
 
-#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -63,7 +62,6 @@ TAbaBaixasEstornadas::TAbaBaixasEstornadas(TF_Pagamento_Titulo_Novo& janela, QWi
     View_Estornos = ui_->View_Estornos;
     SpdB_DesfazerBaixa = ui_->SpdB_DesfazerBaixa;
     View_TitulosEstornos = ui_->View_TitulosEstornos;
-    lblQuantidadeTitulos = ui_->lblQuantidadeTitulos;
     Edt_DataInicial->SetDate(platform::Clock::Now().date());
     Edt_DataFinal->SetDate(platform::Clock::Now().date());
 
@@ -83,14 +81,10 @@ TAbaBaixasEstornadas::TAbaBaixasEstornadas(TF_Pagamento_Titulo_Novo& janela, QWi
         if (!q.ControlsDisabled())
             AbreTitulosEstornos();
     };
-    Qr_Estorno.AfterClose = [this](platform::db::DataSet&) {
-        Qr_TitulosEstornos.Close();
-        lblQuantidadeTitulos->clear();
-    };
-    Qr_TitulosEstornos.AfterOpen = [this](platform::db::DataSet& q) {
+    Qr_Estorno.AfterClose = [this](platform::db::DataSet&) { Qr_TitulosEstornos.Close(); };
+    Qr_TitulosEstornos.AfterOpen = [](platform::db::DataSet& q) {
         for (const char* campo : kValoresTitulos)
             q.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral(",0.00");
-        lblQuantidadeTitulos->setText(QStringLiteral("Quantidade: %1").arg(q.RecordCount()));
     };
 
     Colunas(View_Estornos, &DS_Estorno,
@@ -101,6 +95,8 @@ TAbaBaixasEstornadas::TAbaBaixasEstornadas(TF_Pagamento_Titulo_Novo& janela, QWi
             {{"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"CODIGO_ESPECIE", "Espécie"}, {"NUMERO_TITULO", "Título"},
              {"RAZAO_SOCIAL", "Razão Social Fornecedor"}, {"VALOR_BRUTO", "Bruto"}, {"ACRESCIMO", "Acréscimo"},
              {"DESCONTO", "Desconto"}, {"VALOR_LIQUIDO", "Líquido"}});
+    // The footer counts the keys and sums the four values.
+    View_TitulosEstornos->Footer().SetAggregate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), GridFooter::Aggregate::Count);
     for (const char* campo : kValoresTitulos)
         View_TitulosEstornos->Footer().SetAggregate(QLatin1String(campo), GridFooter::Aggregate::Sum,
                                                     QStringLiteral("#,###,###,##0.00"));

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-class QLabel;
 class QToolButton;
 class TF_Pagamento_Titulo_Novo;
 namespace platform::ui {
@@ -39,7 +38,6 @@ public:
     platform::ui::DBGrid* View_Estornos = nullptr;
     QToolButton* SpdB_DesfazerBaixa = nullptr;
     platform::ui::DBGrid* View_TitulosEstornos = nullptr;
-    QLabel* lblQuantidadeTitulos = nullptr;
 
     void SpB_BaixasEstornadasClick();
     void SpdB_DesfazerBaixaClick();

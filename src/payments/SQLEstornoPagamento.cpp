@@ -96,7 +96,8 @@ QString SQLTitulosEstornos()
        t.numero_titulo, substr(korva_fin.descricao_titulo(t.sequencial_titulo_pagar), 1, 40) AS razao_social,
        et.valor_bruto, coalesce(et.valor_acrescimo, 0) AS acrescimo, coalesce(et.valor_desconto, 0) AS desconto,
        et.valor_pago AS valor_liquido, et.sequencial_titulo_pagar, et.id_estorno_pagamento, et.codigo_tipo_baixa,
-       et.moeda_pagamento, ep.data, et.id_titulo_pagar_modalidade, t.codigo_empresa, t.codigo_fornecedor
+       et.moeda_pagamento, ep.data, et.id_titulo_pagar_modalidade, t.id_integracao_contabil, t.codigo_empresa,
+       t.codigo_fornecedor
   FROM korva_fin.estorno_pagamento_titulo et
   JOIN korva_fin.estorno_pagamento ep ON ep.id_estorno_pagamento = et.id_estorno_pagamento
   JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = et.sequencial_titulo_pagar
@@ -124,12 +125,14 @@ QString SQLDetalheLiquidacao()
 QString SQLTitulosCompensacao()
 {
     return QStringLiteral(R"SQL(SELECT /*PRG# 8080*/ DISTINCT es.codigo_especie, r.sequencial_titulo_receber, r.numero_titulo, r.data_emissao,
-       r.data_vencimento, ttr.valor_bruto AS valor, rf.valor_liquido, i.cifra, c.razao_social AS favorecido
+       r.data_vencimento, ttr.valor_bruto AS valor, coalesce(rf.valor_liquido, ttr.valor_liquidado) AS valor_liquido,
+       i.cifra, c.razao_social AS favorecido
   FROM korva_fin.transacao_receber_pagar trp
   JOIN korva_fin.transacao_liquidacao tl ON tl.id_transacao_liquidacao = trp.id_transacao_liquidacao
   JOIN korva_fin.transacao_titulo_receber ttr ON ttr.id_transacao_liquidacao = tl.id_transacao_liquidacao
-  JOIN korva_fin.transacao_baixas_efetuadas tbe ON tbe.id_transacao_titulo_receber = ttr.id_transacao_titulo_receber
-  JOIN korva_fin.recebimento_fatura rf ON rf.id_recebimento_fatura = tbe.id_recebimento_fatura
+  -- An offset without receipts of its own still shows what it settled of each receivable.
+  LEFT JOIN korva_fin.transacao_baixas_efetuadas tbe ON tbe.id_transacao_titulo_receber = ttr.id_transacao_titulo_receber
+  LEFT JOIN korva_fin.recebimento_fatura rf ON rf.id_recebimento_fatura = tbe.id_recebimento_fatura
   JOIN korva_fin.titulo_receber r ON r.sequencial_titulo_receber = ttr.sequencial_titulo_receber
   LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = r.codigo_cliente
   LEFT JOIN korva_fin.especie_titulo es ON es.sequencial_especie_titulo = r.sequencial_especie_titulo

@@ -5,7 +5,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DateEdit.h"
+#include "platform/ui/data/GridFooter.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ClausulaIn.h"
@@ -743,6 +745,16 @@ TEST_F(AbaEstornosTest, ListaAUltimaReversaoDoTituloENaoOsPagosDeNovo)
     EXPECT_EQ(aba.Qr_TitulosEstornos.FieldByName("VALOR_LIQUIDO")->DisplayFormat, QStringLiteral(",0.00"));
         EXPECT_EQ(aba.Qr_TitulosEstornos.FieldByName("VALOR_LIQUIDO")->AsDecimal(), Decimal::Parse(u"100.00"));
     EXPECT_EQ(aba.Qr_Estorno.FieldByName("CONTA_CORRENTE")->AsString(), QStringLiteral("12345-6"));
+    // A refused period keeps the list as it was.
+    {
+        ScriptedDialogs dialogos;
+        aba.Edt_DataInicial->SetDate(QDate(2024, 7, 1));
+        aba.SpB_BaixasEstornadasClick();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Data Inicial não pode ser maior que Data Final !")});
+    }
+    EXPECT_EQ(Listados(aba), QStringList{QStringLiteral("B 04/06/2024")});
+    EXPECT_EQ(aba.Qr_TitulosEstornos.RecordCount(), 1);
+    aba.Edt_DataInicial->SetDate(QDate(2024, 6, 1));
 
     // Another company: nothing; an empty result turns the undo off.
     janela_->DBLookupComboBox2->setCurrentIndex(janela_->DBLookupComboBox2->findText(QStringLiteral("(02) Frigorífico Oriental SA")));
@@ -751,11 +763,68 @@ TEST_F(AbaEstornosTest, ListaAUltimaReversaoDoTituloENaoOsPagosDeNovo)
     EXPECT_TRUE(Listados(aba).isEmpty());
     EXPECT_FALSE(aba.SpdB_DesfazerBaixa->isEnabled());
     EXPECT_FALSE(aba.Qr_TitulosEstornos.Active());
+}
 
-    ScriptedDialogs dialogos;
-    aba.Edt_DataInicial->SetDate(QDate(2024, 7, 1));
+TEST_F(AbaEstornosTest, TodasAsEmpresasListaOsTitulosDaEmpresaDoMovimento)
+{
+    // Both movements of company 1; the title reversed from 51 is company 2's.
+    Movimento(50, QStringLiteral("DEB"), QStringLiteral("A"), QStringLiteral("100.00"));
+    Movimento(51, QStringLiteral("DEB"), QStringLiteral("B"), QStringLiteral("100.00"));
+    Pago(501, 1, 50, QStringLiteral("100.00"));
+    Pago(511, 2, 51, QStringLiteral("100.00"));
+    Executa("UPDATE korva_fin.titulo_pagar SET codigo_empresa = 2 WHERE sequencial_titulo_pagar = 2");
+    Estorna(50, 1, 501);
+    Estorna(51, 2, 511);
+    auto& aba = Abre(1);
+    auto* empresas = janela_->DBLookupComboBox2;
+    const struct {
+        const char* empresa;
+        QStringList listados;
+    } casos[] = {
+        {"(0)", {QStringLiteral("A 03/06/2024")}},
+        {"(01)", {QStringLiteral("A 03/06/2024")}},
+        {"(02)", {QStringLiteral("B 03/06/2024")}},
+    };
+    for (const auto& c : casos) {
+        const int indice = empresas->findText(QLatin1String(c.empresa), Qt::MatchStartsWith);
+        ASSERT_GE(indice, 0) << c.empresa;
+        empresas->setCurrentIndex(indice);
+        janela_->DBLookupComboBox2CloseUp();
+        aba.SpB_BaixasEstornadasClick();
+        EXPECT_EQ(Listados(aba), c.listados) << c.empresa;
+    }
+}
+
+TEST_F(AbaEstornosTest, RodapeDosTitulosContaAsChavesESomaOsValores)
+{
+    Movimento(60, QStringLiteral("CHE"), QStringLiteral("123"), QStringLiteral("1200.75"));
+    Pago(601, 1, 60, QStringLiteral("1000.50"));
+    Pago(602, 2, 60, QStringLiteral("200.25"));
+    Executa("UPDATE korva_fin.titulo_pagar SET id_integracao_contabil = 77 WHERE sequencial_titulo_pagar = 1");
+    Estorna(60, 1, 601);
+    Executa("UPDATE korva_fin.estorno_pagamento_titulo SET valor_acrescimo = 10, valor_desconto = 2.5 "
+            "WHERE sequencial_titulo_pagar = 2");
+    auto& aba = Abre(1);
     aba.SpB_BaixasEstornadasClick();
-    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Data Inicial não pode ser maior que Data Final !")});
+    ASSERT_EQ(aba.Qr_TitulosEstornos.RecordCount(), 2);
+    // The title's accounting link travels with its reversed row.
+    ASSERT_TRUE(aba.Qr_TitulosEstornos.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 1));
+    EXPECT_EQ(aba.Qr_TitulosEstornos.FieldByName("ID_INTEGRACAO_CONTABIL")->AsLargeInt(), 77);
+    auto& rodape = aba.View_TitulosEstornos->Footer();
+    EXPECT_EQ(rodape.Count(), 2);
+    EXPECT_EQ(rodape.Sum(QStringLiteral("VALOR_LIQUIDO")), Decimal::Parse(u"1200.75"));
+    // Columns: Chave, Espécie, Título, Razão Social, Bruto, Acréscimo, Desconto, Líquido.
+    const QStringList esperado{QStringLiteral("2"), QString(), QString(), QString(), QStringLiteral("1.200,75"),
+                               QStringLiteral("10,00"), QStringLiteral("2,50"), QStringLiteral("1.200,75")};
+    QStringList mostrado;
+    for (int coluna = 0; coluna < esperado.size(); ++coluna)
+        mostrado << rodape.Text(coluna);
+    EXPECT_EQ(mostrado, esperado);
+    // Another search with nothing found clears the footer's rows.
+    aba.Edt_DataInicial->SetDate(QDate(2024, 1, 1));
+    aba.Edt_DataFinal->SetDate(QDate(2024, 1, 31));
+    aba.SpB_BaixasEstornadasClick();
+    EXPECT_EQ(rodape.Count(), 0);
 }
 
 TEST_F(AbaEstornosTest, DesfazerPerguntaPelaChaveEDevolveOPagamento)

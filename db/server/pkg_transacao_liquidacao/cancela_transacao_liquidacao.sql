@@ -52,8 +52,23 @@ BEGIN
     -- Origin 'LTP': an offset made by the payment of titles payable. Only the
     -- receivable side is undone here (each receivable gives back what the
     -- offset settled of it); the payments, their transaction and the link are
-    -- the payment window's to remove.
+    -- the payment window's to remove (it deletes the receipt the link names
+    -- too, which may be gone by then).
     IF p_origem_lancamento = 'LTP' THEN
+        -- The receipts tied to the settled titles go with their ties, else
+        -- they would hold the titles in place or stay behind as receipts.
+        SELECT array_agg(e.id_recebimento_fatura) INTO v_recebimentos
+          FROM korva_fin.transacao_baixas_efetuadas e
+          JOIN korva_fin.transacao_titulo_receber t ON t.id_transacao_titulo_receber = e.id_transacao_titulo_receber
+         WHERE t.id_transacao_liquidacao = p_id_transacao_liquidacao;
+        DELETE FROM korva_fin.transacao_baixas_efetuadas e
+         USING korva_fin.transacao_titulo_receber t
+         WHERE t.id_transacao_titulo_receber = e.id_transacao_titulo_receber
+           AND t.id_transacao_liquidacao = p_id_transacao_liquidacao;
+        DELETE FROM korva_fin.recebimento_fatura f
+         WHERE f.id_recebimento_fatura = ANY (coalesce(v_recebimentos, '{}'))
+           AND NOT EXISTS (SELECT 1 FROM korva_fin.transacao_baixas_efetuadas e
+                            WHERE e.id_recebimento_fatura = f.id_recebimento_fatura);
         UPDATE korva_fin.titulo_receber r
            SET valor_recebido = nullif(greatest(coalesce(r.valor_recebido, 0) - v.pago, 0), 0), data_baixa = NULL
           FROM (SELECT t.sequencial_titulo_receber, sum(coalesce(t.valor_liquidado, 0)) pago
