@@ -31,7 +31,9 @@ const char* const kSQLModifica = R"SQL(SELECT /*PRG# 3756*/ p.sequencial_movimen
        coalesce(p.valor_desconto, 0) desconto1, 0::numeric desconto2, coalesce(p.valor_acrescimo, 0) acrescimos,
        coalesce(p.valor_desconto, 0) descontos, p.valor_pago valor_liquido, p.valor_pago valor_liquido_old,
        p.conta_acrescimo1, p.conta_acrescimo2, p.conta_desconto1, p.conta_desconto2,
-       ca1.conta conta_ca1, ca2.conta conta_ca2, cd1.conta conta_cd1, cd2.conta conta_cd2, p.observacao
+       ca1.conta conta_ca1, ca2.conta conta_ca2, cd1.conta conta_cd1, cd2.conta conta_cd2,
+       ca1.descricao descricao_conta_ca1, ca2.descricao descricao_conta_ca2, cd1.descricao descricao_conta_cd1,
+       cd2.descricao descricao_conta_cd2, p.observacao
   FROM korva_fin.pagamento_titulo p
   JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = p.sequencial_titulo_pagar
   JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo

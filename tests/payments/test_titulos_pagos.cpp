@@ -491,22 +491,30 @@ TEST_F(TitulosPagosTest, TrocaEEstornoPelosPontosDeChamada)
 
 TEST_F(TitulosPagosTest, ModificaNoDetalheDoTituloGravaSoContasEObservacao)
 {
-    Executa(QStringLiteral("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, conta, descricao) VALUES (71, '3.1.1', 'Juros')"));
+    Executa(QStringLiteral("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa, ativa) "
+                           "VALUES (71, '3.1.1', 'Juros', 1, 1)"));
     auto& aba = Aba();
     Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
     ScriptedDialogs dialogos;
-    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>([](TF_Pagamento_Titulo_Novo_Baixa_Detalhe& d) {
+    QString descricao;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>([&descricao](TF_Pagamento_Titulo_Novo_Baixa_Detalhe& d) {
         EXPECT_TRUE(d.DBEdit6->ReadOnly());
         auto& linha = F_Pagamento_Titulo_Novo->Q_Pagamento_Titulo;
         linha.Edit();
         linha.FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("ajustada no detalhe"));
+        // A charge account typed in the detail shows its name and is saved by its key.
+        linha.FieldByName(QStringLiteral("CONTA_CA1"))->SetAsString(QStringLiteral("3.1.1"));
+        d.DBEdit11->OnExit();
+        descricao = d.DBText6->text();
         d.B_GravaClick();
         return d.GetModalResult();
     });
     aba.b_modifica->click();
-    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(',', observacao, valor_bruto, valor_pago) FROM korva_fin.pagamento_titulo "
-                                   "WHERE sequencial_pagamento_titulo = 901")),
-              QStringLiteral("ajustada no detalhe,1000.00,1000.00"));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(descricao, QStringLiteral("Juros"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(',', conta_acrescimo1, observacao, valor_bruto, valor_pago) "
+                                   "FROM korva_fin.pagamento_titulo WHERE sequencial_pagamento_titulo = 901")),
+              QStringLiteral("71,ajustada no detalhe,1000.00,1000.00"));
     // The window's work rows are its own again.
     EXPECT_EQ(janela_->Q_Pagamento_Titulo.SQL().Text(), janela_->sql_anterior);
 }
