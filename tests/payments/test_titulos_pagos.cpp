@@ -11,6 +11,7 @@
 #include "tests/support/FalhaInjetada.h"
 
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "platform/ui/data/DateEdit.h"
 
 #include <QGroupBox>
@@ -541,6 +542,28 @@ TEST_F(TitulosPagosTest, FalhaAoGravarOMovimentoDesfazTodoOCancelamento)
         EXPECT_TRUE(dialogos->Texts().back().endsWith(QStringLiteral("\r\rOperação cancelada!")));
         EXPECT_EQ(Estado(), antes) << c.movimento;
     }
+}
+
+// The received cheques' grid sums both values and counts the cheques.
+TEST_F(TitulosPagosTest, ChequesRecebidosSomadosEContadosNoRodape)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, codigo_banco, valor, codigo_empresa, valor_baixado,
+                                  data_baixa, codigo_tipo_baixa) VALUES (51, '000778', 1, 1234.5, 1, 1234.5, DATE '2024-06-03', 4);
+INSERT INTO korva_fin.transacao_liquidacao_cheque_pre (id_transacao_liquidacao_cheque, sequencial_cheque_pre, valor_baixado)
+VALUES (8001, 51, 1234.5);
+)SQL"));
+    auto& aba = Aba();
+    Posiciona(aba, "ID_PAGAMENTO_FATURA", 7001);
+    ASSERT_EQ(aba.Q_ChequeMovimento.RecordCount(), 2);
+    auto& rodape = aba.View_Cheques->Footer();
+    auto texto = [&](const char* campo) {
+        auto* coluna = aba.View_Cheques->Columns().ColumnByFieldName(QLatin1String(campo));
+        return coluna ? rodape.Text(coluna->Index()) : QStringLiteral("sem coluna");
+    };
+    EXPECT_EQ(texto("VALOR"), QStringLiteral("2.234,50"));
+    EXPECT_EQ(texto("NUMERO_CHEQUE"), QStringLiteral("2"));
+    EXPECT_EQ(texto("VALOR_LIQUIDO"), QStringLiteral("2.234,50"));
 }
 
 TEST_F(TitulosPagosTest, LinhaEscolhidaNaGradeTrocaODetalhe)
