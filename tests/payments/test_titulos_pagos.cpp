@@ -14,6 +14,7 @@
 #include "platform/ui/data/GridFooter.h"
 #include "platform/ui/data/DateEdit.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -84,7 +85,8 @@ TRUNCATE korva_fin.pagamento_titulo, korva_fin.pagamento_fatura, korva_fin.trans
          korva_fin.transacao_titulo_pagar, korva_fin.transacao_liquidacao_cheque, korva_fin.transacao_liquidacao_cheque_pre,
          korva_fin.cheque_pre, korva_fin.transacao_receber_pagar, korva_fin.transacao_titulo_receber,
          korva_fin.transacao_liquidacao, korva_fin.titulo_receber, korva_fin.estorno_pagamento,
-         korva_fin.estorno_pagamento_titulo, korva_fin.conciliacao, korva.log_korva CASCADE;
+         korva_fin.estorno_pagamento_titulo, korva_fin.conciliacao, korva.log_korva, korva_fin.item_conversao_pagar,
+         korva_fin.conversao_titulo_pagar, korva_fis.comprovante_retencao_iva CASCADE;
 UPDATE korva.config_korva SET ativa_log_auditoria = 0;
 INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES ('POSTGRES', 1);
 INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'Banco do Brasil');
@@ -362,10 +364,15 @@ TEST_F(TitulosPagosTest, RespostaNaoNaoMudaNada)
     auto& aba = Aba();
     Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
     const QString antes = Estado();
+    janela_->activateWindow();
+    QApplication::processEvents();
+    aba.SpeedButton2->setFocus();
     ScriptedDialogs dialogos;
     dialogos->Answer(mrNo);
     aba.SpeedButton2->click();
     EXPECT_EQ(Estado(), antes);
+    // The clerk is back in the movement grid.
+    EXPECT_EQ(QApplication::focusWidget(), aba.cxGridMovimento);
 }
 
 TEST_F(TitulosPagosTest, CompensacaoDesfazCadaLiquidacaoAntesDoPagamento)
@@ -564,6 +571,148 @@ VALUES (8001, 51, 1234.5);
     EXPECT_EQ(texto("VALOR"), QStringLiteral("2.234,50"));
     EXPECT_EQ(texto("NUMERO_CHEQUE"), QStringLiteral("2"));
     EXPECT_EQ(texto("VALOR_LIQUIDO"), QStringLiteral("2.234,50"));
+}
+
+// A title written off by a conversion: either cancel button and "&Modifica"
+// refuse it with the conversion message and nothing else (no question, no
+// detail opened, nothing written).
+TEST_F(TitulosPagosTest, BaixaPorConversaoRecusadaNosCancelamentosENaModificacao)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.conversao_titulo_pagar (sequencial_conversao, data) VALUES (1, DATE '2024-06-03');"
+                           "INSERT INTO korva_fin.item_conversao_pagar (sequencial_conversao, sequencial_titulo_origem, "
+                           "sequencial_titulo_destino, valor) VALUES (1, 1, 99, 1000)"));
+    auto& aba = Aba();
+    for (QToolButton* botao : {aba.SpeedButton2, aba.SpeedButton4, aba.b_modifica}) {
+        Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);  // its first detail row: title 1
+        const QString antes = Estado();
+        ScriptedDialogs dialogos;
+        botao->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kBaixaConversao)}) << botao->objectName().toStdString();
+        EXPECT_EQ(Estado(), antes) << botao->objectName().toStdString();
+    }
+}
+
+// A title whose payment carried a withholding receipt is not modified.
+TEST_F(TitulosPagosTest, RetencaoNoTituloAvisaENaoAbreAModificacao)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.comprovante_retencao_iva (id_relacionamento_retencao_iva, "
+                           "numero_comprovante_retencao, id_transacao_pagamento) VALUES (1, '001-001-0000001', 7000)"));
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    const QString antes = Estado();
+    ScriptedDialogs dialogos;
+    aba.b_modifica->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kRetencaoParcial)}) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Estado(), antes);
+}
+
+// An electronic payment not returned guards the transaction row ('T'), a
+// single invoice payment (by its title) and one title of a movement.
+TEST_F(TitulosPagosTest, PagamentoEletronicoBarraTransacaoFaturaETitulo)
+{
+    Titulo(8, QStringLiteral("2024-06-03"), QStringLiteral("valor_pago = 1000, data_baixa = DATE '2024-06-03'"));
+    Executa(QStringLiteral("INSERT INTO korva_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, "
+                           "codigo_tipo_baixa, valor_bruto, valor_pago, valor_liquido, origem_lancamento) "
+                           "VALUES (913, 8, DATE '2024-06-03', 1, 1000, 1000, 1000, 'MAN')"));
+    auto& aba = Aba();
+    struct Caso {
+        const char* campo;
+        qint64 linha;
+        qint64 titulo;  // the one sent electronically
+        QToolButton* botao;
+        bool pergunta;
+    } casos[] = {{"ID_PAGAMENTO_FATURA", 7001, 6, aba.SpeedButton2, true},
+                 {"ID_PAGAMENTO_FATURA", 913, 8, aba.SpeedButton2, true},
+                 {"SEQUENCIAL_MOVIMENTO_BANCARIO", 500, 1, aba.SpeedButton4, false}};
+    for (const Caso& c : casos) {
+        Executa(QStringLiteral("TRUNCATE korva_fin.item_pagamento_eletronico CASCADE;"
+                               "INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, "
+                               "sequencial_titulo_pagar, retorno) VALUES (1, %1, NULL)")
+                    .arg(c.titulo));
+        Posiciona(aba, c.campo, c.linha);
+        const QString antes = Estado();
+        ScriptedDialogs dialogos;
+        if (c.pergunta)
+            dialogos->Answer(mrYes);
+        c.botao->click();
+        QStringList esperado{QString::fromUtf8(kPagamentoEletronico), QString::fromUtf8(kOperacaoCancelada)};
+        if (c.pergunta)
+            esperado.prepend(QString::fromUtf8(kPerguntaCancelarBaixa));
+        EXPECT_EQ(dialogos->Texts(), esperado) << c.linha << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Estado(), antes) << c.linha;
+    }
+}
+
+// A plain single invoice payment: its row cancellation deletes the payment.
+TEST_F(TitulosPagosTest, CancelarPagamentoAvulsoDeFaturaExcluiOPagamento)
+{
+    Titulo(8, QStringLiteral("2024-06-03"), QStringLiteral("valor_pago = 1000, data_baixa = DATE '2024-06-03'"));
+    Executa(QStringLiteral("INSERT INTO korva_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, "
+                           "codigo_tipo_baixa, valor_bruto, valor_pago, valor_liquido, origem_lancamento) "
+                           "VALUES (913, 8, DATE '2024-06-03', 1, 1000, 1000, 1000, 'MAN')"));
+    auto& aba = Aba();
+    Posiciona(aba, "ID_PAGAMENTO_FATURA", 913);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kPerguntaCancelarBaixa)});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_pagamento_fatura::text, ',' ORDER BY 1) FROM korva_fin.pagamento_fatura")),
+              QStringLiteral("911,912"));
+    EXPECT_FALSE(aba.Q_Cheque.Locate(QStringLiteral("ID_PAGAMENTO_FATURA"), 913));
+}
+
+// Cancelling the title of a cheque asks its justification; refused, nothing
+// is written, accepted the cheque goes with its only payment.
+TEST_F(TitulosPagosTest, CancelarTituloDeChequePedeJustificativa)
+{
+    auto& aba = Aba();
+    int pedidos = 0;
+    bool aceita = false;
+    aba.JustificaCancelamentoCheque = [&](platform::db::Transaction&, const LinhaPagamento& l) {
+        ++pedidos;
+        EXPECT_EQ(l.documento, QStringLiteral("1234"));
+        return aceita;
+    };
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    const QString antes = Estado();
+    {
+        ScriptedDialogs dialogos;
+        aba.SpeedButton4->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kOperacaoCancelada)});
+    }
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(Estado(), antes);
+    aceita = true;
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    ScriptedDialogs dialogos;
+    aba.SpeedButton4->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 501")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.pagamento_titulo WHERE sequencial_pagamento_titulo = 904")),
+              QStringLiteral("0"));
+}
+
+// The row cancellation of a movement cancels the withholding receipt of the
+// payment that paid its title, inside the same work.
+TEST_F(TitulosPagosTest, CancelarLinhaCancelaOComprovanteDeRetencao)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.transacao_titulo_pagar (id_transacao_titulo_pagar, id_transacao_pagamento, "
+                           "sequencial_titulo_pagar) VALUES (64, 7003, 4);"
+                           "INSERT INTO korva_fis.comprovante_retencao_iva (id_relacionamento_retencao_iva, "
+                           "numero_comprovante_retencao, id_transacao_pagamento) VALUES (1, '001-001-0000001', 7003), "
+                           "(2, '001-001-0000002', 7000)"));
+    auto& aba = Aba();
+    aba.JustificaCancelamentoCheque = [](platform::db::Transaction&, const LinhaPagamento&) { return true; };
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kPerguntaCancelarBaixa)});
+    // Title 1's receipt (transaction 7000) stays.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_relacionamento_retencao_iva::text, ',') FROM korva_fis.comprovante_retencao_iva")),
+              QStringLiteral("2"));
 }
 
 TEST_F(TitulosPagosTest, LinhaEscolhidaNaGradeTrocaODetalhe)
