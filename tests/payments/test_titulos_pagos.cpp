@@ -573,6 +573,59 @@ VALUES (8001, 51, 1234.5);
     EXPECT_EQ(texto("VALOR_LIQUIDO"), QStringLiteral("2.234,50"));
 }
 
+// The modification reads the currencies of the paid row: the window's
+// account and title currencies follow it (not the last write-off's), the
+// rate shows only when they differ, and the open value is in the account's
+// currency. Title 8 in euros (5,5) with 600 open; title 9 in dollars paid
+// from a dollar account.
+TEST_F(TitulosPagosTest, ModificacaoSegueAsMoedasDoPagamento)
+{
+    Titulo(8, QStringLiteral("2024-06-03"), QStringLiteral("codigo_indice = 3, valor_pago = 400"));
+    Titulo(9, QStringLiteral("2024-06-03"), QStringLiteral("codigo_indice = 2, valor_pago = 1000, data_baixa = DATE '2024-06-03'"));
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome, ativa,
+                                      codigo_indice) VALUES (11, 1, 1, '77777', 'Conta Dólar', 'S', 2);
+INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, especie, documento,
+                                          valor, situacao, codigo_empresa) VALUES
+    (503, 10, DATE '2024-06-03', 'DEB', '-', 2200, 'N', 1), (504, 11, DATE '2024-06-03', 'DEB', '-', 1000, 'N', 1);
+INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario,
+                                        data_pagamento, valor_bruto, valor_acrescimo, valor_desconto, valor_pago,
+                                        codigo_tipo_baixa) VALUES
+    (906, 8, 503, DATE '2024-06-03', 400, 0, 0, 2200, 1), (907, 9, 504, DATE '2024-06-03', 1000, 0, 0, 1000, 1);
+)SQL"));
+    auto& aba = Aba();
+    struct Caso {
+        qint64 movimento;
+        int indiceConta;
+        int indiceTitulo;
+        bool cotacao;
+        const char* aberto;
+    } casos[] = {{503, 1, 3, true, "3300.00"}, {504, 2, 2, false, "0.00"}};
+    for (const Caso& c : casos) {
+        Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", c.movimento);
+        // As a write-off on another account would leave it.
+        janela_->indice_conta_default = c.indiceConta == 1 ? 2 : 1;
+        ScriptedDialogs dialogos;
+        bool cotacao = !c.cotacao;
+        QString aberto;
+        dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>([&](TF_Pagamento_Titulo_Novo_Baixa_Detalhe& d) {
+            cotacao = !d.Label1->isHidden();
+            aberto = F_Pagamento_Titulo_Novo->Q_Pagamento_Titulo.FieldByName(QStringLiteral("VALOR_ABERTO"))->AsString();
+            return platform::ui::mrCancel;
+        });
+        aba.b_modifica->click();
+        EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(janela_->indice_conta_default, c.indiceConta) << c.movimento;
+        EXPECT_EQ(janela_->indice_titulo, c.indiceTitulo) << c.movimento;
+        EXPECT_EQ(janela_->moeda_nacional, 1);
+        EXPECT_EQ(janela_->moeda_estrangeira1, 2);
+        EXPECT_EQ(janela_->cifra_nacional, QStringLiteral("R$"));
+        EXPECT_EQ(janela_->cifra_estrangeira1, QStringLiteral("US$"));
+        EXPECT_EQ(cotacao, c.cotacao) << c.movimento;
+        EXPECT_EQ(aberto, QLatin1String(c.aberto)) << c.movimento;
+    }
+}
+
 // A title written off by a conversion: either cancel button and "&Modifica"
 // refuse it with the conversion message and nothing else (no question, no
 // detail opened, nothing written).
