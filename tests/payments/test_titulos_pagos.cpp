@@ -626,6 +626,41 @@ INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_
     }
 }
 
+// "&Trocar" follows the user's right on the cheque's write-off kind, read
+// when the row is reached: taken away after the search, the swap goes off.
+TEST_F(TitulosPagosTest, TrocaSoComDireitoAoTipoDeBaixaDoCheque)
+{
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    EXPECT_TRUE(aba.b_trocar->isEnabled());
+    Executa(QStringLiteral("INSERT INTO korva_fin.tipo_baixa_usuario (codigo_tipo_baixa, usuario) VALUES (1, 'OUTRO')"));
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    EXPECT_FALSE(aba.b_trocar->isEnabled());
+    // Not a cheque: never.
+    Executa(QStringLiteral("TRUNCATE korva_fin.tipo_baixa_usuario"));
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    EXPECT_FALSE(aba.b_trocar->isEnabled());
+}
+
+// A double click on a detail title is "&Modifica" while it is enabled.
+TEST_F(TitulosPagosTest, DuploCliqueNoDetalheModifica)
+{
+    auto& aba = Aba();
+    int aberturas = 0;
+    aba.AbreModificacao = [&aberturas](platform::db::Query&) {
+        ++aberturas;
+        return false;
+    };
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    ASSERT_TRUE(aba.b_modifica->isEnabled());
+    ScriptedDialogs dialogos;
+    emit aba.cxGridDetalhe->doubleClicked(aba.cxGridDetalhe->model()->index(0, 0));
+    EXPECT_EQ(aberturas, 1);
+    aba.b_modifica->setEnabled(false);
+    emit aba.cxGridDetalhe->doubleClicked(aba.cxGridDetalhe->model()->index(0, 0));
+    EXPECT_EQ(aberturas, 1);
+}
+
 // A title written off by a conversion: either cancel button and "&Modifica"
 // refuse it with the conversion message and nothing else (no question, no
 // detail opened, nothing written).
