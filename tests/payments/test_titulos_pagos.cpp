@@ -749,6 +749,41 @@ TEST_F(TitulosPagosTest, CancelarPagamentoAvulsoDeFaturaExcluiOPagamento)
     EXPECT_FALSE(aba.Q_Cheque.Locate(QStringLiteral("ID_PAGAMENTO_FATURA"), 913));
 }
 
+// A single invoice payment of a bank kind that came from an offset ('LTP'):
+// its settlement is undone on the receivable side before the payment goes;
+// the other offset stays.
+TEST_F(TitulosPagosTest, PagamentoDeOrigemCompensacaoForaDoTipoCDDesfazALiquidacao)
+{
+    Titulo(8, QStringLiteral("2024-06-03"), QStringLiteral("valor_pago = 1000, data_baixa = DATE '2024-06-03'"));
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, codigo_tipo_baixa, valor_bruto,
+                                        valor_pago, valor_liquido, origem_lancamento)
+VALUES (913, 8, DATE '2024-06-03', 1, 1000, 1000, 1000, 'LTP');
+INSERT INTO korva_fin.transacao_pagar_efetuada (id_transacao_pagamento, sequencial_titulo_pagar, sequencial_movimento_bancario,
+                                                id_pagamento_fatura) VALUES (7004, 8, NULL, 913);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, valor_recebido, data_baixa)
+VALUES (301, 1, 'R-301', 1000, 1000, DATE '2024-06-03');
+INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao, data, codigo_empresa, liquidada, origem_lancamento)
+VALUES (9002, DATE '2024-06-03', 1, 1, 'LTP');
+INSERT INTO korva_fin.transacao_receber_pagar (id_transacao_liquidacao, id_transacao_pagamento) VALUES (9002, 7004);
+INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao, sequencial_titulo_receber,
+                                                valor_liquidado) VALUES (2, 9002, 301, 1000);
+)SQL"));
+    auto& aba = Aba();
+    Posiciona(aba, "ID_PAGAMENTO_FATURA", 913);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kPerguntaCancelarBaixa)});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_pagamento_fatura::text, ',' ORDER BY 1) FROM korva_fin.pagamento_fatura")),
+              QStringLiteral("911,912"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_transacao_liquidacao::text, ',') FROM korva_fin.transacao_liquidacao")),
+              QStringLiteral("9001"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber || ':' || coalesce(data_baixa::date::text, 'aberto'), ',' "
+                                   "ORDER BY 1) FROM korva_fin.titulo_receber")),
+              QStringLiteral("300:2024-06-03,301:aberto"));
+}
+
 // Cancelling the title of a cheque asks its justification; refused, nothing
 // is written, accepted the cheque goes with its only payment.
 TEST_F(TitulosPagosTest, CancelarTituloDeChequePedeJustificativa)
