@@ -9,6 +9,8 @@
 #include "src/payments/ChequesProprios.h"
 #include "src/payments/RegrasChequesProprios.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Pagos.h"
+#include "src/payments/CancelamentoPagamento.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/records/payables/LiquidacaoPagamento.h"
 #include "tests/support/FalhaInjetada.h"
@@ -441,6 +443,38 @@ TEST_F(ChequesPropriosBaixaTest, OkComTresChequesLancaUmMovimentoPorCheque)
     for (const auto& m : korva::registros::pagar::MovimentosChequeTransacao(transacao))
         impressos << m.documento;
     EXPECT_EQ(impressos, (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")}));
+}
+
+// The cheques of a split are payments of their own in the paid titles: the
+// second cheque lists both titles it paid a part of, and cancelling title 1
+// there leaves the cheque at title 2's part and title 1 open by that part.
+TEST_F(ChequesPropriosBaixaTest, ChequesDoRateioSeCancelamUmAUmNosTitulosPagos)
+{
+    Paga({QStringLiteral("1000")});
+    ASSERT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.movimento_bancario")), QStringLiteral("3"));
+    Executa(QStringLiteral("INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES ('POSTGRES', 1)"));
+    delete janela_;
+    janela_ = nullptr;
+    auto& janela = Abre(QStringLiteral("1"));
+    janela.PageControl1->setCurrentWidget(janela.TabSheet2);
+    janela.PageControl1Change();
+    auto& aba = *janela.TitulosPagos;
+    ASSERT_TRUE(aba.Q_Cheque.Locate(QStringLiteral("DOCUMENTO"), QStringLiteral("1002")));
+    aba.Q_ChequeAfterScroll();
+    EXPECT_EQ(aba.Q_Titulo.RecordCount(), 2);
+    ASSERT_TRUE(aba.Q_Titulo.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 1));
+    int justificativas = 0;
+    aba.JustificaCancelamentoCheque = [&justificativas](platform::db::Transaction&, const korva::pagamento::LinhaPagamento&) {
+        ++justificativas;
+        return true;
+    };
+    ScriptedDialogs dialogos;
+    aba.SpeedButton4->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(justificativas, 1);
+    EXPECT_EQ(Movimentos(), QStringLiteral("CHE:1001:1000.00:Fazenda Boa Vista CHE:1002:500.00:Fazenda Boa Vista "
+                                           "CHE:1003:500.00:Fazenda Boa Vista"));
+    EXPECT_EQ(Titulos(), QStringLiteral("1:1000.00:false 2:1000.00:true"));
 }
 
 // Value back at the total: one payment for the whole, as without a split; the
