@@ -7,6 +7,7 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DateEdit.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -28,6 +29,7 @@
 
 using namespace korva::pagamento;
 using platform::Decimal;
+using platform::ui::GridFooter;
 using platform::ui::On;
 
 namespace {
@@ -147,6 +149,9 @@ AbaTitulosPagos::AbaTitulosPagos(TF_Pagamento_Titulo_Novo& janela, QWidget* pare
     Colunas(View_Cheques, {{"CODIGO_BANCO", "Banco"}, {"CODIGO_AGENCIA", "Agência"}, {"CONTA", "Conta"},
                            {"NUMERO_CHEQUE", "Cheque"}, {"DATA_VENCIMENTO", "Vencimento"},
                            {"RAZAO_SOCIAL_CLIENTE", "Cliente"}, {"VALOR", "Valor"}, {"VALOR_LIQUIDO", "Valor Liquído"}});
+    for (const char* campo : {"VALOR", "VALOR_LIQUIDO"})
+        View_Cheques->Footer().SetAggregate(QLatin1String(campo), GridFooter::Aggregate::Sum, QStringLiteral("#,###,###,##0.00"));
+    View_Cheques->Footer().SetAggregate(QStringLiteral("NUMERO_CHEQUE"), GridFooter::Aggregate::Count);
 
     On(b_ExecutaTit, &QToolButton::clicked, this, &AbaTitulosPagos::b_ExecutaTitClick);
     On(SpeedButton2, &QToolButton::clicked, this, &AbaTitulosPagos::SpeedButton2Click);

@@ -416,6 +416,77 @@ TEST_F(ConfirmacaoBaixaTest, ChequeImpressoDentroDaLiquidacao)
     EXPECT_EQ(Conta(QStringLiteral("korva_fin.titulo_pagar WHERE data_baixa IS NOT NULL")), 1);
 }
 
+// Cheque mode with three own cheques in the session's split: the settlement
+// books one cheque movement per cheque, and they print one by one in number
+// order, each but the last followed by its question.
+TEST_F(ConfirmacaoBaixaTest, ChequesDoRateioLiquidamEImprimemUmAUm)
+{
+    NaSessao(QStringLiteral("INSERT INTO korva_fin.temp_pag_cheques (id_temp_pag_cheques, valor, documento, nominal, "
+                            "data_vencimento) VALUES (3, 400, '11', 'Fazenda Boa Vista', DATE '2024-07-01'), "
+                            "(2, 400, '12', 'Fazenda Boa Vista', DATE '2024-07-01'), (1, 200, '13', 'Fazenda Boa Vista', "
+                            "DATE '2024-07-01')"));
+    auto d = Dados({Pago(1, QStringLiteral("600")), Pago(2, QStringLiteral("400"))});
+    d.modoCheque = true;
+    d.imprimeChequeAvulso = 1;
+    d.cabecalho.siglaEspecie = QStringLiteral("CHE");
+    std::vector<qint64> impressos;
+    ServicosConfirmacaoBaixa servicos;
+    servicos.confereTotalCheques = [] { return true; };
+    servicos.imprimeCheque = [&impressos](qint64 movimento) { impressos.push_back(movimento); };
+    ScriptedDialogs dialogs;
+    dialogs->Answer(ui::mrYes);  // confirm
+    dialogs->Answer(ui::mrYes);  // print the cheques
+    dialogs->Answer(ui::mrOk);   // next after 11
+    dialogs->Answer(ui::mrOk);   // next after 12
+    const auto r = ConfirmacaoBaixa(servicos).Confirma(d);
+    EXPECT_TRUE(r.sucesso) << dialogs->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(especie || documento || ':' || valor || ':' || "
+                                   "to_char(data_vencimento, 'DD/MM/YYYY'), ' ' ORDER BY documento) FROM korva_fin.movimento_bancario")),
+              QStringLiteral("CHE11:400.00:01/07/2024 CHE12:400.00:01/07/2024 CHE13:200.00:01/07/2024"));
+    QStringList chaves;
+    for (qint64 movimento : impressos)
+        chaves << QString::number(movimento);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(m.documento, ' ' ORDER BY i.n) FROM unnest(CAST('{%1}' AS numeric[])) "
+                                   "WITH ORDINALITY i(mov, n) JOIN korva_fin.movimento_bancario m ON "
+                                   "m.sequencial_movimento_bancario = i.mov")
+                        .arg(chaves.join(QLatin1Char(',')))),
+              QStringLiteral("11 12 13"));
+    EXPECT_EQ(dialogs->Texts().filter(QStringLiteral("impresso!")),
+              (QStringList{QStringLiteral("Cheque n°11 impresso!\rPressione \"OK\" para imprimir o próximo ou \"Cancelar\" "
+                                          "para interromper a impressão."),
+                           QStringLiteral("Cheque n°12 impresso!\rPressione \"OK\" para imprimir o próximo ou \"Cancelar\" "
+                                          "para interromper a impressão.")}));
+    // Title 1 by cheques 11 and 12, title 2 by 12 and 13; both settled.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(m.documento || '>' || p.sequencial_titulo_pagar || ':' || p.valor_pago, ' ' "
+                                   "ORDER BY m.documento, p.sequencial_titulo_pagar) FROM korva_fin.pagamento_titulo p "
+                                   "JOIN korva_fin.movimento_bancario m USING (sequencial_movimento_bancario)")),
+              QStringLiteral("11>1:400.00 12>1:200.00 12>2:200.00 13>2:200.00"));
+    EXPECT_EQ(Conta(QStringLiteral("korva_fin.titulo_pagar WHERE data_baixa IS NOT NULL")), 2);
+}
+
+// Cheques that do not add up to the payment are refused by the settlement
+// itself: the error is shown and nothing is written.
+TEST_F(ConfirmacaoBaixaTest, ChequesDoRateioQueNaoFechamSaoRecusadosNaLiquidacao)
+{
+    NaSessao(QStringLiteral("INSERT INTO korva_fin.temp_pag_cheques (id_temp_pag_cheques, valor, documento) "
+                            "VALUES (2, 400, '11'), (1, 100, '12')"));
+    auto d = Dados({Pago(1, QStringLiteral("600"))});
+    d.modoCheque = true;
+    ServicosConfirmacaoBaixa servicos;
+    servicos.confereTotalCheques = [] { return true; };
+    ScriptedDialogs dialogs;
+    dialogs->Answer(ui::mrYes);
+    const auto r = ConfirmacaoBaixa(servicos).Confirma(d);
+    EXPECT_EQ(r.desfecho, DesfechoConfirmacao::Recusada);
+    ASSERT_EQ(dialogs->Shown().size(), 2u);
+    EXPECT_EQ(dialogs->Shown()[1].caption, QStringLiteral(".:: Advertência ::."));
+    EXPECT_TRUE(dialogs->Shown()[1].text.contains(QStringLiteral("A soma dos cheques (500.00) difere")))
+        << dialogs->Shown()[1].text.toStdString();
+    for (const char* tabela : {"korva_fin.movimento_bancario", "korva_fin.pagamento_titulo", "korva_fin.transacao_pagar_efetuada",
+                               "korva_fin.titulo_pagar WHERE valor_pago IS NOT NULL"})
+        EXPECT_EQ(Conta(QString::fromLatin1(tabela)), 0) << tabela;
+}
+
 TEST_F(ConfirmacaoBaixaTest, ChequesQueNaoFechamParamSemFechar)
 {
     auto d = Dados({Pago(1, QStringLiteral("600"))});

@@ -11,8 +11,10 @@
 #include "tests/support/FalhaInjetada.h"
 
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "platform/ui/data/DateEdit.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -83,7 +85,8 @@ TRUNCATE korva_fin.pagamento_titulo, korva_fin.pagamento_fatura, korva_fin.trans
          korva_fin.transacao_titulo_pagar, korva_fin.transacao_liquidacao_cheque, korva_fin.transacao_liquidacao_cheque_pre,
          korva_fin.cheque_pre, korva_fin.transacao_receber_pagar, korva_fin.transacao_titulo_receber,
          korva_fin.transacao_liquidacao, korva_fin.titulo_receber, korva_fin.estorno_pagamento,
-         korva_fin.estorno_pagamento_titulo, korva_fin.conciliacao, korva.log_korva CASCADE;
+         korva_fin.estorno_pagamento_titulo, korva_fin.conciliacao, korva.log_korva, korva_fin.item_conversao_pagar,
+         korva_fin.conversao_titulo_pagar, korva_fis.comprovante_retencao_iva CASCADE;
 UPDATE korva.config_korva SET ativa_log_auditoria = 0;
 INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES ('POSTGRES', 1);
 INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'Banco do Brasil');
@@ -361,10 +364,15 @@ TEST_F(TitulosPagosTest, RespostaNaoNaoMudaNada)
     auto& aba = Aba();
     Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
     const QString antes = Estado();
+    janela_->activateWindow();
+    QApplication::processEvents();
+    aba.SpeedButton2->setFocus();
     ScriptedDialogs dialogos;
     dialogos->Answer(mrNo);
     aba.SpeedButton2->click();
     EXPECT_EQ(Estado(), antes);
+    // The clerk is back in the movement grid.
+    EXPECT_EQ(QApplication::focusWidget(), aba.cxGridMovimento);
 }
 
 TEST_F(TitulosPagosTest, CompensacaoDesfazCadaLiquidacaoAntesDoPagamento)
@@ -491,22 +499,30 @@ TEST_F(TitulosPagosTest, TrocaEEstornoPelosPontosDeChamada)
 
 TEST_F(TitulosPagosTest, ModificaNoDetalheDoTituloGravaSoContasEObservacao)
 {
-    Executa(QStringLiteral("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, conta, descricao) VALUES (71, '3.1.1', 'Juros')"));
+    Executa(QStringLiteral("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa, ativa) "
+                           "VALUES (71, '3.1.1', 'Juros', 1, 1)"));
     auto& aba = Aba();
     Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
     ScriptedDialogs dialogos;
-    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>([](TF_Pagamento_Titulo_Novo_Baixa_Detalhe& d) {
+    QString descricao;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>([&descricao](TF_Pagamento_Titulo_Novo_Baixa_Detalhe& d) {
         EXPECT_TRUE(d.DBEdit6->ReadOnly());
         auto& linha = F_Pagamento_Titulo_Novo->Q_Pagamento_Titulo;
         linha.Edit();
         linha.FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("ajustada no detalhe"));
+        // A charge account typed in the detail shows its name and is saved by its key.
+        linha.FieldByName(QStringLiteral("CONTA_CA1"))->SetAsString(QStringLiteral("3.1.1"));
+        d.DBEdit11->OnExit();
+        descricao = d.DBText6->text();
         d.B_GravaClick();
         return d.GetModalResult();
     });
     aba.b_modifica->click();
-    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(',', observacao, valor_bruto, valor_pago) FROM korva_fin.pagamento_titulo "
-                                   "WHERE sequencial_pagamento_titulo = 901")),
-              QStringLiteral("ajustada no detalhe,1000.00,1000.00"));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(descricao, QStringLiteral("Juros"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(',', conta_acrescimo1, observacao, valor_bruto, valor_pago) "
+                                   "FROM korva_fin.pagamento_titulo WHERE sequencial_pagamento_titulo = 901")),
+              QStringLiteral("71,ajustada no detalhe,1000.00,1000.00"));
     // The window's work rows are its own again.
     EXPECT_EQ(janela_->Q_Pagamento_Titulo.SQL().Text(), janela_->sql_anterior);
 }
@@ -533,6 +549,293 @@ TEST_F(TitulosPagosTest, FalhaAoGravarOMovimentoDesfazTodoOCancelamento)
         EXPECT_TRUE(dialogos->Texts().back().endsWith(QStringLiteral("\r\rOperação cancelada!")));
         EXPECT_EQ(Estado(), antes) << c.movimento;
     }
+}
+
+// The received cheques' grid sums both values and counts the cheques.
+TEST_F(TitulosPagosTest, ChequesRecebidosSomadosEContadosNoRodape)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, codigo_banco, valor, codigo_empresa, valor_baixado,
+                                  data_baixa, codigo_tipo_baixa) VALUES (51, '000778', 1, 1234.5, 1, 1234.5, DATE '2024-06-03', 4);
+INSERT INTO korva_fin.transacao_liquidacao_cheque_pre (id_transacao_liquidacao_cheque, sequencial_cheque_pre, valor_baixado)
+VALUES (8001, 51, 1234.5);
+)SQL"));
+    auto& aba = Aba();
+    Posiciona(aba, "ID_PAGAMENTO_FATURA", 7001);
+    ASSERT_EQ(aba.Q_ChequeMovimento.RecordCount(), 2);
+    auto& rodape = aba.View_Cheques->Footer();
+    auto texto = [&](const char* campo) {
+        auto* coluna = aba.View_Cheques->Columns().ColumnByFieldName(QLatin1String(campo));
+        return coluna ? rodape.Text(coluna->Index()) : QStringLiteral("sem coluna");
+    };
+    EXPECT_EQ(texto("VALOR"), QStringLiteral("2.234,50"));
+    EXPECT_EQ(texto("NUMERO_CHEQUE"), QStringLiteral("2"));
+    EXPECT_EQ(texto("VALOR_LIQUIDO"), QStringLiteral("2.234,50"));
+}
+
+// The modification reads the currencies of the paid row: the window's
+// account and title currencies follow it (not the last write-off's), the
+// rate shows only when they differ, and the open value is in the account's
+// currency. Title 8 in euros (5,5) with 600 open; title 9 in dollars paid
+// from a dollar account.
+TEST_F(TitulosPagosTest, ModificacaoSegueAsMoedasDoPagamento)
+{
+    Titulo(8, QStringLiteral("2024-06-03"), QStringLiteral("codigo_indice = 3, valor_pago = 400"));
+    Titulo(9, QStringLiteral("2024-06-03"), QStringLiteral("codigo_indice = 2, valor_pago = 1000, data_baixa = DATE '2024-06-03'"));
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome, ativa,
+                                      codigo_indice) VALUES (11, 1, 1, '77777', 'Conta Dólar', 'S', 2);
+INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, especie, documento,
+                                          valor, situacao, codigo_empresa) VALUES
+    (503, 10, DATE '2024-06-03', 'DEB', '-', 2200, 'N', 1), (504, 11, DATE '2024-06-03', 'DEB', '-', 1000, 'N', 1);
+INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario,
+                                        data_pagamento, valor_bruto, valor_acrescimo, valor_desconto, valor_pago,
+                                        codigo_tipo_baixa) VALUES
+    (906, 8, 503, DATE '2024-06-03', 400, 0, 0, 2200, 1), (907, 9, 504, DATE '2024-06-03', 1000, 0, 0, 1000, 1);
+)SQL"));
+    auto& aba = Aba();
+    struct Caso {
+        qint64 movimento;
+        int indiceConta;
+        int indiceTitulo;
+        bool cotacao;
+        const char* aberto;
+    } casos[] = {{503, 1, 3, true, "3300.00"}, {504, 2, 2, false, "0.00"}};
+    for (const Caso& c : casos) {
+        Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", c.movimento);
+        // As a write-off on another account would leave it.
+        janela_->indice_conta_default = c.indiceConta == 1 ? 2 : 1;
+        ScriptedDialogs dialogos;
+        bool cotacao = !c.cotacao;
+        QString aberto;
+        dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>([&](TF_Pagamento_Titulo_Novo_Baixa_Detalhe& d) {
+            cotacao = !d.Label1->isHidden();
+            aberto = F_Pagamento_Titulo_Novo->Q_Pagamento_Titulo.FieldByName(QStringLiteral("VALOR_ABERTO"))->AsString();
+            return platform::ui::mrCancel;
+        });
+        aba.b_modifica->click();
+        EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(janela_->indice_conta_default, c.indiceConta) << c.movimento;
+        EXPECT_EQ(janela_->indice_titulo, c.indiceTitulo) << c.movimento;
+        EXPECT_EQ(janela_->moeda_nacional, 1);
+        EXPECT_EQ(janela_->moeda_estrangeira1, 2);
+        EXPECT_EQ(janela_->cifra_nacional, QStringLiteral("R$"));
+        EXPECT_EQ(janela_->cifra_estrangeira1, QStringLiteral("US$"));
+        EXPECT_EQ(cotacao, c.cotacao) << c.movimento;
+        EXPECT_EQ(aberto, QLatin1String(c.aberto)) << c.movimento;
+    }
+}
+
+// "&Trocar" follows the user's right on the cheque's write-off kind, read
+// when the row is reached: taken away after the search, the swap goes off.
+TEST_F(TitulosPagosTest, TrocaSoComDireitoAoTipoDeBaixaDoCheque)
+{
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    EXPECT_TRUE(aba.b_trocar->isEnabled());
+    Executa(QStringLiteral("INSERT INTO korva_fin.tipo_baixa_usuario (codigo_tipo_baixa, usuario) VALUES (1, 'OUTRO')"));
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    EXPECT_FALSE(aba.b_trocar->isEnabled());
+    // Not a cheque: never.
+    Executa(QStringLiteral("TRUNCATE korva_fin.tipo_baixa_usuario"));
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    EXPECT_FALSE(aba.b_trocar->isEnabled());
+}
+
+// A double click on a detail title is "&Modifica" while it is enabled.
+TEST_F(TitulosPagosTest, DuploCliqueNoDetalheModifica)
+{
+    auto& aba = Aba();
+    int aberturas = 0;
+    aba.AbreModificacao = [&aberturas](platform::db::Query&) {
+        ++aberturas;
+        return false;
+    };
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    ASSERT_TRUE(aba.b_modifica->isEnabled());
+    ScriptedDialogs dialogos;
+    emit aba.cxGridDetalhe->doubleClicked(aba.cxGridDetalhe->model()->index(0, 0));
+    EXPECT_EQ(aberturas, 1);
+    aba.b_modifica->setEnabled(false);
+    emit aba.cxGridDetalhe->doubleClicked(aba.cxGridDetalhe->model()->index(0, 0));
+    EXPECT_EQ(aberturas, 1);
+}
+
+// A title written off by a conversion: either cancel button and "&Modifica"
+// refuse it with the conversion message and nothing else (no question, no
+// detail opened, nothing written).
+TEST_F(TitulosPagosTest, BaixaPorConversaoRecusadaNosCancelamentosENaModificacao)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.conversao_titulo_pagar (sequencial_conversao, data) VALUES (1, DATE '2024-06-03');"
+                           "INSERT INTO korva_fin.item_conversao_pagar (sequencial_conversao, sequencial_titulo_origem, "
+                           "sequencial_titulo_destino, valor) VALUES (1, 1, 99, 1000)"));
+    auto& aba = Aba();
+    for (QToolButton* botao : {aba.SpeedButton2, aba.SpeedButton4, aba.b_modifica}) {
+        Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);  // its first detail row: title 1
+        const QString antes = Estado();
+        ScriptedDialogs dialogos;
+        botao->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kBaixaConversao)}) << botao->objectName().toStdString();
+        EXPECT_EQ(Estado(), antes) << botao->objectName().toStdString();
+    }
+}
+
+// A title whose payment carried a withholding receipt is not modified.
+TEST_F(TitulosPagosTest, RetencaoNoTituloAvisaENaoAbreAModificacao)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.comprovante_retencao_iva (id_relacionamento_retencao_iva, "
+                           "numero_comprovante_retencao, id_transacao_pagamento) VALUES (1, '001-001-0000001', 7000)"));
+    auto& aba = Aba();
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 500);
+    const QString antes = Estado();
+    ScriptedDialogs dialogos;
+    aba.b_modifica->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kRetencaoParcial)}) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Estado(), antes);
+}
+
+// An electronic payment not returned guards the transaction row ('T'), a
+// single invoice payment (by its title) and one title of a movement.
+TEST_F(TitulosPagosTest, PagamentoEletronicoBarraTransacaoFaturaETitulo)
+{
+    Titulo(8, QStringLiteral("2024-06-03"), QStringLiteral("valor_pago = 1000, data_baixa = DATE '2024-06-03'"));
+    Executa(QStringLiteral("INSERT INTO korva_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, "
+                           "codigo_tipo_baixa, valor_bruto, valor_pago, valor_liquido, origem_lancamento) "
+                           "VALUES (913, 8, DATE '2024-06-03', 1, 1000, 1000, 1000, 'MAN')"));
+    auto& aba = Aba();
+    struct Caso {
+        const char* campo;
+        qint64 linha;
+        qint64 titulo;  // the one sent electronically
+        QToolButton* botao;
+        bool pergunta;
+    } casos[] = {{"ID_PAGAMENTO_FATURA", 7001, 6, aba.SpeedButton2, true},
+                 {"ID_PAGAMENTO_FATURA", 913, 8, aba.SpeedButton2, true},
+                 {"SEQUENCIAL_MOVIMENTO_BANCARIO", 500, 1, aba.SpeedButton4, false}};
+    for (const Caso& c : casos) {
+        Executa(QStringLiteral("TRUNCATE korva_fin.item_pagamento_eletronico CASCADE;"
+                               "INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, "
+                               "sequencial_titulo_pagar, retorno) VALUES (1, %1, NULL)")
+                    .arg(c.titulo));
+        Posiciona(aba, c.campo, c.linha);
+        const QString antes = Estado();
+        ScriptedDialogs dialogos;
+        if (c.pergunta)
+            dialogos->Answer(mrYes);
+        c.botao->click();
+        QStringList esperado{QString::fromUtf8(kPagamentoEletronico), QString::fromUtf8(kOperacaoCancelada)};
+        if (c.pergunta)
+            esperado.prepend(QString::fromUtf8(kPerguntaCancelarBaixa));
+        EXPECT_EQ(dialogos->Texts(), esperado) << c.linha << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Estado(), antes) << c.linha;
+    }
+}
+
+// A plain single invoice payment: its row cancellation deletes the payment.
+TEST_F(TitulosPagosTest, CancelarPagamentoAvulsoDeFaturaExcluiOPagamento)
+{
+    Titulo(8, QStringLiteral("2024-06-03"), QStringLiteral("valor_pago = 1000, data_baixa = DATE '2024-06-03'"));
+    Executa(QStringLiteral("INSERT INTO korva_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, "
+                           "codigo_tipo_baixa, valor_bruto, valor_pago, valor_liquido, origem_lancamento) "
+                           "VALUES (913, 8, DATE '2024-06-03', 1, 1000, 1000, 1000, 'MAN')"));
+    auto& aba = Aba();
+    Posiciona(aba, "ID_PAGAMENTO_FATURA", 913);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kPerguntaCancelarBaixa)});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_pagamento_fatura::text, ',' ORDER BY 1) FROM korva_fin.pagamento_fatura")),
+              QStringLiteral("911,912"));
+    EXPECT_FALSE(aba.Q_Cheque.Locate(QStringLiteral("ID_PAGAMENTO_FATURA"), 913));
+}
+
+// A single invoice payment of a bank kind that came from an offset ('LTP'):
+// its settlement is undone on the receivable side before the payment goes;
+// the other offset stays.
+TEST_F(TitulosPagosTest, PagamentoDeOrigemCompensacaoForaDoTipoCDDesfazALiquidacao)
+{
+    Titulo(8, QStringLiteral("2024-06-03"), QStringLiteral("valor_pago = 1000, data_baixa = DATE '2024-06-03'"));
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, codigo_tipo_baixa, valor_bruto,
+                                        valor_pago, valor_liquido, origem_lancamento)
+VALUES (913, 8, DATE '2024-06-03', 1, 1000, 1000, 1000, 'LTP');
+INSERT INTO korva_fin.transacao_pagar_efetuada (id_transacao_pagamento, sequencial_titulo_pagar, sequencial_movimento_bancario,
+                                                id_pagamento_fatura) VALUES (7004, 8, NULL, 913);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, valor_recebido, data_baixa)
+VALUES (301, 1, 'R-301', 1000, 1000, DATE '2024-06-03');
+INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao, data, codigo_empresa, liquidada, origem_lancamento)
+VALUES (9002, DATE '2024-06-03', 1, 1, 'LTP');
+INSERT INTO korva_fin.transacao_receber_pagar (id_transacao_liquidacao, id_transacao_pagamento) VALUES (9002, 7004);
+INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao, sequencial_titulo_receber,
+                                                valor_liquidado) VALUES (2, 9002, 301, 1000);
+)SQL"));
+    auto& aba = Aba();
+    Posiciona(aba, "ID_PAGAMENTO_FATURA", 913);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kPerguntaCancelarBaixa)});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_pagamento_fatura::text, ',' ORDER BY 1) FROM korva_fin.pagamento_fatura")),
+              QStringLiteral("911,912"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_transacao_liquidacao::text, ',') FROM korva_fin.transacao_liquidacao")),
+              QStringLiteral("9001"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber || ':' || coalesce(data_baixa::date::text, 'aberto'), ',' "
+                                   "ORDER BY 1) FROM korva_fin.titulo_receber")),
+              QStringLiteral("300:2024-06-03,301:aberto"));
+}
+
+// Cancelling the title of a cheque asks its justification; refused, nothing
+// is written, accepted the cheque goes with its only payment.
+TEST_F(TitulosPagosTest, CancelarTituloDeChequePedeJustificativa)
+{
+    auto& aba = Aba();
+    int pedidos = 0;
+    bool aceita = false;
+    aba.JustificaCancelamentoCheque = [&](platform::db::Transaction&, const LinhaPagamento& l) {
+        ++pedidos;
+        EXPECT_EQ(l.documento, QStringLiteral("1234"));
+        return aceita;
+    };
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    const QString antes = Estado();
+    {
+        ScriptedDialogs dialogos;
+        aba.SpeedButton4->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kOperacaoCancelada)});
+    }
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(Estado(), antes);
+    aceita = true;
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    ScriptedDialogs dialogos;
+    aba.SpeedButton4->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 501")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.pagamento_titulo WHERE sequencial_pagamento_titulo = 904")),
+              QStringLiteral("0"));
+}
+
+// The row cancellation of a movement cancels the withholding receipt of the
+// payment that paid its title, inside the same work.
+TEST_F(TitulosPagosTest, CancelarLinhaCancelaOComprovanteDeRetencao)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.transacao_titulo_pagar (id_transacao_titulo_pagar, id_transacao_pagamento, "
+                           "sequencial_titulo_pagar) VALUES (64, 7003, 4);"
+                           "INSERT INTO korva_fis.comprovante_retencao_iva (id_relacionamento_retencao_iva, "
+                           "numero_comprovante_retencao, id_transacao_pagamento) VALUES (1, '001-001-0000001', 7003), "
+                           "(2, '001-001-0000002', 7000)"));
+    auto& aba = Aba();
+    aba.JustificaCancelamentoCheque = [](platform::db::Transaction&, const LinhaPagamento&) { return true; };
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kPerguntaCancelarBaixa)});
+    // Title 1's receipt (transaction 7000) stays.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_relacionamento_retencao_iva::text, ',') FROM korva_fis.comprovante_retencao_iva")),
+              QStringLiteral("2"));
 }
 
 TEST_F(TitulosPagosTest, LinhaEscolhidaNaGradeTrocaODetalhe)

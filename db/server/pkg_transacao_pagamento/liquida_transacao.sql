@@ -1,21 +1,41 @@
 -- Stand-in core of the liquidation routines: settles the titles of a payment
 -- transaction from its posted rows (korva_fin.transacao_titulo_pagar with a
 -- net above 0). With a movement: one bank movement of the net sum on the
--- header's account; per row one korva_fin.pagamento_titulo and one
--- korva_fin.transacao_pagar_efetuada; the title's paid amount grows by the
--- row's gross (taken to the title's currency by the row's rate) and its
+-- header's account; or, with p_cheques and own cheques split in the
+-- session's korva_fin.temp_pag_cheques, one cheque movement per row (its
+-- value, document, payee and due date), whose values must add up to the net
+-- sum. The movements pay the rows in order (cheques from the first number,
+-- the highest id, on); each part of a row paid by one movement is one
+-- korva_fin.pagamento_titulo and one korva_fin.transacao_pagar_efetuada, the
+-- row's gross, charges and discounts shared in proportion to the part's net
+-- (the last part takes what is left). The title's paid amount grows by each
+-- part's gross (taken to the title's currency by the row's rate) and its
 -- DATA_BAIXA is set when nothing stays open. Commits nothing.
 CREATE OR REPLACE PROCEDURE pkg_transacao_pagamento.liquida_transacao(
-    p_id_transacao_pagamento numeric, p_especie varchar, p_documento varchar, p_movimento boolean)
+    p_id_transacao_pagamento numeric, p_especie varchar, p_documento varchar, p_movimento boolean,
+    p_cheques boolean)
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_cab   korva_fin.transacao_pagamento%ROWTYPE;
-    v_total numeric;
-    v_mov   numeric;
-    v_lin   record;
-    v_pago  numeric;
-    v_pag   numeric;
-    v_data  date;
+    v_cab     korva_fin.transacao_pagamento%ROWTYPE;
+    v_total   numeric;
+    v_soma    numeric;
+    v_mov     numeric;
+    v_movs    numeric[] := ARRAY[]::numeric[];
+    v_saldos  numeric[] := ARRAY[]::numeric[];
+    v_i       integer := 1;
+    v_chq     record;
+    v_lin     record;
+    v_pago    numeric;
+    v_pag     numeric;
+    v_data    date;
+    v_resta   numeric;
+    v_bruto   numeric;
+    v_acr     numeric;
+    v_desc    numeric;
+    v_parte   numeric;
+    v_p_bruto numeric;
+    v_p_acr   numeric;
+    v_p_desc  numeric;
 BEGIN
     SELECT * INTO v_cab FROM korva_fin.transacao_pagamento WHERE id_transacao_pagamento = p_id_transacao_pagamento
        FOR UPDATE;
@@ -37,15 +57,45 @@ BEGIN
         IF v_cab.sequencial_conta_corrente IS NULL THEN
             RAISE EXCEPTION 'Conta corrente não informada na transação de pagamento %.', p_id_transacao_pagamento;
         END IF;
-        v_mov := nextval('korva_fin.sq_movimento_bancario');
-        INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data,
-                                                  especie, documento, valor, situacao, codigo_empresa,
-                                                  codigo_historico, codigo_especie_movimento, complemento, nominal,
-                                                  data_vencimento, origem)
-        VALUES (v_mov, v_cab.sequencial_conta_corrente, v_data, p_especie, coalesce(p_documento, v_cab.documento),
-                v_total, 'N', coalesce(v_cab.codigo_empresa_local, v_cab.codigo_empresa),
-                v_cab.codigo_historico_bancario, v_cab.codigo_especie_movimento::varchar,
-                'PAGAMENTO ' || p_id_transacao_pagamento, v_cab.nominal, v_cab.data_vencimento, 'P');
+        IF p_cheques AND EXISTS (SELECT 1 FROM korva_fin.temp_pag_cheques) THEN
+            IF EXISTS (SELECT 1 FROM korva_fin.temp_pag_cheques c WHERE coalesce(c.valor, 0) <= 0) THEN
+                RAISE EXCEPTION 'Cheque sem valor na transação de pagamento %.', p_id_transacao_pagamento;
+            END IF;
+            SELECT sum(c.valor) INTO v_soma FROM korva_fin.temp_pag_cheques c;
+            IF v_soma <> v_total THEN
+                RAISE EXCEPTION 'A soma dos cheques (%) difere do valor líquido da transação de pagamento % (%).',
+                    v_soma, p_id_transacao_pagamento, v_total;
+            END IF;
+            FOR v_chq IN SELECT * FROM korva_fin.temp_pag_cheques c ORDER BY c.id_temp_pag_cheques DESC LOOP
+                v_mov := nextval('korva_fin.sq_movimento_bancario');
+                INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,
+                                                          data, especie, documento, valor, situacao, codigo_empresa,
+                                                          codigo_historico, codigo_especie_movimento, complemento,
+                                                          nominal, data_vencimento, origem)
+                VALUES (v_mov, v_cab.sequencial_conta_corrente, v_data, p_especie,
+                        coalesce(nullif(trim(v_chq.documento), ''), '-'), v_chq.valor, 'N',
+                        coalesce(v_cab.codigo_empresa_local, v_cab.codigo_empresa), v_cab.codigo_historico_bancario,
+                        v_cab.codigo_especie_movimento::varchar, 'PAGAMENTO ' || p_id_transacao_pagamento,
+                        coalesce(v_chq.nominal, v_cab.nominal), v_chq.data_vencimento, 'P');
+                v_movs := v_movs || v_mov;
+                v_saldos := v_saldos || v_chq.valor;
+            END LOOP;
+        ELSE
+            v_mov := nextval('korva_fin.sq_movimento_bancario');
+            INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data,
+                                                      especie, documento, valor, situacao, codigo_empresa,
+                                                      codigo_historico, codigo_especie_movimento, complemento, nominal,
+                                                      data_vencimento, origem)
+            VALUES (v_mov, v_cab.sequencial_conta_corrente, v_data, p_especie, coalesce(p_documento, v_cab.documento),
+                    v_total, 'N', coalesce(v_cab.codigo_empresa_local, v_cab.codigo_empresa),
+                    v_cab.codigo_historico_bancario, v_cab.codigo_especie_movimento::varchar,
+                    'PAGAMENTO ' || p_id_transacao_pagamento, v_cab.nominal, v_cab.data_vencimento, 'P');
+            v_movs := ARRAY[v_mov];
+            v_saldos := ARRAY[v_total];
+        END IF;
+    ELSE
+        v_movs := ARRAY[NULL::numeric];
+        v_saldos := ARRAY[v_total];
     END IF;
     FOR v_lin IN
         SELECT l.*, t.valor AS valor_titulo, coalesce(t.valor_pago, 0) AS ja_pago
@@ -55,23 +105,48 @@ BEGIN
          ORDER BY l.id_transacao_titulo_pagar
            FOR UPDATE OF t
     LOOP
-        v_pag := nextval('korva_fin.sq_pagamento_titulo');
-        INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar,
-                                                sequencial_movimento_bancario, data_pagamento, valor_bruto,
-                                                valor_acrescimo, valor_desconto, valor_pago, moeda_pagamento, cotacao,
-                                                codigo_tipo_baixa, observacao, usuario, data_criacao)
-        VALUES (v_pag, v_lin.sequencial_titulo_pagar, v_mov, v_data, v_lin.valor_bruto,
-                coalesce(v_lin.acrescimo1, 0) + coalesce(v_lin.acrescimo2, 0),
-                coalesce(v_lin.desconto1, 0) + coalesce(v_lin.desconto2, 0), v_lin.valor_liquido,
-                v_lin.moeda_pagamento, v_lin.valor_cotacao, v_lin.codigo_tipo_baixa, v_lin.observacao,
-                korva.usuario(), korva.agora());
-        INSERT INTO korva_fin.transacao_pagar_efetuada (id_transacao_pagar_efetuada, id_transacao_pagamento,
-                                                        sequencial_titulo_pagar, sequencial_movimento_bancario,
-                                                        id_transacao_titulo_pagar)
-        VALUES (nextval('korva_fin.sq_transacao_pagar_efetuada'), p_id_transacao_pagamento,
-                v_lin.sequencial_titulo_pagar, v_mov, v_lin.id_transacao_titulo_pagar);
-        v_pago := v_lin.ja_pago
-                  + round(coalesce(v_lin.valor_bruto, 0) / coalesce(nullif(v_lin.valor_cotacao, 0), 1), 2);
+        v_pago := v_lin.ja_pago;
+        v_resta := v_lin.valor_liquido;
+        v_bruto := coalesce(v_lin.valor_bruto, 0);
+        v_acr := coalesce(v_lin.acrescimo1, 0) + coalesce(v_lin.acrescimo2, 0);
+        v_desc := coalesce(v_lin.desconto1, 0) + coalesce(v_lin.desconto2, 0);
+        WHILE v_resta > 0 LOOP
+            WHILE v_saldos[v_i] <= 0 AND v_i < array_length(v_movs, 1) LOOP
+                v_i := v_i + 1;
+            END LOOP;
+            -- The last movement takes whatever is left (the sums were checked).
+            v_parte := CASE WHEN v_i = array_length(v_movs, 1) THEN v_resta ELSE least(v_resta, v_saldos[v_i]) END;
+            IF v_parte = v_resta THEN
+                v_p_bruto := v_bruto;
+                v_p_acr := v_acr;
+                v_p_desc := v_desc;
+            ELSE
+                v_p_bruto := round(coalesce(v_lin.valor_bruto, 0) * v_parte / v_lin.valor_liquido, 2);
+                v_p_acr := round((coalesce(v_lin.acrescimo1, 0) + coalesce(v_lin.acrescimo2, 0)) * v_parte
+                                 / v_lin.valor_liquido, 2);
+                v_p_desc := round((coalesce(v_lin.desconto1, 0) + coalesce(v_lin.desconto2, 0)) * v_parte
+                                  / v_lin.valor_liquido, 2);
+            END IF;
+            v_pag := nextval('korva_fin.sq_pagamento_titulo');
+            INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar,
+                                                    sequencial_movimento_bancario, data_pagamento, valor_bruto,
+                                                    valor_acrescimo, valor_desconto, valor_pago, moeda_pagamento,
+                                                    cotacao, codigo_tipo_baixa, observacao, usuario, data_criacao)
+            VALUES (v_pag, v_lin.sequencial_titulo_pagar, v_movs[v_i], v_data, v_p_bruto, v_p_acr, v_p_desc, v_parte,
+                    v_lin.moeda_pagamento, v_lin.valor_cotacao, v_lin.codigo_tipo_baixa, v_lin.observacao,
+                    korva.usuario(), korva.agora());
+            INSERT INTO korva_fin.transacao_pagar_efetuada (id_transacao_pagar_efetuada, id_transacao_pagamento,
+                                                            sequencial_titulo_pagar, sequencial_movimento_bancario,
+                                                            id_transacao_titulo_pagar)
+            VALUES (nextval('korva_fin.sq_transacao_pagar_efetuada'), p_id_transacao_pagamento,
+                    v_lin.sequencial_titulo_pagar, v_movs[v_i], v_lin.id_transacao_titulo_pagar);
+            v_pago := v_pago + round(v_p_bruto / coalesce(nullif(v_lin.valor_cotacao, 0), 1), 2);
+            v_resta := v_resta - v_parte;
+            v_bruto := v_bruto - v_p_bruto;
+            v_acr := v_acr - v_p_acr;
+            v_desc := v_desc - v_p_desc;
+            v_saldos[v_i] := v_saldos[v_i] - v_parte;
+        END LOOP;
         UPDATE korva_fin.titulo_pagar
            SET valor_pago = v_pago, codigo_tipo_baixa = v_lin.codigo_tipo_baixa,
                data_baixa = CASE WHEN coalesce(v_lin.valor_titulo, 0) - v_pago <= 0 THEN v_data ELSE NULL END,
