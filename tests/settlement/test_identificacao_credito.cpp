@@ -2953,9 +2953,12 @@ TEST_F(DetalheCreditoTeste, MenuDaGradeDeDevolucoesAdicionaEExclui)
             dialogoAberto = true;
             return platform::ui::mrCancel;
         });
-        f.grdDevolucoes->actions().value(0)->trigger();
+        const QList<QAction*> menu = f.grdDevolucoes->actions();
+        if (menu.size() != 2)
+            return platform::ui::mrCancel;  // the item list below says what is missing
+        menu[0]->trigger();
         dialogos_->Answer(platform::ui::mrNo);  // "Deseja excluir registro?"
-        f.grdDevolucoes->actions().value(1)->trigger();
+        menu[1]->trigger();
         return platform::ui::mrCancel;
     });
     janela_->AlteraRegistro(creditos_);
