@@ -2923,7 +2923,9 @@ TEST_F(DetalheCreditoTeste, DevolucaoMostraOHistoricoEPesquisaEspecieEmpenhoECon
         EscolheNaPesquisa(dialogos_, QStringLiteral("Código"), QStringLiteral("3201"), &unificados, QStringLiteral("Código"));
         d.b_empenho->click();
         EscolheNaPesquisa(dialogos_, QStringLiteral("Conta"), QStringLiteral("12345"));
-        d.b_Conta->click();
+        d.e_Conta->clear();
+        d.ContaCorrente = 0;
+        TeclaF3(d.e_Conta);
         EXPECT_EQ(d.ContaCorrente, 10);
         EXPECT_FALSE(d.lbConta->text().isEmpty());
         return platform::ui::mrCancel;
