@@ -53,7 +53,7 @@ TituloPreparado PreparaTitulo(qint64 chave, const CreditoAIdentificar& c, const 
     r.tipoBaixa = c.tipoBaixa;
     r.moeda = conta.indice;
     r.cotacao = titulo->cotacao;
-    r.gravaMoeda = sql::ContaMoedaInternacional();
+    r.gravaMoeda = sql::ContaMoedaInternacional() || sql::UtilizaControleFinanceiroOrdem(c.credito, conta.empresa);
     r.data = c.dataIdentificacao;
     p.cliente = titulo->cliente;
     p.aberto = titulo->valores.aberto;

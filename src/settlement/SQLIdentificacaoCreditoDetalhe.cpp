@@ -375,12 +375,17 @@ QString TextoPesquisaEspeciesDevolucao()
   FROM korva_fin.especie_movimento WHERE tipo = 'D' ORDER BY 1)SQL");
 }
 
-QString EspecieDoHistorico(const std::optional<qint64>& codigo)
+HistoricoCredito HistoricoPeloCodigo(qint64 codigo)
 {
-    return ks::Valor(QStringLiteral("SELECT codigo_especie_movimento FROM korva_fin.historico_bancario"
-                                    " WHERE codigo_historico_bancario = :codigo"),
-                     {{"codigo", Nulo(codigo)}})
-        .toString();
+    auto q = ks::Abre(QStringLiteral("/*PRG #8204*/ SELECT descricao, codigo_especie_movimento"
+                                     " FROM korva_fin.historico_bancario WHERE codigo_historico_bancario = :codigo"),
+                      {{"codigo", codigo}});
+    HistoricoCredito h;
+    if (q->Eof())
+        return h;
+    h.descricao = q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+    h.especie = q->FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->AsString();
+    return h;
 }
 
 QString TextoPesquisaEmpenhosDevolucao(bool planoContasUnificado)

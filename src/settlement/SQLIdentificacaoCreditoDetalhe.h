@@ -104,6 +104,7 @@ QString TextoPesquisaEspeciesDevolucao();
 // (:empresa) or of the company it is a branch of.
 QString TextoPesquisaEmpenhosDevolucao(bool planoContasUnificado);
 // A history's species (empty when no history has that code).
-QString EspecieDoHistorico(const std::optional<qint64>& codigo);
+// A bank history's description and species; both empty when no history has the code.
+HistoricoCredito HistoricoPeloCodigo(qint64 codigo);
 
 }  // namespace korva::liquidacao::credito::sql

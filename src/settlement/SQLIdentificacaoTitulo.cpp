@@ -65,12 +65,36 @@ SELECT coalesce(rec_acrescimo1_multa, 0) = 1 multa1, coalesce(rec_acrescimo1_mor
     return p;
 }
 
+namespace {
+
+// The factor that takes a value of title t at that date into the account's
+// currency (:indice): 1 without a first foreign currency, for a title in the
+// account's currency, or when the rate is unknown.
+QString FatorConversaoTitulo(const QString& data)
+{
+    return QStringLiteral(R"SQL(CASE WHEN (SELECT k.moeda_estrangeira1 FROM korva.config_korva k LIMIT 1) IS NULL
+            OR CAST(:indice AS numeric) IS NULL OR t.codigo_indice IS NULL OR t.codigo_indice = CAST(:indice AS numeric)
+            THEN 1
+            ELSE coalesce(korva_fin.conversao_moedas(t.codigo_indice, CAST(:indice AS numeric), %1, 'R'), 1) END)SQL")
+        .arg(data);
+}
+
+}  // namespace
+
 std::optional<TituloEscolhido> TituloEscolhidoNaData(qint64 chave, const QDate& data,
                                                      const std::optional<qint64>& indiceConta)
 {
     // Fine and interest by the same rule as the updated value: past the due
-    // date, the fine once and the daily interest per day late.
+    // date, the fine once and the daily interest per day late. With a first
+    // foreign currency configured and the title in another currency than the
+    // account's, every value is converted at the date (an unknown rate keeps
+    // the title's currency, as the receipt then keeps no rate either).
     auto q = ks::Abre(QStringLiteral(R"SQL(/*PRG # 6359*/
+SELECT X.sequencial_titulo_receber, X.codigo_cliente, X.codigo_empresa_local,
+       round(X.aberto * X.fator, 2) aberto, round(X.atualizado * X.fator, 2) atualizado,
+       round(X.valor_multa * X.fator, 2) valor_multa, round(X.valor_mora * X.fator, 2) valor_mora,
+       X.abatimento, X.desconto, X.data_desconto, X.dias_atraso, X.cotacao
+  FROM (
 SELECT t.sequencial_titulo_receber, coalesce(t.codigo_cliente, 0) codigo_cliente, t.codigo_empresa_local,
        coalesce(pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, CAST(:data AS date)), 0) aberto,
        coalesce(pkg_titulo_receber.valor_atualizado(t.sequencial_titulo_receber, CAST(:data AS timestamp)), 0) atualizado,
@@ -80,10 +104,11 @@ SELECT t.sequencial_titulo_receber, coalesce(t.codigo_cliente, 0) codigo_cliente
             ELSE 0 END valor_mora,
        coalesce(t.abatimento, 0) abatimento, coalesce(t.desconto, 0) desconto, t.data_desconto::date data_desconto,
        coalesce(CAST(:data AS date) - t.data_vencimento_original::date, 0) dias_atraso,
-       korva_fin.conversao_moedas(t.codigo_indice, CAST(:indice AS numeric), CAST(:data AS date), 'R') cotacao
+       korva_fin.conversao_moedas(t.codigo_indice, CAST(:indice AS numeric), CAST(:data AS date), 'R') cotacao,
+       )SQL") + FatorConversaoTitulo(QStringLiteral("CAST(:data AS date)")) + QStringLiteral(R"SQL( fator
   FROM korva_fin.titulo_receber t
  WHERE t.sequencial_titulo_receber = :chave AND t.data_baixa IS NULL
-   AND t.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas))SQL"),
+   AND t.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas)) X)SQL"),
                       {{"chave", chave}, {"data", data}, {"indice", indiceConta ? QVariant(*indiceConta) : QVariant()}});
     if (q->Eof())
         return std::nullopt;
@@ -143,23 +168,37 @@ qint64 GravaRecebimentoIdentificado(const RecebimentoIdentificado& i)
     return recebimento;
 }
 
-std::unique_ptr<platform::db::Query> TituloNaLinha(qint64 titulo)
+std::unique_ptr<platform::db::Query> TituloNaLinha(qint64 titulo, const std::optional<qint64>& indiceConta)
 {
     return ks::Abre(QStringLiteral(R"SQL(/*PRG # 6362*/
 SELECT t.sequencial_titulo_receber, t.numero_titulo, e.codigo_especie, t.codigo_cliente,
        t.codigo_cliente || ' - ' || coalesce(cl.razao_social, '') cliente, left(cl.razao_social, 40) favorecido,
        t.data_vencimento, t.valor, t.codigo_indice, korva.agora()::date data_dia,
-       pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, korva.agora()::date) valor_aberto_dia
+       round(pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, korva.agora()::date)
+         * )SQL") + FatorConversaoTitulo(QStringLiteral("korva.agora()::date")) + QStringLiteral(R"SQL(, 2) valor_aberto_dia
   FROM korva_fin.titulo_receber t
   LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
   LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = t.codigo_cliente
  WHERE t.sequencial_titulo_receber = :titulo)SQL"),
-                    {{"titulo", titulo}});
+                    {{"titulo", titulo}, {"indice", indiceConta ? QVariant(*indiceConta) : QVariant()}});
 }
 
 bool ContaMoedaInternacional()
 {
     return ks::Existe(QStringLiteral("SELECT 1 FROM korva.config_korva WHERE conta_moeda_internacional = 1"), {});
+}
+
+bool UtilizaControleFinanceiroOrdem(qint64 credito, qint64 empresa)
+{
+    return empresa > 0
+           && ks::Existe(QStringLiteral(R"SQL(/*PRG # 6359*/
+SELECT 1
+  FROM korva_fin.credito_indefinido c
+  JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = c.sequencial_movimento_bancario
+  JOIN korva_ven.parametro_exportacao p ON p.codigo_empresa = :empresa
+ WHERE c.sequencial_credito_indefinido = :credito AND m.id_ordem_pagamento_item > 0
+   AND coalesce(p.ativa_controle_financeiro_op, 0) = 1)SQL"),
+                         {{"credito", credito}, {"empresa", empresa}});
 }
 
 bool TituloRegistradoBanco(qint64 titulo)

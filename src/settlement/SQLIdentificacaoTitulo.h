@@ -55,11 +55,14 @@ struct RecebimentoIdentificado {
 qint64 GravaRecebimentoIdentificado(const RecebimentoIdentificado& r);
 
 // What a new row of the titles list shows of the title, in columns named as
-// the list's.
-std::unique_ptr<platform::db::Query> TituloNaLinha(qint64 titulo);
+// the list's; today's open value in the account's currency as the others.
+std::unique_ptr<platform::db::Query> TituloNaLinha(qint64 titulo, const std::optional<qint64>& indiceConta);
 
 // korva.config_korva asks for the currency row of every received title.
 bool ContaMoedaInternacional();
+// The credit's movement came from a payment-order item and the company's
+// export parameters control the orders financially.
+bool UtilizaControleFinanceiroOrdem(qint64 credito, qint64 empresa);
 
 // The title's instruction 1 went out in a remittance.
 bool TituloRegistradoBanco(qint64 titulo);

@@ -267,6 +267,15 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
                            if (B_ExcluiCheque->isEnabled())
                                B_ExcluiChequeClick();
                        }}});
+    menu(grdDevolucoes, {{QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert),
+                          [this] {
+                              if (B_AdicionaDevolucao->isEnabled())
+                                  B_AdicionaDevolucaoClick();
+                          }},
+                         {QStringLiteral("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] {
+                              if (B_ExcluiDevolucao->isEnabled())
+                                  B_ExcluiDevolucaoClick();
+                          }}});
     On(B_ExcluiCheque, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiChequeClick);
     On(B_AdicionaDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_AdicionaDevolucaoClick);
     On(B_ExcluiDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiDevolucaoClick);
@@ -1003,7 +1012,7 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarDetalhesClick()
     const TituloPreparado p = PreparaTitulo(chave, c, aba);
 
     PreparaDialogo(*F_Titulo);
-    const auto mostrado = sql::TituloNaLinha(p.recebimento.titulo);
+    const auto mostrado = sql::TituloNaLinha(p.recebimento.titulo, p.indiceConta);
     const std::array<qint64, 4> padrao = korva::liquidacao::modifica::sql::LeParametros(p.empresa).contaPadrao;
     preencheNovaLinha_ = [&] {
         CopiaCampos(*mostrado, Q_Titulo);

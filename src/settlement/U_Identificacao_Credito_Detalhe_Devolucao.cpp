@@ -48,6 +48,9 @@ TF_Identificacao_Credito_Detalhe_Devolucao::TF_Identificacao_Credito_Detalhe_Dev
         return e;
     };
     e_Historico = comPesquisa("e_Historico", "Histórico", "b_historico", b_historico);
+    lbHistorico = new QLabel(corpo);
+    lbHistorico->setObjectName(QStringLiteral("lbHistorico"));
+    form->addRow(QString(), lbHistorico);
     e_Especie = comPesquisa("e_Especie", "Espécie", "b_especie", b_especie);
     e_Documento = edit("e_Documento", "Documento");
     e_Data = new DateEdit(corpo);
@@ -126,8 +129,10 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::e_HistoricoExit()
 {
     bool numero = false;
     const qint64 codigo = e_Historico->text().trimmed().toLongLong(&numero);
-    // A code no history has clears the species, without a message.
-    e_Especie->setText(numero ? sql::EspecieDoHistorico(codigo) : QString());
+    // A code no history has clears description and species, without a message.
+    const sql::HistoricoCredito historico = numero ? sql::HistoricoPeloCodigo(codigo) : sql::HistoricoCredito{};
+    lbHistorico->setText(historico.descricao);
+    e_Especie->setText(historico.especie);
 }
 
 void TF_Identificacao_Credito_Detalhe_Devolucao::e_EmpenhoExit()
@@ -212,6 +217,7 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::e_ContaExit()
         platform::Abort();
     }
     ContaCorrente = conta->sequencial;
+    // Kept as typed: account numbers are text here, matched as typed.
     NumeroConta = numero;
     NomeConta = conta->nome;
     lbConta->setText(NomeConta + QStringLiteral(" - ") + conta->codigoBanco + QStringLiteral(" ") + conta->nomeBanco

@@ -57,6 +57,7 @@ public:
     QLineEdit* e_Valor = nullptr;
     QLineEdit* e_Empenho = nullptr;
     QLineEdit* e_Nominal = nullptr;
+    QLabel* lbHistorico = nullptr;  // the history's description
     QLabel* lbConta = nullptr;
     QLabel* lbEmpenho = nullptr;
     QLabel* lbRotuloEmpenho = nullptr;

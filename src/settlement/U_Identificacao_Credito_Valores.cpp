@@ -208,7 +208,9 @@ void TF_Identificacao_Credito_Valores::Atualiza_Valor()
 void TF_Identificacao_Credito_Valores::LiquidoExit()
 {
     Atualiza_Valor();
-    MostraSugestao();
+    // The title dialog suggests again; the cheque dialog only recalculates.
+    if (!recalculaSempre_)
+        MostraSugestao();
 }
 
 void TF_Identificacao_Credito_Valores::ContaExit(int par)

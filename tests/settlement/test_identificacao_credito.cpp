@@ -2685,3 +2685,328 @@ TEST_F(DetalheCreditoTeste, PesquisaDeChequesDaMoedaDaContaPreencheAsEdicoesPelo
     EXPECT_EQ(chave, QStringLiteral("88"));
     EXPECT_TRUE(dialogos_->Failures().isEmpty()) << dialogos_->Failures().join(QLatin1Char('\n')).toStdString();
 }
+
+namespace {
+
+// Answers the next lookup with the row whose column holds that value; when
+// asked, collects what the lookup offers under another column.
+template <typename Dialogos>
+void EscolheNaPesquisa(Dialogos& dialogos, const QString& coluna, const QVariant& valor, QStringList* oferecidos = nullptr,
+                       const QString& colunaOferecida = QString())
+{
+    dialogos->template AnswerModal<TF_PesquisaGlobal>([=](TF_PesquisaGlobal& p) {
+        if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+            p.Query.Close();
+            palavra->SetAsString(QStringLiteral("%"));
+        }
+        if (!p.Query.Active())
+            p.Query.Open();
+        if (oferecidos) {
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                *oferecidos << p.Query.FieldByName(colunaOferecida)->AsString();
+        }
+        EXPECT_TRUE(p.Query.Locate(coluna, valor)) << coluna.toStdString() << " " << valor.toString().toStdString();
+        return platform::ui::mrOk;
+    });
+}
+
+void TeclaF3(QWidget* campo)
+{
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(campo, &f3);
+}
+
+}  // namespace
+
+TEST_F(DetalheCreditoTeste, DialogoDoChequeSegueOsParametrosETomaAContaPadrao)
+{
+    // Company 1: surcharge 1's account forbidden but its amount allowed;
+    // discount 1 fully allowed with default account 92121; the rest off.
+    Executa("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, ativa)"
+            " VALUES (8521, 1, '92121', 'Descontos', 1), (8522, 1, '92122', 'Abatimentos', 1);"
+            "DELETE FROM korva_fin.parametros WHERE codigo_empresa = 1;"
+            "INSERT INTO korva_fin.parametros (codigo_empresa, rec_desconto1, rec_acrescimo1_permite_conta,"
+            " rec_acrescimo1_permite_valor, rec_desconto1_permite_conta, rec_desconto1_permite_valor)"
+            " VALUES (1, 8521, 0, 1, 1, 1);"
+            "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa)"
+            " VALUES (87, '000087', 50.00, 1)");
+    AbreCredito(1);
+    QStringList ligados, oferecidas;
+    QString padrao, zerado, pesquisada, desconhecida, sugestaoAntes, sugestaoDepois;
+    int tagAposSair = -1;
+    const auto conta = [](platform::db::Query& l) {
+        return l.FieldByName(QStringLiteral("CONTA_CD1"))->AsString() + QLatin1Char('/')
+               + l.FieldByName(QStringLiteral("DESCRICAO_CONTA_CD1"))->AsString();
+    };
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(1);
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Cheque>([&](TF_Identificacao_Credito_Cheque& d) {
+            for (int i = 0; i < 4; ++i) {
+                if (d.DBEdit_Contas[i]->isEnabled())
+                    ligados << QStringLiteral("conta%1").arg(i + 1);
+                if (d.B_Contas[i]->isEnabled())
+                    ligados << d.B_Contas[i]->objectName();
+                if (d.DBEdit_Valores[i]->isEnabled())
+                    ligados << QStringLiteral("valor%1").arg(i + 1);
+            }
+            auto& l = *d.MainTable;
+            Define(l, "DESCONTO1", "5");
+            d.Atualiza_Valor();
+            padrao = conta(l);
+            Define(l, "DESCONTO1", "0");
+            d.Atualiza_Valor();
+            zerado = conta(l);
+            // F3 in discount 1's account: leaf active accounts of the company.
+            Define(l, "DESCONTO1", "5");
+            EscolheNaPesquisa(dialogos_, QStringLiteral("Conta Contábil"), QStringLiteral("92122"), &oferecidas,
+                              QStringLiteral("Conta Contábil"));
+            TeclaF3(d.DBEdit_Contas[2]);
+            pesquisada = conta(l);
+            l.FieldByName(QStringLiteral("CONTA_CD1"))->SetAsString(QStringLiteral("99999"));
+            d.ContaExit(2);
+            desconhecida = conta(l);
+            // The cheque's net exit recalculates only: the suggestion stays.
+            d.Atualiza_Valor();
+            d.RB_Liquido->click();
+            sugestaoAntes = d.Lbl_Sugerido->text() + QLatin1Char(' ') + d.Lbl_Valor_Sugerido->text();
+            Define(l, "VALOR_LIQUIDO", "40");
+            d.LiquidoExit();
+            sugestaoDepois = d.Lbl_Sugerido->text() + QLatin1Char(' ') + d.Lbl_Valor_Sugerido->text();
+            EXPECT_EQ(l.FieldByName(QStringLiteral("VALOR_BRUTO"))->AsString(), QStringLiteral("45"));
+            d.RB_Bruto->click();
+            d.SetTag(1);
+            dialogos_->Answer(platform::ui::mrNo);  // "Dados alterados. Deseja gravar o registro?"
+            d.B_SairClick();
+            tagAposSair = d.Tag();
+            return d.GetModalResult();
+        });
+        f.edPesquisaCheque->setText(QStringLiteral("87"));
+        f.B_BaixarChequeDetalhes->click();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(ligados, QStringList({QStringLiteral("valor1"), QStringLiteral("conta3"), QStringLiteral("b_cd1"),
+                                    QStringLiteral("valor3")}));
+    EXPECT_EQ(padrao, QStringLiteral("92121/Descontos"));
+    EXPECT_EQ(zerado, QStringLiteral("/"));
+    EXPECT_TRUE(oferecidas.contains(QStringLiteral("92121")));
+    EXPECT_EQ(pesquisada, QStringLiteral("92122/Abatimentos"));
+    EXPECT_EQ(desconhecida, QStringLiteral("99999/"));
+    EXPECT_EQ(sugestaoAntes, QStringLiteral("Desconto Sugerido 5,00"));
+    EXPECT_EQ(sugestaoDepois, sugestaoAntes);
+    EXPECT_EQ(tagAposSair, 0);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_cheque_pre WHERE sequencial_cheque_pre = 87"), "0");
+}
+
+TEST_F(BaixaRapidaTituloTeste, TituloEmOutraMoedaConvertidoComCotacaoDoDia)
+{
+    // Account 10 in reais (1), the dollar (2) at 5.00 since 01/05/2024 and the
+    // first foreign currency configured: a title in dollars is identified in
+    // reais, with "Cotação Dia" shown; one in reais, or without a foreign
+    // currency configured, keeps its values and hides it.
+    struct Caso {
+        const char* indiceTitulo;
+        const char* estrangeira1;
+        bool cotacaoVisivel;
+        const char* mostrado;  // open, open today, updated (net)
+        const char* recebimento;
+    };
+    const Caso casos[] = {
+        {"2", "2", true, "5000.00/5000.00/5150.00", "5000.00/150.00/0.00/0.00/0.00/5150.00/1"},
+        {"1", "2", false, "1000.00/1000.00/1030.00", "1000.00/30.00/0.00/0.00/0.00/1030.00/1"},
+        {"2", "NULL", true, "1000.00/1000.00/1030.00", "1000.00/30.00/0.00/0.00/0.00/1030.00/1"},
+    };
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+            "UPDATE korva_fin.conta_corrente SET codigo_indice = 1 WHERE sequencial_conta_corrente = 10;"
+            "UPDATE korva_fin.credito_indefinido SET valor = 9000.00 WHERE sequencial_credito_indefinido = 1;"
+            "UPDATE korva_fin.movimento_bancario SET valor = 9000.00 WHERE sequencial_movimento_bancario = 9001;"
+            "SELECT setval('korva_fin.sq_credito_identificado', 100)");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.indiceTitulo + std::string("/") + c.estrangeira1);
+        Executa(QStringLiteral("DELETE FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1;"
+                               "DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110;"
+                               "UPDATE korva_fin.titulo_receber SET codigo_indice = %1 WHERE sequencial_titulo_receber = 6110;"
+                               "UPDATE korva.config_korva SET moeda_estrangeira1 = %2")
+                    .arg(QLatin1String(c.indiceTitulo), QLatin1String(c.estrangeira1)));
+        AbreCredito(1);
+        bool cotacaoVisivel = !c.cotacaoVisivel;
+        QString mostrado;
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            dialogos_->AnswerModal<TF_Identificacao_Credito_Titulo>([&](TF_Identificacao_Credito_Titulo& d) {
+                cotacaoVisivel = !d.Lbl_Cotacao->isHidden() && !d.DBEdit_Cotacao->isHidden();
+                const auto valor = [&](const char* campo) {
+                    const auto centavos = d.MainTable->FieldByName(QLatin1String(campo))->AsDecimal().ToCents();
+                    return QString::number(static_cast<double>(centavos) / 100.0, 'f', 2);
+                };
+                mostrado = valor("VALOR_ABERTO") + QLatin1Char('/') + valor("VALOR_ABERTO_DIA") + QLatin1Char('/')
+                           + valor("VALOR_LIQUIDO");
+                d.B_GravaClick();
+                return platform::ui::mrOk;
+            });
+            f.edPesquisaTitulo->setText(QStringLiteral("6110"));
+            f.B_BaixarDetalhes->click();
+            return platform::ui::mrCancel;
+        });
+        janela_->AlteraRegistro(creditos_);
+        EXPECT_EQ(cotacaoVisivel, c.cotacaoVisivel);
+        EXPECT_EQ(mostrado, QLatin1String(c.mostrado));
+        EXPECT_EQ(Recebimento(6110), QLatin1String(c.recebimento));
+    }
+}
+
+TEST_F(BaixaRapidaTituloTeste, CreditoDeOrdemDePagamentoComControleFinanceiroGravaAMoeda)
+{
+    // Without the international-account flag, the title's currency row is
+    // written only for a credit from a payment-order item of a company whose
+    // export parameters control the orders financially.
+    struct Caso {
+        const char* item;
+        const char* controle;  // ativa_controle_financeiro_op of company 1; "-": no row
+        const char* moedas;
+    };
+    const Caso casos[] = {{"77", "1", "1"}, {"77", "0", "0"}, {"77", "-", "0"}, {"NULL", "1", "0"}};
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+            "UPDATE korva.config_korva SET conta_moeda_internacional = 0;"
+            "UPDATE korva_fin.conta_corrente SET codigo_indice = 1 WHERE sequencial_conta_corrente = 10");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item + std::string("/") + c.controle);
+        Executa(QStringLiteral("DELETE FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1;"
+                               "DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110;"
+                               "DELETE FROM korva_fin.temp_moeda_liquidacao_dados;"
+                               "DELETE FROM korva_ven.parametro_exportacao;"
+                               "UPDATE korva_fin.movimento_bancario SET id_ordem_pagamento_item = %1"
+                               " WHERE sequencial_movimento_bancario = 9001")
+                    .arg(QLatin1String(c.item)));
+        if (QLatin1String(c.controle) != QLatin1String("-"))
+            Executa(QStringLiteral("INSERT INTO korva_ven.parametro_exportacao VALUES (1, %1)").arg(QLatin1String(c.controle)));
+        AbreCredito(1);
+        Baixa(QStringLiteral("6110"));
+        EXPECT_EQ(Recebimento(6110), "1000.00/30.00/0.00/0.00/0.00/1030.00/1");
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.temp_moeda_liquidacao_dados WHERE chave = 6110"),
+                  QLatin1String(c.moedas));
+    }
+}
+
+TEST_F(DetalheCreditoTeste, DevolucaoMostraOHistoricoEPesquisaEspecieEmpenhoEConta)
+{
+    // 3201 is active and financial, 3202 inactive; account 10 is number 12345.
+    Executa("INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho)"
+            " VALUES ('3201', 'Devoluções', 1, 1, 1), ('3202', 'Antigo', 0, 1, 1), ('3203', 'Sem conta', 1, 1, 1)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)"
+            " VALUES (7201, 1, '3201', 'Devoluções');"
+            "INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES (7, 'Estorno', 'D')");
+    TF_Identificacao_Credito_Detalhe_Devolucao dialogo;
+    dialogo.Credito = 1;
+    dialogo.ContaCorrente = 10;
+    dialogo.Data = QDate(2024, 5, 10);
+    QStringList historicos, especies, empenhos, unificados;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe_Devolucao>([&](TF_Identificacao_Credito_Detalhe_Devolucao& d) {
+        for (const auto& [codigo, mostra] : {std::pair<const char*, const char*>{"31", "Tarifa/6"}, {"999", "/"},
+                                             {"x", "/"}}) {
+            d.e_Historico->setText(QLatin1String(codigo));
+            d.e_HistoricoExit();
+            historicos << d.lbHistorico->text() + QLatin1Char('/') + d.e_Especie->text();
+            EXPECT_EQ(historicos.last(), QLatin1String(mostra)) << codigo;
+        }
+        EscolheNaPesquisa(dialogos_, QStringLiteral("Espécie"), QStringLiteral("7"), &especies, QStringLiteral("Tipo"));
+        TeclaF3(d.e_Especie);
+        EXPECT_EQ(d.e_Especie->text(), QStringLiteral("7"));
+        QStringList codigos;
+        EscolheNaPesquisa(dialogos_, QStringLiteral("Código"), QStringLiteral("3201"), &codigos, QStringLiteral("Código"));
+        TeclaF3(d.e_Empenho);
+        empenhos = codigos;
+        EXPECT_EQ(d.e_Empenho->text(), QStringLiteral("3201"));
+        EXPECT_EQ(d.lbEmpenho->text(), QStringLiteral("Devoluções"));
+        // Under a unified chart: only commitments that are leaf ledger accounts of the company.
+        d.PlanoContasUnificado = true;
+        EscolheNaPesquisa(dialogos_, QStringLiteral("Código"), QStringLiteral("3201"), &unificados, QStringLiteral("Código"));
+        d.b_empenho->click();
+        EscolheNaPesquisa(dialogos_, QStringLiteral("Conta"), QStringLiteral("12345"));
+        d.e_Conta->clear();
+        d.ContaCorrente = 0;
+        TeclaF3(d.e_Conta);
+        EXPECT_EQ(d.ContaCorrente, 10);
+        EXPECT_FALSE(d.lbConta->text().isEmpty());
+        return platform::ui::mrCancel;
+    });
+    dialogo.ShowModal();
+    EXPECT_FALSE(especies.isEmpty());
+    EXPECT_FALSE(especies.contains(QStringLiteral("C")));
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(empenhos.contains(QStringLiteral("3202")));
+    EXPECT_TRUE(empenhos.contains(QStringLiteral("3203")));
+    EXPECT_TRUE(unificados.contains(QStringLiteral("3201")));
+    EXPECT_FALSE(unificados.contains(QStringLiteral("3203")));  // no ledger account of that number
+    EXPECT_TRUE(dialogos_->Failures().isEmpty()) << dialogos_->Failures().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(DetalheCreditoTeste, MenuDaGradeDeDevolucoesAdicionaEExclui)
+{
+    // Credit 2 holds a 20.00 return.
+    AbreCredito(2);
+    QStringList itens;
+    bool dialogoAberto = false;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        f.pcIdentificacao->setCurrentIndex(2);
+        for (QAction* a : f.grdDevolucoes->actions())
+            itens << a->text() + QLatin1Char('=') + a->shortcut().toString();
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe_Devolucao>([&](TF_Identificacao_Credito_Detalhe_Devolucao&) {
+            dialogoAberto = true;
+            return platform::ui::mrCancel;
+        });
+        const QList<QAction*> menu = f.grdDevolucoes->actions();
+        if (menu.size() != 2)
+            return platform::ui::mrCancel;  // the item list below says what is missing
+        menu[0]->trigger();
+        dialogos_->Answer(platform::ui::mrNo);  // "Deseja excluir registro?"
+        menu[1]->trigger();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(itens, QStringList({QStringLiteral("Adiciona=Ins"), QStringLiteral("Exclui=Ctrl+Del")}));
+    EXPECT_TRUE(dialogoAberto);
+    EXPECT_TRUE(dialogos_->Texts().contains(QStringLiteral("Deseja excluir registro?")))
+        << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_identificado_devolucao WHERE sequencial_credito_indefinido = 2"),
+              "1");
+}
+
+TEST_F(DetalheCreditoTeste, ChequeSemParametrosOuComDataAntesDoCreditoNaoSeBaixa)
+{
+    // Credit 1 of 01/05/2024; cheque 81 of 100.00. Quick and detailed adds
+    // alike are refused before anything is written.
+    Executa("INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa)"
+            " VALUES (81, '000081', 100.00, 1)");
+    struct Caso {
+        bool parametros;
+        QDate identificacao;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {false, QDate(2024, 5, 10), "Atenção! É preciso configurar a tabela de parâmetros financeiros!"},
+        {true, QDate(2024, 4, 30), "Data da Identificação não pode ser menor que a data de entrada do crédito!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        Executa(c.parametros ? "INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING"
+                             : "DELETE FROM korva_fin.parametros WHERE codigo_empresa = 1");
+        AbreCredito(1);
+        dialogos_->ClearShown();
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            f.pcIdentificacao->setCurrentIndex(1);
+            for (QPushButton* b : {f.B_BaixarCheque, f.B_BaixarChequeDetalhes}) {
+                f.edDataIdentificacaoCheque->SetDate(c.identificacao);
+                f.edPesquisaCheque->setText(QStringLiteral("81"));
+                b->click();
+                EXPECT_TRUE(f.Q_Cheque.IsEmpty()) << b->objectName().toStdString();
+            }
+            return platform::ui::mrCancel;
+        });
+        janela_->AlteraRegistro(creditos_);
+        EXPECT_EQ(dialogos_->Texts().mid(0, 2), QStringList({QString::fromUtf8(c.mensagem), QString::fromUtf8(c.mensagem)}));
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_cheque_pre WHERE sequencial_cheque_pre = 81") + "/"
+                      + Valor("SELECT count(*) FROM korva_fin.credito_identificado_cheque WHERE sequencial_cheque_pre = 81"),
+                  "0/0");
+    }
+}

@@ -26,6 +26,8 @@ CREATE TABLE korva_fin.movimento_bancario (
     justificativa_estorno          varchar(500),
     data_estorno                   date,
     imprime_recibo                 numeric(1),
+    -- The payment-order item the movement came from, if any.
+    id_ordem_pagamento_item        numeric,
     -- The row's version: one more at every change (trigger <table>_versao),
     -- with the session and user that made it; a save checks it against the
     -- version it read (korva.confere_versao).
