@@ -5,6 +5,7 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/NumEdit.h"
+#include "src/integrations/api/ExportacaoProdutosExpedidos.h"
 #include "src/integrations/shipping/U_ExportacaoProdutosExpedidos.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -341,4 +342,124 @@ TEST_F(JanelaExportacaoTest, ABoxMovesToACentralOrderAndItsListIsReadThroughTheL
     EXPECT_EQ(janela_->Q_Destino.RecordCount(), 0);
     EXPECT_EQ(janela_->Q_Origem.RecordCount(), 3);
     EXPECT_EQ(ControleEtiquetas(), "");
+}
+
+namespace {
+
+// The window as the e-document cancellation and the goods-return wizard get it.
+std::unique_ptr<korva::integracoes::JanelaExportacaoProdutosExpedidos> JanelaDosChamadores()
+{
+    return korva::integracoes::ServicoExportacaoProdutosExpedidosRegistrado().CriaJanela();
+}
+
+}  // namespace
+
+TEST_F(JanelaExportacaoTest, CancellationTakesAnInvoicedOriginAndLeavesTheItemsBoxesLeftUnrefreshed)
+{
+    // The order of the cancelled invoice is invoiced; its items carry figures
+    // the move must not recompute.
+    Executa("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 500");
+    Executa("UPDATE korva_ven.item_pedido SET quantidade_peso = 99 WHERE sequencial_pedido IN (500, 600)");
+    {
+        auto janela = JanelaDosChamadores();
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<TF_ExportacaoProdutosExpedidos>([](TF_ExportacaoProdutosExpedidos& j) {
+            EXPECT_EQ(j.link_PedidoOrigem(), "LOCAL");
+            EXPECT_EQ(j.Q_Origem.RecordCount(), 0);
+            return mrOk;
+        });
+        janela->SetarPedidoOrigemDestino(500, 600);
+        EXPECT_EQ(dialogos->Texts(), QStringList{});
+        EXPECT_TRUE(janela->vFinalizadaTransferencia());
+    }
+    EXPECT_EQ(ItemDaCaixa(51), "6001");
+    EXPECT_EQ(ItemDaCaixa(52), "6002");
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_item_pedido || '=' || quantidade_peso || '/' || coalesce(expedido, 0),"
+                    " ',' ORDER BY sequencial_item_pedido) FROM korva_ven.item_pedido"
+                    " WHERE sequencial_pedido IN (500, 600)"),
+              "5001=99.0000/0,5002=99.0000/0,6001=30.0000/1,6002=12.0000/1");
+
+    // The undo: the items the boxes leave keep their figures too.
+    auto desfaz = JanelaDosChamadores();
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(desfaz->DesfazerTransferenciaPedidoOrigemDestino(500, 600));
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+    EXPECT_EQ(ItemDaCaixa(51), "5001");
+    EXPECT_EQ(ItemDaCaixa(52), "5002");
+    EXPECT_EQ(ControleEtiquetas(), "");
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_item_pedido || '=' || quantidade_peso,"
+                    " ',' ORDER BY sequencial_item_pedido) FROM korva_ven.item_pedido"
+                    " WHERE sequencial_pedido IN (500, 600)"),
+              "5001=30.0000,5002=12.0000,6001=30.0000,6002=12.0000");
+}
+
+TEST_F(JanelaExportacaoTest, TheReturnWizardMovesBoxesOfAnOrderInvoicedMeanwhileWithoutRefreshingTheItemsTheyLeft)
+{
+    {
+        // The return keeps the origin filter of order entry.
+        auto janela = JanelaDosChamadores();
+        janela->SetExecutandoDevolucao(true);
+        ScriptedDialogs dialogos;
+        EXPECT_THROW(janela->nedtPedOrigem(400), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts(), QStringList{"Pedido Inexistente ou já Faturado!"});
+    }
+    Executa("UPDATE korva_ven.item_pedido SET quantidade_peso = 99 WHERE sequencial_pedido = 500");
+    auto janela = JanelaDosChamadores();
+    janela->SetExecutandoDevolucao(true);
+    ScriptedDialogs dialogos;
+    janela->nedtPedOrigem(500);
+    janela->nedtPedDestino(600);
+    ASSERT_NE(F_ExportacaoProdutosExpedidos, nullptr);
+    F_ExportacaoProdutosExpedidos->Edt_ItemOrigemExit();
+    F_ExportacaoProdutosExpedidos->Edt_ItemDestinoExit();
+    // Invoiced while the wizard ran: the return still moves its boxes.
+    Executa("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 500");
+    dialogos->Answer(mrYes);
+    janela->btnOrigemDestinoTodosClick();
+    EXPECT_EQ(dialogos->Texts(), QStringList{kPerguntaTodas});
+    EXPECT_EQ(ItemDaCaixa(51), "6001");
+    EXPECT_EQ(ItemDaCaixa(52), "6002");
+    EXPECT_EQ(ControleEtiquetas(), "6051:500>600,6052:500>600");
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_item_pedido || '=' || quantidade_peso,"
+                    " ',' ORDER BY sequencial_item_pedido) FROM korva_ven.item_pedido"
+                    " WHERE sequencial_pedido IN (500, 600)"),
+              "5001=99.0000,5002=99.0000,6001=30.0000,6002=12.0000");
+}
+
+TEST_F(JanelaExportacaoTest, WithLessThanTheInvoicedTestAppliesToTheWindowsDestinationOrder)
+{
+    // A box goes ">" first, then one of the two orders is invoiced and "<"
+    // tries to bring it back: only the order it is on now counts.
+    struct Caso {
+        double origem, destino;
+        int caixa, lote;
+        QString itemNoDestino;
+        double faturado;
+        QStringList mensagens;
+        QString itemDaCaixa;
+    };
+    const Caso casos[] = {
+        {100, 200, 5001, 1, "2001", 200, {kPerguntaSelecionadas, "Não é permitido exportar caixas de Pedidos já Faturados!"}, "2001"},
+        {500, 600, 6051, 51, "6001", 500, {kPerguntaSelecionadas}, "5001"},
+    };
+    for (const Caso& c : casos) {
+        janela_.reset(platform::ui::CreateForm<TF_ExportacaoProdutosExpedidos>(nullptr));
+        ScriptedDialogs dialogos;
+        Pedidos(c.origem, c.destino);
+        ListasTodas();
+        SelecionaOrigem({c.caixa});
+        dialogos->Answer(mrYes);
+        janela_->btnOrigemDestino->click();
+        ASSERT_EQ(ItemDaCaixa(c.lote), c.itemNoDestino);
+        Executa(QStringLiteral("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = %1")
+                    .arg(qint64(c.faturado)));
+        dialogos->ClearShown();
+        ASSERT_TRUE(janela_->Q_Destino.Locate("NUMERO_CAIXA", c.caixa));
+        janela_->grdDestino->clearSelection();
+        janela_->grdDestino->SelectRow(janela_->Q_Destino.RecNo() - 1);
+        dialogos->Answer(mrYes);
+        janela_->btnDestinoOrigem->click();
+        EXPECT_EQ(dialogos->Texts(), c.mensagens) << c.faturado;
+        EXPECT_EQ(ItemDaCaixa(c.lote), c.itemDaCaixa) << c.faturado;
+    }
 }
