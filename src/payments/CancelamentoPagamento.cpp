@@ -212,57 +212,66 @@ bool CancelamentoPagamento::CancelaLinha(const PedidoCancelamento& pedido)
             }
         }
         const qint64 titulo = pedido.titulosDetalhe.empty() ? l.titulo : pedido.titulosDetalhe.front();
-        {
-            platform::db::Transaction transacao(BancoCompartilhado());
-            try {
-                if (forma == FormaCancelamento::Movimento) {
-                    pagar::CancelaComprovanteRetencao(transacao, titulo);
-                    CancelaMovimento(transacao, pedido, titulo);
-                } else if (forma == FormaCancelamento::Transacao) {
-                    if (EletronicoPorTransacao(l.idPagamentoFatura))
-                        Recusa(kPagamentoEletronico);
-                    pagar::ExcluiPagamentosFaturaTransacao(transacao, l.idPagamentoFatura);
-                    const qint64 liquidacaoCheques =
-                        sql::Valor(QStringLiteral("SELECT /*PRG# 3754*/ min(q.id_transacao_liquidacao_cheque) FROM "
-                                                  "korva_fin.transacao_liquidacao_cheque q WHERE q.id_transacao_pagamento = "
-                                                  "CAST(:transacao AS numeric)"),
-                                   {{"transacao", l.idPagamentoFatura}})
-                            .toLongLong();
-                    // Mended: inside the cancellation, not committed on its own.
-                    pagar::CancelaLiquidacaoCheques(transacao, liquidacaoCheques);
-                } else {
-                    if (EletronicoPorTitulo(l.titulo))
-                        Recusa(kPagamentoEletronico);
-                    if (l.Compensacao() && forma == FormaCancelamento::Compensacao)
-                        pagar::CancelaCompensacoesTransacao(transacao, l.idPagamentoFatura);
-                    else if (l.Compensacao())
-                        pagar::CancelaCompensacoesPagamento(transacao, l.idPagamentoFatura);
-                    // An offset row carries a transaction key, never a payment's.
-                    if (forma == FormaCancelamento::Fatura)
-                        pagar::ExcluiPagamentoFatura(transacao, l.idPagamentoFatura);
-                }
-                // Mended: the audit row belongs to the cancellation's transaction.
-                pagar::GravaAuditoria(transacao,
-                                      QStringLiteral("Usuário efetuou cancelamento da baixa do título de chave: ") +
-                                          QString::number(titulo),
-                                      QStringLiteral("update"), QStringLiteral("F_Pagamento_Titulo_Novo"));
-                transacao.Commit();
-            } catch (const platform::EAbort&) {
-                transacao.Rollback();
-                Erro(MensagemCancelamento(QString()));
-                return false;
-            } catch (const std::exception& e) {
-                transacao.Rollback();
-                Erro(MensagemCancelamento(QString::fromUtf8(e.what())));
-                return false;
+        const bool cancelado = NaTransacao([&](platform::db::Transaction& transacao) {
+            if (forma == FormaCancelamento::Movimento) {
+                pagar::CancelaComprovanteRetencao(transacao, titulo);
+                CancelaMovimento(transacao, pedido, titulo);
+            } else if (forma == FormaCancelamento::Transacao) {
+                if (EletronicoPorTransacao(l.idPagamentoFatura))
+                    Recusa(kPagamentoEletronico);
+                pagar::ExcluiPagamentosFaturaTransacao(transacao, l.idPagamentoFatura);
+                const qint64 liquidacaoCheques =
+                    sql::Valor(QStringLiteral("SELECT /*PRG# 3754*/ min(q.id_transacao_liquidacao_cheque) FROM "
+                                              "korva_fin.transacao_liquidacao_cheque q WHERE q.id_transacao_pagamento = "
+                                              "CAST(:transacao AS numeric)"),
+                               {{"transacao", l.idPagamentoFatura}})
+                        .toLongLong();
+                // Mended: inside the cancellation, not committed on its own.
+                pagar::CancelaLiquidacaoCheques(transacao, liquidacaoCheques);
+            } else {
+                if (EletronicoPorTitulo(l.titulo))
+                    Recusa(kPagamentoEletronico);
+                if (l.Compensacao() && forma == FormaCancelamento::Compensacao)
+                    pagar::CancelaCompensacoesTransacao(transacao, l.idPagamentoFatura);
+                else if (l.Compensacao())
+                    pagar::CancelaCompensacoesPagamento(transacao, l.idPagamentoFatura);
+                // An offset row carries a transaction key, never a payment's.
+                if (forma == FormaCancelamento::Fatura)
+                    pagar::ExcluiPagamentoFatura(transacao, l.idPagamentoFatura);
             }
-        }
+            // Mended: the audit row belongs to the cancellation's transaction.
+            pagar::GravaAuditoria(transacao,
+                                  QStringLiteral("Usuário efetuou cancelamento da baixa do título de chave: ") +
+                                      QString::number(titulo),
+                                  QStringLiteral("update"), QStringLiteral("F_Pagamento_Titulo_Novo"));
+        });
+        if (!cancelado)
+            return false;
         LimpaTransacoesDepois(titulo);
         return true;
     } catch (const std::exception& e) {
         Erro(QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+// The steps in one transaction: committed, or rolled back with the
+// cancellation's message (an abort shows it without a reason).
+bool CancelamentoPagamento::NaTransacao(const std::function<void(platform::db::Transaction&)>& passos)
+{
+    platform::db::Transaction transacao(BancoCompartilhado());
+    try {
+        passos(transacao);
+        transacao.Commit();
+        return true;
+    } catch (const platform::EAbort&) {
+        transacao.Rollback();
+        Erro(MensagemCancelamento(QString()));
+    } catch (const std::exception& e) {
+        transacao.Rollback();
+        Erro(MensagemCancelamento(QString::fromUtf8(e.what())));
+    }
+    return false;
 }
 
 bool CancelamentoPagamento::CancelaTitulo(const PedidoCancelamento& pedido, qint64 titulo)
@@ -277,31 +286,21 @@ bool CancelamentoPagamento::CancelaTitulo(const PedidoCancelamento& pedido, qint
             Erro(QString::fromUtf8(kMovimentoConciliado));
             return false;
         }
-        {
-            platform::db::Transaction transacao(BancoCompartilhado());
-            try {
-                if (EletronicoPorTitulo(titulo))
-                    Recusa(kPagamentoEletronico);
-                JustificaSeCheque(transacao, l);
-                pagar::ExcluiPagamentoTituloMovimento(transacao, l.movimento, titulo);
-                const SomaLiquido soma = SomaDoMovimento(l.movimento);
-                if (soma.contador <= 0) {
-                    pagar::ExcluiEfetuadasMovimento(transacao, l.movimento);
-                    ExcluiMovimento(transacao, l.movimento);
-                } else {
-                    registros::MovimentosBancarios(BancoCompartilhado()).AlteraValor(transacao, l.movimento, soma.valor);
-                }
-                transacao.Commit();
-            } catch (const platform::EAbort&) {
-                transacao.Rollback();
-                Erro(MensagemCancelamento(QString()));
-                return false;
-            } catch (const std::exception& e) {
-                transacao.Rollback();
-                Erro(MensagemCancelamento(QString::fromUtf8(e.what())));
-                return false;
+        const bool cancelado = NaTransacao([&](platform::db::Transaction& transacao) {
+            if (EletronicoPorTitulo(titulo))
+                Recusa(kPagamentoEletronico);
+            JustificaSeCheque(transacao, l);
+            pagar::ExcluiPagamentoTituloMovimento(transacao, l.movimento, titulo);
+            const SomaLiquido soma = SomaDoMovimento(l.movimento);
+            if (soma.contador <= 0) {
+                pagar::ExcluiEfetuadasMovimento(transacao, l.movimento);
+                ExcluiMovimento(transacao, l.movimento);
+            } else {
+                registros::MovimentosBancarios(BancoCompartilhado()).AlteraValor(transacao, l.movimento, soma.valor);
             }
-        }
+        });
+        if (!cancelado)
+            return false;
         LimpaTransacoesDepois(titulo);
         return true;
     } catch (const std::exception& e) {

@@ -54,6 +54,7 @@ private:
     bool ConversaoRecusada(qint64 titulo);
     void CancelaMovimento(platform::db::Transaction& transacao, const PedidoCancelamento& pedido, qint64 titulo);
     void JustificaSeCheque(platform::db::Transaction& transacao, const LinhaPagamento& linha);
+    bool NaTransacao(const std::function<void(platform::db::Transaction&)>& passos);
 
     ServicosCancelamento servicos_;
 };
