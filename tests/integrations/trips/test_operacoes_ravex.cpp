@@ -335,6 +335,28 @@ TEST_F(Ravex, CancelClearsEveryIdOnlyOnSuccess)
     EXPECT_EQ(linhas.last(), "G:Viagem Faturada cancelada com sucesso");
 }
 
+// Orders, items, invoices and the cancel stop the action on a missing
+// resource; the trip and delivery lookups flag the error and still try the
+// (empty) address, which fails as a raise.
+TEST_F(Ravex, MissingResourceStopsOrdersButOnlyFlagsTheTripLookup)
+{
+    base.semRecurso << "enviarPedido" << "localizarViagemFaturadaIdentificador";
+    EXPECT_THROW(ops.EnviarPedido(pedido), ::platform::EAbort);
+    EXPECT_EQ(sessao.recurso, "enviarPedido");
+    EXPECT_EQ(sessao.statusCode, 999);
+    EXPECT_TRUE(sessao.jsonEnvio.isEmpty());
+
+    linhas.clear();
+    ViagemFonteRavex v;
+    EXPECT_FALSE(ops.LocalizarViagemFaturada(v));
+    EXPECT_TRUE(sessao.erro);
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[1], QString::fromUtf8("R:Atenção, recurso login não parametrizado no Console de Integração"));
+    EXPECT_TRUE(linhas[2].startsWith(QString::fromUtf8("R:Atenção! Falha no Localiza Viagem Faturada - ")));
+    EXPECT_TRUE(linhas[2].endsWith(QString::fromUtf8(", verifique no console de integração")));
+    EXPECT_TRUE(servidor.Recebidos().empty());
+}
+
 TEST(RavexTexto, CommaToPointTouchesOnlyTheFirstComma)
 {
     EXPECT_EQ(VirgulaParaPonto("1,5,6"), "1.5,6");
