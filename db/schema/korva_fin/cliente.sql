@@ -31,5 +31,9 @@ CREATE TABLE korva_fin.cliente (
     latitude                       varchar(20),
     longitude                      varchar(20),
     -- 1: the customer's orders are reported to the traceability service.
-    ativo_safe_trace               numeric(1)
+    ativo_safe_trace               numeric(1),
+    -- id at the layout-"X" monitoring service
+    id_integracao_ravex varchar(60),
+    id_uf_ravex varchar(60),
+    id_cidade_ravex varchar(60)
 );

@@ -9,7 +9,10 @@ CREATE TABLE korva_fin.local_entrega (
     id_cidade         numeric,
     uf                varchar(2),
     latitude          varchar(20),
-    longitude         varchar(20)
+    longitude         varchar(20),
+    -- id at the layout-"X" monitoring service
+    id_uf_ravex varchar(60),
+    id_cidade_ravex varchar(60)
 );
 
 CREATE INDEX local_entrega_cliente ON korva_fin.local_entrega (codigo_cliente);

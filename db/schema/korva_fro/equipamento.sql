@@ -10,7 +10,9 @@ CREATE TABLE korva_fro.equipamento (
     -- the vehicle's code at the second trip-monitoring service
     id_integracao_trafegus  varchar(60),
     -- wheel type code of the vehicle register ('00' trailer ... '05' passenger utility)
-    tipo_rodado  varchar(2)
+    tipo_rodado  varchar(2),
+    -- id at the layout-"X" monitoring service
+    id_integracao_ravex varchar(60)
 );
 
 CREATE INDEX equipamento_bem ON korva_fro.equipamento (id_bem);

@@ -22,6 +22,8 @@ CREATE TABLE korva_nfe.item_nota (
     valor_icms            numeric(15,2),
     percentual_diferimento numeric(7,4),
     cst_pis               varchar(2),
-    cst_cofins            varchar(2)
+    cst_cofins            varchar(2),
+    -- id at the layout-"X" monitoring service
+    id_integracao_monitoramento varchar(60)
 );
 CREATE INDEX item_nota_nota ON korva_nfe.item_nota (id_nota_fiscal, numero_item);

@@ -45,7 +45,9 @@ CREATE TABLE korva_nfe.nota_fiscal (
     uf_embarque      varchar(2),
     local_embarque   varchar(60),
     -- The invoice a complement or a return refers to.
-    id_nota_fiscal_referenciada numeric
+    id_nota_fiscal_referenciada numeric,
+    -- id at the layout-"X" monitoring service
+    id_integracao_monitoramento varchar(60)
 );
 
 -- Batch numbers of the NF-e sent to the manager.

@@ -38,7 +38,9 @@ CREATE TABLE korva_ven.item_pedido (
     versao_registro               bigint NOT NULL DEFAULT 0,
     sessao_versao                 varchar(40),
     base_versao_sessao            bigint,
-    usuario_versao                varchar(60)
+    usuario_versao                varchar(60),
+    -- id at the layout-"X" monitoring service
+    id_integracao_ravex varchar(60)
 );
 
 CREATE INDEX item_pedido_pedido ON korva_ven.item_pedido (sequencial_pedido);

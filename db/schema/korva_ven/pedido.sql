@@ -66,7 +66,9 @@ CREATE TABLE korva_ven.pedido (
     versao_registro               bigint NOT NULL DEFAULT 0,
     sessao_versao                 varchar(40),
     base_versao_sessao            bigint,
-    usuario_versao                varchar(60)
+    usuario_versao                varchar(60),
+    -- id at the layout-"X" monitoring service
+    id_integracao_ravex varchar(60)
 );
 
 CREATE INDEX pedido_romaneio ON korva_ven.pedido (sequencial_romaneio);

@@ -113,4 +113,15 @@ void ItensPedido::PreparaExportacaoManual(platform::db::UpdateSQL& atualizacao)
     TabelaItens().Prepara(atualizacao, perfil);
 }
 
+void ItensPedido::GravaIdIntegracaoRavex(platform::db::Transaction& transacao, qint64 chave, const QString& id)
+{
+    TabelaItens().Esquema().Executa(
+        banco_, transacao, QStringLiteral("UPDATE korva_ven.item_pedido SET id_integracao_ravex = :id WHERE sequencial_item_pedido = :chave"),
+        [&](platform::db::Query& q) {
+            q.ParamByName(QStringLiteral("id"))->SetAsString(id);
+            q.ParamByName(QStringLiteral("chave"))->SetAsInteger(chave);
+        },
+        true);
+}
+
 }  // namespace korva::registros

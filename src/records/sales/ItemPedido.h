@@ -56,6 +56,9 @@ public:
     // delete) and the manual export of shipped quantities (modify).
     static void PreparaItensPedidoDevolucao(platform::db::UpdateSQL& atualizacao);
     static void PreparaExportacaoManual(platform::db::UpdateSQL& atualizacao);
+    // The item's id at the layout-"X" monitoring service.
+    void GravaIdIntegracaoRavex(platform::db::Transaction& transacao, qint64 sequencialItemPedido,
+                                const QString& id);
 
 private:
     platform::db::Database& banco_;

@@ -226,4 +226,26 @@ void Pedidos::PreparaPedidoDevolucao(platform::db::UpdateSQL& atualizacao)
     TabelaPedidos().Prepara(atualizacao, perfil);
 }
 
+void Pedidos::GravaIdIntegracaoRavex(platform::db::Transaction& transacao, qint64 chave, const QString& id)
+{
+    TabelaPedidos().Esquema().Executa(
+        banco_, transacao, QStringLiteral("UPDATE korva_ven.pedido SET id_integracao_ravex = :id WHERE sequencial_pedido = :chave"),
+        [&](platform::db::Query& q) {
+            q.ParamByName(QStringLiteral("id"))->SetAsString(id);
+            q.ParamByName(QStringLiteral("chave"))->SetAsInteger(chave);
+        },
+        true);
+}
+
+void Pedidos::GravaIdEntregaMonitoramento(platform::db::Transaction& transacao, qint64 chave, const QString& id)
+{
+    TabelaPedidos().Esquema().Executa(
+        banco_, transacao, QStringLiteral("UPDATE korva_ven.pedido SET id_entrega_monitoramento = CAST(NULLIF(:id, '') AS numeric) WHERE sequencial_pedido = :chave"),
+        [&](platform::db::Query& q) {
+            q.ParamByName(QStringLiteral("id"))->SetAsString(id);
+            q.ParamByName(QStringLiteral("chave"))->SetAsInteger(chave);
+        },
+        true);
+}
+
 }  // namespace korva::registros

@@ -80,6 +80,11 @@ public:
 
     // Update object of the order typed for a return.
     static void PreparaPedidoDevolucao(platform::db::UpdateSQL& atualizacao);
+    // The order's id at the layout-"X" monitoring service, and its delivery's
+    // id there (empty clears it).
+    void GravaIdIntegracaoRavex(platform::db::Transaction& transacao, qint64 sequencialPedido, const QString& id);
+    void GravaIdEntregaMonitoramento(platform::db::Transaction& transacao, qint64 sequencialPedido,
+                                     const QString& id);
 
 private:
     platform::db::Database& banco_;

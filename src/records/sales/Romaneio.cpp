@@ -146,4 +146,15 @@ void Romaneios::RegistraStatusViagem(platform::db::Transaction& transacao, qint6
         true);
 }
 
+void Romaneios::GravaIdViagemMonitoramento(platform::db::Transaction& transacao, qint64 chave, const QString& id)
+{
+    TabelaRomaneios().Esquema().Executa(
+        banco_, transacao, QStringLiteral("UPDATE korva_ven.romaneio SET id_viagem_monitoramento = CAST(NULLIF(:id, '') AS numeric) WHERE sequencial_romaneio = :chave"),
+        [&](platform::db::Query& q) {
+            q.ParamByName(QStringLiteral("id"))->SetAsString(id);
+            q.ParamByName(QStringLiteral("chave"))->SetAsInteger(chave);
+        },
+        true);
+}
+
 }  // namespace korva::registros

@@ -66,6 +66,9 @@ public:
     // effect, 3 cancelled) and, when given, the service's trip code.
     void RegistraStatusViagem(platform::db::Transaction& transacao, qint64 sequencialRomaneio, int status,
                               const std::optional<QString>& idViagem = std::nullopt);
+    // The trip's id at the layout-"X" monitoring service; empty clears it.
+    void GravaIdViagemMonitoramento(platform::db::Transaction& transacao, qint64 sequencialRomaneio,
+                                    const QString& id);
 
 private:
     platform::db::Database& banco_;
