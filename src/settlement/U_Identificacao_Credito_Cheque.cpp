@@ -18,20 +18,6 @@ namespace {
 const char* const kValores[4] = {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"};
 const char* const kContas[4] = {"CONTA_CA1", "CONTA_CA2", "CONTA_CD1", "CONTA_CD2"};
 
-Decimal ValorDe(const platform::db::Query& q, const char* campo)
-{
-    const auto* f = q.FieldByName(QLatin1String(campo));
-    return f->IsNull() ? Decimal() : f->AsDecimal();
-}
-
-std::optional<qint64> CodigoDe(const platform::db::Query& q, const char* campo)
-{
-    const auto* f = q.FieldByName(QLatin1String(campo));
-    if (f->IsNull() || f->AsString().trimmed().isEmpty())
-        return std::nullopt;
-    return f->AsLargeInt();
-}
-
 }  // namespace
 
 TF_Identificacao_Credito_Cheque::TF_Identificacao_Credito_Cheque(QObject* owner)

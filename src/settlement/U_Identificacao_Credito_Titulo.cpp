@@ -14,24 +14,6 @@ namespace credito = korva::liquidacao::credito;
 
 TF_Identificacao_Credito_Titulo* F_Identificacao_Credito_Titulo = nullptr;
 
-namespace {
-
-Decimal ValorDe(const platform::db::Query& q, const char* campo)
-{
-    const auto* f = q.FieldByName(QLatin1String(campo));
-    return f->IsNull() ? Decimal() : f->AsDecimal();
-}
-
-std::optional<qint64> CodigoDe(const platform::db::Query& q, const char* campo)
-{
-    const auto* f = q.FieldByName(QLatin1String(campo));
-    if (f->IsNull() || f->AsString().trimmed().isEmpty())
-        return std::nullopt;
-    return f->AsLargeInt();
-}
-
-}  // namespace
-
 TF_Identificacao_Credito_Titulo::TF_Identificacao_Credito_Titulo(QObject* owner)
     : TF_Identificacao_Credito_Valores(owner, false)
 {

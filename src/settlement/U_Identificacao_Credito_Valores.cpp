@@ -245,3 +245,17 @@ void TF_Identificacao_Credito_Valores::B_SairClick()
     Atualiza_Valor();
     TF_DetailGrid2::B_SairClick();
 }
+
+Decimal TF_Identificacao_Credito_Valores::ValorDe(const platform::db::Query& q, const char* campo)
+{
+    const auto* f = q.FieldByName(QLatin1String(campo));
+    return f->IsNull() ? Decimal() : f->AsDecimal();
+}
+
+std::optional<qint64> TF_Identificacao_Credito_Valores::CodigoDe(const platform::db::Query& q, const char* campo)
+{
+    const auto* f = q.FieldByName(QLatin1String(campo));
+    if (f->IsNull() || f->AsString().trimmed().isEmpty())
+        return std::nullopt;
+    return f->AsLargeInt();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QRadioButton;
@@ -78,6 +80,9 @@ protected:
     korva::liquidacao::modifica::ModoValor Modo() const;
     platform::db::Query& Linha() const { return *MainTable; }
     bool Editando() const;
+    // A value of the row (0 when null) and an account code (none when empty).
+    static platform::Decimal ValorDe(const platform::db::Query& q, const char* campo);
+    static std::optional<qint64> CodigoDe(const platform::db::Query& q, const char* campo);
 
 private:
     void Habilita(QWidget* controle, bool ligado, bool cor = true);
