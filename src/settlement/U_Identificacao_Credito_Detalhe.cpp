@@ -794,11 +794,13 @@ void TF_Identificacao_Credito_Detalhe::B_ExcluiTituloClick()
         AtualizaClientePrimeiraIdentificacao(0);
 }
 
-void TF_Identificacao_Credito_Detalhe::B_BaixarChequeClick()
+// The cheque the search names, the credit saved first; none when there is
+// nothing to search. A cheque not found clears the search and stops.
+std::optional<qint64> TF_Identificacao_Credito_Detalhe::ChequeDaPesquisa()
 {
     const QString texto = edPesquisaCheque->text().trimmed();
     if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
-        return;
+        return std::nullopt;
     const auto cheque = LocalizaChequeDoCredito(PesquisaDoCheque(), Credito());
     if (!cheque) {
         edPesquisaCheque->clear();
@@ -806,6 +808,14 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarChequeClick()
         platform::Abort();
     }
     GravaCreditoAntesDaLinha();
+    return cheque;
+}
+
+void TF_Identificacao_Credito_Detalhe::B_BaixarChequeClick()
+{
+    const auto cheque = ChequeDaPesquisa();
+    if (!cheque)
+        return;
     CreditoDoCheque c;
     c.credito = Credito();
     c.movimento = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->AsLargeInt();
@@ -1141,16 +1151,9 @@ void TF_Identificacao_Credito_Detalhe::b_PesquisaChequeClick()
 
 void TF_Identificacao_Credito_Detalhe::B_BaixarChequeDetalhesClick()
 {
-    const QString texto = edPesquisaCheque->text().trimmed();
-    if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
+    const auto cheque = ChequeDaPesquisa();
+    if (!cheque)
         return;
-    const auto cheque = LocalizaChequeDoCredito(PesquisaDoCheque(), Credito());
-    if (!cheque) {
-        edPesquisaCheque->clear();
-        edPesquisaCheque->setFocus();
-        platform::Abort();
-    }
-    GravaCreditoAntesDaLinha();
     const auto lido = sql::LeChequeNaDataDoCredito(Credito(), *cheque);
     if (!lido) {
         platform::ui::MessageDlg(sql::kSemParametrosFinanceiros, platform::ui::mtWarning, {platform::ui::mbOK});

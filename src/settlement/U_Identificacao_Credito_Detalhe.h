@@ -8,6 +8,7 @@
 #include "src/settlement/SQLChequeIdentificado.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QComboBox;
@@ -83,6 +84,7 @@ public:
     void b_PesquisaTituloClick();
     // "&Baixar" of the cheques: the cheque the search names, at its value.
     void B_BaixarChequeClick();
+    std::optional<qint64> ChequeDaPesquisa();
     // "Baixar(&Detalhes)" of the cheques: the cheque's movement shown in the
     // cheque dialog, written with its link when saved there.
     void B_BaixarChequeDetalhesClick();
