@@ -1,0 +1,235 @@
+#include "src/integrations/trips/ServicoRavexSoap.h"
+
+#include "platform/net/HttpCliente.h"
+
+#include <QSettings>
+#include <QTimeZone>
+
+#include <pugixml.hpp>
+
+#include <sstream>
+#include <type_traits>
+
+namespace korva::integracoes::viagens::ravexsoap {
+
+namespace {
+
+const char* const kEnvelopeSoap11 = "http://schemas.xmlsoap.org/soap/envelope/";
+
+std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
+
+// Writes a message's fields as elements of the default (service) namespace.
+class EscritorFio {
+public:
+    explicit EscritorFio(pugi::xml_node no) : no_(no) {}
+
+    void Campo(const char* nome, const Texto& t)
+    {
+        if (t.Atribuido())
+            no_.append_child(nome).text().set(Utf8(t.Valor()).c_str());
+    }
+    template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
+    void Campo(const char* nome, I valor, Tipo)
+    {
+        no_.append_child(nome).text().set(std::to_string(static_cast<long long>(valor)).c_str());
+    }
+    void Campo(const char* nome, bool valor, Tipo) { no_.append_child(nome).text().set(valor ? "true" : "false"); }
+    void Campo(const char* nome, const platform::Decimal& valor, Tipo)
+    {
+        no_.append_child(nome).text().set(Utf8(valor.Normalized().ToString()).c_str());
+    }
+    void Campo(const char* nome, const DecimalNil& valor, Tipo tipo)
+    {
+        if (valor)
+            Campo(nome, *valor, tipo);
+        else
+            Nil(nome);
+    }
+    void Campo(const char* nome, const DataHora& valor, Tipo)
+    {
+        if (valor && valor->isValid())
+            no_.append_child(nome).text().set(
+                Utf8(valor->toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + "Z").c_str());
+        else
+            Nil(nome);
+    }
+    template <class T>
+    void Lista(const char* nome, const Opcional<std::vector<T>>& lista)
+    {
+        if (!lista.Atribuido())
+            return;
+        pugi::xml_node elemento = no_.append_child(nome);
+        for (const T& item : lista.Valor()) {
+            EscritorFio filho(elemento.append_child(NomeElemento(item)));
+            Campos(item, filho);
+        }
+    }
+
+private:
+    void Nil(const char* nome) { no_.append_child(nome).append_attribute("xsi:nil") = "true"; }
+    pugi::xml_node no_;
+};
+
+// The envelope with the operation element in the service namespace.
+pugi::xml_node Operacao(pugi::xml_document& doc, const QString& ns, const char* operacao)
+{
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "utf-8";
+    pugi::xml_node env = doc.append_child("soap:Envelope");
+    env.append_attribute("xmlns:soap") = kEnvelopeSoap11;
+    env.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
+    env.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
+    pugi::xml_node op = env.append_child("soap:Body").append_child(operacao);
+    op.append_attribute("xmlns") = Utf8(ns).c_str();
+    return op;
+}
+
+QByteArray TextoXml(const pugi::xml_document& doc)
+{
+    std::ostringstream saida;
+    doc.save(saida, "", pugi::format_raw);
+    return QByteArray::fromStdString(saida.str());
+}
+
+// The local name of an element ("soap:Fault" -> "Fault").
+QString NomeLocal(const pugi::xml_node& no)
+{
+    const QString nome = QString::fromUtf8(no.name());
+    const int doisPontos = nome.indexOf(':');
+    return doisPontos < 0 ? nome : nome.mid(doisPontos + 1);
+}
+
+pugi::xml_node Filho(const pugi::xml_node& pai, const QString& nomeLocal)
+{
+    for (pugi::xml_node filho : pai.children())
+        if (filho.type() == pugi::node_element && NomeLocal(filho) == nomeLocal)
+            return filho;
+    return {};
+}
+
+pugi::xml_node Descendente(const pugi::xml_node& raiz, const QString& nomeLocal)
+{
+    for (pugi::xml_node filho : raiz.children()) {
+        if (filho.type() != pugi::node_element)
+            continue;
+        if (NomeLocal(filho) == nomeLocal)
+            return filho;
+        if (pugi::xml_node achado = Descendente(filho, nomeLocal))
+            return achado;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString NamespaceServico()
+{
+    const QSettings preferencias(QStringLiteral("Marvessa"), QStringLiteral("preferencias"));
+    return preferencias.value(QStringLiteral("MonitoramentoViagemR/Namespace")).toString();
+}
+
+QByteArray EnvelopeImportarViagem(const QString& ns, const QString& login, const QString& senha, const Viagem& viagem)
+{
+    pugi::xml_document doc;
+    pugi::xml_node op = Operacao(doc, ns, "ImportarViagem");
+    op.append_child("Login").text().set(Utf8(login).c_str());
+    op.append_child("Senha").text().set(Utf8(senha).c_str());
+    EscritorFio escritor(op.append_child("Viagem"));
+    Campos(viagem, escritor);
+    return TextoXml(doc);
+}
+
+QByteArray EnvelopeCancelarViagem(const QString& ns, const QString& login, const QString& senha, qint32 idViagem,
+                                  const QString& identificador, const QString& cnpj, const QString& anomalia)
+{
+    pugi::xml_document doc;
+    pugi::xml_node op = Operacao(doc, ns, "CancelarViagem");
+    op.append_child("Login").text().set(Utf8(login).c_str());
+    op.append_child("Senha").text().set(Utf8(senha).c_str());
+    op.append_child("IdViagem").text().set(std::to_string(idViagem).c_str());
+    op.append_child("Identificador").text().set(Utf8(identificador).c_str());
+    op.append_child("Cnpj").text().set(Utf8(cnpj).c_str());
+    op.append_child("Anomalia").text().set(Utf8(anomalia).c_str());
+    return TextoXml(doc);
+}
+
+Retorno2 LeRetorno(const QByteArray& corpo, const QString& operacao)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(corpo.constData(), size_t(corpo.size())))
+        throw FalhaSoap("A resposta do webservice não pôde ser lida.");
+    const pugi::xml_node corpoSoap = Descendente(doc, QStringLiteral("Body"));
+    if (!corpoSoap)
+        throw FalhaSoap("A resposta do webservice não pôde ser lida.");
+    if (const pugi::xml_node falha = Filho(corpoSoap, QStringLiteral("Fault"))) {
+        const pugi::xml_node texto = Filho(falha, QStringLiteral("faultstring"));
+        throw FalhaSoap(texto ? texto.text().get() : "Falha SOAP sem descrição.");
+    }
+    const pugi::xml_node resposta = Filho(corpoSoap, operacao + QStringLiteral("Response"));
+    const pugi::xml_node resultado = resposta ? Filho(resposta, operacao + QStringLiteral("Result")) : pugi::xml_node();
+    if (!resultado)
+        throw FalhaSoap("A resposta do webservice não trouxe o resultado.");
+    Retorno2 r;
+    if (const pugi::xml_node id = Filho(resultado, QStringLiteral("Id"))) {
+        bool ok = false;
+        r.Id = QString::fromUtf8(id.text().get()).trimmed().toInt(&ok);
+        if (!ok)
+            throw FalhaSoap("A resposta do webservice não pôde ser lida.");
+    }
+    if (const pugi::xml_node m = Filho(resultado, QStringLiteral("Mensagem")))
+        r.Mensagem = QString::fromUtf8(m.text().get());
+    if (const pugi::xml_node i = Filho(resultado, QStringLiteral("Identificador")))
+        r.Identificador = QString::fromUtf8(i.text().get());
+    return r;
+}
+
+ClienteRavexSoap::ClienteRavexSoap(QString endereco, QString ns) : endereco_(std::move(endereco)), ns_(std::move(ns))
+{
+    // Unset, the namespace is the endpoint: the service publishes its
+    // address as its target namespace.
+    if (ns_.isEmpty())
+        ns_ = endereco_;
+}
+
+Retorno2 ClienteRavexSoap::ImportarViagem(const QString& login, const QString& senha, const Viagem& viagem) const
+{
+    return Chama(QStringLiteral("ImportarViagem"), EnvelopeImportarViagem(ns_, login, senha, viagem));
+}
+
+Retorno2 ClienteRavexSoap::CancelarViagem(const QString& login, const QString& senha, qint32 idViagem,
+                                          const QString& identificador, const QString& cnpj,
+                                          const QString& anomalia) const
+{
+    return Chama(QStringLiteral("CancelarViagem"),
+                 EnvelopeCancelarViagem(ns_, login, senha, idViagem, identificador, cnpj, anomalia));
+}
+
+Retorno2 ClienteRavexSoap::Chama(const QString& operacao, const QByteArray& envelope) const
+{
+    platform::net::PedidoHttp pedido;
+    pedido.url = endereco_;
+    pedido.corpo = envelope;
+    pedido.cabecalhos.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/xml; charset=utf-8")));
+    pedido.cabecalhos.append(qMakePair(QByteArray("SOAPAction"), '"' + (ns_ + "/" + operacao).toUtf8() + '"'));
+    pedido.tamanhoMaximoResposta = 16 * 1024 * 1024;
+    platform::net::RespostaHttp resposta;
+    try {
+        resposta = platform::net::Post(pedido);
+    } catch (const platform::net::ErroHttp& e) {
+        throw FalhaSoap(e.what());
+    }
+    // A fault comes with status 500: its text is the error.
+    if (resposta.status != 200) {
+        try {
+            LeRetorno(resposta.corpo, operacao);
+        } catch (const FalhaSoap& falha) {
+            if (resposta.corpo.contains("Fault"))
+                throw;
+        }
+        throw FalhaSoap("HTTP " + std::to_string(resposta.status));
+    }
+    return LeRetorno(resposta.corpo, operacao);
+}
+
+}  // namespace korva::integracoes::viagens::ravexsoap
