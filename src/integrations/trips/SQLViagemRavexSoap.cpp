@@ -4,6 +4,8 @@
 #include "platform/db/Query.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 
+#include <QHash>
+
 namespace korva::integracoes::viagens {
 
 using platform::Decimal;
@@ -44,22 +46,37 @@ QDateTime LeData(Query& q, const char* campo)
 
 const QString kBranco = QStringLiteral(" ");
 
-void PreencheItens(NotaFiscal& nota, Query& q)
+// The items of every invoice, numbered per invoice in the order read. The
+// fields are looked up once: a large trip has tens of thousands of items.
+void PreencheItens(QHash<qint64, std::vector<Item>>& itensDaNota, Query& q)
 {
-    std::vector<Item>& itens = nota.Itens.Altera();
-    quint8 sequencia = 0;
+    auto* nota = q.FieldByName("SEQUENCIAL_NOTA_SAIDA");
+    auto* codigo = q.FieldByName("CODIGO_PRODUTO");
+    auto* descricao = q.FieldByName("DESCRICAO");
+    auto* unidade = q.FieldByName("UNIDADE");
+    auto* quantidade = q.FieldByName("QUANTIDADE");
+    auto* valorUnitario = q.FieldByName("VALOR_UNITARIO");
+    auto* peso = q.FieldByName("PESO");
+    auto numero = [](auto* campo) { return campo->IsNull() ? Decimal() : campo->AsDecimal(); };
+    std::vector<Item>* itens = nullptr;
+    qint64 notaAtual = -1;
     for (q.First(); !q.Eof(); q.Next()) {
+        const qint64 n = nota->AsLargeInt();
+        if (!itens || n != notaAtual) {
+            itens = &itensDaNota[n];
+            notaAtual = n;
+        }
         Item i;
-        i.Sequencia = ++sequencia;  // one byte on the service: 255 is followed by 0
-        i.Codigo = LeTexto(q, "CODIGO_PRODUTO");
-        i.Descricao = LeTexto(q, "DESCRICAO");
-        i.Unidade = LeTexto(q, "UNIDADE");
-        i.Quantidade = LeNumero(q, "QUANTIDADE");
-        i.ValorUnitario = LeNumero(q, "VALOR_UNITARIO");
-        i.PesoUnitario = LeNumero(q, "PESO");
-        i.PesoTotalLiquido = LeNumero(q, "PESO");
+        i.Sequencia = quint8(itens->size() + 1);  // one byte on the service: 255 is followed by 0
+        i.Codigo = codigo->AsString();
+        i.Descricao = descricao->AsString();
+        i.Unidade = unidade->AsString();
+        i.Quantidade = numero(quantidade);
+        i.ValorUnitario = numero(valorUnitario);
+        i.PesoUnitario = numero(peso);
+        i.PesoTotalLiquido = i.PesoUnitario;
         i.Lote = kBranco;
-        itens.push_back(std::move(i));
+        itens->push_back(std::move(i));
     }
 }
 
@@ -135,7 +152,8 @@ void GerarXMLViagem(Viagem& viagem, double sequencialRomaneio)
     // address ("C" + client).
     Query entregas(&BancoCompartilhado());
     entregas.SQL().SetText(QString::fromLatin1(kConjunto) + QStringLiteral(R"SQL(
-SELECT MAX(P.ORDEM_CARREGAMENTO) AS SEQUENCIA, MAX(P.CODIGO_CLIENTE) AS CODIGO_CLIENTE,
+SELECT CASE WHEN P.ID_LOCAL_ENTREGA IS NULL THEN 'C' || CAST(P.CODIGO_CLIENTE AS varchar)
+            ELSE CAST(P.ID_LOCAL_ENTREGA AS varchar) END AS ENTREGA, MAX(P.ORDEM_CARREGAMENTO) AS SEQUENCIA, MAX(P.CODIGO_CLIENTE) AS CODIGO_CLIENTE,
        MAX(P.ID_LOCAL_ENTREGA) AS ID_LOCAL_ENTREGA,
        MAX(CASE WHEN P.ID_LOCAL_ENTREGA IS NULL THEN C.CGC ELSE CAST(P.ID_LOCAL_ENTREGA AS varchar) END) AS CODIGO,
        MAX(C.RAZAO_SOCIAL) AS REFERENCIA,
@@ -152,17 +170,23 @@ SELECT MAX(P.ORDEM_CARREGAMENTO) AS SEQUENCIA, MAX(P.CODIGO_CLIENTE) AS CODIGO_C
   JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
   LEFT JOIN KORVA_FIN.LOCAL_ENTREGA L ON L.ID_LOCAL_ENTREGA = P.ID_LOCAL_ENTREGA
   LEFT JOIN KORVA_FIN.CIDADE CI ON CI.ID_CIDADE = CASE WHEN P.ID_LOCAL_ENTREGA IS NULL THEN C.ID_CIDADE ELSE L.ID_CIDADE END
- GROUP BY CASE WHEN P.ID_LOCAL_ENTREGA IS NULL THEN 'C' || CAST(P.CODIGO_CLIENTE AS varchar)
-               ELSE CAST(P.ID_LOCAL_ENTREGA AS varchar) END
- ORDER BY 1)SQL"));
+ GROUP BY 1
+ ORDER BY 2)SQL"));
     entregas.ParamByName("ROMANEIO")->SetAsFloat(sequencialRomaneio);
     entregas.Open();
 
+    // The invoices and items of the whole trip in two reads (a read per
+    // delivery and per invoice made a large trip slow), handed out below.
     Query notas(&BancoCompartilhado());
     notas.SQL().SetText(QString::fromLatin1(kConjunto) + QStringLiteral(R"SQL(
 SELECT N.SEQUENCIAL_NOTA_SAIDA, P.ORDEM_CARREGAMENTO, N.NOTA_SAIDA, N.SERIE, C.RAZAO_SOCIAL,
-       MAX(COALESCE(P.DATA_ENTREGA, N.DATA_SAIDA)) OVER () AS ESTIMATIVA, N.PESO_BRUTO, N.PESO_LIQUIDO,
-       N.VALOR_TOTAL, COALESCE(N.OBSERVACOES_CORPO, '') || ' ' || COALESCE(N.OBSERVACOES_ADICIONAIS, '') AS OBSERVACOES,
+       CASE WHEN P.ID_LOCAL_ENTREGA IS NULL THEN 'C' || CAST(P.CODIGO_CLIENTE AS varchar)
+            ELSE CAST(P.ID_LOCAL_ENTREGA AS varchar) END AS ENTREGA,
+       MAX(COALESCE(P.DATA_ENTREGA, N.DATA_SAIDA)) OVER (PARTITION BY
+           CASE WHEN P.ID_LOCAL_ENTREGA IS NULL THEN 'C' || CAST(P.CODIGO_CLIENTE AS varchar)
+                ELSE CAST(P.ID_LOCAL_ENTREGA AS varchar) END) AS ESTIMATIVA,
+       N.PESO_BRUTO, N.PESO_LIQUIDO, N.VALOR_TOTAL,
+       COALESCE(N.OBSERVACOES_CORPO, '') || ' ' || COALESCE(N.OBSERVACOES_ADICIONAIS, '') AS OBSERVACOES,
        P.CODIGO_REPRESENTANTE, RE.RAZAO_SOCIAL AS NOME_VENDEDOR, RE.FONE, RE.E_MAIL
   FROM KORVA_MAT.NOTA_SAIDA N
   JOIN CONJUNTO CJ ON CJ.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
@@ -170,17 +194,55 @@ SELECT N.SEQUENCIAL_NOTA_SAIDA, P.ORDEM_CARREGAMENTO, N.NOTA_SAIDA, N.SERIE, C.R
   JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
   JOIN KORVA_FIN.REPRESENTANTE RE ON RE.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
  WHERE N.SITUACAO = 'I'
-   AND ((:LOCAL <> 0 AND P.ID_LOCAL_ENTREGA = :LOCAL)
-        OR (:LOCAL = 0 AND P.ID_LOCAL_ENTREGA IS NULL AND P.CODIGO_CLIENTE = :CLIENTE)))SQL"));
+ ORDER BY N.SEQUENCIAL_NOTA_SAIDA)SQL"));
+    notas.ParamByName("ROMANEIO")->SetAsFloat(sequencialRomaneio);
+    notas.Open();
 
     Query itens(&BancoCompartilhado());
-    itens.SQL().SetText(QStringLiteral(R"SQL(SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO, U.DESCRICAO AS UNIDADE, I.QUANTIDADE,
+    itens.SQL().SetText(QString::fromLatin1(kConjunto) + QStringLiteral(R"SQL(
+SELECT I.SEQUENCIAL_NOTA_SAIDA, PR.CODIGO_PRODUTO, PR.DESCRICAO, U.DESCRICAO AS UNIDADE, I.QUANTIDADE,
        I.VALOR_UNITARIO, I.PESO
   FROM KORVA_VEN.ITEM_SAIDA_PRODUTO I
+  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND N.SITUACAO = 'I'
+  JOIN CONJUNTO CJ ON CJ.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
   JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
   LEFT JOIN KORVA_MAT.UNIDADE_MEDIDA U
     ON U.CODIGO_UNIDADE_MEDIDA = COALESCE(I.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA)
- WHERE I.SEQUENCIAL_NOTA_SAIDA = :NOTA)SQL"));
+ ORDER BY I.SEQUENCIAL_NOTA_SAIDA, I.SEQUENCIAL_PRODUTO)SQL"));
+    itens.ParamByName("ROMANEIO")->SetAsFloat(sequencialRomaneio);
+    itens.Open();
+    QHash<qint64, std::vector<Item>> itensDaNota;
+    PreencheItens(itensDaNota, itens);
+
+    QHash<QString, std::vector<NotaFiscal>> notasDaEntrega;
+    for (notas.First(); !notas.Eof(); notas.Next()) {
+        NotaFiscal n;
+        n.DivisaoEmpresarial = 1;
+        n.CodigoPromotor = kBranco;
+        n.CodigoSupervisor = kBranco;
+        n.CodigoVendedor = QString::number(notas.FieldByName("CODIGO_REPRESENTANTE")->AsLargeInt());
+        n.Cubagem = Decimal();
+        n.EstimativaInicio = LeData(notas, "ESTIMATIVA");
+        n.EstimativaFim = n.EstimativaInicio;
+        n.Itens = itensDaNota.take(notas.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsLargeInt());
+        n.Sequencia = qint16(LeInteiro(notas, "ORDEM_CARREGAMENTO"));
+        n.Numero = QString::number(notas.FieldByName("NOTA_SAIDA")->AsLargeInt());
+        n.Serie = Serie(LeTexto(notas, "SERIE"));
+        n.TipoOperacao = QStringLiteral("E");
+        n.Referencia = LeTexto(notas, "RAZAO_SOCIAL");
+        n.Peso = LeNumero(notas, "PESO_BRUTO");
+        n.PesoLiquido = LeNumero(notas, "PESO_LIQUIDO");
+        n.Valor = LeNumero(notas, "VALOR_TOTAL");
+        n.Observacoes = LeTexto(notas, "OBSERVACOES");
+        n.NomeVendedor = LeTexto(notas, "NOME_VENDEDOR");
+        n.FoneVendedor = LeTexto(notas, "FONE");
+        n.EmailVendedor = LeTexto(notas, "E_MAIL");
+        for (Texto* branco : {&n.NomeSupervisor, &n.FoneSupervisor, &n.EmailSupervisor, &n.NomePromotor,
+                              &n.FonePromotor, &n.EmailPromotor, &n.CodigoGerente, &n.NomeGerente, &n.FoneGerente,
+                              &n.EmailGerente})
+            *branco = kBranco;
+        notasDaEntrega[LeTexto(notas, "ENTREGA")].push_back(std::move(n));
+    }
 
     Decimal valorViagem;
     std::optional<QDateTime> inicio, fim;
@@ -200,47 +262,12 @@ SELECT N.SEQUENCIAL_NOTA_SAIDA, P.ORDEM_CARREGAMENTO, N.NOTA_SAIDA, N.SERIE, C.R
         e.Bairro = LeTexto(entregas, "BAIRRO");
         e.Cidade = LeTexto(entregas, "CIDADE");
 
-        notas.Close();
-        notas.ParamByName("ROMANEIO")->SetAsFloat(sequencialRomaneio);
-        notas.ParamByName("LOCAL")->SetAsFloat(entregas.FieldByName("ID_LOCAL_ENTREGA")->IsNull()
-                                                   ? 0
-                                                   : entregas.FieldByName("ID_LOCAL_ENTREGA")->AsFloat());
-        notas.ParamByName("CLIENTE")->SetAsFloat(entregas.FieldByName("CODIGO_CLIENTE")->AsFloat());
-        notas.Open();
-        std::vector<NotaFiscal>& notasEntrega = e.NotasFiscais.Altera();  // a new list for every delivery
-        for (notas.First(); !notas.Eof(); notas.Next()) {
-            NotaFiscal n;
-            n.DivisaoEmpresarial = 1;
-            n.CodigoPromotor = kBranco;
-            n.CodigoSupervisor = kBranco;
-            n.CodigoVendedor = QString::number(notas.FieldByName("CODIGO_REPRESENTANTE")->AsLargeInt());
-            n.Cubagem = Decimal();
-            n.EstimativaInicio = LeData(notas, "ESTIMATIVA");
-            n.EstimativaFim = n.EstimativaInicio;
-            itens.Close();
-            itens.ParamByName("NOTA")->SetAsFloat(notas.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
-            itens.Open();
-            PreencheItens(n, itens);
-            n.Sequencia = qint16(LeInteiro(notas, "ORDEM_CARREGAMENTO"));
-            n.Numero = QString::number(notas.FieldByName("NOTA_SAIDA")->AsLargeInt());
-            n.Serie = Serie(LeTexto(notas, "SERIE"));
-            n.TipoOperacao = QStringLiteral("E");
-            n.Referencia = LeTexto(notas, "RAZAO_SOCIAL");
-            n.Peso = LeNumero(notas, "PESO_BRUTO");
-            n.PesoLiquido = LeNumero(notas, "PESO_LIQUIDO");
-            n.Valor = LeNumero(notas, "VALOR_TOTAL");
-            n.Observacoes = LeTexto(notas, "OBSERVACOES");
-            n.NomeVendedor = LeTexto(notas, "NOME_VENDEDOR");
-            n.FoneVendedor = LeTexto(notas, "FONE");
-            n.EmailVendedor = LeTexto(notas, "E_MAIL");
-            for (Texto* branco : {&n.NomeSupervisor, &n.FoneSupervisor, &n.EmailSupervisor, &n.NomePromotor,
-                                  &n.FonePromotor, &n.EmailPromotor, &n.CodigoGerente, &n.NomeGerente,
-                                  &n.FoneGerente, &n.EmailGerente})
-                *branco = kBranco;
+        // A new list for every delivery: exactly its own invoices.
+        e.NotasFiscais = notasDaEntrega.take(LeTexto(entregas, "ENTREGA"));
+        for (const NotaFiscal& n : e.NotasFiscais.Valor()) {
             pesoEntrega = pesoEntrega + *n.Peso;
             valorEntrega = valorEntrega + *n.Valor;
             valorViagem = valorViagem + *n.Valor;
-            notasEntrega.push_back(std::move(n));
         }
         if (!inicio || *e.EstimativaInicio < *inicio)
             inicio = e.EstimativaInicio;
