@@ -254,3 +254,19 @@ TEST_F(ViagemRavexSoap, CancelamentoAceitoGravaCRecusadoDeixaA)
     EXPECT_EQ(Status(), "C");
     EXPECT_NE(Valor("SELECT data_cancelamento_moni FROM korva_ven.romaneio"), "");
 }
+
+TEST_F(ViagemRavexSoap, SequenciaDoItemTemUmByteEVoltaAZeroDepoisDe255)
+{
+    Executa("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) "
+            "SELECT 1000 + g, 'P' || g, 'PRODUTO' FROM generate_series(1, 300) g");
+    Executa("INSERT INTO korva_ven.item_saida_produto (sequencial_nota_saida, sequencial_produto, quantidade) "
+            "SELECT 102, 1000 + g, 1 FROM generate_series(1, 300) g");
+    ravexsoap::Viagem v;
+    GerarXMLViagem(v, 501);
+    const auto& itens = v.Entregas.Valor()[0].NotasFiscais.Valor()[0].Itens.Valor();
+    ASSERT_EQ(itens.size(), 300u);
+    EXPECT_EQ(itens[0].Sequencia, 1);
+    EXPECT_EQ(itens[254].Sequencia, 255);
+    EXPECT_EQ(itens[255].Sequencia, 0);
+    EXPECT_EQ(itens[299].Sequencia, 44);
+}
