@@ -26,3 +26,9 @@ CREATE TABLE IF NOT EXISTS korva_pec.pesagem (
     id_pesagem  numeric PRIMARY KEY,
     peso_bruto  numeric(15,4)
 );
+-- The batch summary of a trip item: gross weights and tares of orders and batches.
+ALTER TABLE korva_ven.item_pedido ADD COLUMN IF NOT EXISTS quantidade_peso_bruto numeric(15,4);
+ALTER TABLE korva_ven.item_pedido_lote ADD COLUMN IF NOT EXISTS tara_total numeric(15,4);
+ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS tipo_classificacao varchar(5);
+ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS tara_producao numeric(15,4);
+ALTER TABLE korva_pcp.lote_entrada ADD COLUMN IF NOT EXISTS data_validade date;

@@ -38,7 +38,8 @@ CREATE TABLE korva_ven.item_pedido (
     versao_registro               bigint NOT NULL DEFAULT 0,
     sessao_versao                 varchar(40),
     base_versao_sessao            bigint,
-    usuario_versao                varchar(60)
+    usuario_versao                varchar(60),
+    quantidade_peso_bruto  numeric(15,4)
 );
 
 CREATE INDEX item_pedido_pedido ON korva_ven.item_pedido (sequencial_pedido);

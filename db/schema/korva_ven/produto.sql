@@ -24,7 +24,9 @@ CREATE TABLE korva_ven.produto (
     descricao_exportacao           varchar(200),
     -- The average weight of a unit in stock; the net weight stands in when empty.
     peso_medio_estoque             numeric(15,4),
-    codigo_barra                   varchar(20)
+    codigo_barra                   varchar(20),
+    tipo_classificacao             varchar(5),
+    tara_producao                  numeric(15,4)
 );
 
 CREATE INDEX produto_material ON korva_ven.produto (codigo_material);

@@ -12,6 +12,19 @@ namespace {
 
 std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
+// A date in local time. Most dates of a trip repeat and the zone lookup is
+// slow, so the last one is kept.
+const QString& EmHoraLocal(const QDateTime& valor)
+{
+    thread_local QDateTime ultimo;
+    thread_local QString texto;
+    if (ultimo != valor || ultimo.timeSpec() != valor.timeSpec() || !ultimo.isValid()) {
+        texto = valor.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        ultimo = valor;
+    }
+    return texto;
+}
+
 class EscritorCopia {
 public:
     explicit EscritorCopia(pugi::xml_node no) : no_(no) {}
@@ -30,8 +43,7 @@ public:
     }
     void Campo(const char* nome, const DataHora& valor, Tipo)
     {
-        Poe(nome, valor && valor->isValid() ? valor->toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                            : QString());
+        Poe(nome, valor && valor->isValid() ? EmHoraLocal(*valor) : QString());
     }
     template <class T>
     void Lista(const char* nome, const Opcional<std::vector<T>>& lista)

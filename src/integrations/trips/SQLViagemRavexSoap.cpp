@@ -57,6 +57,15 @@ void PreencheItens(QHash<qint64, std::vector<Item>>& itensDaNota, Query& q)
     auto* quantidade = q.FieldByName("QUANTIDADE");
     auto* valorUnitario = q.FieldByName("VALOR_UNITARIO");
     auto* peso = q.FieldByName("PESO");
+    auto* pesoTotalBruto = q.FieldByName("PESO_TOTAL_BRUTO");
+    auto* fabricado = q.FieldByName("FABRICADO");
+    auto* validade = q.FieldByName("VALIDADE");
+    auto* diasValidade = q.FieldByName("DIAS_VALIDADE");
+    // Null dates are the zero date, as every other date of the trip.
+    auto data = [](auto* campo) {
+        static const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0));
+        return DataHora(campo->IsNull() ? zero : campo->AsDateTime());
+    };
     auto numero = [](auto* campo) { return campo->IsNull() ? Decimal() : campo->AsDecimal(); };
     std::vector<Item>* itens = nullptr;
     qint64 notaAtual = -1;
@@ -75,6 +84,10 @@ void PreencheItens(QHash<qint64, std::vector<Item>>& itensDaNota, Query& q)
         i.ValorUnitario = numero(valorUnitario);
         i.PesoUnitario = numero(peso);
         i.PesoTotalLiquido = i.PesoUnitario;
+        i.PesoTotalBruto = numero(pesoTotalBruto);
+        i.FabricadoEm = data(fabricado);
+        i.ValidoAte = data(validade);
+        i.DiasValidade = diasValidade->IsNull() ? 0 : qint32(diasValidade->AsLargeInt());
         i.Lote = kBranco;
         itens->push_back(std::move(i));
     }
@@ -199,15 +212,41 @@ SELECT N.SEQUENCIAL_NOTA_SAIDA, P.ORDEM_CARREGAMENTO, N.NOTA_SAIDA, N.SERIE, C.R
     notas.Open();
 
     Query itens(&BancoCompartilhado());
-    itens.SQL().SetText(QString::fromLatin1(kConjunto) + QStringLiteral(R"SQL(
+    // LOTES: the batches of each order of the trip, per product, summed once.
+    itens.SQL().SetText(QString::fromLatin1(kConjunto) + QStringLiteral(R"SQL(, LOTES AS (
+  SELECT IP.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO,
+         SUM(IPL.PESO) AS PESO_LOTE, SUM(IPL.TARA_TOTAL) AS TARA_TOTAL,
+         SUM(COALESCE(IPL.QUANTIDADE, 0) * COALESCE(PR.EMBALAGEM_INDIVIDUAL, 0) + COALESCE(EM.PESO, 0)
+             + COALESCE(PR.EMBALAGEM_COLETIVA, 0)) AS TARA_CALCULADA,
+         SUM(CASE WHEN IP.MODO_EMBARQUE = 'B' THEN COALESCE(IP.QUANTIDADE_PESO_BRUTO, 0)
+                  ELSE COALESCE(IP.QUANTIDADE_PESO, 0)
+                       + CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0
+                              ELSE (COALESCE(PR.EMBALAGEM_INDIVIDUAL, 0) * COALESCE(PR.QUANTIDADE_EMBALAGEM, 0)
+                                    + COALESCE(EM.PESO, 0) + COALESCE(PR.TARA_PRODUCAO, 0))
+                                   * COALESCE(IP.QUANTIDADE_FATURAR, 0) END END) AS PESO_EXPEDICAO,
+         MIN(LE.DATA_PRODUCAO) AS FABRICADO, MIN(LE.DATA_VALIDADE) AS VALIDADE
+    FROM KORVA_VEN.ITEM_PEDIDO IP
+    JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+    LEFT JOIN KORVA_VEN.EMBALAGEM EM ON EM.ID_EMBALAGEM = PR.ID_EMBALAGEM
+    LEFT JOIN KORVA_VEN.ITEM_PEDIDO_LOTE IPL ON IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO
+    LEFT JOIN KORVA_PCP.LOTE_ENTRADA LE ON LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE
+   WHERE IP.SEQUENCIAL_PEDIDO IN (SELECT N.SEQUENCIAL_PEDIDO FROM KORVA_MAT.NOTA_SAIDA N
+                                    JOIN CONJUNTO CJ ON CJ.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
+                                   WHERE N.SITUACAO = 'I')
+   GROUP BY IP.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO)
 SELECT I.SEQUENCIAL_NOTA_SAIDA, PR.CODIGO_PRODUTO, PR.DESCRICAO, U.DESCRICAO AS UNIDADE, I.QUANTIDADE,
-       I.VALOR_UNITARIO, I.PESO
+       I.VALOR_UNITARIO, I.PESO,
+       CASE WHEN COALESCE(B.PESO_LOTE, 0) = 0 THEN COALESCE(B.PESO_EXPEDICAO, 0)
+            ELSE COALESCE(B.TARA_TOTAL, B.TARA_CALCULADA, 0) + B.PESO_LOTE END AS PESO_TOTAL_BRUTO,
+       B.FABRICADO, B.VALIDADE,
+       TRUNC(EXTRACT(EPOCH FROM (CAST(B.VALIDADE AS timestamp) - korva.agora())) / 86400) AS DIAS_VALIDADE
   FROM KORVA_VEN.ITEM_SAIDA_PRODUTO I
   JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND N.SITUACAO = 'I'
   JOIN CONJUNTO CJ ON CJ.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
   JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
   LEFT JOIN KORVA_MAT.UNIDADE_MEDIDA U
     ON U.CODIGO_UNIDADE_MEDIDA = COALESCE(I.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA)
+  LEFT JOIN LOTES B ON B.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND B.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
  ORDER BY I.SEQUENCIAL_NOTA_SAIDA, I.SEQUENCIAL_PRODUTO)SQL"));
     itens.ParamByName("ROMANEIO")->SetAsFloat(sequencialRomaneio);
     itens.Open();

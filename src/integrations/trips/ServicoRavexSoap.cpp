@@ -18,6 +18,19 @@ const char* const kEnvelopeSoap11 = "http://schemas.xmlsoap.org/soap/envelope/";
 
 std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
+// A date as UTC text. Most dates of a trip repeat (the zero date, the
+// estimates) and the zone lookup is slow, so the last one is kept.
+const std::string& EmUtc(const QDateTime& valor)
+{
+    thread_local QDateTime ultimo;
+    thread_local std::string texto;
+    if (ultimo != valor || ultimo.timeSpec() != valor.timeSpec() || !ultimo.isValid()) {
+        texto = Utf8(valor.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + "Z");
+        ultimo = valor;
+    }
+    return texto;
+}
+
 // Writes a message's fields as elements of the default (service) namespace.
 class EscritorFio {
 public:
@@ -48,8 +61,7 @@ public:
     void Campo(const char* nome, const DataHora& valor, Tipo)
     {
         if (valor && valor->isValid())
-            no_.append_child(nome).text().set(
-                Utf8(valor->toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + "Z").c_str());
+            no_.append_child(nome).text().set(EmUtc(*valor).c_str());
         else
             Nil(nome);
     }

@@ -29,7 +29,7 @@ protected:
         IntegracoesFixture::SetUp();
         Executa("TRUNCATE korva_ven.romaneio, korva_mat.nota_saida, korva_ven.item_saida_produto, korva_fin.local_entrega, "
                 "korva_fin.representante, korva_fin.regiao_venda, korva_pec.pesagem, korva_fin.cep, korva_fin.cidade, "
-                "korva_fis.empresa CASCADE");
+                "korva_fis.empresa, korva_ven.embalagem CASCADE");
         Executa(QString("INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_monitoramento_viagem, layout_integracao, "
                         "web_service_url, web_service_usuario, web_service_senha, codigo_cancelamento, "
                         "temperatura_minima, temperatura_maxima, tipo_monitoramento) "
@@ -269,4 +269,33 @@ TEST_F(ViagemRavexSoap, SequenciaDoItemTemUmByteEVoltaAZeroDepoisDe255)
     EXPECT_EQ(itens[254].Sequencia, 255);
     EXPECT_EQ(itens[255].Sequencia, 0);
     EXPECT_EQ(itens[299].Sequencia, 44);
+}
+
+TEST_F(ViagemRavexSoap, PesoBrutoDoItemPelosLotesDoPedidoOuPelaExpedicao)
+{
+    Executa("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, embalagem_individual, "
+            "quantidade_embalagem, tara_producao, id_embalagem) VALUES (901, 'P901', 'PICANHA', 0.1, 2, 0.3, 5)");
+    Executa("INSERT INTO korva_ven.embalagem (id_embalagem, peso) VALUES (5, 0.5)");
+    Executa("INSERT INTO korva_ven.item_saida_produto (sequencial_nota_saida, sequencial_produto, quantidade) "
+            "VALUES (100, 901, 1), (102, 900, 1), (103, 900, 1)");
+    Executa("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+            "modo_embarque, quantidade_peso, quantidade_peso_bruto, quantidade_faturar) VALUES "
+            "(1, 1, 900, 'P', 20, 0, 4), "    // batches weigh 10, tare 1.5
+            "(2, 1, 901, 'P', 20, 0, 4), "    // no batch: 20 + (0.1 x 2 + 0.5 + 0.3) x 4 = 24
+            "(3, 2, 900, 'B', 20, 7, 4)");    // shipped by gross weight: 7
+    Executa("INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso, tara_total) "
+            "VALUES (1, 1, 6, 1), (2, 1, 4, 0.5)");
+    Executa("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, id_item_tabela_pcp, id_item_pedido_lote, data_producao, data_validade) "
+            "VALUES (1, 1, 1, '2024-02-01 00:00', '2024-06-01'), (2, 1, 2, '2024-01-15 00:00', '2024-07-01')");
+    ravexsoap::Viagem v;
+    GerarXMLViagem(v, 501);
+    const auto& e = v.Entregas.Valor();
+    const auto& itensNota100 = e[1].NotasFiscais.Valor()[0].Itens.Valor();
+    ASSERT_EQ(itensNota100.size(), 2u);
+    EXPECT_EQ(itensNota100[0].PesoTotalBruto.Normalized().ToString(), "11.5");
+    EXPECT_EQ(*itensNota100[0].FabricadoEm, QDateTime(QDate(2024, 1, 15), QTime(0, 0)));
+    EXPECT_EQ(*itensNota100[0].ValidoAte, QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
+    EXPECT_EQ(itensNota100[1].PesoTotalBruto.Normalized().ToString(), "24");
+    EXPECT_EQ(itensNota100[1].ValidoAte->date(), QDate(1899, 12, 30));  // no batch
+    EXPECT_EQ(e[0].NotasFiscais.Valor()[0].Itens.Valor()[0].PesoTotalBruto.Normalized().ToString(), "7");
 }
