@@ -92,14 +92,21 @@ ResultadoViagemRavex CancelaViagemRavex(int ProtocoloEnvio, const QString& Seque
         r.XmlRetorno = CopiaResposta(retorno, Servico::CancelarViagem, p.url);
         r.IdRetorno = retorno.Id;
         r.Mensagem = TextoRetorno(retorno);
-        if (Grava && r.IdRetorno > 0) {
-            platform::db::Transaction transacao(BancoCompartilhado());
-            registros::Romaneios(BancoCompartilhado())
-                .RegistraCancelamentoMonitoramento(transacao, SequencialRomaneio.toLongLong());
-            transacao.Commit();
-        }
     } catch (const std::exception& e) {
         r.Mensagem = kFalha + QString::fromUtf8(e.what());
+        return r;
+    }
+    if (!Grava || r.IdRetorno <= 0)
+        return r;
+    try {
+        platform::db::Transaction transacao(BancoCompartilhado());
+        registros::Romaneios(BancoCompartilhado())
+            .RegistraCancelamentoMonitoramento(transacao, SequencialRomaneio.toLongLong());
+        transacao.Commit();
+    } catch (const std::exception& e) {
+        // Cancelled at the service but not on the load list: not a success.
+        r.Mensagem = kFalha + QString::fromUtf8(e.what());
+        r.IdRetorno = -1;
     }
     return r;
 }

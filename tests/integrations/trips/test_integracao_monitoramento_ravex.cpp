@@ -299,3 +299,18 @@ TEST_F(ViagemRavexSoap, PesoBrutoDoItemPelosLotesDoPedidoOuPelaExpedicao)
     EXPECT_EQ(itensNota100[1].ValidoAte->date(), QDate(1899, 12, 30));  // no batch
     EXPECT_EQ(e[0].NotasFiscais.Valor()[0].Itens.Valor()[0].PesoTotalBruto.Normalized().ToString(), "7");
 }
+
+TEST_F(ViagemRavexSoap, FalhaAoGravarCancelamentoAceitoNaoEDadaComoSucesso)
+{
+    Executa("UPDATE korva_ven.romaneio SET status_monitoramento = 'A', protocolo_envio_moni = 77");
+    Executa("CREATE OR REPLACE FUNCTION pg_temp_falha() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$BEGIN RAISE EXCEPTION 'gravacao recusada'; END$$");
+    Executa("CREATE TRIGGER falha_romaneio BEFORE UPDATE ON korva_ven.romaneio FOR EACH ROW EXECUTE FUNCTION pg_temp_falha()");
+    Responde("CancelarViagem", 9, "Cancelada");
+    const ResultadoViagemRavex r = CancelaViagemRavex(77, "501", "", true, 1);
+    Executa("DROP TRIGGER falha_romaneio ON korva_ven.romaneio");
+    Executa("DROP FUNCTION pg_temp_falha()");
+    EXPECT_EQ(r.IdRetorno, -1);
+    EXPECT_TRUE(r.Mensagem.startsWith("Falha no envio do XML. Erro: ")) << r.Mensagem.toStdString();
+    EXPECT_EQ(Status(), "A");
+}
