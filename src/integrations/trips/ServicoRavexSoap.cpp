@@ -31,25 +31,26 @@ const std::string& EmUtc(const QDateTime& valor)
     return texto;
 }
 
-// Writes a message's fields as elements of the default (service) namespace.
-class EscritorFio {
+// The same fields written straight into the request text: a large trip has
+// hundreds of thousands of elements, and a document tree of them was slow.
+class EscritorFioTexto {
 public:
-    explicit EscritorFio(pugi::xml_node no) : no_(no) {}
+    explicit EscritorFioTexto(std::string& saida) : s_(saida) {}
 
     void Campo(const char* nome, const Texto& t)
     {
         if (t.Atribuido())
-            no_.append_child(nome).text().set(Utf8(t.Valor()).c_str());
+            Elemento(nome, Utf8(t.Valor()), true);
     }
     template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
     void Campo(const char* nome, I valor, Tipo)
     {
-        no_.append_child(nome).text().set(std::to_string(static_cast<long long>(valor)).c_str());
+        Elemento(nome, std::to_string(static_cast<long long>(valor)), false);
     }
-    void Campo(const char* nome, bool valor, Tipo) { no_.append_child(nome).text().set(valor ? "true" : "false"); }
+    void Campo(const char* nome, bool valor, Tipo) { Elemento(nome, valor ? "true" : "false", false); }
     void Campo(const char* nome, const platform::Decimal& valor, Tipo)
     {
-        no_.append_child(nome).text().set(Utf8(valor.Normalized().ToString()).c_str());
+        Elemento(nome, Utf8(valor.Normalized().ToString()), false);
     }
     void Campo(const char* nome, const DecimalNil& valor, Tipo tipo)
     {
@@ -61,7 +62,7 @@ public:
     void Campo(const char* nome, const DataHora& valor, Tipo)
     {
         if (valor && valor->isValid())
-            no_.append_child(nome).text().set(EmUtc(*valor).c_str());
+            Elemento(nome, EmUtc(*valor), false);
         else
             Nil(nome);
     }
@@ -70,16 +71,41 @@ public:
     {
         if (!lista.Atribuido())
             return;
-        pugi::xml_node elemento = no_.append_child(nome);
+        Abre(nome);
         for (const T& item : lista.Valor()) {
-            EscritorFio filho(elemento.append_child(NomeElemento(item)));
-            Campos(item, filho);
+            Abre(NomeElemento(item));
+            Campos(item, *this);
+            Fecha(NomeElemento(item));
         }
+        Fecha(nome);
     }
+    void Abre(const char* nome) { s_.append("<").append(nome).append(">"); }
+    void Fecha(const char* nome) { s_.append("</").append(nome).append(">"); }
 
 private:
-    void Nil(const char* nome) { no_.append_child(nome).append_attribute("xsi:nil") = "true"; }
-    pugi::xml_node no_;
+    void Elemento(const char* nome, const std::string& texto, bool escapa)
+    {
+        Abre(nome);
+        if (escapa)
+            Escapa(texto);
+        else
+            s_.append(texto);
+        Fecha(nome);
+    }
+    void Escapa(const std::string& texto)
+    {
+        for (char c : texto) {
+            switch (c) {
+            case '&': s_.append("&amp;"); break;
+            case '<': s_.append("&lt;"); break;
+            case '>': s_.append("&gt;"); break;
+            case '"': s_.append("&quot;"); break;
+            default: s_.push_back(c);
+            }
+        }
+    }
+    void Nil(const char* nome) { s_.append("<").append(nome).append(" xsi:nil=\"true\" />"); }
+    std::string& s_;
 };
 
 // The envelope with the operation element in the service namespace.
@@ -143,13 +169,23 @@ QString NamespaceServico()
 
 QByteArray EnvelopeImportarViagem(const QString& ns, const QString& login, const QString& senha, const Viagem& viagem)
 {
+    // The envelope around the trip from the document writer, the trip
+    // streamed into its place.
     pugi::xml_document doc;
     pugi::xml_node op = Operacao(doc, ns, "ImportarViagem");
     op.append_child("Login").text().set(Utf8(login).c_str());
     op.append_child("Senha").text().set(Utf8(senha).c_str());
-    EscritorFio escritor(op.append_child("Viagem"));
+    op.append_child("Viagem").text().set("VIAGEM");
+    const std::string envelope = TextoXml(doc).toStdString();
+    const size_t marca = envelope.find("<Viagem>VIAGEM</Viagem>");
+    std::string saida = envelope.substr(0, marca);
+    saida.reserve(envelope.size() + 1024 * 1024);
+    EscritorFioTexto escritor(saida);
+    escritor.Abre("Viagem");
     Campos(viagem, escritor);
-    return TextoXml(doc);
+    escritor.Fecha("Viagem");
+    saida.append(envelope, marca + std::string("<Viagem>VIAGEM</Viagem>").size(), std::string::npos);
+    return QByteArray::fromStdString(saida);
 }
 
 QByteArray EnvelopeCancelarViagem(const QString& ns, const QString& login, const QString& senha, qint32 idViagem,

@@ -40,6 +40,7 @@ TEST(FioRavexSoap, OpcionaisSoQuandoAtribuidosNilavelSemValorENumeros)
     v.Peso = platform::Decimal::Parse(u"12.50");
     v.Valor = platform::Decimal::Parse(u"0.00");
     v.Entregas.Altera();  // assigned, empty
+    v.Observacoes = QString::fromUtf8("carne & osso <congelado> \"frágil\"");
 
     pugi::xml_document doc;
     pugi::xml_node x = ViagemDoEnvelope(doc, EnvelopeImportarViagem(kNs, "u", "s", v));
@@ -47,6 +48,7 @@ TEST(FioRavexSoap, OpcionaisSoQuandoAtribuidosNilavelSemValorENumeros)
     EXPECT_FALSE(x.child("NumeroOrdemCarregamento"));
     EXPECT_FALSE(x.child("Placa"));
     EXPECT_EQ(std::string(x.child_value("Identificador")), "501");
+    EXPECT_EQ(QString::fromUtf8(x.child_value("Observacoes")), QString::fromUtf8("carne & osso <congelado> \"frágil\""));
     EXPECT_EQ(std::string(x.child("InicioCarregamento").attribute("xsi:nil").value()), "true");
     EXPECT_EQ(std::string(x.child_value("EstimativaInicio")), "2024-03-01T10:00:00.000Z");
     EXPECT_EQ(std::string(x.child_value("Peso")), "12.5");
