@@ -1,9 +1,7 @@
 #include "src/integrations/trips/CopiaXmlMonitoramento.h"
 
-#include <pugixml.hpp>
 
 #include <cmath>
-#include <sstream>
 #include <type_traits>
 
 namespace korva::integracoes::viagens::ravexsoap {
@@ -25,65 +23,84 @@ const QString& EmHoraLocal(const QDateTime& valor)
     return texto;
 }
 
+// Writes every field of a message straight into the copy's text (a large
+// trip has hundreds of thousands of elements; a document tree was slow).
 class EscritorCopia {
 public:
-    explicit EscritorCopia(pugi::xml_node no) : no_(no) {}
+    explicit EscritorCopia(std::string& saida) : s_(saida) {}
 
     void Campo(const char* nome, const Texto& t) { Poe(nome, t.Valor()); }
     template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
     void Campo(const char* nome, I valor, Tipo)
     {
-        Poe(nome, QString::number(static_cast<long long>(valor)));
+        PoeTexto(nome, std::to_string(static_cast<long long>(valor)));
     }
-    void Campo(const char* nome, bool valor, Tipo) { Poe(nome, valor ? QStringLiteral("True") : QStringLiteral("False")); }
-    void Campo(const char* nome, const platform::Decimal& valor, Tipo) { Poe(nome, DecimalGeral(valor)); }
+    void Campo(const char* nome, bool valor, Tipo) { PoeTexto(nome, valor ? "True" : "False"); }
+    void Campo(const char* nome, const platform::Decimal& valor, Tipo) { PoeTexto(nome, Utf8(DecimalGeral(valor))); }
     void Campo(const char* nome, const DecimalNil& valor, Tipo)
     {
-        Poe(nome, valor ? DecimalGeral(*valor) : QString());
+        PoeTexto(nome, valor ? Utf8(DecimalGeral(*valor)) : std::string());
     }
     void Campo(const char* nome, const DataHora& valor, Tipo)
     {
-        Poe(nome, valor && valor->isValid() ? EmHoraLocal(*valor) : QString());
+        PoeTexto(nome, valor && valor->isValid() ? Utf8(EmHoraLocal(*valor)) : std::string());
     }
     template <class T>
     void Lista(const char* nome, const Opcional<std::vector<T>>& lista)
     {
-        pugi::xml_node elemento = no_.append_child(nome);
+        Abre(nome);
         for (const T& item : lista.Valor()) {
-            EscritorCopia filho(elemento.append_child(NomeElemento(item)));
-            Campos(item, filho);
+            Abre(NomeElemento(item));
+            Campos(item, *this);
+            Fecha(NomeElemento(item));
+        }
+        Fecha(nome);
+    }
+    void Abre(const std::string& nome) { s_.append("<").append(nome).append(">"); }
+    void Fecha(const std::string& nome) { s_.append("</").append(nome).append(">"); }
+    void Poe(const char* nome, const QString& texto)
+    {
+        Abre(nome);
+        Escapa(s_, Utf8(texto));
+        Fecha(nome);
+    }
+    static void Escapa(std::string& s, const std::string& texto)
+    {
+        for (char c : texto) {
+            switch (c) {
+            case '&': s.append("&amp;"); break;
+            case '<': s.append("&lt;"); break;
+            case '>': s.append("&gt;"); break;
+            case '"': s.append("&quot;"); break;
+            default: s.push_back(c);
+            }
         }
     }
 
 private:
-    void Poe(const char* nome, const QString& texto)
+    void PoeTexto(const char* nome, const std::string& texto)
     {
-        pugi::xml_node e = no_.append_child(nome);
-        if (!texto.isEmpty())
-            e.text().set(Utf8(texto).c_str());
+        Abre(nome);
+        s_.append(texto);
+        Fecha(nome);
     }
-    pugi::xml_node no_;
+    std::string& s_;
 };
 
-pugi::xml_node Operacao(pugi::xml_document& doc, const QString& nome, const QString& ns)
+// The envelope's opening down to the operation element, in the namespace given.
+void AbreOperacao(std::string& s, const QString& operacao, const QString& ns)
 {
-    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "utf-8";
-    pugi::xml_node env = doc.append_child("soap:Envelope");
-    env.append_attribute("xmlns:soap") = "http://schemas.xmlsoap.org/soap/envelope/";
-    env.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
-    env.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
-    pugi::xml_node op = env.append_child("Body").append_child(Utf8(nome).c_str());
-    op.append_attribute("xmlns") = Utf8(ns).c_str();
-    return op;
+    s.append("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
+    s.append("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+             "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">");
+    s.append("<Body><").append(Utf8(operacao)).append(" xmlns=\"");
+    EscritorCopia::Escapa(s, Utf8(ns));
+    s.append("\">");
 }
 
-QString TextoXml(const pugi::xml_document& doc)
+void FechaOperacao(std::string& s, const QString& operacao)
 {
-    std::ostringstream saida;
-    doc.save(saida, "  ", pugi::format_indent);
-    return QString::fromStdString(saida.str());
+    s.append("</").append(Utf8(operacao)).append("></Body></soap:Envelope>\n");
 }
 
 }  // namespace
@@ -95,23 +112,31 @@ QString NomeServico(Servico servico)
 
 QString CopiaRequisicao(const Viagem& viagem, const QString& login, Servico servico, const QString& ns)
 {
-    pugi::xml_document doc;
-    pugi::xml_node op = Operacao(doc, NomeServico(servico), ns);
-    op.append_child("Login").text().set(Utf8(login).c_str());
-    op.append_child("Senha");  // the password is never kept
-    EscritorCopia escritor(op.append_child(NomeElemento(viagem)));
+    std::string s;
+    s.reserve(1024 * 1024);
+    const QString operacao = NomeServico(servico);
+    AbreOperacao(s, operacao, ns);
+    EscritorCopia escritor(s);
+    escritor.Poe("Login", login);
+    escritor.Poe("Senha", QString());  // the password is never kept
+    escritor.Abre(NomeElemento(viagem));
     Campos(viagem, escritor);
-    return TextoXml(doc);
+    escritor.Fecha(NomeElemento(viagem));
+    FechaOperacao(s, operacao);
+    return QString::fromStdString(s);
 }
 
 QString CopiaResposta(const Retorno2& retorno, Servico servico, const QString& ns)
 {
-    pugi::xml_document doc;
+    std::string s;
     const QString resposta = NomeServico(servico) + QStringLiteral("Response");
-    pugi::xml_node op = Operacao(doc, resposta, ns);
-    EscritorCopia escritor(op.append_child(Utf8(resposta).c_str()));
+    AbreOperacao(s, resposta, ns);
+    EscritorCopia escritor(s);
+    escritor.Abre(Utf8(resposta));
     Campos(retorno, escritor);
-    return TextoXml(doc);
+    escritor.Fecha(Utf8(resposta));
+    FechaOperacao(s, resposta);
+    return QString::fromStdString(s);
 }
 
 QString DecimalGeral(const platform::Decimal& valor)

@@ -61,14 +61,14 @@ TEST(CopiaXmlMonitoramento, RespostaAninhaDoisElementosDaOperacao)
 {
     Retorno2 r;
     r.Id = 0;
-    r.Mensagem = QString::fromUtf8("Placa não cadastrada");
+    r.Mensagem = QString::fromUtf8("Placa não cadastrada & <x>");
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(CopiaResposta(r, Servico::CancelarViagem, kNs).toUtf8().constData()));
     pugi::xml_node dentro =
         doc.child("soap:Envelope").child("Body").child("CancelarViagemResponse").child("CancelarViagemResponse");
     ASSERT_TRUE(dentro);
     EXPECT_EQ(std::string(dentro.child_value("Id")), "0");
-    EXPECT_EQ(QString::fromUtf8(dentro.child_value("Mensagem")), QString::fromUtf8("Placa não cadastrada"));
+    EXPECT_EQ(QString::fromUtf8(dentro.child_value("Mensagem")), QString::fromUtf8("Placa não cadastrada & <x>"));
     EXPECT_TRUE(dentro.child("Identificador"));
 }
 
