@@ -11,6 +11,9 @@
 #include "src/integrations/api/ServicoArmazenamentoXml.h"
 #include "src/integrations/api/WebhookReclassificacao.h"
 #include "src/integrations/api/RemessaSafeTrace.h"
+#include "src/integrations/api/ViagemMonitoramentoSoap.h"
+#include "src/integrations/trips/IntegracaoMonitoramentoRavex.h"
+#include "src/integrations/trips/LogRavex.h"
 #include "src/integrations/shipping/traceability/LogSafeTrace.h"
 #include "src/integrations/shipping/traceability/RemessaSafeTrace.h"
 #include "src/integrations/notificacoes/U_Notify.h"
@@ -210,6 +213,37 @@ public:
     }
 };
 
+class ViagemSoapDasIntegracoes : public integracoes::ServicoViagemMonitoramentoSoap {
+public:
+    ViagemSoapDasIntegracoes() { integracoes::RegistraServicoViagemMonitoramentoSoap(this); }
+    ~ViagemSoapDasIntegracoes() override
+    {
+        if (integracoes::registro::viagemMonitoramentoSoap == this)
+            integracoes::RegistraServicoViagemMonitoramentoSoap(nullptr);
+    }
+    integracoes::RetornoViagemSoap EnviaViagemRavex(bool Grava, double SequencialRomaneio,
+                                                    double CodigoEmpresa) override
+    {
+        return Converte(integracoes::viagens::EnviaViagemRavex(Grava, SequencialRomaneio, CodigoEmpresa));
+    }
+    integracoes::RetornoViagemSoap CancelaViagemRavex(int ProtocoloEnvio, const QString& SequencialRomaneio,
+                                                      const QString& Cnpj, bool Grava, double CodigoEmpresa) override
+    {
+        return Converte(integracoes::viagens::CancelaViagemRavex(ProtocoloEnvio, SequencialRomaneio, Cnpj, Grava,
+                                                                 CodigoEmpresa));
+    }
+    void AdicionaLogRavex(QTextEdit* Log, const QString& Texto, const QColor& Cor) override
+    {
+        integracoes::viagens::AdicionaLogRavex(Log, Texto, Cor);
+    }
+
+private:
+    static integracoes::RetornoViagemSoap Converte(const integracoes::viagens::ResultadoViagemRavex& r)
+    {
+        return {r.XmlEnvio, r.XmlRetorno, r.IdRetorno, r.Mensagem};
+    }
+};
+
 WebhookDasIntegracoes webhook;
 ArmazenamentoDasIntegracoes armazenamento;
 NotificacoesDasIntegracoes notificacoes;
@@ -217,5 +251,6 @@ CheckoutDasIntegracoes checkout;
 MonitoramentoDasIntegracoes monitoramentoViagens;
 RemessaSafeTraceDasIntegracoes remessaSafeTrace;
 ExportacaoDasIntegracoes exportacaoProdutosExpedidos;
+ViagemSoapDasIntegracoes viagemMonitoramentoSoap;
 
 }  // namespace

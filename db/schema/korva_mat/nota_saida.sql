@@ -20,7 +20,12 @@ CREATE TABLE korva_mat.nota_saida (
     -- The order billed by this invoice (greater than 0: its billing may be undone).
     sequencial_pedido_faturado numeric,
     -- Currency of the invoice (a return's gives its supplier credit's).
-    codigo_indice          numeric
+    codigo_indice          numeric,
+    -- What a monitored trip carries of the invoice.
+    peso_bruto             numeric(15,4),
+    peso_liquido           numeric(15,4),
+    observacoes_corpo      varchar(2000),
+    observacoes_adicionais varchar(2000)
 );
 
 -- The invoice of an order (boletos and duplicates of titles linked to orders).

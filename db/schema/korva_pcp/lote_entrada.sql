@@ -13,7 +13,8 @@ CREATE TABLE korva_pcp.lote_entrada (
     data_producao        timestamp(0),
     data_abate           date,
     codigo_sif           varchar(20),
-    id_item_recepcao_produto  numeric
+    id_item_recepcao_produto  numeric,
+    data_validade        date
 );
 
 CREATE INDEX lote_entrada_item ON korva_pcp.lote_entrada (id_item_tabela_pcp);

@@ -10,5 +10,6 @@ CREATE TABLE korva_ven.entidade (
     nome              varchar(150),
     uf                varchar(2),
     nome_fantasia     varchar(100),
-    id_pais           numeric
+    id_pais           numeric,
+    fone  varchar(20)
 );

@@ -40,7 +40,8 @@ CREATE TABLE korva_ven.item_pedido (
     base_versao_sessao            bigint,
     usuario_versao                varchar(60),
     -- id at the layout-"X" monitoring service
-    id_integracao_ravex varchar(60)
+    id_integracao_ravex varchar(60),
+    quantidade_peso_bruto  numeric(15,4)
 );
 
 CREATE INDEX item_pedido_pedido ON korva_ven.item_pedido (sequencial_pedido);

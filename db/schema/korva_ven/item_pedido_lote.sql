@@ -27,7 +27,9 @@ CREATE TABLE korva_ven.item_pedido_lote (
     versao_registro               bigint NOT NULL DEFAULT 0,
     sessao_versao                 varchar(40),
     base_versao_sessao            bigint,
-    usuario_versao                varchar(60)
+    usuario_versao                varchar(60),
+    -- The batch's whole tare, when weighed.
+    tara_total                    numeric(15,4)
 );
 
 CREATE INDEX item_pedido_lote_item ON korva_ven.item_pedido_lote (sequencial_item_pedido);

@@ -5,5 +5,9 @@ CREATE TABLE korva_ven.item_saida_produto (
     quantidade             numeric(15,4),
     -- The NF-e item it went out as.
     id_item_nota           numeric,
+    -- What a monitored trip carries of the item.
+    valor_unitario         numeric(15,6),
+    peso                   numeric(15,4),
+    codigo_unidade_medida  varchar(6),
     PRIMARY KEY (sequencial_nota_saida, sequencial_produto)
 );

@@ -72,5 +72,13 @@ CREATE TABLE korva_ven.parametros (
     senha_safe_trace                varchar(100),
     destinatario_safe_trace         varchar(250),
     id_auto_texto_safe_trace        numeric,
-    host_safe_trace                 varchar(250)
+    host_safe_trace                 varchar(250),
+    -- The layout-"R" monitoring service (SOAP).
+    web_service_url                 varchar(250),
+    web_service_usuario             varchar(100),
+    web_service_senha               varchar(100),
+    codigo_cancelamento             varchar(20),
+    temperatura_minima              numeric,
+    temperatura_maxima              numeric,
+    tipo_monitoramento              varchar(20)
 );

@@ -26,7 +26,9 @@ CREATE TABLE korva_ven.produto (
     peso_medio_estoque             numeric(15,4),
     codigo_barra                   varchar(20),
     -- id at the layout-"X" monitoring service
-    id_integracao_ravex varchar(60)
+    id_integracao_ravex varchar(60),
+    tipo_classificacao             varchar(5),
+    tara_producao                  numeric(15,4)
 );
 
 CREATE INDEX produto_material ON korva_ven.produto (codigo_material);
