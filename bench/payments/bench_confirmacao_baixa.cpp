@@ -47,7 +47,7 @@ DadosConfirmacaoBaixa Dados()
     c.dataBaixa = QDateTime(QDate(2024, 6, 3), QTime(0, 0));
     c.codigoHistoricoBancario = 1;
     c.textoHistorico = QStringLiteral("PAGAMENTO");
-    c.codigoEspecieMovimento = 1;
+    c.codigoEspecieMovimento = QStringLiteral("1");
     c.documento = QStringLiteral("LOTE-1");
     Decimal total;
     for (int i = 1; i <= kTitulos; ++i) {

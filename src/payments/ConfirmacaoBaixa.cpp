@@ -275,7 +275,7 @@ ResultadoConfirmacao ConfirmacaoBaixa::PagamentoComum(DadosConfirmacaoBaixa& d)
     const bool compensacao = d.tipoBaixa == QLatin1String("CD");
     Decimal liquido = LeCaption(d.lblLiquidoValor);
     if (!compensacao && liquido > Decimal(0) &&
-        (d.cabecalho.numeroConta.trimmed().isEmpty() || !d.cabecalho.codigoEspecieMovimento ||
+        (d.cabecalho.numeroConta.trimmed().isEmpty() || d.cabecalho.codigoEspecieMovimento.trimmed().isEmpty() ||
          !d.cabecalho.dataBaixa.isValid() || d.cabecalho.textoHistorico.isEmpty())) {
         Recusa(QStringLiteral("Verifique se foram informados os dados da conta, do histórico, da espécie ou da data !"),
                mtError);

@@ -27,7 +27,7 @@ struct CabecalhoConfirmacao {
     QDateTime dataBaixa;                    // dbdDataBaixa; invalid: not set
     std::optional<qint64> codigoHistoricoBancario;
     QString textoHistorico;                 // the text of dbHistBanc
-    std::optional<qint64> codigoEspecieMovimento;
+    QString codigoEspecieMovimento;         // the species code; empty: none
     QString siglaEspecie;                   // the species' own code ("CHE" for a cheque)
     QString documento;
     QString nominal;

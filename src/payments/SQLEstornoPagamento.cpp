@@ -35,7 +35,7 @@ QString SQLPesquisaEspecieEstorno()
 
 QString SQLTipoEspecieMovimento()
 {
-    return QStringLiteral("SELECT tipo FROM korva_fin.especie_movimento WHERE CAST(codigo_especie_movimento AS varchar) = :especie");
+    return QStringLiteral("SELECT tipo FROM korva_fin.especie_movimento WHERE codigo_especie_movimento = :especie");
 }
 
 QString SQLPagamentoEstorno()

@@ -885,7 +885,7 @@ DadosConfirmacaoBaixa TF_Pagamento_Titulo_Novo_Baixa::DadosDaConfirmacao()
     h.dataBaixa = MomentoDe(c, "DATA_BAIXA");
     h.codigoHistoricoBancario = ChaveDe(c, "CODIGO_HISTORICO_BANCARIO");
     h.textoHistorico = dbHistBanc->text();
-    h.codigoEspecieMovimento = ChaveDe(c, "CODIGO_ESPECIE_MOVIMENTO");
+    h.codigoEspecieMovimento = c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->AsString().trimmed();
     h.siglaEspecie = c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->AsString().trimmed();
     h.documento = c.FieldByName(QStringLiteral("DOCUMENTO"))->AsString();
     h.nominal = c.FieldByName(QStringLiteral("NOMINAL"))->AsString();
@@ -1099,7 +1099,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(QObject* Sender)
         c.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->AsString().isEmpty()) {
         // The cheque species is the default where a species carries that code.
         if (korva::sql::Existe(QStringLiteral("SELECT 1 FROM korva_fin.especie_movimento "
-                                              "WHERE codigo_especie_movimento::text = 'CHE'"))) {
+                                              "WHERE codigo_especie_movimento = 'CHE'"))) {
             c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->SetAsString(QStringLiteral("CHE"));
             dbEspMovExit(Sender);
         }
@@ -1272,7 +1272,7 @@ bool TF_Pagamento_Titulo_Novo_Baixa::ValidaEspecie()
     if (codigo.isEmpty())
         return true;
     const QVariant tipo = korva::sql::Valor(
-        QStringLiteral("SELECT tipo FROM korva_fin.especie_movimento WHERE codigo_especie_movimento::text = :codigo"),
+        QStringLiteral("SELECT tipo FROM korva_fin.especie_movimento WHERE codigo_especie_movimento = :codigo"),
         {{"codigo", codigo}});
     const std::optional<QString> t = tipo.isNull() || !tipo.isValid() ? std::nullopt : std::optional<QString>(tipo.toString());
     if (auto recusa = RecusaEspecie(t, ModoAdiantamento()))
@@ -1331,7 +1331,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbEspMovExit(QObject* /*Sender*/)
     auto& c = Cabecalho();
     const QString especie = c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->AsString().trimmed();
     auto q = korva::sql::Abre(QStringLiteral("SELECT /*PRG# 3740*/ coalesce(solicita_vencimento, 0) solicita_vencimento, tipo "
-                                             "FROM korva_fin.especie_movimento WHERE codigo_especie_movimento::text = :codigo "
+                                             "FROM korva_fin.especie_movimento WHERE codigo_especie_movimento = :codigo "
                                              "AND tipo = :tipo"),
                               {{"codigo", especie}, {"tipo", ModoAdiantamento() ? QStringLiteral("M") : QStringLiteral("D")}});
     if (q->IsEmpty() || InteiroDe(*q, "SOLICITA_VENCIMENTO") != 1) {

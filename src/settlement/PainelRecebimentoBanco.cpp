@@ -82,7 +82,7 @@ void PainelRecebimentoBanco::Abre(qint64 idTransacaoTipoBaixa, const Contexto& c
     const auto codigo = [](qint64 v) { return v ? QString::number(v) : QString(); };
     conta_->setText(recebimento_ ? recebimento_->numeroConta : QString());
     historico_->setText(recebimento_ ? codigo(recebimento_->linha.historico) : QString());
-    especie_->setText(recebimento_ ? codigo(recebimento_->linha.especie) : QString());
+    especie_->setText(recebimento_ ? recebimento_->linha.especie : QString());
     documento_->setText(recebimento_ ? recebimento_->linha.documento : QString());
     valor_->setText(recebimento_ ? FormatFloat(QStringLiteral("##,###,##0.00"), recebimento_->linha.valor) : QString());
     nomeConta_->clear();
@@ -160,7 +160,7 @@ bool PainelRecebimentoBanco::ConfereHistorico()
         descricaoHistorico_->setText(historico ? historico->descricao : QString());
         if (historico) {
             recebimento_->linha.especie = historico->especie;
-            especie_->setText(historico->especie ? QString::number(historico->especie) : QString());
+            especie_->setText(historico->especie);
         }
         direitos_.especie = historico && historico->permiteAlterarEspecie;
         AplicaDireitos();
@@ -176,10 +176,10 @@ bool PainelRecebimentoBanco::ConfereEspecie()
         return true;
     try {
         const QString texto = especie_->text().trimmed();
-        const auto tipo = texto.isEmpty() ? std::nullopt : banco::sql::TipoEspecie(texto.toLongLong());
+        const auto tipo = texto.isEmpty() ? std::nullopt : banco::sql::TipoEspecie(texto);
         if (const auto recusa = banco::ConfereEspecie(texto, tipo))
             return Recusa(especie_, *recusa);
-        recebimento_->linha.especie = texto.toLongLong();
+        recebimento_->linha.especie = texto;
         return true;
     } catch (const std::exception& e) {
         return Recusa(especie_, QString::fromUtf8(e.what()));
@@ -280,7 +280,7 @@ void PainelRecebimentoBanco::b_especieClick()
         return;
     // no check follows: the list holds credit species only
     especie_->setText(escolhido.toString());
-    recebimento_->linha.especie = escolhido.toLongLong();
+    recebimento_->linha.especie = escolhido.toString().trimmed();
 }
 
 }  // namespace korva::liquidacao

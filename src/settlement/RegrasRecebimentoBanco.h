@@ -22,7 +22,7 @@ std::optional<QString> ConfereConta(const std::optional<ContaLida>& conta, qint6
 // A bank history as read for the check.
 struct HistoricoLido {
     QString descricao;
-    qint64 especie = 0;
+    QString especie;      // empty without species
     QString tipoEspecie;  // 'C' credit, 'D' debit, empty without species
     bool geraCreditoIndefinido = false;
     bool permiteAlterarEspecie = false;

@@ -401,13 +401,11 @@ SELECT coalesce(h.gera_credito_indefinido, 0) gera, coalesce(h.transferencia, 0)
 std::optional<QString> TipoEspecie(const QString& codigoEspecieMovimento)
 {
     const QString codigo = codigoEspecieMovimento.trimmed();
-    bool numero = false;
-    const qint64 chave = codigo.toLongLong(&numero);
-    if (!numero)
+    if (codigo.isEmpty())
         return std::nullopt;
     const QVariant tipo = ks::Valor(
         QStringLiteral("SELECT tipo FROM korva_fin.especie_movimento WHERE codigo_especie_movimento = :codigo"),
-        {{"codigo", chave}});
+        {{"codigo", codigo}});
     return tipo.isNull() ? std::nullopt : std::optional<QString>(tipo.toString());
 }
 

@@ -74,12 +74,12 @@ std::optional<HistoricoLido> LeHistorico(qint64 codigo)
                       {{"CODIGO", codigo}});
     if (q->Eof())
         return std::nullopt;
-    return HistoricoLido{q->FieldByName("DESCRICAO")->AsString(), q->FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsLargeInt(),
+    return HistoricoLido{q->FieldByName("DESCRICAO")->AsString(), q->FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsString().trimmed(),
                          q->FieldByName("TIPO")->AsString(), q->FieldByName("GERA_CREDITO_INDEFINIDO")->AsLargeInt() == 1,
                          q->FieldByName("PERMITE_ALTERAR_ESPECIE")->AsLargeInt() != 0};
 }
 
-std::optional<QString> TipoEspecie(qint64 codigo)
+std::optional<QString> TipoEspecie(const QString& codigo)
 {
     auto q = ks::Abre(QStringLiteral("SELECT tipo FROM korva_fin.especie_movimento WHERE codigo_especie_movimento = :C"),
                       {{"C", codigo}});
@@ -121,7 +121,7 @@ std::optional<RecebimentoLido> LeRecebimento(qint64 idTransacaoTipoBaixa)
     r.tipoBaixa = idTransacaoTipoBaixa;
     r.conta = q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsLargeInt();
     r.historico = q->FieldByName("CODIGO_HISTORICO_BANCARIO")->AsLargeInt();
-    r.especie = q->FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsLargeInt();
+    r.especie = q->FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsString().trimmed();
     r.movimentoBancario = q->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsLargeInt();
     r.documento = q->FieldByName("DOCUMENTO")->AsString();
     r.valor = q->FieldByName("VALOR")->AsDecimal();

@@ -25,7 +25,7 @@ QString TextoPesquisaEspecie();
 std::optional<HistoricoLido> LeHistorico(qint64 codigo);
 
 // The letter of a movement species; none when the code does not exist.
-std::optional<QString> TipoEspecie(qint64 codigo);
+std::optional<QString> TipoEspecie(const QString& codigo);
 
 // The kind's default row for the company (a row without company serves
 // every company); none without one.

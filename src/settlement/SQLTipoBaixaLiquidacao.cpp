@@ -88,12 +88,13 @@ void GeraTransacaoTipoBaixa(const LancamentoTipoBaixa& l)
     transacao.Commit();
 }
 
-qint64 EspecieDoHistorico(qint64 codigoHistorico)
+QString EspecieDoHistorico(qint64 codigoHistorico)
 {
     return ks::Valor(QStringLiteral("SELECT codigo_especie_movimento FROM korva_fin.historico_bancario "
                                     "WHERE codigo_historico_bancario = :H"),
                      {{"H", codigoHistorico}})
-        .toLongLong();
+        .toString()
+        .trimmed();
 }
 
 void GravaRecebimentoBanco(const registros::liquidacao::RecebimentoBanco& recebimento)

@@ -43,7 +43,7 @@ struct LancamentoTipoBaixa {
 void GeraTransacaoTipoBaixa(const LancamentoTipoBaixa& lancamento);
 
 // The movement species a bank history books under (0 when none).
-qint64 EspecieDoHistorico(qint64 codigoHistorico);
+QString EspecieDoHistorico(qint64 codigoHistorico);
 
 // The kind's bank receipt, stored at once in a unit of work of its own.
 void GravaRecebimentoBanco(const registros::liquidacao::RecebimentoBanco& recebimento);

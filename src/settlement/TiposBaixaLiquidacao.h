@@ -53,7 +53,7 @@ struct NovoRecebimentoBanco {
     qint64 sequencialMovimentoBancario = 0;  // 0 unless numbered from the movements
     std::optional<Conta> conta;
     qint64 codigoHistorico = 0;
-    qint64 codigoEspecieMovimento = 0;  // the history's
+    QString codigoEspecieMovimento;  // the history's
 };
 
 struct ResultadoPostagem {

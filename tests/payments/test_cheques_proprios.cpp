@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include <memory>
 
@@ -333,8 +334,9 @@ TEST_F(ChequesPropriosTest, PreDatadoLevaVencimentoENominalERecusaLinhaSemVencim
     EXPECT_EQ(dialogos->Texts(), QStringList{semVencimento});
 }
 
-// Account 12345, history 1 on the debit species 1, several cheques allowed,
-// and nothing settled yet.
+// Account 12345, history 1 on the debit species 1 (the species may be
+// changed, e.g. to the company cheque "CHE"), several cheques allowed, and
+// nothing settled yet.
 const char* const kContasBaixa = R"SQL(
 TRUNCATE korva_fin.tipo_baixa_conta_default, korva_fin.tipo_baixa_conta_corrente, korva_fin.historico_bancario,
          korva_fin.especie_movimento, korva_fin.transacao_pagamento, korva_fin.transacao_titulo_pagar,
@@ -343,15 +345,29 @@ INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'Banco do Brasil');
 INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES (1, 1, '1234', 'Centro');
 INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome,
                                       ativa, codigo_indice) VALUES (10, 1, 1, '12345', 'Conta Movimento', 'S', 1);
-INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES (1, 'Débito', 'D');
+INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo)
+VALUES (1, 'Débito', 'D'), ('CHE', 'Cheque da empresa', 'D');
 INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento,
-                                          gera_credito_indefinido) VALUES (1, 'Pagamento a fornecedor', 1, 0);
+                                          permite_alterar_especie, gera_credito_indefinido)
+VALUES (1, 'Pagamento a fornecedor', 1, 1, 0);
 UPDATE korva_fin.parametros SET liquida_varios_cheques = 1 WHERE codigo_empresa = 1;
 )SQL";
 
+// Types `texto` over an edit of the dialog and leaves it with Tab, as the
+// clerk does.
+void DigitaESai(QLineEdit* edit, const QString& texto)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, texto);
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(edit, &saida);
+}
+
 // "&OK" of the real modal write-off dialog on titles 1 (1.500,00) and 2
 // (1.000,00), paid from account 12345 with document 1001 to "Fazenda Boa
-// Vista", after typing each of `valores` in "Valor Cheque".
+// Vista" by company cheque (species "CHE" typed over the history's), after
+// typing each of `valores` in "Valor Cheque"; a settlement that goes
+// through asks whether to print the cheques (no).
 class ChequesPropriosBaixaTest : public teste_pagamento::JanelaPagamentoFixture {
 protected:
     void SetUp() override
@@ -362,7 +378,7 @@ protected:
         Titulo(2, QStringLiteral("2024-06-03"));
     }
 
-    void Paga(const QStringList& valores)
+    void Paga(const QStringList& valores, bool liquida = true)
     {
         auto& janela = Abre(QStringLiteral("1"));
         dialogos_->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
@@ -377,9 +393,9 @@ protected:
             c.FieldByName(QStringLiteral("NOMINAL"))->SetAsString(QStringLiteral("Fazenda Boa Vista"));
             d.dbNominal->setText(QStringLiteral("Fazenda Boa Vista"));
             total_ = d.Label9->text();
-            // Species codes are numbers, so none is "CHE" today: the panel is
-            // shown as the cheque species' exit shows it.
-            d.pnlQtdeValorCheque->setVisible(true);
+            DigitaESai(d.dbEspMov, QStringLiteral("CHE"));
+            especie_ = c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->AsString();
+            valorChequeOferecido_ = !d.pnlQtdeValorCheque->isHidden() && !d.EdtValor->isHidden();
             for (const QString& valor : valores) {
                 d.EdtValor->setText(valor);
                 QFocusEvent saida(QEvent::FocusOut);
@@ -392,6 +408,8 @@ protected:
             return abertoAposOk_ ? platform::ui::mrCancel : d.GetModalResult();
         });
         dialogos_->Answer(platform::ui::mrYes);  // "Confirma baixa do título!"
+        if (liquida)
+            dialogos_->Answer(platform::ui::mrNo);  // "Deseja imprimir o Cheque?"
         DigitaChave(1);
         DigitaChave(2);
         janela.SpeedButton3->click();
@@ -421,7 +439,69 @@ protected:
     QString total_;
     bool emCheques_ = false;
     bool abertoAposOk_ = false;
+    QString especie_;
+    bool valorChequeOferecido_ = false;
 };
+
+// The species typed over the history's is the company cheque: "Valor Cheque"
+// is offered with the payment's total, one cheque.
+TEST_F(ChequesPropriosBaixaTest, EspecieCheDigitadaOfereceValorCheque)
+{
+    Paga({});
+    EXPECT_EQ(especie_, QStringLiteral("CHE"));
+    EXPECT_TRUE(valorChequeOferecido_);
+    EXPECT_FALSE(emCheques_);
+    EXPECT_TRUE(dialogos_->Texts().contains(QStringLiteral("Deseja imprimir o Cheque?")))
+        << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+    // One movement of the whole, booked under the company cheque species.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(codigo_especie_movimento || ':' || documento || ':' || valor, ' ') "
+                                   "FROM korva_fin.movimento_bancario")),
+              QStringLiteral("CHE:1001:2500.00"));
+    EXPECT_EQ(Titulos(), QStringLiteral("1:1500.00:true 2:1000.00:true"));
+}
+
+// With neither species nor history, the account's exit takes the company
+// cheque as the species and offers "Valor Cheque" with the total; without a
+// species "CHE" both stay empty and nothing is offered.
+TEST_F(ChequesPropriosBaixaTest, ContaSemEspecieTrazChequeComoPadrao)
+{
+    struct Caso {
+        bool comCheque;
+        const char* especie;
+        bool oferecido;
+        const char* valor;
+    };
+    for (const Caso& caso : {Caso{true, "CHE", true, "2.500,00"}, Caso{false, "", false, nullptr}}) {
+        SCOPED_TRACE(caso.comCheque ? "com CHE" : "sem CHE");
+        if (!caso.comCheque)
+            Executa(QStringLiteral("DELETE FROM korva_fin.especie_movimento WHERE codigo_especie_movimento = 'CHE'"));
+        auto& janela = Abre(QStringLiteral("1"));
+        QString especie, rotulo, valor;
+        bool oferecido = !caso.oferecido;
+        dialogos_->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa& d) {
+            auto& c = janela.Q_TransacaoPag;
+            EXPECT_TRUE(c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->AsString().isEmpty());
+            DigitaESai(d.dbNumeroConta, QStringLiteral("12345"));
+            especie = c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->AsString();
+            oferecido = !d.pnlQtdeValorCheque->isHidden();
+            if (auto* r = d.findChild<QLabel*>(QStringLiteral("LabelValorCheque")))
+                rotulo = r->text();
+            valor = d.EdtValor->text();
+            return platform::ui::mrCancel;
+        });
+        DigitaChave(1);
+        DigitaChave(2);
+        janela.SpeedButton3->click();
+        EXPECT_EQ(especie, QString::fromLatin1(caso.especie));
+        EXPECT_EQ(oferecido, caso.oferecido);
+        EXPECT_EQ(rotulo, QStringLiteral("Valor Cheque"));
+        if (caso.valor)
+            EXPECT_EQ(valor, QString::fromLatin1(caso.valor));
+        EXPECT_TRUE(dialogos_->Failures().isEmpty()) << dialogos_->Failures().join(QLatin1Char('\n')).toStdString();
+        delete janela_;
+        janela_ = nullptr;
+    }
+}
 
 // A split of three cheques is what the settlement books: one cheque movement
 // per cheque with its value, number and payee; the titles paid by them in
@@ -496,7 +576,7 @@ TEST_F(ChequesPropriosBaixaTest, FalhaNoSegundoChequeNaoGravaNada)
 {
     korva::test::FalhaInjetada falha(korva::BancoCompartilhado(), QStringLiteral("korva_fin.pagamento_titulo"),
                                      korva::test::NaEnesimaLinha(3));
-    Paga({QStringLiteral("1000")});
+    Paga({QStringLiteral("1000")}, false);
     EXPECT_TRUE(abertoAposOk_);
     EXPECT_EQ(dialogos_->Texts().filter(falha.Mensagem()).size(), 1) << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.movimento_bancario")), QStringLiteral("0"));

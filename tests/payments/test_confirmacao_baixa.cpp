@@ -81,7 +81,7 @@ protected:
         c.dataBaixa = QDateTime(QDate(2024, 6, 3), QTime(0, 0));
         c.codigoHistoricoBancario = 1;
         c.textoHistorico = QStringLiteral("PAGAMENTO FORNECEDOR");
-        c.codigoEspecieMovimento = 1;
+        c.codigoEspecieMovimento = QStringLiteral("1");
         c.siglaEspecie = QStringLiteral("DEB");
         c.documento = QStringLiteral("DOC-1");
         Decimal total;

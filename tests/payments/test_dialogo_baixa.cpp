@@ -880,7 +880,7 @@ TEST_F(DialogoBaixaTest, DireitosDoCabecalhoELeitorNaAbertura)
 // field; the fractional group belongs to the cheque species alone.
 TEST_F(DialogoBaixaTest, CaixasDeVencimentoEReciboLimpamSeusCampos)
 {
-    Executa(QStringLiteral("UPDATE korva_fin.especie_movimento SET solicita_vencimento = 1 WHERE codigo_especie_movimento = 1; "
+    Executa(QStringLiteral("UPDATE korva_fin.especie_movimento SET solicita_vencimento = 1 WHERE codigo_especie_movimento = '1'; "
                            "INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) "
                            "VALUES (4, 'Transferência', 'D'); "
                            "UPDATE korva_fin.parametros SET valor_limite_cobranca = 500 WHERE codigo_empresa = 1"));
@@ -890,7 +890,7 @@ TEST_F(DialogoBaixaTest, CaixasDeVencimentoEReciboLimpamSeusCampos)
     auto especie = [&](int codigo) {
         if (c.State() == platform::db::DataSetState::Browse)
             c.Edit();
-        c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->SetAsInteger(codigo);
+        c.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))->SetAsString(QString::number(codigo));
         d.dbEspMovExit(d.dbEspMov);
     };
     const QDateTime dia(QDate(2024, 6, 20), QTime(0, 0));

@@ -30,7 +30,7 @@ protected:
         TiposBaixaFixture::SetUp();
         Executa(QStringLiteral(R"SQL(
 DELETE FROM korva_fin.historico_bancario WHERE codigo_historico_bancario BETWEEN 30 AND 33;
-DELETE FROM korva_fin.especie_movimento WHERE codigo_especie_movimento IN (5, 6);
+DELETE FROM korva_fin.especie_movimento WHERE codigo_especie_movimento IN ('5', '6');
 DELETE FROM korva_fin.tipo_baixa_conta_corrente;
 DELETE FROM korva_fis.filial;
 INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES (5, 'Depósito', 'C'), (6, 'Tarifa', 'D');
@@ -110,15 +110,15 @@ TEST_F(RecebimentoBancoTeste, HistoricoSoDeCreditoIdentificado)
     const auto historico = sql::LeHistorico(30);
     ASSERT_TRUE(historico);
     EXPECT_EQ(historico->descricao, QStringLiteral("Recebimento"));
-    EXPECT_EQ(historico->especie, 5);
+    EXPECT_EQ(historico->especie, QStringLiteral("5"));
 }
 
 TEST_F(RecebimentoBancoTeste, EspecieSoDeCredito)
 {
-    EXPECT_EQ(ConfereEspecie(QStringLiteral(" "), sql::TipoEspecie(0)), std::nullopt);
-    EXPECT_EQ(ConfereEspecie(QStringLiteral("5"), sql::TipoEspecie(5)), std::nullopt);
-    EXPECT_EQ(ConfereEspecie(QStringLiteral("6"), sql::TipoEspecie(6)), MensagemEspecieNaoCredito());
-    EXPECT_EQ(ConfereEspecie(QStringLiteral("99"), sql::TipoEspecie(99)), MensagemEspecieNaoCredito());
+    EXPECT_EQ(ConfereEspecie(QStringLiteral(" "), sql::TipoEspecie(QString())), std::nullopt);
+    EXPECT_EQ(ConfereEspecie(QStringLiteral("5"), sql::TipoEspecie(QStringLiteral("5"))), std::nullopt);
+    EXPECT_EQ(ConfereEspecie(QStringLiteral("6"), sql::TipoEspecie(QStringLiteral("6"))), MensagemEspecieNaoCredito());
+    EXPECT_EQ(ConfereEspecie(QStringLiteral("99"), sql::TipoEspecie(QStringLiteral("99"))), MensagemEspecieNaoCredito());
 }
 
 TEST_F(RecebimentoBancoTeste, DireitosDeEdicaoPeloPadraoDoTipoEPeloHistorico)

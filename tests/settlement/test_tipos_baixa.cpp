@@ -218,7 +218,7 @@ TEST_F(TiposBaixaTeste, NovoBancoTomaDocumentoContaEHistorico)
 TEST_F(TiposBaixaTeste, NovoBancoGravaSeuRecebimentoQueSegueOValorDoTipo)
 {
     Executa(QStringLiteral("DELETE FROM korva_fin.historico_bancario WHERE codigo_historico_bancario = 30; "
-                           "DELETE FROM korva_fin.especie_movimento WHERE codigo_especie_movimento = 5; "
+                           "DELETE FROM korva_fin.especie_movimento WHERE codigo_especie_movimento = '5'; "
                            "INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) "
                            "VALUES (5, 'Depósito', 'C'); "
                            "INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, "

@@ -10,7 +10,7 @@ CREATE TABLE korva_fin.transacao_pagamento (
     sequencial_conta_corrente  numeric,
     data_baixa                 timestamp(0),
     codigo_historico_bancario  numeric,
-    codigo_especie_movimento   numeric,
+    codigo_especie_movimento   varchar(10),
     documento                  varchar(30),
     nominal                    varchar(100),
     valor_limite_cobranca      numeric(15,2),

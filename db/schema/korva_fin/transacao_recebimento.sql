@@ -6,7 +6,7 @@ CREATE TABLE korva_fin.transacao_recebimento (
     id_transacao_tipo_baixa        numeric NOT NULL REFERENCES korva_fin.transacao_tipo_baixa,
     sequencial_conta_corrente      numeric,
     codigo_historico_bancario      numeric,
-    codigo_especie_movimento       numeric,
+    codigo_especie_movimento       varchar(10),
     sequencial_movimento_bancario  numeric,
     documento                      varchar(30),
     valor                          numeric(15,2),

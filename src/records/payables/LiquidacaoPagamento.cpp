@@ -27,7 +27,7 @@ void GravaCabecalhoBaixa(platform::db::Transaction& transacao, const CabecalhoBa
    SET codigo_empresa = :empresa, codigo_empresa_local = :local, usuario = coalesce(:usuario, usuario),
        data = coalesce(CAST(:data AS timestamp), data), sequencial_conta_corrente = :conta,
        data_baixa = CAST(:data_baixa AS timestamp), codigo_historico_bancario = :historico,
-       codigo_especie_movimento = :especie, documento = :documento, nominal = :nominal,
+       codigo_especie_movimento = NULLIF(CAST(:especie AS varchar), ''), documento = :documento, nominal = :nominal,
        valor_limite_cobranca = :limite, data_vencimento = :vencimento, numero_recibo = :recibo, tc_valor = :tc
  WHERE id_transacao_pagamento = :id)SQL"))
         .Inteiro(QStringLiteral("id"), c.id)
@@ -38,7 +38,7 @@ void GravaCabecalhoBaixa(platform::db::Transaction& transacao, const CabecalhoBa
         .Inteiro(QStringLiteral("conta"), c.contaCorrente)
         .Texto(QStringLiteral("data_baixa"), Momento(c.dataBaixa))
         .Inteiro(QStringLiteral("historico"), c.historico)
-        .Inteiro(QStringLiteral("especie"), c.especie)
+        .Texto(QStringLiteral("especie"), c.especie.trimmed())
         .Texto(QStringLiteral("documento"), c.documento)
         .Texto(QStringLiteral("nominal"), c.nominal)
         .Numero(QStringLiteral("limite"), c.valorLimiteCobranca)

@@ -29,7 +29,7 @@ struct CabecalhoBaixa {
     std::optional<qint64> contaCorrente;
     QDateTime dataBaixa;
     std::optional<qint64> historico;
-    std::optional<qint64> especie;
+    QString especie;  // the species code; empty: none
     QString documento;
     QString nominal;
     std::optional<platform::Decimal> valorLimiteCobranca;

@@ -21,7 +21,7 @@ void GravaRecebimentoBanco(platform::db::Transaction& transacao, const Recebimen
     (id_transacao_recebimento, id_transacao_tipo_baixa, sequencial_conta_corrente, codigo_historico_bancario,
      codigo_especie_movimento, sequencial_movimento_bancario, documento, valor, valor_credito_indefinido)
 VALUES (CAST(:id AS numeric), CAST(:tipo AS numeric), CAST(:conta AS numeric), CAST(:historico AS numeric),
-        CAST(:especie AS numeric), CAST(:movimento AS numeric), CAST(:documento AS varchar), CAST(:valor AS numeric),
+        NULLIF(CAST(:especie AS varchar), ''), CAST(:movimento AS numeric), CAST(:documento AS varchar), CAST(:valor AS numeric),
         CAST(:indefinido AS numeric))
 ON CONFLICT (id_transacao_recebimento) DO UPDATE
    SET sequencial_conta_corrente = EXCLUDED.sequencial_conta_corrente,
@@ -34,7 +34,7 @@ ON CONFLICT (id_transacao_recebimento) DO UPDATE
         .Inteiro(QStringLiteral("tipo"), r.tipoBaixa)
         .Inteiro(QStringLiteral("conta"), OuNulo(r.conta))
         .Inteiro(QStringLiteral("historico"), OuNulo(r.historico))
-        .Inteiro(QStringLiteral("especie"), OuNulo(r.especie))
+        .Texto(QStringLiteral("especie"), r.especie)
         .Inteiro(QStringLiteral("movimento"), OuNulo(r.movimentoBancario))
         .Texto(QStringLiteral("documento"), r.documento)
         .Numero(QStringLiteral("valor"), r.valor)

@@ -17,7 +17,7 @@ struct RecebimentoBanco {
     qint64 tipoBaixa = 0;    // the kind's row
     qint64 conta = 0;        // 0 = none yet
     qint64 historico = 0;    // 0 = none
-    qint64 especie = 0;      // 0 = none
+    QString especie;         // empty = none
     qint64 movimentoBancario = 0;  // 0 = not numbered from the movements
     QString documento;
     platform::Decimal valor;
