@@ -32,6 +32,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QAbstractButton>
 #include <QMenu>
 #include <QKeyEvent>
 #include <QLabel>
@@ -232,50 +233,33 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(platform::db:
         B_BaixarChequeDetalhes->setEnabled(!edPesquisaCheque->text().isEmpty());
     });
     CriterioChequeMudou();
-    // The grids' and the search edit's menus.
-    auto menu = [this](QWidget* alvo, std::initializer_list<std::tuple<QString, QKeySequence, std::function<void()>>> itens) {
+    // The grids' and the search edit's menus: each item presses its button
+    // while that is enabled (none: the item does nothing).
+    auto menu = [](QWidget* alvo, std::initializer_list<std::tuple<QString, QKeySequence, QAbstractButton*>> itens) {
         auto* m = new QMenu(alvo);
-        for (const auto& [texto, atalho, acao] : itens) {
+        for (const auto& [texto, atalho, botao] : itens) {
             auto* item = new QAction(texto, alvo);
             item->setShortcut(atalho);
             item->setShortcutContext(Qt::WidgetShortcut);
             alvo->addAction(item);
             m->addAction(item);
-            if (acao)
-                On(item, &QAction::triggered, [acao = acao] { acao(); });
+            if (botao)
+                On(item, &QAction::triggered, [b = botao] {
+                    if (b->isEnabled())
+                        b->click();
+                });
         }
         alvo->setContextMenuPolicy(Qt::CustomContextMenu);
         On(alvo, &QWidget::customContextMenuRequested, [m, alvo](const QPoint& p) { m->popup(alvo->mapToGlobal(p)); });
     };
-    menu(edPesquisaTitulo, {{QStringLiteral("Baixar (&Detalhes)"), QKeySequence(Qt::CTRL | Qt::Key_Return),
-                             [this] {
-                                 if (B_BaixarDetalhes->isEnabled())
-                                     B_BaixarDetalhesClick();
-                             }}});
-    menu(grdTitulos, {{QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return),
-                       [this] {
-                           if (B_ModificaTitulo->isEnabled())
-                               B_ModificaTituloClick();
-                       }},
-                      {QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] {
-                           if (B_ExcluiTitulo->isEnabled())
-                               B_ExcluiTituloClick();
-                       }}});
+    menu(edPesquisaTitulo, {{QStringLiteral("Baixar (&Detalhes)"), QKeySequence(Qt::CTRL | Qt::Key_Return), B_BaixarDetalhes}});
+    menu(grdTitulos, {{QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return), B_ModificaTitulo},
+                      {QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), B_ExcluiTitulo}});
     // The cheque grid's "&Modifica" is bound to nothing: it does nothing.
-    menu(grdCheques, {{QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return), {}},
-                      {QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] {
-                           if (B_ExcluiCheque->isEnabled())
-                               B_ExcluiChequeClick();
-                       }}});
-    menu(grdDevolucoes, {{QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert),
-                          [this] {
-                              if (B_AdicionaDevolucao->isEnabled())
-                                  B_AdicionaDevolucaoClick();
-                          }},
-                         {QStringLiteral("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] {
-                              if (B_ExcluiDevolucao->isEnabled())
-                                  B_ExcluiDevolucaoClick();
-                          }}});
+    menu(grdCheques, {{QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return), nullptr},
+                      {QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), B_ExcluiCheque}});
+    menu(grdDevolucoes, {{QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert), B_AdicionaDevolucao},
+                         {QStringLiteral("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), B_ExcluiDevolucao}});
     On(B_ExcluiCheque, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiChequeClick);
     On(B_AdicionaDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_AdicionaDevolucaoClick);
     On(B_ExcluiDevolucao, &QPushButton::clicked, this, &TF_Identificacao_Credito_Detalhe::B_ExcluiDevolucaoClick);
