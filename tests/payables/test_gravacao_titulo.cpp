@@ -260,9 +260,13 @@ TEST_F(GravacaoTituloTest, SessaoEncerradaUmaMensagemEAJanelaFechaSemGravar)
 
         // The next case works on a session of its own, as after reconnecting.
         delete lista_;
-        PQfinish(conexao_);
+        lista_ = nullptr;
+        // Connected before the old one is freed: a new handle at the freed
+        // address would look like the same, lost, session.
+        PGconn* const antiga = conexao_;
         conexao_ = korva::test::Connect();
         Data_Base().SetHandle(conexao_);
+        PQfinish(antiga);
         NaSessao(QStringLiteral("CALL korva.set_nls_parameters()"));
         NaSessao(QStringLiteral("SELECT set_config('korva.agora', '2024-05-10 10:00:00', false)"));
         lista_ = CreateForm<TF_Titulo_Pagar>(nullptr);
