@@ -111,5 +111,18 @@ CREATE TABLE korva_fin.parametros (
     -- Own cheques: the limit of a fractional liquidation (0: none) and 1 when
     -- a payment may be split into several cheques.
     valor_limite_cobranca           numeric(15,2) DEFAULT 0,
-    liquida_varios_cheques          numeric(1) DEFAULT 0
+    liquida_varios_cheques          numeric(1) DEFAULT 0,
+    -- The instructions of a goods return: the highest code the look-up offers,
+    -- and those proposed by kind and extent of the return (electronic
+    -- collection first, deposit second).
+    codigo_instrucao_cobranca       numeric,
+    codigo_instrucao_parcial        numeric,
+    codigo_instrucao_integral       numeric,
+    instrucao_parcial_deposito      numeric,
+    instrucao_integral_deposito     numeric,
+    classificacao_sem_envio         numeric,
+    classificacao_com_envio         numeric,
+    devolucao_outra_venda_c_envio   numeric,
+    devolucao_outra_venda_s_envio   numeric,
+    codigo_bonificacao              numeric
 );
