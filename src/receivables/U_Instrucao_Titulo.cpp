@@ -148,13 +148,15 @@ SELECT 0, '<Todas>'
                                                       {Edit_Especie, b_especie},
                                                       {EdtEmpresaLocal, b_pesquisaEmpresaLocal},
                                                       {EdtContaCorrente, b_pesquisaContaCorrente}};
-    for (const auto& [campo, saida] : saidas)
+    for (const auto& [campo, handler] : saidas) {
+        const auto saida = handler;
         OnEvent(campo, QEvent::FocusOut, [this, saida](QEvent& evento) {
             // A message box or a look-up taking the focus is no exit.
             if (IsControlExit(static_cast<QFocusEvent&>(evento)))
                 (this->*saida)();
             return false;
         });
+    }
     for (const auto& [campo, botao] : f3) {
         auto* tecla = new QAction(campo);
         tecla->setShortcut(QKeySequence(Qt::Key_F3));
