@@ -321,6 +321,63 @@ TEST_F(InstrucaoDevolucaoTest, TheLineDialogChecksNumbersAndDates)
     EXPECT_EQ(Linhas(), QStringLiteral("41:10/06/2024:"));
 }
 
+TEST_F(InstrucaoDevolucaoTest, SortingAfterAConfirmationKeepsTheInstructedTitlesOut)
+{
+    ScriptedDialogs dialogos;
+    Instrucao(QStringLiteral("6"));  // no complement: "." and the field locked
+    dialogos->AnswerModal<TF_Instrucao_Titulo_Detalhe>([](TF_Instrucao_Titulo_Detalhe& d) {
+        EXPECT_FALSE(d.DBEdit1->isEnabled());
+        EXPECT_EQ(d.DBEdit1->text(), QStringLiteral("."));
+        d.B_OKClick();
+        return d.GetModalResult();
+    });
+    janela_->b_adiciona->click();  // title 41, the current one
+    janela_->b_confirmar->click();
+    EXPECT_EQ(TitulosListados(), QStringLiteral("42 43"));
+    janela_->DBGrid1TitleClick(QStringLiteral("Chave"));
+    EXPECT_EQ(TitulosListados(), QStringLiteral("42 43"));
+    janela_->DBGrid1TitleClick(QStringLiteral("Favorecido"));
+    EXPECT_EQ(TitulosListados(), QStringLiteral("42 43")) << "one ordering at a time, over the same titles";
+    EXPECT_EQ(janela_->Q_Titulo.SQL().Text().count(QStringLiteral("ORDER BY \"")), 1);
+}
+
+TEST_F(InstrucaoDevolucaoTest, TheInstructionLookUpOffersOnlyCodesUpToTheCompanysLimit)
+{
+    ScriptedDialogs dialogos;
+    Executa("UPDATE korva_fin.parametros SET codigo_instrucao_cobranca = 4 WHERE codigo_empresa = 1");
+    janela_->hide();
+    janela_->show();  // the parameters are read when the window is shown
+    dialogos->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& p) {
+        EXPECT_FALSE(p.Query.Locate(QStringLiteral("Código"), 5)) << "above the limit, and not the user's";
+        EXPECT_FALSE(p.Query.Locate(QStringLiteral("Código"), 6)) << "above the limit";
+        EXPECT_TRUE(p.Query.Locate(QStringLiteral("Código"), 3));
+        return mrOk;
+    });
+    janela_->b_instrucao->click();
+    EXPECT_EQ(janela_->Edit_Instrucao->text(), QStringLiteral("3"));
+    EXPECT_TRUE(janela_->Edit_Especie->isEnabled()) << "the chosen kind's exit ran";
+    // Another kind locks and clears the collection kind again.
+    janela_->Edit_Especie->setText(QStringLiteral("2"));
+    Instrucao(QStringLiteral("1"));
+    EXPECT_FALSE(janela_->Edit_Especie->isEnabled());
+    EXPECT_EQ(janela_->Edit_Especie->text(), QString());
+}
+
+TEST_F(InstrucaoDevolucaoTest, AKindChangeOnSeveralTitlesNeedsNoDialog)
+{
+    ScriptedDialogs dialogos;
+    Instrucao(QStringLiteral("3"));
+    janela_->Edit_Especie->setText(QStringLiteral("2"));
+    janela_->Edit_EspecieExit();
+    Instrucao(QStringLiteral("3"));  // the return brought its own code in; the change is wanted here
+    janela_->Edit_Especie->setText(QStringLiteral("2"));
+    SelecionaTodos();
+    janela_->b_adiciona->click();
+    EXPECT_EQ(Linhas(), QStringLiteral("41:2:. 42:2:. 43:2:."));
+    EXPECT_EQ(janela_->Q_Instrucao.FieldByName("ID_ESPECIE_COBRANCA")->AsString(), QStringLiteral("2"));
+    EXPECT_EQ(dialogos->Texts(), QStringList());
+}
+
 // A full return of order 700 whose returned total is 120.00.
 class FechamentoDevolucaoTest : public InstrucaoDevolucaoTest {
 protected:
