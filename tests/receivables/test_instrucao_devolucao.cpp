@@ -427,6 +427,26 @@ TEST_F(FechamentoDevolucaoTest, AMatchingTotalClosesWithoutAsking)
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Operação confirmada !")});
 }
 
+TEST_F(FechamentoDevolucaoTest, AFailedRemovalRemovesNothingAndTheWindowStays)
+{
+    ScriptedDialogs dialogos;
+    Instrucao(QStringLiteral("2"));
+    SelecionaTodos();
+    ConfirmaDialogo(dialogos, QStringLiteral("10"), QStringLiteral("."));
+    janela_->b_adiciona->click();
+    janela_->b_confirmar->click();
+    const QString antes = Gravadas();
+    ASSERT_EQ(antes, QStringLiteral("41:2:10:900 42:2:10:900 42:2:60.00:- 43:2:10:900"));
+    dialogos->Answer(mrNo);
+    {
+        FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.instrucao_titulo"), korva::test::NaEnesimaLinha(2));
+        EXPECT_THROW(janela_->Close(), std::exception);
+    }
+    EXPECT_TRUE(janela_->isVisible());
+    EXPECT_EQ(Gravadas(), antes);
+    EXPECT_EQ(Lista5(), QStringLiteral("41 42 43"));
+}
+
 TEST(ContaCorrenteSelecionada, AnUnknownAccountClearsEveryField)
 {
     TContaCorrente conta;
