@@ -15,8 +15,7 @@ ALTER TABLE korva_fin.parametros
 ALTER TABLE korva_fin.especie_cobranca ADD COLUMN IF NOT EXISTS cobranca_eletronica numeric(1) DEFAULT 0;
 CREATE TABLE IF NOT EXISTS korva_ven.devolucao_pedido_instrucao (
     id_devolucao_pedido           numeric NOT NULL,
-    sequencial_instrucao_receber  numeric NOT NULL
-        REFERENCES korva_fin.instrucao_titulo (sequencial_instrucao_receber) ON DELETE CASCADE,
+    sequencial_instrucao_receber  numeric NOT NULL,
     PRIMARY KEY (id_devolucao_pedido, sequencial_instrucao_receber)
 );
 CREATE INDEX IF NOT EXISTS devolucao_pedido_instrucao_instrucao

@@ -104,9 +104,15 @@ QList<qint64> RemoveInstrucoesDaDevolucao(qint64 idDevolucaoPedido, qint64 seque
     }
     registros::InstrucoesTitulo instrucoes(banco);
     platform::db::Transaction transacao(banco);
-    for (qint64 chave : chaves)
+    for (qint64 chave : chaves) {
+        registros::ExecutaPorChaves(banco, transacao,
+                                    QStringLiteral("DELETE FROM korva_ven.devolucao_pedido_instrucao"
+                                                   " WHERE id_devolucao_pedido = :devolucao"
+                                                   " AND sequencial_instrucao_receber = :instrucao"),
+                                    {{"devolucao", idDevolucaoPedido}, {"instrucao", chave}});
         if (const auto lida = instrucoes.Le(chave))
             instrucoes.Exclui(transacao, *lida);
+    }
     for (qint64 titulo : titulos)
         sql::Executa(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 5 AND numero = :titulo"),
                      {{"titulo", titulo}});

@@ -39,7 +39,7 @@ std::vector<qint64> ConfirmaInstrucoes(const std::vector<InstrucaoPendente>& lin
 platform::Decimal SomaComplementosDoPedido(qint64 codigoInstrucao, qint64 sequencialPedido);
 
 // Removes, in one transaction, the instructions this return gave to the
-// titles of the order (its links go with them) and takes their titles out of
+// titles of the order, with their links, and takes their titles out of
 // list 5; instructions the titles had before the return stay. Returns the
 // titles freed.
 QList<qint64> RemoveInstrucoesDaDevolucao(qint64 idDevolucaoPedido, qint64 sequencialPedido);

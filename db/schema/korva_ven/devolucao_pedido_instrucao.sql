@@ -1,9 +1,8 @@
 -- The collection instructions a goods return gave (pkg_devolucao_pedido.relaciona_instrucao).
--- Removing the instruction removes its link.
+-- The instructions window removes a link with its instruction.
 CREATE TABLE korva_ven.devolucao_pedido_instrucao (
     id_devolucao_pedido           numeric NOT NULL,
-    sequencial_instrucao_receber  numeric NOT NULL
-        REFERENCES korva_fin.instrucao_titulo (sequencial_instrucao_receber) ON DELETE CASCADE,
+    sequencial_instrucao_receber  numeric NOT NULL,
     PRIMARY KEY (id_devolucao_pedido, sequencial_instrucao_receber)
 );
 
