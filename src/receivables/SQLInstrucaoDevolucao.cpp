@@ -68,11 +68,13 @@ std::vector<qint64> ConfirmaInstrucoes(const std::vector<InstrucaoPendente>& lin
 platform::Decimal SomaComplementosDoPedido(qint64 codigoInstrucao, qint64 sequencialPedido)
 {
     // Complements are stored as plain numbers; one typed the Brazilian way
-    // ("1.234,56") counts as well.
+    // ("1.234,56") counts as well, and one that is no number (".") counts
+    // nothing instead of failing the check.
     const QVariant soma = sql::Valor(QStringLiteral(R"SQL(SELECT /*PRG #5123*/ coalesce(sum(
-         CASE WHEN position(',' IN i.complemento) > 0
-              THEN replace(replace(trim(i.complemento), '.', ''), ',', '.')
-              ELSE trim(i.complemento) END::numeric), 0)::text
+         CASE WHEN trim(i.complemento) ~ '^-?[0-9]+(\.[0-9]+)?$'
+              THEN trim(i.complemento)::numeric
+              WHEN trim(i.complemento) ~ '^-?[0-9]{1,3}(\.[0-9]{3})*(,[0-9]+)?$|^-?[0-9]+(,[0-9]+)?$'
+              THEN replace(replace(trim(i.complemento), '.', ''), ',', '.')::numeric END), 0)::text
   FROM korva_fin.instrucao_titulo i
  WHERE i.codigo_instrucao_cobranca = :codigo
    AND i.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber

@@ -418,6 +418,10 @@ TEST_F(FechamentoDevolucaoTest, NoRemovesOnlyTheReturnsInstructionsAndKeepsTheWi
 TEST_F(FechamentoDevolucaoTest, AMatchingTotalClosesWithoutAsking)
 {
     ScriptedDialogs dialogos;
+    // Complements of the kind that are no number count nothing; one typed the Brazilian way counts.
+    Executa("INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+            " codigo_instrucao_cobranca, complemento) VALUES (2, 43, 2, '.'), (3, 43, 2, '1.000,00'),"
+            " (4, 43, 2, '-1000')");
     Instrucao(QStringLiteral("2"));
     ConfirmaDialogo(dialogos, QStringLiteral("60"), QStringLiteral("."));
     janela_->b_adiciona->click();
