@@ -378,6 +378,14 @@ TEST_F(InstrucaoDevolucaoTest, AKindChangeOnSeveralTitlesNeedsNoDialog)
     EXPECT_EQ(dialogos->Texts(), QStringList());
 }
 
+TEST_F(InstrucaoDevolucaoTest, TheReturnLinkRoutineRefusesAMissingKeyAndKeepsOneLinkPerPair)
+{
+    Executa("CALL pkg_devolucao_pedido.relaciona_instrucao(900, 77); CALL pkg_devolucao_pedido.relaciona_instrucao(900, 77)");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_ven.devolucao_pedido_instrucao WHERE id_devolucao_pedido = 900"),
+              QStringLiteral("1"));
+    EXPECT_THROW(Executa("CALL pkg_devolucao_pedido.relaciona_instrucao(NULL, 78)"), std::exception);
+}
+
 // A full return of order 700 whose returned total is 120.00.
 class FechamentoDevolucaoTest : public InstrucaoDevolucaoTest {
 protected:
