@@ -10,6 +10,8 @@ CREATE TABLE korva_fin.local_entrega (
     uf                varchar(2),
     latitude          varchar(20),
     longitude         varchar(20),
+    -- the place's own code, sent in place of the client's CNPJ
+    codigo_local      varchar(20),
     -- id at the layout-"X" monitoring service
     id_uf_ravex varchar(60),
     id_cidade_ravex varchar(60)

@@ -48,8 +48,9 @@ protected:
         Executa("INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc, endereco, numero, bairro, id_cidade, "
                 "latitude, longitude) VALUES (20, 'MERCADO A', '99888777000166', 'RUA A', '10', 'CENTRO', 10, '-27.1', "
                 "'-52.6'), (21, 'MERCADO B', '55444333000122', 'RUA B', '5', 'SUL', 11, NULL, NULL)");
-        Executa("INSERT INTO korva_fin.local_entrega (id_local_entrega, codigo_cliente, endereco, numero, bairro, id_cidade) "
-                "VALUES (40, 20, 'AV DEPOSITO', '100', 'INDUSTRIAL', 11), (41, 21, 'RUA C', '1', 'NORTE', 10)");
+        Executa("INSERT INTO korva_fin.local_entrega (id_local_entrega, codigo_cliente, endereco, numero, bairro, id_cidade, "
+                "codigo_local) VALUES (40, 20, 'AV DEPOSITO', '100', 'INDUSTRIAL', 11, 'DEP-40'), "
+                "(41, 21, 'RUA C', '1', 'NORTE', 10, 'LJ-7')");
         // Two places and a client address: three deliveries.
         Pedido(1, 20, "40", 2, "2024-03-02 08:00");
         Pedido(2, 21, "41", 1, "2024-03-01 10:00");
@@ -103,8 +104,8 @@ TEST_F(ViagemRavexSoap, ViagemComTresEntregasNaOrdemDeCarregamento)
     ASSERT_EQ(v.Entregas.Valor().size(), 3u);
     const auto& e = v.Entregas.Valor();
     EXPECT_EQ(e[0].Sequencia, 1);
-    EXPECT_EQ(e[0].Codigo.Valor(), "41");
-    EXPECT_EQ(e[1].Codigo.Valor(), "40");
+    EXPECT_EQ(e[0].Codigo.Valor(), "LJ-7");  // the place's own code, not its key
+    EXPECT_EQ(e[1].Codigo.Valor(), "DEP-40");
     EXPECT_EQ(e[1].Endereco.Valor(), "AV DEPOSITO 100");
     EXPECT_EQ(e[1].Cidade.Valor(), "XANXERE");
     EXPECT_EQ(e[2].Codigo.Valor(), "99888777000166");  // the client's own address
@@ -124,6 +125,23 @@ TEST_F(ViagemRavexSoap, ViagemComTresEntregasNaOrdemDeCarregamento)
         EXPECT_EQ(*entrega.EstimativaInicio, QDateTime(QDate(2024, 3, 3), QTime(9, 0)));
 }
 
+// A load list the trip query cannot place (no sales region, or the
+// company's postal code in no city) sends a trip with nothing filled.
+TEST_F(ViagemRavexSoap, RomaneioSemLinhaDeViagemNaoPreencheNada)
+{
+    for (const char* desfaz : {"UPDATE korva_ven.romaneio SET sequencial_regiao_venda = 99",
+                               "UPDATE korva_fin.cep SET codigo_cidade = 77"}) {
+        SCOPED_TRACE(desfaz);
+        Executa("BEGIN");
+        Executa(desfaz);
+        ravexsoap::Viagem v;
+        GerarXMLViagem(v, 501);
+        Executa("ROLLBACK");
+        EXPECT_FALSE(v.Identificador.Atribuido());
+        EXPECT_FALSE(v.Entregas.Atribuido());
+    }
+}
+
 TEST_F(ViagemRavexSoap, RomaneioMestreDeTransbordoMandaSoOsTransbordados)
 {
     Executa("UPDATE korva_ven.romaneio SET possui_romaneio_transbordo = 1");
@@ -134,7 +152,7 @@ TEST_F(ViagemRavexSoap, RomaneioMestreDeTransbordoMandaSoOsTransbordados)
     ravexsoap::Viagem v;
     GerarXMLViagem(v, 501);
     ASSERT_EQ(v.Entregas.Valor().size(), 1u);
-    EXPECT_EQ(v.Entregas.Valor()[0].Codigo.Valor(), "41");
+    EXPECT_EQ(v.Entregas.Valor()[0].Codigo.Valor(), "LJ-7");
 }
 
 TEST_F(ViagemRavexSoap, EnvioAceitoGravaCopiasEStatusA)
