@@ -26,8 +26,8 @@ INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc, endereco, nume
     (89200, 'Mercado Bom Preço Ltda', '99888777000166', 'Rua Marechal Deodoro', '120', 'Centro', 89200, '-27.0964',
      '-52.6182')
 ON CONFLICT (codigo_cliente) DO NOTHING;
-INSERT INTO korva_fin.local_entrega (id_local_entrega, codigo_cliente, endereco, numero, bairro, id_cidade) VALUES
-    (89200, 89200, 'Avenida Getúlio Vargas', '800', 'Passo dos Fortes', 89200)
+INSERT INTO korva_fin.local_entrega (id_local_entrega, codigo_cliente, endereco, numero, bairro, id_cidade, codigo_local) VALUES
+    (89200, 89200, 'Avenida Getúlio Vargas', '800', 'Passo dos Fortes', 89200, 'CD-CHAPECO')
 ON CONFLICT (id_local_entrega) DO NOTHING;
 INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_regiao_venda,
                                 possui_romaneio_transbordo, placa_veiculo, status_monitoramento) VALUES
