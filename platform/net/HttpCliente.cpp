@@ -39,14 +39,9 @@ void IniciaUmaVez()
 RespostaHttp Envia(const QByteArray& Metodo, const PedidoHttp& Pedido)
 {
     IniciaUmaVez();
-    // One handle per thread, reset before each request: its connection cache
-    // keeps the connection to a service open across the requests of a run.
-    thread_local std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(nullptr, &curl_easy_cleanup);
-    if (!curl)
-        curl.reset(curl_easy_init());
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
         throw ErroHttp("libcurl could not create a request", false);
-    curl_easy_reset(curl.get());
 
     curl_slist* cabecalhos = nullptr;
     for (const auto& [nome, valor] : Pedido.cabecalhos)
