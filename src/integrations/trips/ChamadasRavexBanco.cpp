@@ -115,6 +115,11 @@ bool ChamadasRavexBanco::Chama(const QString& operacao, const QString&, qint64 c
     }
 
     // The load list's vehicle, its type and owner.
+    const bool doVeiculo = operacao == QLatin1String("enviarTipoVeiculo")
+                           || operacao == QLatin1String("localizarTransportadora")
+                           || operacao == QLatin1String("enviarVeiculoRavex");
+    if (doVeiculo && !veiculo_)
+        Veiculo();
     if (operacao == QLatin1String("enviarTipoVeiculo"))
         return ops_.EnviarTipoVeiculo(*veiculo_);
     if (operacao == QLatin1String("localizarTransportadora"))

@@ -206,6 +206,25 @@ TEST_F(JanelaRavex, EnviaCargaSendsTheVehicleTypeAndVehicleWhenTheCarrierIsNotFo
     EXPECT_EQ(veiculo["cubagem"], "40");
 }
 
+TEST_F(JanelaRavex, DeliveryIdTheColumnCannotHoldIsAFailureAndNothingOfItIsWritten)
+{
+    servidor.responde = [](const PedidoRecebido& p) {
+        if (p.caminho == "/token")
+            return ServidorFalso::Resposta{200, R"({"access_token":"TOK"})"};
+        if (p.metodo == "GET")
+            return ServidorFalso::Resposta{200, R"({"success":false})"};
+        if (p.caminho == "/viagens")
+            return ServidorFalso::Resposta{200, R"({"success":true,"data":"88"})"};
+        return ServidorFalso::Resposta{200, R"({"success":true,"data":"E-1"})"};
+    };
+    janela->btn_Envia->click();
+    EXPECT_EQ(Valor("SELECT id_viagem_monitoramento FROM korva_ven.romaneio"), "88");
+    EXPECT_EQ(Valor("SELECT count(id_entrega_monitoramento) FROM korva_ven.pedido"), "0");
+    EXPECT_TRUE(janela->TextoMemo().contains("Atenção! Falha no Envio de Entrega - ")) << Memo();
+    EXPECT_FALSE(janela->TextoMemo().contains("Enviando Notas Fiscais")) << Memo();
+    EXPECT_EQ(Chamadas().back(), "POST /viagens/88/entregas");  // the first delivery: the run stops
+}
+
 TEST_F(JanelaRavex, OrderWithoutClientTypeStopsWithALineAndSendsNothing)
 {
     Executa("UPDATE korva_fin.cliente SET sequencial_tipo_cliente = NULL");
