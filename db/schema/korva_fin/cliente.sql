@@ -32,6 +32,9 @@ CREATE TABLE korva_fin.cliente (
     longitude                      varchar(20),
     -- 1: the customer's orders are reported to the traceability service.
     ativo_safe_trace               numeric(1),
+    -- client type and e-mail the layout-"X" monitoring service reads
+    sequencial_tipo_cliente numeric,
+    e_mail varchar(150),
     -- id at the layout-"X" monitoring service
     id_integracao_ravex varchar(60),
     id_uf_ravex varchar(60),

@@ -6,6 +6,8 @@ CREATE TABLE korva_fis.cte (
     especie                        varchar(10),
     data_emissao                   date,
     valor_prestacao_servico_total  numeric(15,2),
+    -- value of the cargo carried
+    valor_total_carga numeric(15,2),
     chave_acesso                   varchar(44),
     situacao                       varchar(1),
     emitente_id_entidade           numeric,

@@ -11,6 +11,11 @@ CREATE TABLE korva_fro.equipamento (
     id_integracao_trafegus  varchar(60),
     -- wheel type code of the vehicle register ('00' trailer ... '05' passenger utility)
     tipo_rodado  varchar(2),
+    -- fleet type, owner, fleet number and tare (the monitoring services' vehicle)
+    codigo_tipo          numeric,
+    codigo_proprietario  numeric,
+    numero_patrimonio    varchar(20),
+    tara_kg              numeric(15,4),
     -- id at the layout-"X" monitoring service
     id_integracao_ravex varchar(60)
 );

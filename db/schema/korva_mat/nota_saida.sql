@@ -22,6 +22,7 @@ CREATE TABLE korva_mat.nota_saida (
     -- Currency of the invoice (a return's gives its supplier credit's).
     codigo_indice          numeric,
     -- What a monitored trip carries of the invoice.
+    quantidade_volumes     numeric(15,4),
     peso_bruto             numeric(15,4),
     peso_liquido           numeric(15,4),
     observacoes_corpo      varchar(2000),

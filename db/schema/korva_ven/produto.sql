@@ -25,6 +25,8 @@ CREATE TABLE korva_ven.produto (
     -- The average weight of a unit in stock; the net weight stands in when empty.
     peso_medio_estoque             numeric(15,4),
     codigo_barra                   varchar(20),
+    -- gross weight of one unit (the layout-"X" monitoring service)
+    peso_bruto numeric(15,4),
     -- id at the layout-"X" monitoring service
     id_integracao_ravex varchar(60),
     tipo_classificacao             varchar(5),

@@ -24,13 +24,18 @@ struct Destino {
 std::optional<Destino> DestinoSimples(DestinoIdRavex d)
 {
     switch (d) {
+    case DestinoIdRavex::TipoCliente:
+        return Destino{"korva_fin.tipo_cliente", "id_integracao_ravex", "sequencial_tipo_cliente"};
+    case DestinoIdRavex::TipoFrota: return Destino{"korva_fro.tipo_frota", "id_integracao_ravex", "codigo_tipo"};
+    case DestinoIdRavex::Proprietario:
+        return Destino{"korva_fro.proprietario", "id_integracao_ravex", "codigo_proprietario"};
     case DestinoIdRavex::Cliente: return Destino{"korva_fin.cliente", "id_integracao_ravex", "codigo_cliente"};
     case DestinoIdRavex::UfCliente: return Destino{"korva_fin.cliente", "id_uf_ravex", "codigo_cliente"};
     case DestinoIdRavex::CidadeCliente: return Destino{"korva_fin.cliente", "id_cidade_ravex", "codigo_cliente"};
     case DestinoIdRavex::UfLocalEntrega:
-        return Destino{"korva_fin.local_entrega", "id_uf_ravex", "sequencial_local_entrega"};
+        return Destino{"korva_fin.local_entrega", "id_uf_ravex", "id_local_entrega"};
     case DestinoIdRavex::CidadeLocalEntrega:
-        return Destino{"korva_fin.local_entrega", "id_cidade_ravex", "sequencial_local_entrega"};
+        return Destino{"korva_fin.local_entrega", "id_cidade_ravex", "id_local_entrega"};
     case DestinoIdRavex::Produto: return Destino{"korva_ven.produto", "id_integracao_ravex", "sequencial_produto"};
     case DestinoIdRavex::Equipamento:
         return Destino{"korva_fro.equipamento", "id_integracao_ravex", "id_equipamento"};
@@ -76,7 +81,6 @@ void BaseRavexBanco::GravaId(DestinoIdRavex destino, const QString& chave, const
         break;
     default: {
         const std::optional<Destino> d = DestinoSimples(destino);
-        // Client types, fleet types and owners have no table in this database yet.
         if (!d)
             throw platform::Exception(QStringLiteral("Cadastro sem coluna de integração no banco."));
         platform::db::Query q(&BancoCompartilhado());

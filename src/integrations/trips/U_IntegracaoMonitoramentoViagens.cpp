@@ -6,6 +6,8 @@
 #include "src/edocs/api/FormularioEDoc.h"
 #include "src/integrations/trips/AutenticacaoMonitoramento.h"
 #include "src/integrations/trips/BaseMonitoramentoBanco.h"
+#include "src/integrations/trips/BaseRavexBanco.h"
+#include "src/integrations/trips/ChamadasRavexBanco.h"
 #include "src/integrations/trips/ConfiguracaoTrafegus.h"
 #include "src/integrations/trips/DespachoRoteirizador.h"
 #include "src/integrations/trips/DespachoTrafegus.h"
@@ -209,11 +211,14 @@ void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao)
         ExecutaAcaoTrafegus(sessao_, operacoes, base, a);
         return;
     }
-    if (parametros_.layout == QLatin1String("X") && chamadasRavex) {
+    if (parametros_.layout == QLatin1String("X")) {
+        BaseRavexBanco baseRavex(sessao_);
+        ChamadasRavexBanco doBanco(sessao_, baseRavex);
         AcaoRavex a;
         a.estado = estado;
         a.autentica = autentica;
-        ExecutaAcaoRavex(sessao_, *chamadasRavex, a, [&base](const RegistroLogViagem& r) { base.GravaLog(r); });
+        ExecutaAcaoRavex(sessao_, chamadasRavex ? *chamadasRavex : doBanco, a,
+                         [&base](const RegistroLogViagem& r) { base.GravaLog(r); });
         return;
     }
     // Any other layout: the checks and the login, which has no API to reach.

@@ -37,8 +37,8 @@ public:
     // The layout-T trip document of the load list, built just before the
     // insert; unset: read from the load list's rows at that moment.
     std::function<QString()> documentoViagem;
-    // The layout-"X" service's operations; without them that layout runs the
-    // checks and the login only.
+    // The layout-"X" service's operations; unset: the service's calls on the
+    // database's rows.
     std::shared_ptr<korva::integracoes::viagens::ChamadasRavex> chamadasRavex;
 
     void FormShow() override;
