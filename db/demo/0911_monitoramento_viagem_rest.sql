@@ -79,9 +79,9 @@ INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente,
 ON CONFLICT (sequencial_pedido) DO NOTHING;
 INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
                                    valor_unitario, tipo_unidade_medida, expedido, quantidade_peso) VALUES
-    (89110, 89110, 89110, 250, 38.9, 'k', 1, 248.6),
-    (89111, 89110, 89111, 12, 410, 'u', 0, NULL),
-    (89112, 89111, 89110, 120, 38.9, 'k', 1, 121.35)
+    (89110, 89110, 89110, 250, 38.9, 'K', 1, 248.6),
+    (89111, 89110, 89111, 12, 410, 'U', 0, NULL),
+    (89112, 89111, 89110, 120, 38.9, 'K', 1, 121.35)
 ON CONFLICT (sequencial_item_pedido) DO NOTHING;
 
 INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, codigo_empresa, tipo_documento, especie, serie,

@@ -132,11 +132,12 @@ std::optional<PedidoLidoRavex> LePedidoRavex(double codigoEmpresa, qint64 sequen
 std::vector<QString> LePesosPedidoRavex(double codigoEmpresa, qint64 sequencialPedido)
 {
     // Shipped items weigh what was weighed; unit items their average weight.
+    // The letters are stored in capitals; either case is read alike.
     Query q(&BancoCompartilhado());
     q.SQL().SetText(QStringLiteral(R"SQL(SELECT PR.CODIGO_PRODUTO, TO_CHAR(SUM(
-         CASE WHEN I.EXPEDIDO = 1 AND COALESCE(I.MODO_EMBARQUE, ' ') <> 'b'
+         CASE WHEN I.EXPEDIDO = 1 AND UPPER(COALESCE(I.MODO_EMBARQUE, ' ')) <> 'B'
               THEN COALESCE(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE, 0)
-              WHEN I.TIPO_UNIDADE_MEDIDA = 'u'
+              WHEN UPPER(I.TIPO_UNIDADE_MEDIDA) = 'U'
               THEN COALESCE(I.QUANTIDADE, 0) * COALESCE(PR.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO, 0)
               ELSE COALESCE(I.QUANTIDADE, 0) END), 'FM9999999999990.00') AS PESO_BRUTO
   FROM KORVA_VEN.PEDIDO P

@@ -69,8 +69,8 @@ protected:
                 "(9102, 1, 61, 910, 2, NULL, '2024-03-01 08:00', '2024-03-03 10:00', NULL)");
         Executa("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
                 "quantidade, valor_unitario, expedido, quantidade_peso, tipo_unidade_medida) VALUES "
-                "(1, 9101, 44, 10, 20.5, 1, 10.5, 'k'), (2, 9101, 45, 4, 12, 0, NULL, 'u'), "
-                "(3, 9102, 44, 2, 20.5, 0, NULL, 'k')");
+                "(1, 9101, 44, 10, 20.5, 1, 10.5, 'K'), (2, 9101, 45, 4, 12, 0, NULL, 'U'), "
+                "(3, 9102, 44, 2, 20.5, 0, NULL, 'K')");
         Executa("INSERT INTO korva_fro.tipo_frota (codigo_tipo, descricao, capacidade_m3, capacidade_kg) "
                 "VALUES (4, 'TRUCK', 40, 14000)");
         Executa("INSERT INTO korva_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf) "

@@ -68,7 +68,7 @@ TEST_F(SQLRavex, OrderWeighsEachProductShippedWeighedOrByItsAverageWeight)
     EXPECT_EQ(LePesosPedidoRavex(1, 9101), (std::vector<QString>{"10.00", "10.50"}));
     // Not shipped, not units: the quantity; without an average weight the net weight.
     Executa("UPDATE korva_ven.produto SET peso_medio_estoque = NULL WHERE sequencial_produto = 45");
-    Executa("UPDATE korva_ven.item_pedido SET expedido = 1, modo_embarque = 'b' WHERE sequencial_item_pedido = 1");
+    Executa("UPDATE korva_ven.item_pedido SET expedido = 1, modo_embarque = 'B' WHERE sequencial_item_pedido = 1");
     EXPECT_EQ(LePesosPedidoRavex(1, 9101), (std::vector<QString>{"8.00", "10.00"}));
     const auto lido = LePedidoRavex(1, 9101);
     ASSERT_TRUE(lido);
