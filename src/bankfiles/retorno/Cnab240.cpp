@@ -51,7 +51,7 @@ void EscreveOcorrencias(const Registro& registro, LinhaResultado& linha)
 {
     constexpr Coluna colunas[] = {Coluna::IR1, Coluna::IR2, Coluna::IR3, Coluna::IR4, Coluna::IR5};
     for (int n = 1; n <= 5; ++n)
-        linha.Texto(colunas[n - 1], registro.Vista(231 + 2 * (n - 1), 2));
+        linha.TextoSemCopia(colunas[n - 1], registro.Vista(231 + 2 * (n - 1), 2));  // the result keeps the line
 }
 
 std::optional<QString> ConfereArquivo(const ArquivoRetorno& arquivo, const QString& banco)

@@ -50,6 +50,8 @@ QStringView LinhaResultado::TextoDe(const ValorColuna& valor) const
 {
     if (valor.tipo_ != ValorColuna::Tipo::Texto)
         return {};
+    if (valor.vista_)
+        return QStringView(reinterpret_cast<const char16_t*>(quintptr(valor.numero_)), qsizetype(valor.tamanho_));
     if (valor.numero_ < 0) {
         const QVariant& apart = outros_[size_t(-valor.numero_ - 1)];
         return *static_cast<const QString*>(apart.constData());
@@ -145,7 +147,7 @@ QVariant LinhaResultado::ComoVariant(const ValorColuna& valor) const
     case ValorColuna::Tipo::Inteiro:
         return QVariant(valor.numero_);
     case ValorColuna::Tipo::Texto: {
-        if (valor.numero_ < 0)
+        if (!valor.vista_ && valor.numero_ < 0)
             return outros_[size_t(-valor.numero_ - 1)];
         const QStringView texto = TextoDe(valor);
         if (texto.isNull())

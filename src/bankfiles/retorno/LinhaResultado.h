@@ -71,9 +71,12 @@ public:
 private:
     friend class LinhaResultado;
     // Inteiro; Centavos; Dia: Julian day; Outro: index of the value; Texto:
-    // where the text lies in the row's store (see LinhaResultado).
+    // where the text lies in the row's store (see LinhaResultado), or, for a
+    // text kept as a view, its first character.
     qint64 numero_ = 0;
     Tipo tipo_ = Tipo::Nulo;
+    bool vista_ = false;     // a Texto kept as a view of text outside the row
+    quint32 tamanho_ = 0;    // its length
 };
 
 // One result row, built while the file is read and copied into the host's
@@ -86,6 +89,16 @@ public:
 
     // The text is copied into the row: a view of the line may be given.
     void Texto(Coluna coluna, QStringView texto);
+    // The same without a copy: the text must outlive the row. For views of
+    // the file's lines, which the reading's result keeps (see
+    // ResultadoLeitura), and for texts that are never freed.
+    void TextoSemCopia(Coluna coluna, QStringView texto)
+    {
+        Escreve(coluna, ValorColuna::Tipo::Texto, qint64(reinterpret_cast<quintptr>(texto.utf16())));
+        ValorColuna& valor = valores_[size_t(coluna)];
+        valor.vista_ = true;
+        valor.tamanho_ = quint32(texto.size());
+    }
     // A number column from the text of a number (see NumeroDoCampo); empty clears it.
     void Numero(Coluna coluna, QStringView numero);
     void Numero(Coluna coluna, qint64 numero) { Escreve(coluna, ValorColuna::Tipo::Inteiro, numero); }
@@ -136,6 +149,7 @@ private:
         ValorColuna& valor = valores_[size_t(coluna)];
         valor.tipo_ = tipo;
         valor.numero_ = numero;
+        valor.vista_ = false;
     }
 
     // Inline, by column, and the texts in one store of the row: no
@@ -151,5 +165,6 @@ private:
 };
 
 static_assert(kQuantidadeColunas <= 32, "one bit per column");
+static_assert(sizeof(ValorColuna) == 16, "a view's length fits where a value leaves room");
 
 }  // namespace korva::retorno
