@@ -183,13 +183,21 @@ int TamanhoData(FormatoData formato)
 
 std::optional<QDate> LeData(QStringView texto, FormatoData formato)
 {
-    if (texto.size() != TamanhoData(formato) || !SoDigitos(texto))
+    const int tamanho = TamanhoData(formato);
+    if (texto.size() != tamanho)
         return std::nullopt;
-    // Every character is a digit by now.
-    auto parte = [&](int inicio, int tamanho) {
+    // Checked and taken as digits in one pass.
+    int digitos[8];
+    for (int i = 0; i < tamanho; ++i) {
+        const unsigned digito = unsigned(texto[i].unicode()) - unsigned(u'0');
+        if (digito > 9)
+            return std::nullopt;
+        digitos[i] = int(digito);
+    }
+    auto parte = [&](int inicio, int n) {
         int valor = 0;
-        for (int i = inicio; i < inicio + tamanho; ++i)
-            valor = valor * 10 + (texto[i].unicode() - u'0');
+        for (int i = inicio; i < inicio + n; ++i)
+            valor = valor * 10 + digitos[i];
         return valor;
     };
     int dia = 0, mes = 0, ano = 0;

@@ -65,6 +65,7 @@ class ValorColuna {
 public:
     enum class Tipo : quint8 { Nulo, Inteiro, Texto, Centavos, Dia, Outro };
 
+    ValorColuna() = default;  // value-initialised (ValorColuna()): null
     Tipo Forma() const { return tipo_; }
     qint64 Inteiro() const { return numero_; }
 
@@ -73,10 +74,12 @@ private:
     // Inteiro; Centavos; Dia: Julian day; Outro: index of the value; Texto:
     // where the text lies in the row's store (see LinhaResultado), or, for a
     // text kept as a view, its first character.
-    qint64 numero_ = 0;
-    Tipo tipo_ = Tipo::Nulo;
-    bool vista_ = false;     // a Texto kept as a view of text outside the row
-    quint32 tamanho_ = 0;    // its length
+    // No member initialisers: a new row leaves its values unwritten (only
+    // the columns it writes are ever read); ValorColuna() is a null one.
+    qint64 numero_;
+    Tipo tipo_;
+    bool vista_;         // a Texto kept as a view of text outside the row
+    quint32 tamanho_;    // its length
 };
 
 // One result row, built while the file is read and copied into the host's
@@ -84,7 +87,8 @@ private:
 // what the host's new record holds; an emptied one is cleared.
 class LinhaResultado {
 public:
-    // The text store is left unwritten (user-provided: a new row is not zeroed).
+    // The text store, values and order are left unwritten (user-provided: a
+    // new row is not zeroed).
     LinhaResultado() {}
 
     // The text is copied into the row: a view of the line may be given.
@@ -154,10 +158,13 @@ private:
 
     // Inline, by column, and the texts in one store of the row: no
     // allocation per text and nothing to free while a long file is read.
-    std::array<ValorColuna, kQuantidadeColunas> valores_{};
+    // Values and order are left unwritten too: the bits of escritos_ and
+    // quantos_ tell what holds something, and zeroing them cost a new row
+    // more than the writes themselves.
+    std::array<ValorColuna, kQuantidadeColunas> valores_;
     std::array<char16_t, kCapacidadeTextos> textos_;
     std::vector<QVariant> outros_;  // values copied in of any other type, and long texts
-    std::array<quint8, kQuantidadeColunas> ordem_{};
+    std::array<quint8, kQuantidadeColunas> ordem_;
     quint8 quantos_ = 0;
     quint16 usados_ = 0;  // characters of textos_ taken
     quint32 escritos_ = 0;  // a bit per column written

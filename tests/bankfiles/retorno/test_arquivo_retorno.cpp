@@ -2,6 +2,7 @@
 #include "platform/core/Clock.h"
 #include "src/bankfiles/retorno/ArquivoRetorno.h"
 #include "src/bankfiles/retorno/Campos.h"
+#include "src/bankfiles/retorno/LocalizadorItens.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -189,6 +190,24 @@ TEST(Campos, MatchingNumbersAreDigitsOnly)
     EXPECT_EQ(ChaveNumerica(QStringLiteral("10A4")), std::nullopt);
     EXPECT_EQ(ChaveNumerica(QStringLiteral("10 4")), std::nullopt);
     EXPECT_EQ(ChaveNumerica(QString()), std::nullopt);
+}
+
+// Leading zeros are skipped several at a time: every count of them, before a
+// digit and alone, around those steps.
+TEST(Campos, SignificantDigitsDropEveryLeadingZeroButTheLast)
+{
+    EXPECT_TRUE(DigitosSignificativos(QStringView()).isNull());
+    EXPECT_EQ(DigitosSignificativos(u""), QStringView(u""));
+    for (int zeros = 0; zeros <= 21; ++zeros) {
+        SCOPED_TRACE(zeros);
+        const QString antes(zeros, u'0');
+        EXPECT_EQ(DigitosSignificativos(antes + QStringLiteral("7")), QStringView(u"7"));
+        EXPECT_EQ(DigitosSignificativos(antes + QStringLiteral("1000")), QStringView(u"1000"));
+        EXPECT_EQ(DigitosSignificativos(antes + QStringLiteral("0")), QStringView(u"0"));
+        EXPECT_EQ(DigitosSignificativos(antes + QStringLiteral(" 0")), QStringView(u" 0"));
+        EXPECT_EQ(NumeroDaChave(antes + QStringLiteral("123456789012345678")), 123456789012345678);
+        EXPECT_EQ(NumeroDaChave(antes + QStringLiteral("1234567890123456789")), std::nullopt);
+    }
 }
 
 TEST(Campos, ReadsDatesOfEveryLayout)
