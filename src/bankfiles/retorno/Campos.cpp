@@ -16,8 +16,24 @@ bool SoDigitos(QStringView texto)
 {
     if (texto.isEmpty())
         return false;
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9')
+    const char16_t* c = texto.utf16();
+    const qsizetype tamanho = texto.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time (a matching number has 20): a character
+    // less '0' is at most 9 exactly when it is a digit.
+    const __m128i zeroAscii = _mm_set1_epi16(u'0');
+    const __m128i nove = _mm_set1_epi16(9);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= tamanho; i += 8) {
+        const __m128i oito = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+        const __m128i acima = _mm_subs_epu16(_mm_sub_epi16(oito, zeroAscii), nove);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(acima, zero)) != 0xFFFF)
+            return false;
+    }
+#endif
+    for (; i < tamanho; ++i)
+        if (unsigned(c[i]) - unsigned(u'0') > 9)
             return false;
     return true;
 }

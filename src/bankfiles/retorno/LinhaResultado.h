@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -67,7 +68,7 @@ public:
 
     ValorColuna() = default;  // value-initialised (ValorColuna()): null
     Tipo Forma() const { return tipo_; }
-    qint64 Inteiro() const { return numero_; }
+    qint64 Inteiro() const { return Numero(); }
 
 private:
     friend class LinhaResultado;
@@ -76,10 +77,21 @@ private:
     // text kept as a view, its first character.
     // No member initialisers: a new row leaves its values unwritten (only
     // the columns it writes are ever read); ValorColuna() is a null one.
-    qint64 numero_;
+    // The number in two halves: a value of 12 bytes instead of 16 (a
+    // long file's rows are far larger than the cache, so every byte of a row
+    // is a byte from memory).
+    qint64 Numero() const
+    {
+        qint64 numero;
+        std::memcpy(&numero, numero_, sizeof numero);
+        return numero;
+    }
+    void Numero(qint64 numero) { std::memcpy(numero_, &numero, sizeof numero); }
+
+    quint32 numero_[2];
     Tipo tipo_;
     bool vista_;         // a Texto kept as a view of text outside the row
-    quint32 tamanho_;    // its length
+    quint16 tamanho_;    // its length
 };
 
 // One result row, built while the file is read and copied into the host's
@@ -98,10 +110,14 @@ public:
     // ResultadoLeitura), and for texts that are never freed.
     void TextoSemCopia(Coluna coluna, QStringView texto)
     {
+        if (texto.size() > kMaiorVista) {
+            Texto(coluna, texto);
+            return;
+        }
         Escreve(coluna, ValorColuna::Tipo::Texto, qint64(reinterpret_cast<quintptr>(texto.utf16())));
         ValorColuna& valor = valores_[size_t(coluna)];
         valor.vista_ = true;
-        valor.tamanho_ = quint32(texto.size());
+        valor.tamanho_ = quint16(texto.size());
     }
     // A number column from the text of a number (see NumeroDoCampo); empty clears it.
     void Numero(Coluna coluna, QStringView numero);
@@ -141,6 +157,8 @@ public:
 
     // Characters of text a row keeps in itself; longer texts are kept apart.
     static constexpr int kCapacidadeTextos = 96;
+    // Longest text kept as a view; a longer one is copied.
+    static constexpr qsizetype kMaiorVista = 0xFFFF;
 
 private:
     void Escreve(Coluna coluna, ValorColuna::Tipo tipo, qint64 numero)
@@ -152,7 +170,7 @@ private:
         }
         ValorColuna& valor = valores_[size_t(coluna)];
         valor.tipo_ = tipo;
-        valor.numero_ = numero;
+        valor.Numero(numero);
         valor.vista_ = false;
     }
 
@@ -172,6 +190,6 @@ private:
 };
 
 static_assert(kQuantidadeColunas <= 32, "one bit per column");
-static_assert(sizeof(ValorColuna) == 16, "a view's length fits where a value leaves room");
+static_assert(sizeof(ValorColuna) == 12, "a value of a row takes 12 bytes");
 
 }  // namespace korva::retorno

@@ -29,6 +29,26 @@ TEST(ArquivoRetorno, DecodesWindows1252)
               QString::fromUtf8("AÇÃO € “x” \u0081"));
 }
 
+// The file's bytes are looked at once for the code page's own characters and
+// for control ones: a file's text is the code page's wherever such a byte
+// lies, beside a control character or not.
+TEST(ArquivoRetorno, AFileReadsInTheCodePageWhereverItsBytesLie)
+{
+    const QByteArray linha(40, 'a');
+    const QByteArray especiais[] = {"\x80", "\x9F", "\xC7", "\x81", "\x01", "\x80\x01", "\x01\x93", "\x7F\x94"};
+    for (const QByteArray& especial : especiais)
+        for (int posicao = 0; posicao <= linha.size(); ++posicao) {
+            SCOPED_TRACE(testing::Message() << especial.toHex().constData() << " at " << posicao);
+            const QByteArray bytes = QByteArray(linha).insert(posicao, especial);
+            const ArquivoRetorno arquivo = ArquivoRetorno::DeBytes(bytes + "\r\n" + linha);
+            ASSERT_EQ(arquivo.Registros().size(), 2u);
+            EXPECT_EQ(arquivo.Registros()[0].Texto(), DecodificaWindows1252(bytes));
+            EXPECT_EQ(arquivo.Registros()[1].Texto(), QString::fromLatin1(linha));
+            const bool controle = especial.contains('\x01') || especial.contains('\x7F') || especial.contains('\x81');
+            EXPECT_EQ(arquivo.TemCaractereDeControle(), controle);
+        }
+}
+
 TEST(ArquivoRetorno, SplitsLinesAsBanksEndThem)
 {
     struct Caso {
@@ -190,6 +210,23 @@ TEST(Campos, MatchingNumbersAreDigitsOnly)
     EXPECT_EQ(ChaveNumerica(QStringLiteral("10A4")), std::nullopt);
     EXPECT_EQ(ChaveNumerica(QStringLiteral("10 4")), std::nullopt);
     EXPECT_EQ(ChaveNumerica(QString()), std::nullopt);
+}
+
+// Digits are checked several at a time: a single other character anywhere,
+// in keys of every length around those steps, makes the key no number.
+TEST(Campos, AMatchingNumberWithAnyOtherCharacterAnywhereIsNone)
+{
+    const char16_t outros[] = {u'/', u':', u' ', u'A', u'\0', 0x0660, 0xFF10, 0x0130, 0xFFFF};
+    for (int tamanho = 1; tamanho <= 25; ++tamanho) {
+        const QString digitos = QString(tamanho, u'0').replace(0, 1, u'9');
+        ASSERT_TRUE(ChaveNumerica(digitos).has_value()) << tamanho;
+        for (int posicao = 0; posicao < tamanho; ++posicao)
+            for (const char16_t outro : outros) {
+                QString chave = digitos;
+                chave[posicao] = QChar(outro);
+                EXPECT_EQ(ChaveNumerica(chave), std::nullopt) << tamanho << " " << posicao << " " << int(outro);
+            }
+    }
 }
 
 // Leading zeros are skipped several at a time: every count of them, before a

@@ -178,6 +178,7 @@ TEST(LinhaResultado, ATextKeptAsAViewReadsAsACopiedOne)
 {
     const QString linhaDoArquivo = QStringLiteral("  FORNECEDOR ÇÃO 1  ");
     const QString longo(LinhaResultado::kCapacidadeTextos * 2, u'C');
+    const QString enorme(LinhaResultado::kMaiorVista + 1, u'E');
     struct CasoVista {
         const char* nome;
         QStringView texto;
@@ -188,6 +189,7 @@ TEST(LinhaResultado, ATextKeptAsAViewReadsAsACopiedOne)
         {"short code", u"OK"},
         {"field of the line", QStringView(linhaDoArquivo).sliced(2, 16)},
         {"longer than the store", longo},
+        {"longer than a view", enorme},
     };
     for (const CasoVista& caso : casos) {
         SCOPED_TRACE(caso.nome);
