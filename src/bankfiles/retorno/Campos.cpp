@@ -210,28 +210,23 @@ std::optional<QDate> LeData(QStringView texto, FormatoData formato)
             return std::nullopt;
         digitos[i] = int(digito);
     }
-    auto parte = [&](int inicio, int n) {
-        int valor = 0;
-        for (int i = inicio; i < inicio + n; ++i)
-            valor = valor * 10 + digitos[i];
-        return valor;
-    };
+    auto dois = [&](int i) { return digitos[i] * 10 + digitos[i + 1]; };
     int dia = 0, mes = 0, ano = 0;
     switch (formato) {
     case FormatoData::DDMMAAAA:
-        dia = parte(0, 2), mes = parte(2, 2), ano = parte(4, 4);
+        dia = dois(0), mes = dois(2), ano = dois(4) * 100 + dois(6);
         break;
     case FormatoData::AAAAMMDD:
-        ano = parte(0, 4), mes = parte(4, 2), dia = parte(6, 2);
+        ano = dois(0) * 100 + dois(2), mes = dois(4), dia = dois(6);
         break;
     case FormatoData::DDMMAA:
-        dia = parte(0, 2), mes = parte(2, 2), ano = AnoNaJanela(parte(4, 2));
+        dia = dois(0), mes = dois(2), ano = AnoNaJanela(dois(4));
         break;
     case FormatoData::AAMMDD:
-        ano = AnoNaJanela(parte(0, 2)), mes = parte(2, 2), dia = parte(4, 2);
+        ano = AnoNaJanela(dois(0)), mes = dois(2), dia = dois(4);
         break;
     case FormatoData::DDMMAA_2000:
-        dia = parte(0, 2), mes = parte(2, 2), ano = 2000 + parte(4, 2);
+        dia = dois(0), mes = dois(2), ano = 2000 + dois(4);
         break;
     }
     if (ano < 1)
