@@ -32,6 +32,8 @@ QChar Tipo(const Registro& registro) { return registro.Posicao(8); }
 
 QString Segmento(const Registro& registro) { return registro.Campo(14, 1); }
 
+QChar LetraDoSegmento(const Registro& registro) { return registro.Posicao(14); }
+
 bool EhJ52(const Registro& registro)
 {
     return Segmento(registro) == u'J' && registro.Posicao(15) == u' ' && registro.Bruto(18, 2) == QLatin1String("52");

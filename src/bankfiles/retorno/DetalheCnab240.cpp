@@ -81,9 +81,12 @@ CampoData PreencheN(const Registro& r, const LayoutDetalhe::N& n, LinhaResultado
     return {n.pagamento, r.Vista(n.pagamento, 8)};
 }
 
+// A segment text (Segmento) as its letter: empty, it is none.
+QChar Letra(const QString& segmento) { return segmento.size() == 1 ? segmento.front() : QChar(); }
+
 }  // namespace
 
-int InicioChave(const LayoutDetalhe& layout, const QString& segmento)
+int InicioChave(const LayoutDetalhe& layout, QChar segmento)
 {
     if (segmento == u'A')
         return layout.chaves.a;
@@ -94,8 +97,9 @@ int InicioChave(const LayoutDetalhe& layout, const QString& segmento)
     return layout.chaves.n;
 }
 
-CampoData PreencheDetalhe(const Registro& registro, const QString& segmento, const LayoutDetalhe& layout,
-                        LinhaResultado& linha)
+int InicioChave(const LayoutDetalhe& layout, const QString& segmento) { return InicioChave(layout, Letra(segmento)); }
+
+CampoData PreencheDetalhe(const Registro& registro, QChar segmento, const LayoutDetalhe& layout, LinhaResultado& linha)
 {
     if (segmento == u'A')
         return PreencheA(registro, layout.a, linha);
@@ -104,6 +108,12 @@ CampoData PreencheDetalhe(const Registro& registro, const QString& segmento, con
     if (segmento == u'O')
         return PreencheO(registro, layout.o, linha);
     return PreencheN(registro, layout.n, linha);
+}
+
+CampoData PreencheDetalhe(const Registro& registro, const QString& segmento, const LayoutDetalhe& layout,
+                        LinhaResultado& linha)
+{
+    return PreencheDetalhe(registro, Letra(segmento), layout, linha);
 }
 
 void Situacao(const Registro& registro, const CampoData& pagamento, bool aceito, LinhaResultado& linha)

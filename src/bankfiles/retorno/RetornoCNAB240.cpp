@@ -12,7 +12,7 @@ const QString kMarca = QStringLiteral("/*PRG #8027*/");
 
 enum class Variante { Generica, Bradesco };
 
-bool Examinado(const Registro& registro, const QString& segmento, Variante variante)
+bool Examinado(const Registro& registro, QChar segmento, Variante variante)
 {
     if (segmento == u'J') {
         const bool j52 = variante == Variante::Bradesco ? registro.Bruto(18, 2) == QLatin1String("52")
@@ -58,7 +58,7 @@ ResultadoLeitura Le(ContextoLeitura& contexto, Variante variante)
             formaLancamento = NumeroDoCampo(registro, 12, 2);
             continue;
         }
-        const QString segmento = cnab240::Segmento(registro);
+        const QChar segmento = cnab240::LetraDoSegmento(registro);
         if (tipo != cnab240::kDetalhe || !Examinado(registro, segmento, variante))
             continue;
 
