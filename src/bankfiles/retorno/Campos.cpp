@@ -54,6 +54,28 @@ qint64 Digitos(const Registro& registro, int inicio, int tamanho, const char* oQ
     return *valor;
 }
 
+// The Julian day of a Gregorian date of year 1 or later; none when the month
+// or the day is out of range. Worked out here: building a QDate from its
+// parts costs a dated field several times the rest of its reading.
+std::optional<qint64> DiaJuliano(int ano, int mes, int dia)
+{
+    static constexpr int kDiasDoMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (mes < 1 || mes > 12 || dia < 1)
+        return std::nullopt;
+    const bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+    if (dia > kDiasDoMes[mes - 1] + (mes == 2 && bissexto))
+        return std::nullopt;
+    // Days from 1 March of year 0, in 400-year cycles (the year begins in
+    // March, so a leap day falls at its end).
+    const qint64 a = ano - (mes <= 2);
+    const qint64 ciclo = a / 400;  // a >= 0 here
+    const qint64 anoDoCiclo = a - ciclo * 400;
+    const qint64 diaDoAno = (153 * (mes + (mes > 2 ? -3 : 9)) + 2) / 5 + dia - 1;
+    const qint64 diaDoCiclo = anoDoCiclo * 365 + anoDoCiclo / 4 - anoDoCiclo / 100 + diaDoAno;
+    // 1 March of year 0 is Julian day 1721120.
+    return ciclo * 146097 + diaDoCiclo + 1721120;
+}
+
 int AnoNaJanela(int doisDigitos)
 {
     const int atual = platform::Clock::Today().year();
@@ -231,10 +253,10 @@ std::optional<QDate> LeData(QStringView texto, FormatoData formato)
     }
     if (ano < 1)
         return std::nullopt;
-    const QDate data(ano, mes, dia);
-    if (!data.isValid())
+    const auto juliano = DiaJuliano(ano, mes, dia);
+    if (!juliano)
         return std::nullopt;
-    return data;
+    return QDate::fromJulianDay(*juliano);
 }
 
 QDate DataOuVazia(const Registro& registro, int inicio, FormatoData formato)

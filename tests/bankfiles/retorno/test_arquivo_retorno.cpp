@@ -274,6 +274,30 @@ TEST(Campos, ReadsDatesOfEveryLayout)
     platform::Clock::Unpin();
 }
 
+// A date's day is worked out from its parts: the same date as Qt's calendar
+// gives, and none where it has none, for every day and month (and the ones
+// around them) of years around leap rules and the ends of the range.
+TEST(Campos, ADateIsTheCalendarsDayOrNone)
+{
+    const int anos[] = {1, 2, 3, 4, 99, 100, 101, 399, 400, 401, 1582, 1600, 1700, 1899, 1900, 1970,
+                        1999, 2000, 2023, 2024, 2100, 2400, 9999};
+    for (const int ano : anos)
+        for (int mes = 0; mes <= 13; ++mes)
+            for (int dia = 0; dia <= 32; ++dia) {
+                const QDate esperada(ano, mes, dia);
+                const QString aaaammdd = QStringLiteral("%1%2%3")
+                                             .arg(ano, 4, 10, QLatin1Char('0'))
+                                             .arg(mes, 2, 10, QLatin1Char('0'))
+                                             .arg(dia, 2, 10, QLatin1Char('0'));
+                const QString ddmmaaaa = aaaammdd.mid(6, 2) + aaaammdd.mid(4, 2) + aaaammdd.left(4);
+                const std::optional<QDate> nenhuma;
+                const auto lida = LeData(aaaammdd, FormatoData::AAAAMMDD);
+                EXPECT_EQ(lida, esperada.isValid() ? std::optional<QDate>(esperada) : nenhuma) << aaaammdd.toStdString();
+                EXPECT_EQ(LeData(ddmmaaaa, FormatoData::DDMMAAAA), lida) << ddmmaaaa.toStdString();
+            }
+    EXPECT_EQ(LeData(u"00000101", FormatoData::AAAAMMDD), std::nullopt);  // no year 0
+}
+
 TEST(Campos, ARequiredDateThatIsNoDateRaises)
 {
     const Registro registro(9, QStringLiteral("31022024"));
