@@ -112,7 +112,43 @@ void BM_LeituraCNAB240(benchmark::State& state)
     }
 }
 
+// The parts of the reading alone: the file read, decoded and cut into lines;
+// the first pass (keys gathered); the second (every row built).
+void BM_SoOArquivo(benchmark::State& state)
+{
+    const QString& caminho = Arquivo();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ArquivoRetorno::Le(caminho).Registros().size());
+}
+
+void BM_SoAPrimeiraPassagem(benchmark::State& state)
+{
+    const ArquivoRetorno arquivo = ArquivoRetorno::Le(Arquivo());
+    SemPagamentos pagamentos;
+    const auto reserva = std::make_shared<ReservaLinhas>();
+    for (auto _ : state) {
+        ColetorDeChaves coletor;
+        ContextoLeitura coleta{arquivo, coletor, pagamentos, 0, reserva};
+        benchmark::DoNotOptimize(LeRetornoCNAB240(coleta));
+    }
+}
+
+void BM_SoASegundaPassagem(benchmark::State& state)
+{
+    const ArquivoRetorno arquivo = ArquivoRetorno::Le(Arquivo());
+    SemPagamentos pagamentos;
+    const auto reserva = std::make_shared<ReservaLinhas>();
+    for (auto _ : state) {
+        TodosOsItens itens;
+        ContextoLeitura leitura{arquivo, itens, pagamentos, 0, reserva};
+        benchmark::DoNotOptimize(LeRetornoCNAB240(leitura).linhas.size());
+    }
+}
+
 BENCHMARK(BM_LeArquivoComoCat)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SoOArquivo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SoAPrimeiraPassagem)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SoASegundaPassagem)->Unit(benchmark::kMicrosecond);
 // Wall time: the child's work is no CPU time of this process.
 BENCHMARK(BM_CatDoArquivo)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LeituraCNAB240)->Unit(benchmark::kMicrosecond);

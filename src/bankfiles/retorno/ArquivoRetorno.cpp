@@ -64,9 +64,47 @@ bool ByteDeControle(unsigned char c)
     return c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
 }
 
+// What one look at the file's bytes tells: whether a line holds a control
+// character, and whether a byte of 0x80 to 0x9F (where the code page leaves
+// Latin-1) occurs.
+struct BytesDoArquivo {
+    bool controle = false;
+    bool faixa80 = false;
+};
+
 // The same over the whole file: sixteen bytes at a time rule out a group of
 // plain text, and only a group holding a control or high byte is looked at
 // byte by byte.
+bool TemByteDeControle(QByteArrayView bytes);
+
+// Both in one pass over a file of plain text; once a control or high byte is
+// met, each is told by its own look.
+BytesDoArquivo ExaminaBytes(QByteArrayView bytes)
+{
+#if defined(__SSE2__)
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char* const fim = p + bytes.size();
+    const __m128i ateBrancos = _mm_set1_epi8(0x1F);
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i del = _mm_set1_epi8(0x7F);
+    const __m128i zero = _mm_setzero_si128();
+    bool simples = true;
+    for (; simples && fim - p >= 16; p += 16) {
+        const __m128i grupo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i baixo = _mm_cmpeq_epi8(_mm_subs_epu8(grupo, ateBrancos), zero);
+        const __m128i quebra = _mm_or_si128(_mm_cmpeq_epi8(grupo, cr), _mm_cmpeq_epi8(grupo, lf));
+        const __m128i suspeito = _mm_or_si128(_mm_andnot_si128(quebra, baixo), _mm_cmpeq_epi8(grupo, del));
+        simples = _mm_movemask_epi8(_mm_or_si128(suspeito, grupo)) == 0;
+    }
+    for (const unsigned char* q = p; simples && q < fim; ++q)
+        simples = *q < 0x80 && !ByteDeControle(*q);
+    if (simples)
+        return {};
+#endif
+    return {TemByteDeControle(bytes), TemFaixa80(bytes)};
+}
+
 bool TemByteDeControle(QByteArrayView bytes)
 {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -96,17 +134,20 @@ bool TemByteDeControle(QByteArrayView bytes)
     return false;
 }
 
-}  // namespace
-
-QString DecodificaWindows1252(QByteArrayView bytes)
+// The text of bytes already known to hold (or not) a byte of 0x80 to 0x9F.
+QString DecodificaWindows1252(QByteArrayView bytes, bool faixa80)
 {
     QString texto = QString::fromLatin1(bytes);
-    if (TemFaixa80(bytes))
+    if (faixa80)
         for (QChar& c : texto)
             if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
                 c = QChar(kFaixa80[c.unicode() - 0x80]);
     return texto;
 }
+
+}  // namespace
+
+QString DecodificaWindows1252(QByteArrayView bytes) { return DecodificaWindows1252(bytes, TemFaixa80(bytes)); }
 
 ArquivoRetorno ArquivoRetorno::Le(const QString& caminho, qint64 tamanhoMaximo)
 {
@@ -123,8 +164,9 @@ ArquivoRetorno ArquivoRetorno::DeBytes(const QByteArray& conteudo)
     // One byte is one character in this code page, so lines are found in the
     // bytes (memchr) and cut from the text decoded once at the same offsets.
     ArquivoRetorno arquivo;
-    arquivo.texto_ = DecodificaWindows1252(bytes);
-    arquivo.controles_ = TemByteDeControle(bytes);
+    const BytesDoArquivo examinados = ExaminaBytes(bytes);
+    arquivo.texto_ = DecodificaWindows1252(bytes, examinados.faixa80);
+    arquivo.controles_ = examinados.controle;
     const QStringView texto(arquivo.texto_);
     const char* const base = bytes.data();
     const char* const fim = base + bytes.size();

@@ -23,6 +23,9 @@ public:
     static ArquivoRetorno DeBytes(const QByteArray& conteudo);
 
     const std::vector<Registro>& Registros() const { return registros_; }
+    // The whole decoded text, which the lines are views of: a copy shares it
+    // and keeps those views valid.
+    const QString& Texto() const { return texto_; }
     bool Vazio() const { return registros_.empty(); }
     // Whether some line holds a control character (see
     // RecusaCaracteresDeControle); told from the bytes as they are read.

@@ -16,8 +16,24 @@ bool SoDigitos(QStringView texto)
 {
     if (texto.isEmpty())
         return false;
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9')
+    const char16_t* c = texto.utf16();
+    const qsizetype tamanho = texto.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time (a matching number has 20): a character
+    // less '0' is at most 9 exactly when it is a digit.
+    const __m128i zeroAscii = _mm_set1_epi16(u'0');
+    const __m128i nove = _mm_set1_epi16(9);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= tamanho; i += 8) {
+        const __m128i oito = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+        const __m128i acima = _mm_subs_epu16(_mm_sub_epi16(oito, zeroAscii), nove);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(acima, zero)) != 0xFFFF)
+            return false;
+    }
+#endif
+    for (; i < tamanho; ++i)
+        if (unsigned(c[i]) - unsigned(u'0') > 9)
             return false;
     return true;
 }
@@ -36,6 +52,28 @@ qint64 Digitos(const Registro& registro, int inicio, int tamanho, const char* oQ
         ErroNaLinha(registro, QStringLiteral("%1 \"%2\" (%3) não é numérico.")
                                   .arg(QLatin1String(oQue), registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
     return *valor;
+}
+
+// The Julian day of a Gregorian date of year 1 or later; none when the month
+// or the day is out of range. Worked out here: building a QDate from its
+// parts costs a dated field several times the rest of its reading.
+std::optional<qint64> DiaJuliano(int ano, int mes, int dia)
+{
+    static constexpr int kDiasDoMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (mes < 1 || mes > 12 || dia < 1)
+        return std::nullopt;
+    const bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+    if (dia > kDiasDoMes[mes - 1] + (mes == 2 && bissexto))
+        return std::nullopt;
+    // Days from 1 March of year 0, in 400-year cycles (the year begins in
+    // March, so a leap day falls at its end).
+    const qint64 a = ano - (mes <= 2);
+    const qint64 ciclo = a / 400;  // a >= 0 here
+    const qint64 anoDoCiclo = a - ciclo * 400;
+    const qint64 diaDoAno = (153 * (mes + (mes > 2 ? -3 : 9)) + 2) / 5 + dia - 1;
+    const qint64 diaDoCiclo = anoDoCiclo * 365 + anoDoCiclo / 4 - anoDoCiclo / 100 + diaDoAno;
+    // 1 March of year 0 is Julian day 1721120.
+    return ciclo * 146097 + diaDoCiclo + 1721120;
 }
 
 int AnoNaJanela(int doisDigitos)
@@ -183,39 +221,42 @@ int TamanhoData(FormatoData formato)
 
 std::optional<QDate> LeData(QStringView texto, FormatoData formato)
 {
-    if (texto.size() != TamanhoData(formato) || !SoDigitos(texto))
+    const int tamanho = TamanhoData(formato);
+    if (texto.size() != tamanho)
         return std::nullopt;
-    // Every character is a digit by now.
-    auto parte = [&](int inicio, int tamanho) {
-        int valor = 0;
-        for (int i = inicio; i < inicio + tamanho; ++i)
-            valor = valor * 10 + (texto[i].unicode() - u'0');
-        return valor;
-    };
+    // Checked and taken as digits in one pass.
+    int digitos[8];
+    for (int i = 0; i < tamanho; ++i) {
+        const unsigned digito = unsigned(texto[i].unicode()) - unsigned(u'0');
+        if (digito > 9)
+            return std::nullopt;
+        digitos[i] = int(digito);
+    }
+    auto dois = [&](int i) { return digitos[i] * 10 + digitos[i + 1]; };
     int dia = 0, mes = 0, ano = 0;
     switch (formato) {
     case FormatoData::DDMMAAAA:
-        dia = parte(0, 2), mes = parte(2, 2), ano = parte(4, 4);
+        dia = dois(0), mes = dois(2), ano = dois(4) * 100 + dois(6);
         break;
     case FormatoData::AAAAMMDD:
-        ano = parte(0, 4), mes = parte(4, 2), dia = parte(6, 2);
+        ano = dois(0) * 100 + dois(2), mes = dois(4), dia = dois(6);
         break;
     case FormatoData::DDMMAA:
-        dia = parte(0, 2), mes = parte(2, 2), ano = AnoNaJanela(parte(4, 2));
+        dia = dois(0), mes = dois(2), ano = AnoNaJanela(dois(4));
         break;
     case FormatoData::AAMMDD:
-        ano = AnoNaJanela(parte(0, 2)), mes = parte(2, 2), dia = parte(4, 2);
+        ano = AnoNaJanela(dois(0)), mes = dois(2), dia = dois(4);
         break;
     case FormatoData::DDMMAA_2000:
-        dia = parte(0, 2), mes = parte(2, 2), ano = 2000 + parte(4, 2);
+        dia = dois(0), mes = dois(2), ano = 2000 + dois(4);
         break;
     }
     if (ano < 1)
         return std::nullopt;
-    const QDate data(ano, mes, dia);
-    if (!data.isValid())
+    const auto juliano = DiaJuliano(ano, mes, dia);
+    if (!juliano)
         return std::nullopt;
-    return data;
+    return QDate::fromJulianDay(*juliano);
 }
 
 QDate DataOuVazia(const Registro& registro, int inicio, FormatoData formato)

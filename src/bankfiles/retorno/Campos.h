@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstring>
 #include <optional>
 
 // Turning the fixed-width fields of a return line into values. Whatever the
@@ -62,10 +63,19 @@ inline std::optional<qint64> ValorDosDigitos(QStringView texto)
 // Digits without leading zeros; of zeros only, the last one stays.
 inline QStringView DigitosSignificativos(QStringView digitos)
 {
-    qsizetype primeiro = 0;
-    while (primeiro < digitos.size() - 1 && digitos.at(primeiro) == u'0')
-        ++primeiro;
-    return digitos.sliced(primeiro);
+    const char16_t* p = digitos.utf16();
+    qsizetype n = digitos.size();
+    // Four zeros at a time while more than four characters are left: a
+    // 20-position key is mostly leading zeros.
+    constexpr quint64 kQuatroZeros = 0x0030003000300030ull;
+    for (quint64 quatro; n > 4; p += 4, n -= 4) {
+        std::memcpy(&quatro, p, sizeof quatro);
+        if (quatro != kQuatroZeros)
+            break;
+    }
+    while (n > 1 && *p == u'0')
+        ++p, --n;
+    return QStringView(p, n);
 }
 
 // Text of a number column: the digits without leading zeros ("0" for zeros),

@@ -32,6 +32,8 @@ QChar Tipo(const Registro& registro) { return registro.Posicao(8); }
 
 QString Segmento(const Registro& registro) { return registro.Campo(14, 1); }
 
+QChar LetraDoSegmento(const Registro& registro) { return registro.Posicao(14); }
+
 bool EhJ52(const Registro& registro)
 {
     return Segmento(registro) == u'J' && registro.Posicao(15) == u' ' && registro.Bruto(18, 2) == QLatin1String("52");
@@ -51,7 +53,7 @@ void EscreveOcorrencias(const Registro& registro, LinhaResultado& linha)
 {
     constexpr Coluna colunas[] = {Coluna::IR1, Coluna::IR2, Coluna::IR3, Coluna::IR4, Coluna::IR5};
     for (int n = 1; n <= 5; ++n)
-        linha.Texto(colunas[n - 1], registro.Vista(231 + 2 * (n - 1), 2));
+        linha.TextoSemCopia(colunas[n - 1], registro.Vista(231 + 2 * (n - 1), 2));  // the result keeps the line
 }
 
 std::optional<QString> ConfereArquivo(const ArquivoRetorno& arquivo, const QString& banco)

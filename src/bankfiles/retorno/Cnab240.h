@@ -24,6 +24,9 @@ inline constexpr QChar kDetalhe = u'3';
 // Record type (position 8) and segment (position 14) of a line.
 QChar Tipo(const Registro& registro);
 QString Segmento(const Registro& registro);
+// The segment as its letter, without making a text of it: position 14 as it
+// stands (a blank is no segment letter).
+QChar LetraDoSegmento(const Registro& registro);
 
 // Segment J carrying the J-52 supplement: position 15 blank and 18-19 "52".
 bool EhJ52(const Registro& registro);

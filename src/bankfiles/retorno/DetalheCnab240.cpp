@@ -22,14 +22,17 @@ void Valores(const Registro& r, int documento, int pagamento, LinhaResultado& li
     linha.Quantia(Coluna::VALOR_PAGAMENTO, pagamento == documento ? valorDocumento : ValorDoCampo(r, pagamento, 15));
 }
 
+// The rows keep views of the line's fields and of literal texts, both alive
+// as long as the reading's result (see ResultadoLeitura).
+
 CampoData PreencheA(const Registro& r, const LayoutDetalhe::A& a, LinhaResultado& linha)
 {
     linha.Numero(Coluna::BANCO, VistaNumerica(r, 21, 3));
-    linha.Texto(Coluna::AGENCIA, r.Vista(24, 5));
-    linha.Texto(Coluna::DIGITO_AGENCIA, r.Vista(29, 1));
+    linha.TextoSemCopia(Coluna::AGENCIA, r.Vista(24, 5));
+    linha.TextoSemCopia(Coluna::DIGITO_AGENCIA, r.Vista(29, 1));
     linha.Numero(Coluna::CONTA_CORRENTE, VistaNumerica(r, 30, 12));
-    linha.Texto(Coluna::DIGITO_CONTA_CORRENTE, r.Vista(42, 1));
-    linha.Texto(Coluna::FORNECEDOR, r.Vista(44, 30));
+    linha.TextoSemCopia(Coluna::DIGITO_CONTA_CORRENTE, r.Vista(42, 1));
+    linha.TextoSemCopia(Coluna::FORNECEDOR, r.Vista(44, 30));
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, 94, FormatoData::DDMMAAAA));
     Valores(r, a.valorDocumento, a.valorPagamento, linha);
     linha.CampoTotal(FormaCampoTotal::Completo);
@@ -42,7 +45,7 @@ CampoData PreencheJ(const Registro& r, const LayoutDetalhe::J& j, LinhaResultado
     linha.Limpa(Coluna::AGENCIA);
     linha.Limpa(Coluna::CONTA_CORRENTE);
     linha.Limpa(Coluna::DIGITO_CONTA_CORRENTE);
-    linha.Texto(Coluna::FORNECEDOR, r.Vista(62, 30));
+    linha.TextoSemCopia(Coluna::FORNECEDOR, r.Vista(62, 30));
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, 92, FormatoData::DDMMAAAA));
     Valores(r, j.valorDocumento, j.valorPagamento, linha);
     linha.CampoTotal(FormaCampoTotal::BancoFornecedor);
@@ -55,13 +58,13 @@ CampoData PreencheO(const Registro& r, const LayoutDetalhe::O& o, LinhaResultado
     linha.Numero(Coluna::BANCO, banco);
     SemConta(linha);
     if (!o.bancoComConta.isEmpty() && banco == SemZerosEsquerda(o.bancoComConta)) {
-        linha.Texto(Coluna::AGENCIA, r.Vista(38, 4));
+        linha.TextoSemCopia(Coluna::AGENCIA, r.Vista(38, 4));
         linha.Numero(Coluna::CONTA_CORRENTE, VistaNumerica(r, 42, 7));
         linha.CampoTotal(FormaCampoTotal::Completo);
     } else {
         linha.CampoTotal(FormaCampoTotal::BancoFornecedor);
     }
-    linha.Texto(Coluna::FORNECEDOR, r.Vista(o.fornecedor, 30));
+    linha.TextoSemCopia(Coluna::FORNECEDOR, r.Vista(o.fornecedor, 30));
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, o.vencimento, FormatoData::DDMMAAAA));
     Valores(r, o.valores, o.valores, linha);
     return {o.pagamento, r.Vista(o.pagamento, 8)};
@@ -71,16 +74,19 @@ CampoData PreencheN(const Registro& r, const LayoutDetalhe::N& n, LinhaResultado
 {
     linha.Numero(Coluna::BANCO, VistaNumerica(r, 1, 3));
     SemConta(linha);
-    linha.Texto(Coluna::FORNECEDOR, r.Vista(n.fornecedor, 30));
+    linha.TextoSemCopia(Coluna::FORNECEDOR, r.Vista(n.fornecedor, 30));
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, n.vencimento, FormatoData::DDMMAAAA));
     Valores(r, n.valorDocumento, n.valorPagamento, linha);
     linha.CampoTotal(FormaCampoTotal::Completo);
     return {n.pagamento, r.Vista(n.pagamento, 8)};
 }
 
+// A segment text (Segmento) as its letter: empty, it is none.
+QChar Letra(const QString& segmento) { return segmento.size() == 1 ? segmento.front() : QChar(); }
+
 }  // namespace
 
-int InicioChave(const LayoutDetalhe& layout, const QString& segmento)
+int InicioChave(const LayoutDetalhe& layout, QChar segmento)
 {
     if (segmento == u'A')
         return layout.chaves.a;
@@ -91,8 +97,9 @@ int InicioChave(const LayoutDetalhe& layout, const QString& segmento)
     return layout.chaves.n;
 }
 
-CampoData PreencheDetalhe(const Registro& registro, const QString& segmento, const LayoutDetalhe& layout,
-                        LinhaResultado& linha)
+int InicioChave(const LayoutDetalhe& layout, const QString& segmento) { return InicioChave(layout, Letra(segmento)); }
+
+CampoData PreencheDetalhe(const Registro& registro, QChar segmento, const LayoutDetalhe& layout, LinhaResultado& linha)
 {
     if (segmento == u'A')
         return PreencheA(registro, layout.a, linha);
@@ -103,13 +110,19 @@ CampoData PreencheDetalhe(const Registro& registro, const QString& segmento, con
     return PreencheN(registro, layout.n, linha);
 }
 
+CampoData PreencheDetalhe(const Registro& registro, const QString& segmento, const LayoutDetalhe& layout,
+                        LinhaResultado& linha)
+{
+    return PreencheDetalhe(registro, Letra(segmento), layout, linha);
+}
+
 void Situacao(const Registro& registro, const CampoData& pagamento, bool aceito, LinhaResultado& linha)
 {
     if (aceito) {
-        linha.Texto(Coluna::SITUACAO, QStringLiteral("OK"));
+        linha.TextoSemCopia(Coluna::SITUACAO, u"OK");
         linha.Data(Coluna::DATA_PAGAMENTO, DataObrigatoria(registro, pagamento.inicio, FormatoData::DDMMAAAA));
     } else {
-        linha.Texto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
+        linha.TextoSemCopia(Coluna::SITUACAO, u"REJEITADO");
         linha.Limpa(Coluna::DATA_PAGAMENTO);
     }
 }
@@ -117,7 +130,7 @@ void Situacao(const Registro& registro, const CampoData& pagamento, bool aceito,
 void EscreveComuns(const Registro& registro, const ItemPagamento& item, const QString& formaLancamento,
                    LinhaResultado& linha)
 {
-    linha.Texto(Coluna::TIPO, QStringLiteral("D"));
+    linha.TextoSemCopia(Coluna::TIPO, u"D");
     linha.Numero(Coluna::TIPO_DOCUMENTO, 0);
     linha.Copia(Coluna::NUMERO_TITULO, item.sequencialTituloPagar);
     linha.Copia(Coluna::ID_TITULO_PAGAR_MODALIDADE, item.idTituloPagarModalidade);

@@ -52,6 +52,8 @@ struct LayoutDetalhe {
 
 // Start of the matching number of an examined segment (A, J, O or N).
 int InicioChave(const LayoutDetalhe& layout, const QString& segmento);
+// The same by the segment's letter (LetraDoSegmento).
+int InicioChave(const LayoutDetalhe& layout, QChar segmento);
 
 // A date field of a line: its start and its text, trimmed (a view of the line).
 struct CampoData {
@@ -68,6 +70,7 @@ struct CampoData {
 // account, values, due date, CAMPO_TOTAL) and returns its payment-date field.
 CampoData PreencheDetalhe(const Registro& registro, const QString& segmento, const LayoutDetalhe& layout,
                         LinhaResultado& linha);
+CampoData PreencheDetalhe(const Registro& registro, QChar segmento, const LayoutDetalhe& layout, LinhaResultado& linha);
 
 // The verdict of a line that carries a payment date: OK with that date when
 // `aceito`, else REJEITADO without one.

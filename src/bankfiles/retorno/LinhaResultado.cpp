@@ -50,15 +50,17 @@ QStringView LinhaResultado::TextoDe(const ValorColuna& valor) const
 {
     if (valor.tipo_ != ValorColuna::Tipo::Texto)
         return {};
-    if (valor.numero_ < 0) {
-        const QVariant& apart = outros_[size_t(-valor.numero_ - 1)];
+    if (valor.vista_)
+        return QStringView(reinterpret_cast<const char16_t*>(quintptr(valor.Numero())), qsizetype(valor.tamanho_));
+    if (valor.Numero() < 0) {
+        const QVariant& apart = outros_[size_t(-valor.Numero() - 1)];
         return *static_cast<const QString*>(apart.constData());
     }
-    if (valor.numero_ & kTextoNulo)
+    if (valor.Numero() & kTextoNulo)
         return {};
     static constexpr char16_t kVazio[] = u"";
-    const qsizetype inicio = qsizetype((valor.numero_ >> 16) & 0xFFFF);
-    const qsizetype tamanho = qsizetype(valor.numero_ & 0xFFFF);
+    const qsizetype inicio = qsizetype((valor.Numero() >> 16) & 0xFFFF);
+    const qsizetype tamanho = qsizetype(valor.Numero() & 0xFFFF);
     // An empty text is still no null one.
     return tamanho == 0 ? QStringView(kVazio, 0) : QStringView(textos_.data() + inicio, tamanho);
 }
@@ -110,7 +112,7 @@ void LinhaResultado::Copia(Coluna coluna, const QVariant& valor)
         Limpa(coluna);
         return;
     case QMetaType::LongLong:
-        Numero(coluna, valor.toLongLong());
+        Numero(coluna, *static_cast<const qint64*>(valor.constData()));
         return;
     case QMetaType::QString:
         Texto(coluna, *static_cast<const QString*>(valor.constData()));
@@ -143,10 +145,10 @@ QVariant LinhaResultado::ComoVariant(const ValorColuna& valor) const
     case ValorColuna::Tipo::Nulo:
         return {};
     case ValorColuna::Tipo::Inteiro:
-        return QVariant(valor.numero_);
+        return QVariant(valor.Numero());
     case ValorColuna::Tipo::Texto: {
-        if (valor.numero_ < 0)
-            return outros_[size_t(-valor.numero_ - 1)];
+        if (!valor.vista_ && valor.Numero() < 0)
+            return outros_[size_t(-valor.Numero() - 1)];
         const QStringView texto = TextoDe(valor);
         if (texto.isNull())
             return QVariant(QString());
@@ -154,13 +156,13 @@ QVariant LinhaResultado::ComoVariant(const ValorColuna& valor) const
         return QVariant(TextoDoCampo(texto));
     }
     case ValorColuna::Tipo::Centavos:
-        return QVariant(platform::Decimal::FromCents(valor.numero_).ToString());
+        return QVariant(platform::Decimal::FromCents(valor.Numero()).ToString());
     case ValorColuna::Tipo::Dia:
         // A wall-clock moment, as date columns hold them; a local one would
         // cost a time-zone lookup per value.
-        return QVariant(QDateTime(QDate::fromJulianDay(valor.numero_), QTime(0, 0), Qt::UTC));
+        return QVariant(QDateTime(QDate::fromJulianDay(valor.Numero()), QTime(0, 0), Qt::UTC));
     case ValorColuna::Tipo::Outro:
-        return outros_[size_t(valor.numero_)];
+        return outros_[size_t(valor.Numero())];
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -65,15 +66,32 @@ class ValorColuna {
 public:
     enum class Tipo : quint8 { Nulo, Inteiro, Texto, Centavos, Dia, Outro };
 
+    ValorColuna() = default;  // value-initialised (ValorColuna()): null
     Tipo Forma() const { return tipo_; }
-    qint64 Inteiro() const { return numero_; }
+    qint64 Inteiro() const { return Numero(); }
 
 private:
     friend class LinhaResultado;
     // Inteiro; Centavos; Dia: Julian day; Outro: index of the value; Texto:
-    // where the text lies in the row's store (see LinhaResultado).
-    qint64 numero_ = 0;
-    Tipo tipo_ = Tipo::Nulo;
+    // where the text lies in the row's store (see LinhaResultado), or, for a
+    // text kept as a view, its first character.
+    // No member initialisers: a new row leaves its values unwritten (only
+    // the columns it writes are ever read); ValorColuna() is a null one.
+    // The number in two halves: a value of 12 bytes instead of 16 (a
+    // long file's rows are far larger than the cache, so every byte of a row
+    // is a byte from memory).
+    qint64 Numero() const
+    {
+        qint64 numero;
+        std::memcpy(&numero, numero_, sizeof numero);
+        return numero;
+    }
+    void Numero(qint64 numero) { std::memcpy(numero_, &numero, sizeof numero); }
+
+    quint32 numero_[2];
+    Tipo tipo_;
+    bool vista_;         // a Texto kept as a view of text outside the row
+    quint16 tamanho_;    // its length
 };
 
 // One result row, built while the file is read and copied into the host's
@@ -81,11 +99,26 @@ private:
 // what the host's new record holds; an emptied one is cleared.
 class LinhaResultado {
 public:
-    // The text store is left unwritten (user-provided: a new row is not zeroed).
+    // The text store, values and order are left unwritten (user-provided: a
+    // new row is not zeroed).
     LinhaResultado() {}
 
     // The text is copied into the row: a view of the line may be given.
     void Texto(Coluna coluna, QStringView texto);
+    // The same without a copy: the text must outlive the row. For views of
+    // the file's lines, which the reading's result keeps (see
+    // ResultadoLeitura), and for texts that are never freed.
+    void TextoSemCopia(Coluna coluna, QStringView texto)
+    {
+        if (texto.size() > kMaiorVista) {
+            Texto(coluna, texto);
+            return;
+        }
+        Escreve(coluna, ValorColuna::Tipo::Texto, qint64(reinterpret_cast<quintptr>(texto.utf16())));
+        ValorColuna& valor = valores_[size_t(coluna)];
+        valor.vista_ = true;
+        valor.tamanho_ = quint16(texto.size());
+    }
     // A number column from the text of a number (see NumeroDoCampo); empty clears it.
     void Numero(Coluna coluna, QStringView numero);
     void Numero(Coluna coluna, qint64 numero) { Escreve(coluna, ValorColuna::Tipo::Inteiro, numero); }
@@ -124,6 +157,8 @@ public:
 
     // Characters of text a row keeps in itself; longer texts are kept apart.
     static constexpr int kCapacidadeTextos = 96;
+    // Longest text kept as a view; a longer one is copied.
+    static constexpr qsizetype kMaiorVista = 0xFFFF;
 
 private:
     void Escreve(Coluna coluna, ValorColuna::Tipo tipo, qint64 numero)
@@ -135,15 +170,19 @@ private:
         }
         ValorColuna& valor = valores_[size_t(coluna)];
         valor.tipo_ = tipo;
-        valor.numero_ = numero;
+        valor.Numero(numero);
+        valor.vista_ = false;
     }
 
     // Inline, by column, and the texts in one store of the row: no
     // allocation per text and nothing to free while a long file is read.
-    std::array<ValorColuna, kQuantidadeColunas> valores_{};
+    // Values and order are left unwritten too: the bits of escritos_ and
+    // quantos_ tell what holds something, and zeroing them cost a new row
+    // more than the writes themselves.
+    std::array<ValorColuna, kQuantidadeColunas> valores_;
     std::array<char16_t, kCapacidadeTextos> textos_;
     std::vector<QVariant> outros_;  // values copied in of any other type, and long texts
-    std::array<quint8, kQuantidadeColunas> ordem_{};
+    std::array<quint8, kQuantidadeColunas> ordem_;
     quint8 quantos_ = 0;
     quint16 usados_ = 0;  // characters of textos_ taken
     quint32 escritos_ = 0;  // a bit per column written
@@ -151,5 +190,6 @@ private:
 };
 
 static_assert(kQuantidadeColunas <= 32, "one bit per column");
+static_assert(sizeof(ValorColuna) == 12, "a value of a row takes 12 bytes");
 
 }  // namespace korva::retorno

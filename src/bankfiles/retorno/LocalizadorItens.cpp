@@ -131,6 +131,10 @@ QByteArray LiteralArrayNumeros(const std::vector<qint64>& elementos)
 
 int ColetorDeChaves::IndiceDaMarca(const QString& marca)
 {
+    // A reader asks every line with the same marker text: the last one
+    // sharing its data is it, without comparing characters.
+    if (!marcas_.empty() && marcas_.back().isSharedWith(marca))
+        return int(marcas_.size()) - 1;
     if (const int indice = IndiceDe(marcas_, marca); indice >= 0)
         return indice;
     marcas_.push_back(marca);

@@ -23,16 +23,21 @@ inline const QString kAvisoRemessa = QStringLiteral("Atenção! Não pode ser pr
 struct ResultadoLeitura {
     // The file is refused with this warning; the window keeps everything.
     std::optional<QString> recusa;
+    // The text of the file read, shared: rows keep views of its lines
+    // (LinhaResultado::TextoSemCopia), valid while the result is.
+    QString textoDoArquivo;
     // Rows of a long file are never moved once read.
     BlocosLinhas<LinhaResultado> linhas;
     std::optional<int> confirmacaoAgendamento;
     std::optional<QString> legenda;  // caption of Label8
     std::optional<bool> processaHabilitado;  // b_processa
 
-    // A result whose rows take their blocks from the reserve, when one is given.
-    static ResultadoLeitura ComReserva(std::shared_ptr<ReservaLinhas> reserva)
+    // A result whose rows take their blocks from the reserve, when one is
+    // given, and may keep views of `textoDoArquivo`.
+    static ResultadoLeitura ComReserva(std::shared_ptr<ReservaLinhas> reserva, QString textoDoArquivo = {})
     {
         ResultadoLeitura resultado;
+        resultado.textoDoArquivo = std::move(textoDoArquivo);
         resultado.linhas = BlocosLinhas<LinhaResultado>(std::move(reserva));
         return resultado;
     }

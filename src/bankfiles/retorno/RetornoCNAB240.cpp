@@ -12,7 +12,7 @@ const QString kMarca = QStringLiteral("/*PRG #8027*/");
 
 enum class Variante { Generica, Bradesco };
 
-bool Examinado(const Registro& registro, const QString& segmento, Variante variante)
+bool Examinado(const Registro& registro, QChar segmento, Variante variante)
 {
     if (segmento == u'J') {
         const bool j52 = variante == Variante::Bradesco ? registro.Bruto(18, 2) == QLatin1String("52")
@@ -30,11 +30,11 @@ void DecideSituacao(const Registro& registro, const cnab240::CampoData& pagament
     // Occurrence 1 (231-232) as the line holds it, trimmed, without a copy.
     const QStringView ir1 = registro.Vista(231, 2);
     if (ir1 == u"00" || ir1 == u"BD") {
-        linha.Texto(Coluna::SITUACAO, QStringLiteral("OK"));
+        linha.TextoSemCopia(Coluna::SITUACAO, u"OK");
         linha.Numero(Coluna::AGENDAMENTO, ir1 == u"BD" ? 1 : 0);
         linha.Data(Coluna::DATA_PAGAMENTO, DataObrigatoria(registro, pagamento.inicio, FormatoData::DDMMAAAA));
     } else {
-        linha.Texto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
+        linha.TextoSemCopia(Coluna::SITUACAO, u"REJEITADO");
         linha.Numero(Coluna::AGENDAMENTO, 0);
         linha.Limpa(Coluna::DATA_PAGAMENTO);
     }
@@ -58,7 +58,7 @@ ResultadoLeitura Le(ContextoLeitura& contexto, Variante variante)
             formaLancamento = NumeroDoCampo(registro, 12, 2);
             continue;
         }
-        const QString segmento = cnab240::Segmento(registro);
+        const QChar segmento = cnab240::LetraDoSegmento(registro);
         if (tipo != cnab240::kDetalhe || !Examinado(registro, segmento, variante))
             continue;
 
@@ -77,8 +77,14 @@ ResultadoLeitura Le(ContextoLeitura& contexto, Variante variante)
             LinhaResultado& linha = resultado.linhas.emplace_back();
             linha.Numero(Coluna::ID, contador + 1);
             const cnab240::CampoData pagamento = cnab240::PreencheDetalhe(registro, segmento, layout, linha);
-            linha.Texto(Coluna::NUMERO_PAGAMENTO,
-                        variante == Variante::Bradesco ? QStringView(numeroPagamento) : digitos);
+            // Digits cut from the line stay a view of it; digits gathered
+            // apart or made a number are copied.
+            if (variante == Variante::Bradesco)
+                linha.Texto(Coluna::NUMERO_PAGAMENTO, numeroPagamento);
+            else if (guarda.isNull())
+                linha.TextoSemCopia(Coluna::NUMERO_PAGAMENTO, digitos);
+            else
+                linha.Texto(Coluna::NUMERO_PAGAMENTO, digitos);
             cnab240::EscreveComuns(registro, *item, formaLancamento, linha);
             DecideSituacao(registro, pagamento, linha);
         }

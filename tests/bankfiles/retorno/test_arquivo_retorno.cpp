@@ -2,6 +2,7 @@
 #include "platform/core/Clock.h"
 #include "src/bankfiles/retorno/ArquivoRetorno.h"
 #include "src/bankfiles/retorno/Campos.h"
+#include "src/bankfiles/retorno/LocalizadorItens.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,6 +27,26 @@ TEST(ArquivoRetorno, DecodesWindows1252)
 {
     EXPECT_EQ(DecodificaWindows1252(QByteArray("A\xC7\xC3O \x80 \x93x\x94 \x81")),
               QString::fromUtf8("AÇÃO € “x” \u0081"));
+}
+
+// The file's bytes are looked at once for the code page's own characters and
+// for control ones: a file's text is the code page's wherever such a byte
+// lies, beside a control character or not.
+TEST(ArquivoRetorno, AFileReadsInTheCodePageWhereverItsBytesLie)
+{
+    const QByteArray linha(40, 'a');
+    const QByteArray especiais[] = {"\x80", "\x9F", "\xC7", "\x81", "\x01", "\x80\x01", "\x01\x93", "\x7F\x94"};
+    for (const QByteArray& especial : especiais)
+        for (int posicao = 0; posicao <= linha.size(); ++posicao) {
+            SCOPED_TRACE(testing::Message() << especial.toHex().constData() << " at " << posicao);
+            const QByteArray bytes = QByteArray(linha).insert(posicao, especial);
+            const ArquivoRetorno arquivo = ArquivoRetorno::DeBytes(bytes + "\r\n" + linha);
+            ASSERT_EQ(arquivo.Registros().size(), 2u);
+            EXPECT_EQ(arquivo.Registros()[0].Texto(), DecodificaWindows1252(bytes));
+            EXPECT_EQ(arquivo.Registros()[1].Texto(), QString::fromLatin1(linha));
+            const bool controle = especial.contains('\x01') || especial.contains('\x7F') || especial.contains('\x81');
+            EXPECT_EQ(arquivo.TemCaractereDeControle(), controle);
+        }
 }
 
 TEST(ArquivoRetorno, SplitsLinesAsBanksEndThem)
@@ -191,6 +212,41 @@ TEST(Campos, MatchingNumbersAreDigitsOnly)
     EXPECT_EQ(ChaveNumerica(QString()), std::nullopt);
 }
 
+// Digits are checked several at a time: a single other character anywhere,
+// in keys of every length around those steps, makes the key no number.
+TEST(Campos, AMatchingNumberWithAnyOtherCharacterAnywhereIsNone)
+{
+    const char16_t outros[] = {u'/', u':', u' ', u'A', u'\0', 0x0660, 0xFF10, 0x0130, 0xFFFF};
+    for (int tamanho = 1; tamanho <= 25; ++tamanho) {
+        const QString digitos = QString(tamanho, u'0').replace(0, 1, u'9');
+        ASSERT_TRUE(ChaveNumerica(digitos).has_value()) << tamanho;
+        for (int posicao = 0; posicao < tamanho; ++posicao)
+            for (const char16_t outro : outros) {
+                QString chave = digitos;
+                chave[posicao] = QChar(outro);
+                EXPECT_EQ(ChaveNumerica(chave), std::nullopt) << tamanho << " " << posicao << " " << int(outro);
+            }
+    }
+}
+
+// Leading zeros are skipped several at a time: every count of them, before a
+// digit and alone, around those steps.
+TEST(Campos, SignificantDigitsDropEveryLeadingZeroButTheLast)
+{
+    EXPECT_TRUE(DigitosSignificativos(QStringView()).isNull());
+    EXPECT_EQ(DigitosSignificativos(u""), QStringView(u""));
+    for (int zeros = 0; zeros <= 21; ++zeros) {
+        SCOPED_TRACE(zeros);
+        const QString antes(zeros, u'0');
+        EXPECT_EQ(DigitosSignificativos(antes + QStringLiteral("7")), QStringView(u"7"));
+        EXPECT_EQ(DigitosSignificativos(antes + QStringLiteral("1000")), QStringView(u"1000"));
+        EXPECT_EQ(DigitosSignificativos(antes + QStringLiteral("0")), QStringView(u"0"));
+        EXPECT_EQ(DigitosSignificativos(antes + QStringLiteral(" 0")), QStringView(u" 0"));
+        EXPECT_EQ(NumeroDaChave(antes + QStringLiteral("123456789012345678")), 123456789012345678);
+        EXPECT_EQ(NumeroDaChave(antes + QStringLiteral("1234567890123456789")), std::nullopt);
+    }
+}
+
 TEST(Campos, ReadsDatesOfEveryLayout)
 {
     platform::Clock::Pin(QDateTime(QDate(2024, 7, 1), QTime(12, 0)));
@@ -216,6 +272,30 @@ TEST(Campos, ReadsDatesOfEveryLayout)
     for (const Caso& caso : casos)
         EXPECT_EQ(LeData(QString::fromLatin1(caso.texto), caso.formato).value_or(QDate()), caso.data) << caso.texto;
     platform::Clock::Unpin();
+}
+
+// A date's day is worked out from its parts: the same date as Qt's calendar
+// gives, and none where it has none, for every day and month (and the ones
+// around them) of years around leap rules and the ends of the range.
+TEST(Campos, ADateIsTheCalendarsDayOrNone)
+{
+    const int anos[] = {1, 2, 3, 4, 99, 100, 101, 399, 400, 401, 1582, 1600, 1700, 1899, 1900, 1970,
+                        1999, 2000, 2023, 2024, 2100, 2400, 9999};
+    for (const int ano : anos)
+        for (int mes = 0; mes <= 13; ++mes)
+            for (int dia = 0; dia <= 32; ++dia) {
+                const QDate esperada(ano, mes, dia);
+                const QString aaaammdd = QStringLiteral("%1%2%3")
+                                             .arg(ano, 4, 10, QLatin1Char('0'))
+                                             .arg(mes, 2, 10, QLatin1Char('0'))
+                                             .arg(dia, 2, 10, QLatin1Char('0'));
+                const QString ddmmaaaa = aaaammdd.mid(6, 2) + aaaammdd.mid(4, 2) + aaaammdd.left(4);
+                const std::optional<QDate> nenhuma;
+                const auto lida = LeData(aaaammdd, FormatoData::AAAAMMDD);
+                EXPECT_EQ(lida, esperada.isValid() ? std::optional<QDate>(esperada) : nenhuma) << aaaammdd.toStdString();
+                EXPECT_EQ(LeData(ddmmaaaa, FormatoData::DDMMAAAA), lida) << ddmmaaaa.toStdString();
+            }
+    EXPECT_EQ(LeData(u"00000101", FormatoData::AAAAMMDD), std::nullopt);  // no year 0
 }
 
 TEST(Campos, ARequiredDateThatIsNoDateRaises)

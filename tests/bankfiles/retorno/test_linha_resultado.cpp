@@ -2,6 +2,9 @@
 // what reaches the host's dataset must be the value each write means.
 #include "src/bankfiles/retorno/LinhaResultado.h"
 
+#include "src/bankfiles/retorno/ArquivoRetorno.h"
+#include "src/bankfiles/retorno/RetornoCNAB240.h"
+
 #include <QDateTime>
 
 #include <gtest/gtest.h>
@@ -169,6 +172,107 @@ TEST(LinhaResultado, KeepsEveryTextAsWrittenInItsStoreOrApart)
     EXPECT_EQ(Lido(linha, Coluna::FORNECEDOR), QVariant(QStringLiteral("NOVO")));
     EXPECT_EQ(Lido(copia, Coluna::SITUACAO), QVariant(QStringLiteral("OK")));
     EXPECT_EQ(Lido(copia, Coluna::FORNECEDOR).toString(), cheio + cheio);
+}
+
+TEST(LinhaResultado, ATextKeptAsAViewReadsAsACopiedOne)
+{
+    const QString linhaDoArquivo = QStringLiteral("  FORNECEDOR ÇÃO 1  ");
+    const QString longo(LinhaResultado::kCapacidadeTextos * 2, u'C');
+    const QString enorme(LinhaResultado::kMaiorVista + 1, u'E');
+    struct CasoVista {
+        const char* nome;
+        QStringView texto;
+    };
+    const CasoVista casos[] = {
+        {"null", QStringView()},
+        {"empty", QStringView(linhaDoArquivo).sliced(0, 0)},
+        {"short code", u"OK"},
+        {"field of the line", QStringView(linhaDoArquivo).sliced(2, 16)},
+        {"longer than the store", longo},
+        {"longer than a view", enorme},
+    };
+    for (const CasoVista& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        LinhaResultado vista, copia;
+        vista.TextoSemCopia(Coluna::FORNECEDOR, caso.texto);
+        copia.Texto(Coluna::FORNECEDOR, caso.texto);
+        const ValorColuna* valor = vista.Escrito(Coluna::FORNECEDOR);
+        ASSERT_NE(valor, nullptr);
+        EXPECT_EQ(valor->Forma(), ValorColuna::Tipo::Texto);
+        EXPECT_EQ(vista.TextoDe(*valor), caso.texto);
+        EXPECT_EQ(vista.TextoDe(*valor).isNull(), caso.texto.isNull());
+        const QVariant lido = Lido(vista, Coluna::FORNECEDOR);
+        EXPECT_EQ(lido, Lido(copia, Coluna::FORNECEDOR));
+        EXPECT_EQ(lido.toString().isNull(), caso.texto.isNull());
+    }
+    // Rewritten either way, the last write counts.
+    LinhaResultado linha;
+    linha.TextoSemCopia(Coluna::SITUACAO, u"OK");
+    linha.Texto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
+    EXPECT_EQ(Lido(linha, Coluna::SITUACAO), QVariant(QStringLiteral("REJEITADO")));
+    linha.TextoSemCopia(Coluna::SITUACAO, u"OK");
+    EXPECT_EQ(Lido(linha, Coluna::SITUACAO), QVariant(QStringLiteral("OK")));
+    linha.Numero(Coluna::SITUACAO, qint64(7));
+    EXPECT_EQ(Lido(linha, Coluna::SITUACAO), QVariant(qint64(7)));
+    EXPECT_EQ(linha.RetiraValores()[size_t(Coluna::SITUACAO)], QVariant(qint64(7)));
+}
+
+class TodoItemExiste : public LocalizadorItens {
+public:
+    std::optional<ItemPagamento> Eletronico(const QString&, QStringView chave) override
+    {
+        return ItemPagamento{QVariant(NumeroDaChave(chave).value_or(0)), QVariant(qint64(9))};
+    }
+    std::optional<QVariant> Transferencia(QStringView) override { return std::nullopt; }
+    std::optional<QVariant> ModalidadePorRastreamento(const QString&) override { return std::nullopt; }
+};
+
+class SemPagamento : public PagamentoDaModalidade {
+public:
+    QString NumeroPagamento(const QVariant&) override { return QStringLiteral("0"); }
+};
+
+QByteArray LinhaCnab240(std::initializer_list<std::pair<int, const char*>> campos)
+{
+    QByteArray linha(240, ' ');
+    for (const auto& [inicio, texto] : campos)
+        linha.replace(inicio - 1, qsizetype(qstrlen(texto)), texto);
+    return linha + "\r\n";
+}
+
+// The rows keep views of the file's lines: the result keeps the file's text,
+// so they read right after the file itself is gone.
+TEST(LinhaResultado, RowsOfAReadingKeepTheirTextsAfterTheFileIsGone)
+{
+    ResultadoLeitura resultado;
+    {
+        const ArquivoRetorno arquivo = ArquivoRetorno::DeBytes(
+            LinhaCnab240({{1, "001"}, {8, "0"}}) + LinhaCnab240({{1, "001"}, {8, "1"}, {12, "41"}}) +
+            LinhaCnab240({{1, "001"}, {8, "3"}, {14, "A"}, {21, "341"}, {24, "01234"}, {29, "5"},
+                          {30, "000000000077"}, {42, "6"}, {44, "FORNECEDOR \xC7\xC3O"},
+                          {74, "00000000000000000077"}, {94, "10062024"}, {155, "15062024"},
+                          {163, "000000000012345"}, {231, "00BD"}}) +
+            LinhaCnab240({{1, "001"}, {8, "5"}}) + LinhaCnab240({{1, "001"}, {8, "9"}}));
+        TodoItemExiste itens;
+        SemPagamento pagamentos;
+        ContextoLeitura contexto{arquivo, itens, pagamentos, 0};
+        resultado = LeRetornoCNAB240(contexto);
+    }
+    // Whatever the freed file's memory is used for next.
+    const QString outro(240 * 5 + 10, u'#');
+    ASSERT_EQ(resultado.linhas.size(), 1u);
+    const std::vector<QVariant> valores = resultado.linhas[0].RetiraValores();
+    EXPECT_EQ(valores[size_t(Coluna::FORNECEDOR)], QVariant(QStringLiteral("FORNECEDOR ÇÃO")));
+    EXPECT_EQ(valores[size_t(Coluna::AGENCIA)], QVariant(QStringLiteral("01234")));
+    EXPECT_EQ(valores[size_t(Coluna::DIGITO_AGENCIA)], QVariant(QStringLiteral("5")));
+    EXPECT_EQ(valores[size_t(Coluna::DIGITO_CONTA_CORRENTE)], QVariant(QStringLiteral("6")));
+    EXPECT_EQ(valores[size_t(Coluna::NUMERO_PAGAMENTO)], QVariant(QStringLiteral("00000000000000000077")));
+    EXPECT_EQ(valores[size_t(Coluna::IR1)], QVariant(QStringLiteral("00")));
+    EXPECT_EQ(valores[size_t(Coluna::IR2)], QVariant(QStringLiteral("BD")));
+    EXPECT_EQ(valores[size_t(Coluna::IR3)], QVariant(QString()));
+    EXPECT_EQ(valores[size_t(Coluna::SITUACAO)], QVariant(QStringLiteral("OK")));
+    EXPECT_EQ(valores[size_t(Coluna::TIPO)], QVariant(QStringLiteral("D")));
+    EXPECT_FALSE(outro.isEmpty());
 }
 
 }  // namespace
