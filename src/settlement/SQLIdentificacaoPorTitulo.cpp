@@ -150,40 +150,38 @@ std::optional<qint64> ChequeDaEmpresa(qint64 empresa, const cs::PesquisaCheque& 
     const QString texto = p.texto.trimmed();
     if (texto.isEmpty())
         return std::nullopt;
-    QString condicao;
-    QVariant chave, numero, banco, agencia, conta, codigo;
-    bool ok = true;
+    const QString base = QStringLiteral("/*PRG # 6746*/ SELECT ch.sequencial_cheque_pre FROM korva_fin.cheque_pre ch"
+                                        " WHERE ch.codigo_empresa_local = :empresa AND ch.data_baixa IS NULL");
+    const QString ordem = QStringLiteral(" ORDER BY ch.sequencial_cheque_pre LIMIT 1");
+    bool ok = false;
     switch (p.criterio) {
-    case cs::CriterioCheque::Chave:
-        chave = texto.toLongLong(&ok);
-        condicao = QStringLiteral(" AND ch.sequencial_cheque_pre = :chave");
-        break;
+    case cs::CriterioCheque::Chave: {
+        const qint64 chave = texto.toLongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+        return Chave(ks::Valor(base + QStringLiteral(" AND ch.sequencial_cheque_pre = :chave") + ordem,
+                               {{"empresa", empresa}, {"chave", chave}}));
+    }
     case cs::CriterioCheque::Numero: {
         texto.toLongLong(&ok);
         bool bancoOk = false;
-        banco = p.banco.trimmed().toLongLong(&bancoOk);
-        ok = ok && bancoOk;
-        numero = texto;
-        agencia = p.agencia.trimmed();
-        conta = p.conta.trimmed();
-        condicao = QStringLiteral(" AND ch.numero_cheque = CAST(:numero AS varchar) AND ch.codigo_banco = :banco"
-                                  " AND ch.codigo_agencia = CAST(:agencia AS varchar)"
-                                  " AND ch.conta = CAST(:conta AS varchar)");
-        break;
+        const qint64 banco = p.banco.trimmed().toLongLong(&bancoOk);
+        if (!ok || !bancoOk)
+            return std::nullopt;
+        return Chave(ks::Valor(base
+                                   + QStringLiteral(" AND ch.numero_cheque = CAST(:numero AS varchar)"
+                                                    " AND ch.codigo_banco = :banco"
+                                                    " AND ch.codigo_agencia = CAST(:agencia AS varchar)"
+                                                    " AND ch.conta = CAST(:conta AS varchar)")
+                                   + ordem,
+                               {{"empresa", empresa}, {"numero", texto}, {"banco", banco},
+                                {"agencia", p.agencia.trimmed()}, {"conta", p.conta.trimmed()}}));
     }
     case cs::CriterioCheque::CodigoBarra:
-        codigo = texto;
-        condicao = QStringLiteral(" AND ch.codigo_barra = CAST(:codigo AS varchar)");
-        break;
+        return Chave(ks::Valor(base + QStringLiteral(" AND ch.codigo_barra = CAST(:codigo AS varchar)") + ordem,
+                               {{"empresa", empresa}, {"codigo", texto}}));
     }
-    if (!ok)
-        return std::nullopt;
-    const QVariant v = ks::Valor(QStringLiteral("/*PRG # 6746*/ SELECT ch.sequencial_cheque_pre FROM korva_fin.cheque_pre ch"
-                                                " WHERE ch.codigo_empresa_local = :empresa AND ch.data_baixa IS NULL")
-                                     + condicao + QStringLiteral(" ORDER BY ch.sequencial_cheque_pre LIMIT 1"),
-                                 {{"empresa", empresa}, {"chave", chave}, {"numero", numero}, {"banco", banco},
-                                  {"agencia", agencia}, {"conta", conta}, {"codigo", codigo}});
-    return Chave(v);
+    return std::nullopt;
 }
 
 QString TextoPesquisaCheques()

@@ -21,4 +21,6 @@ public:
 
 protected:
     void FormShow() override;
+    // Nothing is asked on closing: the dataset is never saved from here.
+    void FormClose(platform::ui::CloseAction&) override {}
 };
