@@ -161,6 +161,10 @@ TF_Identificacao_Credito_Por_Titulo::TF_Identificacao_Credito_Por_Titulo(ListaDa
         d.FieldByName(QStringLiteral("VALOR_ABERTO"))->DisplayFormat = QStringLiteral(",0.00");
     };
     qryCredito.BeforePost = [this](DataSet& d) { AntesDeGravarEscolhido(d); };
+    // Credits are chosen with "&Adicionar" only: a row appended in the grid
+    // would be a credit without a key.
+    qryCredito.BeforeInsert = [](DataSet&) { platform::Abort(); };
+    qryCredito.BeforeDelete = [](DataSet&) { platform::Abort(); };
     qryCredito.AfterPost = [this](DataSet&) { AtualizaTotalCreditos(); };
     Q_Titulo.BeforePost = [this](DataSet& d) { ConfereContas(d, true); };
     Q_Cheque_Selecionado.BeforePost = [this](DataSet& d) { ConfereContas(d, false); };

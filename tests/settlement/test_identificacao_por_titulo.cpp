@@ -226,6 +226,27 @@ TEST_F(IdentificacaoPorTitulo, TituloAtrasadoLiquidadoPeloValorAtualizado)
     EXPECT_EQ(Chaves(janela_->qryCreditoIndefinido), (std::vector<qint64>{1, 2, 3, 5}));
 }
 
+TEST_F(IdentificacaoPorTitulo, DataDeIdentificacaoContaADevolucaoDoCredito)
+{
+    // Credit 5: 100.00 with a 20.00 return, so 80.00 are left of it.
+    CarregaTitulo(QStringLiteral("701"));
+    janela_->valoresTitulo.bruto = D("80.00");
+    janela_->valoresTitulo.liquido = D("80.00");
+    Escolhe({5});
+    janela_->SpeedButton3->click();
+    EXPECT_EQ(Recebimentos(), QStringLiteral("5:80.00+0.00-0.00=80.00"));
+    EXPECT_EQ(Valor("SELECT data_identificacao::date FROM korva_fin.credito_indefinido"
+                    " WHERE sequencial_credito_indefinido = 5"),
+              "2024-05-10");
+}
+
+TEST_F(IdentificacaoPorTitulo, LinhaNovaNaGradeDosEscolhidosNaoEntra)
+{
+    Escolhe({1});
+    EXPECT_THROW(janela_->qryCredito.Append(), platform::EAbort);
+    EXPECT_EQ(Chaves(janela_->qryCredito), (std::vector<qint64>{1}));
+}
+
 TEST_F(IdentificacaoPorTitulo, AcrescimoDivididoEntreDoisCreditos)
 {
     CarregaTitulo(QStringLiteral("701"));
@@ -375,6 +396,24 @@ TEST_F(IdentificacaoPorTitulo, DialogoDoTituloRecusaBrutoAcimaDoAbertoDoDia)
             EXPECT_EQ(janela_->valoresTitulo.liquido, D("90.00"));
         }
     }
+}
+
+TEST_F(IdentificacaoPorTitulo, DialogoDoTituloRecusaContaInexistenteNomeandoA)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.parametros SET rec_acrescimo1_permite_conta = 1,"
+                           " rec_acrescimo1_permite_valor = 1 WHERE codigo_empresa = 1"));
+    janela_->EdtTitulo->setText(QStringLiteral("701"));
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Por_Titulo_Detalhe>([&](TF_Identificacao_Credito_Por_Titulo_Detalhe& f) {
+        f.MainTable->FieldByName("CONTA_CA1")->SetAsString(QStringLiteral("X99"));
+        EXPECT_THROW(f.ContaTituloExit(0), platform::EAbort);
+        f.MainTable->FieldByName("CONTA_CA1")->SetAsString(QStringLiteral("3001"));
+        f.ContaTituloExit(0);
+        EXPECT_EQ(f.MainTable->FieldByName("DESCRICAO_CONTA_CA1")->AsString(), QStringLiteral("Juros recebidos"));
+        f.Close();
+        return platform::ui::mrCancel;
+    });
+    janela_->B_DetalhesTitulo->click();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("A conta contábil X99 não existe nesta empresa !")});
 }
 
 TEST_F(IdentificacaoPorTitulo, DialogoDoChequeContasEValores)
