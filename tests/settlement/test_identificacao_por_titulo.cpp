@@ -189,6 +189,21 @@ TEST_F(IdentificacaoPorTitulo, AdicionarERemoverMovemOsCreditosEntreAsGrades)
     EXPECT_TRUE(dialogos_->Texts().isEmpty());
 }
 
+TEST_F(IdentificacaoPorTitulo, ContaDoFiltroInexistenteNaoExecutaAConsulta)
+{
+    janela_->Edit_Conta->setText(QStringLiteral("999999"));
+    janela_->qryCreditoIndefinido.Close();
+    janela_->b_executa->click();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Número de Conta Corrente Inválido !")});
+    EXPECT_EQ(janela_->sequencial_conta_corrente, -1);
+    EXPECT_EQ(janela_->LblNomeConta->text(), QStringLiteral("-"));
+    EXPECT_FALSE(janela_->qryCreditoIndefinido.Active());
+    janela_->Edit_Conta->setText(QStringLiteral("12345"));
+    janela_->b_executa->click();
+    EXPECT_EQ(janela_->sequencial_conta_corrente, 10);
+    EXPECT_EQ(Chaves(janela_->qryCreditoIndefinido), (std::vector<qint64>{1, 2, 3, 4, 5}));
+}
+
 TEST_F(IdentificacaoPorTitulo, ValorUsadoAcimaDoQueRestaERecusado)
 {
     Escolhe({5});
