@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -411,6 +412,35 @@ TEST_F(IdentificacaoPorTitulo, DialogoDoTituloRecusaBrutoAcimaDoAbertoDoDia)
             EXPECT_EQ(janela_->valoresTitulo.liquido, D("90.00"));
         }
     }
+}
+
+TEST_F(IdentificacaoPorTitulo, AcrescimoDoDialogoDoTituloChegaAosRecebimentosComASuaConta)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.parametros SET rec_acrescimo1_permite_conta = 1,"
+                           " rec_acrescimo1_permite_valor = 1 WHERE codigo_empresa = 1"));
+    janela_->EdtTitulo->setText(QStringLiteral("701"));
+    QString sugestao = QStringLiteral("?");
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Por_Titulo_Detalhe>([&](TF_Identificacao_Credito_Por_Titulo_Detalhe& f) {
+        f.MainTable->FieldByName("ACRESCIMO1")->SetAsDecimal(D("10.00"));
+        f.MainTable->FieldByName("CONTA_CA1")->SetAsString(QStringLiteral("3001"));
+        f.Atualiza_Valor();
+        // Kept: the title's suggestion row stays empty in either mode.
+        f.RB_Liquido->click();
+        sugestao = f.Lbl_Sugerido->text() + f.Lbl_Valor_Sugerido->text();
+        f.RB_Bruto->click();
+        f.B_GravaClick();
+        return platform::ui::mrCancel;
+    });
+    janela_->B_DetalhesTitulo->click();
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
+    EXPECT_TRUE(sugestao.isEmpty());
+    EXPECT_EQ(janela_->valoresTitulo.liquido, D("100.00"));
+    EXPECT_EQ(janela_->valoresTitulo.contas[0], 901);
+    EXPECT_EQ(janela_->LabelsTitulo[4]->text(), QStringLiteral("10,00"));
+    Escolhe({1, 2});
+    janela_->SpeedButton3->click();
+    EXPECT_EQ(Recebimentos(), QStringLiteral("2:35.00+5.00-0.00=40.00 1:55.00+5.00-0.00=60.00"));
+    EXPECT_EQ(Valor("SELECT string_agg(DISTINCT conta_acrescimo1::text, ',') FROM korva_fin.recebimento_titulo"), "901");
 }
 
 TEST_F(IdentificacaoPorTitulo, DialogoDoTituloRecusaContaInexistenteNomeandoA)
