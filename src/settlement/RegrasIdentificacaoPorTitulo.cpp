@@ -11,6 +11,8 @@ Decimal Centavos(const Decimal& v) { return v.Round(2, Rounding::HalfAwayFromZer
 
 Decimal Divide(const Decimal& v, qint64 n) { return v.Divide(Decimal(n), 2, Rounding::HalfAwayFromZero); }
 
+Decimal Ate(const Decimal& v, const Decimal& limite) { return v > limite ? limite : v; }
+
 }  // namespace
 
 bool SomaConfere(const std::vector<Decimal>& usados, const Decimal& liquido)
@@ -43,10 +45,11 @@ Divisao DivideCreditos(const std::vector<Decimal>& usados, const Acrescimos& tot
             p.desconto1 = total.desconto1 - dado.desconto1;
             p.desconto2 = total.desconto2 - dado.desconto2;
         } else {
-            p.acrescimo1 = cota.acrescimo1 + falta1;
-            p.acrescimo2 = cota.acrescimo2 + falta2;
-            p.desconto1 = cota.desconto1;
-            p.desconto2 = cota.desconto2;
+            // Never more than is left of a total, so the last part is not negative.
+            p.acrescimo1 = Ate(cota.acrescimo1 + falta1, total.acrescimo1 - dado.acrescimo1);
+            p.acrescimo2 = Ate(cota.acrescimo2 + falta2, total.acrescimo2 - dado.acrescimo2);
+            p.desconto1 = Ate(cota.desconto1, total.desconto1 - dado.desconto1);
+            p.desconto2 = Ate(cota.desconto2, total.desconto2 - dado.desconto2);
         }
         p.bruto = p.liquido + p.desconto1 + p.desconto2 - p.acrescimo1 - p.acrescimo2;
         if (p.bruto.IsNegative()) {
@@ -60,8 +63,10 @@ Divisao DivideCreditos(const std::vector<Decimal>& usados, const Acrescimos& tot
             if (a2.IsZero()) {
                 p.acrescimo1 = p.liquido;
             } else {
-                p.acrescimo1 = Divide(p.liquido, 2);
-                p.acrescimo2 = p.liquido - p.acrescimo1;
+                // Halved, but neither accrual above its part: the other takes the rest.
+                p.acrescimo1 = Ate(Divide(p.liquido, 2), a1);
+                p.acrescimo2 = Ate(p.liquido - p.acrescimo1, a2);
+                p.acrescimo1 = p.liquido - p.acrescimo2;
             }
             p.bruto = p.liquido + p.desconto1 + p.desconto2 - p.acrescimo1 - p.acrescimo2;
             const qint64 restantes = n - c;

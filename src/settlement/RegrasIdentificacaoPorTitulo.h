@@ -56,6 +56,8 @@ bool SomaConfere(const std::vector<platform::Decimal>& usados, const platform::D
 // its amount. A credit smaller than its accrual share takes its whole amount
 // as accrual (halved between the two when both are set) and the shortfall is
 // spread over the credits still to come; on the last credit it is refused.
+// No part is negative: a credit's accrual stays within its part and no credit
+// takes more than is left of a total.
 Divisao DivideCreditos(const std::vector<platform::Decimal>& usados, const Acrescimos& totais);
 
 // The amount typed for a credit: refused above what was loaded for it.

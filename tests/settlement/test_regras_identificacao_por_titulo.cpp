@@ -79,6 +79,11 @@ TEST(RegrasIdentificacaoPorTitulo, DivisaoDosAcrescimosPelosCreditos)
          {D("6.00"), D("4.00"), {}, {}},
          {{D("0.00"), D("2.00"), D("1.00"), D("1.00"), {}, {}},
           {D("92.00"), D("100.00"), D("5.00"), D("3.00"), {}, {}}}},
+        {"com os dois acréscimos, o 1 não passa da sua parte e o 2 leva o resto do crédito",
+         Ds({"20.00", "82.00"}),
+         {D("2.00"), D("100.00"), {}, {}},
+         {{D("0.00"), D("20.00"), D("1.00"), D("19.00"), {}, {}},
+          {D("0.00"), D("82.00"), D("1.00"), D("81.00"), {}, {}}}},
     };
     for (const auto& c : casos) {
         const Divisao d = DivideCreditos(c.usados, c.totais);
@@ -96,6 +101,49 @@ TEST(RegrasIdentificacaoPorTitulo, DivisaoDosAcrescimosPelosCreditos)
             EXPECT_EQ(p.desconto2, e.desconto2) << c.nome << " crédito " << i;
             // Every receipt balances, and the parts add up to the totals.
             EXPECT_EQ(p.bruto + p.acrescimo1 + p.acrescimo2 - p.desconto1 - p.desconto2, p.liquido) << c.nome;
+            soma.acrescimo1 += p.acrescimo1;
+            soma.acrescimo2 += p.acrescimo2;
+            soma.desconto1 += p.desconto1;
+            soma.desconto2 += p.desconto2;
+        }
+        EXPECT_EQ(soma.acrescimo1, c.totais.acrescimo1) << c.nome;
+        EXPECT_EQ(soma.acrescimo2, c.totais.acrescimo2) << c.nome;
+        EXPECT_EQ(soma.desconto1, c.totais.desconto1) << c.nome;
+        EXPECT_EQ(soma.desconto2, c.totais.desconto2) << c.nome;
+    }
+}
+
+TEST(RegrasIdentificacaoPorTitulo, NenhumaParteNegativaEAsPartesSomamOsTotais)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<Decimal> usados;
+        Acrescimos totais;
+    };
+    const Caso casos[] = {
+        {"acréscimo 1 pequeno, acréscimo 2 grande", Ds({"20.00", "82.00"}), {D("2.00"), D("100.00"), {}, {}}},
+        {"acréscimo 2 pequeno, acréscimo 1 grande", Ds({"20.00", "82.00"}), {D("100.00"), D("2.00"), {}, {}}},
+        {"três créditos, o do meio curto", Ds({"5.00", "6.00", "200.00"}), {D("3.00"), D("30.00"), {}, {}}},
+        // 0,05 / 7 = 0,01 por crédito: seis já levariam 0,06.
+        {"desconto arredondado para cima",
+         Ds({"10.00", "10.00", "10.00", "10.00", "10.00", "10.00", "10.00"}),
+         {{}, {}, D("0.05"), D("0.05")}},
+        {"acréscimo arredondado para cima com um crédito curto",
+         Ds({"0.01", "10.00", "10.00", "10.00", "10.00", "10.00", "10.00"}),
+         {D("0.05"), {}, {}, {}}},
+    };
+    for (const auto& c : casos) {
+        const Divisao d = DivideCreditos(c.usados, c.totais);
+        ASSERT_TRUE(d.recusa.isEmpty()) << c.nome;
+        ASSERT_EQ(d.partes.size(), c.usados.size()) << c.nome;
+        Acrescimos soma;
+        for (std::size_t i = 0; i < d.partes.size(); ++i) {
+            const Parte& p = d.partes[i];
+            for (const Decimal& v : {p.bruto, p.acrescimo1, p.acrescimo2, p.desconto1, p.desconto2})
+                EXPECT_FALSE(v.IsNegative()) << c.nome << " crédito " << i << ": " << v.ToString().toStdString();
+            EXPECT_EQ(p.liquido, c.usados[i]) << c.nome << " crédito " << i;
+            EXPECT_EQ(p.bruto + p.acrescimo1 + p.acrescimo2 - p.desconto1 - p.desconto2, p.liquido)
+                << c.nome << " crédito " << i;
             soma.acrescimo1 += p.acrescimo1;
             soma.acrescimo2 += p.acrescimo2;
             soma.desconto1 += p.desconto1;
