@@ -315,6 +315,49 @@ TEST_F(IdentificacaoPorTitulo, FalhaNoSegundoRecebimentoNadaFicaEAEscolhaPermane
     EXPECT_EQ(Contagem("korva_fin.recebimento_titulo"), "2");
 }
 
+TEST_F(IdentificacaoPorTitulo, SequenciaDoRecebimentoIlegivelNomeiaASequenciaENadaGrava)
+{
+    CarregaTitulo(QStringLiteral("701"));
+    Escolhe({4});
+    Usa(4, "90.00");
+    Executa(QStringLiteral("ALTER SEQUENCE korva_fin.sq_receb_titulo RENAME TO sq_receb_titulo_fora"));
+    janela_->SpeedButton3->click();
+    Executa(QStringLiteral("ALTER SEQUENCE korva_fin.sq_receb_titulo_fora RENAME TO sq_receb_titulo"));
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Sequence KORVA_FIN.SQ_RECEB_TITULO não existe!")});
+    EXPECT_EQ(Contagem("korva_fin.recebimento_titulo"), "0");
+    EXPECT_EQ(Contagem("korva_fin.credito_identificado"), "0");
+    EXPECT_EQ(janela_->vTituloEscolhido, 701);
+    EXPECT_EQ(Chaves(janela_->qryCredito), (std::vector<qint64>{4}));
+}
+
+TEST_F(IdentificacaoPorTitulo, RecebimentoEMovimentoLevamADataEOTipoDeBaixaDoCredito)
+{
+    // Credits 7 and 8 came in on 15/05/2024 with settlement type 3, not on the base date.
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (3, 'Pix', 'B', 1);
+INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, valor,
+                                          codigo_historico, codigo_empresa, documento)
+     VALUES (9007, 10, DATE '2024-05-15', 90, 30, 1, 'DEP7'), (9008, 10, DATE '2024-05-15', 100, 30, 1, 'DEP8');
+INSERT INTO korva_fin.credito_indefinido (sequencial_credito_indefinido, tipo, sequencial_movimento_bancario, valor,
+                                          codigo_tipo_baixa, origem)
+     VALUES (7, 'I', 9007, 90.00, 3, 'M'), (8, 'I', 9008, 100.00, 3, 'M');
+)SQL"));
+    janela_->b_executa->click();
+    CarregaTitulo(QStringLiteral("701"));
+    Escolhe({7});
+    janela_->SpeedButton3->click();
+    CarregaCheque(QStringLiteral("55"));
+    Escolhe({8});
+    janela_->SpeedButton3->click();
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_movimento_bancario || ':' || data::date || ':' || codigo_tipo_baixa, ' ')"
+                    "  FROM korva_fin.recebimento_titulo"),
+              "9007:2024-05-15:3");
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_movimento_bancario || ':' || data::date || ':' || codigo_tipo_baixa, ' ')"
+                    "  FROM korva_fin.movimento_cheque_pre"),
+              "9008:2024-05-15:3");
+}
+
 TEST_F(IdentificacaoPorTitulo, GravaSemDocumentoOuDepoisDeGravarERecusado)
 {
     Escolhe({1});
