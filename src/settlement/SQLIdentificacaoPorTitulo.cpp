@@ -163,18 +163,20 @@ std::optional<qint64> ChequeDaEmpresa(qint64 empresa, const cs::PesquisaCheque& 
                                {{"empresa", empresa}, {"chave", chave}}));
     }
     case cs::CriterioCheque::Numero: {
-        texto.toLongLong(&ok);
+        const qint64 numero = texto.toLongLong(&ok);
         bool bancoOk = false;
         const qint64 banco = p.banco.trimmed().toLongLong(&bancoOk);
         if (!ok || !bancoOk)
             return std::nullopt;
         return Chave(ks::Valor(base
-                                   + QStringLiteral(" AND ch.numero_cheque = CAST(:numero AS varchar)"
+                                   // Read as numbers: "123" finds cheque "000123".
+                                   + QStringLiteral(" AND CASE WHEN ch.numero_cheque ~ '^[0-9]+$'"
+                                                    " THEN CAST(ch.numero_cheque AS numeric) END = :numero"
                                                     " AND ch.codigo_banco = :banco"
                                                     " AND ch.codigo_agencia = CAST(:agencia AS varchar)"
                                                     " AND ch.conta = CAST(:conta AS varchar)")
                                    + ordem,
-                               {{"empresa", empresa}, {"numero", texto}, {"banco", banco},
+                               {{"empresa", empresa}, {"numero", numero}, {"banco", banco},
                                 {"agencia", p.agencia.trimmed()}, {"conta", p.conta.trimmed()}}));
     }
     case cs::CriterioCheque::CodigoBarra:

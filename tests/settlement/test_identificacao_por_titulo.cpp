@@ -417,12 +417,18 @@ TEST_F(IdentificacaoPorTitulo, ChavesQueNaoSaoNumeroNaoEncontramNada)
     janela_->EdtCheque->setText(QStringLiteral("000123"));
     janela_->B_BaixarCheque->click();
     EXPECT_EQ(janela_->vChequeEscolhido, 0);
-    janela_->EdtCheque->setText(QStringLiteral("000123"));
+    // The number is read as a number ("123" is cheque "000123"); a cheque
+    // numbered with letters on the same account does not get in the way.
+    Executa(QStringLiteral("INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, codigo_banco,"
+                           " codigo_agencia, conta, valor, data_vencimento, codigo_empresa, codigo_empresa_local)"
+                           " VALUES (57, 'X12', 341, '0001', '4321', 10.00, DATE '2024-05-01', 1, 1)"));
+    janela_->EdtCheque->setText(QStringLiteral("123"));
     janela_->EdtBanco->setText(QStringLiteral("341"));
     janela_->EdtAgencia->setText(QStringLiteral("0001"));
     janela_->EdtContaCheque->setText(QStringLiteral("4321"));
     janela_->B_BaixarCheque->click();
     EXPECT_EQ(janela_->vChequeEscolhido, 55);
+    EXPECT_EQ(dialogos_->Texts().size(), 4) << dialogos_->Texts().join('|').toStdString();
 }
 
 TEST_F(IdentificacaoPorTitulo, DialogoDoTituloRecusaBrutoAcimaDoAbertoDoDia)
