@@ -25,12 +25,15 @@
 #include "ui_U_Identificacao_Credito_Por_Titulo.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <functional>
 
 using platform::Decimal;
 using platform::db::DataSet;
@@ -231,6 +234,21 @@ TF_Identificacao_Credito_Por_Titulo::TF_Identificacao_Credito_Por_Titulo(ListaDa
     });
     for (QLineEdit* e : {EdtTitulo, EdtCheque, Edit_Conta, EdtContaCheque})
         e->installEventFilter(this);
+    // Exits on filters of their own: the window's filter also sees every event
+    // of the application (key preview), so it would run each exit twice. A
+    // message box or another window taking the focus is no exit.
+    const auto saida = [](QLineEdit* edit, std::function<void()> acao) {
+        platform::ui::OnEvent(edit, QEvent::FocusOut, [acao](QEvent& e) {
+            const Qt::FocusReason razao = static_cast<QFocusEvent&>(e).reason();
+            if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
+                acao();
+            return false;
+        });
+    };
+    saida(Edit_Conta, [this] { ContaExit(); });
+    saida(EdtTitulo, [this] { SaiDaPesquisaTitulo(); });
+    saida(EdtCheque, [this] { SaiDaPesquisaCheque(); });
+    saida(EdtContaCheque, [this] { EdtCheque->setFocus(); });
 
     B_BaixarTitulo->setEnabled(false);
     B_DetalhesTitulo->setEnabled(false);
@@ -281,22 +299,6 @@ bool TF_Identificacao_Credito_Por_Titulo::eventFilter(QObject* objeto, QEvent* e
         else
             return TF_Single_Form::eventFilter(objeto, evento);
         return true;
-    }
-    if (evento->type() == QEvent::FocusOut) {
-        if (objeto == Edit_Conta)
-            platform::ui::RunGuarded(Edit_Conta, [this] { ContaExit(); });
-        else if (objeto == EdtTitulo && !EdtTitulo->text().isEmpty())
-            platform::ui::RunGuarded(EdtTitulo, [this] {
-                if (LocalizaTituloEscolhido())
-                    AtualizaDadosTitulo();
-            });
-        else if (objeto == EdtCheque && !EdtCheque->text().isEmpty())
-            platform::ui::RunGuarded(EdtCheque, [this] {
-                if (LocalizaChequeEscolhido())
-                    AtualizaDadosCheque();
-            });
-        else if (objeto == EdtContaCheque)
-            EdtCheque->setFocus();
     }
     return TF_Single_Form::eventFilter(objeto, evento);
 }
@@ -592,13 +594,35 @@ void TF_Identificacao_Credito_Por_Titulo::ConfereContas(DataSet& linha, bool tit
     }
 }
 
+void TF_Identificacao_Credito_Por_Titulo::SaiDaPesquisaTitulo()
+{
+    if (!EdtTitulo->text().isEmpty()) {
+        if (!LocalizaTituloEscolhido())
+            return;
+        AtualizaDadosTitulo();
+    }
+    Combo_Empresa->setFocus();
+}
+
+void TF_Identificacao_Credito_Por_Titulo::SaiDaPesquisaCheque()
+{
+    if (!EdtCheque->text().isEmpty()) {
+        if (!LocalizaChequeEscolhido())
+            return;
+        AtualizaDadosCheque();
+    }
+    Combo_Empresa->setFocus();
+}
+
 void TF_Identificacao_Credito_Por_Titulo::B_BaixarTituloClick()
 {
     if (EdtTitulo->text().isEmpty())
         return;
-    if (LocalizaTituloEscolhido())
-        AtualizaDadosTitulo();
-    Combo_Empresa->setFocus();
+    // From the edit, moving the focus leaves it and that runs the search once.
+    if (EdtTitulo->hasFocus())
+        Combo_Empresa->setFocus();
+    else
+        SaiDaPesquisaTitulo();
 }
 
 void TF_Identificacao_Credito_Por_Titulo::B_DetalhesTituloClick()
@@ -616,9 +640,10 @@ void TF_Identificacao_Credito_Por_Titulo::B_BaixarChequeClick()
 {
     if (EdtCheque->text().isEmpty())
         return;
-    if (LocalizaChequeEscolhido())
-        AtualizaDadosCheque();
-    Combo_Empresa->setFocus();
+    if (EdtCheque->hasFocus())
+        Combo_Empresa->setFocus();
+    else
+        SaiDaPesquisaCheque();
 }
 
 void TF_Identificacao_Credito_Por_Titulo::B_DetalhesChequeClick()

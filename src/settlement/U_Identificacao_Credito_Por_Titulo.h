@@ -131,6 +131,10 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Leaving a search edit: its search runs when it holds text, then the
+    // company box takes the focus (a search not found keeps it).
+    void SaiDaPesquisaTitulo();
+    void SaiDaPesquisaCheque();
     void MostraTitulo();
     void MostraCheque();
     void ReabreEscolhidos();

@@ -13,7 +13,9 @@
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -429,6 +431,38 @@ TEST_F(IdentificacaoPorTitulo, ChavesQueNaoSaoNumeroNaoEncontramNada)
     janela_->B_BaixarCheque->click();
     EXPECT_EQ(janela_->vChequeEscolhido, 55);
     EXPECT_EQ(dialogos_->Texts().size(), 4) << dialogos_->Texts().join('|').toStdString();
+}
+
+TEST_F(IdentificacaoPorTitulo, SairDaPesquisaCarregaEPassaOFocoAEmpresa)
+{
+    janela_->Show();
+    QApplication::setActiveWindow(janela_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela_.get()));
+    auto sai = [&](QLineEdit* edit, const char* texto) {
+        edit->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(edit->hasFocus());
+        edit->setText(QString::fromLatin1(texto));
+        janela_->grdCreditos->setFocus(Qt::TabFocusReason);
+    };
+    sai(janela_->EdtTitulo, "701");
+    EXPECT_EQ(janela_->vTituloEscolhido, 701);
+    EXPECT_TRUE(janela_->Combo_Empresa->hasFocus());
+    // Not found: told once, the focus stays in the edit.
+    sai(janela_->EdtTitulo, "999");
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Título não encontrado.")});
+    EXPECT_TRUE(janela_->EdtTitulo->hasFocus());
+    // "&Baixar" from the edit searches once.
+    dialogos_->ClearShown();
+    janela_->B_BaixarTitulo->click();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Título não encontrado.")});
+
+    dialogos_->ClearShown();
+    janela_->EdtTitulo->clear();
+    janela_->PageControl1->setCurrentWidget(janela_->TabCheque);
+    sai(janela_->EdtCheque, "55");
+    EXPECT_EQ(janela_->vChequeEscolhido, 55);
+    EXPECT_TRUE(janela_->Combo_Empresa->hasFocus());
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
 }
 
 TEST_F(IdentificacaoPorTitulo, DialogoDoTituloRecusaBrutoAcimaDoAbertoDoDia)
