@@ -11,6 +11,7 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/foundation/forms/C_PesquisaGlobalSql.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/settlement/RegrasIdentificacaoCredito.h"
 #include "src/settlement/RegrasIdentificacaoTitulo.h"
@@ -147,6 +148,7 @@ TF_Identificacao_Credito_Por_Titulo::TF_Identificacao_Credito_Por_Titulo(ListaDa
         q->SetDatabase(&::Data_Base());
     qryCreditoIndefinido.SQL().SetText(psql::TextoCreditosIndefinidos());
     textoInicial_ = qryCreditoIndefinido.SQL().Text();
+    textoCreditos_ = textoInicial_;
     qryCredito.SQL().SetText(psql::TextoCreditosEscolhidos());
     qryCredito.SetCachedUpdates(true);  // the amounts used live here only
     Q_Titulo.SQL().SetText(psql::TextoTitulo());
@@ -190,10 +192,23 @@ TF_Identificacao_Credito_Por_Titulo::TF_Identificacao_Credito_Por_Titulo(ListaDa
              {"DESCRICAO_HISTORICO", "Histórico"}, {"VALOR", "Valor"}},
             nullptr);
     grdCreditos->SetReadOnly(true);
+    grdCreditos->OnTitleClick = [this](platform::ui::GridColumn& coluna) {
+        platform::ui::RunGuarded(grdCreditos, [&] {
+            OrdenaGrade(qryCreditoIndefinido, ordemCreditos_, textoCreditos_, coluna.FieldName());
+        });
+    };
     colunas(*grdEscolhidos, DS_Credito,
             {{"ORIGEM", "Origem"}, {"ID_CREDITO_INDEFINIDO", "Chave"}, {"DOCUMENTO", "Documento"}, {"DATA", "Data"},
              {"DESCRICAO", "Histórico"}, {"VALOR_ABERTO", "Valor"}},
             "VALOR_ABERTO");
+    grdEscolhidos->OnTitleClick = [this](platform::ui::GridColumn& coluna) {
+        platform::ui::RunGuarded(grdEscolhidos, [&] {
+            if (qryCredito.State() == platform::db::DataSetState::Edit)
+                qryCredito.Post();  // a typed amount is checked before the rows are read again
+            OrdenaGrade(qryCredito, ordemEscolhidos_, psql::TextoCreditosEscolhidos(), coluna.FieldName());
+            AtualizaTotalCreditos();
+        });
+    };
 
     ComboCriterioTitulo->addItems({QStringLiteral("Chave"), QStringLiteral("Número Título"),
                                    QStringLiteral("Código Barras")});
@@ -404,7 +419,7 @@ void TF_Identificacao_Credito_Por_Titulo::B_AdicionarClick()
     qryCreditoIndefinido.Close();
     QString texto = textoInicial_;
     texto.replace(psql::kFiltro, psql::CondicaoSemEscolhidos());
-    qryCreditoIndefinido.SQL().SetText(texto);
+    PoeTextoCreditos(texto);
     qryCreditoIndefinido.Open();
     AtualizaTotalCreditos();
 }
@@ -428,9 +443,30 @@ void TF_Identificacao_Credito_Por_Titulo::B_RemoverClick()
     const bool vazia = !qryCreditoIndefinido.Active() || qryCreditoIndefinido.IsEmpty();
     qryCreditoIndefinido.Close();
     if (vazia)
-        qryCreditoIndefinido.SQL().SetText(textoInicial_);
+        PoeTextoCreditos(textoInicial_);
     qryCreditoIndefinido.Open();
     ReabreEscolhidos();
+}
+
+void TF_Identificacao_Credito_Por_Titulo::PoeTextoCreditos(const QString& base)
+{
+    textoCreditos_ = base;
+    qryCreditoIndefinido.SQL().SetText(
+        ordemCreditos_.coluna.isEmpty() ? base : korva::OrdenaTextoSql(base, ordemCreditos_.coluna, ordemCreditos_.direcao));
+}
+
+void TF_Identificacao_Credito_Por_Titulo::OrdenaGrade(platform::db::Query& consulta, OrdemDaGrade& ordem,
+                                                       const QString& base, const QString& campo)
+{
+    if (campo.isEmpty())
+        return;
+    // First click ascending, the next on the same column descending.
+    const QString coluna = korva::ColunaSql(consulta, campo);
+    const korva::DirecaoOrdem direcao = korva::ProximaDirecao(consulta.SQL().Text(), coluna);
+    consulta.Close();
+    consulta.SQL().SetText(korva::OrdenaTextoSql(base, coluna, direcao));
+    ordem = {coluna, direcao};
+    consulta.Open();
 }
 
 void TF_Identificacao_Credito_Por_Titulo::AntesDeGravarEscolhido(DataSet& linha)
@@ -745,7 +781,7 @@ void TF_Identificacao_Credito_Por_Titulo::LimpaCampos()
     qryCredito.Close();
     korva::LimpaClausulaIn(1);
     qryCreditoIndefinido.Close();
-    qryCreditoIndefinido.SQL().SetText(textoInicial_);
+    PoeTextoCreditos(textoInicial_);
     // The recorded document's open values changed: the next load reads it again.
     Q_Titulo.Close();
     Q_Titulo.ParamByName(QStringLiteral("sequencial_titulo_receber"))->SetValue(qint64(0));

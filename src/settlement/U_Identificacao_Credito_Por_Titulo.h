@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_Single_Form.h"
+#include "src/foundation/forms/OrdenacaoColuna.h"
 #include "src/settlement/RegrasIdentificacaoPorTitulo.h"
 
 #include <QDate>
@@ -142,6 +143,17 @@ private:
     void ConfereContas(platform::db::DataSet& linha, bool titulo);
     void AntesDeGravarEscolhido(platform::db::DataSet& linha);
 
+    // Sorting by a column title wraps the statement (its conditions sit in
+    // sub-selects); each grid keeps its order over later texts.
+    struct OrdemDaGrade {
+        QString coluna;
+        korva::DirecaoOrdem direcao = korva::DirecaoOrdem::Nenhuma;
+    };
+    void OrdenaGrade(platform::db::Query& consulta, OrdemDaGrade& ordem, const QString& base, const QString& campo);
+    void PoeTextoCreditos(const QString& base);
+
+    OrdemDaGrade ordemCreditos_, ordemEscolhidos_;
+    QString textoCreditos_;  // the unidentified credits' text before its order
     ListaDaIdentificacaoPorTitulo& lista_;
     std::unique_ptr<Ui::TF_Identificacao_Credito_Por_Titulo> ui_;
     QString textoInicial_;

@@ -192,6 +192,43 @@ TEST_F(IdentificacaoPorTitulo, AdicionarERemoverMovemOsCreditosEntreAsGrades)
     EXPECT_TRUE(dialogos_->Texts().isEmpty());
 }
 
+TEST_F(IdentificacaoPorTitulo, TituloDaColunaOrdenaAsGradesEAOrdemFica)
+{
+    const auto ordem = [](platform::db::Query& q) {
+        std::vector<qint64> chaves;
+        for (q.First(); !q.Eof(); q.Next())
+            chaves.push_back(q.FieldByName("ID_CREDITO_INDEFINIDO")->AsLargeInt());
+        return chaves;
+    };
+    auto& acima = janela_->qryCreditoIndefinido;
+    auto& abaixo = janela_->qryCredito;
+    auto clica = [](platform::ui::DBGrid* grade, int coluna) { grade->OnTitleClick(*grade->Columns()[coluna]); };
+    ASSERT_EQ(janela_->grdCreditos->Columns()[1]->FieldName(), QStringLiteral("ID_CREDITO_INDEFINIDO"));
+    clica(janela_->grdCreditos, 1);
+    EXPECT_EQ(ordem(acima), (std::vector<qint64>{1, 2, 3, 4, 5}));
+    clica(janela_->grdCreditos, 1);
+    EXPECT_EQ(ordem(acima), (std::vector<qint64>{5, 4, 3, 2, 1}));
+    // Adding keeps the order and the exclusion of the chosen credits.
+    Escolhe({2, 4, 1});
+    EXPECT_EQ(ordem(acima), (std::vector<qint64>{5, 3}));
+    // The chosen credits: by remaining value, then by the clicked column.
+    EXPECT_EQ(ordem(abaixo), (std::vector<qint64>{2, 1, 4}));
+    clica(janela_->grdEscolhidos, 1);
+    EXPECT_EQ(ordem(abaixo), (std::vector<qint64>{1, 2, 4}));
+    clica(janela_->grdEscolhidos, 1);
+    EXPECT_EQ(ordem(abaixo), (std::vector<qint64>{4, 2, 1}));
+    VaiPara(abaixo, 4);
+    janela_->B_Remover->click();
+    EXPECT_EQ(ordem(abaixo), (std::vector<qint64>{2, 1}));
+    EXPECT_EQ(ordem(acima), (std::vector<qint64>{5, 4, 3}));
+    EXPECT_EQ(janela_->LblTotal->text(), QStringLiteral("100,00"));
+    // Another column starts ascending; the texts still carry the window's tag.
+    clica(janela_->grdCreditos, 3);
+    EXPECT_EQ(acima.RecordCount(), 3);
+    EXPECT_TRUE(acima.SQL().Text().contains(QStringLiteral("/*PRG # 6746*/")));
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
+}
+
 TEST_F(IdentificacaoPorTitulo, ContaDoFiltroInexistenteNaoExecutaAConsulta)
 {
     janela_->Edit_Conta->setText(QStringLiteral("999999"));
