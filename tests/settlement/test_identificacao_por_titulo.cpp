@@ -27,6 +27,7 @@
 
 using namespace korva::liquidacao::credito::portitulo;
 using platform::Decimal;
+namespace psql = korva::liquidacao::credito::portitulo::sql;
 
 namespace {
 
@@ -226,6 +227,73 @@ TEST_F(IdentificacaoPorTitulo, TituloDaColunaOrdenaAsGradesEAOrdemFica)
     clica(janela_->grdCreditos, 3);
     EXPECT_EQ(acima.RecordCount(), 3);
     EXPECT_TRUE(acima.SQL().Text().contains(QStringLiteral("/*PRG # 6746*/")));
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
+}
+
+TEST_F(IdentificacaoPorTitulo, RemoverComAGradeDeCimaVaziaVoltaAoTextoInicial)
+{
+    auto& acima = janela_->qryCreditoIndefinido;
+    const auto comExclusao = [&] { return acima.SQL().Text().contains(psql::CondicaoSemEscolhidos()); };
+    // With rows above, a removal keeps the exclusion of the credits still chosen.
+    Escolhe({1, 2});
+    VaiPara(janela_->qryCredito, 1);
+    janela_->B_Remover->click();
+    EXPECT_TRUE(comExclusao());
+    EXPECT_EQ(Chaves(acima), (std::vector<qint64>{1, 3, 4, 5}));
+    Escolhe({1, 3, 4, 5});
+    EXPECT_TRUE(acima.IsEmpty());
+    VaiPara(janela_->qryCredito, 3);
+    janela_->B_Remover->click();
+    // Back to the initial text: the credits still chosen are listed too.
+    EXPECT_FALSE(comExclusao());
+    EXPECT_EQ(Chaves(acima), (std::vector<qint64>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Chaves(janela_->qryCredito), (std::vector<qint64>{1, 2, 4, 5}));
+}
+
+TEST_F(IdentificacaoPorTitulo, SemParametrosFinanceirosNadaCarregaENovaCargaTentaDeNovo)
+{
+    Executa(QStringLiteral("CREATE TABLE parametros_guardados AS"
+                           " SELECT * FROM korva_fin.parametros WHERE codigo_empresa = 1;"
+                           "DELETE FROM korva_fin.parametros WHERE codigo_empresa = 1"));
+    CarregaTitulo(QStringLiteral("701"));
+    CarregaCheque(QStringLiteral("55"));
+    const QString mensagem = QStringLiteral("Parâmetros Financeiros inexistente nesta empresa!");
+    EXPECT_EQ(dialogos_->Texts(), (QStringList{mensagem, mensagem}));
+    EXPECT_TRUE(janela_->valoresTitulo.liquido.IsZero());
+    EXPECT_TRUE(janela_->valoresCheque.liquido.IsZero());
+    EXPECT_TRUE(janela_->LabelsTitulo[6]->text().isEmpty());
+    Executa(QStringLiteral("INSERT INTO korva_fin.parametros SELECT * FROM parametros_guardados;"
+                           "DROP TABLE parametros_guardados"));
+    dialogos_->ClearShown();
+    CarregaTitulo(QStringLiteral("701"));
+    CarregaCheque(QStringLiteral("55"));
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
+    EXPECT_EQ(janela_->valoresTitulo.liquido, D("90.00"));
+    EXPECT_EQ(janela_->valoresCheque.liquido, D("100.00"));
+}
+
+TEST_F(IdentificacaoPorTitulo, SoOIndicadorIgualAUmConta)
+{
+    // Title 700, 5 days late: fine 20,00 and interest 10,00 (updated 1.030,00).
+    // What the flags of accrual 2 leave out goes into accrual 1.
+    struct Caso {
+        int multa2, mora2;
+        const char *acrescimo1, *acrescimo2;
+    };
+    for (const Caso c : {Caso{1, 1, "0.00", "30.00"}, Caso{1, 2, "10.00", "20.00"}, Caso{2, 2, "30.00", "0.00"},
+                         Caso{2, 1, "20.00", "10.00"}}) {
+        SCOPED_TRACE(testing::Message() << c.multa2 << "/" << c.mora2);
+        Executa(QStringLiteral("UPDATE korva_fin.parametros SET rec_acrescimo1_multa = 0, rec_acrescimo1_mora = 0,"
+                               " rec_acrescimo2_multa = %1, rec_acrescimo2_mora = %2 WHERE codigo_empresa = 1")
+                    .arg(c.multa2)
+                    .arg(c.mora2));
+        CarregaTitulo(QStringLiteral("701"));
+        CarregaTitulo(QStringLiteral("700"));
+        const auto& v = janela_->valoresTitulo;
+        EXPECT_EQ(v.acrescimos.acrescimo1, D(c.acrescimo1));
+        EXPECT_EQ(v.acrescimos.acrescimo2, D(c.acrescimo2));
+        EXPECT_EQ(v.liquido, D("1030.00"));
+    }
     EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
 }
 
