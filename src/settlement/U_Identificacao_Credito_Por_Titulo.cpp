@@ -35,6 +35,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <vector>
 
 using platform::Decimal;
 using platform::db::DataSet;
@@ -165,6 +166,21 @@ TF_Identificacao_Credito_Por_Titulo::TF_Identificacao_Credito_Por_Titulo(ListaDa
     qryCredito.AfterOpen = [](DataSet& d) {
         d.FieldByName(QStringLiteral("VALOR_ABERTO"))->DisplayFormat = QStringLiteral(",0.00");
     };
+    // The value dialogs show the document's amounts with two decimals.
+    const auto formato = [](const char* mascara, std::initializer_list<const char*> campos) {
+        return [mascara, campos = std::vector<const char*>(campos)](DataSet& d) {
+            for (const char* campo : campos)
+                if (auto* f = d.FindField(QLatin1String(campo)))
+                    f->DisplayFormat = QLatin1String(mascara);
+        };
+    };
+    Q_Titulo.AfterOpen = formato("##,###,##0.00", {"VALOR", "ABATIMENTO", "VALOR_ATUALIZADO", "VALOR_ABERTO",
+                                                   "VALOR_LIQUIDO", "VALOR_BRUTO", "VALOR_ABERTO_DIA", "ACRESCIMO1",
+                                                   "ACRESCIMO2", "DESCONTO1", "DESCONTO2"});
+    Q_Cheque_Selecionado.AfterOpen =
+        formato("##,###,###,##0.00", {"VALOR", "VALOR_BAIXADO", "VALOR_ABERTO", "VALOR_BRUTO", "VALOR_LIQUIDO",
+                                      "VALOR_ATUALIZADO", "VALOR_ABERTO_DIA", "VALOR_MORA", "ACRESCIMO1", "ACRESCIMO2",
+                                      "DESCONTO1", "DESCONTO2"});
     qryCredito.BeforePost = [this](DataSet& d) { AntesDeGravarEscolhido(d); };
     // Credits are chosen with "&Adicionar" only: a row appended in the grid
     // would be a credit without a key.

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QTest>
 #include <QLabel>
 #include <QLineEdit>
@@ -629,6 +630,44 @@ TEST_F(IdentificacaoPorTitulo, AcrescimoDoDialogoDoTituloChegaAosRecebimentosCom
     janela_->SpeedButton3->click();
     EXPECT_EQ(Recebimentos(), QStringLiteral("2:35.00+5.00-0.00=40.00 1:55.00+5.00-0.00=60.00"));
     EXPECT_EQ(Valor("SELECT string_agg(DISTINCT conta_acrescimo1::text, ',') FROM korva_fin.recebimento_titulo"), "901");
+}
+
+TEST_F(IdentificacaoPorTitulo, DialogosMostramOsValoresComDuasCasas)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.parametros SET rec_acrescimo1_permite_valor = 1 WHERE codigo_empresa = 1"));
+    // Types "5" in accrual 1 and leaves the edit, as the user does.
+    const auto digita = [](platform::ui::DBEdit* e) {
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("5"));
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &saida);
+        return e->text();
+    };
+    QString bruto, acrescimo;
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Por_Titulo_Detalhe>([&](TF_Identificacao_Credito_Por_Titulo_Detalhe& f) {
+        bruto = f.DBEdit_Bruto->text();
+        acrescimo = digita(f.DBEdit_Valores[0]);
+        EXPECT_EQ(f.MainTable->FieldByName("ACRESCIMO1")->AsDecimal(), D("5.00"));
+        f.B_SairClick();
+        return platform::ui::mrCancel;
+    });
+    janela_->EdtTitulo->setText(QStringLiteral("700"));
+    janela_->B_DetalhesTitulo->click();
+    EXPECT_EQ(bruto, QStringLiteral("1.000,00"));
+    EXPECT_EQ(acrescimo, QStringLiteral("5,00"));
+
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Por_Cheque_Detalhe>([&](TF_Identificacao_Credito_Por_Cheque_Detalhe& f) {
+        bruto = f.DBEdit_Bruto->text();
+        acrescimo = digita(f.DBEdit_Valores[0]);
+        f.B_SairClick();
+        return platform::ui::mrCancel;
+    });
+    janela_->PageControl1->setCurrentWidget(janela_->TabCheque);
+    janela_->EdtCheque->setText(QStringLiteral("55"));
+    janela_->B_DetalhesCheque->click();
+    EXPECT_EQ(bruto, QStringLiteral("100,00"));
+    EXPECT_EQ(acrescimo, QStringLiteral("5,00"));
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
 }
 
 TEST_F(IdentificacaoPorTitulo, DialogoDoTituloRecusaContaInexistenteNomeandoA)
