@@ -467,8 +467,8 @@ void TF_Identificacao_Credito_Por_Titulo::B_RemoverClick()
 void TF_Identificacao_Credito_Por_Titulo::PoeTextoCreditos(const QString& base)
 {
     textoCreditos_ = base;
-    qryCreditoIndefinido.SQL().SetText(
-        ordemCreditos_.coluna.isEmpty() ? base : korva::OrdenaTextoSql(base, ordemCreditos_.coluna, ordemCreditos_.direcao));
+    const OrdemDaGrade& o = ordemCreditos_;
+    qryCreditoIndefinido.SQL().SetText(o.coluna.isEmpty() ? base : korva::OrdenaTextoSql(base, o.coluna, o.direcao));
 }
 
 void TF_Identificacao_Credito_Por_Titulo::OrdenaGrade(platform::db::Query& consulta, OrdemDaGrade& ordem,
