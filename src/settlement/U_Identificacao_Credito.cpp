@@ -18,6 +18,7 @@
 #include "src/settlement/SQLIdentificacaoCredito.h"
 #include "src/settlement/SQLLiquidacaoTitulo.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
+#include "src/settlement/U_Identificacao_Credito_Por_Titulo.h"
 #include "src/settlement/U_Rel_Identificacao_credito.h"
 
 #include "ui_U_Identificacao_Credito.h"
@@ -58,6 +59,17 @@ QVariant Texto(const DataSet& d, const char* campo)
     const auto* f = d.FieldByName(campo);
     return f->IsNull() || f->AsString().isEmpty() ? QVariant() : QVariant(f->AsString());
 }
+
+// What the identification by title or cheque knows of this list.
+class ListaParaPorTitulo final : public ListaDaIdentificacaoPorTitulo {
+public:
+    explicit ListaParaPorTitulo(TF_Identificacao_Credito& lista) : lista_(lista) {}
+    qint64 EmpresaDaLista() const override { return lista_.CodigoEmpresa(); }
+    void ExecutaLista() override { lista_.b_executa->click(); }
+
+private:
+    TF_Identificacao_Credito& lista_;
+};
 
 }  // namespace
 
@@ -148,8 +160,7 @@ TF_Identificacao_Credito::TF_Identificacao_Credito(QObject* owner)
     Executar1->setShortcutContext(Qt::WindowShortcut);
     addAction(Executar1);
     platform::ui::On(Executar1, &QAction::triggered, [this] { b_executa->click(); });
-    // The identification by title or cheque is a window of its own, not in this library yet.
-    btnPorTitulo->setEnabled(false);
+    platform::ui::On(btnPorTitulo, &QPushButton::clicked, [this] { btnPorTituloClick(); });
 }
 
 TF_Identificacao_Credito::~TF_Identificacao_Credito()
@@ -531,4 +542,20 @@ void TF_Identificacao_Credito::AposGravar()
                          {"especie", Texto(q, "CODIGO_ESPECIE_MOVIMENTO")},
                          {"documento", Texto(q, "DOCUMENTO")},
                          {"empresa", CodigoEmpresa()}});
+}
+
+void TF_Identificacao_Credito::btnPorTituloClick()
+{
+    ListaParaPorTitulo lista(*this);
+    TF_Identificacao_Credito_Por_Titulo janela(lista, this);
+    janela.Edit_Conta->setText(Edit2->text());
+    janela.DateEdit1->SetDate(DateEdit1->Date());
+    janela.DateEdit2->SetDate(DateEdit2->Date());
+    janela.Combo_Empresa->setCurrentIndex(janela.Combo_Empresa->findData(CodigoEmpresa()));
+    janela.Data_Base = Q_Identificao_Credito.Active() && !Q_Identificao_Credito.IsEmpty()
+                           ? Q_Identificao_Credito.FieldByName(QStringLiteral("DATA"))->AsDateTime().date()
+                           : korva::RetornaDataServidor().date();
+    janela.ContaExit();
+    janela.b_executa->click();
+    janela.ShowModal();
 }

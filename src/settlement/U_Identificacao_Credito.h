@@ -54,6 +54,8 @@ public:
     void b_ContaClick();
     void b_executaClick();
     void bEstornarClick();
+    // Opens the identification by title or cheque on this list's filter.
+    void btnPorTituloClick();
     void CliqueCheck(QCheckBox* clicada);
 
     // The credits dataset holding only that pending credit of the chosen

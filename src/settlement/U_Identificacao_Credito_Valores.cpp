@@ -79,8 +79,12 @@ TF_Identificacao_Credito_Valores::~TF_Identificacao_Credito_Valores() = default;
 
 void TF_Identificacao_Credito_Valores::Vincula(platform::db::DataSource& linhas)
 {
-    for (DBEdit* edit : findChildren<DBEdit*>())
+    // The form's file names each edit's column as a plain property.
+    for (DBEdit* edit : findChildren<DBEdit*>()) {
+        if (edit->DataField().isEmpty())
+            edit->SetDataField(edit->property("dataField").toString());
         edit->SetDataSource(&linhas);
+    }
 }
 
 modifica::ModoValor TF_Identificacao_Credito_Valores::Modo() const

@@ -111,6 +111,9 @@
 #include "src/settlement/U_DataMovimentoCheque.h"
 #include "src/settlement/U_Identificacao_Credito_Cheque.h"
 #include "src/settlement/U_Identificacao_Credito_Titulo.h"
+#include "src/settlement/U_Identificacao_Credito_Por_Titulo.h"
+#include "src/settlement/U_Identificacao_Credito_Por_Titulo_Detalhe.h"
+#include "src/settlement/U_Identificacao_Credito_Por_Cheque_Detalhe.h"
 #include "src/settlement/U_LiquidacaoTitulo_ImprimeRecibo.h"
 #include "src/printing/U_ImprimeDocumento.h"
 #include "src/printing/U_eDocImpressaoDocumentos.h"
@@ -367,6 +370,14 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_DataMovimentoCheque>(nullptr);
     Cria<TF_Identificacao_Credito_Titulo>(nullptr);
     Cria<TF_Identificacao_Credito_Cheque>(nullptr);
+    struct ListaPorTitulo final : ListaDaIdentificacaoPorTitulo {
+        qint64 EmpresaDaLista() const override { return 1; }
+        void ExecutaLista() override {}
+    };
+    static ListaPorTitulo listaPorTitulo;
+    Cria<TF_Identificacao_Credito_Por_Titulo>(listaPorTitulo, nullptr);
+    Cria<TF_Identificacao_Credito_Por_Titulo_Detalhe>(nullptr);
+    Cria<TF_Identificacao_Credito_Por_Cheque_Detalhe>(nullptr);
     // No export shows the credit list: it and its report window are made here.
     if (auto* listaCreditos = Cria<TF_Identificacao_Credito>(nullptr))
         Cria<TF_Rel_Identificacao_credito>(listaCreditos->Relatorios(), nullptr);

@@ -1,6 +1,7 @@
 #include "src/records/receivables/RecebimentoTitulo.h"
 
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/RotinasBanco.h"
 
 namespace korva::registros {
 
@@ -13,9 +14,10 @@ QVariant Texto(const platform::Decimal& d) { return d.ToString(); }
 
 qint64 InsereRecebimentoTitulo(platform::db::Transaction&, const RecebimentoTitulo& r)
 {
+    // An unreadable sequence is named: "Sequence KORVA_FIN.SQ_RECEB_TITULO não existe!".
     const qint64 chave = r.sequencialRecebimentoTitulo != 0
                              ? r.sequencialRecebimentoTitulo
-                             : sql::Valor(QStringLiteral("SELECT nextval('korva_fin.sq_receb_titulo')")).toLongLong();
+                             : RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_RECEB_TITULO"));
     sql::Executa(QStringLiteral(R"SQL(INSERT INTO korva_fin.recebimento_titulo
     (sequencial_recebimento_titulo, sequencial_titulo_receber, sequencial_movimento_bancario, data, codigo_tipo_baixa,
      moeda_recebimento, valor_bruto, acrescimo1, acrescimo2, desconto1, desconto2, valor_liquido, valor_cotacao,
