@@ -12,7 +12,9 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +114,52 @@ void BM_LeituraCNAB240(benchmark::State& state)
     }
 }
 
+long FaltasDePagina()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_minflt + uso.ru_majflt;
+}
+
+// The same reading as the window's first one: the memory freed by the last
+// reading is handed back to the system first, so the file's bytes, its text
+// and the rows are fresh pages, each faulted in on first touch (in the loop
+// above the allocator hands the same pages back, already mapped). Wall time:
+// the faults are the kernel's time.
+void BM_LeituraCNAB240Fria(benchmark::State& state)
+{
+    const QString& caminho = Arquivo();
+    SemPagamentos pagamentos;
+    long faltas = 0, doArquivo = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        const long antes = FaltasDePagina();
+        state.ResumeTiming();
+        const auto reserva = std::make_shared<ReservaLinhas>();
+        {
+            const ArquivoRetorno arquivo = ArquivoRetorno::Le(caminho);
+            doArquivo += FaltasDePagina() - antes;
+            RecusaCaracteresDeControle(arquivo);
+            ColetorDeChaves coletor;
+            ContextoLeitura coleta{arquivo, coletor, pagamentos, 0, reserva};
+            benchmark::DoNotOptimize(LeRetornoCNAB240(coleta));
+            TodosOsItens itens;
+            ContextoLeitura leitura{arquivo, itens, pagamentos, 0, reserva};
+            const ResultadoLeitura resultado = LeRetornoCNAB240(leitura);
+            faltas += FaltasDePagina() - antes;
+            if (resultado.linhas.size() != size_t(kDetalhes)) {
+                state.SkipWithError("not every detail read");
+                break;
+            }
+        }
+    }
+    // Pages faulted in per reading, and by the file alone (its bytes, its
+    // text and its lines).
+    state.counters["faltas_por_leitura"] = benchmark::Counter(double(faltas), benchmark::Counter::kAvgIterations);
+    state.counters["faltas_do_arquivo"] = benchmark::Counter(double(doArquivo), benchmark::Counter::kAvgIterations);
+}
+
 // The parts of the reading alone: the file read, decoded and cut into lines;
 // the first pass (keys gathered); the second (every row built).
 void BM_SoOArquivo(benchmark::State& state)
@@ -152,6 +200,7 @@ BENCHMARK(BM_SoASegundaPassagem)->Unit(benchmark::kMicrosecond);
 // Wall time: the child's work is no CPU time of this process.
 BENCHMARK(BM_CatDoArquivo)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LeituraCNAB240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeituraCNAB240Fria)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
