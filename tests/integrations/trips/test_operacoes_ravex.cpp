@@ -471,7 +471,7 @@ TEST_F(Ravex, RefusedTripDocumentsAnswerAsEachOneDoes)
         linhas.clear();
         sessao.erro = false;
         EXPECT_EQ(k.chama(), k.resultado);
-        EXPECT_EQ(linhas.last(), k.ultimaLinha);
+        EXPECT_EQ(linhas.value(linhas.size() - 1), k.ultimaLinha);  // no crash when no line came
         EXPECT_EQ(sessao.erro, k.erro);
         EXPECT_EQ(servidor.Recebidos().size() - antes, 1u);  // a refused invoice sends no item
         EXPECT_TRUE(base.gravados.isEmpty());
