@@ -125,6 +125,34 @@ TEST_F(ViagemRavexSoap, ViagemComTresEntregasNaOrdemDeCarregamento)
         EXPECT_EQ(*entrega.EstimativaInicio, QDateTime(QDate(2024, 3, 3), QTime(9, 0)));
 }
 
+// A delivery whose invoices the invoice query does not yield (on another
+// load list, or an order with no representative) has an empty list, not
+// the previous delivery's, and weighs and costs nothing.
+TEST_F(ViagemRavexSoap, EntregaSemLinhaDeNotaTemListaVazia)
+{
+    for (const char* desfaz : {"UPDATE korva_mat.nota_saida SET sequencial_romaneio = 999 WHERE sequencial_pedido = 1",
+                               "UPDATE korva_ven.pedido SET codigo_representante = NULL WHERE sequencial_pedido = 1"}) {
+        SCOPED_TRACE(desfaz);
+        Executa("BEGIN");
+        Executa(desfaz);
+        ravexsoap::Viagem v;
+        GerarXMLViagem(v, 501);
+        Executa("ROLLBACK");
+        ASSERT_EQ(v.Entregas.Valor().size(), 3u);
+        const auto& e = v.Entregas.Valor();
+        EXPECT_EQ(e[1].Codigo.Valor(), "DEP-40");
+        EXPECT_TRUE(e[1].NotasFiscais.Atribuido());
+        EXPECT_TRUE(e[1].NotasFiscais.Valor().empty());
+        EXPECT_EQ(e[1].Valor->Normalized().ToString(), "0");
+        EXPECT_EQ(e[1].Peso->Normalized().ToString(), "0");
+        ASSERT_EQ(e[0].NotasFiscais.Valor().size(), 1u);
+        EXPECT_EQ(e[0].NotasFiscais.Valor()[0].Numero.Valor(), "102");
+        ASSERT_EQ(e[2].NotasFiscais.Valor().size(), 1u);
+        EXPECT_EQ(e[2].NotasFiscais.Valor()[0].Numero.Valor(), "103");
+        EXPECT_EQ(v.Valor->Normalized().ToString(), "12.3");  // 5.00 + 7.30
+    }
+}
+
 // A load list the trip query cannot place (no sales region, or the
 // company's postal code in no city) sends a trip with nothing filled.
 TEST_F(ViagemRavexSoap, RomaneioSemLinhaDeViagemNaoPreencheNada)

@@ -10,7 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 
 using namespace teste_integracoes;
 using platform::ui::testing::ScriptedDialogs;
@@ -24,7 +26,7 @@ protected:
     {
         RavexFixture::SetUp();
         // Lookups find nothing; every creation answers a new number.
-        servidor.responde = [this](const PedidoRecebido& p) {
+        padrao = [this](const PedidoRecebido& p) {
             if (p.caminho == "/token")
                 return ServidorFalso::Resposta{200, R"({"access_token":"TOK"})"};
             if (p.metodo == "GET" && (p.caminho.rfind("/viagens", 0) == 0 || p.caminho.rfind("/transportadoras", 0) == 0))
@@ -32,6 +34,7 @@ protected:
             const std::string id = std::to_string(++proximoId);
             return ServidorFalso::Resposta{200, R"({"success":true,"data":")" + id + R"(","id":")" + id + "\"}"};
         };
+        servidor.responde = padrao;
         janela = std::make_unique<TF_IntegracaoMonitoramentoViagens>();
         janela->vCodigoEmpresa = 1;
         janela->vSequencialRomaneio = 910;
@@ -64,6 +67,22 @@ protected:
     }
     std::string Memo() const { return janela->TextoMemo().toStdString(); }
 
+    // The first request to `alvo` is refused (200, success false); the rest
+    // are answered as usual, a refusal taking no number.
+    void RecusaOPrimeiro(const std::string& alvo)
+    {
+        servidor.responde = [this, alvo, recusou = false](const PedidoRecebido& p) mutable {
+            if (!recusou && p.metodo + " " + p.caminho == alvo) {
+                recusou = true;
+                return ServidorFalso::Resposta{200, kRecusa};
+            }
+            return padrao(p);
+        };
+    }
+    bool NoMemo(const char* texto) const { return janela->TextoMemo().contains(QString::fromUtf8(texto)); }
+
+    static constexpr const char* kRecusa = R"({"success":false,"message":"recusado"})";
+    std::function<ServidorFalso::Resposta(const PedidoRecebido&)> padrao;
     std::atomic<int> proximoId{0};
     std::unique_ptr<TF_IntegracaoMonitoramentoViagens> janela;
 };
@@ -95,6 +114,9 @@ TEST_F(JanelaRavex, EnviaPedidosRegistersTheOrderOnceAndMarksItIntegrated)
     EXPECT_EQ(ponto["grupoReferenciaId"], "1");
     EXPECT_EQ(ponto["cidadeId"], "3");
     EXPECT_EQ(ponto["endereco"], "RUA B");
+    // The first product sent is the first item's.
+    EXPECT_EQ(CorpoDe("POST /produtos"), Json({{"codigo", "P2"}, {"descricao", "PICANHA"}, {"unidade", "KG"},
+                                               {"pesoLiquido", "1"}, {"pesoBruto", "1,2"}}));
     const Json pedido = CorpoDe("POST /pedidos");
     EXPECT_EQ(pedido["pontoReferenciaId"], "4");
     EXPECT_EQ(pedido["pesoBruto"], "20.50");  // 10.00 + 10.50: every product
@@ -204,6 +226,9 @@ TEST_F(JanelaRavex, EnviaCargaSendsTheVehicleTypeAndVehicleWhenTheCarrierIsNotFo
     EXPECT_EQ(veiculo["tipoVeiculoId"], "1");
     EXPECT_EQ(veiculo["peso"], "14000");
     EXPECT_EQ(veiculo["cubagem"], "40");
+    // The type's tare is the largest among its equipment (7000 and 7500.5).
+    EXPECT_EQ(CorpoDe("POST /tipos-veiculo"), Json({{"nome", "TRANSPORTES SUL"}, {"peso", "14000"}, {"cubagem", "40"},
+                                                     {"tara", "7500,5"}, {"descricao", ""}, {"ehCavalo", false}}));
 }
 
 TEST_F(JanelaRavex, DeliveryIdTheColumnCannotHoldIsAFailureAndNothingOfItIsWritten)
@@ -223,6 +248,89 @@ TEST_F(JanelaRavex, DeliveryIdTheColumnCannotHoldIsAFailureAndNothingOfItIsWritt
     EXPECT_TRUE(janela->TextoMemo().contains("Atenção! Falha no Envio de Entrega - ")) << Memo();
     EXPECT_FALSE(janela->TextoMemo().contains("Enviando Notas Fiscais")) << Memo();
     EXPECT_EQ(Chamadas().back(), "POST /viagens/88/entregas");  // the first delivery: the run stops
+}
+
+// A refused order item: no line, its id not written, the order's other
+// items not sent and the order not marked as integrated.
+TEST_F(JanelaRavex, RefusedOrderItemStopsTheOrderSilently)
+{
+    NaSessao("INSERT INTO korva.clausula_in (chave, numero) VALUES (1, 9101)");
+    RecusaOPrimeiro("POST /pedidos/7/itens");
+    janela->btnEnviaPedidos->click();
+    const auto chamadas = Chamadas();
+    EXPECT_EQ(chamadas.back(), "POST /pedidos/7/itens") << Memo();
+    EXPECT_EQ(std::count(chamadas.begin(), chamadas.end(), "POST /pedidos/7/itens"), 1) << Memo();
+    EXPECT_EQ(Valor("SELECT id_integracao_ravex FROM korva_ven.pedido WHERE sequencial_pedido = 9101"), "7");
+    EXPECT_EQ(Valor("SELECT count(id_integracao_ravex) FROM korva_ven.item_pedido"), "0");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_ven.pedido_integracao"), "0");
+    EXPECT_FALSE(NoMemo("recusado")) << Memo();
+    EXPECT_FALSE(NoMemo("Falha no Envio de Itens do Pedido")) << Memo();
+    EXPECT_FALSE(NoMemo("integrado com sucesso")) << Memo();
+}
+
+// A refused delivery: the reply is written, the later delivery is looked up
+// and reported as integrated without being sent, and no invoice goes.
+TEST_F(JanelaRavex, RefusedDeliverySkipsTheLaterDeliveriesAndTheInvoices)
+{
+    Executa("UPDATE korva_fin.cliente SET id_integracao_ravex = 'P61'");
+    RecusaOPrimeiro("POST /viagens/1/entregas");
+    janela->btn_Envia->click();
+    EXPECT_EQ(Chamadas(), (std::vector<std::string>{"GET /viagens/identificador/910", "POST /viagens",
+                                                    "GET /viagens/1/entregas/P61", "POST /viagens/1/entregas",
+                                                    "GET /viagens/1/entregas/P61"}))
+        << Memo();
+    EXPECT_EQ(Valor("SELECT id_viagem_monitoramento FROM korva_ven.romaneio"), "1");
+    EXPECT_EQ(Valor("SELECT count(id_entrega_monitoramento) FROM korva_ven.pedido"), "0");
+    EXPECT_EQ(Valor("SELECT count(id_integracao_monitoramento) FROM korva_nfe.nota_fiscal"), "0");
+    EXPECT_TRUE(NoMemo(kRecusa)) << Memo();
+    EXPECT_TRUE(NoMemo("Entrega do pedido: 9101 já está integrado com Ravex")) << Memo();
+    EXPECT_FALSE(NoMemo("Enviando Notas Fiscais")) << Memo();
+}
+
+// A refused invoice: its failure line, nothing of it written, its items and
+// the later invoices not sent, and no closing line.
+TEST_F(JanelaRavex, RefusedInvoiceEndsTheInvoices)
+{
+    Executa("UPDATE korva_fin.cliente SET id_integracao_ravex = 'P61'");
+    RecusaOPrimeiro("POST /viagens/1/entregas/3/notas");
+    janela->btn_Envia->click();
+    EXPECT_EQ(Chamadas().back(), "POST /viagens/1/entregas/3/notas") << Memo();
+    EXPECT_EQ(Valor("SELECT string_agg(id_entrega_monitoramento::text, ',' ORDER BY sequencial_pedido) "
+                    "FROM korva_ven.pedido"),
+              "3,2");
+    EXPECT_EQ(Valor("SELECT count(id_integracao_monitoramento) FROM korva_nfe.nota_fiscal"), "0");
+    EXPECT_EQ(Valor("SELECT count(id_integracao_monitoramento) FROM korva_nfe.item_nota"), "0");
+    EXPECT_TRUE(NoMemo((std::string("Atenção! Falha no Envio de Notas Fiscais - ") + kRecusa
+                        + ", verique no console de integração")
+                           .c_str()))
+        << Memo();
+    EXPECT_FALSE(NoMemo("Notas Fiscal Concluída")) << Memo();
+}
+
+// A refused invoice item: the reply is written, that item keeps no id, and
+// the next item and the next invoice still go.
+TEST_F(JanelaRavex, RefusedInvoiceItemGoesOnWithTheNextItem)
+{
+    Executa("UPDATE korva_fin.cliente SET id_integracao_ravex = 'P61'");
+    RecusaOPrimeiro("POST /viagens/1/entregas/3/notas/4/itens");
+    janela->btn_Envia->click();
+    EXPECT_EQ(Chamadas(), (std::vector<std::string>{
+                              "GET /viagens/identificador/910", "POST /viagens",
+                              "GET /viagens/1/entregas/P61", "POST /viagens/1/entregas",
+                              "GET /viagens/1/entregas/P61", "POST /viagens/1/entregas",
+                              "POST /viagens/1/entregas/3/notas", "POST /viagens/1/entregas/3/notas/4/itens",
+                              "POST /viagens/1/entregas/3/notas/4/itens", "POST /viagens/1/entregas/2/notas",
+                              "POST /viagens/1/entregas/2/notas/6/itens"}))
+        << Memo();
+    EXPECT_EQ(Valor("SELECT string_agg(id_item_nota || '=' || COALESCE(id_integracao_monitoramento, '-'), ',' "
+                    "ORDER BY id_item_nota) FROM korva_nfe.item_nota"),
+              "300=-,301=5,310=7");
+    EXPECT_EQ(Valor("SELECT string_agg(id_integracao_monitoramento, ',' ORDER BY id_nota_fiscal) "
+                    "FROM korva_nfe.nota_fiscal"),
+              "4,6");
+    EXPECT_TRUE(NoMemo(kRecusa)) << Memo();
+    EXPECT_FALSE(NoMemo("Falha no Envio de Itens da Nota Fiscal")) << Memo();
+    EXPECT_TRUE(NoMemo("Notas Fiscal Concluída")) << Memo();
 }
 
 TEST_F(JanelaRavex, OrderWithoutClientTypeStopsWithALineAndSendsNothing)

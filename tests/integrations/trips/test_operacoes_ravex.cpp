@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QStringList>
+#include <functional>
 #include <QTimeZone>
 
 using namespace korva::integracoes::viagens;
@@ -236,6 +237,124 @@ TEST_F(Ravex, VehicleSendsKilogramsAsWeightAndCubicMetresAsVolume)
     EXPECT_EQ(base.gravados, QStringList{G(DestinoIdRavex::Equipamento, "77", "G1")});
 }
 
+TEST_F(Ravex, CarrierFoundWritesTheOwnersIdAndFlagsIt)
+{
+    Responde({{200, kOk}});
+    VeiculoFonteRavex v;
+    v.cnpjCpfProprietario = "98765432000110";
+    v.codigoProprietario = "8";
+    EXPECT_TRUE(ops.LocalizarTransportadora(v));
+    EXPECT_TRUE(ops.existeTransportadora());
+    ASSERT_EQ(servidor.Recebidos().size(), 1u);
+    EXPECT_EQ(servidor.Recebidos()[0].metodo, "GET");
+    EXPECT_EQ(servidor.Recebidos()[0].caminho, "/localizarTransportadora/98765432000110");
+    // The reply's "id", not its "data".
+    EXPECT_EQ(base.gravados, QStringList{G(DestinoIdRavex::Proprietario, "8", "I1")});
+    EXPECT_EQ(base.logs, QStringList{"localizarTransportadora|I1|8|200"});
+    EXPECT_EQ(linhas, (QStringList{"Localizando Transportadora...",
+                                   QString::fromUtf8("G:Atualização Transportadora enviado com sucesso...")}));
+
+    // A later lookup that finds nothing clears the flag.
+    Responde({{200, R"({"success":false})"}});
+    EXPECT_TRUE(ops.LocalizarTransportadora(v));
+    EXPECT_FALSE(ops.existeTransportadora());
+}
+
+TEST_F(Ravex, ReferencePointUpdatePutsToTheClientsIdWithoutTheCity)
+{
+    base.caminhos["alterarPontoReferencia"] = "/";
+    Responde({{200, kOk}});
+    pedido.pontoReferenciaId = "P 61";
+    pedido.idCidadeRavex = "C9";
+    pedido.grupoReferenciaId = "G3";
+    EXPECT_TRUE(ops.AlterarPontoReferencia(pedido));
+    ASSERT_EQ(servidor.Recebidos().size(), 1u);
+    EXPECT_EQ(servidor.Recebidos()[0].metodo, "PUT");
+    EXPECT_EQ(servidor.Recebidos()[0].caminho, "/alterarPontoReferencia/P%2061");
+    const Json corpo = Corpo();
+    EXPECT_FALSE(corpo.contains("cidadeId"));
+    EXPECT_EQ(corpo["codigo"], "15");
+    EXPECT_EQ(corpo["tipoPessoa"], "J");
+    EXPECT_EQ(corpo["contato"], "a@b.com");
+    EXPECT_EQ(corpo["grupoReferenciaId"], "G3");
+    EXPECT_EQ(base.gravados, QStringList{G(DestinoIdRavex::Cliente, "15", "I1")});  // the reply's "id"
+    EXPECT_EQ(base.logs, QStringList{QString::fromUtf8("alterarPontoReferencia|Update de Ponto de Referência Concluído|I1|200")});
+    EXPECT_EQ(linhas, (QStringList{QString::fromUtf8("Alterando Ponto de Referência..."),
+                                   QString::fromUtf8("G:Ponto de Referência alterado com sucesso...")}));
+
+    // Refused: the action stops with the load list number as the pending identifier.
+    Responde({{200, R"({"success":false,"message":"nao"})"}});
+    EXPECT_THROW(ops.AlterarPontoReferencia(pedido), ::platform::EAbort);
+    EXPECT_EQ(sessao.recurso, "AlterarPontoReferencia");
+    EXPECT_EQ(sessao.identificador, "910");
+    EXPECT_EQ(sessao.statusCode, 200);
+    EXPECT_EQ(linhas.last(), QString::fromUtf8("R:Atenção! Falha na Alteração do Ponto de Referência - "
+                                               R"({"success":false,"message":"nao"})"));
+    EXPECT_EQ(base.gravados.size(), 1);
+}
+
+TEST_F(Ravex, VehicleUpdatePutsToTheVehiclesOwnIdWithItsType)
+{
+    base.caminhos["alterarVeiculo"] = "/";
+    Responde({{200, kOk}});
+    VeiculoFonteRavex v;
+    v.idEquipamentoRavex = "V77";
+    v.idTransportadoraRavex = "T8";  // the owner's: not where the update goes
+    v.idTipoRavex = "TP4";
+    v.frota = "F12";
+    v.pesoKg = "14000";
+    v.cubagemM3 = "40,5";
+    v.tara = "7000,5";
+    v.codigoEquipamento = "12";
+    EXPECT_TRUE(ops.AlterarVeiculo(v));
+    ASSERT_EQ(servidor.Recebidos().size(), 1u);
+    EXPECT_EQ(servidor.Recebidos()[0].metodo, "PUT");
+    EXPECT_EQ(servidor.Recebidos()[0].caminho, "/alterarVeiculo/V77");
+    EXPECT_EQ(Corpo(), Json({{"tipoVeiculoId", "TP4"}, {"frota", "F12"}, {"peso", "14000"}, {"cubagem", "40,5"},
+                             {"tara", "7000,5"}, {"spot", true}}));
+    EXPECT_EQ(base.gravados, QStringList{G(DestinoIdRavex::Equipamento, "12", "G1")});
+    EXPECT_EQ(base.logs, QStringList{"alterarVeiculo|G1|12|200"});
+    EXPECT_EQ(linhas, (QStringList{QString::fromUtf8("Enviando Atualização Veículo..."),
+                                   QString::fromUtf8("G:Veículo enviado com sucesso...")}));
+
+    Responde({{400, R"({"success":false})"}});
+    EXPECT_THROW(ops.AlterarVeiculo(v), ::platform::EAbort);
+    EXPECT_EQ(sessao.recurso, "alterarVeiculo");
+    EXPECT_EQ(sessao.identificador, QString::fromUtf8("Atualização de Veículo Pendente"));
+    EXPECT_EQ(sessao.statusCode, 400);
+    EXPECT_EQ(linhas.last(), QString::fromUtf8("R:Atenção! Falha na Atualização do Veículo - "
+                                               R"({"success":false})"
+                                               ", verifique no console de integração"));
+}
+
+TEST_F(Ravex, ProductAndVehicleTypeBodiesKeepTheSystemSeparator)
+{
+    Responde({{200, kOk}});
+    ItemPedidoFonteRavex item;
+    item.sequencialProduto = 44;
+    item.codigoProduto = "P2";
+    item.descricao = "PICANHA";
+    item.unidadeMedidaIndea = "KG";
+    item.pesoBruto = "1,2";
+    item.pesoLiquido = "1";
+    EXPECT_TRUE(ops.EnviarProdutos(item));
+    EXPECT_EQ(Corpo(0), Json({{"codigo", "P2"}, {"descricao", "PICANHA"}, {"unidade", "KG"}, {"pesoLiquido", "1"},
+                              {"pesoBruto", "1,2"}}));
+
+    VeiculoFonteRavex v;
+    v.nomeProprietario = "TRANSPORTES SUL";
+    v.pesoKg = "14000,5";
+    v.cubagemM3 = "40,5";
+    v.taraTipo = "7500,5";
+    v.tara = "7000";  // the equipment's own: not the type's
+    v.codigoTipo = "4";
+    EXPECT_TRUE(ops.EnviarTipoVeiculo(v));
+    EXPECT_EQ(Corpo(1), Json({{"nome", "TRANSPORTES SUL"}, {"peso", "14000,5"}, {"cubagem", "40,5"},
+                              {"tara", "7500,5"}, {"descricao", ""}, {"ehCavalo", false}}));
+    EXPECT_EQ(base.gravados, (QStringList{G(DestinoIdRavex::Produto, "44", "G1"), G(DestinoIdRavex::TipoFrota, "4", "G1")}));
+    EXPECT_EQ(base.logs.last(), QString::fromUtf8("enviarTipoVeiculo|Envio de Tipo Veículo Concluído|4|200"));
+}
+
 TEST_F(Ravex, ServerErrorCountsAsARaiseWithStatusZero)
 {
     Responde({{503, "fora"}});
@@ -312,6 +431,52 @@ TEST_F(Ravex, TripRefusedWritesTheReplyInRedAndFlagsTheError)
     EXPECT_EQ(corpo["estimativaFim"], "2024-03-02T00:00:00.000Z");
     EXPECT_EQ(corpo["computarIndicador"], true);
     EXPECT_TRUE(base.gravados.isEmpty());
+}
+
+// A refusal (200, success false) of an order item, a delivery, an invoice
+// and an invoice item: what it answers, writes and flags.
+TEST_F(Ravex, RefusedTripDocumentsAnswerAsEachOneDoes)
+{
+    const std::string recusa = R"({"success":false,"message":"recusado"})";
+    const QString texto = QString::fromStdString(recusa);
+    struct Caso {
+        const char* nome;
+        std::function<bool()> chama;
+        bool resultado;
+        QString ultimaLinha;
+        bool erro;
+    };
+    ViagemFonteRavex v;
+    v.idMonitoramento = 88;
+    EntregaFonteRavex e;
+    e.sequencialPedido = 9101;
+    NotaFonteRavex n;
+    n.idNotaFiscal = 30;
+    ItemNotaFonteRavex itemNota;
+    itemNota.idItemNota = 300;
+    ItemPedidoFonteRavex itemPedido;
+    itemPedido.sequencialItemPedido = 1;
+    const Caso casos[] = {
+        {"item do pedido", [&] { return ops.EnviarItensPedido(itemPedido); }, false, "Enviando Item: 1", false},
+        {"entrega", [&] { return ops.EnviarEntrega(v, e); }, true, "R:" + texto, true},
+        {"nota", [&] { return ops.EnviarNotaFiscal(n, {itemNota}); }, false,
+         QString::fromUtf8("R:Atenção! Falha no Envio de Notas Fiscais - ") + texto + ", verique no console de integração",
+         false},
+        {"item da nota", [&] { return ops.EnviarItemNotaFiscal(n, itemNota); }, true, "R:" + texto, false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        Responde({{200, recusa}});
+        const size_t antes = servidor.Recebidos().size();
+        linhas.clear();
+        sessao.erro = false;
+        EXPECT_EQ(k.chama(), k.resultado);
+        EXPECT_EQ(linhas.value(linhas.size() - 1), k.ultimaLinha);  // no crash when no line came
+        EXPECT_EQ(sessao.erro, k.erro);
+        EXPECT_EQ(servidor.Recebidos().size() - antes, 1u);  // a refused invoice sends no item
+        EXPECT_TRUE(base.gravados.isEmpty());
+        EXPECT_TRUE(base.logs.isEmpty());
+    }
 }
 
 TEST_F(Ravex, CancelClearsEveryIdOnlyOnSuccess)
