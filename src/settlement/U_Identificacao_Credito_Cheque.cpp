@@ -1,6 +1,5 @@
 #include "src/settlement/U_Identificacao_Credito_Cheque.h"
 
-#include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/settlement/RegrasDialogosIdentificacaoCredito.h"
@@ -12,13 +11,6 @@ using platform::Decimal;
 namespace credito = korva::liquidacao::credito;
 
 TF_Identificacao_Credito_Cheque* F_Identificacao_Credito_Cheque = nullptr;
-
-namespace {
-
-const char* const kValores[4] = {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"};
-const char* const kContas[4] = {"CONTA_CA1", "CONTA_CA2", "CONTA_CD1", "CONTA_CD2"};
-
-}  // namespace
 
 TF_Identificacao_Credito_Cheque::TF_Identificacao_Credito_Cheque(QObject* owner)
     : TF_Identificacao_Credito_Valores(owner, true)
@@ -46,20 +38,8 @@ void TF_Identificacao_Credito_Cheque::FormShow()
 
 void TF_Identificacao_Credito_Cheque::B_GravaClick()
 {
-    ExecutaOnExit();
-    Atualiza_Valor();
+    FechaValoresDaLinha();
     auto& linha = Linha();
-    if (!Editando())
-        linha.Edit();
-    linha.FieldByName(QStringLiteral("ACRESCIMOS"))->SetAsDecimal(ValorDe(linha, "ACRESCIMO1") + ValorDe(linha, "ACRESCIMO2"));
-    linha.FieldByName(QStringLiteral("DESCONTOS"))->SetAsDecimal(ValorDe(linha, "DESCONTO1") + ValorDe(linha, "DESCONTO2"));
-    std::array<credito::ValorEConta, 4> pares;
-    for (std::size_t i = 0; i < 4; ++i)
-        pares[i] = {ValorDe(linha, kValores[i]), linha.FieldByName(QLatin1String(kContas[i]))->AsString()};
-    if (const auto falta = credito::ContaFaltando(pares)) {
-        platform::ui::MessageDlg(*falta, platform::ui::mtError, {platform::ui::mbOK});
-        platform::Abort();
-    }
     QDate data = linha.FieldByName(QStringLiteral("DATA"))->AsDateTime().date();
     const QDate antes = data;
     const bool aceita = credito::VerificaDataMovimentoCheque(

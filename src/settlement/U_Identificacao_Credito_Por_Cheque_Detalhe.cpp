@@ -1,7 +1,5 @@
 #include "src/settlement/U_Identificacao_Credito_Por_Cheque_Detalhe.h"
 
-#include "platform/core/Exceptions.h"
-#include "platform/ui/DialogService.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/settlement/RegrasDialogosIdentificacaoCredito.h"
 #include "src/settlement/ValoresPorTituloDoDialogo.h"
@@ -9,7 +7,6 @@
 #include <QLabel>
 #include <QToolButton>
 
-namespace credito = korva::liquidacao::credito;
 namespace portitulo = korva::liquidacao::credito::portitulo;
 
 TF_Identificacao_Credito_Por_Cheque_Detalhe::TF_Identificacao_Credito_Por_Cheque_Detalhe(QObject* owner)
@@ -29,22 +26,8 @@ void TF_Identificacao_Credito_Por_Cheque_Detalhe::FormShow() { TF_Identificacao_
 
 void TF_Identificacao_Credito_Por_Cheque_Detalhe::B_GravaClick()
 {
-    static const char* const kValores[4] = {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"};
-    static const char* const kContas[4] = {"CONTA_CA1", "CONTA_CA2", "CONTA_CD1", "CONTA_CD2"};
-    ExecutaOnExit();
-    Atualiza_Valor();
+    FechaValoresDaLinha();
     auto& linha = Linha();
-    if (!Editando())
-        linha.Edit();
-    linha.FieldByName(QStringLiteral("ACRESCIMOS"))->SetAsDecimal(ValorDe(linha, "ACRESCIMO1") + ValorDe(linha, "ACRESCIMO2"));
-    linha.FieldByName(QStringLiteral("DESCONTOS"))->SetAsDecimal(ValorDe(linha, "DESCONTO1") + ValorDe(linha, "DESCONTO2"));
-    std::array<credito::ValorEConta, 4> pares;
-    for (std::size_t i = 0; i < 4; ++i)
-        pares[i] = {ValorDe(linha, kValores[i]), linha.FieldByName(QLatin1String(kContas[i]))->AsString()};
-    if (const auto falta = credito::ContaFaltando(pares)) {
-        platform::ui::MessageDlg(*falta, platform::ui::mtError, {platform::ui::mbOK});
-        platform::Abort();
-    }
     linha.Post();
     if (AoConfirmar)
         AoConfirmar(portitulo::ValoresDaLinha(linha));

@@ -1,6 +1,8 @@
 #include "src/settlement/U_Identificacao_Credito_Valores.h"
 
 #include "platform/core/Decimal.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
@@ -26,12 +28,6 @@ const char* const kValores[4] = {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCO
 const char* const kContas[4] = {"CONTA_CA1", "CONTA_CA2", "CONTA_CD1", "CONTA_CD2"};
 const char* const kDescricoes[4] = {"DESCRICAO_CONTA_CA1", "DESCRICAO_CONTA_CA2", "DESCRICAO_CONTA_CD1",
                                     "DESCRICAO_CONTA_CD2"};
-
-Decimal ValorDe(const platform::db::Query& q, const char* campo)
-{
-    const auto* f = q.FieldByName(QLatin1String(campo));
-    return f->IsNull() ? Decimal() : f->AsDecimal();
-}
 
 }  // namespace
 
@@ -95,6 +91,24 @@ modifica::ModoValor TF_Identificacao_Credito_Valores::Modo() const
 bool TF_Identificacao_Credito_Valores::Editando() const
 {
     return MainTable && (MainTable->State() == DataSetState::Edit || MainTable->State() == DataSetState::Insert);
+}
+
+void TF_Identificacao_Credito_Valores::FechaValoresDaLinha()
+{
+    ExecutaOnExit();
+    Atualiza_Valor();
+    auto& linha = Linha();
+    if (!Editando())
+        linha.Edit();
+    linha.FieldByName(QStringLiteral("ACRESCIMOS"))->SetAsDecimal(ValorDe(linha, "ACRESCIMO1") + ValorDe(linha, "ACRESCIMO2"));
+    linha.FieldByName(QStringLiteral("DESCONTOS"))->SetAsDecimal(ValorDe(linha, "DESCONTO1") + ValorDe(linha, "DESCONTO2"));
+    std::array<korva::liquidacao::credito::ValorEConta, 4> pares;
+    for (std::size_t i = 0; i < 4; ++i)
+        pares[i] = {ValorDe(linha, kValores[i]), linha.FieldByName(QLatin1String(kContas[i]))->AsString()};
+    if (const auto falta = korva::liquidacao::credito::ContaFaltando(pares)) {
+        platform::ui::MessageDlg(*falta, platform::ui::mtError, {platform::ui::mbOK});
+        platform::Abort();
+    }
 }
 
 void TF_Identificacao_Credito_Valores::Habilita(QWidget* controle, bool ligado, bool cor)

@@ -80,6 +80,11 @@ protected:
     korva::liquidacao::modifica::ModoValor Modo() const;
     platform::db::Query& Linha() const { return *MainTable; }
     bool Editando() const;
+    // What a save of the dialog does first: the edits left, the value not
+    // typed worked out, the row in edit with its surcharge and discount
+    // totals, and each amount's account checked (a missing one is told and
+    // the save aborted).
+    void FechaValoresDaLinha();
     // A value of the row (0 when null) and an account code (none when empty).
     static platform::Decimal ValorDe(const platform::db::Query& q, const char* campo);
     static std::optional<qint64> CodigoDe(const platform::db::Query& q, const char* campo);
