@@ -19,6 +19,26 @@ std::vector<Decimal> Ds(std::initializer_list<const char*> textos)
     return v;
 }
 
+// Every part balances (gross + surcharges - discounts = net), and the parts
+// add up to the totals divided.
+void ConfereBalancoESomas(const Divisao& d, const Acrescimos& totais, const char* nome)
+{
+    Acrescimos soma;
+    for (std::size_t i = 0; i < d.partes.size(); ++i) {
+        const Parte& p = d.partes[i];
+        EXPECT_EQ(p.bruto + p.acrescimo1 + p.acrescimo2 - p.desconto1 - p.desconto2, p.liquido)
+            << nome << " crédito " << i;
+        soma.acrescimo1 += p.acrescimo1;
+        soma.acrescimo2 += p.acrescimo2;
+        soma.desconto1 += p.desconto1;
+        soma.desconto2 += p.desconto2;
+    }
+    EXPECT_EQ(soma.acrescimo1, totais.acrescimo1) << nome;
+    EXPECT_EQ(soma.acrescimo2, totais.acrescimo2) << nome;
+    EXPECT_EQ(soma.desconto1, totais.desconto1) << nome;
+    EXPECT_EQ(soma.desconto2, totais.desconto2) << nome;
+}
+
 }  // namespace
 
 TEST(RegrasIdentificacaoPorTitulo, SomaExataAoCentavo)
@@ -89,7 +109,6 @@ TEST(RegrasIdentificacaoPorTitulo, DivisaoDosAcrescimosPelosCreditos)
         const Divisao d = DivideCreditos(c.usados, c.totais);
         ASSERT_TRUE(d.recusa.isEmpty()) << c.nome;
         ASSERT_EQ(d.partes.size(), c.esperado.size()) << c.nome;
-        Acrescimos soma;
         for (std::size_t i = 0; i < d.partes.size(); ++i) {
             const Parte& p = d.partes[i];
             const Parte& e = c.esperado[i];
@@ -99,17 +118,8 @@ TEST(RegrasIdentificacaoPorTitulo, DivisaoDosAcrescimosPelosCreditos)
             EXPECT_EQ(p.acrescimo2, e.acrescimo2) << c.nome << " crédito " << i;
             EXPECT_EQ(p.desconto1, e.desconto1) << c.nome << " crédito " << i;
             EXPECT_EQ(p.desconto2, e.desconto2) << c.nome << " crédito " << i;
-            // Every receipt balances, and the parts add up to the totals.
-            EXPECT_EQ(p.bruto + p.acrescimo1 + p.acrescimo2 - p.desconto1 - p.desconto2, p.liquido) << c.nome;
-            soma.acrescimo1 += p.acrescimo1;
-            soma.acrescimo2 += p.acrescimo2;
-            soma.desconto1 += p.desconto1;
-            soma.desconto2 += p.desconto2;
         }
-        EXPECT_EQ(soma.acrescimo1, c.totais.acrescimo1) << c.nome;
-        EXPECT_EQ(soma.acrescimo2, c.totais.acrescimo2) << c.nome;
-        EXPECT_EQ(soma.desconto1, c.totais.desconto1) << c.nome;
-        EXPECT_EQ(soma.desconto2, c.totais.desconto2) << c.nome;
+        ConfereBalancoESomas(d, c.totais, c.nome);
     }
 }
 
@@ -136,23 +146,13 @@ TEST(RegrasIdentificacaoPorTitulo, NenhumaParteNegativaEAsPartesSomamOsTotais)
         const Divisao d = DivideCreditos(c.usados, c.totais);
         ASSERT_TRUE(d.recusa.isEmpty()) << c.nome;
         ASSERT_EQ(d.partes.size(), c.usados.size()) << c.nome;
-        Acrescimos soma;
         for (std::size_t i = 0; i < d.partes.size(); ++i) {
             const Parte& p = d.partes[i];
             for (const Decimal& v : {p.bruto, p.acrescimo1, p.acrescimo2, p.desconto1, p.desconto2})
                 EXPECT_FALSE(v.IsNegative()) << c.nome << " crédito " << i << ": " << v.ToString().toStdString();
             EXPECT_EQ(p.liquido, c.usados[i]) << c.nome << " crédito " << i;
-            EXPECT_EQ(p.bruto + p.acrescimo1 + p.acrescimo2 - p.desconto1 - p.desconto2, p.liquido)
-                << c.nome << " crédito " << i;
-            soma.acrescimo1 += p.acrescimo1;
-            soma.acrescimo2 += p.acrescimo2;
-            soma.desconto1 += p.desconto1;
-            soma.desconto2 += p.desconto2;
         }
-        EXPECT_EQ(soma.acrescimo1, c.totais.acrescimo1) << c.nome;
-        EXPECT_EQ(soma.acrescimo2, c.totais.acrescimo2) << c.nome;
-        EXPECT_EQ(soma.desconto1, c.totais.desconto1) << c.nome;
-        EXPECT_EQ(soma.desconto2, c.totais.desconto2) << c.nome;
+        ConfereBalancoESomas(d, c.totais, c.nome);
     }
 }
 
