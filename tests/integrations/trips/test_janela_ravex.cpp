@@ -79,6 +79,14 @@ protected:
             return padrao(p);
         };
     }
+    // The trip sent, its client already a reference point ('P61'), with the
+    // first request to `alvo` refused.
+    void EnviaRecusandoOPrimeiro(const std::string& alvo)
+    {
+        Executa("UPDATE korva_fin.cliente SET id_integracao_ravex = 'P61'");
+        RecusaOPrimeiro(alvo);
+        janela->btn_Envia->click();
+    }
     bool NoMemo(const char* texto) const { return janela->TextoMemo().contains(QString::fromUtf8(texto)); }
 
     static constexpr const char* kRecusa = R"({"success":false,"message":"recusado"})";
@@ -272,9 +280,7 @@ TEST_F(JanelaRavex, RefusedOrderItemStopsTheOrderSilently)
 // and reported as integrated without being sent, and no invoice goes.
 TEST_F(JanelaRavex, RefusedDeliverySkipsTheLaterDeliveriesAndTheInvoices)
 {
-    Executa("UPDATE korva_fin.cliente SET id_integracao_ravex = 'P61'");
-    RecusaOPrimeiro("POST /viagens/1/entregas");
-    janela->btn_Envia->click();
+    EnviaRecusandoOPrimeiro("POST /viagens/1/entregas");
     EXPECT_EQ(Chamadas(), (std::vector<std::string>{"GET /viagens/identificador/910", "POST /viagens",
                                                     "GET /viagens/1/entregas/P61", "POST /viagens/1/entregas",
                                                     "GET /viagens/1/entregas/P61"}))
@@ -291,9 +297,7 @@ TEST_F(JanelaRavex, RefusedDeliverySkipsTheLaterDeliveriesAndTheInvoices)
 // the later invoices not sent, and no closing line.
 TEST_F(JanelaRavex, RefusedInvoiceEndsTheInvoices)
 {
-    Executa("UPDATE korva_fin.cliente SET id_integracao_ravex = 'P61'");
-    RecusaOPrimeiro("POST /viagens/1/entregas/3/notas");
-    janela->btn_Envia->click();
+    EnviaRecusandoOPrimeiro("POST /viagens/1/entregas/3/notas");
     EXPECT_EQ(Chamadas().back(), "POST /viagens/1/entregas/3/notas") << Memo();
     EXPECT_EQ(Valor("SELECT string_agg(id_entrega_monitoramento::text, ',' ORDER BY sequencial_pedido) "
                     "FROM korva_ven.pedido"),
@@ -311,9 +315,7 @@ TEST_F(JanelaRavex, RefusedInvoiceEndsTheInvoices)
 // the next item and the next invoice still go.
 TEST_F(JanelaRavex, RefusedInvoiceItemGoesOnWithTheNextItem)
 {
-    Executa("UPDATE korva_fin.cliente SET id_integracao_ravex = 'P61'");
-    RecusaOPrimeiro("POST /viagens/1/entregas/3/notas/4/itens");
-    janela->btn_Envia->click();
+    EnviaRecusandoOPrimeiro("POST /viagens/1/entregas/3/notas/4/itens");
     EXPECT_EQ(Chamadas(), (std::vector<std::string>{
                               "GET /viagens/identificador/910", "POST /viagens",
                               "GET /viagens/1/entregas/P61", "POST /viagens/1/entregas",
