@@ -93,6 +93,14 @@ protected:
         };
     }
     Json Corpo(size_t i = 0) { return Json::parse(servidor.Recebidos().at(i).corpo); }
+    // One request reached the service, with this method and path (call it
+    // under ASSERT_NO_FATAL_FAILURE: nothing else is read without it).
+    void UmPedido(const std::string& metodo, const std::string& caminho)
+    {
+        ASSERT_EQ(servidor.Recebidos().size(), 1u);
+        EXPECT_EQ(servidor.Recebidos()[0].metodo, metodo);
+        EXPECT_EQ(servidor.Recebidos()[0].caminho, caminho);
+    }
 
     ServidorFalso servidor;
     SessaoMonitoramento sessao;
@@ -245,9 +253,7 @@ TEST_F(Ravex, CarrierFoundWritesTheOwnersIdAndFlagsIt)
     v.codigoProprietario = "8";
     EXPECT_TRUE(ops.LocalizarTransportadora(v));
     EXPECT_TRUE(ops.existeTransportadora());
-    ASSERT_EQ(servidor.Recebidos().size(), 1u);
-    EXPECT_EQ(servidor.Recebidos()[0].metodo, "GET");
-    EXPECT_EQ(servidor.Recebidos()[0].caminho, "/localizarTransportadora/98765432000110");
+    ASSERT_NO_FATAL_FAILURE(UmPedido("GET", "/localizarTransportadora/98765432000110"));
     // The reply's "id", not its "data".
     EXPECT_EQ(base.gravados, QStringList{G(DestinoIdRavex::Proprietario, "8", "I1")});
     EXPECT_EQ(base.logs, QStringList{"localizarTransportadora|I1|8|200"});
@@ -268,9 +274,7 @@ TEST_F(Ravex, ReferencePointUpdatePutsToTheClientsIdWithoutTheCity)
     pedido.idCidadeRavex = "C9";
     pedido.grupoReferenciaId = "G3";
     EXPECT_TRUE(ops.AlterarPontoReferencia(pedido));
-    ASSERT_EQ(servidor.Recebidos().size(), 1u);
-    EXPECT_EQ(servidor.Recebidos()[0].metodo, "PUT");
-    EXPECT_EQ(servidor.Recebidos()[0].caminho, "/alterarPontoReferencia/P%2061");
+    ASSERT_NO_FATAL_FAILURE(UmPedido("PUT", "/alterarPontoReferencia/P%2061"));
     const Json corpo = Corpo();
     EXPECT_FALSE(corpo.contains("cidadeId"));
     EXPECT_EQ(corpo["codigo"], "15");
@@ -307,9 +311,7 @@ TEST_F(Ravex, VehicleUpdatePutsToTheVehiclesOwnIdWithItsType)
     v.tara = "7000,5";
     v.codigoEquipamento = "12";
     EXPECT_TRUE(ops.AlterarVeiculo(v));
-    ASSERT_EQ(servidor.Recebidos().size(), 1u);
-    EXPECT_EQ(servidor.Recebidos()[0].metodo, "PUT");
-    EXPECT_EQ(servidor.Recebidos()[0].caminho, "/alterarVeiculo/V77");
+    ASSERT_NO_FATAL_FAILURE(UmPedido("PUT", "/alterarVeiculo/V77"));
     EXPECT_EQ(Corpo(), Json({{"tipoVeiculoId", "TP4"}, {"frota", "F12"}, {"peso", "14000"}, {"cubagem", "40,5"},
                              {"tara", "7000,5"}, {"spot", true}}));
     EXPECT_EQ(base.gravados, QStringList{G(DestinoIdRavex::Equipamento, "12", "G1")});
