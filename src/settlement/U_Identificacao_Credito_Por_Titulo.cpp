@@ -277,8 +277,14 @@ TF_Identificacao_Credito_Por_Titulo::TF_Identificacao_Credito_Por_Titulo(ListaDa
         });
     };
     saida(Edit_Conta, [this] { ContaExit(); });
-    saida(EdtTitulo, [this] { SaiDaPesquisaTitulo(); });
-    saida(EdtCheque, [this] { SaiDaPesquisaCheque(); });
+    saida(EdtTitulo, [this] {
+        SaiDaPesquisa(EdtTitulo, &TF_Identificacao_Credito_Por_Titulo::LocalizaTituloEscolhido,
+                      &TF_Identificacao_Credito_Por_Titulo::AtualizaDadosTitulo);
+    });
+    saida(EdtCheque, [this] {
+        SaiDaPesquisa(EdtCheque, &TF_Identificacao_Credito_Por_Titulo::LocalizaChequeEscolhido,
+                      &TF_Identificacao_Credito_Por_Titulo::AtualizaDadosCheque);
+    });
     saida(EdtContaCheque, [this] { EdtCheque->setFocus(); });
 
     B_BaixarTitulo->setEnabled(false);
@@ -646,67 +652,63 @@ void TF_Identificacao_Credito_Por_Titulo::ConfereContas(DataSet& linha, bool tit
     }
 }
 
-void TF_Identificacao_Credito_Por_Titulo::SaiDaPesquisaTitulo()
+void TF_Identificacao_Credito_Por_Titulo::SaiDaPesquisa(QLineEdit* edit, Localiza localiza, Atualiza atualiza)
 {
-    if (!EdtTitulo->text().isEmpty()) {
-        if (!LocalizaTituloEscolhido())
+    if (!edit->text().isEmpty()) {
+        if (!(this->*localiza)())
             return;
-        AtualizaDadosTitulo();
+        (this->*atualiza)();
     }
     Combo_Empresa->setFocus();
 }
 
-void TF_Identificacao_Credito_Por_Titulo::SaiDaPesquisaCheque()
+void TF_Identificacao_Credito_Por_Titulo::BaixaDocumento(QLineEdit* edit, Localiza localiza, Atualiza atualiza)
 {
-    if (!EdtCheque->text().isEmpty()) {
-        if (!LocalizaChequeEscolhido())
-            return;
-        AtualizaDadosCheque();
-    }
-    Combo_Empresa->setFocus();
+    if (edit->text().isEmpty())
+        return;
+    if (edit->hasFocus())
+        Combo_Empresa->setFocus();
+    else
+        SaiDaPesquisa(edit, localiza, atualiza);
+}
+
+void TF_Identificacao_Credito_Por_Titulo::DetalhaDocumento(Localiza localiza, Atualiza atualiza,
+                                                           platform::db::Query& carregado,
+                                                           TF_Identificacao_Credito_Valores& dialogo)
+{
+    if (!(this->*localiza)())
+        return;
+    (this->*atualiza)();
+    if (carregado.IsEmpty())
+        return;
+    dialogo.v_codigo_empresa = lista_.EmpresaDaLista();
+    dialogo.AlteraRegistro(carregado);
 }
 
 void TF_Identificacao_Credito_Por_Titulo::B_BaixarTituloClick()
 {
-    if (EdtTitulo->text().isEmpty())
-        return;
-    // From the edit, moving the focus leaves it and that runs the search once.
-    if (EdtTitulo->hasFocus())
-        Combo_Empresa->setFocus();
-    else
-        SaiDaPesquisaTitulo();
+    BaixaDocumento(EdtTitulo, &TF_Identificacao_Credito_Por_Titulo::LocalizaTituloEscolhido,
+                   &TF_Identificacao_Credito_Por_Titulo::AtualizaDadosTitulo);
 }
 
 void TF_Identificacao_Credito_Por_Titulo::B_DetalhesTituloClick()
 {
-    if (!LocalizaTituloEscolhido())
-        return;
-    AtualizaDadosTitulo();
-    if (Q_Titulo.IsEmpty())
-        return;
-    F_Identificacao_Credito_Por_Titulo_Detalhe->v_codigo_empresa = lista_.EmpresaDaLista();
-    F_Identificacao_Credito_Por_Titulo_Detalhe->AlteraRegistro(Q_Titulo);
+    DetalhaDocumento(&TF_Identificacao_Credito_Por_Titulo::LocalizaTituloEscolhido,
+                     &TF_Identificacao_Credito_Por_Titulo::AtualizaDadosTitulo, Q_Titulo,
+                     *F_Identificacao_Credito_Por_Titulo_Detalhe);
 }
 
 void TF_Identificacao_Credito_Por_Titulo::B_BaixarChequeClick()
 {
-    if (EdtCheque->text().isEmpty())
-        return;
-    if (EdtCheque->hasFocus())
-        Combo_Empresa->setFocus();
-    else
-        SaiDaPesquisaCheque();
+    BaixaDocumento(EdtCheque, &TF_Identificacao_Credito_Por_Titulo::LocalizaChequeEscolhido,
+                   &TF_Identificacao_Credito_Por_Titulo::AtualizaDadosCheque);
 }
 
 void TF_Identificacao_Credito_Por_Titulo::B_DetalhesChequeClick()
 {
-    if (!LocalizaChequeEscolhido())
-        return;
-    AtualizaDadosCheque();
-    if (Q_Cheque_Selecionado.IsEmpty())
-        return;
-    F_Identificacao_Credito_Por_Cheque_Detalhe->v_codigo_empresa = lista_.EmpresaDaLista();
-    F_Identificacao_Credito_Por_Cheque_Detalhe->AlteraRegistro(Q_Cheque_Selecionado);
+    DetalhaDocumento(&TF_Identificacao_Credito_Por_Titulo::LocalizaChequeEscolhido,
+                     &TF_Identificacao_Credito_Por_Titulo::AtualizaDadosCheque, Q_Cheque_Selecionado,
+                     *F_Identificacao_Credito_Por_Cheque_Detalhe);
 }
 
 void TF_Identificacao_Credito_Por_Titulo::b_PesquisaTituloClick()

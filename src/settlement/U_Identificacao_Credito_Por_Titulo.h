@@ -19,6 +19,7 @@ class QTabWidget;
 class QToolButton;
 class TF_Identificacao_Credito_Por_Titulo_Detalhe;
 class TF_Identificacao_Credito_Por_Cheque_Detalhe;
+class TF_Identificacao_Credito_Valores;
 
 namespace Ui {
 class TF_Identificacao_Credito_Por_Titulo;
@@ -132,10 +133,20 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // What the title and the cheque tabs do alike, given the tab's search
+    // edit and how it finds and loads the document the edit names.
+    using Localiza = bool (TF_Identificacao_Credito_Por_Titulo::*)();
+    using Atualiza = void (TF_Identificacao_Credito_Por_Titulo::*)();
     // Leaving a search edit: its search runs when it holds text, then the
     // company box takes the focus (a search not found keeps it).
-    void SaiDaPesquisaTitulo();
-    void SaiDaPesquisaCheque();
+    void SaiDaPesquisa(QLineEdit* edit, Localiza localiza, Atualiza atualiza);
+    // The tab's "Baixar": nothing without text; from the edit, moving the
+    // focus leaves it and that runs the search once.
+    void BaixaDocumento(QLineEdit* edit, Localiza localiza, Atualiza atualiza);
+    // The tab's "Detalhes": the document found and loaded (`carregado`)
+    // opens in its value dialog for the list's company.
+    void DetalhaDocumento(Localiza localiza, Atualiza atualiza, platform::db::Query& carregado,
+                          TF_Identificacao_Credito_Valores& dialogo);
     void MostraTitulo();
     void MostraCheque();
     void ReabreEscolhidos();
