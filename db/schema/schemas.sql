@@ -55,5 +55,6 @@ SELECT korva.cria_esquema(s)
                     'pkg_transacao_liquidacao_chq']) AS s;
 SELECT korva.cria_esquema('pkg_serasa_pefin_item');
 SELECT korva.cria_esquema('pkg_item_pedido_lote');
+SELECT korva.cria_esquema('pkg_devolucao_pedido');
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;

@@ -6,6 +6,9 @@
 #include "src/payables/api/ConsultaTituloPagar.h"
 #include "src/payables/api/TitulosPagarDaNota.h"
 #include "src/payables/api/ReciboPagamentoTitulos.h"
+#include "src/payables/api/TituloPagarDevolucao.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/ReciboPagar.h"
 #include "src/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "platform/ui/Application.h"
@@ -99,5 +102,44 @@ public:
 };
 
 ReciboDosPagamentos reciboDosPagamentos;
+
+// The title payable of a return: the list unseen on its first company, in
+// return mode, and one new title in its detail window.
+class LancamentoDevolucao : public titulos::LancamentoTituloDevolucao {
+public:
+    LancamentoDevolucao() { titulos::RegistraLancamentoTituloDevolucao(this); }
+    ~LancamentoDevolucao() override
+    {
+        if (titulos::registro::lancamentoDevolucao == this)
+            titulos::RegistraLancamentoTituloDevolucao(nullptr);
+    }
+
+    double LancaTituloDevolucao(QObject* owner, const titulos::TituloDevolucao& titulo) override
+    {
+        std::unique_ptr<TF_Titulo_Pagar> lista(platform::ui::CreateForm<TF_Titulo_Pagar>(owner));
+        lista->Q_Empresa.Close();
+        lista->Q_Empresa.Open();
+        auto& q = lista->Q_TituloPagar;
+        q.Close();
+        q.ParamByName(QStringLiteral("EMPRESA"))
+            ->SetAsInteger(lista->Q_Empresa.IsEmpty()
+                               ? 0
+                               : lista->Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsInteger());
+        q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(0);
+        q.Open();
+        lista->utiliza_devolucao = 1;
+        lista->v_EmpresaDevolucao = titulo.codigoEmpresa;
+        lista->v_ClienteDevolucao = titulo.fornecedor;
+        lista->v_ValorDevolucao = titulo.valor;
+        lista->Detalhe()->AtivaOuDesativa = true;
+        lista->Detalhe()->b_parcela->setEnabled(false);
+        lista->B_NovoClick();
+        if (q.IsEmpty())
+            return 0;
+        return q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsFloat();
+    }
+};
+
+LancamentoDevolucao lancamentoDevolucao;
 
 }  // namespace

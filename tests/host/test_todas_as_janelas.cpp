@@ -147,6 +147,12 @@
 #include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
+#include "src/receivables/U_MotivoDevolucao.h"
+#include "src/receivables/U_MotivoDevolucaoDetalhe.h"
+#include "host/host_api.h"
+#include "platform/core/Decimal.h"
+#include "platform/db/MemTable.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "src/receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
@@ -176,6 +182,25 @@
 #include <vector>
 
 namespace {
+
+// The goods-return window as the returns wizard reads it, empty.
+class DevolucaoVazia : public korva::host::TF_DevolucaoMercadoria {
+public:
+    int TipoDevolucao() const override { return 0; }
+    int ExtensaoDevolucao() const override { return 0; }
+    bool QuebraPeso() const override { return false; }
+    QVariant CodigoEmpresa() const override { return 1; }
+    QString SQLInstrucaoTitulo() const override { return {}; }
+    QString SQLTituloAberto() const override { return {}; }
+    platform::db::DataSet& Q_Parametros() override { return vazio_; }
+    platform::db::DataSet& Q_Representante() override { return vazio_; }
+    platform::db::DataSet& Q_WorkItemPedido() override { return vazio_; }
+    void RemoveItem() override {}
+    platform::Decimal ValorDevolucao() const override { return {}; }
+
+private:
+    platform::db::MemTable vazio_;
+};
 
 using platform::ui::CreateForm;
 using platform::ui::Form;
@@ -441,6 +466,10 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
         Cria<TF_Detalhe_Banco_Cheque>(TF_Detalhe_Banco_Cheque::Posicao::Valor, bancos->DS_Banco, bancos);
     }
     Cria<TF_Copia_Config_Boleto>(Data_Base(), nullptr);
+    DevolucaoVazia devolucao;
+    Cria<TF_DevolucaoMercadoriaAssistente>(devolucao, nullptr);
+    if (auto* motivos = Cria<TF_MotivoDevolucao>(nullptr))
+        Cria<TF_MotivoDevolucaoDetalhe>(motivos->DS_MotivoDevolucao, motivos);
     platform::db::Query item(&Data_Base());
     Cria<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(nullptr, item);
     Cria<TF_Nota_Entrada_Detalhe_Item_Processos>(nullptr, QVariant(1), QStringLiteral("P"), QVariant(1));

@@ -111,5 +111,11 @@ CREATE TABLE korva_fin.parametros (
     -- Own cheques: the limit of a fractional liquidation (0: none) and 1 when
     -- a payment may be split into several cheques.
     valor_limite_cobranca           numeric(15,2) DEFAULT 0,
-    liquida_varios_cheques          numeric(1) DEFAULT 0
+    liquida_varios_cheques          numeric(1) DEFAULT 0,
+    -- Collection instructions a return of goods proposes on the order's titles.
+    codigo_instrucao_parcial        numeric,
+    codigo_instrucao_integral       numeric,
+    codigo_bonificacao              numeric,
+    classificacao_sem_envio         numeric,
+    devolucao_outra_venda_s_envio   numeric
 );
