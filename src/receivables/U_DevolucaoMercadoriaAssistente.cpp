@@ -23,6 +23,7 @@
 #include "ui_U_DevolucaoMercadoriaAssistente.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -166,7 +167,12 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(korva::host::
     On(SpeedButton38, &QToolButton::clicked, [this] { PesquisaPedidoAbatimento(); });
     // Enter in the reason runs its check (the numeric box itself refuses the key).
     SetKeyPreview(true);
-    CurrencyEdit1->OnExit = [this] { RodaSemEscapar([this] { MotivoExit(); }); };
+    // Leaving the reason for its page's cancel, or with the page gone, checks nothing.
+    CurrencyEdit1->OnExit = [this] {
+        if (Notebook1->currentIndex() != 6 || QApplication::focusWidget() == Cancelar[6])
+            return;
+        RodaSemEscapar([this] { MotivoExit(); });
+    };
     auto* f3Motivo = new QAction(CurrencyEdit1);
     f3Motivo->setShortcut(QKeySequence(Qt::Key_F3));
     f3Motivo->setShortcutContext(Qt::WidgetShortcut);

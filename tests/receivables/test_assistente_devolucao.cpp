@@ -5,7 +5,9 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/NumEdit.h"
+#include "src/integrations/api/ExportacaoProdutosExpedidos.h"
 #include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "src/receivables/U_MotivoDevolucao.h"
 #include "tests/support/FalhaInjetada.h"
@@ -15,6 +17,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -221,6 +224,35 @@ TEST_F(AssistenteDevolucaoTest, PedidoAgrupadoUsaAPrimeiraNotaDaDistribuicao)
     EXPECT_EQ(instrucoes[0].sqlTitulos, contexto.sqlTitulos);
 }
 
+TEST_F(AssistenteDevolucaoTest, PesquisasPreenchemMotivoEPedidoDeAbatimento)
+{
+    contexto.tipo = 8;
+    ScriptedDialogs dialogos;
+    Mostra(dialogos, [&](Assistente& a) {
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& f) {
+            EXPECT_EQ(f.Query.RecordCount(), 3);
+            EXPECT_TRUE(f.Query.Locate(QStringLiteral("Código"), 2));
+            return mrOk;
+        });
+        a.CurrencyEdit1->setFocus();
+        QTest::keyClick(a.CurrencyEdit1, Qt::Key_F3);
+        EXPECT_EQ(a.CurrencyEdit1->Value(), 2);
+        EXPECT_EQ(a.Label16->text(), QStringLiteral("Quebra de peso"));
+        a.Avancar[6]->click();
+        // Only the customer's orders of the returned order's representative with an open title.
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& f) {
+            EXPECT_FALSE(f.Query.Locate(QStringLiteral("Pedido"), 800));
+            EXPECT_TRUE(f.Query.Locate(QStringLiteral("Pedido"), 700));
+            return mrOk;
+        });
+        a.SpeedButton38->click();
+        EXPECT_EQ(a.sequencial_pedido_abatimento, 700);
+        EXPECT_TRUE(a.Avancar[10]->isEnabled());
+        dialogos->Answer(mrYes);
+        a.Cancelar[10]->click();
+    });
+}
+
 TEST_F(AssistenteDevolucaoTest, OutraVendaEscolhidaEntraNaDevolucaoENasInstrucoes)
 {
     contexto.tipo = 8;
@@ -356,6 +388,95 @@ TEST_F(AssistenteDevolucaoTest, MotivosAbreOCadastro)
         a.SpeedButton21->click();
         a.Cancelar[6]->click();
     });
+}
+
+// The shipped-goods transfer as the wizard drives it, recorded.
+struct TransferenciaRegistrada : korva::integracoes::ServicoExportacaoProdutosExpedidos {
+    struct Janela : korva::integracoes::JanelaExportacaoProdutosExpedidos {
+        explicit Janela(TransferenciaRegistrada& dono) : dono_(dono) {}
+        void SetExecutandoDevolucao(bool e) override { dono_.passos << QStringLiteral("devolucao=%1").arg(e); }
+        bool vFinalizadaTransferencia() const override { return true; }
+        void nedtPedOrigem(double p) override { dono_.passos << QStringLiteral("origem=%1").arg(p); }
+        void nedtPedDestino(double p) override { dono_.passos << QStringLiteral("destino=%1").arg(p); }
+        void btnOrigemDestinoTodosClick() override { dono_.passos << QStringLiteral("todos"); }
+        void SetarPedidoOrigemDestino(double, double) override {}
+        bool DesfazerTransferenciaPedidoOrigemDestino(double, double) override { return false; }
+        void ShowModal() override { dono_.passos << QStringLiteral("modal"); }
+        TransferenciaRegistrada& dono_;
+    };
+    TransferenciaRegistrada() { korva::integracoes::RegistraServicoExportacaoProdutosExpedidos(this); }
+    ~TransferenciaRegistrada() override { korva::integracoes::RegistraServicoExportacaoProdutosExpedidos(nullptr); }
+    std::unique_ptr<korva::integracoes::JanelaExportacaoProdutosExpedidos> CriaJanela() override
+    {
+        return std::make_unique<Janela>(*this);
+    }
+    QStringList passos;
+};
+
+TEST_F(AssistenteDevolucaoTest, RefaturamentoIntegralGeraPedidoTransfereAsCaixasEInstrui)
+{
+    contexto.tipo = 1;
+    contexto.extensao = 1;
+    Executa(QStringLiteral("DELETE FROM korva.config_korva; "
+                           "INSERT INTO korva.config_korva (id, calculo_faturamento) VALUES (1, 'METODO_E')"));
+    TransferenciaRegistrada transferencia;
+    ScriptedDialogs dialogos;
+    Mostra(dialogos, [&](Assistente& a) {
+        a.AbrePedido = [](const korva::devolucao::ChamadaPedido& c) {
+            EXPECT_EQ(c.contexto->sequencial_pedido, 500);
+            return 901.0;
+        };
+        AtualizaPedido(dialogos, a);
+        a.Avancar[0]->click();
+        EXPECT_EQ(Pagina(a), 4);
+        EXPECT_FALSE(a.Avancar[4]->isEnabled());
+        a.b_Pedido->click();
+        EXPECT_EQ(a.pedido, 901);
+        EXPECT_FALSE(a.Voltar[4]->isEnabled());
+        a.Avancar[4]->click();
+        EXPECT_EQ(Pagina(a), 8);
+        EXPECT_FALSE(a.b_ExpManual->isHidden());
+        dialogos->Answer(mrYes);
+        a.SpeedButton22->click();
+        EXPECT_EQ(dialogos->Texts().last(),
+                  QStringLiteral("Deseja exportar todas as caixas do pedido origem (500) para o pedido destino (901) gerado?"));
+        a.Avancar[8]->click();
+        EXPECT_EQ(Pagina(a), 11);
+        a.rbInstrucao->setChecked(true);
+        a.Avancar[11]->click();
+        EXPECT_EQ(Pagina(a), 1);
+        a.B_Instrucao->click();
+        a.Avancar[1]->click();
+    });
+    EXPECT_EQ(transferencia.passos, (QStringList{QStringLiteral("devolucao=1"), QStringLiteral("origem=500"),
+                                                 QStringLiteral("destino=901"), QStringLiteral("todos")}));
+    ASSERT_EQ(instrucoes.size(), 1u);
+    EXPECT_EQ(instrucoes[0].codigoInstrucao.toInt(), 32);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT tipo_devolucao FROM korva_ven.devolucao_pedido")), QStringLiteral("R"));
+    EXPECT_TRUE(contexto.concluido);
+}
+
+TEST_F(AssistenteDevolucaoTest, PassosAindaNaoJuntadosMostramAFalhaEDestravamABarra)
+{
+    contexto.tipo = 0;
+    contexto.extensao = 1;
+    ScriptedDialogs dialogos;
+    Mostra(dialogos, [&](Assistente& a) {
+        a.Notebook1->setCurrentIndex(3);
+        a.B_BaixaTitulo->click();
+        EXPECT_TRUE(a.Avancar[3]->isEnabled());
+        EXPECT_FALSE(a.Voltar[3]->isEnabled());
+        a.Notebook1->setCurrentIndex(8);
+        a.b_ExpManual->click();
+        a.Notebook1->setCurrentIndex(4);
+        a.b_Pedido->click();
+        EXPECT_TRUE(a.Avancar[4]->isEnabled());
+        a.Avancar[3]->click();
+    });
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Baixa de títulos indisponível."),
+                                              QStringLiteral("Exportação manual dos produtos indisponível."),
+                                              QStringLiteral("Digitação do pedido de devolução indisponível.")}));
+    EXPECT_TRUE(contexto.concluido);
 }
 
 }  // namespace
