@@ -75,3 +75,13 @@ UPDATE korva_fin.parametros
    SET codigo_instrucao_parcial = 94501, codigo_instrucao_integral = 94502, codigo_bonificacao = 94503,
        classificacao_sem_envio = 94504, devolucao_outra_venda_s_envio = 94505
  WHERE codigo_empresa = 1;
+
+-- A return already recorded: two boxes of the bonus order came back.
+INSERT INTO korva_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, sequencial_nota_saida,
+                                        codigo_motivo_devolucao, tipo_devolucao, usuario, data_devolucao)
+VALUES (94501, 94504, 94504, 94501, 'B', 'SUPERVISOR', '2026-03-05 10:00')
+ON CONFLICT DO NOTHING;
+UPDATE korva_ven.item_pedido
+   SET quantidade_devolvida = 2.0000, codigo_motivo_devolucao = 94501, tipo_devolucao = 'B'
+ WHERE sequencial_item_pedido = 945041 AND quantidade_devolvida IS NULL;
+SELECT setval('korva_ven.sq_devolucao_pedido', greatest(94501, (SELECT last_value FROM korva_ven.sq_devolucao_pedido)));

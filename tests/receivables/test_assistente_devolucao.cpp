@@ -10,6 +10,7 @@
 #include "src/integrations/api/ExportacaoProdutosExpedidos.h"
 #include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "src/receivables/U_MotivoDevolucao.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QLabel>
@@ -362,6 +363,29 @@ TEST_F(AssistenteDevolucaoTest, TituloDevolucaoDesligaAoFimDoPasso)
     });
     assistente->ShowModal();
     EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Falha no título"));
+}
+
+TEST_F(AssistenteDevolucaoTest, TituloReceberPelaListaEmModoDevolucao)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico') "
+                           "ON CONFLICT DO NOTHING; "
+                           "INSERT INTO korva.permissao_usuario_empresa VALUES ('postgres', 1) ON CONFLICT DO NOTHING"));
+    ScriptedDialogs dialogos;
+    bool modoDevolucao = false;
+    Mostra(dialogos, [&](Assistente& a) {
+        a.Notebook1->setCurrentIndex(7);
+        dialogos->AnswerModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            modoDevolucao = d.titulo_devolucao;
+            d.Cancela();
+            return mrCancel;
+        });
+        a.SpeedButton20->click();
+        EXPECT_FALSE(a.titulo_devolucao);
+        EXPECT_TRUE(a.Avancar[7]->isEnabled());
+        a.Avancar[7]->click();
+    });
+    EXPECT_TRUE(modoDevolucao);
+    EXPECT_TRUE(contexto.concluido);
 }
 
 TEST_F(AssistenteDevolucaoTest, BonificacaoDeCategoriaBTerminaNaPaginaZero)
