@@ -37,6 +37,8 @@
 using namespace korva::devolucao;
 using namespace platform::ui;
 
+TF_DevolucaoMercadoriaAssistente* F_DevolucaoMercadoriaAssistente = nullptr;
+
 namespace {
 
 // titulo_devolucao goes off when the step ends, however it ends.
@@ -100,6 +102,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(korva::host::
 {
     SetName(QStringLiteral("F_DevolucaoMercadoriaAssistente"));
     SetCaption(QStringLiteral("Assistente - Devolução Mercadoria"));
+    F_DevolucaoMercadoriaAssistente = this;
     Ui::TF_DevolucaoMercadoriaAssistente ui;
     auto* corpo = new QWidget(this);
     ui.setupUi(corpo);
@@ -185,7 +188,11 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(korva::host::
     On(f3Pedido, &QAction::triggered, [this] { PesquisaPedidoAbatimento(); });
 }
 
-TF_DevolucaoMercadoriaAssistente::~TF_DevolucaoMercadoriaAssistente() = default;
+TF_DevolucaoMercadoriaAssistente::~TF_DevolucaoMercadoriaAssistente()
+{
+    if (F_DevolucaoMercadoriaAssistente == this)
+        F_DevolucaoMercadoriaAssistente = nullptr;
+}
 
 void TF_DevolucaoMercadoriaAssistente::FormShow()
 {

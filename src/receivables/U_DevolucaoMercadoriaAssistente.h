@@ -117,3 +117,6 @@ private:
 
     korva::host::TF_DevolucaoMercadoria& contexto_;
 };
+
+// The wizard created last (the windows it opens read it).
+extern TF_DevolucaoMercadoriaAssistente* F_DevolucaoMercadoriaAssistente;

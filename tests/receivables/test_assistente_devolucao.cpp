@@ -326,6 +326,43 @@ TEST_F(AssistenteDevolucaoTest, TituloPagarDaDevolucao)
     }
 }
 
+TEST_F(AssistenteDevolucaoTest, ClassificacaoEscolheInstrucaoOuTituloPagarNaPaginaNove)
+{
+    contexto.tipo = 6;
+    for (bool pelaInstrucao : {true, false}) {
+        tituloPagar = 77;
+        instrucoes.clear();
+        Executa(QStringLiteral("TRUNCATE korva_ven.devolucao_pedido, korva_ven.devolucao_pedido_pagar"));
+        ScriptedDialogs dialogos;
+        Mostra(dialogos, [&](Assistente& a) {
+            AtualizaPedido(dialogos, a);
+            a.Avancar[0]->click();
+            EXPECT_EQ(Pagina(a), 9);
+            EXPECT_TRUE(a.SpeedButton33->isEnabled());
+            EXPECT_TRUE(a.SpeedButton37->isEnabled());
+            EXPECT_FALSE(a.Avancar[9]->isEnabled());
+            if (pelaInstrucao) {
+                a.SpeedButton33->click();
+                EXPECT_FALSE(a.SpeedButton37->isEnabled());
+                EXPECT_FALSE(a.Voltar[9]->isEnabled());
+            } else {
+                a.SpeedButton37->click();
+                EXPECT_FALSE(a.SpeedButton33->isEnabled());
+                EXPECT_FALSE(a.Voltar[9]->isEnabled());
+                EXPECT_FALSE(a.Cancelar[9]->isEnabled());
+            }
+            EXPECT_TRUE(a.Avancar[9]->isEnabled());
+            a.Avancar[9]->click();
+        });
+        EXPECT_TRUE(contexto.concluido);
+        EXPECT_EQ(instrucoes.size(), pelaInstrucao ? 1u : 0u);
+        if (pelaInstrucao)
+            EXPECT_EQ(instrucoes[0].codigoInstrucao.toInt(), 34);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_ven.devolucao_pedido_pagar WHERE sequencial_titulo_pagar = 77")),
+                  pelaInstrucao ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+}
+
 TEST_F(AssistenteDevolucaoTest, InstrucoesIndisponiveisAteAJuncao)
 {
     contexto.tipo = 2;
