@@ -84,6 +84,8 @@
 #include "src/payables/U_Detalhe_Banco_Cheque.h"
 #include "src/payables/U_GerarParcelasContasPagar.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
+#include "src/receivables/U_Instrucao_Titulo.h"
+#include "src/receivables/U_Instrucao_Titulo_Detalhe.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "src/payments/cheques/C_Detail_Grid.h"
@@ -360,6 +362,8 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_ConfiguraLeitor>(nullptr);
     Cria<TF_GerarParcelasContasPagar>(nullptr);
     Cria<TF_GerarParcelasContasReceber>(nullptr);
+    Cria<TF_Instrucao_Titulo>(nullptr);
+    Cria<TF_Instrucao_Titulo_Detalhe>(nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(nullptr);
     Cria<TF_Titulo_Receber_Novo_Observacao_Instrucao>(nullptr);
     Cria<TF_Detail_Grid>(nullptr);

@@ -18,5 +18,7 @@ CREATE TABLE korva_fin.especie_cobranca (
     cobranca_registrada            numeric(1),
     -- 1: paid through the card checkout of the API ID_INTEGRACAO_API.
     tipo_integracao_api  numeric,
-    id_integracao_api    numeric
+    id_integracao_api    numeric,
+    -- 1: collected electronically (a return proposes the instructions "com envio").
+    cobranca_eletronica  numeric(1) DEFAULT 0
 );

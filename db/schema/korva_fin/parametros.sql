@@ -112,10 +112,17 @@ CREATE TABLE korva_fin.parametros (
     -- a payment may be split into several cheques.
     valor_limite_cobranca           numeric(15,2) DEFAULT 0,
     liquida_varios_cheques          numeric(1) DEFAULT 0,
-    -- Collection instructions a return of goods proposes on the order's titles.
+    -- The instructions of a goods return: the highest code the look-up offers,
+    -- and those proposed by kind and extent of the return (electronic
+    -- collection first, deposit second).
+    codigo_instrucao_cobranca       numeric,
     codigo_instrucao_parcial        numeric,
     codigo_instrucao_integral       numeric,
-    codigo_bonificacao              numeric,
+    instrucao_parcial_deposito      numeric,
+    instrucao_integral_deposito     numeric,
     classificacao_sem_envio         numeric,
-    devolucao_outra_venda_s_envio   numeric
+    classificacao_com_envio         numeric,
+    devolucao_outra_venda_c_envio   numeric,
+    devolucao_outra_venda_s_envio   numeric,
+    codigo_bonificacao              numeric
 );
