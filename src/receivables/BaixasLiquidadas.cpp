@@ -5,7 +5,10 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/records/banking/MovimentoBancario.h"
+#include "src/receivables/ChamadasRecebimento.h"
+#include "src/receivables/SQLRecebimentoTitulo.h"
 #include "src/records/receivables/RecebimentoFatura.h"
+#include "src/records/receivables/RecebimentoTitulo.h"
 
 namespace korva::recebimento {
 
@@ -69,6 +72,27 @@ bool BaixasLiquidadas::RetiraTitulo(qint64 movimentoBancario, qint64 titulo)
         registros::MovimentosBancarios(Data_Base()).AlteraValor(transacao, movimentoBancario, resta.valorLiquido);
     transacao.Commit();
     return semLinhas;
+}
+
+bool BaixasLiquidadas::ModificaContas(DialogosRecebimento& dialogos, bool direta, qint64 chaveRecebimento,
+                                      qint64 codigoEmpresa, bool devolucao)
+{
+    auto linha = sql_recebimento::LinhaDoRecebimento(direta, chaveRecebimento);
+    if (!linha)
+        return false;
+    // The amounts stay as stored: only the accounts are written back.
+    if (!dialogos.EditaLinha(*linha, devolucao))
+        return false;
+    const auto chave = [&](const QString& numero) { return sql_recebimento::ChaveContaContabil(numero, codigoEmpresa); };
+    const std::optional<qint64> contas[4] = {chave(linha->contaAcrescimo1), chave(linha->contaAcrescimo2),
+                                             chave(linha->contaDesconto1), chave(linha->contaDesconto2)};
+    platform::db::Transaction transacao(Data_Base());
+    if (direta)
+        registros::AlteraContasRecebimentoFatura(transacao, chaveRecebimento, contas);
+    else
+        registros::AlteraContasRecebimentoTitulo(transacao, chaveRecebimento, contas);
+    transacao.Commit();
+    return true;
 }
 
 }  // namespace korva::recebimento

@@ -2,6 +2,10 @@
 
 #include <QtGlobal>
 
+namespace korva::recebimento {
+class DialogosRecebimento;
+}
+
 // The settled receipts of the second tab: cancelling a whole settlement and
 // taking one title out of a bank movement. Each runs in one transaction,
 // joined to the caller's when one is open (return mode), so a failed step
@@ -27,6 +31,11 @@ public:
     // One title out of a bank movement: the movement keeps the others' net sum,
     // or goes with its last line. True when the movement went.
     bool RetiraTitulo(qint64 movimentoBancario, qint64 titulo);
+    // The ledger accounts of one receipt line (direct or of a bank movement),
+    // changed in the receipt line dialog; only the four accounts are written,
+    // as keys of the company or its branches. False when not confirmed.
+    bool ModificaContas(DialogosRecebimento& dialogos, bool direta, qint64 chaveRecebimento, qint64 codigoEmpresa,
+                        bool devolucao);
 };
 
 }  // namespace korva::recebimento

@@ -1,5 +1,6 @@
 #include "src/receivables/SQLRecebimentoTitulo.h"
 
+#include "platform/ui/DialogService.h"
 #include "src/foundation/data/ConsultaSql.h"
 
 #include <map>
@@ -303,6 +304,17 @@ QString MensagemTituloNaoEncontrado(Criterio criterio)
     }
 }
 
+QString NomeDoCodigo(Criterio criterio, qint64 codigo)
+{
+    if (codigo == 0)
+        return {};
+    return sql::Valor(criterio == Criterio::Representante
+                          ? QStringLiteral("SELECT razao_social FROM korva_fin.representante WHERE codigo_representante = :codigo")
+                          : QStringLiteral("SELECT razao_social FROM korva_fin.cliente WHERE codigo_cliente = :codigo"),
+                      {{"codigo", codigo}})
+        .toString();
+}
+
 std::vector<LinhaBaixa> Baixas(const QDate& inicial, const QDate& final, qint64 empresa, qint64 local,
                                qint64 codigoTipoBaixa)
 {
@@ -364,18 +376,21 @@ SELECT DISTINCT rc.data, 'P R E', c.numero_cheque::text, tb.descricao, c.valor, 
 
 std::vector<LinhaDetalheBaixa> DetalhesDaBaixa(const LinhaBaixa& b)
 {
-    QString origem;
+    QString origem, colunaChave;
     QVariant chave;
     if (b.titulo != 0 && b.movimentoBancario == 0 && b.chequePre == 0) {
         origem = QStringLiteral("korva_fin.recebimento_fatura r WHERE r.id_recebimento_fatura = :chave");
+        colunaChave = QStringLiteral("r.id_recebimento_fatura");
         chave = b.sequencialRecebimentoFatura;
     } else if (b.movimentoBancario != 0) {
         origem = QStringLiteral("korva_fin.recebimento_titulo r WHERE r.sequencial_movimento_bancario = :chave");
+        colunaChave = QStringLiteral("r.sequencial_recebimento_titulo");
         chave = b.movimentoBancario;
     } else if (b.chequePre != 0) {
         origem = QStringLiteral("korva_fin.recebimento_titulo_cheque r WHERE r.sequencial_recebimento_cheque IN"
                                 " (SELECT l.sequencial_recebimento_cheque FROM korva_fin.link_recebimento_cheque l"
                                 "   WHERE l.sequencial_cheque_pre = :chave)");
+        colunaChave = QStringLiteral("r.sequencial_recebimento_cheque");
         chave = b.chequePre;
     } else {
         return {};
@@ -384,8 +399,9 @@ std::vector<LinhaDetalheBaixa> DetalhesDaBaixa(const LinhaBaixa& b)
         QStringLiteral("SELECT t.sequencial_titulo_receber, t.codigo_cliente, e.codigo_especie, t.numero_titulo,"
                        " substr(korva_fin.descricao_titulo_receber(t.sequencial_titulo_receber), 1, 40),"
                        " r.valor_bruto, coalesce(r.acrescimo1, 0) + coalesce(r.acrescimo2, 0),"
-                       " coalesce(r.desconto1, 0) + coalesce(r.desconto2, 0), r.valor_liquido"
-                       "  FROM korva_fin.titulo_receber t"
+                       " coalesce(r.desconto1, 0) + coalesce(r.desconto2, 0), r.valor_liquido, ") +
+            colunaChave +
+            QStringLiteral("  FROM korva_fin.titulo_receber t"
                        "  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo,"
                        " ") +
             origem +
@@ -404,9 +420,88 @@ std::vector<LinhaDetalheBaixa> DetalhesDaBaixa(const LinhaBaixa& b)
         l.acrescimos = q->Fields(6)->AsDecimal();
         l.descontos = q->Fields(7)->AsDecimal();
         l.valorLiquido = q->Fields(8)->AsDecimal();
+        l.chaveRecebimento = q->Fields(9)->AsLargeInt();
         linhas.push_back(l);
     }
     return linhas;
+}
+
+std::optional<LinhaRecebimento> LinhaDoRecebimento(bool direta, qint64 chaveRecebimento)
+{
+    const QString tabela = direta ? QStringLiteral("korva_fin.recebimento_fatura r WHERE r.id_recebimento_fatura = :chave")
+                                  : QStringLiteral("korva_fin.recebimento_titulo r"
+                                                   " WHERE r.sequencial_recebimento_titulo = :chave");
+    const auto q = sql::Abre(
+        QStringLiteral("SELECT r.sequencial_titulo_receber, coalesce(r.codigo_tipo_baixa, 0), r.data, r.valor_bruto,"
+                       " r.valor_liquido, r.acrescimo1, r.acrescimo2, r.desconto1, r.desconto2,"
+                       " (SELECT c.conta FROM korva_fis.conta_contabil c WHERE c.codigo_conta_contabil = r.conta_acrescimo1),"
+                       " (SELECT c.conta FROM korva_fis.conta_contabil c WHERE c.codigo_conta_contabil = r.conta_acrescimo2),"
+                       " (SELECT c.conta FROM korva_fis.conta_contabil c WHERE c.codigo_conta_contabil = r.conta_desconto1),"
+                       " (SELECT c.conta FROM korva_fis.conta_contabil c WHERE c.codigo_conta_contabil = r.conta_desconto2)"
+                       "  FROM ") +
+            tabela,
+        {{"chave", chaveRecebimento}});
+    if (q->IsEmpty())
+        return std::nullopt;
+    LinhaRecebimento l;
+    l.sequencialTituloReceber = q->Fields(0)->AsLargeInt();
+    l.codigoTipoBaixa = q->Fields(1)->AsLargeInt();
+    l.data = q->Fields(2)->AsDateTime().date();
+    l.valorBruto = q->Fields(3)->AsDecimal();
+    l.valorLiquido = q->Fields(4)->AsDecimal();
+    l.acrescimo1 = q->Fields(5)->AsDecimal();
+    l.acrescimo2 = q->Fields(6)->AsDecimal();
+    l.desconto1 = q->Fields(7)->AsDecimal();
+    l.desconto2 = q->Fields(8)->AsDecimal();
+    l.contaAcrescimo1 = q->Fields(9)->AsString();
+    l.contaAcrescimo2 = q->Fields(10)->AsString();
+    l.contaDesconto1 = q->Fields(11)->AsString();
+    l.contaDesconto2 = q->Fields(12)->AsString();
+    return l;
+}
+
+std::optional<NovoCheque> PadraoNovoCheque(qint64 codigoEmpresa, const QDate& dataBase, qint64 codigoRepresentante,
+                                           const std::optional<QString>& numeroConta)
+{
+    NovoCheque c;
+    c.codigoEmpresa = c.codigoEmpresaLocal = codigoEmpresa;
+    c.data = dataBase;
+    c.sequencialChequePre = ProximaSequenciaCheque();
+    c.codigoRepresentante = codigoRepresentante;
+    if (numeroConta) {
+        const QVariant conta = sql::Valor(QStringLiteral("SELECT min(c.sequencial_conta_corrente) FROM korva_fin.conta_corrente c"
+                                                         " WHERE c.numero_conta = :conta"),
+                                          {{"conta", numeroConta->trimmed()}});
+        if (conta.isNull()) {
+            platform::ui::MessageDlg(QStringLiteral("Número de Conta Corrente Inválido !"), platform::ui::mtError,
+                                     platform::ui::mbOK);
+            return std::nullopt;
+        }
+        c.sequencialContaCorrente = conta.toLongLong();
+    }
+    const auto especie = sql::Abre(QStringLiteral("SELECT e.codigo_especie, e.descricao FROM korva_fin.parametros p,"
+                                                  " korva_fin.especie_titulo e"
+                                                  " WHERE p.sequencial_especie_cheque = e.sequencial_especie_titulo"
+                                                  "   AND p.codigo_empresa = :empresa"),
+                                   {{"empresa", codigoEmpresa}});
+    if (!especie->IsEmpty()) {
+        c.codigoEspecie = especie->Fields(0)->AsString();
+        c.descricaoEspecie = especie->Fields(1)->AsString();
+    }
+    return c;
+}
+
+ChavesCheque ChavesAntesDePostar(qint64 codigoBanco, const QString& codigoAgencia, const QString& codigoEspecie)
+{
+    const auto chave = [](const QVariant& v) { return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong()); };
+    ChavesCheque c;
+    c.sequencialAgencia = chave(sql::Valor(QStringLiteral("SELECT min(sequencial_agencia) FROM korva_fin.agencia"
+                                                          " WHERE codigo_agencia = :agencia AND codigo_banco = :banco"),
+                                           {{"agencia", codigoAgencia.trimmed()}, {"banco", codigoBanco}}));
+    c.sequencialEspecieTitulo = chave(sql::Valor(QStringLiteral("SELECT min(sequencial_especie_titulo)"
+                                                                "  FROM korva_fin.especie_titulo WHERE codigo_especie = :especie"),
+                                                 {{"especie", codigoEspecie.trimmed()}}));
+    return c;
 }
 
 }  // namespace korva::recebimento::sql_recebimento

@@ -67,6 +67,8 @@ std::vector<LinhaPendente> Pendentes(const FiltroPendentes& filtro);
 // open titles only); none when there is no such title.
 std::optional<qint64> TituloDaPesquisa(Criterio criterio, const QString& texto, qint64 empresa, qint64 local);
 QString MensagemTituloNaoEncontrado(Criterio criterio);
+// RAZAO_SOCIAL of the customer (Cliente) or representative (Representante).
+QString NomeDoCodigo(Criterio criterio, qint64 codigo);
 
 // The settlements of a period (direct receipts, bank movements, post-dated
 // cheques) and the receipt lines of one of them.
@@ -79,10 +81,40 @@ struct LinhaBaixa {
 std::vector<LinhaBaixa> Baixas(const QDate& inicial, const QDate& final, qint64 empresa, qint64 local,
                                qint64 codigoTipoBaixa);
 struct LinhaDetalheBaixa {
+    qint64 chaveRecebimento = 0;  // the receipt line's own key in its table
     qint64 sequencialTituloReceber = 0, codigoCliente = 0;
     QString codigoEspecie, numeroTitulo, descricao;
     platform::Decimal valorBruto, acrescimos, descontos, valorLiquido;
 };
 std::vector<LinhaDetalheBaixa> DetalhesDaBaixa(const LinhaBaixa& baixa);
+// A stored receipt line as the receipt line dialog edits it, account numbers
+// included: of korva_fin.recebimento_fatura (direct) or
+// korva_fin.recebimento_titulo (bank movement). None when it is not there.
+std::optional<LinhaRecebimento> LinhaDoRecebimento(bool direta, qint64 chaveRecebimento);
+
+// The defaults of a new post-dated cheque of the run (the cheque dialog's new
+// row): natural person, the run's company as company and local company, no
+// collection number, the base date, the next key, the work row's
+// representative, the company's cheque species and, when the dialog has an
+// account number, that account's key.
+struct NovoCheque {
+    QString tipoPessoa = QStringLiteral("F");
+    qint64 codigoEmpresa = 0, codigoEmpresaLocal = 0, numeroCobranca = 0;
+    QDate data;
+    qint64 sequencialChequePre = 0;
+    qint64 codigoRepresentante = 0;
+    std::optional<qint64> sequencialContaCorrente;
+    QString codigoEspecie, descricaoEspecie;
+};
+// None, after "Número de Conta Corrente Inválido !", when the account number
+// given matches no account.
+std::optional<NovoCheque> PadraoNovoCheque(qint64 codigoEmpresa, const QDate& dataBase, qint64 codigoRepresentante,
+                                           const std::optional<QString>& numeroConta);
+// The keys a cheque row takes before it is posted: its agency within its bank
+// and its species.
+struct ChavesCheque {
+    std::optional<qint64> sequencialAgencia, sequencialEspecieTitulo;
+};
+ChavesCheque ChavesAntesDePostar(qint64 codigoBanco, const QString& codigoAgencia, const QString& codigoEspecie);
 
 }  // namespace korva::recebimento::sql_recebimento

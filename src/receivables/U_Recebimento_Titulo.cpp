@@ -82,6 +82,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     B_Imprime = ui.B_Imprime;
     G_Detalhes = ui.G_Detalhes;
     B_CancelarTitulo = ui.B_CancelarTitulo;
+    B_Modifica = ui.B_Modifica;
 
     Cabecalhos(G_Pendentes, {QStringLiteral(""), QStringLiteral("Empresa"), QStringLiteral("Chave"),
                              QStringLiteral("Espécie"), QStringLiteral("Título"), QStringLiteral("Favorecido"),
@@ -101,9 +102,26 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     On(G_Baixas, &QTableWidget::itemSelectionChanged, this, &TF_Recebimento_Titulo::G_BaixasRowChange);
     On(B_CancelarBaixa, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_CancelarBaixaClick);
     On(B_CancelarTitulo, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_CancelarTituloClick);
+    On(B_Modifica, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_ModificaClick);
+    On(G_Detalhes, &QTableWidget::cellDoubleClicked, [this] {
+        if (B_Modifica->isEnabled())
+            B_ModificaClick();
+    });
     On(E_Chave, &QLineEdit::returnPressed, this, &TF_Recebimento_Titulo::E_ChaveExit);
     OnEvent(Edit3, QEvent::FocusOut, [this](QEvent&) {
         Edit3Exit();
+        return false;
+    });
+    OnEvent(E_DataBase, QEvent::FocusOut, [this](QEvent&) {
+        E_DataBaseExit();
+        return false;
+    });
+    OnEvent(E_Codigo, QEvent::FocusOut, [this](QEvent&) {
+        E_CodigoExit();
+        return false;
+    });
+    OnEvent(E_Mes, QEvent::FocusOut, [this](QEvent&) {
+        E_MesExit();
         return false;
     });
     B_Imprime->hide();
@@ -117,6 +135,7 @@ void TF_Recebimento_Titulo::EntraModoDevolucao(qint64 codigoCliente, const QStri
     devolucao_integral = integral;
     clienteDevolucao_ = codigoCliente;
     E_DataBase->setText(platform::Clock::Today().toString(kData));
+    v_data_base = platform::Clock::Today();
     CB_Criterio->setCurrentIndex(int(Criterio::Cliente));
     E_Codigo->setText(QString::number(codigoCliente));
     L_Nome->setText(razaoSocial);
@@ -133,6 +152,7 @@ void TF_Recebimento_Titulo::FormShow()
         b_executaClick();
     } else {
         E_DataBase->setText(platform::Clock::Today().toString(kData));
+        v_data_base = platform::Clock::Today();
         CB_Criterio->setCurrentIndex(int(Criterio::Chave));
         CriterioChange();
         B_Baixar->setEnabled(false);
@@ -193,6 +213,23 @@ void TF_Recebimento_Titulo::E_ChaveExit()
     E_Chave->clear();
     E_Chave->setFocus();
 }
+
+void TF_Recebimento_Titulo::E_DataBaseExit()
+{
+    const QDate data = DataBase();
+    if (data == v_data_base)
+        return;
+    v_data_base = data;
+    if (!pendentes_.empty() || !chavesPesquisadas_.empty())
+        Reativa_Sql();
+}
+
+void TF_Recebimento_Titulo::E_CodigoExit()
+{
+    L_Nome->setText(NomeDoCodigo(CriterioAtual(), E_Codigo->text().trimmed().toLongLong()));
+}
+
+void TF_Recebimento_Titulo::E_MesExit() { b_executaClick(); }
 
 void TF_Recebimento_Titulo::b_executaClick()
 {
@@ -358,6 +395,7 @@ void TF_Recebimento_Titulo::MostraBaixas()
     if (baixas_.empty()) {
         MostraDetalhes({});
         B_CancelarTitulo->setEnabled(false);
+        B_Modifica->setEnabled(false);
     } else {
         G_Baixas->setCurrentCell(0, 0);
         G_BaixasRowChange();
@@ -372,7 +410,10 @@ void TF_Recebimento_Titulo::G_BaixasRowChange()
     const auto& b = baixas_[linha];
     MostraDetalhes(DetalhesDaBaixa(b));
     const BaixaLiquidada chave{b.sequencialRecebimentoFatura, b.titulo, b.movimentoBancario, b.chequePre};
-    B_CancelarTitulo->setEnabled(EspecieDaBaixa(chave) == EspecieBaixa::Banco && permite_cancelar);
+    const EspecieBaixa especie = EspecieDaBaixa(chave);
+    B_CancelarTitulo->setEnabled(especie == EspecieBaixa::Banco && permite_cancelar);
+    // Cheque receipts keep no accounts of their own here.
+    B_Modifica->setEnabled(especie == EspecieBaixa::Direta || especie == EspecieBaixa::Banco);
 }
 
 void TF_Recebimento_Titulo::MostraDetalhes(const std::vector<LinhaDetalheBaixa>& detalhes)
@@ -389,6 +430,7 @@ void TF_Recebimento_Titulo::MostraDetalhes(const std::vector<LinhaDetalheBaixa>&
         Celula(G_Detalhes, i, 6, korva::FormatFloat(QStringLiteral(",0.00"), d.descontos), true);
         Celula(G_Detalhes, i, 7, korva::FormatFloat(QStringLiteral(",0.00"), d.valorLiquido), true);
         G_Detalhes->item(i, 1)->setData(Qt::UserRole, d.sequencialTituloReceber);
+        G_Detalhes->item(i, 0)->setData(Qt::UserRole, d.chaveRecebimento);
     }
     if (!detalhes.empty())
         G_Detalhes->setCurrentCell(0, 0);
@@ -419,4 +461,19 @@ void TF_Recebimento_Titulo::B_CancelarTituloClick()
     BaixasLiquidadas().RetiraTitulo(movimento, G_Detalhes->item(detalhe, 1)->data(Qt::UserRole).toLongLong());
     Reativa_Sql();
     B_PesquisaClick();
+}
+
+void TF_Recebimento_Titulo::B_ModificaClick()
+{
+    const int linha = G_Baixas->currentRow();
+    const int detalhe = G_Detalhes->currentRow();
+    if (linha < 0 || linha >= int(baixas_.size()) || detalhe < 0)
+        return;
+    const auto& b = baixas_[linha];
+    const EspecieBaixa especie = EspecieDaBaixa({b.sequencialRecebimentoFatura, b.titulo, b.movimentoBancario, b.chequePre});
+    if (especie != EspecieBaixa::Direta && especie != EspecieBaixa::Banco)
+        return;
+    BaixasLiquidadas().ModificaContas(*dialogos_, especie == EspecieBaixa::Direta,
+                                      G_Detalhes->item(detalhe, 0)->data(Qt::UserRole).toLongLong(), EmpresaLocal(),
+                                      devolucao);
 }

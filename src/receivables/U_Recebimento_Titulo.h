@@ -36,6 +36,7 @@ public:
     bool devolucao = false;
     bool devolucao_integral = false;
     QString v_tipo_baixa;
+    QDate v_data_base;
     bool permite_cancelar = false;
 
     // The dialogs of the roads; the real ones by default, doubles in tests.
@@ -66,10 +67,14 @@ public:
     QPushButton* B_Imprime = nullptr;
     QTableWidget* G_Detalhes = nullptr;
     QPushButton* B_CancelarTitulo = nullptr;
+    QPushButton* B_Modifica = nullptr;
 
     void CriterioChange();
     void E_ChaveExit();  // key, number or bank number: adds the title to the list
     void b_executaClick();
+    void E_DataBaseExit();  // a changed base date recomputes the list
+    void E_CodigoExit();    // the customer's or representative's name
+    void E_MesExit();
     void Edit3Exit();
     void B_BaixarClick();
     void Reativa_Sql();
@@ -78,6 +83,7 @@ public:
     void G_BaixasRowChange();
     void B_CancelarBaixaClick();
     void B_CancelarTituloClick();
+    void B_ModificaClick();
 
     const std::vector<korva::recebimento::sql_recebimento::LinhaPendente>& Pendentes() const { return pendentes_; }
     const std::vector<korva::recebimento::sql_recebimento::LinhaBaixa>& Baixas() const { return baixas_; }

@@ -10,6 +10,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/receivables/BaixaRecebimento.h"
 #include "src/receivables/BaixasLiquidadas.h"
+#include "src/receivables/SQLRecebimentoTitulo.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <functional>
@@ -330,6 +331,67 @@ TEST_F(BaixaRecebimentoTeste, CancelarRecebimentoDiretoReabreOTitulo)
     EXPECT_EQ(Valor("SELECT coalesce(valor_recebido, 0) || '|' || (data_baixa IS NULL) FROM korva_fin.titulo_receber "
                     "WHERE sequencial_titulo_receber = 902"),
               QStringLiteral("0|true"));
+}
+
+}  // namespace
+
+namespace {
+
+// The receipt line dialog changes only the accounts of a stored receipt; the
+// amounts stay as they were stored.
+TEST_F(BaixaRecebimentoTeste, ModificaGravaSoAsContas)
+{
+    duplos_.linha = [](LinhaRecebimento& l) {
+        l.acrescimo1 = D("5.00");
+        l.valorLiquido = D("1.00");
+        return true;
+    };
+    ASSERT_TRUE(BaixaRecebimento(duplos_).Executa(Pedido(1, "D", 902)));
+    const qint64 chave = Valor("SELECT id_recebimento_fatura FROM korva_fin.recebimento_fatura").toLongLong();
+    DialogosDuplos modifica;
+    modifica.linha = [](LinhaRecebimento& l) {
+        EXPECT_EQ(l.acrescimo1, D("5.00"));
+        EXPECT_EQ(l.contaAcrescimo1, QStringLiteral("3.1"));
+        l.contaAcrescimo1.clear();
+        l.contaDesconto1 = QStringLiteral("4.1");
+        l.valorBruto = D("999");  // not written
+        return true;
+    };
+    EXPECT_TRUE(BaixasLiquidadas().ModificaContas(modifica, true, chave, 1, false));
+    EXPECT_EQ(Valor("SELECT coalesce(conta_acrescimo1::text, '-') || '|' || conta_desconto1 || '|' || valor_bruto "
+                    "FROM korva_fin.recebimento_fatura"),
+              QStringLiteral("-|41|1000.00"));
+    modifica.linha = [](LinhaRecebimento& l) {
+        l.contaDesconto1.clear();
+        return false;
+    };
+    EXPECT_FALSE(BaixasLiquidadas().ModificaContas(modifica, true, chave, 1, false));
+    EXPECT_EQ(Valor("SELECT conta_desconto1 FROM korva_fin.recebimento_fatura"), QStringLiteral("41"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BaixaRecebimentoTeste, PadraoDeUmNovoCheque)
+{
+    Executa("INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (9, 'CH', 'Cheque');"
+            "UPDATE korva_fin.parametros SET sequencial_especie_cheque = 9 WHERE codigo_empresa = 1");
+    namespace sr = korva::recebimento::sql_recebimento;
+    const auto cheque = sr::PadraoNovoCheque(1, QDate(2024, 5, 10), 200, QStringLiteral(" 555 "));
+    ASSERT_TRUE(cheque.has_value());
+    EXPECT_EQ(cheque->tipoPessoa, QStringLiteral("F"));
+    EXPECT_EQ(cheque->codigoEmpresaLocal, 1);
+    EXPECT_EQ(cheque->sequencialContaCorrente, 11);
+    EXPECT_EQ(cheque->codigoEspecie, QStringLiteral("CH"));
+    EXPECT_EQ(cheque->codigoRepresentante, 200);
+    EXPECT_GT(cheque->sequencialChequePre, 0);
+    EXPECT_FALSE(sr::PadraoNovoCheque(1, QDate(2024, 5, 10), 0, QStringLiteral("000")).has_value());
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Número de Conta Corrente Inválido !")});
+    const auto chaves = sr::ChavesAntesDePostar(1, QStringLiteral("0002"), QStringLiteral("CH"));
+    EXPECT_EQ(chaves.sequencialAgencia, 2);
+    EXPECT_EQ(chaves.sequencialEspecieTitulo, 9);
+    EXPECT_FALSE(sr::ChavesAntesDePostar(341, QStringLiteral("0002"), QStringLiteral("ZZ")).sequencialAgencia.has_value());
 }
 
 }  // namespace

@@ -88,6 +88,25 @@ TEST_F(JanelaRecebimentoTeste, ChaveTipoEBaixarGravamORecebimento)
               QStringLiteral("500.00"));
 }
 
+TEST_F(JanelaRecebimentoTeste, DuasChavesListamAmbasETrocarOCriterioEsquece)
+{
+    GravaTitulo(903, "DATE '2024-05-25'");
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        for (const char* chave : {"903", "900", "903"}) {
+            j.E_Chave->setText(QString::fromLatin1(chave));
+            j.E_ChaveExit();
+        }
+        ASSERT_EQ(j.Pendentes().size(), 2u);
+        EXPECT_EQ(j.Pendentes()[0].sequencialTituloReceber, 900);  // by due date
+        j.CB_Criterio->setCurrentIndex(1);
+        EXPECT_TRUE(j.Pendentes().empty());
+        j.CB_Criterio->setCurrentIndex(0);
+        j.E_Chave->setText(QStringLiteral("903"));
+        j.E_ChaveExit();
+        EXPECT_EQ(j.Pendentes().size(), 1u);
+    });
+}
+
 TEST_F(JanelaRecebimentoTeste, PesquisasQueNaoAchamAvisam)
 {
     const struct {
@@ -177,6 +196,28 @@ UPDATE korva_fin.titulo_receber SET valor_recebido = 1 WHERE sequencial_titulo_r
         EXPECT_EQ(j.G_Detalhes->rowCount(), 1);
         EXPECT_EQ(j.L_ValorTotal->text(), QStringLiteral("50,00"));
     });
+}
+
+TEST_F(JanelaRecebimentoTeste, SemDireitoDeCancelarNenhumCancelamento)
+{
+    Executa(R"SQL(
+UPDATE korva_rh.funcionario SET cancelar_liquidacao = 0;
+INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa, data,
+                                          valor_bruto, valor_liquido) VALUES (5, 900, 1, DATE '2024-05-09', 10, 10);
+)SQL");
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        EXPECT_FALSE(j.permite_cancelar);
+        j.E_LiqInicial->setText(QStringLiteral("01/05/2024"));
+        j.E_LiqFinal->setText(QStringLiteral("31/05/2024"));
+        j.B_PesquisaClick();
+        ASSERT_EQ(j.Baixas().size(), 1u);
+        EXPECT_EQ(j.G_Baixas->item(0, 2)->text(), QStringLiteral("T I T"));
+        EXPECT_FALSE(j.B_CancelarBaixa->isEnabled());
+        EXPECT_FALSE(j.B_CancelarTitulo->isEnabled());
+        EXPECT_TRUE(j.B_Modifica->isEnabled());
+        j.B_CancelarBaixaClick();
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_fatura"), QStringLiteral("1"));
 }
 
 }  // namespace

@@ -67,6 +67,17 @@ bool ExcluiRecebimentoFatura(platform::db::Transaction&, qint64 idRecebimentoFat
     return true;
 }
 
+bool AlteraContasRecebimentoFatura(platform::db::Transaction&, qint64 idRecebimentoFatura,
+                                   const std::optional<qint64> (&contas)[4])
+{
+    return !sql::Valor(QStringLiteral("UPDATE korva_fin.recebimento_fatura SET conta_acrescimo1 = :ca1,"
+                                      " conta_acrescimo2 = :ca2, conta_desconto1 = :cd1, conta_desconto2 = :cd2"
+                                      " WHERE id_recebimento_fatura = :chave RETURNING 1"),
+                       {{"ca1", Nulo(contas[0])}, {"ca2", Nulo(contas[1])}, {"cd1", Nulo(contas[2])},
+                        {"cd2", Nulo(contas[3])}, {"chave", idRecebimentoFatura}})
+                .isNull();
+}
+
 SomaRecebimentosMovimento RetiraTituloDoMovimento(platform::db::Transaction&, qint64 sequencialMovimentoBancario,
                                                    qint64 sequencialTituloReceber)
 {

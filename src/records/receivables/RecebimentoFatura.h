@@ -31,6 +31,11 @@ qint64 InsereRecebimentoFatura(platform::db::Transaction& transacao, const Receb
 // False when no receipt has that key.
 bool ExcluiRecebimentoFatura(platform::db::Transaction& transacao, qint64 idRecebimentoFatura);
 
+// The four ledger account keys of a stored direct receipt (surcharges 1, 2,
+// deductions 1, 2; none stored null). False when no receipt has that key.
+bool AlteraContasRecebimentoFatura(platform::db::Transaction& transacao, qint64 idRecebimentoFatura,
+                                   const std::optional<qint64> (&contas)[4]);
+
 // What is left of a bank movement's receipt lines.
 struct SomaRecebimentosMovimento {
     int linhas = 0;
