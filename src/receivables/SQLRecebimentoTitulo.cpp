@@ -218,6 +218,19 @@ std::optional<TipoBaixa> TipoBaixaPermitido(qint64 codigoTipoBaixa)
     return TipoBaixa{q->Fields(0)->AsString(), q->Fields(1)->AsString()};
 }
 
+QString SQLPesquisaTipoBaixa()
+{
+    return QStringLiteral(R"SQL(SELECT descricao AS "Descrição", codigo_tipo_baixa AS "Código",
+       CASE tipo WHEN 'C' THEN 'Cheque Pré-Datado' WHEN 'B' THEN 'Banco' WHEN 'N' THEN 'Cancelamento'
+                 WHEN 'F' THEN 'Desconto Folha' WHEN 'D' THEN 'A Vista' WHEN 'V' THEN 'Conversão' ELSE '' END AS "Tipo"
+  FROM korva_fin.tipo_baixa
+ WHERE descricao LIKE :WordSearch
+   AND tipo IN ('C', 'B', 'N', 'D', 'F', 'V')
+   AND receber = 1
+   AND pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1
+ ORDER BY 1)SQL");
+}
+
 std::vector<LinhaPendente> Pendentes(const FiltroPendentes& f)
 {
     // One statement for every criterion, so each value is always bound.

@@ -43,6 +43,9 @@ struct TipoBaixa {
     QString descricao, tipo;
 };
 std::optional<TipoBaixa> TipoBaixaPermitido(qint64 codigoTipoBaixa);
+// The type look-up: description, code and the road's label of the receiving
+// types of the six roads the user may use, by a word of the description.
+QString SQLPesquisaTipoBaixa();
 
 // The pending list: open titles of the company (0: any) and local company
 // (return mode: 0 any) by one criterion.

@@ -5,7 +5,9 @@
 #include "platform/ui/EventRouting.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/TeclaF3.h"
 #include "src/receivables/BaixasLiquidadas.h"
 
 #include "ui_U_Recebimento_Titulo.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 using namespace korva::recebimento;
 using namespace korva::recebimento::sql_recebimento;
@@ -69,6 +72,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     b_executa = ui.b_executa;
     G_Pendentes = ui.G_Pendentes;
     Edit3 = ui.Edit3;
+    b_tipo_baixa = ui.b_tipo_baixa;
     L_DescricaoTipo = ui.L_DescricaoTipo;
     B_Baixar = ui.B_Baixar;
     E_LiqInicial = ui.E_LiqInicial;
@@ -97,6 +101,8 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     On(CB_Criterio, &QComboBox::currentIndexChanged, this, &TF_Recebimento_Titulo::CriterioChange);
     On(b_executa, &QPushButton::clicked, this, &TF_Recebimento_Titulo::b_executaClick);
     On(B_Baixar, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_BaixarClick);
+    On(b_tipo_baixa, &QToolButton::clicked, this, &TF_Recebimento_Titulo::b_tipo_baixaClick);
+    korva::LigaF3(Edit3, b_tipo_baixa);
     On(PageControl1, &QTabWidget::currentChanged, this, &TF_Recebimento_Titulo::PageControl1Change);
     On(B_Pesquisa, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_PesquisaClick);
     On(G_Baixas, &QTableWidget::itemSelectionChanged, this, &TF_Recebimento_Titulo::G_BaixasRowChange);
@@ -314,6 +320,18 @@ void TF_Recebimento_Titulo::Edit3Exit()
         return;
     }
     B_Baixar->setEnabled(true);
+}
+
+void TF_Recebimento_Titulo::b_tipo_baixaClick()
+{
+    F_PesquisaGlobal->Query.SQL().SetText(SQLPesquisaTipoBaixa());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    Edit3->setText(escolhido.toString());
+    Edit3Exit();
 }
 
 void TF_Recebimento_Titulo::B_BaixarClick()

@@ -54,6 +54,7 @@ public:
     QPushButton* b_executa = nullptr;
     QTableWidget* G_Pendentes = nullptr;
     QLineEdit* Edit3 = nullptr;
+    QToolButton* b_tipo_baixa = nullptr;  // also F3 in Edit3
     QLabel* L_DescricaoTipo = nullptr;
     QPushButton* B_Baixar = nullptr;
     QLineEdit* E_LiqInicial = nullptr;
@@ -76,6 +77,7 @@ public:
     void E_CodigoExit();    // the customer's or representative's name
     void E_MesExit();
     void Edit3Exit();
+    void b_tipo_baixaClick();
     void B_BaixarClick();
     void Reativa_Sql();
     void PageControl1Change();

@@ -6,6 +6,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/receivables/U_Recebimento_Titulo.h"
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -129,6 +131,26 @@ TEST_F(JanelaRecebimentoTeste, PesquisasQueNaoAchamAvisam)
             EXPECT_EQ(dialogos_->Texts(), QStringList{c.mensagem}) << c.texto;
             EXPECT_TRUE(j.Pendentes().empty()) << c.texto;
         }
+    });
+}
+
+// The look-up offers the receiving types of the six roads only (not 5 of kind
+// A, not 7 that does not receive); the chosen code runs the type check.
+TEST_F(JanelaRecebimentoTeste, PesquisaDoTipoOfereceSoAsSeisLetras)
+{
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+            p.Query.Close();
+            p.Query.ParamByName(QStringLiteral("wordsearch"))->SetAsString(QStringLiteral("%"));
+            p.Query.Open();
+            EXPECT_EQ(p.Query.RecordCount(), 1);
+            EXPECT_EQ(p.Query.FieldByName(QStringLiteral("Tipo"))->AsString(), QStringLiteral("A Vista"));
+            return platform::ui::mrOk;
+        });
+        j.b_tipo_baixa->click();
+        EXPECT_EQ(j.Edit3->text(), QStringLiteral("1"));
+        EXPECT_EQ(j.L_DescricaoTipo->text(), QStringLiteral("Dinheiro"));
+        EXPECT_TRUE(j.B_Baixar->isEnabled());
     });
 }
 
