@@ -9,6 +9,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/receivables/BaixasLiquidadas.h"
+#include "src/receivables/api/ListaTitulosReceber.h"
 
 #include "ui_U_Recebimento_Titulo.h"
 
@@ -75,6 +76,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     b_tipo_baixa = ui.b_tipo_baixa;
     L_DescricaoTipo = ui.L_DescricaoTipo;
     B_Baixar = ui.B_Baixar;
+    B_Detalhes = ui.B_Detalhes;
     E_LiqInicial = ui.E_LiqInicial;
     E_LiqFinal = ui.E_LiqFinal;
     E_LiqTipo = ui.E_LiqTipo;
@@ -101,6 +103,11 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     On(CB_Criterio, &QComboBox::currentIndexChanged, this, &TF_Recebimento_Titulo::CriterioChange);
     On(b_executa, &QPushButton::clicked, this, &TF_Recebimento_Titulo::b_executaClick);
     On(B_Baixar, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_BaixarClick);
+    On(B_Detalhes, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_DetalhesClick);
+    On(G_Pendentes, &QTableWidget::cellDoubleClicked, [this] {
+        if (B_Detalhes->isEnabled())
+            B_DetalhesClick();
+    });
     On(b_tipo_baixa, &QToolButton::clicked, this, &TF_Recebimento_Titulo::b_tipo_baixaClick);
     korva::LigaF3(Edit3, b_tipo_baixa);
     On(PageControl1, &QTabWidget::currentChanged, this, &TF_Recebimento_Titulo::PageControl1Change);
@@ -293,6 +300,21 @@ void TF_Recebimento_Titulo::MostraPendentes()
     }
     if (!pendentes_.empty())
         G_Pendentes->setCurrentCell(0, 1);
+    HabilitaDetalhes();
+}
+
+void TF_Recebimento_Titulo::HabilitaDetalhes()
+{
+    B_Detalhes->setEnabled(PageControl1->currentIndex() == 0 && !pendentes_.empty());
+}
+
+void TF_Recebimento_Titulo::B_DetalhesClick()
+{
+    const int linha = G_Pendentes->currentRow();
+    if (linha < 0 || linha >= int(pendentes_.size()))
+        return;
+    korva::titulo_receber::ListaTitulosReceberRegistrada().MostraTituloSomenteLeitura(
+        this, pendentes_[linha].sequencialTituloReceber);
 }
 
 void TF_Recebimento_Titulo::MarcaPendente(int linha, bool marcado)
@@ -372,6 +394,7 @@ void TF_Recebimento_Titulo::B_BaixarClick()
 
 void TF_Recebimento_Titulo::PageControl1Change()
 {
+    HabilitaDetalhes();
     if (PageControl1->currentIndex() != 1)
         return;
     if (E_LiqInicial->text().trimmed().isEmpty() && E_LiqFinal->text().trimmed().isEmpty() &&

@@ -57,6 +57,7 @@ public:
     QToolButton* b_tipo_baixa = nullptr;  // also F3 in Edit3
     QLabel* L_DescricaoTipo = nullptr;
     QPushButton* B_Baixar = nullptr;
+    QPushButton* B_Detalhes = nullptr;
     QLineEdit* E_LiqInicial = nullptr;
     QLineEdit* E_LiqFinal = nullptr;
     QLineEdit* E_LiqTipo = nullptr;
@@ -79,6 +80,7 @@ public:
     void Edit3Exit();
     void b_tipo_baixaClick();
     void B_BaixarClick();
+    void B_DetalhesClick();  // the current title in the titles list, read-only
     void Reativa_Sql();
     void PageControl1Change();
     void B_PesquisaClick();
@@ -100,6 +102,7 @@ private:
     qint64 EmpresaLocal() const;
     QDate DataBase() const;
     void MostraPendentes();
+    void HabilitaDetalhes();
     void MostraBaixas();
     void MostraDetalhes(const std::vector<korva::recebimento::sql_recebimento::LinhaDetalheBaixa>& detalhes);
 

@@ -8,6 +8,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/receivables/U_Recebimento_Titulo.h"
+#include "src/receivables/U_Titulo_Receber_Novo.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -106,6 +107,28 @@ TEST_F(JanelaRecebimentoTeste, DuasChavesListamAmbasETrocarOCriterioEsquece)
         j.E_Chave->setText(QStringLiteral("903"));
         j.E_ChaveExit();
         EXPECT_EQ(j.Pendentes().size(), 1u);
+    });
+}
+
+TEST_F(JanelaRecebimentoTeste, DetalhesMostraOTituloAtualSomenteLeitura)
+{
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        EXPECT_FALSE(j.B_Detalhes->isEnabled());
+        j.E_Chave->setText(QStringLiteral("900"));
+        j.E_ChaveExit();
+        ASSERT_TRUE(j.B_Detalhes->isEnabled());
+        int mostrados = 0;
+        dialogos_->AnswerModal<TF_Titulo_Receber_Novo>([&](TF_Titulo_Receber_Novo& lista) {
+            ++mostrados;
+            EXPECT_EQ(lista.Q_Titulo_Receber.RecordCount(), 1);
+            EXPECT_EQ(lista.Q_Titulo_Receber.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt(), 900);
+            EXPECT_TRUE(lista.SomenteLeitura);
+            return platform::ui::mrCancel;
+        });
+        j.B_Detalhes->click();
+        EXPECT_EQ(mostrados, 1);
+        j.PageControl1->setCurrentIndex(1);
+        EXPECT_FALSE(j.B_Detalhes->isEnabled());
     });
 }
 
