@@ -218,6 +218,19 @@ std::optional<TipoBaixa> TipoBaixaPermitido(qint64 codigoTipoBaixa)
     return TipoBaixa{q->Fields(0)->AsString(), q->Fields(1)->AsString()};
 }
 
+std::vector<std::pair<qint64, QString>> Empresas(bool todas)
+{
+    std::vector<std::pair<qint64, QString>> empresas;
+    if (todas)
+        empresas.emplace_back(0, QStringLiteral("(0) <Todas> "));
+    const auto q = sql::Abre(QStringLiteral(
+        "SELECT codigo_empresa, '(' || to_char(codigo_empresa, '09') || ') ' || razao_social AS nome"
+        "  FROM korva_fis.empresa WHERE korva.permissao_empresa(codigo_empresa) = 1 ORDER BY 2"));
+    for (q->First(); !q->Eof(); q->Next())
+        empresas.emplace_back(q->Fields(0)->AsLargeInt(), q->Fields(1)->AsString());
+    return empresas;
+}
+
 QString SQLPesquisaTipoBaixa()
 {
     return QStringLiteral(R"SQL(SELECT descricao AS "Descrição", codigo_tipo_baixa AS "Código",

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The statements of the settlement of titles receivable, on the shared
@@ -43,6 +44,10 @@ struct TipoBaixa {
     QString descricao, tipo;
 };
 std::optional<TipoBaixa> TipoBaixaPermitido(qint64 codigoTipoBaixa);
+// The companies the user may use, each shown "(NN) name", ordered by that
+// text; with `todas` first the row 0 "(0) <Todas> ".
+std::vector<std::pair<qint64, QString>> Empresas(bool todas);
+
 // The type look-up: description, code and the road's label of the receiving
 // types of the six roads the user may use, by a word of the description.
 QString SQLPesquisaTipoBaixa();

@@ -62,6 +62,8 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     Ui::TF_Recebimento_Titulo ui;
     MontaCorpo(*this, ui);
     PageControl1 = ui.PageControl1;
+    CB_Local = ui.CB_Local;
+    CB_Empresa = ui.CB_Empresa;
     E_DataBase = ui.E_DataBase;
     CB_Criterio = ui.CB_Criterio;
     E_Chave = ui.E_Chave;
@@ -101,6 +103,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
                             QStringLiteral("Desc."), QStringLiteral("Líquido")});
 
     On(CB_Criterio, &QComboBox::currentIndexChanged, this, &TF_Recebimento_Titulo::CriterioChange);
+    On(CB_Local, &QComboBox::activated, this, &TF_Recebimento_Titulo::CB_LocalChange);
     On(b_executa, &QPushButton::clicked, this, &TF_Recebimento_Titulo::b_executaClick);
     On(B_Baixar, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_BaixarClick);
     On(B_Detalhes, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_DetalhesClick);
@@ -152,7 +155,9 @@ void TF_Recebimento_Titulo::EntraModoDevolucao(qint64 codigoCliente, const QStri
     CB_Criterio->setCurrentIndex(int(Criterio::Cliente));
     E_Codigo->setText(QString::number(codigoCliente));
     L_Nome->setText(razaoSocial);
-    for (QWidget* w : std::initializer_list<QWidget*>{E_DataBase, CB_Criterio, E_Codigo, E_Mes})
+    CarregaEmpresas(CB_Local, true, 0);
+    CarregaEmpresas(CB_Empresa, true, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{CB_Local, CB_Empresa, E_DataBase, CB_Criterio, E_Codigo, E_Mes})
         w->setEnabled(false);
 }
 
@@ -164,6 +169,8 @@ void TF_Recebimento_Titulo::FormShow()
     if (devolucao) {
         b_executaClick();
     } else {
+        CarregaEmpresas(CB_Local, false, korva::RetornaEmpresa().toLongLong());
+        CarregaEmpresas(CB_Empresa, true, 0);
         E_DataBase->setText(platform::Clock::Today().toString(kData));
         v_data_base = platform::Clock::Today();
         CB_Criterio->setCurrentIndex(int(Criterio::Chave));
@@ -183,7 +190,27 @@ qint64 TF_Recebimento_Titulo::EmpresaLocal() const
         const int linha = G_Pendentes->currentRow();
         return linha >= 0 && linha < int(pendentes_.size()) ? pendentes_[linha].codigoEmpresaLocal : 0;
     }
-    return korva::RetornaEmpresa().toLongLong();
+    return LocalEscolhido();
+}
+
+qint64 TF_Recebimento_Titulo::LocalEscolhido() const { return CB_Local->currentData().toLongLong(); }
+
+qint64 TF_Recebimento_Titulo::EmpresaEscolhida() const { return CB_Empresa->currentData().toLongLong(); }
+
+void TF_Recebimento_Titulo::CarregaEmpresas(QComboBox* lista, bool todas, qint64 escolhida)
+{
+    lista->clear();
+    for (const auto& [codigo, nome] : Empresas(todas))
+        lista->addItem(nome, codigo);
+    const int i = lista->findData(escolhida);
+    lista->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+void TF_Recebimento_Titulo::CB_LocalChange()
+{
+    const int i = CB_Empresa->findData(LocalEscolhido());
+    if (i >= 0)
+        CB_Empresa->setCurrentIndex(i);
 }
 
 QDate TF_Recebimento_Titulo::DataBase() const
@@ -214,7 +241,7 @@ void TF_Recebimento_Titulo::CriterioChange()
 void TF_Recebimento_Titulo::E_ChaveExit()
 {
     const Criterio c = CriterioAtual();
-    const auto chave = TituloDaPesquisa(c, E_Chave->text(), 0, devolucao ? 0 : EmpresaLocal());
+    const auto chave = TituloDaPesquisa(c, E_Chave->text(), EmpresaEscolhida(), LocalEscolhido());
     if (!chave) {
         Erro(MensagemTituloNaoEncontrado(c));
         E_Chave->setFocus();
@@ -267,8 +294,8 @@ void TF_Recebimento_Titulo::Reativa_Sql()
 {
     FiltroPendentes f;
     f.criterio = CriterioAtual();
-    f.empresa = 0;
-    f.local = devolucao ? 0 : EmpresaLocal();
+    f.empresa = EmpresaEscolhida();
+    f.local = LocalEscolhido();  // in return mode 0: any local company
     f.dataBase = DataBase();
     f.chaves = chavesPesquisadas_;
     f.codigo = E_Codigo->text().trimmed().toLongLong();
@@ -374,7 +401,7 @@ void TF_Recebimento_Titulo::B_BaixarClick()
     p.devolucaoIntegral = devolucao_integral;
     p.atual = pendentes_[atual].sequencialTituloReceber;
     p.codigoEmpresaAtual = pendentes_[atual].codigoEmpresaLocal;
-    p.codigoEmpresaLocal = devolucao ? 0 : EmpresaLocal();
+    p.codigoEmpresaLocal = LocalEscolhido();
     const Criterio c = CriterioAtual();
     p.criterioPorTitulo = c == Criterio::Chave || c == Criterio::NumeroTitulo || c == Criterio::CodigoBarras;
     if (AceitaVariosTitulos(RoteiroDoTipo(p.tipo)))
@@ -412,7 +439,8 @@ void TF_Recebimento_Titulo::B_PesquisaClick()
 {
     const QDate inicial = QDate::fromString(E_LiqInicial->text().trimmed(), kData);
     const QDate final = QDate::fromString(E_LiqFinal->text().trimmed(), kData);
-    baixas_ = sql_recebimento::Baixas(inicial, final, 0, EmpresaLocal(), E_LiqTipo->text().trimmed().toLongLong());
+    baixas_ = sql_recebimento::Baixas(inicial, final, EmpresaEscolhida(), EmpresaLocal(),
+                                      E_LiqTipo->text().trimmed().toLongLong());
     MostraBaixas();
 }
 

@@ -43,6 +43,8 @@ public:
     void UsaDialogos(korva::recebimento::DialogosRecebimento& dialogos) { dialogos_ = &dialogos; }
 
     QTabWidget* PageControl1 = nullptr;
+    QComboBox* CB_Local = nullptr;    // the local lookup
+    QComboBox* CB_Empresa = nullptr;  // the company lookup (0: any)
     QLineEdit* E_DataBase = nullptr;
     QComboBox* CB_Criterio = nullptr;
     QLineEdit* E_Chave = nullptr;
@@ -72,6 +74,7 @@ public:
     QPushButton* B_Modifica = nullptr;
 
     void CriterioChange();
+    void CB_LocalChange();  // the local company becomes the company
     void E_ChaveExit();  // key, number or bank number: adds the title to the list
     void b_executaClick();
     void E_DataBaseExit();  // a changed base date recomputes the list
@@ -100,6 +103,9 @@ protected:
 private:
     korva::recebimento::sql_recebimento::Criterio CriterioAtual() const;
     qint64 EmpresaLocal() const;
+    qint64 LocalEscolhido() const;
+    qint64 EmpresaEscolhida() const;
+    void CarregaEmpresas(QComboBox* lista, bool todas, qint64 escolhida);
     QDate DataBase() const;
     void MostraPendentes();
     void HabilitaDetalhes();

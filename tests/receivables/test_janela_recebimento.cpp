@@ -132,6 +132,25 @@ TEST_F(JanelaRecebimentoTeste, DetalhesMostraOTituloAtualSomenteLeitura)
     });
 }
 
+TEST_F(JanelaRecebimentoTeste, LocalEEmpresaRestringemAPesquisa)
+{
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        EXPECT_EQ(j.CB_Local->currentText(), QStringLiteral("( 01) Frigorífico Teste Ltda"));
+        EXPECT_EQ(j.CB_Empresa->currentData().toLongLong(), 0);
+        // Title 902 belongs to local company 2.
+        j.E_Chave->setText(QStringLiteral("902"));
+        j.E_ChaveExit();
+        EXPECT_TRUE(j.Pendentes().empty());
+        j.CB_Local->setCurrentIndex(j.CB_Local->findData(2));
+        j.CB_LocalChange();
+        EXPECT_EQ(j.CB_Empresa->currentData().toLongLong(), 2);
+        j.CB_Empresa->setCurrentIndex(j.CB_Empresa->findData(1));  // the title's company is 1
+        j.E_Chave->setText(QStringLiteral("902"));
+        j.E_ChaveExit();
+        ASSERT_EQ(j.Pendentes().size(), 1u);
+    });
+}
+
 TEST_F(JanelaRecebimentoTeste, PesquisasQueNaoAchamAvisam)
 {
     const struct {
