@@ -11,8 +11,10 @@
 // platform::Exception("Recebimento indisponível.").
 namespace korva::recebimento {
 
-// The receipt line dialog on one work row. In: the row with its defaults, and
-// whether the window is in return mode. Out: true when the user confirmed
+// The receipt line dialog on one work row (the settlement's direct road, with
+// its date editable) or on a stored receipt line (the settled tab, its
+// amounts read-only: only the accounts are kept). In: the row, and whether
+// the window is in return mode. Out: true when the user confirmed
 // ("&Grava", or "&Sair" answered Yes), with `linha` holding the confirmed
 // values; false leaves `linha` as it came.
 bool EditaLinhaRecebimento(LinhaRecebimento& linha, bool devolucao);
