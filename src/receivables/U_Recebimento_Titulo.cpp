@@ -149,7 +149,6 @@ void TF_Recebimento_Titulo::EntraModoDevolucao(qint64 codigoCliente, const QStri
 {
     devolucao = true;
     devolucao_integral = integral;
-    clienteDevolucao_ = codigoCliente;
     E_DataBase->setText(platform::Clock::Today().toString(kData));
     v_data_base = platform::Clock::Today();
     CB_Criterio->setCurrentIndex(int(Criterio::Cliente));
@@ -221,8 +220,6 @@ QDate TF_Recebimento_Titulo::DataBase() const
 
 void TF_Recebimento_Titulo::CriterioChange()
 {
-    if (!devolucao)
-        clienteDevolucao_ = 0;
     chavesPesquisadas_.clear();
     pendentes_.clear();
     MostraPendentes();

@@ -115,7 +115,6 @@ private:
     korva::recebimento::DialogosRecebimento dialogosReais_;
     korva::recebimento::DialogosRecebimento* dialogos_ = &dialogosReais_;
     std::vector<qint64> chavesPesquisadas_;
-    qint64 clienteDevolucao_ = 0;
     std::vector<korva::recebimento::sql_recebimento::LinhaPendente> pendentes_;
     std::vector<korva::recebimento::sql_recebimento::LinhaBaixa> baixas_;
 };
