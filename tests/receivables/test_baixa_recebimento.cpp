@@ -395,3 +395,47 @@ TEST_F(BaixaRecebimentoTeste, PadraoDeUmNovoCheque)
 }
 
 }  // namespace
+
+namespace {
+
+// Cheque 80 paid titles 900 (alone) and 901 (with cheque 81); cancelling 80
+// removes it, its links and the receipt it alone paid; a moved cheque is
+// refused by the server and nothing goes.
+TEST_F(BaixaRecebimentoTeste, CancelarChequeRemoveSoOQueEleSozinhoPagou)
+{
+    Executa(R"SQL(
+TRUNCATE korva_fin.cheque_pre, korva_fin.recebimento_titulo_cheque, korva_fin.link_recebimento_cheque,
+         korva_fin.movimento_cheque_pre;
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (13, 'Cheque pré', 'C', 1);
+INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, valor, codigo_empresa) VALUES
+    (80, '100', 500, 1), (81, '101', 200, 1);
+INSERT INTO korva_fin.recebimento_titulo_cheque (sequencial_recebimento_cheque, sequencial_titulo_receber, data,
+                                                 codigo_tipo_baixa, valor_bruto, valor_liquido) VALUES
+    (1, 900, DATE '2024-05-10', 13, 500, 500), (2, 901, DATE '2024-05-10', 13, 200, 200);
+INSERT INTO korva_fin.link_recebimento_cheque (sequencial_recebimento_cheque, sequencial_cheque_pre) VALUES
+    (1, 80), (2, 80), (2, 81);
+UPDATE korva_fin.titulo_receber SET valor_recebido = 500, data_baixa = DATE '2024-05-10' WHERE sequencial_titulo_receber = 900;
+UPDATE korva_fin.titulo_receber SET valor_recebido = 200, data_baixa = DATE '2024-05-10' WHERE sequencial_titulo_receber = 901;
+INSERT INTO korva_fin.movimento_cheque_pre (sequencial_movimento_bancario, sequencial_cheque_pre, valor_bruto, valor_liquido)
+     VALUES (1, 81, 200, 200);
+)SQL");
+    BaixaLiquidada cheque;
+    cheque.chequePre = 81;
+    dialogos_->Answer(platform::ui::mrYes);
+    EXPECT_THROW(BaixasLiquidadas().Cancela(cheque, true), std::exception);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.link_recebimento_cheque"), QStringLiteral("3"));
+
+    cheque.chequePre = 80;
+    dialogos_->Answer(platform::ui::mrYes);
+    EXPECT_TRUE(BaixasLiquidadas().Cancela(cheque, true));
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_cheque_pre::text, ',') FROM korva_fin.cheque_pre"), QStringLiteral("81"));
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_recebimento_cheque::text, ',') FROM korva_fin.recebimento_titulo_cheque"),
+              QStringLiteral("2"));
+    EXPECT_EQ(Valor("SELECT coalesce(valor_recebido::text, '-') || '|' || (data_baixa IS NULL) FROM korva_fin.titulo_receber "
+                    "WHERE sequencial_titulo_receber = 900"),
+              QStringLiteral("-|true"));
+    EXPECT_EQ(Valor("SELECT valor_recebido FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 901"),
+              QStringLiteral("200.00"));
+}
+
+}  // namespace
