@@ -341,6 +341,15 @@ QString NomeDoCodigo(Criterio criterio, qint64 codigo)
         .toString();
 }
 
+QString SQLPesquisaCodigo(Criterio criterio)
+{
+    return criterio == Criterio::Representante
+               ? QStringLiteral("SELECT razao_social \"Razão Social\", codigo_representante \"Código\","
+                                " nome_fantasia \"Fantasia\" FROM korva_fin.representante")
+               : QStringLiteral("SELECT razao_social \"Razão Social\", codigo_cliente \"Código\","
+                                " nome_fantazia \"Fantasia\" FROM korva_fin.cliente");
+}
+
 std::vector<LinhaBaixa> Baixas(const QDate& inicial, const QDate& final, qint64 empresa, qint64 local,
                                qint64 codigoTipoBaixa)
 {

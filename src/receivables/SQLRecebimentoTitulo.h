@@ -77,6 +77,9 @@ std::optional<qint64> TituloDaPesquisa(Criterio criterio, const QString& texto, 
 QString MensagemTituloNaoEncontrado(Criterio criterio);
 // RAZAO_SOCIAL of the customer (Cliente) or representative (Representante).
 QString NomeDoCodigo(Criterio criterio, qint64 codigo);
+// The look-up of the customers (Cliente) or representatives (Representante):
+// name, code (the result) and trade name.
+QString SQLPesquisaCodigo(Criterio criterio);
 
 // The settlements of a period (direct receipts, bank movements, post-dated
 // cheques) and the receipt lines of one of them.

@@ -6,6 +6,7 @@
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/receivables/BaixasLiquidadas.h"
@@ -68,6 +69,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     CB_Criterio = ui.CB_Criterio;
     E_Chave = ui.E_Chave;
     E_Codigo = ui.E_Codigo;
+    b_cliente = ui.b_cliente;
     L_Nome = ui.L_Nome;
     E_Mes = ui.E_Mes;
     E_DataInicial = ui.E_DataInicial;
@@ -113,6 +115,8 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     });
     On(b_tipo_baixa, &QToolButton::clicked, this, &TF_Recebimento_Titulo::b_tipo_baixaClick);
     korva::LigaF3(Edit3, b_tipo_baixa);
+    On(b_cliente, &QToolButton::clicked, this, &TF_Recebimento_Titulo::b_clienteClick);
+    korva::LigaF3(E_Codigo, b_cliente);
     On(PageControl1, &QTabWidget::currentChanged, this, &TF_Recebimento_Titulo::PageControl1Change);
     On(B_Pesquisa, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_PesquisaClick);
     On(G_Baixas, &QTableWidget::itemSelectionChanged, this, &TF_Recebimento_Titulo::G_BaixasRowChange);
@@ -156,7 +160,8 @@ void TF_Recebimento_Titulo::EntraModoDevolucao(qint64 codigoCliente, const QStri
     L_Nome->setText(razaoSocial);
     CarregaEmpresas(CB_Local, true, 0);
     CarregaEmpresas(CB_Empresa, true, 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{CB_Local, CB_Empresa, E_DataBase, CB_Criterio, E_Codigo, E_Mes})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CB_Local, CB_Empresa, E_DataBase, CB_Criterio, E_Codigo, E_Mes, b_cliente})
         w->setEnabled(false);
 }
 
@@ -228,6 +233,7 @@ void TF_Recebimento_Titulo::CriterioChange()
     const bool porCodigo = c == Criterio::Cliente || c == Criterio::Representante;
     E_Chave->setVisible(porTitulo);
     E_Codigo->setVisible(porCodigo);
+    b_cliente->setVisible(porCodigo);
     L_Nome->setVisible(porCodigo);
     E_Mes->setVisible(porCodigo);
     E_DataInicial->setVisible(c == Criterio::Periodo);
@@ -267,6 +273,26 @@ void TF_Recebimento_Titulo::E_CodigoExit()
 }
 
 void TF_Recebimento_Titulo::E_MesExit() { b_executaClick(); }
+
+void TF_Recebimento_Titulo::b_clienteClick()
+{
+    const QVariant escolhido = F_PesquisaGlobal2->Open(SQLPesquisaCodigo(CriterioAtual()), 2, 1, 1, pgWordSearch);
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    E_Codigo->setText(escolhido.toString());
+    E_CodigoExit();
+}
+
+void TF_Recebimento_Titulo::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    TF_Single_Form::FormKeyDown(key, shift);
+    if (key != Qt::Key_F9)
+        return;
+    if (PageControl1->currentIndex() == 1)
+        B_PesquisaClick();
+    else if (b_executa->isVisible())
+        b_executaClick();
+}
 
 void TF_Recebimento_Titulo::b_executaClick()
 {

@@ -49,6 +49,7 @@ public:
     QComboBox* CB_Criterio = nullptr;
     QLineEdit* E_Chave = nullptr;
     QLineEdit* E_Codigo = nullptr;
+    QToolButton* b_cliente = nullptr;  // customer or representative look-up, also F3
     QLabel* L_Nome = nullptr;
     QLineEdit* E_Mes = nullptr;
     QLineEdit* E_DataInicial = nullptr;
@@ -80,6 +81,7 @@ public:
     void E_DataBaseExit();  // a changed base date recomputes the list
     void E_CodigoExit();    // the customer's or representative's name
     void E_MesExit();
+    void b_clienteClick();
     void Edit3Exit();
     void b_tipo_baixaClick();
     void B_BaixarClick();
@@ -99,6 +101,8 @@ public:
 
 protected:
     void FormShow() override;
+    // F9 ("Executa Consulta"): the search of the tab shown.
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
 
 private:
     korva::recebimento::sql_recebimento::Criterio CriterioAtual() const;

@@ -7,10 +7,13 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/receivables/U_Recebimento_Titulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,6 +151,28 @@ TEST_F(JanelaRecebimentoTeste, LocalEEmpresaRestringemAPesquisa)
         j.E_Chave->setText(QStringLiteral("902"));
         j.E_ChaveExit();
         ASSERT_EQ(j.Pendentes().size(), 1u);
+    });
+}
+
+// F3 in the customer code opens the look-up; the chosen customer is named and
+// F9 lists that customer's open titles.
+TEST_F(JanelaRecebimentoTeste, ClientePelaPesquisaEF9Lista)
+{
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        j.CB_Criterio->setCurrentIndex(2);
+        EXPECT_FALSE(j.E_Chave->isVisible());
+        dialogos_->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& f) {
+            EXPECT_TRUE(f.Query.Locate(QStringLiteral("Código"), 100));
+            return platform::ui::mrOk;
+        });
+        j.E_Codigo->setFocus();
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(j.E_Codigo, &f3);
+        EXPECT_EQ(j.E_Codigo->text(), QStringLiteral("100"));
+        EXPECT_EQ(j.L_Nome->text(), QStringLiteral("SILVA CARNES LTDA"));
+        QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+        QCoreApplication::sendEvent(&j, &f9);
+        EXPECT_EQ(j.Pendentes().size(), 1u);  // 900; 901 is settled, 902 of another local company
     });
 }
 
