@@ -148,6 +148,7 @@
 #include "src/printing/U_Rel_DivergenciaHomologacao.h"
 #include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
+#include "src/receivables/U_Recebimento_Titulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "src/receivables/U_MotivoDevolucao.h"
@@ -423,6 +424,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Pagamento_Titulo_Novo_Delathe_Liquidacao>(nullptr);
     Cria<TF_Pagamento_Titulo_Novo_Trocar_Cheque>(nullptr, qint64(0));
     Cria<TF_Titulo_Receber_Novo>(nullptr);
+    Cria<TF_Recebimento_Titulo>(nullptr);
     Cria<TF_Acompanhamento_Titulo_Receber>(nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto>(nullptr);
     Cria<TF_Titulo_Receber_Inconsistencias>(nullptr);
