@@ -55,5 +55,7 @@ SELECT korva.cria_esquema(s)
                     'pkg_transacao_liquidacao_chq']) AS s;
 SELECT korva.cria_esquema('pkg_serasa_pefin_item');
 SELECT korva.cria_esquema('pkg_item_pedido_lote');
+SELECT korva.cria_esquema('pkg_tabela_preco');
+SELECT korva.cria_esquema('pkg_cliente');
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;
