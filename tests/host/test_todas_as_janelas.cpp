@@ -23,6 +23,7 @@
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/foundation/forms/C_Consult_Form5.h"
+#include "src/foundation/forms/C_Consult_Form.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 #include "src/foundation/forms/C_DetailGrid5.h"
 #include "src/foundation/forms/C_EntryGrid2.h"
@@ -445,6 +446,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Single_Form>(nullptr);
     Cria<TF_Single_Form5>(nullptr);
     Cria<TF_Consult_Form5>(nullptr);
+    Cria<TF_Consult_Form>(nullptr);
     Cria<TF_Print_Form>(nullptr);
     Cria<TF_Print_Form5>(nullptr);
     Cria<TFilter>(nullptr);

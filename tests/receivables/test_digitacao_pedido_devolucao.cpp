@@ -179,7 +179,9 @@ TEST_F(DigitacaoPedidoTest, ClienteComTabelaPropriaTravaATabelaSemCondicaoPadrao
             "UPDATE korva_ven.parametros SET filtro_digitacao_pedido = 'R'; "
             "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_cliente, codigo_empresa, situacao) VALUES (900, 100, 1, 'A'); "
             "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, "
-            "valor_unitario, tipo_unidade_medida) VALUES (900, 900, 2, 250, 10, 'P')");
+            "valor_unitario, tipo_unidade_medida) VALUES (900, 900, 2, 250, 10, 'P'); "
+            "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, codigo_cliente, valor, valor_baixado) "
+            "VALUES (1, 100, 3000, 0)");
     ScriptedDialogs dialogos;
     dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
         TF_DevolucaoDigitacaoPedido& j = *janela_;
@@ -195,7 +197,8 @@ TEST_F(DigitacaoPedidoTest, ClienteComTabelaPropriaTravaATabelaSemCondicaoPadrao
         EXPECT_TRUE(Campo("CODIGO_CONDICAO_PAGAMENTO")->IsNull());
         EXPECT_EQ(j.lblLimiteCredito->text(), QStringLiteral("10.000,00"));
         EXPECT_EQ(j.lblPedidosPendentes->text(), QStringLiteral("2.500,00"));
-        EXPECT_EQ(j.lblSaldo->text(), QStringLiteral("7.500,00"));
+        EXPECT_EQ(j.lblLimiteDebito->text(), QStringLiteral("3.000,00"));
+        EXPECT_EQ(j.lblSaldo->text(), QStringLiteral("4.500,00"));
         // No promotional, granted or special discount: no "Descontos".
         EXPECT_FALSE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.tsDescontos)));
         pedido_->Q_Pedido.Cancel();
