@@ -7,6 +7,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/receivables/U_DevolucaoDigitacaoPedido.h"
+#include "tests/support/FalhaInjetada.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -169,6 +170,23 @@ TEST_F(DigitacaoPedidoTest, FecharSemGravarNaoFazRomaneioEZeradoPerguntaUmaVez)
               1);
     EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.pedido"), 0);
     EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.item_pedido"), 0);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.romaneio"), 0);
+}
+
+TEST_F(DigitacaoPedidoTest, FalhaAoGravarOCabecalhoNaoEscrevePedidoNemRomaneio)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        DigitaCabecalho(j);
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_ven.pedido"));
+        EXPECT_ANY_THROW(j.B_GravaClick());
+        EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.pedido"), 0);
+        pedido_->Q_Pedido.CancelUpdates();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.pedido"), 0);
     EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.romaneio"), 0);
 }
 
