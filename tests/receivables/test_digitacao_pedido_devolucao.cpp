@@ -173,6 +173,25 @@ TEST_F(DigitacaoPedidoTest, FecharSemGravarNaoFazRomaneioEZeradoPerguntaUmaVez)
     EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.romaneio"), 0);
 }
 
+TEST_F(DigitacaoPedidoTest, PedidoExcluidoAoFecharDepoisDeGravaNaoGanhaRomaneio)
+{
+    contexto_.itens = {Devolvido(1, "U", "0"), Devolvido(2, "P", "0")};
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        DigitaCabecalho(j);
+        j.b_adicionaClick();
+        j.Itens.Q_Item_Pedido.Cancel();
+        j.B_GravaClick();
+        return platform::ui::mrNone;
+    });
+    dialogos->Answer(platform::ui::mrYes);
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+    EXPECT_TRUE(janela_->efetivado);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.pedido"), 0);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.romaneio"), 0);
+}
+
 TEST_F(DigitacaoPedidoTest, FalhaAoGravarOCabecalhoNaoEscrevePedidoNemRomaneio)
 {
     ScriptedDialogs dialogos;
