@@ -209,6 +209,33 @@ TEST_F(DigitacaoPedidoTest, FalhaAoGravarOCabecalhoNaoEscrevePedidoNemRomaneio)
     EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.romaneio"), 0);
 }
 
+TEST_F(DigitacaoPedidoTest, ClienteComSecaoNaoTemTabelaPadraoEASecaoTrazASua)
+{
+    Executa("UPDATE korva_fin.cliente SET sequencial_tabela_preco = 2; "
+            "INSERT INTO korva_ven.secao_comercial VALUES (1, 'Açougues'); "
+            "INSERT INTO korva_ven.secao_comercial_cliente VALUES (1, 100, 1)");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        Campo("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsInteger(620);
+        Executa("INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200)");
+        j.DBEdit1Exit();
+        Campo("CODIGO_ENTIDADE_CLIENTE")->SetAsInteger(510);
+        j.DBEdit4Exit();
+        EXPECT_TRUE(j.pnlSecaoComercial->isVisibleTo(&j));
+        EXPECT_TRUE(Campo("NUMERO_TABELA")->IsNull());
+        EXPECT_FALSE(j.B_TabelaPreco->isEnabled());
+        Campo("ID_SECAO_COMERCIAL")->SetAsInteger(1);
+        j.DBEdit9Exit();
+        EXPECT_EQ(Campo("DESCRICAO_SECAO_COMERCIAL")->AsString(), QStringLiteral("Açougues"));
+        EXPECT_EQ(Campo("NUMERO_TABELA")->AsInteger(), 10);
+        EXPECT_EQ(Campo("DESCRICAO_TABELA_PRECO")->AsString(), QStringLiteral("Tabela Sul"));
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+}
+
 TEST_F(DigitacaoPedidoTest, ClienteComTabelaPropriaTravaATabelaSemCondicaoPadraoESaldoDoCredito)
 {
     Executa("UPDATE korva_fin.cliente SET sequencial_tabela_preco = 1, limite_credito = 10000; "
