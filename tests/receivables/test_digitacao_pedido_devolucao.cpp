@@ -209,6 +209,25 @@ TEST_F(DigitacaoPedidoTest, FalhaAoGravarOCabecalhoNaoEscrevePedidoNemRomaneio)
     EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.romaneio"), 0);
 }
 
+TEST_F(DigitacaoPedidoTest, NovoGravaOPedidoEComecaOutro)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        DigitaCabecalho(j);
+        j.b_adicionaClick();
+        j.Itens.Q_Item_Pedido.Cancel();
+        j.B_NovoClick();
+        EXPECT_EQ(pedido_->Q_Pedido.State(), platform::db::DataSetState::Insert);
+        EXPECT_EQ(Campo("SEQUENCIAL_PEDIDO")->AsInteger(), 4002);
+        EXPECT_TRUE(j.b_adiciona->isEnabled());
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_pedido::text, ',') FROM korva_ven.pedido"), QStringLiteral("4001"));
+}
+
 TEST_F(DigitacaoPedidoTest, ClienteComSecaoNaoTemTabelaPadraoEASecaoTrazASua)
 {
     Executa("UPDATE korva_fin.cliente SET sequencial_tabela_preco = 2; "
