@@ -23,6 +23,7 @@
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/foundation/forms/C_Consult_Form5.h"
+#include "src/foundation/forms/C_Consult_Form.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 #include "src/foundation/forms/C_DetailGrid5.h"
 #include "src/foundation/forms/C_EntryGrid2.h"
@@ -103,6 +104,9 @@
 #include "src/settlement/U_Liquidacao_Titulo.h"
 #include "src/settlement/U_Cancelamento_Liquidacao_Titulo.h"
 #include "src/settlement/U_Cancelamento_DetalhesLiquidacao.h"
+#include "src/receivables/U_DevolucaoExportacaoProdutosManual.h"
+#include "src/receivables/U_AprovacaoTituloPagarDetalhe.h"
+#include "src/receivables/U_DevolucaoDigitacaoPedido.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Conversao.h"
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
 #include "src/settlement/U_AdicionarTituloPagar.h"
@@ -386,6 +390,20 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_LiquidacaoTitulo_ImprimeRecibo>(nullptr);
     Cria<TF_Cancelamento_Liquidacao_Titulo>(nullptr);
     Cria<TF_Cancelamento_DetalhesLiquidacao>(nullptr);
+    Cria<TF_DevolucaoExportacaoProdutosManual>(nullptr);
+    Cria<TF_AprovacaoTituloPagarDetalhe>(nullptr);
+    struct SemDevolucao : ContextoDevolucaoPedido {
+        qint64 IdDevolucaoPedido() const override { return 0; }
+        bool Refaturamento() const override { return false; }
+        std::vector<korva::devolucao::ItemDevolvido> ItensDevolvidos() const override { return {}; }
+        QString TipoUnidadeItemAtual() const override { return {}; }
+        QVariant Transportadora() const override { return {}; }
+        QString PlacaVeiculo() const override { return {}; }
+        QString NumeroLacre() const override { return {}; }
+    };
+    static SemDevolucao semDevolucao;
+    static korva::devolucao::TPedidoDevolucao pedidoDevolucao(Data_Base());
+    Cria<TF_DevolucaoDigitacaoPedido>(pedidoDevolucao, semDevolucao, nullptr);
     Cria<TF_AdicionarTituloPagar>(nullptr);
     static platform::db::DataSource creditos;
     Cria<TF_Identificacao_Credito_Detalhe>(creditos, nullptr);
@@ -459,6 +477,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Single_Form>(nullptr);
     Cria<TF_Single_Form5>(nullptr);
     Cria<TF_Consult_Form5>(nullptr);
+    Cria<TF_Consult_Form>(nullptr);
     Cria<TF_Print_Form>(nullptr);
     Cria<TF_Print_Form5>(nullptr);
     Cria<TFilter>(nullptr);
