@@ -1,0 +1,37 @@
+#pragma once
+
+#include "src/foundation/forms/C_DetailGrid2.h"
+
+class QLabel;
+
+namespace platform::db {
+class DataSource;
+}
+namespace platform::ui {
+class DBEdit;
+}
+
+// The destination title of a conversion: its number, cost, species, value,
+// fine, daily interest, dates and observation (the customer and the origin
+// shown only).
+class TF_Recebimento_Titulo_Conversao_Detalhe : public TF_DetailGrid2 {
+    Q_OBJECT
+
+public:
+    TF_Recebimento_Titulo_Conversao_Detalhe(platform::db::DataSource& DS_Titulo_Destino, QObject* owner = nullptr);
+
+    int plano_contas_unificado = 0;
+
+    platform::ui::DBEdit* DBEdit_Empresa_Local = nullptr;
+    platform::ui::DBEdit* DBEdit_Numero = nullptr;
+    platform::ui::DBEdit* DBEdit_Empenho = nullptr;
+    platform::ui::DBEdit* DBEdit_Especie = nullptr;
+    platform::ui::DBEdit* DBEdit_Valor = nullptr;
+    platform::ui::DBEdit* DBEdit_Vencimento_Original = nullptr;
+    platform::ui::DBEdit* DBEdit_Vencimento = nullptr;
+    QLabel* Label_Empenho = nullptr;
+    QLabel* Label_NomeCliente = nullptr;
+
+protected:
+    void FormShow() override;
+};
