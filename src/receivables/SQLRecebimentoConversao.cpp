@@ -50,6 +50,20 @@ bool EmpenhoDeReceita(const QVariant& empenho)
                        {{"empenho", empenho.toString()}});
 }
 
+bool ContaContabilValida(const QVariant& empenho, const QVariant& empresa)
+{
+    return sql::Existe(QStringLiteral(R"SQL(SELECT 1
+  FROM korva_ger.empenho e
+  JOIN korva_fis.conta_contabil c ON c.conta = e.codigo_empenho
+ WHERE e.codigo_empenho = :empenho
+   AND e.ativo = 1
+   AND e.tipo_empenho_financeiro = 1
+   AND (c.codigo_empresa = :empresa
+        OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))
+   AND pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 0)SQL"),
+                       {{"empenho", empenho.toString()}, {"empresa", empresa}});
+}
+
 int ClientesDosTitulos()
 {
     return sql::Valor(QStringLiteral("SELECT count(DISTINCT t.codigo_cliente) FROM work_recebimento w"

@@ -34,5 +34,8 @@ struct EspecieTitulo {
 std::optional<EspecieTitulo> LeEspecieTitulo(const QString& codigo);
 // The cost belongs to a group of kind 'R' (revenue) or 'I' (non-operating).
 bool EmpenhoDeReceita(const QVariant& empenho);
+// With a unified chart of accounts: the cost is an active financial one that
+// is a leaf account of the company or of a company whose branch it is.
+bool ContaContabilValida(const QVariant& empenho, const QVariant& empresa);
 
 }  // namespace korva::recebimento

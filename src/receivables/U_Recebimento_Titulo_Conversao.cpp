@@ -173,6 +173,12 @@ void TF_Recebimento_Titulo_Conversao::AntesDeGravarDestino(platform::db::DataSet
         MessageDlg(MensagemGrupoEmpenho(plano_contas_unificado != 0), platform::ui::mtError, {mbOK});
         platform::Abort();
     }
+    const QVariant empenho = d.FieldByName("CODIGO_EMPENHO")->Value();
+    if (plano_contas_unificado == 1 && !empenho.toString().isEmpty() &&
+        !ContaContabilValida(empenho, d.FieldByName("CODIGO_EMPRESA")->Value())) {
+        MessageDlg(kContaContabilInvalida, platform::ui::mtError, {mbOK});
+        platform::Abort();
+    }
 }
 
 void TF_Recebimento_Titulo_Conversao::b_exclui_origemClick()

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -148,6 +149,39 @@ TEST_F(JanelaRecebimentoBanco, ContaFixaDoTipoFicaTravadaEHistoricoVazioAvisa)
         j.B_Cancela->click();
     });
     EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Histórico Inexistente !")});
+}
+
+// Return mode: the window's local company is 0, the title's own applies.
+TEST_F(JanelaRecebimentoBanco, ModoDevolucaoUsaAEmpresaLocalDoTitulo)
+{
+    Executa("UPDATE korva.config_korva SET utiliza_empresa_local = 1");
+    LinhaTrabalho(1, "10.00");
+    janela_->EmpresaLocal = 0;
+    janela_->devolucao = true;
+    const ModalResult r = Mostra([](TF_Recebimento_Titulo_Banco& j) {
+        EXPECT_EQ(j.EmpresaDasRegras().toLongLong(), 1);
+        EXPECT_EQ(j.Label_NomeConta->text(), QStringLiteral("Itaú Movimento"));
+        j.B_OK->click();
+    });
+    EXPECT_EQ(r, mrOk);
+    EXPECT_EQ(dialogos_->Texts(), QStringList());
+}
+
+TEST_F(JanelaRecebimentoBanco, ExcluiTiraOTituloDoTotal)
+{
+    LinhaTrabalho(1, "101.50");
+    LinhaTrabalho(2, "200.00");
+    const ModalResult r = Mostra([this](TF_Recebimento_Titulo_Banco& j) {
+        dialogos_->Answer(mrYes);
+        j.B_Exclui->click();
+        EXPECT_EQ(j.Label_Total->text(), QStringLiteral("200,00"));
+        j.B_OK->click();
+    });
+    EXPECT_EQ(r, mrOk);
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Deseja excluir registro?")});
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_receber::text, ',') || ' ' || sum(valor_liquido)"
+                    "  FROM korva_fin.recebimento_titulo"),
+              QStringLiteral("2 200.00"));
 }
 
 // The line dialog: gross or net typed, accounts required above zero, and

@@ -181,6 +181,39 @@ TEST_F(JanelaRecebimentoCheque, PacoteDoLeitorPreencheOChequeEPacoteCurtoGuardaO
                                                QStringLiteral("Dados alterados. Deseja gravar o registro?")}));
 }
 
+TEST_F(JanelaRecebimentoCheque, LeitorQueDigitaNoCampoEVencimentoPassadoERecusado)
+{
+    Executa("UPDATE korva.config_korva SET utiliza_leitor_cheque = 1;"
+            "INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor) VALUES (1, 'CAIXA2', 'L')");
+    LinhaTrabalho(1, "300.00", 12);
+    janela_->F_Recebimento_Titulo_Cheque_Detalhe->Estacao = QStringLiteral("CAIXA2");
+    const auto detalhe = [](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+        EXPECT_FALSE(d.DBEdit_Codigo_Barra->ReadOnly());
+        EXPECT_FALSE(d.B_CodigoBarra->isEnabled());
+        EXPECT_TRUE(d.DBEdit_Banco->ReadOnly());
+        auto& c = *d.MainTable;
+        // Typed with separators: 30 digits remain.
+        c.FieldByName("CODIGO_BARRA")->SetAsString(QStringLiteral("<23712340<0180012345>700123456789:"));
+        EXPECT_TRUE(d.DBEdit_Codigo_BarraExit());
+        EXPECT_EQ(c.FieldByName("NUMERO_CONTA")->AsString(), QStringLiteral("345678"));
+        c.FieldByName("VENCIMENTO_ORIGINAL")->SetAsString(QStringLiteral("2024-05-09"));
+        EXPECT_FALSE(d.VencimentoOriginalExit());
+        c.FieldByName("VENCIMENTO_ORIGINAL")->SetAsString(QStringLiteral("2024-05-20"));
+        EXPECT_TRUE(d.VencimentoOriginalExit());
+        EXPECT_EQ(c.FieldByName("VENCIMENTO")->AsDateTime().date(), QDate(2024, 5, 20));
+        d.B_Grava->click();
+        return mrNone;
+    };
+    Mostra([&] { dialogos_->AnswerModal<TF_Recebimento_Titulo_Cheque_Detalhe>(detalhe); },
+           [](TF_Recebimento_Titulo_Cheque& j) {
+               j.SpeedButton1->click();
+               j.B_OK->click();
+           });
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Data de vencimento não pode ser menor que a data atual!")});
+    EXPECT_EQ(Valor("SELECT codigo_barra || ' ' || data_vencimento FROM korva_fin.cheque_pre"),
+              QStringLiteral("237123400180012345700123456789 2024-05-20"));
+}
+
 // A packet that arrives while the detail is not the window in front is dropped.
 TEST_F(JanelaRecebimentoCheque, PacoteComODetalheFechadoEIgnorado)
 {

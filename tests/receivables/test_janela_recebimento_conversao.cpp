@@ -131,6 +131,32 @@ TEST_F(JanelaRecebimentoConversao, EmpenhoDeDespesaERecusado)
               QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"));
 }
 
+TEST_F(JanelaRecebimentoConversao, PlanoUnificadoExigeContaFolhaDaEmpresa)
+{
+    Executa("UPDATE korva.config_korva SET plano_contas_unificado = 1;"
+            "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)"
+            " VALUES (1, 2, '3101', 'Vendas da outra empresa')");
+    LinhaTrabalho(1, "1000.00");
+    QString proposto;
+    Mostra(
+        [&] {
+            dialogos_->AnswerModal<TF_Recebimento_Titulo_Conversao_Detalhe>([](TF_Recebimento_Titulo_Conversao_Detalhe& d) {
+                EXPECT_EQ(d.Label_Empenho->text(), QStringLiteral("Conta Contábil"));
+                d.B_Grava->click();
+                EXPECT_TRUE(d.IsShowingModal());
+                return mrCancel;
+            });
+            dialogos_->Answer(mrNo);
+        },
+        [](TF_Recebimento_Titulo_Conversao& j) {
+            j.b_adiciona->click();
+            j.B_Cancela->click();
+        });
+    EXPECT_EQ(dialogos_->Texts().value(0), QStringLiteral(
+        "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+        "configurá-la no cadastro de Plano de Contas! "));
+}
+
 TEST_F(JanelaRecebimentoConversao, NotaPromissoriaPorExtensoComAsteriscosAteABorda)
 {
     GravaTitulo(77, QStringLiteral("DATE '2024-03-05'"), QStringLiteral("NULL"), QStringLiteral("valor = 1234.50"));
