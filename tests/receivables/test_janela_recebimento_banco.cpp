@@ -2,11 +2,14 @@
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DateEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "tests/receivables/RecebimentoFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -149,6 +152,37 @@ TEST_F(JanelaRecebimentoBanco, ContaFixaDoTipoFicaTravadaEHistoricoVazioAvisa)
         j.B_Cancela->click();
     });
     EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Histórico Inexistente !")});
+}
+
+// F3 in the account lists the kind's active accounts of the company only.
+TEST_F(JanelaRecebimentoBanco, PesquisaDeContaPorF3)
+{
+    Executa("UPDATE korva.config_korva SET utiliza_empresa_local = 1");
+    LinhaTrabalho(1, "10.00");
+    const auto escolhe = [this](const char* conta, bool oferecida) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([conta, oferecida](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            EXPECT_EQ(p.Query.Locate(QStringLiteral("Conta"), QString::fromLatin1(conta)), oferecida) << conta;
+            return oferecida ? mrOk : mrCancel;
+        });
+    };
+    Mostra([&](TF_Recebimento_Titulo_Banco& j) {
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        escolhe("999", false);
+        QCoreApplication::sendEvent(j.Edit_Conta, &f3);
+        escolhe("555", true);
+        QCoreApplication::sendEvent(j.Edit_Conta, &f3);
+        EXPECT_EQ(j.Edit_Conta->text(), QStringLiteral("555"));
+        EXPECT_EQ(j.Label_NomeConta->text(), QStringLiteral("Parceiro Cobrança"));
+        EXPECT_EQ(j.seq_conta, 11);
+        j.B_Cancela->click();
+    });
+    EXPECT_EQ(dialogos_->Texts(), QStringList());
 }
 
 // Return mode: the window's local company is 0, the title's own applies.
