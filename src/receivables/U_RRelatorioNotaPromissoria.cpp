@@ -6,6 +6,7 @@
 #include "src/receivables/RegrasNotaPromissoria.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 
 using namespace platform::report;
 using namespace korva::recebimento;
@@ -111,6 +112,10 @@ TF_RRelatorioNotaPromissoria::TF_RRelatorioNotaPromissoria(platform::db::Databas
     Texto(nota, "Valor Título", 0, 96);
     Texto(nota, "Valor Liquidado", 40, 96);
     Texto(nota, "Número Título", 80, 96);
+    qrl_titulos = &nota.Add<Label>(QString(), 0, 102, 190, 5);
+    qrl_titulos->SetAutoSize(false);
+    qrl_titulos->SetWordWrap(true);
+    qrl_titulos->SetStretch(true);
     nota.SetBeforePrint([this](bool&) { PreencheExtensos(); });
     SetDataSet(&Q_Relatorio);
 }
@@ -137,4 +142,13 @@ void TF_RRelatorioNotaPromissoria::PreencheExtensos()
              *Linha2ExtensoData);
     LinhasDe(ValorPorExtenso(Q_Relatorio.FieldByName("VALOR")->AsDecimal()), *Linha1ValorExtenso, *Linha2ValorExtenso);
     qrl_mensagem->SetEnabled(!Q_Titulos.IsEmpty());
+    QStringList titulos;
+    const auto valor = [](const platform::db::Field* campo) {
+        return korva::FormatFloat(QStringLiteral("#,##0.00"), campo->AsDecimal()).rightJustified(16);
+    };
+    for (Q_Titulos.First(); !Q_Titulos.Eof(); Q_Titulos.Next())
+        titulos << valor(Q_Titulos.FieldByName("VALOR")) + QStringLiteral("        ") +
+                       valor(Q_Titulos.FieldByName("VALOR_LIQUIDO")) + QStringLiteral("        ") +
+                       Q_Titulos.FieldByName("NUMERO_TITULO")->AsString();
+    qrl_titulos->SetCaption(titulos.join(QLatin1Char('\n')));
 }

@@ -22,6 +22,8 @@ public:
     platform::report::Label* Linha1ValorExtenso = nullptr;
     platform::report::Label* Linha2ValorExtenso = nullptr;
     platform::report::Label* qrl_mensagem = nullptr;
+    // The titles the note settles, one line each (value, settled, number).
+    platform::report::Label* qrl_titulos = nullptr;
 
     // The detail's texts in words for the current row.
     void PreencheExtensos();

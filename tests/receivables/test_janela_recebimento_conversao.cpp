@@ -175,6 +175,16 @@ TEST_F(JanelaRecebimentoConversao, NotaPromissoriaPorExtensoComAsteriscosAteABor
     // A short amount leaves its second line all asterisks.
     EXPECT_TRUE(nota.Linha2ValorExtenso->Caption().startsWith(QStringLiteral("* * *")));
     EXPECT_FALSE(nota.qrl_mensagem->Enabled());
+
+    // A note that settles a receipt lists its title.
+    Executa("INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,"
+            " valor_liquido) VALUES (900, 1, 990.00);"
+            "INSERT INTO korva_fin.link_recebimento_nota VALUES (77, 900)");
+    nota.PreencheExtensos();
+    EXPECT_TRUE(nota.qrl_mensagem->Enabled());
+    EXPECT_EQ(nota.qrl_titulos->Caption().simplified(), QStringLiteral("1.000,00 990,00 T1"));
+    // Laid out, it is one page.
+    EXPECT_EQ(nota.PageCount(), 1);
 }
 
 }  // namespace
