@@ -64,6 +64,62 @@ bool ContaContabilValida(const QVariant& empenho, const QVariant& empresa)
                        {{"empenho", empenho.toString()}, {"empresa", empresa}});
 }
 
+PesquisaTituloConversao PesquisaDoCampo(const QString& campo, bool planoContasUnificado)
+{
+    const QString c = campo.toUpper();
+    if (c == u"CODIGO_EMPRESA_LOCAL" || c == u"CODIGO_EMPRESA")
+        return {QStringLiteral(R"SQL(SELECT e.razao_social AS "Empresa", e.codigo_empresa AS "Código"
+  FROM korva_fis.empresa e
+ WHERE korva.permissao_empresa(e.codigo_empresa) = 1
+   AND e.razao_social LIKE :wordsearch
+ ORDER BY e.razao_social)SQL")};
+    if (c == u"CODIGO_ESPECIE")
+        return {QStringLiteral(R"SQL(SELECT descricao AS "Descrição", codigo_especie AS "Código"
+  FROM korva_fin.especie_titulo
+ ORDER BY descricao)SQL"),
+                2, false};
+    if (c == u"CODIGO_REPRESENTANTE")
+        return {QStringLiteral(R"SQL(SELECT razao_social AS "Razão Social", codigo_representante AS "Código"
+  FROM korva_fin.representante
+ WHERE razao_social LIKE :wordsearch
+ ORDER BY razao_social)SQL")};
+    if (c == u"CODIGO_EMPENHO") {
+        if (planoContasUnificado)
+            return {QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Código"
+  FROM korva_ger.empenho e
+  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+  JOIN korva_fis.conta_contabil cc ON cc.conta = e.codigo_empenho
+ WHERE g.tipo IN ('R', 'I')
+   AND e.descricao LIKE :wordsearch
+   AND (cc.codigo_empresa = :empresa
+        OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))
+   AND pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0
+ ORDER BY e.codigo_empenho)SQL")};
+        return {QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Código"
+  FROM korva_ger.empenho e
+  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+ WHERE g.tipo IN ('R', 'I')
+   AND e.descricao LIKE :wordsearch
+ ORDER BY e.codigo_empenho)SQL")};
+    }
+    if (c == u"ID_ESPECIE_COBRANCA")
+        return {QStringLiteral(R"SQL(SELECT id_especie_cobranca AS "Código", descricao AS "Descrição"
+  FROM korva_fin.especie_cobranca
+ WHERE descricao LIKE :wordsearch
+ ORDER BY descricao)SQL"),
+                1, true};
+    if (c == u"CODIGO_BANCO")
+        return {QStringLiteral(R"SQL(SELECT nome AS "Nome", codigo_banco AS "Código"
+  FROM korva_fin.banco
+ WHERE nome LIKE :wordsearch
+ ORDER BY nome)SQL")};
+    // CODIGO_INDICE
+    return {QStringLiteral(R"SQL(SELECT descricao AS "Descricao", codigo_indice AS "Código"
+  FROM korva_fin.indice
+ ORDER BY descricao)SQL"),
+            2, false};
+}
+
 int ClientesDosTitulos()
 {
     return sql::Valor(QStringLiteral("SELECT count(DISTINCT t.codigo_cliente) FROM work_recebimento w"

@@ -21,6 +21,16 @@ namespace korva::recebimento {
 qint64 GravaConversao(platform::db::Database& banco, const QDate& data, qint64 cliente,
                       const std::vector<qint64>& destinos);
 
+// The look-up of a destination title's code field: its text (:wordsearch
+// where it searches words, :empresa the title's company), the column of the
+// code and whether it searches words.
+struct PesquisaTituloConversao {
+    QString sql;
+    int coluna = 2;
+    bool palavras = true;
+};
+PesquisaTituloConversao PesquisaDoCampo(const QString& campo, bool planoContasUnificado);
+
 // The customers of the work rows' titles (one: a conversion may go on).
 int ClientesDosTitulos();
 

@@ -3,6 +3,7 @@
 #include "src/foundation/forms/C_DetailGrid2.h"
 
 class QLabel;
+class QToolButton;
 
 namespace platform::db {
 class DataSource;
@@ -22,6 +23,10 @@ public:
 
     int plano_contas_unificado = 0;
 
+    // A look-up of a code field (button, or F3 while the button is enabled):
+    // a chosen code goes into the field and the field's exit runs.
+    void Pesquisa(platform::ui::DBEdit* campo);
+
     platform::ui::DBEdit* DBEdit_Empresa_Local = nullptr;
     platform::ui::DBEdit* DBEdit_Numero = nullptr;
     platform::ui::DBEdit* DBEdit_Empenho = nullptr;
@@ -29,6 +34,17 @@ public:
     platform::ui::DBEdit* DBEdit_Valor = nullptr;
     platform::ui::DBEdit* DBEdit_Vencimento_Original = nullptr;
     platform::ui::DBEdit* DBEdit_Vencimento = nullptr;
+    platform::ui::DBEdit* DBEdit_Banco = nullptr;
+    platform::ui::DBEdit* DBEdit_Agente = nullptr;
+    platform::ui::DBEdit* DBEdit_Cobranca = nullptr;
+    platform::ui::DBEdit* DBEdit_Moeda = nullptr;
+    QToolButton* B_Empresa_Local = nullptr;
+    QToolButton* B_Empenho = nullptr;
+    QToolButton* B_Especie = nullptr;
+    QToolButton* B_Banco = nullptr;
+    QToolButton* B_Agente = nullptr;
+    QToolButton* B_Cobranca = nullptr;
+    QToolButton* B_Moeda = nullptr;
     QLabel* Label_Empenho = nullptr;
     QLabel* Label_NomeCliente = nullptr;
 

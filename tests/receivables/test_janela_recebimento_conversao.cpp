@@ -1,12 +1,16 @@
 // The receipt by conversion and the promissory note, headless on the real
 // windows.
+#include "platform/ui/data/DBEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/receivables/U_RRelatorioNotaPromissoria.h"
 #include "src/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "src/receivables/U_Recebimento_Titulo_Conversao_Detalhe.h"
 #include "tests/receivables/RecebimentoFixture.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -155,6 +159,44 @@ TEST_F(JanelaRecebimentoConversao, PlanoUnificadoExigeContaFolhaDaEmpresa)
     EXPECT_EQ(dialogos_->Texts().value(0), QStringLiteral(
         "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
         "configurá-la no cadastro de Plano de Contas! "));
+}
+
+// F3 in the cost offers revenue costs only; in the species it fills the description.
+TEST_F(JanelaRecebimentoConversao, PesquisasDoNovoTitulo)
+{
+    LinhaTrabalho(1, "1000.00");
+    const auto escolhe = [this](const char* coluna, const char* codigo, bool oferecido) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([coluna, codigo, oferecido](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            EXPECT_EQ(p.Query.Locate(QString::fromUtf8(coluna), QString::fromLatin1(codigo)), oferecido) << codigo;
+            return oferecido ? mrOk : mrCancel;
+        });
+    };
+    Mostra(
+        [&] {
+            dialogos_->AnswerModal<TF_Recebimento_Titulo_Conversao_Detalhe>([&](TF_Recebimento_Titulo_Conversao_Detalhe& d) {
+                QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+                escolhe("Código", "4101", false);
+                QCoreApplication::sendEvent(d.DBEdit_Empenho, &f3);
+                escolhe("Código", "DM", true);
+                QCoreApplication::sendEvent(d.DBEdit_Especie, &f3);
+                EXPECT_EQ(d.MainTable->FieldByName("CODIGO_ESPECIE")->AsString(), QStringLiteral("DM"));
+                EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_ESPECIE_TITULO")->AsString(),
+                          QStringLiteral("Duplicata Mercantil"));
+                dialogos_->Answer(mrNo);  // the close asks
+                return mrCancel;
+            });
+        },
+        [](TF_Recebimento_Titulo_Conversao& j) {
+            j.b_adiciona->click();
+            j.B_Cancela->click();
+        });
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
 }
 
 TEST_F(JanelaRecebimentoConversao, NotaPromissoriaPorExtensoComAsteriscosAteABorda)
