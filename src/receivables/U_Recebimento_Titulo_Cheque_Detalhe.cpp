@@ -7,7 +7,9 @@
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/core/LinhaCmc7.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/TeclaF3.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/U_ConfiguraLeitor.h"
 #include "src/foundation/forms/VinculoCampos.h"
@@ -21,6 +23,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QPushButton>
+#include <QToolButton>
 
 using namespace korva::recebimento;
 using platform::db::DataSetState;
@@ -46,6 +49,7 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(platf
     DBEdit_Vencimento_Original = ui.DBEdit_Vencimento_Original;
     DBEdit_Vencimento = ui.DBEdit_Vencimento;
     DBEdit_Portador = ui.DBEdit_Portador;
+    B_Banco = ui.B_Banco;
     B_CodigoBarra = ui.B_CodigoBarra;
     B_Porta = ui.B_Porta;
     ComLed1 = ui.ComLed1;
@@ -69,6 +73,8 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(platf
             platform::Abort();
     };
     platform::ui::On(B_CodigoBarra, &QPushButton::clicked, [this] { B_CodigoBarraClick(); });
+    platform::ui::On(B_Banco, &QToolButton::clicked, [this] { B_BancoClick(); });
+    korva::LigaF3(DBEdit_Banco, B_Banco);
     platform::ui::On(B_Porta, &QPushButton::clicked, [this] { B_PortaClick(); });
     connect(&Leitor, &korva::LeitorCheque::Pacote, this, [this](const QString& texto) {
         // Only while this dialog is the window in front.
@@ -133,6 +139,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow()
     ComLed1->setVisible(leitor);
     for (DBEdit* campo : {DBEdit_Banco, DBEdit_Agencia, DBEdit_Conta, DBEdit_Cheque})
         Edita(campo, !leitor);
+    B_Banco->setEnabled(!leitor);
     if (!leitor) {
         Edita(DBEdit_Codigo_Barra, false);
         B_CodigoBarra->setEnabled(false);
@@ -256,4 +263,21 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormClose(platform::ui::CloseAction& 
         Leitor.Fecha();
         Label_NomeCliente->clear();
     }
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::B_BancoClick()
+{
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(R"SQL(SELECT nome AS "Banco", codigo_banco AS "Código"
+  FROM korva_fin.banco
+ WHERE nome LIKE :wordsearch
+ ORDER BY nome)SQL"));
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant banco = F_PesquisaGlobal->Open();
+    if (!banco.isValid() || banco.isNull())
+        return;
+    if (Cheque().State() == DataSetState::Browse)
+        Cheque().Edit();
+    Cheque().FieldByName("CODIGO_BANCO")->SetAsString(banco.toString());
+    NomeBanco();
 }

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QPushButton;
+class QToolButton;
 class TF_Recebimento_Titulo_Cheque;
 
 namespace platform::db {
@@ -39,6 +40,8 @@ public:
     bool VencimentoExit();
     void B_CodigoBarraClick();
     void B_PortaClick();
+    // The bank look-up (button, or F3 while it is enabled).
+    void B_BancoClick();
 
     platform::ui::DBEdit* DBEdit_Codigo_Barra = nullptr;
     platform::ui::DBEdit* DBEdit_Banco = nullptr;
@@ -49,6 +52,7 @@ public:
     platform::ui::DBEdit* DBEdit_Vencimento_Original = nullptr;
     platform::ui::DBEdit* DBEdit_Vencimento = nullptr;
     platform::ui::DBEdit* DBEdit_Portador = nullptr;
+    QToolButton* B_Banco = nullptr;
     QPushButton* B_CodigoBarra = nullptr;
     QPushButton* B_Porta = nullptr;
     QLabel* ComLed1 = nullptr;

@@ -2,12 +2,16 @@
 // windows, with the serial reader on a pseudo-terminal.
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/receivables/U_Recebimento_Titulo_Cheque.h"
 #include "src/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
 #include "tests/receivables/RecebimentoFixture.h"
 #include "tests/support/Pty.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -212,6 +216,36 @@ TEST_F(JanelaRecebimentoCheque, LeitorQueDigitaNoCampoEVencimentoPassadoERecusad
     EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Data de vencimento não pode ser menor que a data atual!")});
     EXPECT_EQ(Valor("SELECT codigo_barra || ' ' || data_vencimento FROM korva_fin.cheque_pre"),
               QStringLiteral("237123400180012345700123456789 2024-05-20"));
+}
+
+TEST_F(JanelaRecebimentoCheque, BancoPorF3SemLeitor)
+{
+    LinhaTrabalho(1, "300.00", 12);
+    const auto detalhe = [this](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+        EXPECT_TRUE(d.B_Banco->isEnabled());
+        EXPECT_TRUE(d.DBEdit_Codigo_Barra->ReadOnly());
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            EXPECT_TRUE(p.Query.Locate(QStringLiteral("Código"), 341));
+            return mrOk;
+        });
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(d.DBEdit_Banco, &f3);
+        EXPECT_EQ(d.MainTable->FieldByName("CODIGO_BANCO")->AsString(), QStringLiteral("341"));
+        EXPECT_EQ(d.Label_NomeBanco->text(), QStringLiteral("Itaú"));
+        dialogos_->Answer(mrNo);  // the close asks
+        return mrCancel;
+    };
+    Mostra([&] { dialogos_->AnswerModal<TF_Recebimento_Titulo_Cheque_Detalhe>(detalhe); },
+           [](TF_Recebimento_Titulo_Cheque& j) {
+               j.SpeedButton1->click();
+               j.B_Cancela->click();
+           });
 }
 
 // A packet that arrives while the detail is not the window in front is dropped.
