@@ -1,6 +1,7 @@
 #include "src/receivables/U_Recebimento_Titulo_Banco.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
@@ -323,12 +324,16 @@ void TF_Recebimento_Titulo_Banco::B_OKClick()
         m.chave = seq_movimento_bancario;
     if (!Q_Recebimento_Titulo.IsEmpty())
         m.empresa = Q_Recebimento_Titulo.FieldByName("CODIGO_EMPRESA")->AsLargeInt();
-    // Work rows confirmed in the line dialog but not yet applied go first.
-    if (Q_Recebimento_Titulo.UpdatesPending()) {
+    // Work rows confirmed in the line dialog but not yet stored (return mode)
+    // go with the movement, in the same transaction.
+    platform::db::Transaction transacao(Data_Base());
+    const bool pendentes = Q_Recebimento_Titulo.UpdatesPending();
+    if (pendentes)
         Q_Recebimento_Titulo.ApplyUpdates();
-        Q_Recebimento_Titulo.CommitUpdates();
-    }
     Movimento = GravaRecebimentoBanco(Data_Base(), m).chave;
+    transacao.Commit();
+    if (pendentes)
+        Q_Recebimento_Titulo.CommitUpdates();
     SetModalResult(platform::ui::mrOk);
 }
 

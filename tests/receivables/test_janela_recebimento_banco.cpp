@@ -331,6 +331,14 @@ TEST_F(LinhaRecebimento, ModoDevolucaoGuardaNaLinhaSemGravar)
     EXPECT_EQ(janela_->Q_Recebimento_Titulo.FieldByName("VALOR_LIQUIDO")->AsDecimal(), platform::Decimal::FromCents(9000));
     EXPECT_EQ(Trabalho("valor_liquido"), QStringLiteral("100"));  // not stored until the caller's save
     EXPECT_TRUE(janela_->Q_Recebimento_Titulo.UpdatesPending());
+    // OK stores the confirmed row with the movement.
+    janela_->Edit_Conta->setText(QStringLiteral("12345"));
+    janela_->Edit_Historico->setText(QStringLiteral("5"));
+    janela_->Edit_Especie->setText(QStringLiteral("DEP"));
+    janela_->B_OKClick();
+    EXPECT_EQ(Valor("SELECT valor_liquido || ' ' || valor_bruto FROM korva_fin.recebimento_titulo"),
+              QStringLiteral("90.00 90.00"));
+    EXPECT_FALSE(janela_->Q_Recebimento_Titulo.UpdatesPending());
 }
 
 }  // namespace
