@@ -61,6 +61,7 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(QObject* owner)
       DS_Cheque_Pre(&Q_Cheque_Pre)
 {
     SetName(QStringLiteral("F_Recebimento_Titulo_Cheque"));
+    F_Recebimento_Titulo_Cheque = this;
     SetCaption(QStringLiteral("Detalhes Recebimento"));
     Ui::TF_Recebimento_Titulo_Cheque ui;
     MontaCorpo(*this, ui);
@@ -129,7 +130,13 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(QObject* owner)
     platform::ui::On(b_exclui, &QPushButton::clicked, [this] { b_excluiClick(); });
 }
 
-TF_Recebimento_Titulo_Cheque::~TF_Recebimento_Titulo_Cheque() = default;
+TF_Recebimento_Titulo_Cheque* F_Recebimento_Titulo_Cheque = nullptr;
+
+TF_Recebimento_Titulo_Cheque::~TF_Recebimento_Titulo_Cheque()
+{
+    if (F_Recebimento_Titulo_Cheque == this)
+        F_Recebimento_Titulo_Cheque = nullptr;
+}
 
 QVariant TF_Recebimento_Titulo_Cheque::EmpresaDasRegras() const
 {

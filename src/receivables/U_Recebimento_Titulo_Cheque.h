@@ -93,3 +93,7 @@ private:
     platform::db::UpdateSQL Upd_Recebimento_Titulo;
     platform::db::UpdateSQL Upd_Cheque_Pre;
 };
+
+// The dialog while one exists (the settlement window asks whether a receipt
+// of this kind is being taken); null otherwise.
+extern TF_Recebimento_Titulo_Cheque* F_Recebimento_Titulo_Cheque;

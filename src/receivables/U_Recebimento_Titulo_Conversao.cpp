@@ -58,6 +58,7 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(QObject* owner)
       DS_Titulo_Destino(&Q_Titulo_Destino)
 {
     SetName(QStringLiteral("F_Recebimento_Titulo_Conversao"));
+    F_Recebimento_Titulo_Conversao = this;
     SetCaption(QStringLiteral("Detalhes Recebimento"));
     Ui::TF_Recebimento_Titulo_Conversao ui;
     MontaCorpo(*this, ui);
@@ -108,7 +109,13 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(QObject* owner)
     platform::ui::On(DBGrid2, &QAbstractItemView::doubleClicked, [this] { b_modificaClick(); });
 }
 
-TF_Recebimento_Titulo_Conversao::~TF_Recebimento_Titulo_Conversao() = default;
+TF_Recebimento_Titulo_Conversao* F_Recebimento_Titulo_Conversao = nullptr;
+
+TF_Recebimento_Titulo_Conversao::~TF_Recebimento_Titulo_Conversao()
+{
+    if (F_Recebimento_Titulo_Conversao == this)
+        F_Recebimento_Titulo_Conversao = nullptr;
+}
 
 Decimal TF_Recebimento_Titulo_Conversao::TotalOrigem() { return Soma(Q_Recebimento_Titulo, "VALOR_BRUTO"); }
 Decimal TF_Recebimento_Titulo_Conversao::TotalDestino() { return Soma(Q_Titulo_Destino, "VALOR"); }

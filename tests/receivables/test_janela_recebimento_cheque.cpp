@@ -37,6 +37,7 @@ protected:
     void TearDown() override
     {
         janela_.reset();
+        EXPECT_EQ(F_Recebimento_Titulo_Cheque, nullptr);
         RecebimentoFixture::TearDown();
     }
     // The next cheque shown is typed with that number and value and saved.
@@ -251,6 +252,7 @@ TEST_F(JanelaRecebimentoCheque, BancoPorF3SemLeitor)
 // A packet that arrives while the detail is not the window in front is dropped.
 TEST_F(JanelaRecebimentoCheque, PacoteComODetalheFechadoEIgnorado)
 {
+    EXPECT_EQ(F_Recebimento_Titulo_Cheque, janela_.get());
     auto& d = *janela_->F_Recebimento_Titulo_Cheque_Detalhe;
     emit d.Leitor.Pacote(QStringLiteral("237123400180012345700123456789"));
     EXPECT_EQ(dialogos_->Texts(), QStringList());
