@@ -12,6 +12,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/receivables/MenuGradeRecebimento.h"
 #include "src/receivables/RegrasRecebimentoBanco.h"
 #include "src/receivables/SQLRecebimentoBanco.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
@@ -98,20 +99,8 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(QObject* owner)
     korva::LigaF3(Edit_Especie, B_Especie);
 
     // Enter modifies, Ctrl+Del deletes the current title.
-    auto* modifica = new QAction(QStringLiteral("&Modifica"), DBGrid1);
-    modifica->setShortcut(Qt::Key_Return);
-    modifica->setShortcutContext(Qt::WidgetShortcut);
-    auto* exclui = new QAction(QStringLiteral("&Exclui"), DBGrid1);
-    exclui->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    exclui->setShortcutContext(Qt::WidgetShortcut);
-    DBGrid1->addAction(modifica);
-    DBGrid1->addAction(exclui);
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    platform::ui::On(modifica, &QAction::triggered, [this] { B_ModificaClick(); });
-    platform::ui::On(exclui, &QAction::triggered, [this] {
-        if (B_Exclui->isEnabled())
-            B_ExcluiClick();
-    });
+    MenuDaGrade(*DBGrid1, {{B_Modifica, QKeySequence(Qt::Key_Return), QStringLiteral("&Modifica"), true},
+                           {B_Exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete), QStringLiteral("&Exclui")}});
 }
 
 TF_Recebimento_Titulo_Banco::~TF_Recebimento_Titulo_Banco() = default;

@@ -12,6 +12,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/receivables/MenuGradeRecebimento.h"
 #include "src/receivables/RegrasRecebimentoBanco.h"
 #include "src/receivables/RegrasRecebimentoCheque.h"
 #include "src/receivables/SQLRecebimentoBanco.h"
@@ -128,6 +129,12 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(QObject* owner)
     platform::ui::On(SpeedButton3, &QPushButton::clicked, [this] { SpeedButton3Click(); });
     platform::ui::On(b_modifica, &QPushButton::clicked, [this] { b_modificaClick(); });
     platform::ui::On(b_exclui, &QPushButton::clicked, [this] { b_excluiClick(); });
+    // Insert adds, Enter modifies, Ctrl+Del deletes (modify entries act always).
+    MenuDaGrade(*DBGrid1, {{b_modifica, QKeySequence(Qt::Key_Return), QStringLiteral("&Modifica"), true},
+                           {b_exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete), QStringLiteral("&Exclui")}});
+    MenuDaGrade(*DBGrid2, {{SpeedButton1, QKeySequence(Qt::Key_Insert), QStringLiteral("&Adiciona")},
+                           {SpeedButton2, QKeySequence(Qt::Key_Return), QStringLiteral("&Modifica"), true},
+                           {SpeedButton3, QKeySequence(Qt::CTRL | Qt::Key_Delete), QStringLiteral("&Exclui")}});
 }
 
 TF_Recebimento_Titulo_Cheque* F_Recebimento_Titulo_Cheque = nullptr;

@@ -11,6 +11,7 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/receivables/MenuGradeRecebimento.h"
 #include "src/receivables/RegrasRecebimentoConversao.h"
 #include "src/receivables/SQLRecebimentoBanco.h"
 #include "src/receivables/SQLRecebimentoCheque.h"
@@ -107,6 +108,10 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(QObject* owner)
     platform::ui::On(b_exclui, &QPushButton::clicked, [this] { b_excluiClick(); });
     platform::ui::On(B_Imprime, &QPushButton::clicked, [this] { B_ImprimeClick(); });
     platform::ui::On(DBGrid2, &QAbstractItemView::doubleClicked, [this] { b_modificaClick(); });
+    MenuDaGrade(*DBGrid1, {{b_exclui_origem, QKeySequence(Qt::CTRL | Qt::Key_Delete), QStringLiteral("E&xclui")}});
+    MenuDaGrade(*DBGrid2, {{b_adiciona, QKeySequence(Qt::Key_Insert), QStringLiteral("&Adiciona")},
+                           {b_modifica, QKeySequence(Qt::Key_Return), QStringLiteral("&Modifica")},
+                           {b_exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete), QStringLiteral("&Exclui")}});
 }
 
 TF_Recebimento_Titulo_Conversao* F_Recebimento_Titulo_Conversao = nullptr;

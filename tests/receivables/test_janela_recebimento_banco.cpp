@@ -3,6 +3,7 @@
 #include "platform/ui/data/DateEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "platform/ui/data/DBGrid.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "tests/receivables/RecebimentoFixture.h"
@@ -207,7 +208,9 @@ TEST_F(JanelaRecebimentoBanco, ExcluiTiraOTituloDoTotal)
     LinhaTrabalho(2, "200.00");
     const ModalResult r = Mostra([this](TF_Recebimento_Titulo_Banco& j) {
         dialogos_->Answer(mrYes);
-        j.B_Exclui->click();
+        // Ctrl+Del in the grid presses "Exclui".
+        j.DBGrid1->setFocus();
+        QTest::keyClick(j.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
         EXPECT_EQ(j.Label_Total->text(), QStringLiteral("200,00"));
         j.B_OK->click();
     });
