@@ -33,6 +33,9 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
     DBEdit_Valor = ui.DBEdit_Valor;
     DBEdit_Vencimento_Original = ui.DBEdit_Vencimento_Original;
     DBEdit_Vencimento = ui.DBEdit_Vencimento;
+    DBEdit_Desconto = ui.DBEdit_Desconto;
+    DBEdit_Data_Desconto = ui.DBEdit_Data_Desconto;
+    DBEdit_Despesas = ui.DBEdit_Despesas;
     DBEdit_Banco = ui.DBEdit_Banco;
     DBEdit_Agente = ui.DBEdit_Agente;
     DBEdit_Cobranca = ui.DBEdit_Cobranca;
@@ -57,6 +60,8 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
         platform::ui::On(botao, &QToolButton::clicked, [this, edit] { Pesquisa(edit); });
         korva::LigaF3(campo, botao);
     }
+    DBEdit_Desconto->OnEnter = [this] { DescontoEnter(); };
+    DBEdit_Data_Desconto->OnEnter = [this] { DataDescontoEnter(); };
     // The species' description follows its code.
     DBEdit_Especie->OnExit = [this] {
         if (!MainTable || MainTable->State() == DataSetState::Browse)
@@ -100,4 +105,17 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::Pesquisa(DBEdit* campo)
     MainTable->FieldByName(campo->property("campo").toString())->SetAsString(escolhido.toString());
     if (campo->OnExit)
         campo->OnExit();
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DescontoEnter() { DBEdit_Data_Desconto->setEnabled(true); }
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DataDescontoEnter()
+{
+    if (!MainTable || MainTable->FieldByName("DESCONTO")->AsDecimal() != platform::Decimal())
+        return;
+    if (MainTable->State() == DataSetState::Browse)
+        MainTable->Edit();
+    MainTable->FieldByName("DATA_DESCONTO")->SetValue(QVariant());
+    DBEdit_Data_Desconto->setEnabled(false);
+    DBEdit_Despesas->setFocus();
 }

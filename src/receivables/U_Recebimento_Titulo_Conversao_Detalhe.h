@@ -26,6 +26,10 @@ public:
     // A look-up of a code field (button, or F3 while the button is enabled):
     // a chosen code goes into the field and the field's exit runs.
     void Pesquisa(platform::ui::DBEdit* campo);
+    // Entering the discount opens its date; entering the date without a
+    // discount clears it, closes it and moves on to the expenses.
+    void DescontoEnter();
+    void DataDescontoEnter();
 
     platform::ui::DBEdit* DBEdit_Empresa_Local = nullptr;
     platform::ui::DBEdit* DBEdit_Numero = nullptr;
@@ -34,6 +38,9 @@ public:
     platform::ui::DBEdit* DBEdit_Valor = nullptr;
     platform::ui::DBEdit* DBEdit_Vencimento_Original = nullptr;
     platform::ui::DBEdit* DBEdit_Vencimento = nullptr;
+    platform::ui::DBEdit* DBEdit_Desconto = nullptr;
+    platform::ui::DBEdit* DBEdit_Data_Desconto = nullptr;
+    platform::ui::DBEdit* DBEdit_Despesas = nullptr;
     platform::ui::DBEdit* DBEdit_Banco = nullptr;
     platform::ui::DBEdit* DBEdit_Agente = nullptr;
     platform::ui::DBEdit* DBEdit_Cobranca = nullptr;

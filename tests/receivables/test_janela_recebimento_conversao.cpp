@@ -188,6 +188,13 @@ TEST_F(JanelaRecebimentoConversao, PesquisasDoNovoTitulo)
                 EXPECT_EQ(d.MainTable->FieldByName("CODIGO_ESPECIE")->AsString(), QStringLiteral("DM"));
                 EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_ESPECIE_TITULO")->AsString(),
                           QStringLiteral("Duplicata Mercantil"));
+                // A discount date without a discount is cleared and closed.
+                d.MainTable->FieldByName("DATA_DESCONTO")->SetAsString(QStringLiteral("2024-06-01"));
+                d.DataDescontoEnter();
+                EXPECT_TRUE(d.MainTable->FieldByName("DATA_DESCONTO")->IsNull());
+                EXPECT_FALSE(d.DBEdit_Data_Desconto->isEnabled());
+                d.DescontoEnter();
+                EXPECT_TRUE(d.DBEdit_Data_Desconto->isEnabled());
                 dialogos_->Answer(mrNo);  // the close asks
                 return mrCancel;
             });
