@@ -281,3 +281,16 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::B_BancoClick()
     Cheque().FieldByName("CODIGO_BANCO")->SetAsString(banco.toString());
     NomeBanco();
 }
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::Novo()
+{
+    recebimento_.operacao = QStringLiteral("N");
+    TF_DetailGrid2::Novo();
+    Label_NomeCliente->clear();
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::Grava()
+{
+    TF_DetailGrid2::Grava();
+    Label_NomeCliente->clear();
+}

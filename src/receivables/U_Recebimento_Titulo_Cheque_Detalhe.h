@@ -42,6 +42,9 @@ public:
     void B_PortaClick();
     // The bank look-up (button, or F3 while it is enabled).
     void B_BancoClick();
+    // A new cheque: the receipt dialog is adding again; the customer shown goes.
+    void Novo() override;
+    void Grava() override;
 
     platform::ui::DBEdit* DBEdit_Codigo_Barra = nullptr;
     platform::ui::DBEdit* DBEdit_Banco = nullptr;

@@ -93,6 +93,7 @@ TEST_F(JanelaRecebimentoCheque, UmTituloTresChequesTresLigacoes)
         EXPECT_TRUE(j.SpeedButton1->isEnabled());
         j.SpeedButton1->click();
         EXPECT_EQ(j.lbTotalCheque->text(), QStringLiteral("300,00"));
+        EXPECT_EQ(j.F_Recebimento_Titulo_Cheque_Detalhe->Label_NomeCliente->text(), QString());  // cleared by the save
         j.B_OK->click();
     });
     EXPECT_EQ(r, mrOk);
