@@ -162,6 +162,9 @@
 #include "platform/db/MemTable.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "src/receivables/U_Titulo_Receber_Inconsistencias.h"
+#include "src/receivables/U_Recebimento_Titulo_Banco.h"
+#include "src/receivables/U_Recebimento_Titulo_Cheque.h"
+#include "src/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "src/xml_import/U_Dados_XML_Novo.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -224,6 +227,7 @@ const std::set<QString> kNaoMedidas = {
     QStringLiteral("TF_Listagem"),
     QStringLiteral("TF_Listagem5"),
     QStringLiteral("TF_Rel_Cheque_Emitido"),  // reports, laid out on pages
+    QStringLiteral("TF_RRelatorioNotaPromissoria"),
     QStringLiteral("TF_Recibo_Cheque"),
     QStringLiteral("TF_PesquisaGlobalGrade"),          // base of the look-ups
     QStringLiteral("TF_PesquisaGlobalCampo"),          // base of the look-ups
@@ -446,6 +450,10 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Acompanhamento_Titulo_Receber>(nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto>(nullptr);
     Cria<TF_Titulo_Receber_Inconsistencias>(nullptr);
+    // Each creates its detail dialogs as its own children.
+    Cria<TF_Recebimento_Titulo_Banco>(nullptr);
+    Cria<TF_Recebimento_Titulo_Cheque>(nullptr);
+    Cria<TF_Recebimento_Titulo_Conversao>(nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza>(nullptr, qint64(0));
     Cria<TF_eDoc>(nullptr);
