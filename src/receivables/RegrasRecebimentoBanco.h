@@ -33,7 +33,8 @@ std::optional<QString> ContaFaltando(const ValoresLinha& valores, const ContasLi
 // The movement's amount: the sum of the lines' net amounts.
 platform::Decimal TotalLiquido(const std::vector<platform::Decimal>& liquidos);
 
-// Money as the dialogs show it ("#,###,###,##0.00").
+// Money as the dialogs show it ("#,###,###,##0.00"; defined with the
+// settlement rules).
 QString FormataTotal(const platform::Decimal& valor);
 
 inline const QString kFaltaDados = QStringLiteral("Falta Dados !");
