@@ -292,10 +292,14 @@ public:
     virtual QVariant CodigoEmpresa() const = 0;
 
     // Q_InstrucaoTitulo's text: the returned order's open titles receivable
-    // (parameter SEQUENCIAL_PEDIDO).
+    // (parameter SEQUENCIAL_PEDIDO; titles aliased T, ending in its WHERE;
+    // columns Chave, Numero, Favorecido, Vencimento, Valor,
+    // NUMERO_TITULO_BANCO, ABATIMENTO, VALOR_ABERTO). Empty: the
+    // instructions window's own.
     virtual QString SQLInstrucaoTitulo() const = 0;
     // Q_Titulo_Aberto's text: the customer's open titles the settlement
-    // window runs in return mode.
+    // window runs in return mode (the columns and parameters of its own
+    // pending list, local company 0 any). Empty: the window's own.
     virtual QString SQLTituloAberto() const = 0;
     // Current row: codigo_instrucao_parcial, codigo_instrucao_integral,
     // codigo_bonificacao, classificacao_sem_envio, devolucao_outra_venda_s_envio

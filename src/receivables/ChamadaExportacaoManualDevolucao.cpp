@@ -1,12 +1,16 @@
 #include "src/receivables/ChamadaExportacaoManualDevolucao.h"
 
-#include "platform/core/Exceptions.h"
+#include "src/receivables/U_DevolucaoExportacaoProdutosManual.h"
+
+#include <memory>
 
 namespace korva::devolucao {
 
-void AbreExportacaoManualDevolucao(QObject* /*owner*/)
+void AbreExportacaoManualDevolucao(QObject* owner)
 {
-    throw platform::Exception(QStringLiteral("Exportação manual dos produtos indisponível."));
+    std::unique_ptr<TF_DevolucaoExportacaoProdutosManual> janela(
+        platform::ui::CreateForm<TF_DevolucaoExportacaoProdutosManual>(owner));
+    janela->ShowModal();
 }
 
 }  // namespace korva::devolucao

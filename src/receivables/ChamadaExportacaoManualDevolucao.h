@@ -8,8 +8,8 @@ namespace korva::devolucao {
 // (TF_DevolucaoExportacaoProdutosManual), shown modally with `owner` as owner
 // and released; it is handed nothing else.
 //
-// Its failures go on. Until that window is joined to this library it raises
-// "Exportação manual dos produtos indisponível.".
+// It works on the orders of key list 0 of KORVA.CLAUSULA_IN (the new order
+// of the re-invoicing step). Its failures go on.
 void AbreExportacaoManualDevolucao(QObject* owner);
 
 }  // namespace korva::devolucao

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/receivables/RegrasInstrucaoDevolucao.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -28,9 +30,12 @@ struct ChamadaInstrucoes {
     bool passoIntegral = false;
 };
 
-// Opens the instructions window of a return; its failures go on. Until that
-// window is joined to this library it raises "Instruções de cobrança
-// indisponíveis.".
+// The return's values the instructions window reads (kinds, extent, order,
+// return key, representative's composition, the items' totals).
+korva::titulo_receber::ContextoDevolucao ContextoDasInstrucoes(korva::host::TF_DevolucaoMercadoria& contexto);
+
+// Opens the instructions window of a return (an empty `sqlTitulos`: the
+// window's own list of the order's open titles); its failures go on.
 void AbreInstrucoesDevolucao(const ChamadaInstrucoes& chamada);
 
 }  // namespace korva::devolucao

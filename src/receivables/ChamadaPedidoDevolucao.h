@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QObject;
 namespace korva::host {
 class TF_DevolucaoMercadoria;
@@ -18,8 +20,11 @@ struct ChamadaPedido {
 };
 
 // Opens the order typing window; returns the key of the new sales order (0:
-// none was made). Its failures go on. Until that window is joined to this
-// library it raises "Digitação do pedido de devolução indisponível.".
+// none was made, or the window deleted it on closing). Its failures go on.
 double AbrePedidoDevolucao(const ChamadaPedido& chamada);
+
+// The return details' "&Pedido": that order in the typing window, every
+// control off but "Sair" (an order missing or cancelled: nothing opens).
+void AbrePedidoDevolucaoSomenteLeitura(QObject* owner, qint64 sequencialPedido);
 
 }  // namespace korva::devolucao

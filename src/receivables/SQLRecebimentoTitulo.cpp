@@ -244,11 +244,10 @@ QString SQLPesquisaTipoBaixa()
  ORDER BY 1)SQL");
 }
 
-std::vector<LinhaPendente> Pendentes(const FiltroPendentes& f)
+QString SQLPendentes()
 {
     // One statement for every criterion, so each value is always bound.
-    const auto q = sql::Abre(
-        QStringLiteral(R"SQL(SELECT v.codigo_empresa, v.codigo_empresa_local, v.sequencial_titulo_receber, v.codigo_especie,
+    return QStringLiteral(R"SQL(SELECT v.codigo_empresa, v.codigo_empresa_local, v.sequencial_titulo_receber, v.codigo_especie,
        v.numero_titulo, v.favorecido, v.data_vencimento, v.valor, v.valor_aberto,
        pkg_titulo_receber.valor_atualizado(v.sequencial_titulo_receber, :data_base)
   FROM korva_fin.v_titulo_receber_aberto v
@@ -261,7 +260,13 @@ std::vector<LinhaPendente> Pendentes(const FiltroPendentes& f)
          WHEN 3 THEN v.data_vencimento::date BETWEEN CAST(:inicial AS date) AND CAST(:final AS date)
          ELSE v.sequencial_titulo_receber = ANY (CAST(:chaves AS numeric[])) END
    AND (CAST(:criterio AS integer) NOT IN (2, 5) OR :mes = 0 OR extract(month FROM v.data_vencimento) = :mes)
- ORDER BY v.data_vencimento, v.numero_titulo, v.sequencial_titulo_receber)SQL"),
+ ORDER BY v.data_vencimento, v.numero_titulo, v.sequencial_titulo_receber)SQL");
+}
+
+std::vector<LinhaPendente> Pendentes(const FiltroPendentes& f)
+{
+    const auto q = sql::Abre(
+        f.sql.trimmed().isEmpty() ? SQLPendentes() : f.sql,
         {{"data_base", QDateTime(f.dataBase, QTime(0, 0))},
          {"empresa", f.empresa},
          {"local", f.local},

@@ -63,6 +63,7 @@ struct FiltroPendentes {
     qint64 codigo = 0;           // customer or representative
     int mes = 0;                 // 0: every month
     QDate inicial, final;
+    QString sql;  // return mode: the goods-return window's text (empty: SQLPendentes)
 };
 struct LinhaPendente {
     qint64 codigoEmpresa = 0, codigoEmpresaLocal = 0, sequencialTituloReceber = 0;
@@ -71,6 +72,10 @@ struct LinhaPendente {
     platform::Decimal valor, valorAberto, valorAtualizado;
 };
 std::vector<LinhaPendente> Pendentes(const FiltroPendentes& filtro);
+// Its text (parameters data_base, empresa, local, criterio, chaves, codigo,
+// mes, inicial, final; local 0: any local company): also the open-titles
+// query a goods-return window hands the settlement window.
+QString SQLPendentes();
 // The key a search by key, number or bank number finds (by key and number
 // open titles only); none when there is no such title.
 std::optional<qint64> TituloDaPesquisa(Criterio criterio, const QString& texto, qint64 empresa, qint64 local);

@@ -8,6 +8,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/RotinasControles.h"
+#include "src/receivables/ChamadaPedidoDevolucao.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -113,6 +114,7 @@ TF_AprovacaoTituloPagarDetalhe::TF_AprovacaoTituloPagarDetalhe(QObject* owner) :
 {
     SetName(QStringLiteral("F_AprovacaoTituloPagarDetalhe"));
     SetCaption(QStringLiteral("Detalhes da Devolução"));
+    AbrePedidoSomenteLeitura = [this](qint64 pedido) { korva::devolucao::AbrePedidoDevolucaoSomenteLeitura(this, pedido); };
     Ui::TF_AprovacaoTituloPagarDetalhe ui;
     MontaCorpo(*this, ui);
     PageControl1 = ui.PageControl1;

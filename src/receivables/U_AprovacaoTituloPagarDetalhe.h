@@ -34,7 +34,8 @@ public:
 //
 // Opening: create it, set `origem` (and, in history mode, `titulo_historico`
 // true and `pedido_historico` the order being typed), ShowModal, delete it.
-// "&Pedido" calls `AbrePedidoSomenteLeitura` with the order of the title.
+// "&Pedido" calls `AbrePedidoSomenteLeitura` with the order of the title (by
+// default the order typing window, read only; tests put doubles in).
 class TF_AprovacaoTituloPagarDetalhe : public TF_Consult_Form {
     Q_OBJECT
 

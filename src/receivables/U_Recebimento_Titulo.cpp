@@ -149,9 +149,11 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
 
 TF_Recebimento_Titulo::~TF_Recebimento_Titulo() { FormDestroy(); }
 
-void TF_Recebimento_Titulo::EntraModoDevolucao(qint64 codigoCliente, const QString& razaoSocial, bool integral)
+void TF_Recebimento_Titulo::EntraModoDevolucao(qint64 codigoCliente, const QString& razaoSocial, bool integral,
+                                              const QString& sqlPendentes)
 {
     devolucao = true;
+    sql_pendentes_devolucao = sqlPendentes;
     devolucao_integral = integral;
     E_DataBase->setText(platform::Clock::Today().toString(kData));
     v_data_base = platform::Clock::Today();
@@ -325,6 +327,8 @@ void TF_Recebimento_Titulo::Reativa_Sql()
     f.mes = std::clamp(E_Mes->text().trimmed().toInt(), 0, 12);
     f.inicial = QDate::fromString(E_DataInicial->text().trimmed(), kData);
     f.final = QDate::fromString(E_DataFinal->text().trimmed(), kData);
+    if (devolucao)
+        f.sql = sql_pendentes_devolucao;
     pendentes_ = sql_recebimento::Pendentes(f);
     MostraPendentes();
 }

@@ -32,12 +32,16 @@ public:
     // receipts join the wizard's open transaction; every rule takes the
     // company from the current title's local company. `integral`: a full
     // return, whose direct receipt is written at zero.
-    void EntraModoDevolucao(qint64 codigoCliente, const QString& razaoSocial, bool integral);
+    // `sqlPendentes`: the goods-return window's open-titles text (same
+    // parameters as SQLPendentes; empty: the window's own).
+    void EntraModoDevolucao(qint64 codigoCliente, const QString& razaoSocial, bool integral,
+                            const QString& sqlPendentes = QString());
     bool devolucao = false;
     bool devolucao_integral = false;
     QString v_tipo_baixa;
     QDate v_data_base;
     bool permite_cancelar = false;
+    QString sql_pendentes_devolucao;
 
     // The dialogs of the roads; the real ones by default, doubles in tests.
     void UsaDialogos(korva::recebimento::DialogosRecebimento& dialogos) { dialogos_ = &dialogos; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/host_api.h"
+#include "tests/receivables/ContextoDevolucaoDuplo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/Field.h"
@@ -18,74 +18,6 @@
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 
 namespace teste_devolucao {
-
-// The goods-return window as the tests fill it: returned order 500 (invoice
-// 5001) of customer 100, two returned products (11: 4 of 10, discount 2.50;
-// 12: 1.5 of 5), the instruction parameters of company 1.
-class ContextoDevolucao : public korva::host::TF_DevolucaoMercadoria {
-public:
-    ContextoDevolucao()
-    {
-        using platform::db::FieldType;
-        itens.AddField(QStringLiteral("SEQUENCIAL_PRODUTO"), FieldType::Float);
-        itens.AddField(QStringLiteral("QUANTIDADE"), FieldType::BCD);
-        itens.AddField(QStringLiteral("DESCONTO"), FieldType::BCD);
-        itens.CreateDataSet();
-        Item(11, "4", "2.50");
-        Item(12, "1.5", "0");
-        parametros.AddField(QStringLiteral("codigo_instrucao_parcial"), FieldType::Float);
-        parametros.AddField(QStringLiteral("codigo_instrucao_integral"), FieldType::Float);
-        parametros.AddField(QStringLiteral("codigo_bonificacao"), FieldType::Float);
-        parametros.AddField(QStringLiteral("classificacao_sem_envio"), FieldType::Float);
-        parametros.AddField(QStringLiteral("devolucao_outra_venda_s_envio"), FieldType::Float);
-        parametros.CreateDataSet();
-        parametros.Append();
-        int codigo = 31;
-        for (const char* coluna : {"codigo_instrucao_parcial", "codigo_instrucao_integral", "codigo_bonificacao",
-                                   "classificacao_sem_envio", "devolucao_outra_venda_s_envio"})
-            parametros.FieldByName(coluna)->SetAsFloat(codigo++);
-        parametros.Post();
-        representante.AddField(QStringLiteral("COMPOSICAO"), FieldType::String, 1);
-        representante.CreateDataSet();
-        sequencial_pedido = 500;
-        sequencial_nota_saida = 5001;
-        codigo_cliente = 100;
-        fornecedor_devolucao = 100;
-    }
-
-    void Item(double produto, const char* quantidade, const char* desconto)
-    {
-        itens.Append();
-        itens.FieldByName("SEQUENCIAL_PRODUTO")->SetAsFloat(produto);
-        itens.FieldByName("QUANTIDADE")->SetAsDecimal(platform::Decimal::Parse(QString::fromLatin1(quantidade)));
-        itens.FieldByName("DESCONTO")->SetAsDecimal(platform::Decimal::Parse(QString::fromLatin1(desconto)));
-        itens.Post();
-    }
-
-    int TipoDevolucao() const override { return tipo; }
-    int ExtensaoDevolucao() const override { return extensao; }
-    bool QuebraPeso() const override { return quebraPeso; }
-    QVariant CodigoEmpresa() const override { return 1; }
-    QString SQLInstrucaoTitulo() const override { return sqlTitulos; }
-    QString SQLTituloAberto() const override { return {}; }
-    platform::db::DataSet& Q_Parametros() override { return parametros; }
-    platform::db::DataSet& Q_Representante() override { return representante; }
-    platform::db::DataSet& Q_WorkItemPedido() override { return itens; }
-    void RemoveItem() override
-    {
-        ++remocoes;
-        itens.Delete();
-    }
-    platform::Decimal ValorDevolucao() const override { return valor; }
-
-    int tipo = 0;
-    int extensao = 0;
-    bool quebraPeso = false;
-    QString sqlTitulos = QStringLiteral("SELECT 1 WHERE :SEQUENCIAL_PEDIDO IS NOT NULL");
-    platform::Decimal valor = platform::Decimal::Parse(u"120.00");
-    platform::db::MemTable itens, parametros, representante;
-    int remocoes = 0;
-};
 
 // The library on a connection of its own: order 500 (invoice 5001, category 1)
 // with products 11 and 12, grouped through distribution 1 into main order 600

@@ -363,14 +363,17 @@ TEST_F(AssistenteDevolucaoTest, ClassificacaoEscolheInstrucaoOuTituloPagarNaPagi
     }
 }
 
-TEST_F(AssistenteDevolucaoTest, InstrucoesIndisponiveisAteAJuncao)
+TEST_F(AssistenteDevolucaoTest, InstrucoesQueFalhamMostramAFalhaEDeixamConcluir)
 {
     contexto.tipo = 2;
     ScriptedDialogs dialogos;
     std::unique_ptr<Assistente> assistente(CreateForm<Assistente>(contexto, nullptr));
+    assistente->AbreInstrucoes = [](const korva::devolucao::ChamadaInstrucoes&) {
+        throw platform::Exception(QStringLiteral("Falha nas instruções."));
+    };
     dialogos->AnswerModal<Assistente>([&](Assistente& a) {
         a.SpeedButton4->click();
-        EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Instruções de cobrança indisponíveis."));
+        EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Falha nas instruções."));
         // The bar still lets it finish.
         EXPECT_TRUE(a.Avancar[5]->isEnabled());
         a.Avancar[5]->click();
@@ -517,12 +520,20 @@ TEST_F(AssistenteDevolucaoTest, RefaturamentoIntegralGeraPedidoTransfereAsCaixas
     EXPECT_TRUE(contexto.concluido);
 }
 
-TEST_F(AssistenteDevolucaoTest, PassosAindaNaoJuntadosMostramAFalhaEDestravamABarra)
+TEST_F(AssistenteDevolucaoTest, JanelasQueFalhamMostramAFalhaEDestravamABarra)
 {
     contexto.tipo = 0;
     contexto.extensao = 1;
     ScriptedDialogs dialogos;
-    Mostra(dialogos, [&](Assistente& a) {
+    std::unique_ptr<Assistente> assistente(CreateForm<Assistente>(contexto, nullptr));
+    assistente->AbreBaixaTitulos = [](const korva::devolucao::ChamadaBaixaTitulos&) {
+        throw platform::Exception(QStringLiteral("Falha na baixa."));
+    };
+    assistente->AbreExportacaoManual = [](QObject*) { throw platform::Exception(QStringLiteral("Falha na exportação.")); };
+    assistente->AbrePedido = [](const korva::devolucao::ChamadaPedido&) -> double {
+        throw platform::Exception(QStringLiteral("Falha no pedido."));
+    };
+    dialogos->AnswerModal<Assistente>([&](Assistente& a) {
         a.Notebook1->setCurrentIndex(3);
         a.B_BaixaTitulo->click();
         EXPECT_TRUE(a.Avancar[3]->isEnabled());
@@ -532,11 +543,13 @@ TEST_F(AssistenteDevolucaoTest, PassosAindaNaoJuntadosMostramAFalhaEDestravamABa
         a.Notebook1->setCurrentIndex(4);
         a.b_Pedido->click();
         EXPECT_TRUE(a.Avancar[4]->isEnabled());
+        EXPECT_EQ(a.pedido, 0);
         a.Avancar[3]->click();
+        return mrNone;
     });
-    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Baixa de títulos indisponível."),
-                                              QStringLiteral("Exportação manual dos produtos indisponível."),
-                                              QStringLiteral("Digitação do pedido de devolução indisponível.")}));
+    assistente->ShowModal();
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Falha na baixa."), QStringLiteral("Falha na exportação."),
+                                              QStringLiteral("Falha no pedido.")}));
     EXPECT_TRUE(contexto.concluido);
 }
 

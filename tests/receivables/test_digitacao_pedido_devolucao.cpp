@@ -6,7 +6,11 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "platform/ui/data/DBEdit.h"
+#include "src/receivables/U_AprovacaoTituloPagarDetalhe.h"
 #include "src/receivables/U_DevolucaoDigitacaoPedido.h"
+#include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
+#include "tests/receivables/ContextoDevolucaoDuplo.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QFrame>
@@ -78,7 +82,11 @@ protected:
         PedidoDevolucaoFixture::TearDown();
     }
 
-    platform::db::Field* Campo(const char* nome) { return pedido_->Q_Pedido.FieldByName(QLatin1String(nome)); }
+    // The order being typed: the fixture's, or that of a window the wizard opened.
+    platform::db::Field* Campo(const char* nome)
+    {
+        return (emDigitacao_ ? emDigitacao_ : pedido_.get())->Q_Pedido.FieldByName(QLatin1String(nome));
+    }
 
     // The header typed as a clerk would: the codes and each edit's exit.
     void DigitaCabecalho(TF_DevolucaoDigitacaoPedido& j)
@@ -108,6 +116,7 @@ protected:
     }
 
     ContextoDuplo contexto_;
+    TPedidoDevolucao* emDigitacao_ = nullptr;
     std::unique_ptr<TPedidoDevolucao> pedido_;
     std::unique_ptr<TF_DevolucaoDigitacaoPedido> janela_;
 };
@@ -288,6 +297,95 @@ TEST_F(DigitacaoPedidoTest, ClienteComTabelaPropriaTravaATabelaSemCondicaoPadrao
         return platform::ui::mrCancel;
     });
     janela_->NovoRegistro(pedido_->Q_Pedido);
+}
+
+// The wizard's re-invoicing step: the real window types a new order of the
+// return's company with the returned items; the wizard keeps its key.
+TEST_F(DigitacaoPedidoTest, PassoDoAssistenteGeraOPedidoComOsItensDevolvidosEGuardaSuaChave)
+{
+    teste_devolucao::ContextoDevolucao devolucao;
+    devolucao.sequencial_pedido = 3999;
+    devolucao.id_devolucao_pedido = 78;
+    while (!devolucao.itens.IsEmpty())
+        devolucao.itens.Delete();
+    devolucao.Item(1, "12", "0", "15", "P");
+    devolucao.Item(2, "12", "0", "12", "P");
+    std::unique_ptr<TF_DevolucaoMercadoriaAssistente> assistente(
+        platform::ui::CreateForm<TF_DevolucaoMercadoriaAssistente>(devolucao, nullptr));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& j) {
+        emDigitacao_ = &j.Pedido;
+        EXPECT_EQ(j.Pedido.empresaDevolucao, 1);
+        EXPECT_EQ(Campo("CODIGO_EMPRESA")->AsInteger(), 1);
+        DigitaCabecalho(j);
+        j.b_adicionaClick();
+        EXPECT_EQ(j.Itens.Q_Item_Pedido.RecordCount(), 2);
+        j.Itens.Q_Item_Pedido.Cancel();
+        j.B_GravaClick();
+        return platform::ui::mrNone;
+    });
+    assistente->b_PedidoClick();
+    emDigitacao_ = nullptr;
+    EXPECT_EQ(assistente->pedido, 4001);
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_produto || ':' || valor_unitario, ' ' ORDER BY sequencial_produto) "
+                    "FROM korva_ven.item_pedido WHERE sequencial_pedido = 4001"),
+              QStringLiteral("1:15.0000 2:12.0000"));
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido = 78 "
+                    "AND sequencial_pedido = 4001"),
+              1);
+    EXPECT_TRUE(assistente->Avancar[4]->isEnabled());
+}
+
+TEST_F(DigitacaoPedidoTest, PassoDoAssistenteFechadoSemPedidoNaoGuardaChave)
+{
+    teste_devolucao::ContextoDevolucao devolucao;
+    std::unique_ptr<TF_DevolucaoMercadoriaAssistente> assistente(
+        platform::ui::CreateForm<TF_DevolucaoMercadoriaAssistente>(devolucao, nullptr));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& j) {
+        j.Pedido.Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    assistente->b_PedidoClick();
+    EXPECT_EQ(assistente->pedido, 0);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.pedido"), 0);
+    EXPECT_TRUE(assistente->Avancar[4]->isEnabled());
+}
+
+// The return details' "&Pedido" shows the order in the typing window with
+// every control off but "Sair", and closing it changes nothing.
+TEST_F(DigitacaoPedidoTest, PedidoDosDetalhesAbreOPedidoSomenteLeitura)
+{
+    Executa(R"SQL(
+INSERT INTO korva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
+                              sequencial_tabela_preco, sequencial_condicao_pagamento, sequencial_categoria_pedido,
+                              id_especie_cobranca, sequencial_regiao_venda, situacao, data_emissao, observacao)
+     VALUES (4500, '4500', 1, 100, 200, 1, 1, 1, 1, 5, 'A', DATE '2024-05-09', 'Original');
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   valor_unitario, tipo_unidade_medida)
+     VALUES (45001, 4500, 1, 2, 15, 'P');
+)SQL");
+    const QString antes = Valor("SELECT row_to_json(p)::text FROM korva_ven.pedido p WHERE sequencial_pedido = 4500");
+    std::unique_ptr<TF_AprovacaoTituloPagarDetalhe> detalhes(
+        platform::ui::CreateForm<TF_AprovacaoTituloPagarDetalhe>(nullptr));
+    ASSERT_TRUE(bool(detalhes->AbrePedidoSomenteLeitura));
+    ScriptedDialogs dialogos;
+    bool mostrou = false;
+    dialogos->AnswerModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& j) {
+        mostrou = true;
+        EXPECT_EQ(j.Pedido.Q_Pedido.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), 4500);
+        EXPECT_TRUE(j.DBEdit4->isReadOnly());
+        EXPECT_FALSE(j.b_adiciona->isEnabled());
+        EXPECT_FALSE(j.B_Grava->isEnabled());
+        EXPECT_TRUE(j.B_Sair->isEnabled());
+        return platform::ui::mrCancel;
+    });
+    detalhes->AbrePedidoSomenteLeitura(4500);
+    EXPECT_TRUE(mostrou);
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Valor("SELECT row_to_json(p)::text FROM korva_ven.pedido p WHERE sequencial_pedido = 4500"), antes);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.item_pedido WHERE sequencial_pedido = 4500"), 1);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.romaneio"), 0);
 }
 
 }  // namespace

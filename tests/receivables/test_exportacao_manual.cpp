@@ -7,6 +7,8 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/forms/NumEdit.h"
 #include "src/receivables/U_DevolucaoExportacaoProdutosManual.h"
+#include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
+#include "tests/receivables/ContextoDevolucaoDuplo.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QLabel>
@@ -111,6 +113,28 @@ TEST_F(ExportacaoManualTest, FalhaAoGravarALinhaNaoEscreveNada)
     EXPECT_ANY_THROW(janela_->Q_Item_Pedido.Post());
     EXPECT_EQ(Item(11), QStringLiteral("3.0000"));
     EXPECT_TRUE(janela_->Q_Item_Pedido.UpdatesPending());
+}
+
+// The wizard's "Exportação dos Produtos - Manual" opens the real window on
+// the new order of list 0; what is typed there is written.
+TEST_F(ExportacaoManualTest, PassoDoAssistenteAbreAJanelaNoPedidoNovo)
+{
+    korva::InsereClausulaIn(0, qint64(500));
+    teste_devolucao::ContextoDevolucao devolucao;
+    std::unique_ptr<TF_DevolucaoMercadoriaAssistente> assistente(
+        platform::ui::CreateForm<TF_DevolucaoMercadoriaAssistente>(devolucao, nullptr));
+    platform::ui::testing::ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_DevolucaoExportacaoProdutosManual>([&](TF_DevolucaoExportacaoProdutosManual& j) {
+        EXPECT_EQ(j.edtPedido->Value(), 500);
+        EXPECT_EQ(j.Q_Item_Pedido.RecordCount(), 2);
+        j.Q_Item_Pedido.Edit();
+        j.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->SetAsDecimal(Decimal::Parse(u"1.5"));
+        j.Q_Item_Pedido.Post();
+        return platform::ui::mrOk;
+    });
+    assistente->b_ExpManualClick();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Item(11), QStringLiteral("1.5000|1.5000"));
 }
 
 }  // namespace

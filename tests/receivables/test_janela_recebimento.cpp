@@ -8,7 +8,10 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/receivables/SQLRecebimentoTitulo.h"
+#include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "src/receivables/U_Recebimento_Titulo.h"
+#include "tests/receivables/ContextoDevolucaoDuplo.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 
 #include <QComboBox>
@@ -259,6 +262,44 @@ TEST_F(JanelaRecebimentoTeste, ModoDevolucaoListaOClienteEJuntaATransacao)
               QStringLiteral("0.00|0.00"));
     doAssistente.Rollback();
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_fatura"), QStringLiteral("0"));
+}
+
+TEST_F(JanelaRecebimentoTeste, PassoDeBaixaDoAssistenteAbreAJanelaNoClienteEGuardaORecebimentoAoFechar)
+{
+    // A full return of customer 100; the goods-return window hands the
+    // window's own pending text.
+    teste_devolucao::ContextoDevolucao contexto;
+    contexto.codigo_cliente = 100;
+    contexto.tipo = 1;
+    contexto.extensao = 1;
+    contexto.sqlTituloAberto = sql_recebimento::SQLPendentes();
+    std::unique_ptr<TF_DevolucaoMercadoriaAssistente> assistente(
+        platform::ui::CreateForm<TF_DevolucaoMercadoriaAssistente>(contexto, nullptr));
+    dialogos_->AnswerModal<TF_Recebimento_Titulo>([&](TF_Recebimento_Titulo& j) {
+        EXPECT_TRUE(j.devolucao);
+        EXPECT_TRUE(j.devolucao_integral);
+        EXPECT_EQ(j.E_Codigo->text(), QStringLiteral("100"));
+        EXPECT_EQ(j.L_Nome->text(), Valor("SELECT razao_social FROM korva_fin.cliente WHERE codigo_cliente = 100"));
+        EXPECT_FALSE(j.CB_Criterio->isEnabled());
+        EXPECT_FALSE(j.E_Codigo->isEnabled());
+        EXPECT_EQ(j.sql_pendentes_devolucao, contexto.sqlTituloAberto);
+        // Both open titles of the customer, of any local company.
+        EXPECT_EQ(j.Pendentes().size(), 2u);
+        j.UsaDialogos(duplos_);
+        j.G_Pendentes->setCurrentCell(1, 1);
+        j.Edit3->setText(QStringLiteral("1"));
+        j.B_BaixarClick();
+        // Still inside the step's transaction: another session sees nothing.
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_fatura"), QStringLiteral("0"));
+        return platform::ui::mrCancel;
+    });
+    assistente->B_BaixaTituloClick();
+    EXPECT_EQ(duplos_.chamadas, 1);
+    EXPECT_EQ(Valor("SELECT valor_bruto || '|' || valor_liquido FROM korva_fin.recebimento_fatura "
+                    "WHERE sequencial_titulo_receber = 902"),
+              QStringLiteral("0.00|0.00"));
+    EXPECT_TRUE(assistente->Avancar[3]->isEnabled());
+    EXPECT_FALSE(assistente->Voltar[3]->isEnabled());
 }
 
 TEST_F(JanelaRecebimentoTeste, AbaLiquidadosListaECancela)

@@ -11,6 +11,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/receivables/SQLInstrucaoDevolucao.h"
+#include "src/receivables/SQLRecebimentoTitulo.h"
 #include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 
 #include <QCheckBox>
@@ -71,19 +73,6 @@ const char* const kSqlItens = R"SQL(SELECT i.sequencial_produto, i.tipo_unidade_
   FROM korva_ven.item_pedido i
  WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO
  ORDER BY i.sequencial_item_pedido)SQL";
-
-const char* const kSqlTitulosPedido = R"SQL(SELECT t.sequencial_titulo_receber, t.numero_titulo, t.data_vencimento, t.valor
-  FROM korva_fin.titulo_receber t
-  JOIN korva_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber
- WHERE r.sequencial_pedido = :SEQUENCIAL_PEDIDO
-   AND t.data_baixa IS NULL
- ORDER BY t.data_vencimento, t.sequencial_titulo_receber)SQL";
-
-const char* const kSqlTitulosCliente = R"SQL(SELECT t.sequencial_titulo_receber, t.numero_titulo, t.data_vencimento, t.valor
-  FROM korva_fin.titulo_receber t
- WHERE t.codigo_cliente = :CODIGO_CLIENTE
-   AND t.data_baixa IS NULL
- ORDER BY t.data_vencimento, t.sequencial_titulo_receber)SQL";
 
 class JanelaDevolucaoProdutos : public platform::ui::Form, public korva::host::TF_DevolucaoMercadoria {
 public:
@@ -150,8 +139,9 @@ public:
     int ExtensaoDevolucao() const override { return VarezuRadioGroup2->currentIndex(); }
     bool QuebraPeso() const override { return CheckBox1->isChecked(); }
     QVariant CodigoEmpresa() const override { return codigoEmpresa_; }
-    QString SQLInstrucaoTitulo() const override { return QString::fromUtf8(kSqlTitulosPedido); }
-    QString SQLTituloAberto() const override { return QString::fromUtf8(kSqlTitulosCliente); }
+    // What the instructions and settlement windows read in return mode.
+    QString SQLInstrucaoTitulo() const override { return korva::titulo_receber::SqlTitulosAbertosDoPedido(); }
+    QString SQLTituloAberto() const override { return korva::recebimento::sql_recebimento::SQLPendentes(); }
     platform::db::DataSet& Q_Parametros() override { return Q_ParametrosFin; }
     platform::db::DataSet& Q_Representante() override { return Q_RepresentanteMem; }
     platform::db::DataSet& Q_WorkItemPedido() override { return Q_WorkItens; }
