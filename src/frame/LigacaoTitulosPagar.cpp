@@ -13,8 +13,10 @@
 #include "src/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/data/DateEdit.h"
+#include "src/foundation/data/RotinasBanco.h"
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -133,10 +135,21 @@ public:
         lista->v_ValorDevolucao = titulo.valor;
         lista->Detalhe()->AtivaOuDesativa = true;
         lista->Detalhe()->b_parcela->setEnabled(false);
+        // The list holds the company's titles: after a cancelled detail the
+        // cursor rests on one of them, which is no title of this return.
+        std::set<double> existentes;
+        for (q.First(); !q.Eof(); q.Next())
+            existentes.insert(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsFloat());
         lista->B_NovoClick();
-        if (q.IsEmpty())
+        if (!q.Active() || q.IsEmpty())
             return 0;
-        return q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsFloat();
+        const double chave = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsFloat();
+        if (chave == 0 || existentes.count(chave) != 0 ||
+            korva::RetornaValorCampo("KORVA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR",
+                                     QString(), chave)
+                .isNull())
+            return 0;
+        return chave;
     }
 };
 
