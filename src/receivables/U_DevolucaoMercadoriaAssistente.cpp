@@ -496,12 +496,16 @@ void TF_DevolucaoMercadoriaAssistente::TransferenciaClick()
         }
         auto janela = korva::integracoes::ServicoExportacaoProdutosExpedidosRegistrado().CriaJanela();
         janela->SetExecutandoDevolucao(true);
-        janela->nedtPedOrigem(contexto_.sequencial_pedido);
-        janela->nedtPedDestino(pedido);
-        if (integral)
+        if (integral) {
+            janela->nedtPedOrigem(contexto_.sequencial_pedido);
+            janela->nedtPedDestino(pedido);
             janela->btnOrigemDestinoTodosClick();
-        else
+        } else {
+            // Shown: its show checks both orders, a refusal there must not
+            // keep it from opening.
+            janela->PreencheOrigemDestino(contexto_.sequencial_pedido, pedido);
             janela->ShowModal();
+        }
     });
 }
 

@@ -462,6 +462,10 @@ struct TransferenciaRegistrada : korva::integracoes::ServicoExportacaoProdutosEx
         bool vFinalizadaTransferencia() const override { return true; }
         void nedtPedOrigem(double p) override { dono_.passos << QStringLiteral("origem=%1").arg(p); }
         void nedtPedDestino(double p) override { dono_.passos << QStringLiteral("destino=%1").arg(p); }
+        void PreencheOrigemDestino(double o, double d) override
+        {
+            dono_.passos << QStringLiteral("preenche=%1/%2").arg(o).arg(d);
+        }
         void btnOrigemDestinoTodosClick() override { dono_.passos << QStringLiteral("todos"); }
         void SetarPedidoOrigemDestino(double, double) override {}
         bool DesfazerTransferenciaPedidoOrigemDestino(double, double) override { return false; }
@@ -518,6 +522,20 @@ TEST_F(AssistenteDevolucaoTest, RefaturamentoIntegralGeraPedidoTransfereAsCaixas
     EXPECT_EQ(instrucoes[0].codigoInstrucao.toInt(), 32);
     EXPECT_EQ(Valor(QStringLiteral("SELECT tipo_devolucao FROM korva_ven.devolucao_pedido")), QStringLiteral("R"));
     EXPECT_TRUE(contexto.concluido);
+}
+
+TEST_F(AssistenteDevolucaoTest, TransferenciaParcialPreencheOsPedidosSemSuasSaidasEMostraAJanela)
+{
+    contexto.tipo = 1;
+    contexto.extensao = 0;
+    TransferenciaRegistrada transferencia;
+    ScriptedDialogs dialogos;
+    std::unique_ptr<Assistente> assistente(CreateForm<Assistente>(contexto, nullptr));
+    assistente->pedido = 901;
+    assistente->TransferenciaClick();
+    EXPECT_EQ(transferencia.passos, (QStringList{QStringLiteral("devolucao=1"), QStringLiteral("preenche=500/901"),
+                                                 QStringLiteral("modal")}));
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
 }
 
 TEST_F(AssistenteDevolucaoTest, JanelasQueFalhamMostramAFalhaEDestravamABarra)
