@@ -327,10 +327,10 @@ TEST_F(InstrucaoDevolucaoTest, TheLineDialogChecksNumbersAndDates)
 TEST_F(InstrucaoDevolucaoTest, SortingAfterAConfirmationKeepsTheInstructedTitlesOut)
 {
     ScriptedDialogs dialogos;
-    Instrucao(QStringLiteral("6"));  // no complement: "." and the field locked
+    Instrucao(QStringLiteral("6"));  // no complement: the field locked, the return's proposal in it
     dialogos->AnswerModal<TF_Instrucao_Titulo_Detalhe>([](TF_Instrucao_Titulo_Detalhe& d) {
         EXPECT_FALSE(d.DBEdit1->isEnabled());
-        EXPECT_EQ(d.DBEdit1->text(), QStringLiteral("."));
+        EXPECT_EQ(d.DBEdit1->text(), QStringLiteral("25.50"));
         d.B_OKClick();
         return d.GetModalResult();
     });
@@ -499,6 +499,31 @@ TEST_F(InstrucaoDevolucaoTest, TheWizardsInstructionStepOpensThisWindowAndItsCon
     EXPECT_EQ(Gravadas(), QStringLiteral("41:1:10:900"));
     EXPECT_TRUE(assistente->Avancar[1]->isEnabled());
     EXPECT_FALSE(assistente->Voltar[1]->isEnabled());
+}
+
+// A full-return kind whose complement the kind fixes still gets the
+// return's proposal, and the closing check counts it.
+TEST_F(FechamentoDevolucaoTest, AFixedComplementKindGetsTheProposalAndTheTotalMatches)
+{
+    Executa("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, tipo_complemento, complemento,"
+            " visivel_titulo_receber, atualiza_titulo) VALUES (8, 'Devolução pelo valor', 'V', 1, 1, 0)");
+    auto& d = janela_->contextoDevolucao;
+    d.codigoInstrucaoIntegral = 8;
+    d.totalDesconto = platform::Decimal::Parse(QStringLiteral("100.00"));
+    d.totalDesconto2 = platform::Decimal::Parse(QStringLiteral("100.00"));
+    ScriptedDialogs dialogos;
+    Instrucao(QStringLiteral("8"));
+    dialogos->AnswerModal<TF_Instrucao_Titulo_Detalhe>([](TF_Instrucao_Titulo_Detalhe& dialogo) {
+        EXPECT_EQ(dialogo.DBEdit1->text(), QStringLiteral("100.00"));
+        dialogo.B_OKClick();
+        return dialogo.GetModalResult();
+    });
+    janela_->b_adiciona->click();  // title 41, open 100.00
+    janela_->b_confirmar->click();
+    EXPECT_EQ(Gravadas(), QStringLiteral("41:8:100.00:900 42:2:60.00:-"));
+    janela_->Close();
+    EXPECT_FALSE(janela_->isVisible());
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Operação confirmada !")});
 }
 
 TEST(ContaCorrenteSelecionada, AnUnknownAccountClearsEveryField)
