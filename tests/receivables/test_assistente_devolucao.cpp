@@ -538,6 +538,32 @@ TEST_F(AssistenteDevolucaoTest, TransferenciaParcialPreencheOsPedidosSemSuasSaid
     EXPECT_TRUE(dialogos->Texts().isEmpty());
 }
 
+// Page 11: the title payable relabels its forward "&Concluir"; finishing
+// there ends the wizard for the goods-return window too.
+TEST_F(AssistenteDevolucaoTest, ConcluirNaPagina11DesligaOAssistente)
+{
+    contexto.tipo = 1;
+    tituloPagar = 77;
+    Executa(QStringLiteral("INSERT INTO korva_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido) VALUES (3, 500)"));
+    contexto.id_devolucao_pedido = 3;
+    ScriptedDialogs dialogos;
+    Mostra(dialogos, [&](Assistente& a) {
+        // From page 8 (after the transfer step) as a type 1 return goes.
+        a.Notebook1->setCurrentIndex(8);
+        a.BarraClick(8, korva::devolucao::BotaoBarra::Avancar);
+        ASSERT_EQ(Pagina(a), 11);
+        a.rbTituloPagar->setChecked(true);
+        EXPECT_TRUE(a.rbTituloPagar->isChecked());
+        EXPECT_TRUE(a.Avancar[11]->isEnabled());
+        a.Avancar[11]->click();
+        EXPECT_EQ(a.Avancar[11]->text(), QStringLiteral("&Concluir"));
+        EXPECT_EQ(contexto.assistente_ativo, 1);
+        a.Avancar[11]->click();
+    });
+    EXPECT_TRUE(contexto.concluido);
+    EXPECT_EQ(contexto.assistente_ativo, 0);
+}
+
 TEST_F(AssistenteDevolucaoTest, JanelasQueFalhamMostramAFalhaEDestravamABarra)
 {
     contexto.tipo = 0;

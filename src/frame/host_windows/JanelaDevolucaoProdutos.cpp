@@ -20,9 +20,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -74,6 +76,16 @@ const char* const kSqlItens = R"SQL(SELECT i.sequencial_produto, i.tipo_unidade_
  WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO
  ORDER BY i.sequencial_item_pedido)SQL";
 
+// COMPOSICAO of the returned order's representative (its commission type).
+const char* const kSqlRepresentante = R"SQL(SELECT tc.composicao AS "COMPOSICAO"
+  FROM korva_ven.pedido p
+  JOIN korva_fin.representante r ON r.codigo_representante = p.codigo_representante
+  LEFT JOIN korva_fin.tipo_comissao tc ON tc.id_tipo_comissao = r.id_tipo_comissao
+ WHERE p.sequencial_pedido = :SEQUENCIAL_PEDIDO)SQL";
+
+}  // namespace
+
+// The window is the plugin's own; tests compile this unit in to reach it.
 class JanelaDevolucaoProdutos : public platform::ui::Form, public korva::host::TF_DevolucaoMercadoria {
 public:
     explicit JanelaDevolucaoProdutos(QObject* owner = nullptr) : Form(owner)
@@ -93,10 +105,16 @@ public:
         VarezuRadioGroup2 = new QComboBox(this);
         VarezuRadioGroup2->addItems({QStringLiteral("Parcial"), QStringLiteral("Integral")});
         CheckBox1 = new QCheckBox(QStringLiteral("Quebra de Peso"), this);
+        EditTransportadora = new QLineEdit(this);
+        EditPlaca = new QLineEdit(this);
+        EditLacre = new QLineEdit(this);
         campos->addRow(QStringLiteral("Pedido"), ComboPedido);
         campos->addRow(QStringLiteral("Tipo"), VarezuRadioGroup1);
         campos->addRow(QStringLiteral("Devolução"), VarezuRadioGroup2);
         campos->addRow(QString(), CheckBox1);
+        campos->addRow(QStringLiteral("Transportadora"), EditTransportadora);
+        campos->addRow(QStringLiteral("Placa"), EditPlaca);
+        campos->addRow(QStringLiteral("Lacre"), EditLacre);
         layout->addLayout(campos);
         Grade = new platform::ui::DBGrid(this);
         Grade->SetDataSource(&DS_Itens);
@@ -122,8 +140,8 @@ public:
         Q_ParametrosFin.SQL().SetText(QStringLiteral(
             "SELECT codigo_instrucao_parcial, codigo_instrucao_integral, codigo_bonificacao, classificacao_sem_envio, "
             "devolucao_outra_venda_s_envio FROM korva_fin.parametros WHERE codigo_empresa = :CODIGO_EMPRESA"));
-        Q_RepresentanteMem.AddField(QStringLiteral("COMPOSICAO"), FieldType::String, 1);
-        Q_RepresentanteMem.CreateDataSet();
+        Q_RepresentanteSql.SetDatabase(&Data_Base());
+        Q_RepresentanteSql.SQL().SetText(QString::fromUtf8(kSqlRepresentante));
         DS_Itens.SetDataSet(&Q_WorkItens);
 
         platform::ui::On(ComboPedido, &QComboBox::currentIndexChanged, [this] { CarregaPedido(); });
@@ -143,12 +161,15 @@ public:
     QString SQLInstrucaoTitulo() const override { return korva::titulo_receber::SqlTitulosAbertosDoPedido(); }
     QString SQLTituloAberto() const override { return korva::recebimento::sql_recebimento::SQLPendentes(); }
     platform::db::DataSet& Q_Parametros() override { return Q_ParametrosFin; }
-    platform::db::DataSet& Q_Representante() override { return Q_RepresentanteMem; }
+    platform::db::DataSet& Q_Representante() override { return Q_RepresentanteSql; }
     platform::db::DataSet& Q_WorkItemPedido() override { return Q_WorkItens; }
-    void RemoveItem() override { Q_WorkItens.Delete(); }
+    void RemoveItem() override
+    {
+        Q_WorkItens.Delete();
+        RecalculaTotais();
+    }
     platform::Decimal ValorDevolucao() const override { return valorDevolucao_; }
 
-protected:
     void FormShow() override
     {
         Q_Pedidos.Close();
@@ -159,7 +180,6 @@ protected:
         CarregaPedido();
     }
 
-private:
     void CarregaPedido()
     {
         Q_WorkItens.Close();
@@ -180,13 +200,43 @@ private:
         Q_Itens.Open();
         Q_WorkItens.LoadFromDataSet(Q_Itens);
         Q_WorkItens.First();
-        valorDevolucao_ = Q_WorkItens.IsEmpty() ? platform::Decimal() : Q_WorkItens.FieldByName("TOTAL_GERAL")->AsDecimal();
+        Q_RepresentanteSql.Close();
+        Q_RepresentanteSql.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(sequencial_pedido);
+        Q_RepresentanteSql.Open();
+        RecalculaTotais();
+    }
+
+    // The totals of the items still returned, on every row, and the value of
+    // a title payable: a removed item no longer counts.
+    void RecalculaTotais()
+    {
+        platform::Decimal desconto, geral;
+        const int atual = Q_WorkItens.RecNo();
+        for (Q_WorkItens.First(); !Q_WorkItens.Eof(); Q_WorkItens.Next()) {
+            desconto += Q_WorkItens.FieldByName("DESCONTO")->AsDecimal();
+            geral += (Q_WorkItens.FieldByName("QUANTIDADE")->AsDecimal() *
+                      Q_WorkItens.FieldByName("VALOR_UNITARIO")->AsDecimal())
+                         .Round(2, platform::Rounding::HalfAwayFromZero);
+        }
+        for (Q_WorkItens.First(); !Q_WorkItens.Eof(); Q_WorkItens.Next()) {
+            Q_WorkItens.Edit();
+            Q_WorkItens.FieldByName("TOTAL_DESCONTO")->SetAsDecimal(desconto);
+            Q_WorkItens.FieldByName("TOTAL_DESCONTO_2")->SetAsDecimal(desconto);
+            Q_WorkItens.FieldByName("TOTAL_GERAL")->SetAsDecimal(geral);
+            Q_WorkItens.Post();
+        }
+        if (atual > 0 && !Q_WorkItens.IsEmpty())
+            Q_WorkItens.SetRecNo(std::min(atual, Q_WorkItens.RecordCount()));
+        valorDevolucao_ = geral;
     }
 
     void MostraAssistente()
     {
         id_devolucao_pedido = 0;
         concluido = false;
+        transportadora = EditTransportadora->text().trimmed().toDouble();
+        placa_veiculo = EditPlaca->text().trimmed();
+        numero_lacre = EditLacre->text().trimmed();
         std::unique_ptr<TF_DevolucaoMercadoriaAssistente> assistente(
             platform::ui::CreateForm<TF_DevolucaoMercadoriaAssistente>(*static_cast<TF_DevolucaoMercadoria*>(this),
                                                                         this));
@@ -197,6 +247,7 @@ private:
     }
 
     QComboBox* ComboPedido = nullptr;
+    QLineEdit *EditTransportadora = nullptr, *EditPlaca = nullptr, *EditLacre = nullptr;
     QComboBox* VarezuRadioGroup1 = nullptr;
     QComboBox* VarezuRadioGroup2 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
@@ -205,14 +256,12 @@ private:
     QPushButton* B_Assistente = nullptr;
     QPushButton* B_Sair = nullptr;
     QLabel* Situacao = nullptr;
-    platform::db::Query Q_Pedidos, Q_Itens, Q_ParametrosFin;
-    platform::db::MemTable Q_WorkItens, Q_RepresentanteMem;
+    platform::db::Query Q_Pedidos, Q_Itens, Q_ParametrosFin, Q_RepresentanteSql;
+    platform::db::MemTable Q_WorkItens;
     platform::db::DataSource DS_Itens;
     QVariant codigoEmpresa_;
     platform::Decimal valorDevolucao_;
 };
-
-}  // namespace
 
 void AbreDevolucaoProdutos(void* /*reserved*/, bool /*Modal*/)
 {
