@@ -50,6 +50,8 @@ TF_MotivoDevolucao::TF_MotivoDevolucao(QObject* owner) : TF_EntryGrid2(owner)
             DBGrid1->setFocus();
         });
     Grid = DBGrid1;
+    // "Imprime": the base's listing of the grid.
+    B_Print->setEnabled(true);
 }
 
 TF_MotivoDevolucao::~TF_MotivoDevolucao() { FormDestroy(); }

@@ -79,6 +79,46 @@ TEST_F(MotivoDevolucaoTest, NovoMotivoAtivoConfirmadoSemQuebraEGravaComOFiltro)
               QStringLiteral("Peso a menor|1|0|1"));
 }
 
+TEST_F(MotivoDevolucaoTest, ImprimeLigadoESetorGravado)
+{
+    ScriptedDialogs dialogos;
+    Mostra(dialogos, [&](TF_MotivoDevolucao& l) {
+        EXPECT_TRUE(l.B_Print->isEnabled());
+        dialogos->AnswerModal<TF_MotivoDevolucaoDetalhe>([&](TF_MotivoDevolucaoDetalhe& d) {
+            // Sectors by description: "Comercial" (2) before "Logística" (1).
+            QStringList setores;
+            for (d.Q_Setor.First(); !d.Q_Setor.Eof(); d.Q_Setor.Next())
+                setores << d.Q_Setor.FieldByName("DESCRICAO")->AsString();
+            EXPECT_EQ(setores, (QStringList{QStringLiteral("Comercial"), QStringLiteral("Logística")}));
+            d.DBEdit2->setFocus();
+            QTest::keyClicks(d.DBEdit2, QStringLiteral("Embalagem"));
+            l.Q_MotivoDevolucao.FieldByName("ID_SETOR_OCORRENCIA_DEVOLUCAO")->SetAsInteger(2);
+            d.B_Grava->click();
+            return mrOk;
+        });
+        l.B_NovoClick();
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT id_setor_ocorrencia_devolucao FROM korva_ven.motivo_devolucao_venda "
+                                   "WHERE descricao = 'Embalagem'")),
+              QStringLiteral("2"));
+}
+
+TEST_F(MotivoDevolucaoTest, MotivoEmUsoNaoSeExclui)
+{
+    Executa(QStringLiteral("UPDATE korva_ven.item_pedido SET codigo_motivo_devolucao = 1 WHERE sequencial_item_pedido = 5011"));
+    EXPECT_THROW(Executa(QStringLiteral("DELETE FROM korva_ven.motivo_devolucao_venda WHERE codigo_motivo_devolucao_venda = 1")),
+                 std::exception);
+    Executa(QStringLiteral("INSERT INTO korva_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, "
+                           "codigo_motivo_devolucao) VALUES (1, 500, 2)"));
+    EXPECT_THROW(Executa(QStringLiteral("DELETE FROM korva_ven.motivo_devolucao_venda WHERE codigo_motivo_devolucao_venda = 2")),
+                 std::exception);
+    // One no order names goes.
+    Executa(QStringLiteral("DELETE FROM korva_ven.motivo_devolucao_venda WHERE codigo_motivo_devolucao_venda = 3"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(codigo_motivo_devolucao_venda::text, ',' ORDER BY 1) "
+                                   "FROM korva_ven.motivo_devolucao_venda")),
+              QStringLiteral("1,2"));
+}
+
 TEST(RegrasMotivoDevolucao, DescricoesSeguemAsMarcas)
 {
     platform::db::MemTable motivo;
