@@ -163,8 +163,10 @@
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "src/receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco.h"
+#include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "src/receivables/U_Recebimento_Titulo_Cheque.h"
 #include "src/receivables/U_Recebimento_Titulo_Conversao.h"
+#include "src/receivables/U_Recebimento_Titulo_Conversao_Detalhe.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "src/xml_import/U_Dados_XML_Novo.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -450,10 +452,14 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Acompanhamento_Titulo_Receber>(nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto>(nullptr);
     Cria<TF_Titulo_Receber_Inconsistencias>(nullptr);
-    // Each creates its detail dialogs as its own children.
+    // Each creates its detail dialogs as its own children (the cheque's
+    // TF_Recebimento_Titulo_Cheque_Detalhe needs its cheque window).
     Cria<TF_Recebimento_Titulo_Banco>(nullptr);
     Cria<TF_Recebimento_Titulo_Cheque>(nullptr);
     Cria<TF_Recebimento_Titulo_Conversao>(nullptr);
+    static platform::db::DataSource linhasRecebimento, titulosDestino;
+    Cria<TF_Recebimento_Titulo_Banco_Detalhe>(linhasRecebimento, nullptr);
+    Cria<TF_Recebimento_Titulo_Conversao_Detalhe>(titulosDestino, nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza>(nullptr, qint64(0));
     Cria<TF_eDoc>(nullptr);
