@@ -84,4 +84,5 @@ ON CONFLICT DO NOTHING;
 UPDATE korva_ven.item_pedido
    SET quantidade_devolvida = 2.0000, codigo_motivo_devolucao = 94501, tipo_devolucao = 'B'
  WHERE sequencial_item_pedido = 945041 AND quantidade_devolvida IS NULL;
-SELECT setval('korva_ven.sq_devolucao_pedido', greatest(94501, (SELECT last_value FROM korva_ven.sq_devolucao_pedido)));
+-- A statement, not a query: loaders of the demo files expect none to return rows.
+DO $$ BEGIN PERFORM setval('korva_ven.sq_devolucao_pedido', greatest(94501, (SELECT last_value FROM korva_ven.sq_devolucao_pedido))); END $$;
