@@ -7,6 +7,7 @@
 #include <libpq-fe.h>
 
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <cstddef>
@@ -22,6 +23,7 @@ class TRDprint;
 }  // namespace platform::dotmatrix
 namespace platform {
 class TExtenso;
+class Decimal;
 }  // namespace platform
 class QWidget;
 
@@ -264,5 +266,78 @@ public:
 
 // Return reader entry points: (the host's variable holding its return window).
 using ReturnReaderExportFn = void (*)(TF_Processar_Retorno** FormRetorno);
+
+
+// --- Returns of goods ----------------------------------------------------------
+
+// The host's goods-return window "Devolução de Produtos": it records which
+// products of a sales order came back and then shows the returns wizard. The
+// wizard and the windows it opens read the return in progress from it and
+// write back the return's key and how the wizard ended. Its datasets run on
+// the session the library adopted.
+class TF_DevolucaoMercadoria {
+public:
+    virtual ~TF_DevolucaoMercadoria() = default;
+
+    // Return type (VarezuRadioGroup1): 0 "Devolução", 1 "Refaturamento",
+    // 2 "Instruções", 3 "Bonificação", 4 "Retorno de Bonificação",
+    // 5 "Devolução Rejeitada", 6 "Classificação", 7 "Devolução com Título a
+    // Pagar", 8 "Devolução com Abatimento Outra Venda".
+    virtual int TipoDevolucao() const = 0;
+    // Extent (VarezuRadioGroup2): 0 "Parcial", 1 "Integral".
+    virtual int ExtensaoDevolucao() const = 0;
+    // CheckBox1 "Quebra de Peso".
+    virtual bool QuebraPeso() const = 0;
+    // DBLookupComboBox1: the company of the return (null when none chosen).
+    virtual QVariant CodigoEmpresa() const = 0;
+
+    // Q_InstrucaoTitulo's text: the returned order's open titles receivable
+    // (parameter SEQUENCIAL_PEDIDO; titles aliased T, ending in its WHERE;
+    // columns Chave, Numero, Favorecido, Vencimento, Valor,
+    // NUMERO_TITULO_BANCO, ABATIMENTO, VALOR_ABERTO). Empty: the
+    // instructions window's own.
+    virtual QString SQLInstrucaoTitulo() const = 0;
+    // Q_Titulo_Aberto's text: the customer's open titles the settlement
+    // window runs in return mode (the columns and parameters of its own
+    // pending list, local company 0 any). Empty: the window's own.
+    virtual QString SQLTituloAberto() const = 0;
+    // Current row: codigo_instrucao_parcial, codigo_instrucao_integral,
+    // codigo_bonificacao, classificacao_sem_envio, devolucao_outra_venda_s_envio
+    // of KORVA_FIN.PARAMETROS for the company.
+    virtual platform::db::DataSet& Q_Parametros() = 0;
+    // Current row: COMPOSICAO of the return's representative.
+    virtual platform::db::DataSet& Q_Representante() = 0;
+    // The returned items (SEQUENCIAL_PRODUTO, TIPO_UNIDADE_MEDIDA, QUANTIDADE,
+    // QUANTIDADE_CAIXAS, VALOR_UNITARIO, UNIDADE_MEDIDA_FATURAMENTO,
+    // QUANTIDADE_FATURAMENTO, VALOR_UNITARIO_FATURAMENTO,
+    // VALOR_UNITARIO_TABELA, DESCONTO) and, on its current row, the totals
+    // TOTAL_DESCONTO, TOTAL_DESCONTO_2, TOTAL_VALOR_ICMS_ST, TOTAL_GERAL,
+    // DESCONTO_SOBREPRECO.
+    virtual platform::db::DataSet& Q_WorkItemPedido() = 0;
+    // The item-removal control: takes the current item out of Q_WorkItemPedido.
+    virtual void RemoveItem() = 0;
+
+    // The returned sales order and invoice; 1 when the order was invoiced
+    // through an order distribution.
+    double sequencial_pedido = 0;
+    double sequencial_nota_saida = 0;
+    double pedido_agrupado = 0;
+    double codigo_cliente = 0;
+    // The supplier under which the customer is paid, and the returned value
+    // (the title payable of a return).
+    double fornecedor_devolucao = 0;
+    virtual platform::Decimal ValorDevolucao() const = 0;
+    // Copied into the load list of the return order.
+    double transportadora = 0;
+    QString placa_veiculo;
+    QString numero_lacre;
+
+    // Written back by the wizard: the return row's key; 1 when it ended by a
+    // finishing button, 0 when cancelled; 1 while shown, 0 once it ended by
+    // the finishing button of its last page.
+    double id_devolucao_pedido = 0;
+    bool concluido = false;
+    int assistente_ativo = 0;
+};
 
 }  // namespace korva::host

@@ -56,5 +56,7 @@ SELECT korva.cria_esquema(s)
 SELECT korva.cria_esquema('pkg_serasa_pefin_item');
 SELECT korva.cria_esquema('pkg_item_pedido_lote');
 SELECT korva.cria_esquema('pkg_devolucao_pedido');
+SELECT korva.cria_esquema('pkg_tabela_preco');
+SELECT korva.cria_esquema('pkg_cliente');
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;

@@ -184,6 +184,11 @@ public:
         janela_->nedtPedDestino->SetValue(pedido);
         janela_->nedtPedDestinoExit();
     }
+    void PreencheOrigemDestino(double origem, double destino) override
+    {
+        janela_->nedtPedOrigem->SetValue(origem);
+        janela_->nedtPedDestino->SetValue(destino);
+    }
     void btnOrigemDestinoTodosClick() override { janela_->btnOrigemDestinoTodosClick(); }
     void SetarPedidoOrigemDestino(double AOrigem, double ADestino) override
     {

@@ -6,12 +6,17 @@
 #include "src/payables/api/ConsultaTituloPagar.h"
 #include "src/payables/api/TitulosPagarDaNota.h"
 #include "src/payables/api/ReciboPagamentoTitulos.h"
+#include "src/payables/api/TituloPagarDevolucao.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/ReciboPagar.h"
 #include "src/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/data/DateEdit.h"
+#include "src/foundation/data/RotinasBanco.h"
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -99,5 +104,55 @@ public:
 };
 
 ReciboDosPagamentos reciboDosPagamentos;
+
+// The title payable of a return: the list unseen on its first company, in
+// return mode, and one new title in its detail window.
+class LancamentoDevolucao : public titulos::LancamentoTituloDevolucao {
+public:
+    LancamentoDevolucao() { titulos::RegistraLancamentoTituloDevolucao(this); }
+    ~LancamentoDevolucao() override
+    {
+        if (titulos::registro::lancamentoDevolucao == this)
+            titulos::RegistraLancamentoTituloDevolucao(nullptr);
+    }
+
+    double LancaTituloDevolucao(QObject* owner, const titulos::TituloDevolucao& titulo) override
+    {
+        std::unique_ptr<TF_Titulo_Pagar> lista(platform::ui::CreateForm<TF_Titulo_Pagar>(owner));
+        lista->Q_Empresa.Close();
+        lista->Q_Empresa.Open();
+        auto& q = lista->Q_TituloPagar;
+        q.Close();
+        q.ParamByName(QStringLiteral("EMPRESA"))
+            ->SetAsInteger(lista->Q_Empresa.IsEmpty()
+                               ? 0
+                               : lista->Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsInteger());
+        q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(0);
+        q.Open();
+        lista->utiliza_devolucao = 1;
+        lista->v_EmpresaDevolucao = titulo.codigoEmpresa;
+        lista->v_ClienteDevolucao = titulo.fornecedor;
+        lista->v_ValorDevolucao = titulo.valor;
+        lista->Detalhe()->AtivaOuDesativa = true;
+        lista->Detalhe()->b_parcela->setEnabled(false);
+        // The list holds the company's titles: after a cancelled detail the
+        // cursor rests on one of them, which is no title of this return.
+        std::set<double> existentes;
+        for (q.First(); !q.Eof(); q.Next())
+            existentes.insert(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsFloat());
+        lista->B_NovoClick();
+        if (!q.Active() || q.IsEmpty())
+            return 0;
+        const double chave = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsFloat();
+        if (chave == 0 || existentes.count(chave) != 0 ||
+            korva::RetornaValorCampo("KORVA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR",
+                                     QString(), chave)
+                .isNull())
+            return 0;
+        return chave;
+    }
+};
+
+LancamentoDevolucao lancamentoDevolucao;
 
 }  // namespace

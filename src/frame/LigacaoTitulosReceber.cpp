@@ -2,7 +2,10 @@
 // through its declared interface.
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/receivables/U_RRelatorioNotaPromissoria.h"
 #include "src/receivables/api/ListaTitulosReceber.h"
+#include "src/receivables/api/NotaPromissoria.h"
 
 #include <QToolButton>
 
@@ -39,5 +42,26 @@ public:
 };
 
 ListaRegistrada listaRegistrada;
+
+class NotaRegistrada : public titulos::NotaPromissoria {
+public:
+    NotaRegistrada() { titulos::RegistraNotaPromissoria(this); }
+    ~NotaRegistrada() override
+    {
+        if (titulos::registro::notaPromissoria == this)
+            titulos::RegistraNotaPromissoria(nullptr);
+    }
+
+    void ImprimeNotaDaTransacao(qint64 idTransacaoRecebimento) override
+    {
+        TF_RRelatorioNotaPromissoria nota(Data_Base());
+        nota.Q_Relatorio.SQL().SetText(TF_RRelatorioNotaPromissoria::SQLNotaDaTransacao());
+        nota.Q_Relatorio.ParamByName(QStringLiteral("id_transacao_recebimento"))->SetAsInteger(idTransacaoRecebimento);
+        nota.Q_Relatorio.Open();
+        nota.Preview();
+    }
+};
+
+NotaRegistrada notaRegistrada;
 
 }  // namespace

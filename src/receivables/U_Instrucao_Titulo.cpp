@@ -556,8 +556,9 @@ void TF_Instrucao_Titulo::b_adicionaClick()
     const ModoLinha modo{ComplementoDoTipo(tipo)};
     const bool alteraEspecie = Edit_Especie->isEnabled();
     PreparaLinha(modo);
-    // The return proposes the complement of a kind the user types one for.
-    if (devolucao && !modo.complemento.fixo) {
+    // The return proposes its complement for every kind: the closing check
+    // sums the complements of the full-return kind, whose own may be fixed.
+    if (devolucao) {
         const TituloProposta titulo{Q_Titulo.FieldByName("Valor")->AsDecimal(),
                                     Q_Titulo.FieldByName("abatimento")->AsDecimal(),
                                     Q_Titulo.FieldByName("VALOR_ABERTO")->AsDecimal()};

@@ -63,6 +63,18 @@ TEST(JanelasDoHospedeiro, OsGerenciadoresEDocDoRomaneioEDaOrdemDeCompra)
     }
 }
 
+TEST(JanelasDoHospedeiro, ThePluginListsTheGoodsReturn)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    const auto janelas = plugin.Windows();
+    const auto devolucao = std::find_if(janelas.begin(), janelas.end(), [](const korva::host::HostWindow& j) {
+        return std::string(j.name) == "F_DevolucaoMercadoria";
+    });
+    ASSERT_NE(devolucao, janelas.end());
+    EXPECT_EQ(QString::fromUtf8(devolucao->title), QStringLiteral("Devolução de Produtos"));
+    EXPECT_NE(devolucao->open, nullptr);
+}
+
 TEST(JanelasDoHospedeiro, ThePluginListsTheTitlesReceivable)
 {
     LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});

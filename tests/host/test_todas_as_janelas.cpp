@@ -23,6 +23,7 @@
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/foundation/forms/C_Consult_Form5.h"
+#include "src/foundation/forms/C_Consult_Form.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 #include "src/foundation/forms/C_DetailGrid5.h"
 #include "src/foundation/forms/C_EntryGrid2.h"
@@ -103,6 +104,9 @@
 #include "src/settlement/U_Liquidacao_Titulo.h"
 #include "src/settlement/U_Cancelamento_Liquidacao_Titulo.h"
 #include "src/settlement/U_Cancelamento_DetalhesLiquidacao.h"
+#include "src/receivables/U_DevolucaoExportacaoProdutosManual.h"
+#include "src/receivables/U_AprovacaoTituloPagarDetalhe.h"
+#include "src/receivables/U_DevolucaoDigitacaoPedido.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Conversao.h"
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
 #include "src/settlement/U_AdicionarTituloPagar.h"
@@ -151,9 +155,21 @@
 #include "src/printing/U_Rel_DivergenciaHomologacao.h"
 #include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
+#include "src/receivables/U_Recebimento_Titulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
+#include "src/receivables/U_MotivoDevolucao.h"
+#include "src/receivables/U_MotivoDevolucaoDetalhe.h"
+#include "host/host_api.h"
+#include "platform/core/Decimal.h"
+#include "platform/db/MemTable.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "src/receivables/U_Titulo_Receber_Inconsistencias.h"
+#include "src/receivables/U_Recebimento_Titulo_Banco.h"
+#include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "src/receivables/U_Recebimento_Titulo_Cheque.h"
+#include "src/receivables/U_Recebimento_Titulo_Conversao.h"
+#include "src/receivables/U_Recebimento_Titulo_Conversao_Detalhe.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "src/xml_import/U_Dados_XML_Novo.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -182,6 +198,25 @@
 
 namespace {
 
+// The goods-return window as the returns wizard reads it, empty.
+class DevolucaoVazia : public korva::host::TF_DevolucaoMercadoria {
+public:
+    int TipoDevolucao() const override { return 0; }
+    int ExtensaoDevolucao() const override { return 0; }
+    bool QuebraPeso() const override { return false; }
+    QVariant CodigoEmpresa() const override { return 1; }
+    QString SQLInstrucaoTitulo() const override { return {}; }
+    QString SQLTituloAberto() const override { return {}; }
+    platform::db::DataSet& Q_Parametros() override { return vazio_; }
+    platform::db::DataSet& Q_Representante() override { return vazio_; }
+    platform::db::DataSet& Q_WorkItemPedido() override { return vazio_; }
+    void RemoveItem() override {}
+    platform::Decimal ValorDevolucao() const override { return {}; }
+
+private:
+    platform::db::MemTable vazio_;
+};
+
 using platform::ui::CreateForm;
 using platform::ui::Form;
 
@@ -197,6 +232,7 @@ const std::set<QString> kNaoMedidas = {
     QStringLiteral("TF_Listagem"),
     QStringLiteral("TF_Listagem5"),
     QStringLiteral("TF_Rel_Cheque_Emitido"),  // reports, laid out on pages
+    QStringLiteral("TF_RRelatorioNotaPromissoria"),
     QStringLiteral("TF_Recibo_Cheque"),
     QStringLiteral("TF_PesquisaGlobalGrade"),          // base of the look-ups
     QStringLiteral("TF_PesquisaGlobalCampo"),          // base of the look-ups
@@ -363,6 +399,20 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_LiquidacaoTitulo_ImprimeRecibo>(nullptr);
     Cria<TF_Cancelamento_Liquidacao_Titulo>(nullptr);
     Cria<TF_Cancelamento_DetalhesLiquidacao>(nullptr);
+    Cria<TF_DevolucaoExportacaoProdutosManual>(nullptr);
+    Cria<TF_AprovacaoTituloPagarDetalhe>(nullptr);
+    struct SemDevolucao : ContextoDevolucaoPedido {
+        qint64 IdDevolucaoPedido() const override { return 0; }
+        bool Refaturamento() const override { return false; }
+        std::vector<korva::devolucao::ItemDevolvido> ItensDevolvidos() const override { return {}; }
+        QString TipoUnidadeItemAtual() const override { return {}; }
+        QVariant Transportadora() const override { return {}; }
+        QString PlacaVeiculo() const override { return {}; }
+        QString NumeroLacre() const override { return {}; }
+    };
+    static SemDevolucao semDevolucao;
+    static korva::devolucao::TPedidoDevolucao pedidoDevolucao(Data_Base());
+    Cria<TF_DevolucaoDigitacaoPedido>(pedidoDevolucao, semDevolucao, nullptr);
     Cria<TF_AdicionarTituloPagar>(nullptr);
     static platform::db::DataSource creditos;
     Cria<TF_Identificacao_Credito_Detalhe>(creditos, nullptr);
@@ -409,9 +459,18 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Pagamento_Titulo_Novo_Delathe_Liquidacao>(nullptr);
     Cria<TF_Pagamento_Titulo_Novo_Trocar_Cheque>(nullptr, qint64(0));
     Cria<TF_Titulo_Receber_Novo>(nullptr);
+    Cria<TF_Recebimento_Titulo>(nullptr);
     Cria<TF_Acompanhamento_Titulo_Receber>(nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto>(nullptr);
     Cria<TF_Titulo_Receber_Inconsistencias>(nullptr);
+    // Each creates its detail dialogs as its own children (the cheque's
+    // TF_Recebimento_Titulo_Cheque_Detalhe needs its cheque window).
+    Cria<TF_Recebimento_Titulo_Banco>(nullptr);
+    Cria<TF_Recebimento_Titulo_Cheque>(nullptr);
+    Cria<TF_Recebimento_Titulo_Conversao>(nullptr);
+    static platform::db::DataSource linhasRecebimento, titulosDestino;
+    Cria<TF_Recebimento_Titulo_Banco_Detalhe>(linhasRecebimento, nullptr);
+    Cria<TF_Recebimento_Titulo_Conversao_Detalhe>(titulosDestino, nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza>(nullptr, qint64(0));
     Cria<TF_eDoc>(nullptr);
@@ -443,6 +502,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Single_Form>(nullptr);
     Cria<TF_Single_Form5>(nullptr);
     Cria<TF_Consult_Form5>(nullptr);
+    Cria<TF_Consult_Form>(nullptr);
     Cria<TF_Print_Form>(nullptr);
     Cria<TF_Print_Form5>(nullptr);
     Cria<TFilter>(nullptr);
@@ -456,6 +516,10 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
         Cria<TF_Detalhe_Banco_Cheque>(TF_Detalhe_Banco_Cheque::Posicao::Valor, bancos->DS_Banco, bancos);
     }
     Cria<TF_Copia_Config_Boleto>(Data_Base(), nullptr);
+    DevolucaoVazia devolucao;
+    Cria<TF_DevolucaoMercadoriaAssistente>(devolucao, nullptr);
+    if (auto* motivos = Cria<TF_MotivoDevolucao>(nullptr))
+        Cria<TF_MotivoDevolucaoDetalhe>(motivos->DS_MotivoDevolucao, motivos);
     platform::db::Query item(&Data_Base());
     Cria<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(nullptr, item);
     Cria<TF_Nota_Entrada_Detalhe_Item_Processos>(nullptr, QVariant(1), QStringLiteral("P"), QVariant(1));

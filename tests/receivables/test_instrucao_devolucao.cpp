@@ -13,12 +13,15 @@
 #include "src/receivables/SQLInstrucaoDevolucao.h"
 #include "src/receivables/TContaCorrente.h"
 #include "src/receivables/U_Instrucao_Titulo.h"
+#include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "src/receivables/U_Instrucao_Titulo_Detalhe.h"
+#include "tests/receivables/ContextoDevolucaoDuplo.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QPushButton>
 
 using namespace teste_titulo_receber;
@@ -324,10 +327,10 @@ TEST_F(InstrucaoDevolucaoTest, TheLineDialogChecksNumbersAndDates)
 TEST_F(InstrucaoDevolucaoTest, SortingAfterAConfirmationKeepsTheInstructedTitlesOut)
 {
     ScriptedDialogs dialogos;
-    Instrucao(QStringLiteral("6"));  // no complement: "." and the field locked
+    Instrucao(QStringLiteral("6"));  // no complement: the field locked, the return's proposal in it
     dialogos->AnswerModal<TF_Instrucao_Titulo_Detalhe>([](TF_Instrucao_Titulo_Detalhe& d) {
         EXPECT_FALSE(d.DBEdit1->isEnabled());
-        EXPECT_EQ(d.DBEdit1->text(), QStringLiteral("."));
+        EXPECT_EQ(d.DBEdit1->text(), QStringLiteral("25.50"));
         d.B_OKClick();
         return d.GetModalResult();
     });
@@ -457,6 +460,70 @@ TEST_F(FechamentoDevolucaoTest, AFailedRemovalRemovesNothingAndTheWindowStays)
     EXPECT_TRUE(janela_->isVisible());
     EXPECT_EQ(Gravadas(), antes);
     EXPECT_EQ(Lista5(), QStringLiteral("41 42 43"));
+}
+
+// The wizard's rebate step (page 1) opens this window on the returned order
+// with the partial-return code and its caption, the search locked.
+TEST_F(InstrucaoDevolucaoTest, TheWizardsInstructionStepOpensThisWindowAndItsConfirmationIsWritten)
+{
+    teste_devolucao::ContextoDevolucao contexto;
+    contexto.sequencial_pedido = 700;
+    contexto.id_devolucao_pedido = 900;
+    contexto.sqlTitulos.clear();  // the window's own list of the order's titles
+    contexto.parametros.Edit();
+    contexto.parametros.FieldByName("codigo_instrucao_parcial")->SetAsFloat(1);
+    contexto.parametros.Post();
+    std::unique_ptr<TF_DevolucaoMercadoriaAssistente> assistente(
+        CreateForm<TF_DevolucaoMercadoriaAssistente>(contexto, nullptr));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Instrucao_Titulo>([&](TF_Instrucao_Titulo& j) {
+        EXPECT_TRUE(j.devolucao);
+        EXPECT_EQ(j.contextoDevolucao.idDevolucaoPedido, 900);
+        EXPECT_EQ(j.contextoDevolucao.sequencialPedido, 700);
+        QStringList chaves;
+        for (j.Q_Titulo.First(); !j.Q_Titulo.Eof(); j.Q_Titulo.Next())
+            chaves << j.Q_Titulo.FieldByName("Chave")->AsString();
+        EXPECT_EQ(chaves.join(QLatin1Char(' ')), QStringLiteral("41 42 43"));
+        EXPECT_EQ(j.Edit_Instrucao->text(), QStringLiteral("1"));
+        EXPECT_EQ(j.Lb_Instrucao->text(), QStringLiteral("Concessão de abatimento"));
+        for (QWidget* w : std::initializer_list<QWidget*>{j.ComboBox1, j.ComboBox2, j.B_Pesquisa, j.b_seleciona})
+            EXPECT_FALSE(w->isEnabled());
+        j.Q_Titulo.First();
+        j.Edit_InstrucaoExit();
+        j.b_adiciona->click();
+        j.b_confirmar->click();
+        return mrCancel;
+    });
+    ConfirmaDialogo(dialogos, QStringLiteral("10"), QStringLiteral("."));
+    assistente->InstrucaoClick(1);
+    EXPECT_EQ(Gravadas(), QStringLiteral("41:1:10:900"));
+    EXPECT_TRUE(assistente->Avancar[1]->isEnabled());
+    EXPECT_FALSE(assistente->Voltar[1]->isEnabled());
+}
+
+// A full-return kind whose complement the kind fixes still gets the
+// return's proposal, and the closing check counts it.
+TEST_F(FechamentoDevolucaoTest, AFixedComplementKindGetsTheProposalAndTheTotalMatches)
+{
+    Executa("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, tipo_complemento, complemento,"
+            " visivel_titulo_receber, atualiza_titulo) VALUES (8, 'Devolução pelo valor', 'V', 1, 1, 0)");
+    auto& d = janela_->contextoDevolucao;
+    d.codigoInstrucaoIntegral = 8;
+    d.totalDesconto = platform::Decimal::Parse(QStringLiteral("100.00"));
+    d.totalDesconto2 = platform::Decimal::Parse(QStringLiteral("100.00"));
+    ScriptedDialogs dialogos;
+    Instrucao(QStringLiteral("8"));
+    dialogos->AnswerModal<TF_Instrucao_Titulo_Detalhe>([](TF_Instrucao_Titulo_Detalhe& dialogo) {
+        EXPECT_EQ(dialogo.DBEdit1->text(), QStringLiteral("100.00"));
+        dialogo.B_OKClick();
+        return dialogo.GetModalResult();
+    });
+    janela_->b_adiciona->click();  // title 41, open 100.00
+    janela_->b_confirmar->click();
+    EXPECT_EQ(Gravadas(), QStringLiteral("41:8:100.00:900 42:2:60.00:-"));
+    janela_->Close();
+    EXPECT_FALSE(janela_->isVisible());
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Operação confirmada !")});
 }
 
 TEST(ContaCorrenteSelecionada, AnUnknownAccountClearsEveryField)

@@ -96,5 +96,11 @@ CREATE TABLE korva.config_korva (
     -- 1: a settlement of titles receivable offers its receipt.
     imprime_recibo_receber        numeric(1) DEFAULT 0,
     -- The settlement receipt: "LAYOUT_A" (or empty) or any other name for layout B.
-    layout_recibo                 varchar(10)
+    layout_recibo                 varchar(10),
+    -- the return order's
+    controla_numeracao_pedido numeric(1),
+    limite_itens_pedido numeric,
+    utiliza_tabela_preco numeric(1),
+    condicao_pagamento_vista numeric,
+    valor_unitario_tabela_preco varchar(1)
 );

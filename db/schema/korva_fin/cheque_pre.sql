@@ -22,7 +22,10 @@ CREATE TABLE korva_fin.cheque_pre (
     valor_baixado          numeric(15,2),
     data_baixa             date,
     codigo_tipo_baixa      numeric,
-    codigo_empenho         numeric
+    codigo_empenho         numeric,
+    -- The due date first written on the cheque, and who hands it in.
+    data_vencimento_original  date,
+    portador                  varchar(60)
 );
 
 CREATE SEQUENCE korva_fin.sq_cheque_pre;

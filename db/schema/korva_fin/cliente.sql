@@ -38,5 +38,12 @@ CREATE TABLE korva_fin.cliente (
     -- id at the layout-"X" monitoring service
     id_integracao_ravex varchar(60),
     id_uf_ravex varchar(60),
-    id_cidade_ravex varchar(60)
+    id_cidade_ravex varchar(60),
+    -- the return order's
+    sequencial_regiao_venda numeric,
+    sequencial_situacao_cliente numeric,
+    sequencial_tabela_preco numeric,
+    limite_credito numeric(15,2),
+    limite_pedido numeric(15,2),
+    permitir_desconto_especial numeric(1) DEFAULT 0
 );

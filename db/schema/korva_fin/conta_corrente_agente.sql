@@ -18,7 +18,10 @@ CREATE TABLE korva_fin.conta_corrente_agente (
     operacao                       varchar(1),
     sequencial_pedido              numeric,
     codigo_instrucao_cobranca      numeric,
-    sequencial_titulo_pagar        numeric
+    sequencial_titulo_pagar        numeric,
+    -- 'D' released as a reversal (shown apart in the return details)
+    tipo_liberacao varchar(1),
+    usuario varchar(60)
 );
 
 CREATE INDEX conta_corrente_agente_titulo ON korva_fin.conta_corrente_agente (sequencial_titulo_receber);

@@ -18,6 +18,12 @@ CREATE TABLE korva_fin.recebimento_fatura (
     data_pagamento               date,
     numero_fatura                varchar(30),
     observacao                   varchar(2000),
+    -- Ledger account keys (korva_fis.conta_contabil) of the two surcharges and
+    -- the two deductions of a direct receipt.
+    conta_acrescimo1             numeric,
+    conta_acrescimo2             numeric,
+    conta_desconto1              numeric,
+    conta_desconto2              numeric,
     -- 'LTP': written by the payment of titles payable; the cancellation of
     -- settlements leaves it to that side.
     origem_lancamento            varchar(3)

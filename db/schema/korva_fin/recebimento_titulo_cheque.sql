@@ -13,7 +13,13 @@ CREATE TABLE korva_fin.recebimento_titulo_cheque (
     desconto2                      numeric(15,2),
     valor_liquido                  numeric(15,2),
     valor_cotacao                  numeric(15,6),
+    -- Ledger accounts (KORVA_FIS.CONTA_CONTABIL) of the surcharges and discounts.
+    conta_acrescimo1               numeric,
+    conta_acrescimo2               numeric,
+    conta_desconto1                numeric,
+    conta_desconto2                numeric,
     usuario                        varchar(60),
     data_criacao                   timestamp(0)
 );
 CREATE INDEX recebimento_titulo_cheque_titulo ON korva_fin.recebimento_titulo_cheque (sequencial_titulo_receber);
+CREATE SEQUENCE korva_fin.sq_recebimento_titulo_cheque;

@@ -21,5 +21,11 @@ CREATE TABLE korva_fin.tipo_baixa (
     -- 1: a payment of this kind asks for its receipt number.
     informar_numero_recibo     numeric(1) DEFAULT 0,
     -- 1: a cheque settled by the kind is taken at its updated value (interest).
-    calcular_juro          numeric(1) DEFAULT 0
+    calcular_juro          numeric(1) DEFAULT 0,
+    -- The bank account and history a receipt by the kind proposes, and whether
+    -- the clerk may change them.
+    sequencial_conta_corrente  numeric,
+    permite_alterar_conta      numeric(1) DEFAULT 1,
+    codigo_historico_bancario  numeric,
+    permite_alterar_historico  numeric(1) DEFAULT 1
 );

@@ -26,7 +26,10 @@ CREATE TABLE korva_rh.funcionario (
     -- Non-zero: the employee may move the base date of a settlement.
     alterar_data_base_liquidacao   numeric(1),
     -- the driver's or delivery assistant's code at the second trip-monitoring service
-    id_motorista_trafegus          varchar(60)
+    id_motorista_trafegus          varchar(60),
+    -- the return order's
+    visualizar_pedidos numeric(1) DEFAULT 0,
+    alterar_pedidos numeric(1) DEFAULT 0
 );
 
 CREATE UNIQUE INDEX funcionario_codigo ON korva_rh.funcionario (codigo_funcionario);

@@ -8,5 +8,10 @@ CREATE TABLE korva_ven.categoria_pedido (
     gera_consistencia_entrada    numeric(1) DEFAULT 0,
     cnpj_intermediador varchar(14),
     identificacao_perfil varchar(60),
-    id_layout_nota_fiscal        numeric
+    id_layout_nota_fiscal        numeric,
+    -- 'B': a bonus order (its return needs no instruction).
+    operacao                     varchar(1),
+    -- the return order's
+    permissao_empresa numeric(1) DEFAULT 0,
+    categoria_default numeric(1) DEFAULT 0
 );

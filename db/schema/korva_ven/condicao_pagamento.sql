@@ -1,5 +1,7 @@
 -- Payment conditions of sales orders.
 CREATE TABLE korva_ven.condicao_pagamento (
     codigo_condicao_pagamento  numeric PRIMARY KEY,
-    descricao                  varchar(100)
+    descricao                  varchar(100),
+    -- the return order's
+    sequencial_condicao_pagamento numeric
 );

@@ -80,5 +80,11 @@ CREATE TABLE korva_ven.parametros (
     codigo_cancelamento             varchar(20),
     temperatura_minima              numeric,
     temperatura_maxima              numeric,
-    tipo_monitoramento              varchar(20)
+    tipo_monitoramento              varchar(20),
+    -- the return order's
+    sq_pedido varchar(60),
+    filtro_categoria_pedido numeric(1),
+    filtro_digitacao_pedido varchar(1),
+    tabela_preco_descentralizada numeric(1),
+    habilita_criterio_faturamento numeric(1)
 );

@@ -30,7 +30,11 @@ CREATE TABLE korva_ven.produto (
     -- id at the layout-"X" monitoring service
     id_integracao_ravex varchar(60),
     tipo_classificacao             varchar(5),
-    tara_producao                  numeric(15,4)
+    tara_producao                  numeric(15,4),
+    -- the return order's
+    sequencial_linha numeric,
+    peso_bruto numeric(15,4),
+    permite_carregar_producao_dia numeric(1)
 );
 
 CREATE INDEX produto_material ON korva_ven.produto (codigo_material);

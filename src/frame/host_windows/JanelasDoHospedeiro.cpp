@@ -8,6 +8,7 @@
 #include "src/frame/host_windows/JanelasImportacaoXml.h"
 #include "src/frame/host_windows/JanelasIntegracoes.h"
 #include "src/frame/host_windows/JanelasTitulosReceber.h"
+#include "src/frame/host_windows/JanelaDevolucaoProdutos.h"
 #include "src/frame/Export.h"
 #include "src/frame/LibraryFrame.h"
 
@@ -44,6 +45,8 @@ constexpr std::array kJanelas = {
                             korva::janelas_hospedeiro::AbreImpressaoNotaPreImpressa},
     korva::host::HostWindow{"F_ExportacaoProdutosExpedidos", "Exportação de Produtos Expedidos",
                             korva::janelas_hospedeiro::AbreExportacaoProdutosExpedidos},
+    korva::host::HostWindow{"F_DevolucaoMercadoria", "Devolução de Produtos",
+                            korva::janelas_hospedeiro::AbreDevolucaoProdutos},
 };
 
 }  // namespace

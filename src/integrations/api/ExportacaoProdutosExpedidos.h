@@ -24,6 +24,9 @@ public:
     // The order edits: the number is put in and its exit handler runs.
     virtual void nedtPedOrigem(double pedido) = 0;
     virtual void nedtPedDestino(double pedido) = 0;
+    // Both edits filled without their exit handlers (the window's show runs
+    // them), for a window about to be shown.
+    virtual void PreencheOrigemDestino(double origem, double destino) = 0;
     // Every box of the origin order to the destination order.
     virtual void btnOrigemDestinoTodosClick() = 0;
 

@@ -1,0 +1,98 @@
+#include "src/receivables/BaixasLiquidadas.h"
+
+#include "platform/db/Transaction.h"
+#include "platform/ui/DialogService.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/records/banking/MovimentoBancario.h"
+#include "src/receivables/ChamadasRecebimento.h"
+#include "src/receivables/SQLRecebimentoTitulo.h"
+#include "src/records/receivables/RecebimentoFatura.h"
+#include "src/records/receivables/RecebimentoTitulo.h"
+
+namespace korva::recebimento {
+
+EspecieBaixa EspecieDaBaixa(const BaixaLiquidada& b)
+{
+    if (b.titulo != 0 && b.movimentoBancario == 0 && b.chequePre == 0)
+        return EspecieBaixa::Direta;
+    if (b.titulo == 0 && b.movimentoBancario != 0 && b.chequePre == 0)
+        return EspecieBaixa::Banco;
+    if (b.titulo == 0 && b.movimentoBancario == 0 && b.chequePre != 0)
+        return EspecieBaixa::Cheque;
+    if (b.sequencialRecebimentoFatura != 0 && b.titulo == 0 && b.movimentoBancario == 0 && b.chequePre == 0)
+        return EspecieBaixa::Conversao;
+    return EspecieBaixa::Nenhuma;
+}
+
+namespace {
+
+void ExcluiMovimento(platform::db::Transaction& transacao, qint64 movimento)
+{
+    registros::MovimentosBancarios movimentos(Data_Base());
+    if (const auto lido = movimentos.Le(movimento))
+        movimentos.Exclui(transacao, *lido);
+}
+
+}  // namespace
+
+bool BaixasLiquidadas::Cancela(const BaixaLiquidada& b, bool permiteCancelar)
+{
+    const EspecieBaixa especie = EspecieDaBaixa(b);
+    if (!permiteCancelar || especie == EspecieBaixa::Nenhuma || especie == EspecieBaixa::Conversao)
+        return false;
+    if (platform::ui::MessageDlg(QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), platform::ui::mtConfirmation,
+                                 platform::ui::mbYesNo) != platform::ui::mrYes)
+        return false;
+    platform::db::Transaction transacao(Data_Base());
+    switch (especie) {
+    case EspecieBaixa::Direta:
+        registros::ExcluiRecebimentoFatura(transacao, b.sequencialRecebimentoFatura);
+        break;
+    case EspecieBaixa::Banco:
+        registros::ExcluiRecebimentosDoMovimento(transacao, b.movimentoBancario);
+        ExcluiMovimento(transacao, b.movimentoBancario);
+        break;
+    default:
+        sql::Executa(QStringLiteral("CALL pkg_cheque_pre.excluir(:cheque)"), {{"cheque", b.chequePre}});
+        break;
+    }
+    transacao.Commit();
+    return true;
+}
+
+bool BaixasLiquidadas::RetiraTitulo(qint64 movimentoBancario, qint64 titulo)
+{
+    platform::db::Transaction transacao(Data_Base());
+    const auto resta = registros::RetiraTituloDoMovimento(transacao, movimentoBancario, titulo);
+    const bool semLinhas = resta.linhas <= 0;
+    if (semLinhas)
+        ExcluiMovimento(transacao, movimentoBancario);
+    else
+        registros::MovimentosBancarios(Data_Base()).AlteraValor(transacao, movimentoBancario, resta.valorLiquido);
+    transacao.Commit();
+    return semLinhas;
+}
+
+bool BaixasLiquidadas::ModificaContas(DialogosRecebimento& dialogos, bool direta, qint64 chaveRecebimento,
+                                      qint64 codigoEmpresa, bool devolucao)
+{
+    auto linha = sql_recebimento::LinhaDoRecebimento(direta, chaveRecebimento);
+    if (!linha)
+        return false;
+    // The amounts stay as stored: only the accounts are written back.
+    if (!dialogos.EditaLinha(*linha, devolucao))
+        return false;
+    const auto chave = [&](const QString& numero) { return sql_recebimento::ChaveContaContabil(numero, codigoEmpresa); };
+    const std::optional<qint64> contas[4] = {chave(linha->contaAcrescimo1), chave(linha->contaAcrescimo2),
+                                             chave(linha->contaDesconto1), chave(linha->contaDesconto2)};
+    platform::db::Transaction transacao(Data_Base());
+    if (direta)
+        registros::AlteraContasRecebimentoFatura(transacao, chaveRecebimento, contas);
+    else
+        registros::AlteraContasRecebimentoTitulo(transacao, chaveRecebimento, contas);
+    transacao.Commit();
+    return true;
+}
+
+}  // namespace korva::recebimento

@@ -1,0 +1,44 @@
+#include "src/receivables/RegrasRecebimentoBanco.h"
+
+#include "src/foundation/core/Formatacao.h"
+
+namespace korva::recebimento {
+
+using platform::Decimal;
+
+ValoresLinha AtualizaValor(ValoresLinha v, TotalDigitado digitado)
+{
+    if (digitado == TotalDigitado::Bruto)
+        v.liquido = v.bruto + v.acrescimo1 + v.acrescimo2 - v.desconto1 - v.desconto2;
+    else
+        v.bruto = v.liquido - v.acrescimo1 - v.acrescimo2 + v.desconto1 + v.desconto2;
+    return v;
+}
+
+std::optional<QString> ContaFaltando(const ValoresLinha& v, const ContasLinha& c)
+{
+    const struct {
+        const Decimal& valor;
+        const QString& conta;
+        const char* mensagem;
+    } regras[] = {
+        {v.acrescimo1, c.acrescimo1, "Falta Conta Acréscimo 1 !"},
+        {v.acrescimo2, c.acrescimo2, "Falta Conta Acréscimo 2 !"},
+        {v.desconto1, c.desconto1, "Falta Conta Desconto 1 !"},
+        {v.desconto2, c.desconto2, "Falta Conta Desconto 2 !"},
+    };
+    for (const auto& r : regras)
+        if (r.valor > Decimal() && r.conta.trimmed().isEmpty())
+            return QString::fromUtf8(r.mensagem);
+    return std::nullopt;
+}
+
+Decimal TotalLiquido(const std::vector<Decimal>& liquidos)
+{
+    Decimal total;
+    for (const Decimal& l : liquidos)
+        total += l;
+    return total;
+}
+
+}  // namespace korva::recebimento

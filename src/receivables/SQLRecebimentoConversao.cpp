@@ -1,0 +1,131 @@
+#include "src/receivables/SQLRecebimentoConversao.h"
+
+#include "platform/db/Transaction.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/records/receivables/ConversaoTituloReceber.h"
+
+namespace korva::recebimento {
+
+qint64 GravaConversao(platform::db::Database& banco, const QDate& data, qint64 cliente,
+                      const std::vector<qint64>& destinos)
+{
+    platform::db::Transaction transacao(banco);
+    registros::ConversaoTituloReceber conversao{data, cliente, {}, destinos};
+    auto origens = sql::Abre(QStringLiteral("SELECT sequencial_titulo_receber FROM korva_fin.work_recebimento"
+                                            " ORDER BY sequencial_titulo_receber"));
+    for (origens->First(); !origens->Eof(); origens->Next())
+        conversao.origens.push_back(origens->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt());
+    const qint64 chave = registros::InsereConversaoTituloReceber(transacao, conversao);
+    transacao.Commit();
+    return chave;
+}
+
+QString SQLTitulosDestino()
+{
+    return QStringLiteral(R"SQL(SELECT t.*, e.codigo_especie, e.descricao AS descricao_especie_titulo,
+       cl.razao_social AS razao_social_cliente, em.razao_social AS razao_social_empresa_origem
+  FROM korva_fin.titulo_receber t
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+  LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = t.codigo_cliente
+  LEFT JOIN korva_fis.empresa em ON em.codigo_empresa = t.codigo_empresa
+ WHERE t.sequencial_titulo_receber = -1)SQL");
+}
+
+std::optional<EspecieTitulo> LeEspecieTitulo(const QString& codigo)
+{
+    auto q = sql::Abre(QStringLiteral("SELECT sequencial_especie_titulo, descricao FROM korva_fin.especie_titulo"
+                                      " WHERE codigo_especie = :codigo ORDER BY sequencial_especie_titulo LIMIT 1"),
+                       {{"codigo", codigo.trimmed()}});
+    if (q->IsEmpty())
+        return std::nullopt;
+    return EspecieTitulo{q->FieldByName("SEQUENCIAL_ESPECIE_TITULO")->AsLargeInt(),
+                         q->FieldByName("DESCRICAO")->AsString()};
+}
+
+bool EmpenhoDeReceita(const QVariant& empenho)
+{
+    return sql::Existe(QStringLiteral("SELECT 1 FROM korva_ger.empenho e"
+                                      " JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho"
+                                      " WHERE e.codigo_empenho = :empenho AND g.tipo IN ('R', 'I')"),
+                       {{"empenho", empenho.toString()}});
+}
+
+bool ContaContabilValida(const QVariant& empenho, const QVariant& empresa)
+{
+    return sql::Existe(QStringLiteral(R"SQL(SELECT 1
+  FROM korva_ger.empenho e
+  JOIN korva_fis.conta_contabil c ON c.conta = e.codigo_empenho
+ WHERE e.codigo_empenho = :empenho
+   AND e.ativo = 1
+   AND e.tipo_empenho_financeiro = 1
+   AND (c.codigo_empresa = :empresa
+        OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))
+   AND pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 0)SQL"),
+                       {{"empenho", empenho.toString()}, {"empresa", empresa}});
+}
+
+PesquisaTituloConversao PesquisaDoCampo(const QString& campo, bool planoContasUnificado)
+{
+    const QString c = campo.toUpper();
+    if (c == u"CODIGO_EMPRESA_LOCAL" || c == u"CODIGO_EMPRESA")
+        return {QStringLiteral(R"SQL(SELECT e.razao_social AS "Empresa", e.codigo_empresa AS "Código"
+  FROM korva_fis.empresa e
+ WHERE korva.permissao_empresa(e.codigo_empresa) = 1
+   AND e.razao_social LIKE :wordsearch
+ ORDER BY e.razao_social)SQL")};
+    if (c == u"CODIGO_ESPECIE")
+        return {QStringLiteral(R"SQL(SELECT descricao AS "Descrição", codigo_especie AS "Código"
+  FROM korva_fin.especie_titulo
+ ORDER BY descricao)SQL"),
+                2, false};
+    if (c == u"CODIGO_REPRESENTANTE")
+        return {QStringLiteral(R"SQL(SELECT razao_social AS "Razão Social", codigo_representante AS "Código"
+  FROM korva_fin.representante
+ WHERE razao_social LIKE :wordsearch
+ ORDER BY razao_social)SQL")};
+    if (c == u"CODIGO_EMPENHO") {
+        if (planoContasUnificado)
+            return {QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Código"
+  FROM korva_ger.empenho e
+  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+  JOIN korva_fis.conta_contabil cc ON cc.conta = e.codigo_empenho
+ WHERE g.tipo IN ('R', 'I')
+   AND e.descricao LIKE :wordsearch
+   AND (cc.codigo_empresa = :empresa
+        OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))
+   AND pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0
+ ORDER BY e.codigo_empenho)SQL")};
+        return {QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Código"
+  FROM korva_ger.empenho e
+  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+ WHERE g.tipo IN ('R', 'I')
+   AND e.descricao LIKE :wordsearch
+ ORDER BY e.codigo_empenho)SQL")};
+    }
+    if (c == u"ID_ESPECIE_COBRANCA")
+        return {QStringLiteral(R"SQL(SELECT id_especie_cobranca AS "Código", descricao AS "Descrição"
+  FROM korva_fin.especie_cobranca
+ WHERE descricao LIKE :wordsearch
+ ORDER BY descricao)SQL"),
+                1, true};
+    if (c == u"CODIGO_BANCO")
+        return {QStringLiteral(R"SQL(SELECT nome AS "Nome", codigo_banco AS "Código"
+  FROM korva_fin.banco
+ WHERE nome LIKE :wordsearch
+ ORDER BY nome)SQL")};
+    // CODIGO_INDICE
+    return {QStringLiteral(R"SQL(SELECT descricao AS "Descricao", codigo_indice AS "Código"
+  FROM korva_fin.indice
+ ORDER BY descricao)SQL"),
+            2, false};
+}
+
+int ClientesDosTitulos()
+{
+    return sql::Valor(QStringLiteral("SELECT count(DISTINCT t.codigo_cliente) FROM korva_fin.work_recebimento w"
+                                     " JOIN korva_fin.titulo_receber t"
+                                     "   ON t.sequencial_titulo_receber = w.sequencial_titulo_receber"))
+        .toInt();
+}
+
+}  // namespace korva::recebimento

@@ -1,0 +1,391 @@
+// The order typing window of a return through the real window, the return
+// context a double.
+#include "tests/receivables/PedidoDevolucaoFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "platform/ui/data/DBEdit.h"
+#include "src/receivables/U_AprovacaoTituloPagarDetalhe.h"
+#include "src/receivables/U_DevolucaoDigitacaoPedido.h"
+#include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
+#include "tests/receivables/ContextoDevolucaoDuplo.h"
+#include "tests/support/FalhaInjetada.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace teste_pedido_devolucao;
+using korva::devolucao::ItemDevolvido;
+using korva::devolucao::TPedidoDevolucao;
+using platform::Decimal;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+const char* const kDados = R"SQL(
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, peso_liquido, peso_bruto)
+     VALUES (1, 'P001', 'Picanha', 1.5, 2), (2, 'P002', 'Costela', 1, 1);
+INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_minimo) VALUES (1, 1, 10), (1, 2, 10);
+INSERT INTO korva_ven.condicao_pagamento (codigo_condicao_pagamento, sequencial_condicao_pagamento, descricao)
+     VALUES (90, 3, '90 dias');
+)SQL";
+
+struct ContextoDuplo : ContextoDevolucaoPedido {
+    std::vector<ItemDevolvido> itens;
+    qint64 IdDevolucaoPedido() const override { return 77; }
+    bool Refaturamento() const override { return false; }
+    std::vector<ItemDevolvido> ItensDevolvidos() const override { return itens; }
+    QString TipoUnidadeItemAtual() const override { return QStringLiteral("U"); }
+    QVariant Transportadora() const override { return 9; }
+    QString PlacaVeiculo() const override { return QStringLiteral("ABC1D23"); }
+    QString NumeroLacre() const override { return QStringLiteral("L-77"); }
+};
+
+ItemDevolvido Devolvido(qint64 produto, const char* tipo, const char* unitario)
+{
+    ItemDevolvido d;
+    d.sequencialProduto = produto;
+    d.tipoUnidadeMedida = QLatin1String(tipo);
+    d.quantidade = Decimal::Parse(QStringLiteral("12"));
+    d.quantidadeCaixas = Decimal::Parse(QStringLiteral("3"));
+    d.valorUnitario = Decimal::Parse(QString::fromLatin1(unitario));
+    d.unidadeMedidaFaturamento = QStringLiteral("KG");
+    return d;
+}
+
+class DigitacaoPedidoTest : public PedidoDevolucaoFixture {
+protected:
+    void SetUp() override
+    {
+        PedidoDevolucaoFixture::SetUp();
+        Executa(kDados);
+        NaSessao("SELECT setval('korva_ven.sq_pedido', 4000)");
+        contexto_.itens = {Devolvido(1, "U", "15"), Devolvido(2, "P", "12")};
+        pedido_ = std::make_unique<TPedidoDevolucao>(Data_Base());
+        pedido_->empresaDevolucao = 1;
+        korva::LimpaClausulaIn(0);
+        pedido_->Abre(0);
+        janela_.reset(new TF_DevolucaoDigitacaoPedido(*pedido_, contexto_));
+    }
+    void TearDown() override
+    {
+        janela_.reset();
+        pedido_.reset();
+        PedidoDevolucaoFixture::TearDown();
+    }
+
+    // The order being typed: the fixture's, or that of a window the wizard opened.
+    platform::db::Field* Campo(const char* nome)
+    {
+        return (emDigitacao_ ? emDigitacao_ : pedido_.get())->Q_Pedido.FieldByName(QLatin1String(nome));
+    }
+
+    // The header typed as a clerk would: the codes and each edit's exit.
+    void DigitaCabecalho(TF_DevolucaoDigitacaoPedido& j)
+    {
+        Campo("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsInteger(620);
+        Executa("INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200)");
+        j.DBEdit1Exit();
+        Campo("CODIGO_ENTIDADE_CLIENTE")->SetAsInteger(510);
+        j.DBEdit4Exit();
+        Campo("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsInteger(1);
+        j.DBEdit3Exit();
+        Campo("NUMERO_TABELA")->SetAsInteger(10);
+        j.DBEdit5Exit();
+        Campo("CODIGO_CONDICAO_PAGAMENTO")->SetAsInteger(30);
+        j.DBEdit6Exit();
+        Campo("ID_ESPECIE_COBRANCA")->SetAsInteger(1);
+        j.DBEdit11Exit();
+    }
+
+    void PrecoDoItem(TF_DevolucaoDigitacaoPedido& j, qint64 produto, const char* valor)
+    {
+        auto& itens = j.Itens.Q_Item_Pedido;
+        ASSERT_TRUE(itens.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto));
+        itens.Edit();
+        itens.FieldByName(QStringLiteral("VALOR_UNITARIO"))->SetAsDecimal(Decimal::Parse(QString::fromLatin1(valor)));
+        itens.Post();
+    }
+
+    ContextoDuplo contexto_;
+    TPedidoDevolucao* emDigitacao_ = nullptr;
+    std::unique_ptr<TPedidoDevolucao> pedido_;
+    std::unique_ptr<TF_DevolucaoDigitacaoPedido> janela_;
+};
+
+TEST_F(DigitacaoPedidoTest, GravaEFechaEscreveOPedidoSeusItensEUmRomaneio)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        EXPECT_TRUE(j.pnlEquipeVenda->isVisibleTo(&j));
+        EXPECT_FALSE(j.pnlRegiaoVenda->isVisibleTo(&j));
+        DigitaCabecalho(j);
+        j.b_adicionaClick();
+        EXPECT_FALSE(j.b_adiciona->isEnabled());
+        EXPECT_TRUE(j.b_Composicao->isEnabled());
+        EXPECT_EQ(j.Itens.Q_Item_Pedido.RecordCount(), 2);
+        j.Itens.Q_Item_Pedido.Cancel();
+        // Adding again after a delete brings back only that product.
+        EXPECT_TRUE(j.Itens.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 2));
+        j.SpeedButton4Click();
+        EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.item_pedido"), 1);
+        j.b_adicionaClick();
+        EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.item_pedido"), 2);
+        j.Itens.Q_Item_Pedido.Cancel();
+        PrecoDoItem(j, 2, "11");
+        j.mmObsRomaneio->setPlainText(QStringLiteral("Refaturar"));
+        j.B_GravaClick();
+        return platform::ui::mrNone;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Valor("SELECT concat_ws('|', sequencial_pedido, codigo_cliente, codigo_representante, id_equipe_venda, "
+                    "ordem_carregamento) FROM korva_ven.pedido"),
+              QStringLiteral("4001|100|200|1|0"));
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido = 77 "
+                    "AND sequencial_pedido = 4001"),
+              1);
+    EXPECT_EQ(Valor("SELECT concat_ws('|', r.sequencial_transportadora, r.placa_veiculo, r.numero_lacre, r.observacoes) "
+                    "FROM korva_ven.romaneio r JOIN korva_ven.pedido p ON p.sequencial_romaneio = r.sequencial_romaneio"),
+              QStringLiteral("9|ABC1D23|L-77|Refaturar"));
+}
+
+TEST_F(DigitacaoPedidoTest, FecharSemGravarNaoFazRomaneioEZeradoPerguntaUmaVez)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        DigitaCabecalho(j);
+        j.b_adicionaClick();
+        j.Itens.Q_Item_Pedido.Cancel();
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    // Both items come unpriced.
+    contexto_.itens = {Devolvido(1, "U", "0"), Devolvido(2, "P", "0")};
+    dialogos->Answer(platform::ui::mrYes);
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+    EXPECT_EQ(dialogos->Texts().count(QStringLiteral(
+                  "Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?")),
+              1);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.pedido"), 0);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.item_pedido"), 0);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.romaneio"), 0);
+}
+
+TEST_F(DigitacaoPedidoTest, PedidoExcluidoAoFecharDepoisDeGravaNaoGanhaRomaneio)
+{
+    contexto_.itens = {Devolvido(1, "U", "0"), Devolvido(2, "P", "0")};
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        DigitaCabecalho(j);
+        j.b_adicionaClick();
+        j.Itens.Q_Item_Pedido.Cancel();
+        j.B_GravaClick();
+        return platform::ui::mrNone;
+    });
+    dialogos->Answer(platform::ui::mrYes);
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+    EXPECT_TRUE(janela_->efetivado);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.pedido"), 0);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.romaneio"), 0);
+}
+
+TEST_F(DigitacaoPedidoTest, FalhaAoGravarOCabecalhoNaoEscrevePedidoNemRomaneio)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        DigitaCabecalho(j);
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_ven.pedido"));
+        EXPECT_ANY_THROW(j.B_GravaClick());
+        EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.pedido"), 0);
+        pedido_->Q_Pedido.CancelUpdates();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.pedido"), 0);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.romaneio"), 0);
+}
+
+TEST_F(DigitacaoPedidoTest, NovoGravaOPedidoEComecaOutro)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        DigitaCabecalho(j);
+        j.b_adicionaClick();
+        j.Itens.Q_Item_Pedido.Cancel();
+        j.B_NovoClick();
+        EXPECT_EQ(pedido_->Q_Pedido.State(), platform::db::DataSetState::Insert);
+        EXPECT_EQ(Campo("SEQUENCIAL_PEDIDO")->AsInteger(), 4002);
+        EXPECT_TRUE(j.b_adiciona->isEnabled());
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_pedido::text, ',') FROM korva_ven.pedido"), QStringLiteral("4001"));
+}
+
+TEST_F(DigitacaoPedidoTest, ClienteComSecaoNaoTemTabelaPadraoEASecaoTrazASua)
+{
+    Executa("UPDATE korva_fin.cliente SET sequencial_tabela_preco = 2; "
+            "INSERT INTO korva_ven.secao_comercial VALUES (1, 'Açougues'); "
+            "INSERT INTO korva_ven.secao_comercial_cliente VALUES (1, 100, 1)");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        Campo("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsInteger(620);
+        Executa("INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200)");
+        j.DBEdit1Exit();
+        Campo("CODIGO_ENTIDADE_CLIENTE")->SetAsInteger(510);
+        j.DBEdit4Exit();
+        EXPECT_TRUE(j.pnlSecaoComercial->isVisibleTo(&j));
+        EXPECT_TRUE(Campo("NUMERO_TABELA")->IsNull());
+        EXPECT_FALSE(j.B_TabelaPreco->isEnabled());
+        Campo("ID_SECAO_COMERCIAL")->SetAsInteger(1);
+        j.DBEdit9Exit();
+        EXPECT_EQ(Campo("DESCRICAO_SECAO_COMERCIAL")->AsString(), QStringLiteral("Açougues"));
+        EXPECT_EQ(Campo("NUMERO_TABELA")->AsInteger(), 10);
+        EXPECT_EQ(Campo("DESCRICAO_TABELA_PRECO")->AsString(), QStringLiteral("Tabela Sul"));
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+}
+
+TEST_F(DigitacaoPedidoTest, ClienteComTabelaPropriaTravaATabelaSemCondicaoPadraoESaldoDoCredito)
+{
+    Executa("UPDATE korva_fin.cliente SET sequencial_tabela_preco = 1, limite_credito = 10000; "
+            "INSERT INTO korva_fin.condicao_situacao VALUES (1, 3); "
+            "UPDATE korva_ven.parametros SET filtro_digitacao_pedido = 'R'; "
+            "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_cliente, codigo_empresa, situacao) VALUES (900, 100, 1, 'A'); "
+            "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, "
+            "valor_unitario, tipo_unidade_medida) VALUES (900, 900, 2, 250, 10, 'P'); "
+            "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, codigo_cliente, valor, valor_baixado) "
+            "VALUES (1, 100, 3000, 0)");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        EXPECT_FALSE(j.pnlEquipeVenda->isVisibleTo(&j));
+        EXPECT_TRUE(j.pnlRegiaoVenda->isVisibleTo(&j));
+        Campo("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsInteger(620);
+        j.DBEdit1Exit();
+        Campo("CODIGO_ENTIDADE_CLIENTE")->SetAsInteger(510);
+        j.DBEdit4Exit();
+        EXPECT_EQ(Campo("CODIGO_CLIENTE")->AsInteger(), 100);
+        EXPECT_EQ(Campo("NUMERO_TABELA")->AsInteger(), 10);
+        EXPECT_FALSE(j.B_TabelaPreco->isEnabled());
+        EXPECT_TRUE(Campo("CODIGO_CONDICAO_PAGAMENTO")->IsNull());
+        EXPECT_EQ(j.lblLimiteCredito->text(), QStringLiteral("10.000,00"));
+        EXPECT_EQ(j.lblPedidosPendentes->text(), QStringLiteral("2.500,00"));
+        EXPECT_EQ(j.lblLimiteDebito->text(), QStringLiteral("3.000,00"));
+        EXPECT_EQ(j.lblSaldo->text(), QStringLiteral("4.500,00"));
+        // No promotional, granted or special discount: no "Descontos".
+        EXPECT_FALSE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.tsDescontos)));
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+}
+
+// The wizard's re-invoicing step: the real window types a new order of the
+// return's company with the returned items; the wizard keeps its key.
+TEST_F(DigitacaoPedidoTest, PassoDoAssistenteGeraOPedidoComOsItensDevolvidosEGuardaSuaChave)
+{
+    teste_devolucao::ContextoDevolucao devolucao;
+    devolucao.sequencial_pedido = 3999;
+    devolucao.id_devolucao_pedido = 78;
+    while (!devolucao.itens.IsEmpty())
+        devolucao.itens.Delete();
+    devolucao.Item(1, "12", "0", "15", "P");
+    devolucao.Item(2, "12", "0", "12", "P");
+    std::unique_ptr<TF_DevolucaoMercadoriaAssistente> assistente(
+        platform::ui::CreateForm<TF_DevolucaoMercadoriaAssistente>(devolucao, nullptr));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& j) {
+        emDigitacao_ = &j.Pedido;
+        EXPECT_EQ(j.Pedido.empresaDevolucao, 1);
+        EXPECT_EQ(Campo("CODIGO_EMPRESA")->AsInteger(), 1);
+        DigitaCabecalho(j);
+        j.b_adicionaClick();
+        EXPECT_EQ(j.Itens.Q_Item_Pedido.RecordCount(), 2);
+        j.Itens.Q_Item_Pedido.Cancel();
+        j.B_GravaClick();
+        return platform::ui::mrNone;
+    });
+    assistente->b_PedidoClick();
+    emDigitacao_ = nullptr;
+    EXPECT_EQ(assistente->pedido, 4001);
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_produto || ':' || valor_unitario, ' ' ORDER BY sequencial_produto) "
+                    "FROM korva_ven.item_pedido WHERE sequencial_pedido = 4001"),
+              QStringLiteral("1:15.0000 2:12.0000"));
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido = 78 "
+                    "AND sequencial_pedido = 4001"),
+              1);
+    EXPECT_TRUE(assistente->Avancar[4]->isEnabled());
+}
+
+TEST_F(DigitacaoPedidoTest, PassoDoAssistenteFechadoSemPedidoNaoGuardaChave)
+{
+    teste_devolucao::ContextoDevolucao devolucao;
+    std::unique_ptr<TF_DevolucaoMercadoriaAssistente> assistente(
+        platform::ui::CreateForm<TF_DevolucaoMercadoriaAssistente>(devolucao, nullptr));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& j) {
+        j.Pedido.Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    assistente->b_PedidoClick();
+    EXPECT_EQ(assistente->pedido, 0);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.pedido"), 0);
+    EXPECT_TRUE(assistente->Avancar[4]->isEnabled());
+}
+
+// The return details' "&Pedido" shows the order in the typing window with
+// every control off but "Sair", and closing it changes nothing.
+TEST_F(DigitacaoPedidoTest, PedidoDosDetalhesAbreOPedidoSomenteLeitura)
+{
+    Executa(R"SQL(
+INSERT INTO korva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
+                              sequencial_tabela_preco, sequencial_condicao_pagamento, sequencial_categoria_pedido,
+                              id_especie_cobranca, sequencial_regiao_venda, situacao, data_emissao, observacao)
+     VALUES (4500, '4500', 1, 100, 200, 1, 1, 1, 1, 5, 'A', DATE '2024-05-09', 'Original');
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   valor_unitario, tipo_unidade_medida)
+     VALUES (45001, 4500, 1, 2, 15, 'P');
+)SQL");
+    const QString antes = Valor("SELECT row_to_json(p)::text FROM korva_ven.pedido p WHERE sequencial_pedido = 4500");
+    std::unique_ptr<TF_AprovacaoTituloPagarDetalhe> detalhes(
+        platform::ui::CreateForm<TF_AprovacaoTituloPagarDetalhe>(nullptr));
+    ASSERT_TRUE(bool(detalhes->AbrePedidoSomenteLeitura));
+    ScriptedDialogs dialogos;
+    bool mostrou = false;
+    dialogos->AnswerModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& j) {
+        mostrou = true;
+        EXPECT_EQ(j.Pedido.Q_Pedido.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), 4500);
+        EXPECT_TRUE(j.DBEdit4->isReadOnly());
+        EXPECT_FALSE(j.b_adiciona->isEnabled());
+        EXPECT_FALSE(j.B_Grava->isEnabled());
+        EXPECT_TRUE(j.B_Sair->isEnabled());
+        return platform::ui::mrCancel;
+    });
+    detalhes->AbrePedidoSomenteLeitura(4500);
+    EXPECT_TRUE(mostrou);
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Valor("SELECT row_to_json(p)::text FROM korva_ven.pedido p WHERE sequencial_pedido = 4500"), antes);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.item_pedido WHERE sequencial_pedido = 4500"), 1);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.romaneio"), 0);
+}
+
+}  // namespace
