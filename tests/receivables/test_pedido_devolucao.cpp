@@ -158,12 +158,12 @@ TEST_F(PedidoDevolucaoTest, MesmoClienteNaMesmaDataPerguntaSoAoIncluir)
         dialogos->Answer(platform::ui::mrYes);
         Grava();
     }
-    // Editing an order asks nothing.
+    // Editing an order asks nothing; the condition's code comes back with it.
     pedido_->Abre(900);
     ASSERT_FALSE(pedido_->Q_Pedido.IsEmpty());
+    EXPECT_EQ(Campo("CODIGO_CONDICAO_PAGAMENTO")->AsInteger(), 30);
     pedido_->Q_Pedido.Edit();
-    Campo("NUMERO_TABELA")->SetAsInteger(10);
-    Campo("CODIGO_CONDICAO_PAGAMENTO")->SetAsInteger(30);
+    Campo("OBSERVACAO")->SetAsString(QStringLiteral("editado"));
     ScriptedDialogs dialogos;
     Grava();
     EXPECT_TRUE(dialogos->Texts().isEmpty());
