@@ -4,10 +4,15 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/receivables/U_DevolucaoDigitacaoPedido.h"
 #include "tests/support/FalhaInjetada.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <QFrame>
 #include <QLabel>
@@ -284,6 +289,113 @@ TEST_F(DigitacaoPedidoTest, ClienteComTabelaPropriaTravaATabelaSemCondicaoPadrao
         EXPECT_EQ(j.lblSaldo->text(), QStringLiteral("4.500,00"));
         // No promotional, granted or special discount: no "Descontos".
         EXPECT_FALSE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.tsDescontos)));
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+}
+
+// An order already saved, opened for a change.
+const char* const kPedidoGravado =
+    "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_cliente, codigo_representante, codigo_empresa, "
+    "data_emissao, situacao, sequencial_tabela_preco, sequencial_condicao_pagamento, sequencial_categoria_pedido, "
+    "id_especie_cobranca, sequencial_regiao_venda) VALUES (900, 100, 200, 1, TIMESTAMP '2024-05-10 08:00', 'A', "
+    "1, 1, 1, 1, 5)";
+
+TEST_F(DigitacaoPedidoTest, PedidoAbertoParaAlterarMostraASecaoDoCliente)
+{
+    Executa(kPedidoGravado);
+    Executa("INSERT INTO korva_ven.secao_comercial VALUES (1, 'Açougues'); "
+            "INSERT INTO korva_ven.secao_comercial_cliente VALUES (1, 100, 1)");
+    pedido_->Abre(900);
+    bool secaoVisivel = false;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([&](platform::ui::Form&) -> platform::ui::ModalResult {
+        secaoVisivel = janela_->pnlSecaoComercial->isVisibleTo(janela_.get());
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(pedido_->Q_Pedido);
+    EXPECT_TRUE(secaoVisivel);
+}
+
+TEST_F(DigitacaoPedidoTest, EscNoClienteVoltaAoRepresentanteSemFecharAJanela)
+{
+    bool ficouAberta = false;
+    QWidget* foco = nullptr;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([&](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        j.activateWindow();
+        QCoreApplication::processEvents();
+        j.DBEdit4->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        ficouAberta = j.isVisible();
+        foco = QApplication::focusWidget();
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+    EXPECT_TRUE(ficouAberta);
+    EXPECT_EQ(foco, static_cast<QWidget*>(janela_->DBEdit1));
+}
+
+// After an item is written the totals under the grid follow it, and the same
+// item is back in edit on "Quantidade".
+TEST_F(DigitacaoPedidoTest, ItemGravadoAtualizaTotaisEVoltaEmEdicaoNaQuantidade)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        DigitaCabecalho(j);
+        j.b_adicionaClick();
+        auto& itens = j.Itens.Q_Item_Pedido;
+        const auto campoAtual = [&j] { return j.DBGrid1->Columns().Items(j.DBGrid1->SelectedIndex())->FieldName(); };
+        EXPECT_EQ(campoAtual(), QStringLiteral("QUANTIDADE"));
+        // 3 boxes × 1,5 kg × 15 + 12 kg × 12; 3 × 1,5 + 12 kg.
+        EXPECT_EQ(j.lblValorTotal->text(), QStringLiteral("211,50"));
+        EXPECT_EQ(j.lblPesoTotal->text(), QStringLiteral("16,50"));
+        EXPECT_TRUE(itens.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 2));
+        const qint64 item = itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))->AsInteger();
+        itens.Edit();
+        itens.FieldByName(QStringLiteral("QUANTIDADE"))->SetAsDecimal(Decimal::Parse(QStringLiteral("20")));
+        itens.FieldByName(QStringLiteral("VALOR_UNITARIO"))->SetAsDecimal(Decimal::Parse(QStringLiteral("11")));
+        j.DBGrid1->SetSelectedIndex(5);
+        itens.Post();
+        EXPECT_EQ(j.lblValorTotal->text(), QStringLiteral("287,50"));
+        EXPECT_EQ(j.lblPesoTotal->text(), QStringLiteral("24,50"));
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))->AsInteger(), item);
+        EXPECT_EQ(itens.State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(campoAtual(), QStringLiteral("QUANTIDADE"));
+        // Moving on from the unchanged row writes nothing more.
+        itens.First();
+        EXPECT_EQ(itens.State(), platform::db::DataSetState::Browse);
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->AsInteger(), 1);
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+}
+
+TEST_F(DigitacaoPedidoTest, CliqueNoTituloOrdenaOsItensPelaColuna)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        DigitaCabecalho(j);
+        j.b_adicionaClick();
+        auto& itens = j.Itens.Q_Item_Pedido;
+        itens.Cancel();
+        itens.First();
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("Picanha"));
+        EXPECT_TRUE(j.DBGrid1->OnTitleClick);
+        if (j.DBGrid1->OnTitleClick)
+            j.DBGrid1->OnTitleClick(*j.DBGrid1->Columns().Items(1));  // "Descrição"
+        itens.First();
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("Costela"));
+        EXPECT_EQ(itens.RecordCount(), 2);
         pedido_->Q_Pedido.Cancel();
         return platform::ui::mrCancel;
     });
