@@ -402,4 +402,176 @@ TEST_F(DigitacaoPedidoTest, CliqueNoTituloOrdenaOsItensPelaColuna)
     janela_->NovoRegistro(pedido_->Q_Pedido);
 }
 
+// The exits' refusals: each case types what comes before the edit, then the
+// edit's exit must refuse with its message and keep the order unchanged.
+struct CasoSaida {
+    const char* nome;
+    const char* preparo;  // SQL run before the window is shown
+    std::function<void(TF_DevolucaoDigitacaoPedido&, TPedidoDevolucao&)> antes;
+    std::function<void(TF_DevolucaoDigitacaoPedido&, TPedidoDevolucao&)> saida;
+    QString mensagem;
+    const char* campoIntacto;  // a field the refusal leaves empty (nullptr: none)
+    bool pergunta = false;     // a confirmation, answered No
+};
+
+void Digita(TPedidoDevolucao& p, const char* campo, qint64 valor)
+{
+    p.Q_Pedido.FieldByName(QLatin1String(campo))->SetAsInteger(valor);
+}
+
+void ComAgente(TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p)
+{
+    Digita(p, "CODIGO_ENTIDADE_REPRESENTANTE", 620);
+    j.DBEdit1Exit();
+}
+
+void ComAgenteECliente(TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p)
+{
+    ComAgente(j, p);
+    Digita(p, "CODIGO_ENTIDADE_CLIENTE", 510);
+    j.DBEdit4Exit();
+}
+
+void SaidaCliente(TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p)
+{
+    Digita(p, "CODIGO_ENTIDADE_CLIENTE", 510);
+    j.DBEdit4Exit();
+}
+
+const char* const kMembro = "INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200); ";
+
+void PrintTo(const CasoSaida& caso, std::ostream* os) { *os << caso.nome; }
+
+class SaidasRecusadas : public DigitacaoPedidoTest, public ::testing::WithParamInterface<CasoSaida> {};
+
+TEST_P(SaidasRecusadas, RecusaComSuaMensagem)
+{
+    const CasoSaida& caso = GetParam();
+    Executa(QString::fromUtf8(caso.preparo));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([&](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        caso.antes(j, *pedido_);
+        EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('\n')).toStdString();
+        if (caso.pergunta)
+            dialogos->Answer(platform::ui::mrNo);
+        EXPECT_THROW(caso.saida(j, *pedido_), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts(), QStringList{caso.mensagem});
+        if (caso.campoIntacto)
+            EXPECT_TRUE(Campo(caso.campoIntacto)->IsNull()) << caso.campoIntacto;
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Janela, SaidasRecusadas,
+    ::testing::Values(
+        CasoSaida{"AgenteForaDaEquipeDoUsuario", "SELECT 1", [](auto&, auto&) {},
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) { ComAgente(j, p); },
+                  QStringLiteral("Este representante não existe ou não está relacionado\n"
+                                 "com a Equipe de Venda informada !"),
+                  "CODIGO_REPRESENTANTE"},
+        CasoSaida{"AgenteDeOutraEquipeDigitada", kMembro,
+                  [](TF_DevolucaoDigitacaoPedido&, TPedidoDevolucao& p) { Digita(p, "CODIGO_EQUIPE_VENDA", 12); },
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) { ComAgente(j, p); },
+                  QStringLiteral("Este representante não existe ou não está relacionado\n"
+                                 "com a Equipe de Venda informada !"),
+                  "CODIGO_REPRESENTANTE"},
+        CasoSaida{"ClienteComPedidoHojeENao",
+                  "INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200); "
+                  "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_cliente, codigo_empresa, situacao, "
+                  "data_emissao) VALUES (901, 100, 1, 'A', TIMESTAMP '2024-05-10 07:00')",
+                  ComAgente, SaidaCliente,
+                  QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"),
+                  "CODIGO_CLIENTE", true},
+        CasoSaida{"ClienteBloqueadoPelaUltimaLinha",
+                  "INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200); "
+                  "INSERT INTO korva_fin.historico_bloqueio_cliente VALUES (1, 100, '2024-01-01', 'D'), "
+                  "(2, 100, '2024-03-01', 'B')",
+                  ComAgente, SaidaCliente,
+                  QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!"), "CODIGO_CLIENTE"},
+        CasoSaida{"ClienteDeOutroAgente",
+                  "INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200); "
+                  "DELETE FROM korva_fin.cliente_representante",
+                  ComAgente, SaidaCliente, QStringLiteral("Esse Cliente não é desse Representante!"),
+                  "CODIGO_CLIENTE"},
+        CasoSaida{"CategoriaQueOAgenteNaoTemComFiltro0", kMembro, ComAgenteECliente,
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) {
+                      Digita(p, "SEQUENCIAL_CATEGORIA_PEDIDO", 2);
+                      j.DBEdit3Exit();
+                  },
+                  QStringLiteral("Essa Categoria não pertence a este Cliente ou Representante!"),
+                  "DESCRICAO_CATEGORIA"},
+        // Category 1 is the agent's only: with filter 1 the customer's count.
+        CasoSaida{"CategoriaDoAgenteComFiltro1",
+                  "INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200); "
+                  "UPDATE korva_ven.parametros SET filtro_categoria_pedido = 1",
+                  ComAgenteECliente,
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) {
+                      Digita(p, "SEQUENCIAL_CATEGORIA_PEDIDO", 1);
+                      j.DBEdit3Exit();
+                  },
+                  QStringLiteral("Essa Categoria não pertence a este Cliente ou Representante!"),
+                  "DESCRICAO_CATEGORIA"},
+        CasoSaida{"TabelaDeOutroAgente", kMembro, ComAgenteECliente,
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) {
+                      Digita(p, "NUMERO_TABELA", 20);
+                      j.DBEdit5Exit();
+                  },
+                  QStringLiteral("Essa Tabela de Preço não pertence a este Representante!"), nullptr},
+        CasoSaida{"CondicaoNaoAutorizada", kMembro, ComAgenteECliente,
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) {
+                      Digita(p, "CODIGO_CONDICAO_PAGAMENTO", 60);
+                      j.DBEdit6Exit();
+                  },
+                  QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), nullptr},
+        CasoSaida{"EspecieDeOutroAgente", kMembro, ComAgenteECliente,
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) {
+                      Digita(p, "ID_ESPECIE_COBRANCA", 2);
+                      j.DBEdit11Exit();
+                  },
+                  QStringLiteral("Essa Espécie de Pagamento não é desse Representante!"),
+                  "DESCRICAO_ESPECIE_COBRANCA"},
+        // The customer has species of his own: only those count.
+        CasoSaida{"EspecieForaDasDoCliente",
+                  "INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200); "
+                  "INSERT INTO korva_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca, padrao) "
+                  "VALUES (100, 2, 0)",
+                  ComAgenteECliente,
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) {
+                      Digita(p, "ID_ESPECIE_COBRANCA", 1);
+                      j.DBEdit11Exit();
+                  },
+                  QStringLiteral("Essa Espécie de Pagamento não é autorizada para este Cliente!"),
+                  "DESCRICAO_ESPECIE_COBRANCA"}),
+    [](const ::testing::TestParamInfo<CasoSaida>& info) { return std::string(info.param.nome); });
+
+TEST_F(DigitacaoPedidoTest, AgenteRecusadoFicaComOFocoECategoriaDeQualquerUmComFiltro2)
+{
+    Executa("UPDATE korva_ven.parametros SET filtro_categoria_pedido = 2");
+    QWidget* foco = nullptr;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([&](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        j.activateWindow();
+        QCoreApplication::processEvents();
+        j.DBEdit2->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_THROW(ComAgente(j, *pedido_), platform::EAbort);
+        QCoreApplication::processEvents();
+        foco = QApplication::focusWidget();
+        Executa(kMembro);
+        ComAgenteECliente(j, *pedido_);
+        Digita(*pedido_, "SEQUENCIAL_CATEGORIA_PEDIDO", 1);
+        j.DBEdit3Exit();
+        EXPECT_EQ(Campo("DESCRICAO_CATEGORIA")->AsString(), QStringLiteral("Venda"));
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+    EXPECT_EQ(foco, static_cast<QWidget*>(janela_->DBEdit1));
+}
+
 }  // namespace
