@@ -8,6 +8,7 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/receivables/U_DevolucaoDigitacaoPedido.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -572,6 +573,122 @@ TEST_F(DigitacaoPedidoTest, AgenteRecusadoFicaComOFocoECategoriaDeQualquerUmComF
     });
     janela_->NovoRegistro(pedido_->Q_Pedido);
     EXPECT_EQ(foco, static_cast<QWidget*>(janela_->DBEdit1));
+}
+
+// Each discount group by itself; a hidden group zeroes its column.
+TEST_F(DigitacaoPedidoTest, DescontosMostramCadaGrupoPorSiEOEscondidoZera)
+{
+    Executa("UPDATE korva_fin.representante SET desconto_promocional = 1, desconto_concedido = 0, "
+            "desconto_especial = 1 WHERE codigo_representante = 200");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        Executa(kMembro);
+        Campo("DESCONTO_DUPLICATA")->SetAsInteger(3);
+        Campo("DESCONTO_ESPECIAL")->SetAsInteger(5);
+        ComAgenteECliente(j, *pedido_);
+        EXPECT_TRUE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.tsDescontos)));
+        EXPECT_TRUE(j.gbDescontoPromocional->isVisibleTo(j.tsDescontos));
+        EXPECT_FALSE(j.gbDescontoFinanceiro->isVisibleTo(j.tsDescontos));
+        EXPECT_FALSE(j.gbDescontoEspecial->isVisibleTo(j.tsDescontos));  // the customer may not
+        EXPECT_EQ(Campo("DESCONTO_DUPLICATA")->AsInteger(), 0);
+        EXPECT_EQ(Campo("DESCONTO_ESPECIAL")->AsInteger(), 0);
+        // Allowed the special discount, the customer shows its group.
+        Executa("UPDATE korva_fin.cliente SET permitir_desconto_especial = 1");
+        Campo("CODIGO_ENTIDADE_CLIENTE")->SetAsInteger(510);
+        j.DBEdit4Exit();
+        EXPECT_TRUE(j.gbDescontoEspecial->isVisibleTo(j.tsDescontos));
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+}
+
+// Filter 2 lists the agent's categories first, 3 the customer's.
+TEST_F(DigitacaoPedidoTest, PesquisaDeCategoriaComFiltro2ComecaPeloAgenteE3PeloCliente)
+{
+    Executa("INSERT INTO korva_ven.categoria_pedido_cliente (sequencial_categoria_pedido, codigo_cliente) "
+            "VALUES (2, 100)");
+    for (const auto& [filtro, esperado] : {std::pair{2, "R1,C2"}, std::pair{3, "C2,R1"}}) {
+        SCOPED_TRACE(filtro);
+        Executa(QStringLiteral("UPDATE korva_ven.parametros SET filtro_categoria_pedido = %1").arg(filtro));
+        janela_.reset();
+        pedido_->Abre(0);
+        janela_.reset(new TF_DevolucaoDigitacaoPedido(*pedido_, contexto_));
+        QStringList listadas;
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal([&](platform::ui::Form&) -> platform::ui::ModalResult {
+            TF_DevolucaoDigitacaoPedido& j = *janela_;
+            ComAgenteECliente(j, *pedido_);
+            j.B_Categoria->click();
+            pedido_->Q_Pedido.Cancel();
+            return platform::ui::mrCancel;
+        });
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                listadas << p.Query.FieldByName(QStringLiteral("Tipo"))->AsString() +
+                                p.Query.FieldByName(QStringLiteral("Código"))->AsString();
+            return platform::ui::mrCancel;
+        });
+        if (filtro == 2)
+            Executa(kMembro);
+        janela_->NovoRegistro(pedido_->Q_Pedido);
+        EXPECT_EQ(listadas.join(QLatin1Char(',')), QLatin1String(esperado));
+    }
+}
+
+// The user who is an agent comes filled in; only a supervisor or manager
+// ('S', 'G') may type another.
+TEST_F(DigitacaoPedidoTest, UsuarioAgenteVemPreenchidoETravadoSalvoSupervisorOuGerente)
+{
+    for (const auto& [tipo, livre] : {std::pair{"V", false}, std::pair{"S", true}, std::pair{"G", true}}) {
+        SCOPED_TRACE(tipo);
+        Executa(QStringLiteral("UPDATE korva_rh.funcionario SET id_entidade = 20; "
+                               "UPDATE korva_fin.representante SET tipo_agente = '%1' WHERE codigo_representante = 200")
+                    .arg(QLatin1String(tipo)));
+        janela_.reset();
+        pedido_->Abre(0);
+        janela_.reset(new TF_DevolucaoDigitacaoPedido(*pedido_, contexto_));
+        bool somenteLeitura = !livre, botao = livre;
+        qint64 agente = 0;
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal([&](platform::ui::Form&) -> platform::ui::ModalResult {
+            TF_DevolucaoDigitacaoPedido& j = *janela_;
+            somenteLeitura = j.DBEdit1->ReadOnly();
+            botao = j.b_representante->isEnabled();
+            agente = Campo("CODIGO_REPRESENTANTE")->AsInteger();
+            EXPECT_EQ(Campo("CODIGO_ENTIDADE_REPRESENTANTE")->AsInteger(), 620);
+            EXPECT_TRUE(j.vRepresentanteDigitando);
+            pedido_->Q_Pedido.Cancel();
+            return platform::ui::mrCancel;
+        });
+        janela_->NovoRegistro(pedido_->Q_Pedido);
+        EXPECT_EQ(agente, 200);
+        EXPECT_EQ(somenteLeitura, !livre);
+        EXPECT_EQ(botao, livre);
+    }
+}
+
+TEST_F(DigitacaoPedidoTest, FiltroNemENemRMostraARegiao)
+{
+    Executa("UPDATE korva_ven.parametros SET filtro_digitacao_pedido = 'X'");
+    bool equipe = true, regiao = false;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([&](platform::ui::Form&) -> platform::ui::ModalResult {
+        equipe = janela_->pnlEquipeVenda->isVisibleTo(janela_.get());
+        regiao = janela_->pnlRegiaoVenda->isVisibleTo(janela_.get());
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+    EXPECT_FALSE(equipe);
+    EXPECT_TRUE(regiao);
 }
 
 }  // namespace
