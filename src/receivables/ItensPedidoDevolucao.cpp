@@ -109,6 +109,12 @@ TItensPedidoDevolucao::TItensPedidoDevolucao(platform::db::Database& banco)
     Q_Item_Pedido.BeforePost = [this](DataSet& d) { Q_Item_PedidoBeforePost(d); };
     Q_Item_Pedido.AfterPost = [this](DataSet& d) { Q_Item_PedidoAfterPost(d); };
     Q_Item_Pedido.AfterDelete = [this](DataSet& d) { Q_Item_PedidoAfterDelete(d); };
+    // A row put back in edit after its post and left unchanged leaves edit
+    // before the cursor moves.
+    Q_Item_Pedido.BeforeScroll = [](DataSet& d) {
+        if (d.State() == platform::db::DataSetState::Edit && !d.Modified())
+            d.Cancel();
+    };
 }
 
 TItensPedidoDevolucao::~TItensPedidoDevolucao()
@@ -117,6 +123,7 @@ TItensPedidoDevolucao::~TItensPedidoDevolucao()
     Q_Item_Pedido.BeforePost = nullptr;
     Q_Item_Pedido.AfterPost = nullptr;
     Q_Item_Pedido.AfterDelete = nullptr;
+    Q_Item_Pedido.BeforeScroll = nullptr;
     Q_Item_Pedido.UpdateObject = nullptr;
 }
 
@@ -373,7 +380,13 @@ void TItensPedidoDevolucao::Aplica()
     Q_Item_Pedido.CommitUpdates();
 }
 
-void TItensPedidoDevolucao::Q_Item_PedidoAfterPost(DataSet&) { Aplica(); }
+void TItensPedidoDevolucao::Q_Item_PedidoAfterPost(DataSet& T)
+{
+    const qint64 item = Campo(T, "SEQUENCIAL_ITEM_PEDIDO")->AsInteger();
+    Aplica();
+    if (aposGravar)
+        aposGravar(item);
+}
 
 void TItensPedidoDevolucao::Q_Item_PedidoAfterDelete(DataSet&) { Aplica(); }
 

@@ -76,6 +76,8 @@ public:
     bool refaturamento = false;
     // The header as it stands (the order dataset of the wizard).
     std::function<CabecalhoPedido()> cabecalho;
+    // Called with the item's key once a posted item is written.
+    std::function<void(qint64 item)> aposGravar;
 
 private:
     void Aplica();

@@ -18,8 +18,10 @@ using platform::ui::MessageDlg;
 namespace {
 
 // One sales order with its descriptions and totals; cancelled orders are
-// left out. Orders without a team and orders whose team exists.
-const char* const kSqlPedido = R"SQL(SELECT /*PRG #5123*/ p.*,
+// left out. Orders without a team and orders whose team exists. The order's
+// columns with CODIGO_CONDICAO_PAGAMENTO taken from the condition: the save
+// writes only the condition's key, so the order's own code stays empty.
+const char* const kSqlPedido = R"SQL(SELECT /*PRG #5123*/ pc.*,
        date_trunc('day', p.data_emissao) AS emissao,
        rv.nome AS regiao_venda,
        ec.codigo_entidade AS codigo_entidade_cliente,
@@ -74,6 +76,8 @@ const char* const kSqlPedido = R"SQL(SELECT /*PRG #5123*/ p.*,
   LEFT JOIN korva_ven.equipe_venda ev ON ev.id_equipe_venda = p.id_equipe_venda
   LEFT JOIN korva_fin.especie_cobranca_repres ecr
     ON ecr.codigo_representante = p.codigo_representante AND ecr.id_especie_cobranca = p.id_especie_cobranca
+  CROSS JOIN LATERAL jsonb_populate_record(
+       p, jsonb_build_object('codigo_condicao_pagamento', cp.codigo_condicao_pagamento)) pc
   CROSS JOIN LATERAL (
        SELECT coalesce(sum(i.quantidade * i.valor_unitario
                            * CASE WHEN i.tipo_unidade_medida = 'U' THEN coalesce(pr.peso_liquido, 0) ELSE 1 END), 0)

@@ -230,12 +230,22 @@ void TF_AprovacaoTituloPagarDetalhe::AbreTituloReceber()
         q.ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
     q.Open();
     if (TF_Titulo_Receber_Novo_Detalhe* detalhe = lista->Detalhe()) {
-        HabilitaControles(detalhe, false);
-        detalhe->B_Sair->setEnabled(true);
-        detalhe->Novo1->setVisible(false);
-        detalhe->b_parcela->setVisible(false);
-        detalhe->Grava1->setVisible(false);
-        detalhe->VarezuDBRadioGroup1->setEnabled(false);
+        auto somenteLeitura = [detalhe] {
+            HabilitaControles(detalhe, false);
+            detalhe->B_Sair->setEnabled(true);
+            detalhe->Novo1->setVisible(false);
+            detalhe->b_parcela->setVisible(false);
+            detalhe->Grava1->setVisible(false);
+            detalhe->VarezuDBRadioGroup1->setEnabled(false);
+        };
+        somenteLeitura();
+        // The detail's own show applies the title's profile again: read only
+        // is put back after it.
+        detalhe->OnShow = [anterior = detalhe->OnShow, somenteLeitura] {
+            if (anterior)
+                anterior();
+            somenteLeitura();
+        };
     }
     lista->B_AlteraClick();
 }

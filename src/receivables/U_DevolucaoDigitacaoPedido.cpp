@@ -13,6 +13,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/C_EntryGrid2.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/RotinasControles.h"
@@ -204,6 +205,21 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(korva::devolucao::TPedi
         korva::LigaF3(std::get<0>(linha), std::get<1>(linha));
     }
     FirstTabField = DBEdit2;
+    // Esc in the customer edit goes back to the agent instead of closing.
+    platform::ui::OnEvent(DBEdit4, QEvent::ShortcutOverride, [](QEvent& evento) {
+        const auto& tecla = static_cast<QKeyEvent&>(evento);
+        if (tecla.key() == Qt::Key_Escape && tecla.modifiers() == Qt::NoModifier)
+            evento.accept();
+        return false;
+    });
+    platform::ui::OnEvent(DBEdit4, QEvent::KeyPress, [this](QEvent& evento) {
+        const auto& tecla = static_cast<QKeyEvent&>(evento);
+        if (tecla.key() != Qt::Key_Escape || tecla.modifiers() != Qt::NoModifier)
+            return false;
+        DBEdit1->setFocus();
+        return true;
+    });
+    Q_Cliente.AfterOpen = [this](platform::db::DataSet&) { Q_ClienteAfterOpen(); };
 
     // Lookups: the chosen row writes its value and runs the edit's exit.
     platform::ui::On(SpeedButton1, &QToolButton::clicked, [this] {
@@ -392,6 +408,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(korva::devolucao::TPedi
         nova->Title().SetCaption(QString::fromUtf8(coluna.titulo));
         nova->SetReadOnly(coluna.somenteLeitura);
     }
+    DBGrid1->OnTitleClick = [this](platform::ui::GridColumn& coluna) { OrdenaPorColuna(DBGrid1, coluna); };
     platform::ui::On(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged,
                      [this](const QModelIndex& atual, const QModelIndex& anterior) {
                          if (!anterior.isValid() || atual.column() == anterior.column())
@@ -412,6 +429,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(korva::devolucao::TPedi
     });
     Itens.cabecalho = [this] { return korva::devolucao::CabecalhoDe(Pedido.Q_Pedido); };
     Itens.refaturamento = Contexto.Refaturamento();
+    Itens.aposGravar = [this](qint64 item) { ReabreNoItem(item); };
     b_Composicao->setEnabled(false);
     B_Devolucao->setVisible(false);
     Pedido.janela = this;
@@ -423,6 +441,8 @@ TF_DevolucaoDigitacaoPedido::~TF_DevolucaoDigitacaoPedido()
 {
     if (Pedido.janela == this)
         Pedido.janela = nullptr;
+    Q_Cliente.AfterOpen = nullptr;
+    Itens.aposGravar = nullptr;
     DBGrid1->SetDataSource(nullptr);
 }
 
@@ -505,6 +525,36 @@ void TF_DevolucaoDigitacaoPedido::AbreItens()
     Q_Peso.ParamByName(QStringLiteral("pedido"))->SetAsInteger(Campo("SEQUENCIAL_PEDIDO")->AsInteger());
     Q_Peso.Open();
     lblPesoTotal->setText(korva::FormatFloat(QStringLiteral("###,##0.00"), Q_Peso.Fields(0)->AsDecimal()));
+}
+
+void TF_DevolucaoDigitacaoPedido::Q_ClienteAfterOpen()
+{
+    const DataSetState estado = Pedido.Q_Pedido.State();
+    if (estado != DataSetState::Edit && estado != DataSetState::Insert)
+        return;
+    const int temSecao = Q_Cliente.IsEmpty() ? 0 : Q_Cliente.FieldByName(QStringLiteral("TEM_SECAO"))->AsInteger();
+    pnlSecaoComercial->setVisible(temSecao > 0);
+    if (estado == DataSetState::Insert)
+        Trava(DBEdit5, B_TabelaPreco, temSecao > 0);
+}
+
+void TF_DevolucaoDigitacaoPedido::ReabreNoItem(qint64 item)
+{
+    AbreItens();
+    auto& itens = Itens.Q_Item_Pedido;
+    itens.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item);
+    FocaQuantidade();
+    if (!itens.IsEmpty())
+        itens.Edit();
+}
+
+void TF_DevolucaoDigitacaoPedido::FocaQuantidade()
+{
+    for (int i = 0; i < DBGrid1->Columns().Count(); ++i)
+        if (DBGrid1->Columns().Items(i)->FieldName() == QLatin1String("QUANTIDADE"))
+            DBGrid1->SetSelectedIndex(i);
+    if (DBGrid1->isVisible())
+        DBGrid1->setFocus();
 }
 
 void TF_DevolucaoDigitacaoPedido::AbreCreditoCliente()
@@ -731,11 +781,6 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit()
     Visualiza_Descontos();
     AbreCreditoCliente();
     const int temSecao = Q_Cliente.IsEmpty() ? 0 : Q_Cliente.FieldByName(QStringLiteral("TEM_SECAO"))->AsInteger();
-    if (Pedido.Q_Pedido.State() != DataSetState::Browse) {
-        pnlSecaoComercial->setVisible(temSecao > 0);
-        if (Pedido.Q_Pedido.State() == DataSetState::Insert)
-            Trava(DBEdit5, B_TabelaPreco, temSecao > 0);
-    }
     // 6
     if (temSecao == 0 && Campo("NUMERO_TABELA")->IsNull()) {
         const auto tabela = korva::sql::Abre(QStringLiteral(R"SQL(SELECT t.numero_tabela,
@@ -957,6 +1002,7 @@ void TF_DevolucaoDigitacaoPedido::b_adicionaClick()
     AbreItens();
     if (!Itens.Q_Item_Pedido.IsEmpty())
         Itens.Q_Item_Pedido.Edit();
+    FocaQuantidade();
     b_adiciona->setEnabled(false);
     b_Composicao->setEnabled(true);
 }
@@ -976,8 +1022,12 @@ void TF_DevolucaoDigitacaoPedido::b_ComposicaoClick()
     }
     if (Itens.Q_Item_Pedido.State() == DataSetState::Edit)
         Itens.Q_Item_Pedido.Cancel();
-    if (Itens.Composicao(Contexto.TipoUnidadeItemAtual()))
+    if (Itens.Composicao(Contexto.TipoUnidadeItemAtual())) {
         AbreItens();
+        if (!Itens.Q_Item_Pedido.IsEmpty())
+            Itens.Q_Item_Pedido.Edit();
+        FocaQuantidade();
+    }
 }
 
 void TF_DevolucaoDigitacaoPedido::SpeedButton4Click()

@@ -92,6 +92,7 @@ public:
     void CheckBox1Click();
     void Visualiza_Descontos();
     void AbreCreditoCliente();
+    void Q_ClienteAfterOpen();
 
     // Items.
     void b_adicionaClick();
@@ -143,5 +144,8 @@ private:
                       int campoPadrao, int operadorPadrao);
     void Escolhe(platform::ui::DBEdit* edit, const char* campo, const QVariant& valor, void (TF_DevolucaoDigitacaoPedido::*saida)());
     void AbreItens();
+    // After an item is written: the grid reopened on that item, in edit.
+    void ReabreNoItem(qint64 item);
+    void FocaQuantidade();
     void MostraEquipeOuRegiao();
 };

@@ -57,6 +57,7 @@ TF_DevolucaoExportacaoProdutosManual::TF_DevolucaoExportacaoProdutosManual(QObje
     btnPesquisaPedido = ui.btnPesquisaPedido;
     lblCliente = ui.lblCliente;
     DBGrid1 = ui.DBGrid1;
+    edtPedido->SetDecimals(0);  // an order number
 
     Q_Item_Pedido.SQL().SetText(QString::fromUtf8(kItens));
     korva::registros::ItensPedido::PreparaExportacaoManual(Upd_Item_Pedido);

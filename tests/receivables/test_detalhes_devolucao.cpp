@@ -4,7 +4,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/ClassesControles.h"
 #include "src/receivables/U_AprovacaoTituloPagarDetalhe.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -136,6 +138,55 @@ TEST_F(DetalhesDevolucaoTest, TituloReceberReligaOTimerDaAprovacaoMesmoNaFalha)
 {
     origem_.falha = true;
     EXPECT_THROW(janela_->AbreTituloReceber(), std::runtime_error);
+    EXPECT_EQ(origem_.timer, (QList<bool>{false, true}));
+}
+
+TEST_F(DetalhesDevolucaoTest, TituloReceberAbreOTituloDaAprovacaoSomenteLeitura)
+{
+    using korva::titulo_receber::CampoTitulo;
+    QStringList gravaveis;
+    bool sairHabilitado = false, novoVisivel = true, gravaVisivel = true, parcelaVisivel = true;
+    QString titulo;
+    // What the titles list needs of the title.
+    Executa("INSERT INTO korva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (1, 'Receitas', 'R'); "
+            "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho) "
+            "VALUES ('3101', 'Venda de carnes', 1, 1, 1); "
+            "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+            "VALUES (1, 'DM', 'Duplicata Mercantil'); "
+            "UPDATE korva_fin.titulo_receber SET codigo_empresa_local = 1, codigo_empenho = '3101', "
+            "sequencial_especie_titulo = 1, data_emissao = DATE '2024-05-01', data_vencimento = DATE '2024-06-01', "
+            "data_vencimento_original = DATE '2024-06-01', origem = 'D', manual = 1, situacao_aprovacao = 'P', "
+            "codigo_indice = 1, valor_recebido = 0; "
+            "UPDATE korva_rh.funcionario SET alterar_titulo = '1', visualizar_titulo_receber = 1");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([&](platform::ui::Form& janela) -> platform::ui::ModalResult {
+        auto* detalhe = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe*>(&janela);
+        if (!detalhe)
+            return platform::ui::mrCancel;
+        titulo = detalhe->MainTable->FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
+        const std::pair<CampoTitulo, const char*> campos[] = {
+            {CampoTitulo::Numero, "Numero"}, {CampoTitulo::Cliente, "Cliente"}, {CampoTitulo::Agente, "Agente"},
+            {CampoTitulo::Valor, "Valor"}, {CampoTitulo::Vencimento, "Vencimento"}, {CampoTitulo::Desconto, "Desconto"},
+            {CampoTitulo::Empresa, "Empresa"}, {CampoTitulo::Emissao, "Emissao"}};
+        for (const auto& [campo, nome] : campos) {
+            QWidget* controle = detalhe->Controle(campo);
+            if (controle && controle->isEnabled() && !korva::SomenteLeitura(controle))
+                gravaveis << QLatin1String(nome);
+        }
+        sairHabilitado = detalhe->B_Sair->isEnabled();
+        novoVisivel = detalhe->Novo1->isVisible();
+        gravaVisivel = detalhe->Grava1->isVisible();
+        parcelaVisivel = detalhe->b_parcela->isVisibleTo(detalhe);
+        return platform::ui::mrCancel;
+    });
+    janela_->AbreTituloReceber();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(titulo, QStringLiteral("T1000"));
+    EXPECT_TRUE(gravaveis.isEmpty()) << gravaveis.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(sairHabilitado);
+    EXPECT_FALSE(novoVisivel);
+    EXPECT_FALSE(gravaVisivel);
+    EXPECT_FALSE(parcelaVisivel);
     EXPECT_EQ(origem_.timer, (QList<bool>{false, true}));
 }
 

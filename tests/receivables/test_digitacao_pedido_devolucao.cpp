@@ -4,14 +4,20 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/receivables/U_AprovacaoTituloPagarDetalhe.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/receivables/U_DevolucaoDigitacaoPedido.h"
 #include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "tests/receivables/ContextoDevolucaoDuplo.h"
 #include "tests/support/FalhaInjetada.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <QFrame>
 #include <QLabel>
@@ -386,6 +392,401 @@ INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
     EXPECT_EQ(Valor("SELECT row_to_json(p)::text FROM korva_ven.pedido p WHERE sequencial_pedido = 4500"), antes);
     EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.item_pedido WHERE sequencial_pedido = 4500"), 1);
     EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.romaneio"), 0);
+}
+
+// An order already saved, opened for a change.
+const char* const kPedidoGravado =
+    "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_cliente, codigo_representante, codigo_empresa, "
+    "data_emissao, situacao, sequencial_tabela_preco, sequencial_condicao_pagamento, sequencial_categoria_pedido, "
+    "id_especie_cobranca, sequencial_regiao_venda) VALUES (900, 100, 200, 1, TIMESTAMP '2024-05-10 08:00', 'A', "
+    "1, 1, 1, 1, 5)";
+
+TEST_F(DigitacaoPedidoTest, PedidoAbertoParaAlterarMostraASecaoDoCliente)
+{
+    Executa(kPedidoGravado);
+    Executa("INSERT INTO korva_ven.secao_comercial VALUES (1, 'Açougues'); "
+            "INSERT INTO korva_ven.secao_comercial_cliente VALUES (1, 100, 1)");
+    pedido_->Abre(900);
+    bool secaoVisivel = false;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([&](platform::ui::Form&) -> platform::ui::ModalResult {
+        secaoVisivel = janela_->pnlSecaoComercial->isVisibleTo(janela_.get());
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(pedido_->Q_Pedido);
+    EXPECT_TRUE(secaoVisivel);
+}
+
+TEST_F(DigitacaoPedidoTest, EscNoClienteVoltaAoRepresentanteSemFecharAJanela)
+{
+    bool ficouAberta = false;
+    QWidget* foco = nullptr;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([&](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        j.activateWindow();
+        QCoreApplication::processEvents();
+        j.DBEdit4->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        ficouAberta = j.isVisible();
+        foco = QApplication::focusWidget();
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+    EXPECT_TRUE(ficouAberta);
+    EXPECT_EQ(foco, static_cast<QWidget*>(janela_->DBEdit1));
+}
+
+// After an item is written the totals under the grid follow it, and the same
+// item is back in edit on "Quantidade".
+TEST_F(DigitacaoPedidoTest, ItemGravadoAtualizaTotaisEVoltaEmEdicaoNaQuantidade)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        DigitaCabecalho(j);
+        j.b_adicionaClick();
+        auto& itens = j.Itens.Q_Item_Pedido;
+        const auto campoAtual = [&j] { return j.DBGrid1->Columns().Items(j.DBGrid1->SelectedIndex())->FieldName(); };
+        EXPECT_EQ(campoAtual(), QStringLiteral("QUANTIDADE"));
+        // 3 boxes × 1,5 kg × 15 + 12 kg × 12; 3 × 1,5 + 12 kg.
+        EXPECT_EQ(j.lblValorTotal->text(), QStringLiteral("211,50"));
+        EXPECT_EQ(j.lblPesoTotal->text(), QStringLiteral("16,50"));
+        EXPECT_TRUE(itens.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 2));
+        const qint64 item = itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))->AsInteger();
+        itens.Edit();
+        itens.FieldByName(QStringLiteral("QUANTIDADE"))->SetAsDecimal(Decimal::Parse(QStringLiteral("20")));
+        itens.FieldByName(QStringLiteral("VALOR_UNITARIO"))->SetAsDecimal(Decimal::Parse(QStringLiteral("11")));
+        j.DBGrid1->SetSelectedIndex(5);
+        itens.Post();
+        EXPECT_EQ(j.lblValorTotal->text(), QStringLiteral("287,50"));
+        EXPECT_EQ(j.lblPesoTotal->text(), QStringLiteral("24,50"));
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))->AsInteger(), item);
+        EXPECT_EQ(itens.State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(campoAtual(), QStringLiteral("QUANTIDADE"));
+        // Moving on from the unchanged row writes nothing more.
+        itens.First();
+        EXPECT_EQ(itens.State(), platform::db::DataSetState::Browse);
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->AsInteger(), 1);
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+}
+
+TEST_F(DigitacaoPedidoTest, CliqueNoTituloOrdenaOsItensPelaColuna)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        DigitaCabecalho(j);
+        j.b_adicionaClick();
+        auto& itens = j.Itens.Q_Item_Pedido;
+        itens.Cancel();
+        itens.First();
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("Picanha"));
+        EXPECT_TRUE(j.DBGrid1->OnTitleClick);
+        if (j.DBGrid1->OnTitleClick)
+            j.DBGrid1->OnTitleClick(*j.DBGrid1->Columns().Items(1));  // "Descrição"
+        itens.First();
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("Costela"));
+        EXPECT_EQ(itens.RecordCount(), 2);
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+}
+
+// The exits' refusals: each case types what comes before the edit, then the
+// edit's exit must refuse with its message and keep the order unchanged.
+struct CasoSaida {
+    const char* nome;
+    const char* preparo;  // SQL run before the window is shown
+    std::function<void(TF_DevolucaoDigitacaoPedido&, TPedidoDevolucao&)> antes;
+    std::function<void(TF_DevolucaoDigitacaoPedido&, TPedidoDevolucao&)> saida;
+    QString mensagem;
+    const char* campoIntacto;  // a field the refusal leaves empty (nullptr: none)
+    bool pergunta = false;     // a confirmation, answered No
+};
+
+void Digita(TPedidoDevolucao& p, const char* campo, qint64 valor)
+{
+    p.Q_Pedido.FieldByName(QLatin1String(campo))->SetAsInteger(valor);
+}
+
+void ComAgente(TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p)
+{
+    Digita(p, "CODIGO_ENTIDADE_REPRESENTANTE", 620);
+    j.DBEdit1Exit();
+}
+
+void ComAgenteECliente(TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p)
+{
+    ComAgente(j, p);
+    Digita(p, "CODIGO_ENTIDADE_CLIENTE", 510);
+    j.DBEdit4Exit();
+}
+
+void SaidaCliente(TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p)
+{
+    Digita(p, "CODIGO_ENTIDADE_CLIENTE", 510);
+    j.DBEdit4Exit();
+}
+
+const char* const kMembro = "INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200); ";
+
+void PrintTo(const CasoSaida& caso, std::ostream* os) { *os << caso.nome; }
+
+class SaidasRecusadas : public DigitacaoPedidoTest, public ::testing::WithParamInterface<CasoSaida> {};
+
+TEST_P(SaidasRecusadas, RecusaComSuaMensagem)
+{
+    const CasoSaida& caso = GetParam();
+    Executa(QString::fromUtf8(caso.preparo));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([&](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        caso.antes(j, *pedido_);
+        EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('\n')).toStdString();
+        if (caso.pergunta)
+            dialogos->Answer(platform::ui::mrNo);
+        EXPECT_THROW(caso.saida(j, *pedido_), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts(), QStringList{caso.mensagem});
+        if (caso.campoIntacto)
+            EXPECT_TRUE(Campo(caso.campoIntacto)->IsNull()) << caso.campoIntacto;
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Janela, SaidasRecusadas,
+    ::testing::Values(
+        CasoSaida{"AgenteForaDaEquipeDoUsuario", "SELECT 1", [](auto&, auto&) {},
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) { ComAgente(j, p); },
+                  QStringLiteral("Este representante não existe ou não está relacionado\n"
+                                 "com a Equipe de Venda informada !"),
+                  "CODIGO_REPRESENTANTE"},
+        CasoSaida{"AgenteDeOutraEquipeDigitada", kMembro,
+                  [](TF_DevolucaoDigitacaoPedido&, TPedidoDevolucao& p) { Digita(p, "CODIGO_EQUIPE_VENDA", 12); },
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) { ComAgente(j, p); },
+                  QStringLiteral("Este representante não existe ou não está relacionado\n"
+                                 "com a Equipe de Venda informada !"),
+                  "CODIGO_REPRESENTANTE"},
+        CasoSaida{"ClienteComPedidoHojeENao",
+                  "INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200); "
+                  "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_cliente, codigo_empresa, situacao, "
+                  "data_emissao) VALUES (901, 100, 1, 'A', TIMESTAMP '2024-05-10 07:00')",
+                  ComAgente, SaidaCliente,
+                  QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"),
+                  "CODIGO_CLIENTE", true},
+        CasoSaida{"ClienteBloqueadoPelaUltimaLinha",
+                  "INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200); "
+                  "INSERT INTO korva_fin.historico_bloqueio_cliente VALUES (1, 100, '2024-01-01', 'D'), "
+                  "(2, 100, '2024-03-01', 'B')",
+                  ComAgente, SaidaCliente,
+                  QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!"), "CODIGO_CLIENTE"},
+        CasoSaida{"ClienteDeOutroAgente",
+                  "INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200); "
+                  "DELETE FROM korva_fin.cliente_representante",
+                  ComAgente, SaidaCliente, QStringLiteral("Esse Cliente não é desse Representante!"),
+                  "CODIGO_CLIENTE"},
+        CasoSaida{"CategoriaQueOAgenteNaoTemComFiltro0", kMembro, ComAgenteECliente,
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) {
+                      Digita(p, "SEQUENCIAL_CATEGORIA_PEDIDO", 2);
+                      j.DBEdit3Exit();
+                  },
+                  QStringLiteral("Essa Categoria não pertence a este Cliente ou Representante!"),
+                  "DESCRICAO_CATEGORIA"},
+        // Category 1 is the agent's only: with filter 1 the customer's count.
+        CasoSaida{"CategoriaDoAgenteComFiltro1",
+                  "INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200); "
+                  "UPDATE korva_ven.parametros SET filtro_categoria_pedido = 1",
+                  ComAgenteECliente,
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) {
+                      Digita(p, "SEQUENCIAL_CATEGORIA_PEDIDO", 1);
+                      j.DBEdit3Exit();
+                  },
+                  QStringLiteral("Essa Categoria não pertence a este Cliente ou Representante!"),
+                  "DESCRICAO_CATEGORIA"},
+        CasoSaida{"TabelaDeOutroAgente", kMembro, ComAgenteECliente,
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) {
+                      Digita(p, "NUMERO_TABELA", 20);
+                      j.DBEdit5Exit();
+                  },
+                  QStringLiteral("Essa Tabela de Preço não pertence a este Representante!"), nullptr},
+        CasoSaida{"CondicaoNaoAutorizada", kMembro, ComAgenteECliente,
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) {
+                      Digita(p, "CODIGO_CONDICAO_PAGAMENTO", 60);
+                      j.DBEdit6Exit();
+                  },
+                  QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), nullptr},
+        CasoSaida{"EspecieDeOutroAgente", kMembro, ComAgenteECliente,
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) {
+                      Digita(p, "ID_ESPECIE_COBRANCA", 2);
+                      j.DBEdit11Exit();
+                  },
+                  QStringLiteral("Essa Espécie de Pagamento não é desse Representante!"),
+                  "DESCRICAO_ESPECIE_COBRANCA"},
+        // The customer has species of his own: only those count.
+        CasoSaida{"EspecieForaDasDoCliente",
+                  "INSERT INTO korva_ven.equipe_venda_membro VALUES (1, 200); "
+                  "INSERT INTO korva_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca, padrao) "
+                  "VALUES (100, 2, 0)",
+                  ComAgenteECliente,
+                  [](TF_DevolucaoDigitacaoPedido& j, TPedidoDevolucao& p) {
+                      Digita(p, "ID_ESPECIE_COBRANCA", 1);
+                      j.DBEdit11Exit();
+                  },
+                  QStringLiteral("Essa Espécie de Pagamento não é autorizada para este Cliente!"),
+                  "DESCRICAO_ESPECIE_COBRANCA"}),
+    [](const ::testing::TestParamInfo<CasoSaida>& info) { return std::string(info.param.nome); });
+
+TEST_F(DigitacaoPedidoTest, AgenteRecusadoFicaComOFocoECategoriaDeQualquerUmComFiltro2)
+{
+    Executa("UPDATE korva_ven.parametros SET filtro_categoria_pedido = 2");
+    QWidget* foco = nullptr;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([&](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        j.activateWindow();
+        QCoreApplication::processEvents();
+        j.DBEdit2->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_THROW(ComAgente(j, *pedido_), platform::EAbort);
+        QCoreApplication::processEvents();
+        foco = QApplication::focusWidget();
+        Executa(kMembro);
+        ComAgenteECliente(j, *pedido_);
+        Digita(*pedido_, "SEQUENCIAL_CATEGORIA_PEDIDO", 1);
+        j.DBEdit3Exit();
+        EXPECT_EQ(Campo("DESCRICAO_CATEGORIA")->AsString(), QStringLiteral("Venda"));
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+    EXPECT_EQ(foco, static_cast<QWidget*>(janela_->DBEdit1));
+}
+
+// Each discount group by itself; a hidden group zeroes its column.
+TEST_F(DigitacaoPedidoTest, DescontosMostramCadaGrupoPorSiEOEscondidoZera)
+{
+    Executa("UPDATE korva_fin.representante SET desconto_promocional = 1, desconto_concedido = 0, "
+            "desconto_especial = 1 WHERE codigo_representante = 200");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([this](platform::ui::Form&) -> platform::ui::ModalResult {
+        TF_DevolucaoDigitacaoPedido& j = *janela_;
+        Executa(kMembro);
+        Campo("DESCONTO_DUPLICATA")->SetAsInteger(3);
+        Campo("DESCONTO_ESPECIAL")->SetAsInteger(5);
+        ComAgenteECliente(j, *pedido_);
+        EXPECT_TRUE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.tsDescontos)));
+        EXPECT_TRUE(j.gbDescontoPromocional->isVisibleTo(j.tsDescontos));
+        EXPECT_FALSE(j.gbDescontoFinanceiro->isVisibleTo(j.tsDescontos));
+        EXPECT_FALSE(j.gbDescontoEspecial->isVisibleTo(j.tsDescontos));  // the customer may not
+        EXPECT_EQ(Campo("DESCONTO_DUPLICATA")->AsInteger(), 0);
+        EXPECT_EQ(Campo("DESCONTO_ESPECIAL")->AsInteger(), 0);
+        // Allowed the special discount, the customer shows its group.
+        Executa("UPDATE korva_fin.cliente SET permitir_desconto_especial = 1");
+        Campo("CODIGO_ENTIDADE_CLIENTE")->SetAsInteger(510);
+        j.DBEdit4Exit();
+        EXPECT_TRUE(j.gbDescontoEspecial->isVisibleTo(j.tsDescontos));
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+}
+
+// Filter 2 lists the agent's categories first, 3 the customer's.
+TEST_F(DigitacaoPedidoTest, PesquisaDeCategoriaComFiltro2ComecaPeloAgenteE3PeloCliente)
+{
+    Executa("INSERT INTO korva_ven.categoria_pedido_cliente (sequencial_categoria_pedido, codigo_cliente) "
+            "VALUES (2, 100)");
+    for (const auto& [filtro, esperado] : {std::pair{2, "R1,C2"}, std::pair{3, "C2,R1"}}) {
+        SCOPED_TRACE(filtro);
+        Executa(QStringLiteral("UPDATE korva_ven.parametros SET filtro_categoria_pedido = %1").arg(filtro));
+        janela_.reset();
+        pedido_->Abre(0);
+        janela_.reset(new TF_DevolucaoDigitacaoPedido(*pedido_, contexto_));
+        QStringList listadas;
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal([&](platform::ui::Form&) -> platform::ui::ModalResult {
+            TF_DevolucaoDigitacaoPedido& j = *janela_;
+            ComAgenteECliente(j, *pedido_);
+            j.B_Categoria->click();
+            pedido_->Q_Pedido.Cancel();
+            return platform::ui::mrCancel;
+        });
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                listadas << p.Query.FieldByName(QStringLiteral("Tipo"))->AsString() +
+                                p.Query.FieldByName(QStringLiteral("Código"))->AsString();
+            return platform::ui::mrCancel;
+        });
+        if (filtro == 2)
+            Executa(kMembro);
+        janela_->NovoRegistro(pedido_->Q_Pedido);
+        EXPECT_EQ(listadas.join(QLatin1Char(',')), QLatin1String(esperado));
+    }
+}
+
+// The user who is an agent comes filled in; only a supervisor or manager
+// ('S', 'G') may type another.
+TEST_F(DigitacaoPedidoTest, UsuarioAgenteVemPreenchidoETravadoSalvoSupervisorOuGerente)
+{
+    for (const auto& [tipo, livre] : {std::pair{"V", false}, std::pair{"S", true}, std::pair{"G", true}}) {
+        SCOPED_TRACE(tipo);
+        Executa(QStringLiteral("UPDATE korva_rh.funcionario SET id_entidade = 20; "
+                               "UPDATE korva_fin.representante SET tipo_agente = '%1' WHERE codigo_representante = 200")
+                    .arg(QLatin1String(tipo)));
+        janela_.reset();
+        pedido_->Abre(0);
+        janela_.reset(new TF_DevolucaoDigitacaoPedido(*pedido_, contexto_));
+        bool somenteLeitura = !livre, botao = livre;
+        qint64 agente = 0;
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal([&](platform::ui::Form&) -> platform::ui::ModalResult {
+            TF_DevolucaoDigitacaoPedido& j = *janela_;
+            somenteLeitura = j.DBEdit1->ReadOnly();
+            botao = j.b_representante->isEnabled();
+            agente = Campo("CODIGO_REPRESENTANTE")->AsInteger();
+            EXPECT_EQ(Campo("CODIGO_ENTIDADE_REPRESENTANTE")->AsInteger(), 620);
+            EXPECT_TRUE(j.vRepresentanteDigitando);
+            pedido_->Q_Pedido.Cancel();
+            return platform::ui::mrCancel;
+        });
+        janela_->NovoRegistro(pedido_->Q_Pedido);
+        EXPECT_EQ(agente, 200);
+        EXPECT_EQ(somenteLeitura, !livre);
+        EXPECT_EQ(botao, livre);
+    }
+}
+
+TEST_F(DigitacaoPedidoTest, FiltroNemENemRMostraARegiao)
+{
+    Executa("UPDATE korva_ven.parametros SET filtro_digitacao_pedido = 'X'");
+    bool equipe = true, regiao = false;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal([&](platform::ui::Form&) -> platform::ui::ModalResult {
+        equipe = janela_->pnlEquipeVenda->isVisibleTo(janela_.get());
+        regiao = janela_->pnlRegiaoVenda->isVisibleTo(janela_.get());
+        pedido_->Q_Pedido.Cancel();
+        return platform::ui::mrCancel;
+    });
+    janela_->NovoRegistro(pedido_->Q_Pedido);
+    EXPECT_FALSE(equipe);
+    EXPECT_TRUE(regiao);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/NumEdit.h"
 #include "src/receivables/U_DevolucaoExportacaoProdutosManual.h"
 #include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
@@ -17,6 +18,7 @@
 
 using namespace teste_pedido_devolucao;
 using platform::Decimal;
+using platform::ui::testing::ScriptedDialogs;
 
 namespace {
 
@@ -135,6 +137,37 @@ TEST_F(ExportacaoManualTest, PassoDoAssistenteAbreAJanelaNoPedidoNovo)
     assistente->b_ExpManualClick();
     EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Item(11), QStringLiteral("1.5000|1.5000"));
+}
+
+TEST_F(ExportacaoManualTest, PesquisaTrazOsPedidosDaLista0EOEscolhidoAbreNaGrade)
+{
+    Executa("INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_cliente, situacao) VALUES (502, 100, 'A')");
+    korva::InsereClausulaIn(0, qint64(501));
+    korva::InsereClausulaIn(0, qint64(500));
+    Mostra();
+    // The order number is a whole number.
+    EXPECT_EQ(janela_->edtPedido->PaintedText(), QStringLiteral("501"));
+    ASSERT_EQ(janela_->Q_Item_Pedido.RecordCount(), 1);
+    QStringList listados;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+        if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+            p.Query.Close();
+            palavra->SetAsString(QStringLiteral("%"));
+        }
+        if (!p.Query.Active())
+            p.Query.Open();
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            listados << p.Query.FieldByName(QStringLiteral("Pedido"))->AsString();
+        EXPECT_TRUE(p.Query.Locate(QStringLiteral("Pedido"), 500));
+        return platform::ui::mrOk;
+    });
+    janela_->btnPesquisaPedidoClick();
+    listados.sort();
+    EXPECT_EQ(listados, (QStringList{QStringLiteral("500"), QStringLiteral("501")}));
+    EXPECT_EQ(janela_->edtPedido->Value(), 500);
+    EXPECT_EQ(janela_->Q_Item_Pedido.RecordCount(), 2);
+    EXPECT_EQ(janela_->lblCliente->text(), QStringLiteral("SILVA CARNES LTDA"));
 }
 
 }  // namespace

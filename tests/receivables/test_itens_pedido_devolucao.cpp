@@ -261,6 +261,20 @@ TEST_F(ItensPedidoDevolucaoTest, AgenteDeComposicaoOSemTabelaDePrecoZeraOValorDe
     EXPECT_EQ(Coluna("valor_unitario_tabela", 1), QStringLiteral("0.0000"));
 }
 
+TEST_F(ItensPedidoDevolucaoTest, AgenteDeComposicaoOComValorDaTabelaTTomaOValorDaTabelaDePreco)
+{
+    Executa("UPDATE korva.config_korva SET utiliza_tabela_preco = 0, valor_unitario_tabela_preco = 'T'; "
+            "INSERT INTO korva_fin.tipo_comissao VALUES (1, 'Tabela', 'O'); "
+            "UPDATE korva_fin.representante SET id_tipo_comissao = 1 WHERE codigo_representante = 200");
+    NaLinhaDoProduto(1);
+    Executa("UPDATE korva_ven.item_pedido SET valor_unitario_tabela = 5");
+    itens_->Abre(500);
+    ASSERT_TRUE(itens_->Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 1));
+    EXPECT_TRUE(PostaComPreco("1.00").isEmpty());
+    // The table value of table 1 for the product (its minimum there, 10), not 0.
+    EXPECT_EQ(Coluna("valor_unitario_tabela", 1), QStringLiteral("10.0000"));
+}
+
 TEST_F(ItensPedidoDevolucaoTest, ComposicaoTrocaOItemPelosComponentesOuAvisaQueNaoHa)
 {
     itens_->AdicionaItens(500, {Devolvido(3, "U", "10", "2", "30", QStringLiteral("KG"))}, false);

@@ -158,12 +158,12 @@ TEST_F(PedidoDevolucaoTest, MesmoClienteNaMesmaDataPerguntaSoAoIncluir)
         dialogos->Answer(platform::ui::mrYes);
         Grava();
     }
-    // Editing an order asks nothing.
+    // Editing an order asks nothing; the condition's code comes back with it.
     pedido_->Abre(900);
     ASSERT_FALSE(pedido_->Q_Pedido.IsEmpty());
+    EXPECT_EQ(Campo("CODIGO_CONDICAO_PAGAMENTO")->AsInteger(), 30);
     pedido_->Q_Pedido.Edit();
-    Campo("NUMERO_TABELA")->SetAsInteger(10);
-    Campo("CODIGO_CONDICAO_PAGAMENTO")->SetAsInteger(30);
+    Campo("OBSERVACAO")->SetAsString(QStringLiteral("editado"));
     ScriptedDialogs dialogos;
     Grava();
     EXPECT_TRUE(dialogos->Texts().isEmpty());
@@ -246,12 +246,74 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("Essa Espécie de Pagamento não é autorizada para este Cliente!")},
         CasoRecusa{"AgenteForaDaRegiao", "", [](JanelaDupla& j) { j.filtro = QStringLiteral("R"); }, {},
                    QStringLiteral("Este não é um agente válido! ")},
+        CasoRecusa{"RegiaoSoDeOutroUsuario",
+                   "INSERT INTO korva_fin.regiao_representante VALUES (5, 200); "
+                   "INSERT INTO korva_fin.regiao_usuario VALUES (5, 'OUTRO')",
+                   [](JanelaDupla& j) { j.filtro = QStringLiteral("R"); }, {},
+                   QStringLiteral("Este não é um agente válido! ")},
         CasoRecusa{"SecaoDeOutroCliente",
                    "INSERT INTO korva_ven.secao_comercial VALUES (1, 'Açougues'), (2, 'Mercados'); "
                    "INSERT INTO korva_ven.secao_comercial_cliente VALUES (1, 100, 1)",
                    {}, [](TPedidoDevolucao& p) { Campo(p, "ID_SECAO_COMERCIAL", 2); },
                    QStringLiteral("Seção inválida para o cliente informado !")}),
     [](const ::testing::TestParamInfo<CasoRecusa>& info) { return std::string(info.param.nome); });
+
+// What the window allows passes checks that would refuse it otherwise.
+struct CasoAceito {
+    const char* nome;
+    const char* preparo;
+    std::function<void(JanelaDupla&)> janela;
+    std::function<void(TPedidoDevolucao&)> campos;
+};
+
+class AceitesPedido : public PedidoDevolucaoTest, public ::testing::WithParamInterface<CasoAceito> {};
+
+TEST_P(AceitesPedido, GravaSemMensagem)
+{
+    const CasoAceito& caso = GetParam();
+    Executa(caso.preparo);
+    caso.janela(janela_);
+    NovoPedido();
+    caso.campos(*pedido_);
+    ScriptedDialogs dialogos;
+    Grava();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.pedido"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Janela, AceitesPedido,
+    ::testing::Values(
+        // A locked price table (the customer's own) is not checked against the agent.
+        CasoAceito{"TabelaTravadaNaoEConferidaComOAgente", "SELECT 1",
+                   [](JanelaDupla& j) { j.tabelaHabilitada = false; },
+                   [](TPedidoDevolucao& p) { Campo(p, "NUMERO_TABELA", 20); }},
+        // A user who sees every order may use a region of any user.
+        CasoAceito{"QuemVeTodosOsPedidosUsaRegiaoDeOutroUsuario",
+                   "INSERT INTO korva_fin.regiao_representante VALUES (5, 200); "
+                   "INSERT INTO korva_fin.regiao_usuario VALUES (5, 'OUTRO')",
+                   [](JanelaDupla& j) {
+                       j.filtro = QStringLiteral("R");
+                       j.visualizar = 1;
+                   },
+                   [](TPedidoDevolucao&) {}}),
+    [](const ::testing::TestParamInfo<CasoAceito>& info) { return std::string(info.param.nome); });
+
+TEST_F(PedidoDevolucaoTest, FiltroDeCategoriaForaDe0a3RecusaSemGravar)
+{
+    Executa("UPDATE korva_ven.parametros SET filtro_categoria_pedido = 4");
+    NovoPedido();
+    try {
+        pedido_->Q_Pedido.Post();
+        ADD_FAILURE() << "post accepted";
+    } catch (const platform::EAbort&) {
+        ADD_FAILURE() << "silent abort";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Filtro de categoria de pedido inválido nos parâmetros de venda: 4"));
+    }
+    EXPECT_EQ(pedido_->Q_Pedido.State(), platform::db::DataSetState::Insert);
+    EXPECT_EQ(Conta("SELECT count(*) FROM korva_ven.pedido"), 0);
+}
 
 TEST_F(PedidoDevolucaoTest, DesbloqueioMaisRecentePassaEEquipeSoComFiltroE)
 {
