@@ -3,6 +3,8 @@
 #include "platform/core/Exceptions.h"
 #include "src/foundation/core/LeituraLimitada.h"
 
+#include <QFile>
+
 #include <array>
 #include <cstring>
 
@@ -145,29 +147,105 @@ QString DecodificaWindows1252(QByteArrayView bytes, bool faixa80)
     return texto;
 }
 
+// Widens the code page's bytes to text in place: the bytes lie in the upper
+// part of the text's own buffer, past every character written before them,
+// so a write never reaches a byte not yet read.
+void AlargaNoLugar(char16_t* destino, const unsigned char* bytes, qsizetype tamanho, bool faixa80)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes are loaded before their 32 are stored, and the store ends
+    // before the next group's bytes: with the bytes from byte `inicio` >=
+    // `tamanho`, 2i + 32 <= inicio + i + 16 while i + 16 <= tamanho.
+    const __m128i zero = _mm_setzero_si128();
+    for (; tamanho - i >= 16; i += 16) {
+        const __m128i grupo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i), _mm_unpacklo_epi8(grupo, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i + 8), _mm_unpackhi_epi8(grupo, zero));
+    }
+#endif
+    for (; i < tamanho; ++i)
+        destino[i] = bytes[i];
+    if (faixa80)
+        for (qsizetype j = 0; j < tamanho; ++j)
+            if (destino[j] >= 0x80 && destino[j] <= 0x9F)
+                destino[j] = kFaixa80[destino[j] - 0x80];
+}
+
+qsizetype SemFimDeArquivoDos(QByteArrayView bytes)
+{
+    const qsizetype marca = bytes.indexOf(kFimDeArquivoDos);
+    return marca >= 0 ? marca : bytes.size();
+}
+
 }  // namespace
 
 QString DecodificaWindows1252(QByteArrayView bytes) { return DecodificaWindows1252(bytes, TemFaixa80(bytes)); }
 
 ArquivoRetorno ArquivoRetorno::Le(const QString& caminho, qint64 tamanhoMaximo)
 {
+    // A regular file is read straight into the upper part of its text's
+    // buffer and widened there, without a buffer of bytes of its own. Any
+    // other case (not opened, a device, too large, a failed read, a file
+    // growing meanwhile) goes the common way, which raises as it should.
+    QFile arquivo(caminho);
+    if (arquivo.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && !arquivo.isSequential() &&
+        arquivo.size() <= tamanhoMaximo) {
+        const qsizetype previsto = qsizetype(arquivo.size());
+        // One character more than the bytes read, so that the growth byte
+        // fits and the bytes start past the characters written before them.
+        const qsizetype caracteres = previsto + 1;
+        QString texto(caracteres, Qt::Uninitialized);
+        char* const buffer = reinterpret_cast<char*>(texto.data());
+        char* const bytes = buffer + caracteres;
+        const qint64 lidos = arquivo.read(bytes, previsto + 1);
+        if (lidos >= 0 && lidos <= previsto && arquivo.error() == QFileDevice::NoError)
+            return DeBytesNoTexto(std::move(texto), caracteres, SemFimDeArquivoDos(QByteArrayView(bytes, lidos)));
+    }
     return DeBytes(LeArquivoLimitado(caminho, tamanhoMaximo, QStringLiteral("o arquivo de retorno")));
 }
 
 ArquivoRetorno ArquivoRetorno::DeBytes(const QByteArray& conteudo)
 {
     QByteArrayView bytes(conteudo);
-    const qsizetype marca = bytes.indexOf(kFimDeArquivoDos);
-    if (marca >= 0)
-        bytes.truncate(marca);
-
-    // One byte is one character in this code page, so lines are found in the
-    // bytes (memchr) and cut from the text decoded once at the same offsets.
+    bytes.truncate(SemFimDeArquivoDos(bytes));
     ArquivoRetorno arquivo;
     const BytesDoArquivo examinados = ExaminaBytes(bytes);
     arquivo.texto_ = DecodificaWindows1252(bytes, examinados.faixa80);
     arquivo.controles_ = examinados.controle;
-    const QStringView texto(arquivo.texto_);
+    arquivo.CortaLinhas(bytes);
+    arquivo.TiraBrancosDoFim();
+    return arquivo;
+}
+
+ArquivoRetorno ArquivoRetorno::DeBytesNoTexto(QString texto, qsizetype inicio, qsizetype tamanho)
+{
+    ArquivoRetorno arquivo;
+    const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(texto.constData()) + inicio;
+    const QByteArrayView vista(bytes, tamanho);
+    const BytesDoArquivo examinados = ExaminaBytes(vista);
+    arquivo.controles_ = examinados.controle;
+    // The lines are cut from the bytes before the widening writes over them;
+    // the text's buffer does not move, as it only gets shorter.
+    arquivo.texto_ = std::move(texto);
+    arquivo.CortaLinhas(vista);
+    AlargaNoLugar(reinterpret_cast<char16_t*>(arquivo.texto_.data()), bytes, tamanho, examinados.faixa80);
+    arquivo.texto_.truncate(tamanho);
+    arquivo.TiraBrancosDoFim();
+    return arquivo;
+}
+
+void ArquivoRetorno::TiraBrancosDoFim()
+{
+    while (!registros_.empty() && SoBrancos(registros_.back().Texto()))
+        registros_.pop_back();
+}
+
+void ArquivoRetorno::CortaLinhas(QByteArrayView bytes)
+{
+    // One byte is one character in this code page, so lines are found in the
+    // bytes (memchr) and cut from the text at the same offsets.
+    const QStringView texto(texto_.constData(), bytes.size());
     const char* const base = bytes.data();
     const char* const fim = base + bytes.size();
     const char* inicio = base;
@@ -178,14 +256,11 @@ ArquivoRetorno ArquivoRetorno::DeBytes(const QByteArray& conteudo)
         const char* quebra = lf ? lf : fim;
         if (const void* cr = std::memchr(inicio, '\r', size_t(quebra - inicio)))
             quebra = static_cast<const char*>(cr);
-        arquivo.registros_.emplace_back(++numero, texto.sliced(inicio - base, quebra - inicio));
+        registros_.emplace_back(++numero, texto.sliced(inicio - base, quebra - inicio));
         if (quebra < fim && *quebra == '\r' && quebra + 1 < fim && quebra[1] == '\n')
             ++quebra;
         inicio = quebra + 1;
     }
-    while (!arquivo.registros_.empty() && SoBrancos(arquivo.registros_.back().Texto()))
-        arquivo.registros_.pop_back();
-    return arquivo;
 }
 
 }  // namespace korva::retorno
