@@ -147,31 +147,6 @@ QString DecodificaWindows1252(QByteArrayView bytes, bool faixa80)
     return texto;
 }
 
-// Widens the code page's bytes to text in place: the bytes lie in the upper
-// part of the text's own buffer, past every character written before them,
-// so a write never reaches a byte not yet read.
-void AlargaNoLugar(char16_t* destino, const unsigned char* bytes, qsizetype tamanho, bool faixa80)
-{
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    // Sixteen bytes are loaded before their 32 are stored, and the store ends
-    // before the next group's bytes: with the bytes from byte `inicio` >=
-    // `tamanho`, 2i + 32 <= inicio + i + 16 while i + 16 <= tamanho.
-    const __m128i zero = _mm_setzero_si128();
-    for (; tamanho - i >= 16; i += 16) {
-        const __m128i grupo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i), _mm_unpacklo_epi8(grupo, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i + 8), _mm_unpackhi_epi8(grupo, zero));
-    }
-#endif
-    for (; i < tamanho; ++i)
-        destino[i] = bytes[i];
-    if (faixa80)
-        for (qsizetype j = 0; j < tamanho; ++j)
-            if (destino[j] >= 0x80 && destino[j] <= 0x9F)
-                destino[j] = kFaixa80[destino[j] - 0x80];
-}
-
 qsizetype SemFimDeArquivoDos(QByteArrayView bytes)
 {
     const qsizetype marca = bytes.indexOf(kFimDeArquivoDos);
@@ -220,16 +195,73 @@ ArquivoRetorno ArquivoRetorno::DeBytes(const QByteArray& conteudo)
 
 ArquivoRetorno ArquivoRetorno::DeBytesNoTexto(QString texto, qsizetype inicio, qsizetype tamanho)
 {
+    // One pass over the bytes cuts the lines, rules out control and high
+    // bytes and widens them in place. A byte's character is written only
+    // after every look at it and at the byte after it: a write never reaches
+    // a byte not yet looked at, as each byte lies past its character.
     ArquivoRetorno arquivo;
-    const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(texto.constData()) + inicio;
-    const QByteArrayView vista(bytes, tamanho);
-    const BytesDoArquivo examinados = ExaminaBytes(vista);
-    arquivo.controles_ = examinados.controle;
-    // The lines are cut from the bytes before the widening writes over them;
-    // the text's buffer does not move, as it only gets shorter.
     arquivo.texto_ = std::move(texto);
-    arquivo.CortaLinhas(vista);
-    AlargaNoLugar(reinterpret_cast<char16_t*>(arquivo.texto_.data()), bytes, tamanho, examinados.faixa80);
+    char16_t* const destino = reinterpret_cast<char16_t*>(arquivo.texto_.data());
+    const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(destino) + inicio;
+    const QStringView linhas(arquivo.texto_.constData(), tamanho);
+    int numero = 0;
+    qsizetype linha = 0;  // where the line being cut starts
+    // A line ends at LF, CR LF or a lone CR.
+    const auto quebra = [&](qsizetype p, bool cr) {
+        if (p < linha)
+            return;  // the LF of a CR LF
+        arquivo.registros_.emplace_back(++numero, linhas.sliced(linha, p - linha));
+        linha = p + 1 + (cr && p + 1 < tamanho && bytes[p + 1] == '\n');
+    };
+    bool simples = true;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i ateBrancos = _mm_set1_epi8(0x1F);
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i del = _mm_set1_epi8(0x7F);
+    const __m128i zero = _mm_setzero_si128();
+    int suspeitos = 0;
+    // The store of a group ends before the next group's bytes: with the
+    // bytes from byte `inicio` >= `tamanho`, 2i + 32 <= inicio + i + 16.
+    for (; tamanho - i >= 16; i += 16) {
+        const __m128i grupo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i ehCr = _mm_cmpeq_epi8(grupo, cr);
+        const __m128i quebras = _mm_or_si128(ehCr, _mm_cmpeq_epi8(grupo, lf));
+        const __m128i baixo = _mm_cmpeq_epi8(_mm_subs_epu8(grupo, ateBrancos), zero);
+        const __m128i suspeito = _mm_or_si128(_mm_andnot_si128(quebras, baixo), _mm_cmpeq_epi8(grupo, del));
+        suspeitos |= _mm_movemask_epi8(_mm_or_si128(suspeito, grupo));
+        const int crs = _mm_movemask_epi8(ehCr);
+        for (int m = _mm_movemask_epi8(quebras); m != 0; m &= m - 1) {
+            const int bit = __builtin_ctz(unsigned(m));
+            quebra(i + bit, (crs >> bit) & 1);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i), _mm_unpacklo_epi8(grupo, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i + 8), _mm_unpackhi_epi8(grupo, zero));
+    }
+    simples = suspeitos == 0;
+#endif
+    for (; i < tamanho; ++i) {
+        const unsigned char c = bytes[i];
+        if (c == '\n' || c == '\r')
+            quebra(i, c == '\r');
+        simples = simples && c < 0x80 && !ByteDeControle(c);
+        destino[i] = c;
+    }
+    if (linha < tamanho)
+        arquivo.registros_.emplace_back(++numero, linhas.sliced(linha));
+    // A control or high byte: the widened text still holds each byte's value.
+    if (!simples) {
+        bool faixa80 = false;
+        for (qsizetype j = 0; j < tamanho; ++j) {
+            arquivo.controles_ = arquivo.controles_ || ByteDeControle(static_cast<unsigned char>(destino[j]));
+            faixa80 = faixa80 || (destino[j] >= 0x80 && destino[j] <= 0x9F);
+        }
+        if (faixa80)
+            for (qsizetype j = 0; j < tamanho; ++j)
+                if (destino[j] >= 0x80 && destino[j] <= 0x9F)
+                    destino[j] = kFaixa80[destino[j] - 0x80];
+    }
     arquivo.texto_.truncate(tamanho);
     arquivo.TiraBrancosDoFim();
     return arquivo;

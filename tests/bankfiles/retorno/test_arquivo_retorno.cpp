@@ -161,6 +161,14 @@ TEST(ArquivoRetorno, AFileOnDiskReadsAsItsBytesDo)
         conteudos.push_back(bytes);
         conteudos.push_back(QByteArray(tamanho, 'a') + "\x80\x9F\x81\r\n" + QByteArray(tamanho, 'b'));
     }
+    // Line breaks of every form, next to each other and across the groups.
+    const char alfabeto[] = {'a', 'a', 'a', '\r', '\n', ' ', '\x80', '\x9D', '\x01', '\xC7'};
+    for (int vez = 0; vez < 300; ++vez) {
+        QByteArray bytes;
+        for (int i = int(proximo() >> 16) % 50; i > 0; --i)
+            bytes += alfabeto[(proximo() >> 16) % sizeof alfabeto];
+        conteudos.push_back(bytes);
+    }
     QByteArray grande;
     for (int linha = 0; linha < 300; ++linha)
         grande += QByteArray(238, char('0' + linha % 10)) + (linha % 7 ? "\r\n" : "\x93\x94\r\n");
