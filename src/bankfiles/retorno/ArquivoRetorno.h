@@ -32,6 +32,14 @@ public:
     bool TemCaractereDeControle() const { return controles_; }
 
 private:
+    // The file whose `tamanho` bytes lie from byte `inicio` of `texto`'s own
+    // buffer, widened there; `inicio` is at least `tamanho`, so each byte lies
+    // past the character it becomes.
+    static ArquivoRetorno DeBytesNoTexto(QString texto, qsizetype inicio, qsizetype tamanho);
+    // The lines of `bytes`, as views of the text at the same offsets.
+    void CortaLinhas(QByteArrayView bytes);
+    void TiraBrancosDoFim();
+
     QString texto_;  // the whole file, decoded once; the records are views of it
     bool controles_ = false;
     std::vector<Registro> registros_;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,59 @@ TEST(ArquivoRetorno, AFileLongerThanItsSaidSizeIsReadWhole)
     ASSERT_GT(arquivo.Registros().size(), 5u);
     EXPECT_TRUE(arquivo.Registros().front().Texto().startsWith(u"Name:"));
     EXPECT_TRUE(arquivo.Registros().back().Texto().contains(u"ctxt_switches"));
+}
+
+// A file on disk is widened in its text's own buffer; it must read exactly as
+// its bytes do: the same text, lines, numbers and control flag, for every
+// byte value, at every length around the sixteen-byte groups.
+TEST(ArquivoRetorno, AFileOnDiskReadsAsItsBytesDo)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    std::vector<QByteArray> conteudos = {"A\r\nB\r\n", "A\nB", "A\rB\r", "A\r\nB\r\n\x1A" "C", "A\r\n\r\n   \r\n",
+                                         "\r\n\r\n", "\x1A", ""};
+    quint32 semente = 46;
+    const auto proximo = [&] { return semente = semente * 1103515245u + 12345u; };
+    for (int tamanho = 1; tamanho <= 70; ++tamanho) {
+        QByteArray bytes;
+        for (int i = 0; i < tamanho; ++i)
+            bytes += char(proximo() >> 16);  // every byte value, the code page's 0x80-0x9F among them
+        conteudos.push_back(bytes);
+        conteudos.push_back(QByteArray(tamanho, 'a') + "\x80\x9F\x81\r\n" + QByteArray(tamanho, 'b'));
+    }
+    // Line breaks of every form, next to each other and across the groups.
+    const char alfabeto[] = {'a', 'a', 'a', '\r', '\n', ' ', '\x80', '\x9D', '\x01', '\xC7'};
+    for (int vez = 0; vez < 300; ++vez) {
+        QByteArray bytes;
+        for (int i = int(proximo() >> 16) % 50; i > 0; --i)
+            bytes += alfabeto[(proximo() >> 16) % sizeof alfabeto];
+        conteudos.push_back(bytes);
+    }
+    QByteArray grande;
+    for (int linha = 0; linha < 300; ++linha)
+        grande += QByteArray(238, char('0' + linha % 10)) + (linha % 7 ? "\r\n" : "\x93\x94\r\n");
+    conteudos.push_back(grande);
+    for (const QByteArray& conteudo : conteudos) {
+        SCOPED_TRACE(conteudo.left(40).toHex().constData());
+        QFile f(pasta.filePath(QStringLiteral("retorno.ret")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(conteudo), conteudo.size());
+        f.close();
+        const ArquivoRetorno esperado = ArquivoRetorno::DeBytes(conteudo);
+        const ArquivoRetorno lido = ArquivoRetorno::Le(f.fileName());
+        EXPECT_EQ(lido.Texto(), esperado.Texto());
+        EXPECT_EQ(Textos(lido), Textos(esperado));
+        EXPECT_EQ(lido.TemCaractereDeControle(), esperado.TemCaractereDeControle());
+        ASSERT_EQ(lido.Registros().size(), esperado.Registros().size());
+        const QChar* const inicio = lido.Texto().constData();
+        for (size_t i = 0; i < lido.Registros().size(); ++i) {
+            EXPECT_EQ(lido.Registros()[i].Numero(), esperado.Registros()[i].Numero());
+            // The lines are views of the text the reading keeps.
+            EXPECT_GE(lido.Registros()[i].Texto().data(), inicio);
+            EXPECT_LE(lido.Registros()[i].Texto().data() + lido.Registros()[i].Texto().size(),
+                      inicio + lido.Texto().size());
+        }
+    }
 }
 
 TEST(Registro, CutsFieldsByPosition)
