@@ -33,7 +33,6 @@ CREATE TABLE korva_ven.produto (
     tara_producao                  numeric(15,4),
     -- the return order's
     sequencial_linha numeric,
-    peso_bruto numeric(15,4),
     permite_carregar_producao_dia numeric(1)
 );
 
