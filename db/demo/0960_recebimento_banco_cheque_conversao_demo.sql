@@ -4,7 +4,7 @@
 -- whose serial reader is on the first serial port.
 INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES
     (9601, 'NPR', 'Nota Promissória de Recebimento')
-ON CONFLICT (sequencial_especie_titulo) DO NOTHING;
+ON CONFLICT DO NOTHING;
 
 INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo)
 VALUES ('DEP', 'Depósito', 'C')

@@ -111,7 +111,10 @@ bool BaixaRecebimento::Direta(const PedidoBaixa& p, const TituloPendente& titulo
                                  ? LinhaDevolucaoIntegral(titulo.sequencialTituloReceber, p.codigoTipoBaixa, p.dataBase)
                                  : ValoresPadrao(titulo, parametros, p.codigoTipoBaixa, p.dataBase);
     sr::GravaLinhaTrabalho(linha, empresa);
-    if (!dialogos_.EditaLinha(linha, p.devolucao))
+    EdicaoLinha edicao;
+    edicao.devolucao = p.devolucao;
+    edicao.codigoEmpresa = empresa;
+    if (!dialogos_.EditaLinha(linha, edicao))
         return false;  // left by "&Sair" unconfirmed: no receipt, the work row stays
 
     // Joined to the caller's transaction when one is open (return mode), so

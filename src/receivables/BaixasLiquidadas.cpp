@@ -81,7 +81,11 @@ bool BaixasLiquidadas::ModificaContas(DialogosRecebimento& dialogos, bool direta
     if (!linha)
         return false;
     // The amounts stay as stored: only the accounts are written back.
-    if (!dialogos.EditaLinha(*linha, devolucao))
+    EdicaoLinha edicao;
+    edicao.devolucao = devolucao;
+    edicao.codigoEmpresa = codigoEmpresa;
+    edicao.somenteContas = true;
+    if (!dialogos.EditaLinha(*linha, edicao))
         return false;
     const auto chave = [&](const QString& numero) { return sql_recebimento::ChaveContaContabil(numero, codigoEmpresa); };
     const std::optional<qint64> contas[4] = {chave(linha->contaAcrescimo1), chave(linha->contaAcrescimo2),

@@ -110,6 +110,4 @@ Decimal TotalLiquido(const std::vector<LinhaRecebimento>& linhas)
     return total.Round(2, platform::Rounding::HalfAwayFromZero);
 }
 
-QString FormataTotal(const Decimal& total) { return FormatFloat(QStringLiteral("#,###,###,##0.00"), total); }
-
 }  // namespace korva::recebimento

@@ -76,6 +76,6 @@ void AtualizaValor(LinhaRecebimento& linha, ValorDigitado digitado);
 
 // The sum of the nets, at two decimals, and as the dialogs show it.
 platform::Decimal TotalLiquido(const std::vector<LinhaRecebimento>& linhas);
-QString FormataTotal(const platform::Decimal& total);
+QString FormataTotal(const platform::Decimal& total);  // defined with the bank receipt's rules
 
 }  // namespace korva::recebimento

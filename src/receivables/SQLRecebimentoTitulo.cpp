@@ -539,4 +539,39 @@ ChavesCheque ChavesAntesDePostar(qint64 codigoBanco, const QString& codigoAgenci
     return c;
 }
 
+QString SQLCopiaLinhaRecebimento()
+{
+    return QStringLiteral(R"SQL(SELECT t.sequencial_titulo_receber, CAST(:tipo AS numeric) AS codigo_tipo_baixa,
+       CAST(:data AS date) AS data, CAST(:bruto AS numeric(15,2)) AS valor_bruto,
+       CAST(:acrescimo1 AS numeric(15,2)) AS acrescimo1, CAST(:acrescimo2 AS numeric(15,2)) AS acrescimo2,
+       CAST(:desconto1 AS numeric(15,2)) AS desconto1, CAST(:desconto2 AS numeric(15,2)) AS desconto2,
+       CAST(0 AS numeric(15,2)) AS acrescimos, CAST(0 AS numeric(15,2)) AS descontos,
+       CAST(:liquido AS numeric(15,2)) AS valor_liquido,
+       CAST(:conta_acrescimo1 AS varchar(30)) AS conta_acrescimo1, CAST(:conta_acrescimo2 AS varchar(30)) AS conta_acrescimo2,
+       CAST(:conta_desconto1 AS varchar(30)) AS conta_desconto1, CAST(:conta_desconto2 AS varchar(30)) AS conta_desconto2,
+       CAST(:observacao AS varchar(512)) AS observacao,
+       e.codigo_especie, t.numero_titulo, t.data_vencimento, t.valor,
+       t.valor - coalesce(t.valor_recebido, 0) AS valor_aberto, t.codigo_empresa_local
+  FROM korva_fin.titulo_receber t
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+ WHERE t.sequencial_titulo_receber = :titulo)SQL");
+}
+
+QString SQLConfirmaCopiaLinhaRecebimento()
+{
+    return QStringLiteral("SELECT 1 FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = :OLD_SEQUENCIAL_TITULO_RECEBER");
+}
+
+HistoricoMoeda HistoricoEMoedaDaEmpresa(qint64 codigoEmpresa)
+{
+    const auto q = sql::Abre(QStringLiteral(R"SQL(SELECT e.codigo_historico_recebimento, i.descricao
+  FROM korva_fis.empresa e
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = e.codigo_indice
+ WHERE e.codigo_empresa = :empresa)SQL"),
+                             {{"empresa", codigoEmpresa}});
+    if (q->IsEmpty())
+        return {};
+    return {q->Fields(0)->IsNull() ? QString() : q->Fields(0)->AsString(), q->Fields(1)->AsString()};
+}
+
 }  // namespace korva::recebimento::sql_recebimento

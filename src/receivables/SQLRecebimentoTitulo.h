@@ -103,6 +103,22 @@ std::vector<LinhaDetalheBaixa> DetalhesDaBaixa(const LinhaBaixa& baixa);
 // korva_fin.recebimento_titulo (bank movement). None when it is not there.
 std::optional<LinhaRecebimento> LinhaDoRecebimento(bool direta, qint64 chaveRecebimento);
 
+// The receipt line dialog's copy of one line: the line's values as bound
+// parameters (:titulo, :tipo, :data, :bruto, :acrescimo1, :acrescimo2,
+// :desconto1, :desconto2, :liquido, :conta_acrescimo1 ... :conta_desconto2 as
+// account numbers, :observacao) beside what it shows of the title. Its
+// modify statement only checks the title still exists: the caller stores.
+QString SQLCopiaLinhaRecebimento();
+QString SQLConfirmaCopiaLinhaRecebimento();
+
+// What the bank dialog is opened with for a company: the company's receipt
+// history code and its currency's description.
+struct HistoricoMoeda {
+    QString historico;
+    QString moeda;
+};
+HistoricoMoeda HistoricoEMoedaDaEmpresa(qint64 codigoEmpresa);
+
 // The defaults of a new post-dated cheque of the run (the cheque dialog's new
 // row): natural person, the run's company as company and local company, no
 // collection number, the base date, the next key, the work row's

@@ -49,7 +49,7 @@ struct DialogosDuplos : DialogosRecebimento {
     std::vector<AberturaBanco> bancos;
     std::vector<AberturaCheque> cheques;
     std::vector<AberturaConversao> conversoes;
-    bool EditaLinha(LinhaRecebimento& l, bool) override
+    bool EditaLinha(LinhaRecebimento& l, const EdicaoLinha&) override
     {
         linhas.push_back(l);
         return linha(l);
@@ -229,15 +229,23 @@ TEST_F(BaixaRecebimentoTeste, ChequeEConversaoAbremSeusDialogos)
     EXPECT_EQ(duplos_.conversoes[0].codigoCliente, 100);
 }
 
-TEST_F(BaixaRecebimentoTeste, DialogosAindaNaoLigadosAvisam)
+TEST_F(BaixaRecebimentoTeste, DevolucaoIntegralPeloBancoGuardaOsValoresCalculados)
 {
-    DialogosRecebimento reais;
-    try {
-        BaixaRecebimento(reais).Executa(Pedido(2, "B", 900));
-        FAIL() << "sem exceção";
-    } catch (const platform::Exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Recebimento indisponível."));
-    }
+    PedidoBaixa p = Pedido(2, "B", 900);
+    p.devolucao = p.devolucaoIntegral = true;
+    ASSERT_TRUE(BaixaRecebimento(duplos_).Executa(p));
+    // Only the direct road zeroes a full return.
+    EXPECT_EQ(NaConexao(QStringLiteral("SELECT valor_bruto || '|' || desconto1 || '|' || conta_desconto1"
+                                       " FROM korva_fin.work_recebimento")),
+              QStringLiteral("500.00|50.00|41"));
+    ASSERT_EQ(duplos_.bancos.size(), 1u);
+}
+
+TEST_F(BaixaRecebimentoTeste, ConversaoDeDoisClientesDeixaAsLinhasDeTrabalho)
+{
+    EXPECT_FALSE(BaixaRecebimento(duplos_).Executa(Pedido(4, "V", 900, {900, 902})));
+    EXPECT_TRUE(duplos_.conversoes.empty());
+    EXPECT_EQ(LinhasTrabalho(), 2);
 }
 
 TEST(TitulosDaBaixa, CriterioPorTituloIncluiOAtual)

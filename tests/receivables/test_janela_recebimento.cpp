@@ -37,7 +37,7 @@ UPDATE korva_rh.funcionario SET cancelar_liquidacao = 1;
 
 struct LinhaConfirmada : DialogosRecebimento {
     int chamadas = 0;
-    bool EditaLinha(LinhaRecebimento&, bool) override { return ++chamadas > 0; }
+    bool EditaLinha(LinhaRecebimento&, const EdicaoLinha&) override { return ++chamadas > 0; }
 };
 
 class JanelaRecebimentoTeste : public TituloReceberFixture {
