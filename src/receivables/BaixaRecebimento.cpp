@@ -32,6 +32,7 @@ qint64 BaixaRecebimento::EmpresaDaBaixa(const PedidoBaixa& p)
 bool BaixaRecebimento::Executa(const PedidoBaixa& p)
 {
     const Roteiro roteiro = RoteiroDoTipo(p.tipo);
+    linhasDeVarios_ = false;
     if (p.codigoTipoBaixa == 0) {
         MessageDlg(QStringLiteral("Tipo de baixa inválida !"), platform::ui::mtInformation, platform::ui::mbOK);
         return false;
@@ -64,6 +65,7 @@ bool BaixaRecebimento::Executa(const PedidoBaixa& p)
     for (const auto& t : titulos)
         linhas.push_back(ValoresPadrao(t, *parametros, p.codigoTipoBaixa, p.dataBase));
     sr::GravaLinhasTrabalho(linhas, empresa);
+    linhasDeVarios_ = true;
     switch (roteiro) {
     case Roteiro::Banco: {
         AberturaBanco a;

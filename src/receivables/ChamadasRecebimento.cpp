@@ -6,8 +6,11 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DateEdit.h"
+#include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/records/receivables/ConversaoTituloReceber.h"
 #include "src/receivables/SQLRecebimentoTitulo.h"
+#include "src/receivables/U_RRelatorioNotaPromissoria.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "src/receivables/U_Recebimento_Titulo_Cheque.h"
@@ -125,6 +128,16 @@ void AbreRecebimentoConversao(const AberturaConversao&)
     std::unique_ptr<TF_Recebimento_Titulo_Conversao> conversao(
         platform::ui::CreateForm<TF_Recebimento_Titulo_Conversao>(nullptr));
     conversao->ShowModal();
+}
+
+void ImprimeNotasConversao(qint64 sequencialConversao)
+{
+    korva::LimpaClausulaIn(0);
+    for (qint64 destino : registros::DestinosDaConversao(sequencialConversao))
+        korva::InsereClausulaIn(0, destino);
+    TF_RRelatorioNotaPromissoria nota(Data_Base());
+    nota.Q_Relatorio.Open();
+    nota.Preview();
 }
 
 }  // namespace korva::recebimento

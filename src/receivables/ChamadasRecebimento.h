@@ -58,6 +58,10 @@ struct AberturaConversao {
 };
 void AbreRecebimentoConversao(const AberturaConversao& abertura);
 
+// The promissory notes of a conversion's destination titles (key list 0),
+// shown in the report's preview.
+void ImprimeNotasConversao(qint64 sequencialConversao);
+
 // The calls above behind one seam, so a run can be driven with doubles.
 class DialogosRecebimento {
 public:
@@ -66,6 +70,7 @@ public:
     virtual void Banco(const AberturaBanco& a) { AbreRecebimentoBanco(a); }
     virtual void Cheque(const AberturaCheque& a) { AbreRecebimentoCheque(a); }
     virtual void Conversao(const AberturaConversao& a) { AbreRecebimentoConversao(a); }
+    virtual void NotasConversao(qint64 conversao) { ImprimeNotasConversao(conversao); }
 };
 
 }  // namespace korva::recebimento

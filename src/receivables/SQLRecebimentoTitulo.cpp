@@ -386,8 +386,25 @@ SELECT DISTINCT rc.data, 'P R E', c.numero_cheque::text, tb.descricao, c.valor, 
  WHERE tb.receber = 1 AND pkg_tipo_baixa.permissao_usuario(tb.codigo_tipo_baixa) = 1
    AND t.valor_recebido IS NOT NULL
    AND t.codigo_empresa = CASE WHEN :empresa = 0 THEN t.codigo_empresa ELSE :empresa END
-   AND t.codigo_empresa_local = :local AND rc.data BETWEEN :inicial AND :final) v
- WHERE v.codigo_tipo_baixa = CASE WHEN :tipo = 0 THEN v.codigo_tipo_baixa ELSE :tipo END
+   AND t.codigo_empresa_local = :local AND rc.data BETWEEN :inicial AND :final
+UNION ALL
+SELECT DISTINCT c.data, 'CON', c.sequencial_conversao::text, 'CONVERSÃO DE TÍTULOS',
+       (SELECT sum(d.valor) FROM korva_fin.item_conversao_receber id
+          JOIN korva_fin.titulo_receber d ON d.sequencial_titulo_receber = id.sequencial_titulo_destino
+         WHERE id.sequencial_conversao = c.sequencial_conversao),
+       c.sequencial_conversao, 0, 0, 0, coalesce(rf.codigo_tipo_baixa, i.tipo_baixa)
+  FROM korva_fin.conversao_titulo_receber c
+  JOIN korva_fin.item_conversao_receber i ON i.sequencial_conversao = c.sequencial_conversao
+  JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = i.sequencial_titulo_origem
+  LEFT JOIN (korva_fin.recebimento_fatura rf JOIN korva_fin.tipo_baixa tv
+             ON tv.codigo_tipo_baixa = rf.codigo_tipo_baixa AND tv.tipo = 'V')
+         ON rf.sequencial_titulo_receber = t.sequencial_titulo_receber
+  LEFT JOIN korva_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = coalesce(rf.codigo_tipo_baixa, i.tipo_baixa)
+ WHERE (tb.codigo_tipo_baixa IS NULL
+        OR (tb.receber = 1 AND pkg_tipo_baixa.permissao_usuario(tb.codigo_tipo_baixa) = 1))
+   AND t.codigo_empresa = CASE WHEN :empresa = 0 THEN t.codigo_empresa ELSE :empresa END
+   AND t.codigo_empresa_local = :local AND c.data BETWEEN :inicial AND :final) v
+ WHERE :tipo = 0 OR v.codigo_tipo_baixa = :tipo
  ORDER BY v.data, v.documento)SQL"),
                              {{"inicial", inicial}, {"final", final}, {"empresa", empresa}, {"local", local},
                               {"tipo", codigoTipoBaixa}});
@@ -427,6 +444,13 @@ std::vector<LinhaDetalheBaixa> DetalhesDaBaixa(const LinhaBaixa& b)
                                 "   WHERE l.sequencial_cheque_pre = :chave)");
         colunaChave = QStringLiteral("r.sequencial_recebimento_cheque");
         chave = b.chequePre;
+    } else if (b.sequencialRecebimentoFatura != 0) {
+        // A conversion: the receipts of its origin titles.
+        origem = QStringLiteral("korva_fin.recebimento_fatura r WHERE r.sequencial_titulo_receber IN"
+                                " (SELECT i.sequencial_titulo_origem FROM korva_fin.item_conversao_receber i"
+                                "   WHERE i.sequencial_conversao = :chave)");
+        colunaChave = QStringLiteral("r.id_recebimento_fatura");
+        chave = b.sequencialRecebimentoFatura;
     } else {
         return {};
     }
@@ -461,11 +485,22 @@ std::vector<LinhaDetalheBaixa> DetalhesDaBaixa(const LinhaBaixa& b)
     return linhas;
 }
 
-std::optional<LinhaRecebimento> LinhaDoRecebimento(bool direta, qint64 chaveRecebimento)
+std::optional<LinhaRecebimento> LinhaDoRecebimento(EspecieBaixa especie, qint64 chaveRecebimento)
 {
-    const QString tabela = direta ? QStringLiteral("korva_fin.recebimento_fatura r WHERE r.id_recebimento_fatura = :chave")
-                                  : QStringLiteral("korva_fin.recebimento_titulo r"
-                                                   " WHERE r.sequencial_recebimento_titulo = :chave");
+    QString tabela;
+    switch (especie) {
+    case EspecieBaixa::Direta:
+        tabela = QStringLiteral("korva_fin.recebimento_fatura r WHERE r.id_recebimento_fatura = :chave");
+        break;
+    case EspecieBaixa::Banco:
+        tabela = QStringLiteral("korva_fin.recebimento_titulo r WHERE r.sequencial_recebimento_titulo = :chave");
+        break;
+    case EspecieBaixa::Cheque:
+        tabela = QStringLiteral("korva_fin.recebimento_titulo_cheque r WHERE r.sequencial_recebimento_cheque = :chave");
+        break;
+    default:
+        return std::nullopt;
+    }
     const auto q = sql::Abre(
         QStringLiteral("SELECT r.sequencial_titulo_receber, coalesce(r.codigo_tipo_baixa, 0), r.data, r.valor_bruto,"
                        " r.valor_liquido, r.acrescimo1, r.acrescimo2, r.desconto1, r.desconto2,"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/receivables/BaixasLiquidadas.h"
+
 #include "src/receivables/RegrasRecebimentoTitulo.h"
 
 #include <QDate>
@@ -101,7 +103,7 @@ std::vector<LinhaDetalheBaixa> DetalhesDaBaixa(const LinhaBaixa& baixa);
 // A stored receipt line as the receipt line dialog edits it, account numbers
 // included: of korva_fin.recebimento_fatura (direct) or
 // korva_fin.recebimento_titulo (bank movement). None when it is not there.
-std::optional<LinhaRecebimento> LinhaDoRecebimento(bool direta, qint64 chaveRecebimento);
+std::optional<LinhaRecebimento> LinhaDoRecebimento(EspecieBaixa especie, qint64 chaveRecebimento);
 
 // The receipt line dialog's copy of one line: the line's values as bound
 // parameters (:titulo, :tipo, :data, :bruto, :acrescimo1, :acrescimo2,

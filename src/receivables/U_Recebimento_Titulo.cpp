@@ -14,7 +14,11 @@
 
 #include "ui_U_Recebimento_Titulo.h"
 
+#include <algorithm>
+
+#include <QBrush>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,9 +48,30 @@ void Cabecalhos(QTableWidget* grade, const QStringList& titulos)
     grade->verticalHeader()->hide();
 }
 
+// A cell sorted as a date, an amount or text (the details grid sorts itself).
+class CelulaOrdenavel : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    bool operator<(const QTableWidgetItem& outra) const override { return CelulaAntes(text(), outra.text()); }
+};
+
+// The lists kept beside a grid follow its rows: sorting reorders the list
+// itself, then the grid is drawn again.
+template <class T>
+void Reordena(std::vector<T>& lista, QTableWidget* grade, int coluna)
+{
+    QStringList celulas;
+    for (int i = 0; i < int(lista.size()); ++i)
+        celulas << (grade->item(i, coluna) ? grade->item(i, coluna)->text() : QString());
+    std::vector<T> ordenada;
+    for (int i : OrdemDasLinhas(celulas))
+        ordenada.push_back(lista[i]);
+    lista = std::move(ordenada);
+}
+
 void Celula(QTableWidget* grade, int linha, int coluna, const QString& texto, bool direita = false)
 {
-    auto* item = new QTableWidgetItem(texto);
+    auto* item = new CelulaOrdenavel(texto);
     if (direita)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grade->setItem(linha, coluna, item);
@@ -123,9 +148,18 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     On(B_CancelarBaixa, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_CancelarBaixaClick);
     On(B_CancelarTitulo, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_CancelarTituloClick);
     On(B_Modifica, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_ModificaClick);
+    On(B_Imprime, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_ImprimeClick);
     On(G_Detalhes, &QTableWidget::cellDoubleClicked, [this] {
         if (B_Modifica->isEnabled())
             B_ModificaClick();
+    });
+    On(G_Pendentes->horizontalHeader(), &QHeaderView::sectionClicked, [this](int coluna) { OrdenaPendentes(coluna); });
+    On(G_Baixas->horizontalHeader(), &QHeaderView::sectionClicked, [this](int coluna) { OrdenaBaixas(coluna); });
+    On(G_Detalhes->horizontalHeader(), &QHeaderView::sectionClicked,
+       [this](int coluna) { G_Detalhes->sortItems(coluna); });
+    On(G_Pendentes, &QTableWidget::itemChanged, [this](QTableWidgetItem* item) {
+        if (item->column() == 0)
+            PintaMarca(item->row());
     });
     On(E_Chave, &QLineEdit::returnPressed, this, &TF_Recebimento_Titulo::E_ChaveExit);
     OnEvent(Edit3, QEvent::FocusOut, [this](QEvent&) {
@@ -435,9 +469,11 @@ void TF_Recebimento_Titulo::B_BaixarClick()
         B_Baixar->setEnabled(false);
         Edit3->setFocus();
     }
-    const bool completa = BaixaRecebimento(*dialogos_).Executa(p);
-    for (int i = 0; i < int(pendentes_.size()); ++i)
-        MarcaPendente(i, false);
+    BaixaRecebimento baixa(*dialogos_);
+    const bool completa = baixa.Executa(p);
+    if (baixa.LinhasDeVariosGravadas())
+        for (int i = 0; i < int(pendentes_.size()); ++i)
+            MarcaPendente(i, false);
     if (completa)
         Reativa_Sql();
 }
@@ -488,6 +524,7 @@ void TF_Recebimento_Titulo::MostraBaixas()
         MostraDetalhes({});
         B_CancelarTitulo->setEnabled(false);
         B_Modifica->setEnabled(false);
+        B_Imprime->hide();
     } else {
         G_Baixas->setCurrentCell(0, 0);
         G_BaixasRowChange();
@@ -504,8 +541,9 @@ void TF_Recebimento_Titulo::G_BaixasRowChange()
     const BaixaLiquidada chave{b.sequencialRecebimentoFatura, b.titulo, b.movimentoBancario, b.chequePre};
     const EspecieBaixa especie = EspecieDaBaixa(chave);
     B_CancelarTitulo->setEnabled(especie == EspecieBaixa::Banco && permite_cancelar);
-    // Cheque receipts keep no accounts of their own here.
-    B_Modifica->setEnabled(especie == EspecieBaixa::Direta || especie == EspecieBaixa::Banco);
+    B_Modifica->setEnabled(especie == EspecieBaixa::Direta || especie == EspecieBaixa::Banco ||
+                           especie == EspecieBaixa::Cheque);
+    B_Imprime->setVisible(especie == EspecieBaixa::Conversao);
 }
 
 void TF_Recebimento_Titulo::MostraDetalhes(const std::vector<LinhaDetalheBaixa>& detalhes)
@@ -563,9 +601,61 @@ void TF_Recebimento_Titulo::B_ModificaClick()
         return;
     const auto& b = baixas_[linha];
     const EspecieBaixa especie = EspecieDaBaixa({b.sequencialRecebimentoFatura, b.titulo, b.movimentoBancario, b.chequePre});
-    if (especie != EspecieBaixa::Direta && especie != EspecieBaixa::Banco)
+    if (especie != EspecieBaixa::Direta && especie != EspecieBaixa::Banco && especie != EspecieBaixa::Cheque)
         return;
-    BaixasLiquidadas().ModificaContas(*dialogos_, especie == EspecieBaixa::Direta,
+    BaixasLiquidadas().ModificaContas(*dialogos_, especie,
                                       G_Detalhes->item(detalhe, 0)->data(Qt::UserRole).toLongLong(), EmpresaLocal(),
                                       devolucao);
+}
+
+void TF_Recebimento_Titulo::B_ImprimeClick()
+{
+    const int linha = G_Baixas->currentRow();
+    if (linha < 0 || linha >= int(baixas_.size()))
+        return;
+    const auto& b = baixas_[linha];
+    if (EspecieDaBaixa({b.sequencialRecebimentoFatura, b.titulo, b.movimentoBancario, b.chequePre}) ==
+        EspecieBaixa::Conversao)
+        dialogos_->NotasConversao(b.sequencialRecebimentoFatura);
+}
+
+bool TF_Recebimento_Titulo::Marcado(int linha) const
+{
+    const QTableWidgetItem* item = G_Pendentes->item(linha, 0);
+    return item && item->checkState() == Qt::Checked;
+}
+
+void TF_Recebimento_Titulo::PintaMarca(int linha)
+{
+    // Marked rows are drawn in white on the selection colour.
+    const QSignalBlocker bloqueio(G_Pendentes);
+    const bool marcado = Marcado(linha);
+    for (int c = 0; c < G_Pendentes->columnCount(); ++c) {
+        QTableWidgetItem* item = G_Pendentes->item(linha, c);
+        if (!item)
+            continue;
+        item->setForeground(marcado ? QBrush(Qt::white) : QBrush());
+        item->setBackground(marcado ? G_Pendentes->palette().brush(QPalette::Highlight) : QBrush());
+    }
+}
+
+void TF_Recebimento_Titulo::OrdenaPendentes(int coluna)
+{
+    if (coluna <= 0)
+        return;  // the mark column
+    std::vector<qint64> marcados;
+    for (int i = 0; i < int(pendentes_.size()); ++i)
+        if (Marcado(i))
+            marcados.push_back(pendentes_[i].sequencialTituloReceber);
+    Reordena(pendentes_, G_Pendentes, coluna);
+    MostraPendentes();
+    for (int i = 0; i < int(pendentes_.size()); ++i)
+        if (std::find(marcados.begin(), marcados.end(), pendentes_[i].sequencialTituloReceber) != marcados.end())
+            MarcaPendente(i, true);
+}
+
+void TF_Recebimento_Titulo::OrdenaBaixas(int coluna)
+{
+    Reordena(baixas_, G_Baixas, coluna);
+    MostraBaixas();
 }

@@ -93,11 +93,16 @@ public:
     void B_CancelarBaixaClick();
     void B_CancelarTituloClick();
     void B_ModificaClick();
+    void B_ImprimeClick();  // a conversion's promissory notes
 
     const std::vector<korva::recebimento::sql_recebimento::LinhaPendente>& Pendentes() const { return pendentes_; }
     const std::vector<korva::recebimento::sql_recebimento::LinhaBaixa>& Baixas() const { return baixas_; }
-    // Marks a pending row (the grid's check column).
+    // Marks a pending row (the grid's check column); marked rows show white text.
     void MarcaPendente(int linha, bool marcado);
+    bool Marcado(int linha) const;
+    // A click on a column title sorts that grid by the column.
+    void OrdenaPendentes(int coluna);
+    void OrdenaBaixas(int coluna);
 
 protected:
     void FormShow() override;
@@ -114,6 +119,7 @@ private:
     void MostraPendentes();
     void HabilitaDetalhes();
     void MostraBaixas();
+    void PintaMarca(int linha);
     void MostraDetalhes(const std::vector<korva::recebimento::sql_recebimento::LinhaDetalheBaixa>& detalhes);
 
     korva::recebimento::DialogosRecebimento dialogosReais_;

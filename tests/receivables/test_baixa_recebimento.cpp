@@ -365,7 +365,7 @@ TEST_F(BaixaRecebimentoTeste, ModificaGravaSoAsContas)
         l.valorBruto = D("999");  // not written
         return true;
     };
-    EXPECT_TRUE(BaixasLiquidadas().ModificaContas(modifica, true, chave, 1, false));
+    EXPECT_TRUE(BaixasLiquidadas().ModificaContas(modifica, EspecieBaixa::Direta, chave, 1, false));
     EXPECT_EQ(Valor("SELECT coalesce(conta_acrescimo1::text, '-') || '|' || conta_desconto1 || '|' || valor_bruto "
                     "FROM korva_fin.recebimento_fatura"),
               QStringLiteral("-|41|1000.00"));
@@ -373,7 +373,7 @@ TEST_F(BaixaRecebimentoTeste, ModificaGravaSoAsContas)
         l.contaDesconto1.clear();
         return false;
     };
-    EXPECT_FALSE(BaixasLiquidadas().ModificaContas(modifica, true, chave, 1, false));
+    EXPECT_FALSE(BaixasLiquidadas().ModificaContas(modifica, EspecieBaixa::Direta, chave, 1, false));
     EXPECT_EQ(Valor("SELECT conta_desconto1 FROM korva_fin.recebimento_fatura"), QStringLiteral("41"));
 }
 

@@ -5,6 +5,8 @@
 #include "platform/ui/data/DateEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/receivables/BaixaRecebimento.h"
+#include "src/receivables/BaixasLiquidadas.h"
+#include "src/receivables/SQLRecebimentoTitulo.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "src/receivables/U_Recebimento_Titulo_Cheque.h"
@@ -269,6 +271,61 @@ TEST_F(BaixaPelosDialogos, ConversaoComItemRecusadoNaoGravaNada)
     EXPECT_EQ(Conta("korva_fin.item_conversao_receber"), 0);
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber > 5000"), QStringLiteral("0"));
     EXPECT_FALSE(Data_Base().InTransaction());
+}
+
+// The settled tab over what the real dialogs stored: a cheque receipt's
+// accounts change through the line dialog (amounts read-only); a conversion
+// is listed, and its cancellation removes it whole or not at all.
+TEST_F(BaixaPelosDialogos, ModificaDoRecebimentoPorChequeGravaSoAsContas)
+{
+    ASSERT_TRUE(Baixa<TF_Recebimento_Titulo_Cheque>(
+        Pedido(12, "C", 1), [](TF_Recebimento_Titulo_Cheque& j) { j.SpeedButton1->click(); j.B_OK->click(); },
+        [this] { ChequeDigitado(); }));
+    const qint64 chave = Valor("SELECT sequencial_recebimento_cheque FROM korva_fin.recebimento_titulo_cheque").toLongLong();
+    const auto baixas = sql_recebimento::Baixas(QDate(2024, 5, 1), QDate(2024, 5, 31), 0, 1, 0);
+    ASSERT_EQ(baixas.size(), 1u);
+    const auto detalhes = sql_recebimento::DetalhesDaBaixa(baixas[0]);
+    ASSERT_EQ(detalhes.size(), 1u);
+    EXPECT_EQ(detalhes[0].chaveRecebimento, chave);
+
+    dialogos_->AnswerModal<TF_Recebimento_Titulo_Banco_Detalhe>([](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+        EXPECT_FALSE(d.DBEdit_Valor_Bruto->isEnabled());
+        EXPECT_FALSE(d.DBEdit_Data->isEnabled());
+        d.MainTable->Edit();
+        d.MainTable->FieldByName("CONTA_ACRESCIMO1")->SetAsString(QStringLiteral("3.1"));
+        d.MainTable->FieldByName("VALOR_BRUTO")->SetAsString(QStringLiteral("1.00"));  // not stored
+        d.B_Grava->click();
+        return mrNone;
+    });
+    EXPECT_TRUE(BaixasLiquidadas().ModificaContas(reais_, EspecieBaixa::Cheque, chave, 1, false));
+    EXPECT_EQ(Valor("SELECT conta_acrescimo1 || '|' || valor_bruto FROM korva_fin.recebimento_titulo_cheque"),
+              QStringLiteral("31|1000.00"));
+}
+
+TEST_F(BaixaPelosDialogos, ConversaoGravadaApareceNosLiquidadosECancelaInteira)
+{
+    ASSERT_TRUE(Baixa<TF_Recebimento_Titulo_Conversao>(
+        Pedido(13, "V", 1, {1, 2}), [](TF_Recebimento_Titulo_Conversao& j) { j.b_adiciona->click(); j.B_OK->click(); },
+        [this] { NovoTitulo(); }));
+    const auto baixas = sql_recebimento::Baixas(QDate(2024, 5, 1), QDate(2024, 5, 31), 0, 1, 0);
+    ASSERT_EQ(baixas.size(), 1u);
+    const auto& b = baixas[0];
+    EXPECT_EQ(b.historico, QStringLiteral("CONVERSÃO DE TÍTULOS"));
+    EXPECT_EQ(b.valor, platform::Decimal::FromCents(200000));  // the destination titles' sum
+    const BaixaLiquidada chave{b.sequencialRecebimentoFatura, b.titulo, b.movimentoBancario, b.chequePre};
+    ASSERT_EQ(EspecieDaBaixa(chave), EspecieBaixa::Conversao);
+    EXPECT_EQ(b.documento, Valor("SELECT sequencial_conversao FROM korva_fin.conversao_titulo_receber"));
+
+    {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.conversao_titulo_receber"));
+        dialogos_->Answer(mrYes);
+        EXPECT_THROW(BaixasLiquidadas().Cancela(chave, true), std::exception);
+    }
+    EXPECT_EQ(Conta("korva_fin.item_conversao_receber"), 3);  // the refused header kept its items
+    dialogos_->Answer(mrYes);
+    EXPECT_TRUE(BaixasLiquidadas().Cancela(chave, true));
+    EXPECT_EQ(Conta("korva_fin.conversao_titulo_receber"), 0);
+    EXPECT_EQ(Conta("korva_fin.item_conversao_receber"), 0);
 }
 
 }  // namespace

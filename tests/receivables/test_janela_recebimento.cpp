@@ -11,7 +11,10 @@
 #include "src/receivables/U_Recebimento_Titulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 
+#include <QColor>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,7 +40,9 @@ UPDATE korva_rh.funcionario SET cancelar_liquidacao = 1;
 
 struct LinhaConfirmada : DialogosRecebimento {
     int chamadas = 0;
+    std::vector<qint64> notas;
     bool EditaLinha(LinhaRecebimento&, const EdicaoLinha&) override { return ++chamadas > 0; }
+    void NotasConversao(qint64 conversao) override { notas.push_back(conversao); }
 };
 
 class JanelaRecebimentoTeste : public TituloReceberFixture {
@@ -307,6 +312,73 @@ INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titu
         j.B_CancelarBaixaClick();
     });
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_fatura"), QStringLiteral("1"));
+}
+
+TEST_F(JanelaRecebimentoTeste, ConversaoNosLiquidadosImprimeENaoModifica)
+{
+    Executa(R"SQL(
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (4, 'Conversão', 'V', 1);
+INSERT INTO korva_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente) VALUES (40, DATE '2024-05-10', 100);
+INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem, tipo_baixa)
+     VALUES (1, 40, 900, 4);
+INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_destino)
+     VALUES (2, 40, 901);
+)SQL");
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        j.E_LiqInicial->setText(QStringLiteral("01/05/2024"));
+        j.E_LiqFinal->setText(QStringLiteral("31/05/2024"));
+        j.PageControl1->setCurrentIndex(1);
+        ASSERT_EQ(j.Baixas().size(), 1u);
+        EXPECT_EQ(j.G_Baixas->item(0, 4)->text(), QStringLiteral("CONVERSÃO DE TÍTULOS"));
+        EXPECT_EQ(j.L_ValorTotal->text(), QStringLiteral("1.000,00"));
+        EXPECT_FALSE(j.B_Imprime->isHidden());
+        EXPECT_FALSE(j.B_Modifica->isEnabled());
+        j.B_Imprime->click();
+        EXPECT_EQ(duplos_.notas, std::vector<qint64>{40});
+        dialogos_->Answer(platform::ui::mrYes);
+        j.B_CancelarBaixa->click();
+        EXPECT_TRUE(j.Baixas().empty());
+        EXPECT_TRUE(j.B_Imprime->isHidden());
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.item_conversao_receber"), QStringLiteral("0"));
+}
+
+TEST_F(JanelaRecebimentoTeste, TituloDaColunaOrdenaEMarcadosFicamEmBranco)
+{
+    GravaTitulo(903, "DATE '2024-05-25'", "NULL", "valor = 100");
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        for (const char* chave : {"900", "903"}) {
+            j.E_Chave->setText(QString::fromLatin1(chave));
+            j.E_ChaveExit();
+        }
+        ASSERT_EQ(j.Pendentes().size(), 2u);
+        ASSERT_EQ(j.Pendentes()[0].sequencialTituloReceber, 900);  // by due date
+        j.MarcaPendente(0, true);
+        EXPECT_EQ(j.G_Pendentes->item(0, 4)->foreground().color(), QColor(Qt::white));
+        EXPECT_NE(j.G_Pendentes->item(1, 4)->foreground().color(), QColor(Qt::white));
+        // The open value: 100,00 before 500,00 (as amounts); the mark follows its title.
+        Q_EMIT j.G_Pendentes->horizontalHeader()->sectionClicked(8);
+        EXPECT_EQ(j.Pendentes()[0].sequencialTituloReceber, 903);
+        EXPECT_EQ(j.G_Pendentes->item(0, 8)->text(), QStringLiteral("100,00"));
+        EXPECT_FALSE(j.Marcado(0));
+        EXPECT_TRUE(j.Marcado(1));
+        EXPECT_EQ(j.G_Pendentes->item(1, 4)->foreground().color(), QColor(Qt::white));
+        j.MarcaPendente(1, false);
+        EXPECT_NE(j.G_Pendentes->item(1, 4)->foreground().color(), QColor(Qt::white));
+    });
+}
+
+TEST_F(JanelaRecebimentoTeste, BaixarRecusadoGuardaAsMarcas)
+{
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        j.E_Chave->setText(QStringLiteral("900"));
+        j.E_ChaveExit();
+        j.MarcaPendente(0, true);
+        j.Edit3->clear();
+        j.B_BaixarClick();  // type 0: refused
+        EXPECT_TRUE(j.Marcado(0));
+    });
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Tipo de baixa inválida !")});
 }
 
 }  // namespace
