@@ -118,8 +118,9 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow()
     }
     Label_NomeCliente->setText(NomeCliente(c.FieldByName("CODIGO_CLIENTE")->Value()));
     NomeBanco();
-    // Several titles take one cheque only.
-    const int jaInseridos = recebimento_.QuantidadeCheques() - (inserindo ? 1 : 0);
+    // Several titles take one cheque only; the row being inserted is not
+    // counted (RecordCount leaves it out).
+    const int jaInseridos = recebimento_.QuantidadeCheques();
     if (!PermiteAdicionarCheque(recebimento_.QuantidadeTitulos(), jaInseridos)) {
         if (inserindo) {
             c.Cancel();

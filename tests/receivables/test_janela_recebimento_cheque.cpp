@@ -121,6 +121,29 @@ TEST_F(JanelaRecebimentoCheque, DoisTitulosAceitamUmChequeSo)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.link_recebimento_cheque"), QStringLiteral("2"));
 }
 
+TEST_F(JanelaRecebimentoCheque, DetalheRecusaUmSegundoChequeParaDoisTitulos)
+{
+    LinhaTrabalho(1, "100.00", 12);
+    LinhaTrabalho(2, "50.00", 12);
+    Mostra(
+        [this] {
+            ChequeDigitado("000101", nullptr);
+            // Past the disabled button: the detail itself refuses and closes.
+            dialogos_->AnswerModal<TF_Recebimento_Titulo_Cheque_Detalhe>([](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+                EXPECT_NE(d.MainTable->State(), platform::db::DataSetState::Insert);
+                return mrCancel;
+            });
+        },
+        [](TF_Recebimento_Titulo_Cheque& j) {
+            j.SpeedButton1->click();
+            j.SpeedButton1Click();
+            EXPECT_EQ(j.QuantidadeCheques(), 1);
+            EXPECT_FALSE(j.SpeedButton1->isEnabled());
+            j.B_OK->click();
+        });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.cheque_pre"), QStringLiteral("1"));
+}
+
 TEST_F(JanelaRecebimentoCheque, ValoresDiferentesCancelamOProcessamentoECancelarApagaOsCheques)
 {
     LinhaTrabalho(1, "300.00", 12);
