@@ -62,10 +62,10 @@ void LeCopia(const platform::db::Query& q, LinhaRecebimento& l)
     l.desconto1 = f("DESCONTO1")->AsDecimal();
     l.desconto2 = f("DESCONTO2")->AsDecimal();
     l.valorLiquido = f("VALOR_LIQUIDO")->AsDecimal();
-    l.contaAcrescimo1 = f("CONTA_ACRESCIMO1")->AsString().trimmed();
-    l.contaAcrescimo2 = f("CONTA_ACRESCIMO2")->AsString().trimmed();
-    l.contaDesconto1 = f("CONTA_DESCONTO1")->AsString().trimmed();
-    l.contaDesconto2 = f("CONTA_DESCONTO2")->AsString().trimmed();
+    l.contaAcrescimo1 = f("CONTA_CA1")->AsString().trimmed();
+    l.contaAcrescimo2 = f("CONTA_CA2")->AsString().trimmed();
+    l.contaDesconto1 = f("CONTA_CD1")->AsString().trimmed();
+    l.contaDesconto2 = f("CONTA_CD2")->AsString().trimmed();
     l.observacao = f("OBSERVACAO")->AsString();
 }
 

@@ -582,8 +582,8 @@ QString SQLCopiaLinhaRecebimento()
        CAST(:desconto1 AS numeric(15,2)) AS desconto1, CAST(:desconto2 AS numeric(15,2)) AS desconto2,
        CAST(0 AS numeric(15,2)) AS acrescimos, CAST(0 AS numeric(15,2)) AS descontos,
        CAST(:liquido AS numeric(15,2)) AS valor_liquido,
-       CAST(:conta_acrescimo1 AS varchar(30)) AS conta_acrescimo1, CAST(:conta_acrescimo2 AS varchar(30)) AS conta_acrescimo2,
-       CAST(:conta_desconto1 AS varchar(30)) AS conta_desconto1, CAST(:conta_desconto2 AS varchar(30)) AS conta_desconto2,
+       CAST(:conta_acrescimo1 AS varchar(30)) AS conta_ca1, CAST(:conta_acrescimo2 AS varchar(30)) AS conta_ca2,
+       CAST(:conta_desconto1 AS varchar(30)) AS conta_cd1, CAST(:conta_desconto2 AS varchar(30)) AS conta_cd2,
        CAST(:observacao AS varchar(512)) AS observacao,
        e.codigo_especie, t.numero_titulo, t.data_vencimento, t.valor,
        t.valor - coalesce(t.valor_recebido, 0) AS valor_aberto, t.codigo_empresa_local

@@ -120,7 +120,7 @@ TEST_F(BaixaPelosDialogos, DiretaPeloDialogoDaLinhaGravaOQueFoiConfirmado)
         EXPECT_EQ(l.FieldByName("VALOR_BRUTO")->AsString(), QStringLiteral("1000.00"));
         l.Edit();
         l.FieldByName("ACRESCIMO1")->SetAsString(QStringLiteral("5.00"));
-        l.FieldByName("CONTA_ACRESCIMO1")->SetAsString(QStringLiteral("3.1"));
+        l.FieldByName("CONTA_CA1")->SetAsString(QStringLiteral("3.1"));
         l.FieldByName("OBSERVACAO")->SetAsString(QStringLiteral("no caixa"));
         d.B_Grava->click();
     });
@@ -292,7 +292,7 @@ TEST_F(BaixaPelosDialogos, ModificaDoRecebimentoPorChequeGravaSoAsContas)
         EXPECT_FALSE(d.DBEdit_Valor_Bruto->isEnabled());
         EXPECT_FALSE(d.DBEdit_Data->isEnabled());
         d.MainTable->Edit();
-        d.MainTable->FieldByName("CONTA_ACRESCIMO1")->SetAsString(QStringLiteral("3.1"));
+        d.MainTable->FieldByName("CONTA_CA1")->SetAsString(QStringLiteral("3.1"));
         d.MainTable->FieldByName("VALOR_BRUTO")->SetAsString(QStringLiteral("1.00"));  // not stored
         d.B_Grava->click();
         return mrNone;

@@ -229,7 +229,10 @@ protected:
     {
         JanelaRecebimentoBanco::SetUp();
         Executa("UPDATE korva_fin.parametros SET rec_acrescimo1_permite_conta = 1, rec_acrescimo1_permite_valor = 1,"
-                " rec_desconto1_permite_conta = 1, rec_desconto1_permite_valor = 1 WHERE codigo_empresa = 1");
+                " rec_desconto1_permite_conta = 1, rec_desconto1_permite_valor = 1 WHERE codigo_empresa = 1;"
+                " INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)"
+                " VALUES (87101, 1, '7101', 'Juros recebidos'), (87102, 1, '7102', 'Descontos concedidos')"
+                " ON CONFLICT DO NOTHING");
         LinhaTrabalho(1, "100.00");
         janela_->Q_Recebimento_Titulo.Open();
     }
@@ -248,21 +251,30 @@ protected:
 
 TEST_F(LinhaRecebimento, BrutoComAcrescimoEDescontoDaOLiquidoEGrava)
 {
-    dialogos_->AnswerModal<TF_Recebimento_Titulo_Banco_Detalhe>([this](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+    QString d_descricao_;
+    dialogos_->AnswerModal<TF_Recebimento_Titulo_Banco_Detalhe>([this, &d_descricao_](TF_Recebimento_Titulo_Banco_Detalhe& d) {
         EXPECT_TRUE(d.DBEdit_Acrescimo1->isEnabled());
         EXPECT_FALSE(d.DBEdit_Acrescimo2->isEnabled());
         EXPECT_FALSE(d.DBEdit_Valor_Liquido->isEnabled());
         Digita(d.DBEdit_Acrescimo1, QStringLiteral("2,50"));
-        Digita(d.DBEdit_Conta_CA1, QStringLiteral("3101"));
+        Digita(d.DBEdit_Conta_CA1, QStringLiteral("7101"));
         Digita(d.DBEdit_Desconto1, QStringLiteral("1,00"));
-        Digita(d.DBEdit_Conta_CD1, QStringLiteral("3102"));
+        d_descricao_ = d.Label_Conta_CA1->text();  // shown on leaving the account
+        Digita(d.DBEdit_Conta_CD1, QStringLiteral("7102"));
         d.B_Grava->click();
         return mrNone;
     });
     janela_->B_ModificaClick();
     EXPECT_EQ(Linha().Tag(), 1);
-    EXPECT_EQ(Trabalho("valor_liquido || '/' || acrescimos || '/' || descontos || '/' || conta_acrescimo1"),
-              QStringLiteral("101.50/2.50/1.00/3101"));
+    // The typed account numbers are kept as their keys.
+    const auto chave = [this](const char* conta) {
+        return Valor(QStringLiteral("SELECT min(codigo_conta_contabil) FROM korva_fis.conta_contabil"
+                                    " WHERE conta = '%1' AND codigo_empresa = 1").arg(QLatin1String(conta)));
+    };
+    EXPECT_EQ(Trabalho("valor_liquido || '/' || acrescimos || '/' || descontos || '/' || conta_acrescimo1 || '/' ||"
+                       " conta_desconto1"),
+              QStringLiteral("101.50/2.50/1.00/%1/%2").arg(chave("7101"), chave("7102")));
+    EXPECT_EQ(d_descricao_, Valor("SELECT descricao FROM korva_fis.conta_contabil WHERE codigo_conta_contabil = " + chave("7101")));
     EXPECT_EQ(janela_->Label_Total->text(), QStringLiteral("101,50"));
 }
 
