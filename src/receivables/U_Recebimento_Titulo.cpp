@@ -20,6 +20,9 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QHeaderView>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +100,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     b_cliente = ui.b_cliente;
     L_Nome = ui.L_Nome;
     E_Mes = ui.E_Mes;
+    L_Mes = ui.L_Mes;
     E_DataInicial = ui.E_DataInicial;
     E_DataFinal = ui.E_DataFinal;
     b_executa = ui.b_executa;
@@ -158,10 +162,30 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     On(G_Detalhes->horizontalHeader(), &QHeaderView::sectionClicked,
        [this](int coluna) { G_Detalhes->sortItems(coluna); });
     On(G_Pendentes, &QTableWidget::itemChanged, [this](QTableWidgetItem* item) {
-        if (item->column() == 0)
-            PintaMarca(item->row());
+        if (item->column() != 0)
+            return;
+        if (marcaUnica_ && Marcado(item->row()))
+            DeixaUmaMarca(item->row());
+        PintaMarca(item->row());
     });
     On(E_Chave, &QLineEdit::returnPressed, this, &TF_Recebimento_Titulo::E_ChaveExit);
+    // Leaving the edit or Insert ("Insere Títulos") adds the typed title too;
+    // an empty edit adds nothing.
+    OnEvent(E_Chave, QEvent::FocusOut, [this](QEvent& e) {
+        // Not when a message of its own (or another window) takes the focus.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent&>(e).reason();
+        if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason || pesquisandoChave_)
+            return false;
+        if (!E_Chave->text().trimmed().isEmpty() && isVisible())
+            E_ChaveExit();
+        return false;
+    });
+    OnEvent(E_Chave, QEvent::KeyPress, [this](QEvent& e) {
+        if (static_cast<QKeyEvent&>(e).key() != Qt::Key_Insert)
+            return false;
+        E_ChaveExit();
+        return true;
+    });
     OnEvent(Edit3, QEvent::FocusOut, [this](QEvent&) {
         Edit3Exit();
         return false;
@@ -270,6 +294,7 @@ void TF_Recebimento_Titulo::CriterioChange()
     b_cliente->setVisible(porCodigo);
     L_Nome->setVisible(porCodigo);
     E_Mes->setVisible(porCodigo);
+    L_Mes->setVisible(porCodigo);
     E_DataInicial->setVisible(c == Criterio::Periodo);
     E_DataFinal->setVisible(c == Criterio::Periodo);
     b_executa->setVisible(!porTitulo);
@@ -277,6 +302,9 @@ void TF_Recebimento_Titulo::CriterioChange()
 
 void TF_Recebimento_Titulo::E_ChaveExit()
 {
+    if (pesquisandoChave_)
+        return;
+    const QScopedValueRollback<bool> guarda(pesquisandoChave_, true);
     const Criterio c = CriterioAtual();
     const auto chave = TituloDaPesquisa(c, E_Chave->text(), EmpresaEscolhida(), LocalEscolhido());
     if (!chave) {
@@ -425,7 +453,18 @@ void TF_Recebimento_Titulo::Edit3Exit()
         Edit3->setFocus();
         return;
     }
+    // D, F and N settle one title: the grid keeps one mark at most.
+    marcaUnica_ = !AceitaVariosTitulos(RoteiroDoTipo(v_tipo_baixa));
+    if (marcaUnica_)
+        DeixaUmaMarca(G_Pendentes->currentRow());
     B_Baixar->setEnabled(true);
+}
+
+void TF_Recebimento_Titulo::DeixaUmaMarca(int mantida)
+{
+    for (int i = 0; i < int(pendentes_.size()); ++i)
+        if (i != mantida && Marcado(i))
+            MarcaPendente(i, false);
 }
 
 void TF_Recebimento_Titulo::b_tipo_baixaClick()

@@ -52,6 +52,7 @@ public:
     QToolButton* b_cliente = nullptr;  // customer or representative look-up, also F3
     QLabel* L_Nome = nullptr;
     QLineEdit* E_Mes = nullptr;
+    QLabel* L_Mes = nullptr;
     QLineEdit* E_DataInicial = nullptr;
     QLineEdit* E_DataFinal = nullptr;
     QPushButton* b_executa = nullptr;
@@ -120,6 +121,9 @@ private:
     void HabilitaDetalhes();
     void MostraBaixas();
     void PintaMarca(int linha);
+    void DeixaUmaMarca(int mantida);
+    bool marcaUnica_ = false;
+    bool pesquisandoChave_ = false;
     void MostraDetalhes(const std::vector<korva::recebimento::sql_recebimento::LinhaDetalheBaixa>& detalhes);
 
     korva::recebimento::DialogosRecebimento dialogosReais_;

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -379,6 +380,50 @@ TEST_F(JanelaRecebimentoTeste, BaixarRecusadoGuardaAsMarcas)
         EXPECT_TRUE(j.Marcado(0));
     });
     EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Tipo de baixa inválida !")});
+}
+
+TEST_F(JanelaRecebimentoTeste, ChaveEntraAoSairOuComInsertEMesSoComCodigo)
+{
+    GravaTitulo(903, "DATE '2024-05-25'");
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        EXPECT_TRUE(j.L_Mes->isHidden());
+        j.E_Chave->setText(QStringLiteral("900"));
+        QKeyEvent insere(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+        QCoreApplication::sendEvent(j.E_Chave, &insere);
+        EXPECT_EQ(j.Pendentes().size(), 1u);
+        EXPECT_TRUE(j.E_Chave->text().isEmpty());
+        j.E_Chave->setText(QStringLiteral("903"));
+        QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(j.E_Chave, &sai);
+        EXPECT_EQ(j.Pendentes().size(), 2u);
+        QCoreApplication::sendEvent(j.E_Chave, &sai);  // empty: nothing, no message
+        EXPECT_EQ(dialogos_->Texts(), QStringList());
+        j.CB_Criterio->setCurrentIndex(int(korva::recebimento::sql_recebimento::Criterio::Cliente));
+        EXPECT_FALSE(j.L_Mes->isHidden());
+        j.CB_Criterio->setCurrentIndex(int(korva::recebimento::sql_recebimento::Criterio::Periodo));
+        EXPECT_TRUE(j.L_Mes->isHidden());
+    });
+}
+
+TEST_F(JanelaRecebimentoTeste, TipoDeUmTituloGuardaUmaMarcaSo)
+{
+    GravaTitulo(903, "DATE '2024-05-25'");
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        for (const char* chave : {"900", "903"}) {
+            j.E_Chave->setText(QString::fromLatin1(chave));
+            j.E_ChaveExit();
+        }
+        j.MarcaPendente(0, true);
+        j.MarcaPendente(1, true);
+        j.G_Pendentes->setCurrentCell(1, 1);
+        j.Edit3->setText(QStringLiteral("1"));  // D
+        j.Edit3Exit();
+        EXPECT_FALSE(j.Marcado(0));
+        EXPECT_TRUE(j.Marcado(1));
+        j.MarcaPendente(0, true);
+        EXPECT_TRUE(j.Marcado(0));
+        EXPECT_FALSE(j.Marcado(1));
+    });
 }
 
 }  // namespace
