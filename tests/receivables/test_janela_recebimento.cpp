@@ -426,4 +426,77 @@ TEST_F(JanelaRecebimentoTeste, TipoDeUmTituloGuardaUmaMarcaSo)
     });
 }
 
+TEST_F(JanelaRecebimentoTeste, DataBaseMudadaRecalculaIgualNaoReconsulta)
+{
+    GravaTitulo(905, "DATE '2024-05-01'", "NULL", "multa = 25, mora_diaria = 1");
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        j.E_Chave->setText(QStringLiteral("905"));
+        j.E_ChaveExit();
+        ASSERT_EQ(j.Pendentes().size(), 1u);
+        const QString em10 = j.G_Pendentes->item(0, 9)->text();
+        // Unchanged date: the list is not read again (a change made meanwhile stays unseen).
+        Executa("UPDATE korva_fin.titulo_receber SET valor = 2000 WHERE sequencial_titulo_receber = 905");
+        j.E_DataBaseExit();
+        EXPECT_EQ(j.G_Pendentes->item(0, 9)->text(), em10);
+        Executa("UPDATE korva_fin.titulo_receber SET valor = 1000 WHERE sequencial_titulo_receber = 905");
+        j.E_DataBase->setText(QStringLiteral("20/05/2024"));
+        j.E_DataBaseExit();
+        ASSERT_EQ(j.Pendentes().size(), 1u);
+        EXPECT_GT(j.Pendentes()[0].valorAtualizado, korva::recebimento::sql_recebimento::LinhaPendente().valorAtualizado);
+        EXPECT_NE(j.G_Pendentes->item(0, 9)->text(), em10);  // ten more days of interest
+    });
+}
+
+TEST_F(JanelaRecebimentoTeste, PesquisasPorPeriodoClienteRepresentanteEBanco)
+{
+    GravaTitulo(903, "DATE '2024-06-25'", "NULL", "codigo_representante = 200");
+    Executa("UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '555' WHERE sequencial_titulo_receber = 901");
+    using korva::recebimento::sql_recebimento::Criterio;
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        const auto chaves = [&j] {
+            std::vector<qint64> c;
+            for (const auto& p : j.Pendentes())
+                c.push_back(p.sequencialTituloReceber);
+            return c;
+        };
+        j.CB_Criterio->setCurrentIndex(int(Criterio::Periodo));
+        j.E_DataInicial->setText(QStringLiteral("30/06/2024"));
+        j.E_DataFinal->setText(QStringLiteral("01/05/2024"));
+        j.b_executaClick();
+        EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Data Inicial não pode ser maior que Data Final !")});
+        EXPECT_TRUE(j.E_DataInicial->text().trimmed().isEmpty());
+        EXPECT_TRUE(j.Pendentes().empty());
+        j.E_DataInicial->setText(QStringLiteral("01/06/2024"));
+        j.E_DataFinal->setText(QStringLiteral("30/06/2024"));
+        j.b_executaClick();
+        EXPECT_EQ(chaves(), std::vector<qint64>{903});
+
+        j.CB_Criterio->setCurrentIndex(int(Criterio::Cliente));
+        j.E_Codigo->setText(QStringLiteral("0"));
+        j.b_executaClick();
+        EXPECT_TRUE(j.Pendentes().empty());  // code 0 runs nothing
+        j.E_Codigo->setText(QStringLiteral("100"));
+        j.E_Mes->setText(QStringLiteral("0"));
+        j.b_executaClick();
+        EXPECT_EQ(chaves(), (std::vector<qint64>{900, 903}));  // every month
+        j.E_Mes->setText(QStringLiteral("6"));
+        j.b_executaClick();
+        EXPECT_EQ(chaves(), std::vector<qint64>{903});
+
+        j.CB_Criterio->setCurrentIndex(int(Criterio::Representante));
+        j.E_Codigo->setText(QStringLiteral("200"));
+        j.E_Mes->setText(QStringLiteral("0"));
+        j.b_executaClick();
+        EXPECT_EQ(chaves(), std::vector<qint64>{903});
+
+        // A settled title is found by its bank number (no message) but not listed as pending.
+        dialogos_->ClearShown();
+        j.CB_Criterio->setCurrentIndex(int(Criterio::CodigoBarras));
+        j.E_Chave->setText(QStringLiteral("555"));
+        j.E_ChaveExit();
+        EXPECT_EQ(dialogos_->Texts(), QStringList());
+        EXPECT_TRUE(j.Pendentes().empty());
+    });
+}
+
 }  // namespace
