@@ -231,6 +231,18 @@ std::vector<std::pair<qint64, QString>> Empresas(bool todas)
     return empresas;
 }
 
+std::vector<std::pair<qint64, QString>> TiposDeBaixaDoUsuario()
+{
+    const auto q = sql::Abre(QStringLiteral(R"SQL(SELECT codigo_tipo_baixa, descricao FROM korva_fin.tipo_baixa
+ WHERE tipo IN ('C', 'B', 'N', 'D', 'F', 'V') AND receber = 1
+   AND pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1
+ ORDER BY descricao)SQL"));
+    std::vector<std::pair<qint64, QString>> tipos;
+    for (q->First(); !q->Eof(); q->Next())
+        tipos.emplace_back(q->Fields(0)->AsLargeInt(), q->Fields(1)->AsString());
+    return tipos;
+}
+
 QString SQLPesquisaTipoBaixa()
 {
     return QStringLiteral(R"SQL(SELECT descricao AS "Descrição", codigo_tipo_baixa AS "Código",

@@ -53,6 +53,8 @@ std::vector<std::pair<qint64, QString>> Empresas(bool todas);
 // The type look-up: description, code and the road's label of the receiving
 // types of the six roads the user may use, by a word of the description.
 QString SQLPesquisaTipoBaixa();
+// The receiving types of the six kinds the user may use, by description.
+std::vector<std::pair<qint64, QString>> TiposDeBaixaDoUsuario();
 
 // The pending list: open titles of the company (0: any) and local company
 // (return mode: 0 any) by one criterion.

@@ -112,7 +112,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     B_Detalhes = ui.B_Detalhes;
     E_LiqInicial = ui.E_LiqInicial;
     E_LiqFinal = ui.E_LiqFinal;
-    E_LiqTipo = ui.E_LiqTipo;
+    CB_LiqTipo = ui.CB_LiqTipo;
     B_Pesquisa = ui.B_Pesquisa;
     G_Baixas = ui.G_Baixas;
     L_ValorTotal = ui.L_ValorTotal;
@@ -527,8 +527,12 @@ void TF_Recebimento_Titulo::PageControl1Change()
         E_LiqInicial->setText(E_DataInicial->text());
         E_LiqFinal->setText(E_DataFinal->text());
     }
-    if (E_LiqTipo->text().trimmed().isEmpty())
-        E_LiqTipo->setText(QStringLiteral("0"));
+    if (CB_LiqTipo->count() == 0) {
+        CB_LiqTipo->addItem(QStringLiteral("<Todos>"), qint64(0));
+        for (const auto& [codigo, descricao] : TiposDeBaixaDoUsuario())
+            CB_LiqTipo->addItem(descricao, codigo);
+    }
+    CB_LiqTipo->setCurrentIndex(0);
     if (baixas_.empty() && !E_LiqInicial->text().trimmed().isEmpty() && !E_LiqFinal->text().trimmed().isEmpty())
         B_PesquisaClick();
 }
@@ -538,7 +542,7 @@ void TF_Recebimento_Titulo::B_PesquisaClick()
     const QDate inicial = QDate::fromString(E_LiqInicial->text().trimmed(), kData);
     const QDate final = QDate::fromString(E_LiqFinal->text().trimmed(), kData);
     baixas_ = sql_recebimento::Baixas(inicial, final, EmpresaEscolhida(), EmpresaLocal(),
-                                      E_LiqTipo->text().trimmed().toLongLong());
+                                      CB_LiqTipo->currentData().toLongLong());
     MostraBaixas();
 }
 

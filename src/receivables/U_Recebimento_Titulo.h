@@ -64,7 +64,7 @@ public:
     QPushButton* B_Detalhes = nullptr;
     QLineEdit* E_LiqInicial = nullptr;
     QLineEdit* E_LiqFinal = nullptr;
-    QLineEdit* E_LiqTipo = nullptr;
+    QComboBox* CB_LiqTipo = nullptr;  // the type lookup of the settled list (0: "<Todos>")
     QPushButton* B_Pesquisa = nullptr;
     QTableWidget* G_Baixas = nullptr;
     QLabel* L_ValorTotal = nullptr;

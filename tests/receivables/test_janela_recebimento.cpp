@@ -283,6 +283,16 @@ UPDATE korva_fin.titulo_receber SET valor_recebido = 1 WHERE sequencial_titulo_r
         j.E_LiqFinal->setText(QStringLiteral("31/05/2024"));
         j.PageControl1->setCurrentIndex(1);
         ASSERT_EQ(j.Baixas().size(), 1u);
+        EXPECT_EQ(j.CB_LiqTipo->currentText(), QStringLiteral("<Todos>"));
+        // Another type lists nothing; entering the tab again goes back to every type.
+        j.CB_LiqTipo->setCurrentIndex(j.CB_LiqTipo->findData(qint64(1)));
+        j.B_PesquisaClick();
+        EXPECT_TRUE(j.Baixas().empty());
+        j.PageControl1->setCurrentIndex(0);
+        j.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(j.CB_LiqTipo->currentData().toLongLong(), 0);
+        j.B_PesquisaClick();
+        ASSERT_EQ(j.Baixas().size(), 1u);
         EXPECT_EQ(j.L_ValorTotal->text(), QStringLiteral("351,50"));
         EXPECT_EQ(j.G_Detalhes->rowCount(), 2);
         EXPECT_TRUE(j.B_CancelarBaixa->isEnabled());
