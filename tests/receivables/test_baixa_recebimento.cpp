@@ -327,6 +327,49 @@ TEST_F(BaixasLiquidadasTeste, CancelarMovimentoReabreTitulos)
               QStringLiteral("3"));
 }
 
+TEST_F(BaixasLiquidadasTeste, ModificaDeUmaLinhaDoMovimentoGravaSoSuasContas)
+{
+    DialogosDuplos modifica;
+    modifica.linha = [](LinhaRecebimento& l) {
+        EXPECT_EQ(l.valorLiquido, D("200.00"));
+        l.contaAcrescimo1 = QStringLiteral("3.1");
+        l.valorLiquido = D("1.00");  // not written
+        return true;
+    };
+    EXPECT_TRUE(BaixasLiquidadas().ModificaContas(modifica, EspecieBaixa::Banco, 2, 1, false));
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_recebimento_titulo || ':' || coalesce(conta_acrescimo1::text, '-') || ':' ||"
+                    " valor_liquido, ',' ORDER BY sequencial_recebimento_titulo) FROM korva_fin.recebimento_titulo"),
+              QStringLiteral("1:-:101.50,2:31:200.00,3:-:50.00"));
+}
+
+TEST_F(BaixasLiquidadasTeste, MovimentoDeDoisTiposApareceUmaVezPorTipo)
+{
+    Executa("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (7, 'Banco 2', 'B', 1);"
+            "UPDATE korva_fin.recebimento_titulo SET codigo_tipo_baixa = 7 WHERE sequencial_recebimento_titulo = 3");
+    const auto baixas = sql_recebimento::Baixas(QDate(2024, 5, 1), QDate(2024, 5, 31), 0, 1, 0);
+    ASSERT_EQ(baixas.size(), 2u);
+    EXPECT_EQ(baixas[0].movimentoBancario, 70);
+    EXPECT_EQ(baixas[1].movimentoBancario, 70);
+    EXPECT_NE(baixas[0].codigoTipoBaixa, baixas[1].codigoTipoBaixa);
+    EXPECT_EQ(sql_recebimento::Baixas(QDate(2024, 5, 1), QDate(2024, 5, 31), 0, 1, 7).size(), 1u);
+}
+
+TEST_F(BaixasLiquidadasTeste, NoModoDevolucaoATransacaoDoChamadorFicaAberta)
+{
+    {
+        platform::db::Transaction doChamador(Data_Base());
+        EXPECT_FALSE(BaixasLiquidadas().RetiraTitulo(70, 901));
+        BaixaLiquidada movimento;
+        movimento.movimentoBancario = 70;
+        dialogos_->Answer(platform::ui::mrYes);
+        EXPECT_TRUE(BaixasLiquidadas().Cancela(movimento, true));
+        EXPECT_TRUE(Data_Base().InTransaction());
+        doChamador.Rollback();
+    }
+    // The caller's rollback undid both.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo"), QStringLiteral("3"));
+}
+
 TEST_F(BaixaRecebimentoTeste, CancelarRecebimentoDiretoReabreOTitulo)
 {
     ASSERT_TRUE(BaixaRecebimento(duplos_).Executa(Pedido(1, "D", 902)));

@@ -509,4 +509,26 @@ TEST_F(JanelaRecebimentoTeste, PesquisasPorPeriodoClienteRepresentanteEBanco)
     });
 }
 
+TEST_F(JanelaRecebimentoTeste, AbaLiquidadosTomaOPeriodoDaPesquisaPorPeriodo)
+{
+    Executa("INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa,"
+            " data, valor_bruto, valor_liquido) VALUES (5, 900, 1, DATE '2024-05-09', 10, 10)");
+    using korva::recebimento::sql_recebimento::Criterio;
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        // Another criterion: the empty period stays empty and nothing is listed.
+        j.PageControl1->setCurrentIndex(1);
+        EXPECT_TRUE(j.E_LiqInicial->text().trimmed().isEmpty());
+        EXPECT_TRUE(j.Baixas().empty());
+        j.PageControl1->setCurrentIndex(0);
+        j.CB_Criterio->setCurrentIndex(int(Criterio::Periodo));
+        j.E_DataInicial->setText(QStringLiteral("01/05/2024"));
+        j.E_DataFinal->setText(QStringLiteral("31/05/2024"));
+        j.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(j.E_LiqInicial->text(), QStringLiteral("01/05/2024"));
+        EXPECT_EQ(j.E_LiqFinal->text(), QStringLiteral("31/05/2024"));
+        EXPECT_EQ(j.Baixas().size(), 1u);
+        EXPECT_FALSE(j.B_Detalhes->isEnabled());
+    });
+}
+
 }  // namespace
