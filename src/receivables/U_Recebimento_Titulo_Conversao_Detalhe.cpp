@@ -75,6 +75,7 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
             return;
         MainTable->FieldByName("DATA_VENCIMENTO")->SetValue(MainTable->FieldByName("DATA_VENCIMENTO_ORIGINAL")->Value());
         DBEdit_Vencimento->setEnabled(false);
+        DBEdit_Moeda->setFocus();  // the currency comes next
     };
 }
 

@@ -1,6 +1,7 @@
 // The receipt by conversion and the promissory note, headless on the real
 // windows.
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/FieldText.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
@@ -80,6 +81,11 @@ TEST_F(JanelaRecebimentoConversao, NovosTitulosPropoemORestoEOkGravaAConversao)
             j.b_adiciona->click();
             j.b_adiciona->click();
             EXPECT_EQ(j.lbTotalTitulo->text(), QStringLiteral("1.530,00"));
+            QStringList valores;
+            for (j.Q_Titulo_Destino.First(); !j.Q_Titulo_Destino.Eof(); j.Q_Titulo_Destino.Next())
+                valores << platform::ui::DisplayText(*j.Q_Titulo_Destino.FieldByName("VALOR"));
+            valores.sort();
+            EXPECT_EQ(valores, (QStringList{QStringLiteral("1.000,00"), QStringLiteral("530,00")}));
             j.B_OK->click();
         });
     EXPECT_EQ(r, mrOk);
