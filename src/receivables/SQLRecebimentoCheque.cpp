@@ -52,7 +52,8 @@ QString SQLChequesRecebimento()
     return QStringLiteral(R"SQL(SELECT c.sequencial_cheque_pre, c.codigo_banco, c.codigo_agencia, c.conta AS numero_conta,
        c.numero_cheque, c.valor, c.portador, c.codigo_barra, c.data_vencimento_original AS vencimento_original,
        c.data_vencimento AS vencimento, c.codigo_cliente, cl.razao_social AS cliente, c.codigo_empenho,
-       c.codigo_empresa, c.codigo_empresa_local, c.codigo_tipo_baixa
+       c.codigo_empresa, c.codigo_empresa_local, c.codigo_tipo_baixa, c.sequencial_conta_corrente, c.numero_cobranca,
+       c.codigo_representante
   FROM korva_fin.cheque_pre c
   LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = c.codigo_cliente
  WHERE false)SQL");

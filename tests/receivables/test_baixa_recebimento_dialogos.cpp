@@ -203,8 +203,10 @@ TEST_F(BaixaPelosDialogos, ChequesGravamORecebimentoEAsLigacoes)
         [this] { ChequeDigitado(); });
     ASSERT_TRUE(baixou);
     EXPECT_EQ(dialogos_->Texts(), QStringList());
-    EXPECT_EQ(Valor("SELECT count(*) || '|' || min(valor) || '|' || min(codigo_cliente) FROM korva_fin.cheque_pre"),
-              QStringLiteral("1|1000.00|100"));
+    // The deposit account of the dialog (12345, key 10), no collection number.
+    EXPECT_EQ(Valor("SELECT count(*) || '|' || min(valor) || '|' || min(codigo_cliente) || '|' || min(sequencial_conta_corrente)"
+                    " || '|' || min(numero_cobranca) FROM korva_fin.cheque_pre"),
+              QStringLiteral("1|1000.00|100|10|0"));
     EXPECT_EQ(Valor("SELECT count(*) || '|' || min(r.valor_liquido) FROM korva_fin.recebimento_titulo_cheque r"
                     "  JOIN korva_fin.link_recebimento_cheque l USING (sequencial_recebimento_cheque)"
                     " WHERE r.sequencial_titulo_receber = 1"),

@@ -25,7 +25,12 @@ CREATE TABLE korva_fin.cheque_pre (
     codigo_empenho         numeric,
     -- The due date first written on the cheque, and who hands it in.
     data_vencimento_original  date,
-    portador                  varchar(60)
+    portador                  varchar(60),
+    -- The account the cheque is deposited in, the collection number (0 when
+    -- none) and the title's representative, set when a receipt takes it.
+    sequencial_conta_corrente numeric,
+    numero_cobranca           numeric DEFAULT 0,
+    codigo_representante      numeric
 );
 
 CREATE SEQUENCE korva_fin.sq_cheque_pre;
