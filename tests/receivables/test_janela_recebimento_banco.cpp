@@ -231,7 +231,8 @@ protected:
         Executa("UPDATE korva_fin.parametros SET rec_acrescimo1_permite_conta = 1, rec_acrescimo1_permite_valor = 1,"
                 " rec_desconto1_permite_conta = 1, rec_desconto1_permite_valor = 1 WHERE codigo_empresa = 1;"
                 " INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)"
-                " VALUES (87101, 1, '7101', 'Juros recebidos'), (87102, 1, '7102', 'Descontos concedidos')"
+                " VALUES (87101, 1, '7101', 'Juros recebidos'), (87102, 1, '7102', 'Descontos concedidos'),"
+                " (87201, 2, '7201', 'Juros da outra empresa')"
                 " ON CONFLICT DO NOTHING");
         LinhaTrabalho(1, "100.00");
         janela_->Q_Recebimento_Titulo.Open();
@@ -354,6 +355,37 @@ TEST_F(LinhaRecebimento, ModoDevolucaoGuardaNaLinhaSemGravar)
     EXPECT_EQ(Valor("SELECT valor_liquido || ' ' || valor_bruto FROM korva_fin.recebimento_titulo"),
               QStringLiteral("90.00 90.00"));
     EXPECT_FALSE(janela_->Q_Recebimento_Titulo.UpdatesPending());
+}
+
+// The account look-up offers the company's accounts (company 2 is no branch
+// of 1); in return mode the company is the title's local one.
+TEST_F(LinhaRecebimento, PesquisaDaContaSoDaEmpresaDoTitulo)
+{
+    janela_->EmpresaLocal = 0;
+    janela_->devolucao = true;
+    const auto escolhe = [this](const char* conta, bool oferecida) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([conta, oferecida](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            EXPECT_EQ(p.Query.Locate(QStringLiteral("Conta Contábil"), QString::fromLatin1(conta)), oferecida) << conta;
+            return oferecida ? mrOk : mrCancel;
+        });
+    };
+    dialogos_->AnswerModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+        EXPECT_EQ(d.Empresa.toLongLong(), 1);
+        d.B_Conta_CA1->click();
+        d.B_Conta_CA1->click();
+        EXPECT_EQ(d.DBEdit_Conta_CA1->text(), QStringLiteral("7101"));
+        EXPECT_EQ(d.Label_Conta_CA1->text(), QStringLiteral("Juros recebidos"));
+        return mrCancel;
+    });
+    escolhe("7201", false);
+    escolhe("7101", true);
+    janela_->B_ModificaClick();
 }
 
 }  // namespace
