@@ -186,6 +186,41 @@ TEST_F(JanelaRecebimentoBanco, PesquisaDeContaPorF3)
     EXPECT_EQ(dialogos_->Texts(), QStringList());
 }
 
+// The history look-up puts its code (column 2) and runs the check; the
+// species look-up offers credit species only.
+TEST_F(JanelaRecebimentoBanco, PesquisasDoHistoricoEDaEspecie)
+{
+    Executa("INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES ('TRF', 'Saída', 'D');"
+            "INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento,"
+            " permite_alterar_especie) VALUES (6, 'Depósito de cheques', 'DEP', 1)");
+    LinhaTrabalho(1, "10.00");
+    const auto escolhe = [this](const char* coluna, const char* valor, bool oferecida) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([coluna, valor, oferecida](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            EXPECT_EQ(p.Query.Locate(QString::fromUtf8(coluna), QString::fromLatin1(valor)), oferecida) << valor;
+            return oferecida ? mrOk : mrCancel;
+        });
+    };
+    Mostra([&](TF_Recebimento_Titulo_Banco& j) {
+        escolhe("Código", "6", true);
+        j.B_Historico->click();
+        EXPECT_EQ(j.Edit_Historico->text(), QStringLiteral("6"));
+        EXPECT_EQ(j.Label_Historico->text(), QStringLiteral("Depósito de cheques"));
+        escolhe("Espécie", "TRF", false);
+        j.B_Especie->click();
+        escolhe("Espécie", "DEP", true);
+        j.B_Especie->click();
+        EXPECT_EQ(j.Edit_Especie->text(), QStringLiteral("DEP"));
+        j.B_Cancela->click();
+    });
+    EXPECT_EQ(dialogos_->Texts(), QStringList());
+}
+
 // Return mode: the window's local company is 0, the title's own applies.
 TEST_F(JanelaRecebimentoBanco, ModoDevolucaoUsaAEmpresaLocalDoTitulo)
 {
