@@ -242,5 +242,45 @@ TEST_F(JanelaRecebimentoConversao, NotaPromissoriaPorExtensoComAsteriscosAteABor
     EXPECT_EQ(nota.PageCount(), 1);
 }
 
+TEST_F(JanelaRecebimentoConversao, ExcluirOrigemTiraDoTrabalhoENadaParaGravarERecusado)
+{
+    LinhaTrabalho(1, "1000.00");
+    LinhaTrabalho(2, "530.00");
+    Mostra(
+        [&] {
+            dialogos_->Answer(mrNo);
+            dialogos_->Answer(mrYes);
+            dialogos_->Answer(mrYes);
+        },
+        [this](TF_Recebimento_Titulo_Conversao& j) {
+            EXPECT_EQ(j.lbTotal->text(), QStringLiteral("1.530,00"));
+            j.b_exclui_origem->click();  // answered No
+            EXPECT_EQ(NaBiblioteca("SELECT count(*) FROM korva_fin.work_recebimento"), QStringLiteral("2"));
+            j.b_exclui_origem->click();
+            EXPECT_EQ(NaBiblioteca("SELECT count(*) FROM korva_fin.work_recebimento"), QStringLiteral("1"));
+            EXPECT_NE(j.lbTotal->text(), QStringLiteral("1.530,00"));
+            j.b_exclui_origem->click();
+            EXPECT_TRUE(j.Q_Recebimento_Titulo.IsEmpty());
+            j.B_OK->click();  // nothing on either side
+            EXPECT_TRUE(j.IsShowingModal());
+            j.B_Cancela->click();
+        });
+    EXPECT_EQ(dialogos_->Texts().value(3), QStringLiteral("Dados inválidos ! Processo Cancelado."));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.conversao_titulo_receber"), QStringLiteral("0"));
+}
+
+TEST_F(JanelaRecebimentoConversao, SemEspecieNPRONovoTituloFicaSemEspecie)
+{
+    Executa("DELETE FROM korva_fin.especie_titulo WHERE codigo_especie = 'NPR'");
+    LinhaTrabalho(1, "1000.00");
+    QString proposto;
+    Mostra([&] { NovoTitulo(proposto, nullptr); },
+           [](TF_Recebimento_Titulo_Conversao& j) {
+               j.b_adiciona->click();
+               j.B_Cancela->click();
+           });
+    EXPECT_EQ(proposto, QStringLiteral("1000.00 "));
+}
+
 }  // namespace
 }  // namespace teste_titulo_receber
