@@ -106,6 +106,12 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(QObject* owner)
             c.FieldByName("CODIGO_REPRESENTANTE")
                 ->SetValue(Q_Recebimento_Titulo.FieldByName("CODIGO_REPRESENTANTE")->Value());
         }
+        // The company's cheque species.
+        if (const auto especie = EspecieChequeDaEmpresa(c.FieldByName("CODIGO_EMPRESA")->Value())) {
+            c.FieldByName("SEQUENCIAL_ESPECIE_TITULO")->SetValue(especie->sequencial);
+            c.FieldByName("CODIGO_ESPECIE")->SetAsString(especie->codigo);
+            c.FieldByName("DESCRICAO_ESPECIE")->SetAsString(especie->descricao);
+        }
     };
 
     korva::MontaGradeSomenteLeitura(*DBGrid1, DS_Recebimento_Titulo,

@@ -193,6 +193,8 @@ TEST_F(BaixaPelosDialogos, BancoComLinhaRecusadaNaoGravaMovimentoNemLinhas)
 
 TEST_F(BaixaPelosDialogos, ChequesGravamORecebimentoEAsLigacoes)
 {
+    Executa("INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (7, 'CHQ', 'Cheque');"
+            "UPDATE korva_fin.parametros SET sequencial_especie_cheque = 7 WHERE codigo_empresa = 1");
     const bool baixou = Baixa<TF_Recebimento_Titulo_Cheque>(
         Pedido(12, "C", 1),
         [](TF_Recebimento_Titulo_Cheque& j) {
@@ -204,9 +206,10 @@ TEST_F(BaixaPelosDialogos, ChequesGravamORecebimentoEAsLigacoes)
     ASSERT_TRUE(baixou);
     EXPECT_EQ(dialogos_->Texts(), QStringList());
     // The deposit account of the dialog (12345, key 10), no collection number.
+    // The deposit account of the dialog (12345, key 10), no collection number, the company's cheque species.
     EXPECT_EQ(Valor("SELECT count(*) || '|' || min(valor) || '|' || min(codigo_cliente) || '|' || min(sequencial_conta_corrente)"
-                    " || '|' || min(numero_cobranca) FROM korva_fin.cheque_pre"),
-              QStringLiteral("1|1000.00|100|10|0"));
+                    " || '|' || min(numero_cobranca) || '|' || min(sequencial_especie_titulo) FROM korva_fin.cheque_pre"),
+              QStringLiteral("1|1000.00|100|10|0|7"));
     EXPECT_EQ(Valor("SELECT count(*) || '|' || min(r.valor_liquido) FROM korva_fin.recebimento_titulo_cheque r"
                     "  JOIN korva_fin.link_recebimento_cheque l USING (sequencial_recebimento_cheque)"
                     " WHERE r.sequencial_titulo_receber = 1"),

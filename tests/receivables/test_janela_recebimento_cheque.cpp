@@ -121,6 +121,31 @@ TEST_F(JanelaRecebimentoCheque, DoisTitulosAceitamUmChequeSo)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.link_recebimento_cheque"), QStringLiteral("2"));
 }
 
+TEST_F(JanelaRecebimentoCheque, EspecieDigitadaDaAChaveEADescricao)
+{
+    LinhaTrabalho(1, "300.00", 12);
+    Mostra(
+        [this] {
+            dialogos_->AnswerModal<TF_Recebimento_Titulo_Cheque_Detalhe>([](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+                auto& c = *d.MainTable;
+                c.FieldByName("CODIGO_ESPECIE")->SetAsString(QStringLiteral("DP"));
+                d.DBEdit_EspecieExit();
+                EXPECT_EQ(d.Label_DescricaoEspecie->text(), QStringLiteral("Duplicata"));
+                EXPECT_EQ(c.FieldByName("SEQUENCIAL_ESPECIE_TITULO")->AsString(), QStringLiteral("2"));
+                c.FieldByName("CODIGO_ESPECIE")->SetAsString(QStringLiteral("XX"));
+                d.DBEdit_EspecieExit();
+                EXPECT_TRUE(c.FieldByName("SEQUENCIAL_ESPECIE_TITULO")->IsNull());
+                EXPECT_TRUE(d.Label_DescricaoEspecie->text().isEmpty());
+                return mrCancel;
+            });
+            dialogos_->Answer(mrNo);  // the typed cheque is not kept
+        },
+        [](TF_Recebimento_Titulo_Cheque& j) {
+            j.SpeedButton1->click();
+            j.B_Cancela->click();
+        });
+}
+
 TEST_F(JanelaRecebimentoCheque, DetalheRecusaUmSegundoChequeParaDoisTitulos)
 {
     LinhaTrabalho(1, "100.00", 12);

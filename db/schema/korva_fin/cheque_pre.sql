@@ -30,7 +30,10 @@ CREATE TABLE korva_fin.cheque_pre (
     -- none) and the title's representative, set when a receipt takes it.
     sequencial_conta_corrente numeric,
     numero_cobranca           numeric DEFAULT 0,
-    codigo_representante      numeric
+    codigo_representante      numeric,
+    -- The cheque's species (korva_fin.especie_titulo), by default the
+    -- company's cheque species (korva_fin.parametros).
+    sequencial_especie_titulo numeric
 );
 
 CREATE SEQUENCE korva_fin.sq_cheque_pre;
