@@ -90,6 +90,15 @@ QString SQLPesquisaEspecieCheque()
  ORDER BY descricao)SQL");
 }
 
+QString DescricaoEmpenho(const QVariant& empenho)
+{
+    if (empenho.isNull() || empenho.toString().trimmed().isEmpty())
+        return {};
+    return sql::Valor(QStringLiteral("SELECT descricao FROM korva_ger.empenho WHERE codigo_empenho = :empenho"),
+                      {{"empenho", empenho.toString().trimmed()}})
+        .toString();
+}
+
 qint64 ProximoCheque() { return sql::Valor(QStringLiteral("SELECT nextval('korva_fin.sq_cheque_pre')")).toLongLong(); }
 
 QString NomeBanco(const QVariant& banco)

@@ -35,5 +35,7 @@ std::optional<EspecieCheque> EspecieChequePorCodigo(const QString& codigo);
 QString SQLPesquisaEspecieCheque();
 QString NomeBanco(const QVariant& banco);
 QString NomeCliente(const QVariant& cliente);
+// The cost's description (korva_ger.empenho).
+QString DescricaoEmpenho(const QVariant& empenho);
 
 }  // namespace korva::recebimento

@@ -52,6 +52,9 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(platf
     DBEdit_Especie = ui.DBEdit_Especie;
     B_Especie = ui.B_Especie;
     Label_DescricaoEspecie = ui.Label_DescricaoEspecie;
+    Label_Empenho = ui.Label_Empenho;
+    DBEdit_Empenho = ui.DBEdit_Empenho;
+    Label_DescricaoEmpenho = ui.Label_DescricaoEmpenho;
     B_Banco = ui.B_Banco;
     B_CodigoBarra = ui.B_CodigoBarra;
     B_Porta = ui.B_Porta;
@@ -125,6 +128,11 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow()
     Label_NomeCliente->setText(NomeCliente(c.FieldByName("CODIGO_CLIENTE")->Value()));
     NomeBanco();
     Label_DescricaoEspecie->setText(c.FieldByName("DESCRICAO_ESPECIE")->AsString());
+    DBEdit_Empenho->setReadOnly(true);  // the title's own
+    Label_Empenho->setText(korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt() != 0
+                               ? QStringLiteral("Conta Contábil")
+                               : QStringLiteral("Empenho"));
+    Label_DescricaoEmpenho->setText(korva::recebimento::DescricaoEmpenho(c.FieldByName("CODIGO_EMPENHO")->Value()));
     // Several titles take one cheque only; the row being inserted is not
     // counted (RecordCount leaves it out).
     const int jaInseridos = recebimento_.QuantidadeCheques();

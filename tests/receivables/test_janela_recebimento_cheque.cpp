@@ -121,13 +121,18 @@ TEST_F(JanelaRecebimentoCheque, DoisTitulosAceitamUmChequeSo)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.link_recebimento_cheque"), QStringLiteral("2"));
 }
 
-TEST_F(JanelaRecebimentoCheque, EspecieDigitadaDaAChaveEADescricao)
+TEST_F(JanelaRecebimentoCheque, EspecieDigitadaDaAChaveEADescricaoECustoDoTitulo)
 {
     LinhaTrabalho(1, "300.00", 12);
     Mostra(
         [this] {
             dialogos_->AnswerModal<TF_Recebimento_Titulo_Cheque_Detalhe>([](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
                 auto& c = *d.MainTable;
+                // The title's cost, read-only, with its description.
+                EXPECT_EQ(d.DBEdit_Empenho->text(), QStringLiteral("3101"));
+                EXPECT_TRUE(d.DBEdit_Empenho->isReadOnly());
+                EXPECT_EQ(d.Label_Empenho->text(), QStringLiteral("Empenho"));
+                EXPECT_EQ(d.Label_DescricaoEmpenho->text(), QStringLiteral("Venda de carnes"));
                 c.FieldByName("CODIGO_ESPECIE")->SetAsString(QStringLiteral("DP"));
                 d.DBEdit_EspecieExit();
                 EXPECT_EQ(d.Label_DescricaoEspecie->text(), QStringLiteral("Duplicata"));
