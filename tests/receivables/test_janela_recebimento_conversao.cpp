@@ -282,5 +282,35 @@ TEST_F(JanelaRecebimentoConversao, SemEspecieNPRONovoTituloFicaSemEspecie)
     EXPECT_EQ(proposto, QStringLiteral("1000.00 "));
 }
 
+TEST_F(JanelaRecebimentoConversao, NovoTituloMostraNomesDosCodigos)
+{
+    LinhaTrabalho(1, "1000.00");
+    Mostra(
+        [&] {
+            dialogos_->AnswerModal<TF_Recebimento_Titulo_Conversao_Detalhe>([](TF_Recebimento_Titulo_Conversao_Detalhe& d) {
+                // From the origin title: local company 1, cost 3101, currency 1.
+                EXPECT_EQ(d.Label_NomeEmpresaLocal->text(), QStringLiteral("Frigorífico Teste Ltda"));
+                EXPECT_EQ(d.Label_DescricaoEmpenho->text(), QStringLiteral("Venda de carnes"));
+                EXPECT_EQ(d.Label_DescricaoMoeda->text(), QStringLiteral("Real"));
+                auto& t = *d.MainTable;
+                t.FieldByName("CODIGO_REPRESENTANTE")->SetAsString(QStringLiteral("200"));
+                t.FieldByName("CODIGO_BANCO")->SetAsString(QStringLiteral("341"));
+                t.FieldByName("ID_ESPECIE_COBRANCA")->SetAsString(QStringLiteral("2"));
+                t.FieldByName("CODIGO_INDICE")->SetAsString(QStringLiteral("99"));
+                d.DBEdit_Agente->OnExit();
+                EXPECT_EQ(d.Label_NomeAgente->text(), QStringLiteral("Agente Ativo"));
+                EXPECT_EQ(d.Label_NomeBanco->text(), QStringLiteral("Itaú"));
+                EXPECT_EQ(d.Label_DescricaoCobranca->text(), QStringLiteral("Carteira"));
+                EXPECT_TRUE(d.Label_DescricaoMoeda->text().isEmpty());  // unknown currency
+                return mrCancel;
+            });
+            dialogos_->Answer(mrNo);
+        },
+        [](TF_Recebimento_Titulo_Conversao& j) {
+            j.b_adiciona->click();
+            j.B_Cancela->click();
+        });
+}
+
 }  // namespace
 }  // namespace teste_titulo_receber
