@@ -32,6 +32,7 @@ qint64 BaixaRecebimento::EmpresaDaBaixa(const PedidoBaixa& p)
 bool BaixaRecebimento::Executa(const PedidoBaixa& p)
 {
     const Roteiro roteiro = RoteiroDoTipo(p.tipo);
+    linhasDeVarios_ = false;
     if (p.codigoTipoBaixa == 0) {
         MessageDlg(QStringLiteral("Tipo de baixa inválida !"), platform::ui::mtInformation, platform::ui::mbOK);
         return false;
@@ -64,6 +65,7 @@ bool BaixaRecebimento::Executa(const PedidoBaixa& p)
     for (const auto& t : titulos)
         linhas.push_back(ValoresPadrao(t, *parametros, p.codigoTipoBaixa, p.dataBase));
     sr::GravaLinhasTrabalho(linhas, empresa);
+    linhasDeVarios_ = true;
     switch (roteiro) {
     case Roteiro::Banco: {
         AberturaBanco a;
@@ -111,7 +113,10 @@ bool BaixaRecebimento::Direta(const PedidoBaixa& p, const TituloPendente& titulo
                                  ? LinhaDevolucaoIntegral(titulo.sequencialTituloReceber, p.codigoTipoBaixa, p.dataBase)
                                  : ValoresPadrao(titulo, parametros, p.codigoTipoBaixa, p.dataBase);
     sr::GravaLinhaTrabalho(linha, empresa);
-    if (!dialogos_.EditaLinha(linha, p.devolucao))
+    EdicaoLinha edicao;
+    edicao.devolucao = p.devolucao;
+    edicao.codigoEmpresa = empresa;
+    if (!dialogos_.EditaLinha(linha, edicao))
         return false;  // left by "&Sair" unconfirmed: no receipt, the work row stays
 
     // Joined to the caller's transaction when one is open (return mode), so

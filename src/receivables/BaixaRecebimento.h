@@ -36,6 +36,9 @@ public:
     explicit BaixaRecebimento(DialogosRecebimento& dialogos) : dialogos_(dialogos) {}
 
     bool Executa(const PedidoBaixa& pedido);
+    // The last run wrote the work rows of several titles (B, C, V): only
+    // then are the window's marks cleared.
+    bool LinhasDeVariosGravadas() const { return linhasDeVarios_; }
 
     // The titles the run settles: the current one on the direct road or with
     // nothing marked, else the marked ones (and the current one under a title
@@ -49,6 +52,7 @@ private:
                 qint64 empresa);
 
     DialogosRecebimento& dialogos_;
+    bool linhasDeVarios_ = false;
 };
 
 }  // namespace korva::recebimento

@@ -7,6 +7,8 @@
 #include "src/records/banking/MovimentoBancario.h"
 #include "src/receivables/ChamadasRecebimento.h"
 #include "src/receivables/SQLRecebimentoTitulo.h"
+#include "src/records/receivables/ConversaoTituloReceber.h"
+#include "src/records/receivables/RecebimentoCheque.h"
 #include "src/records/receivables/RecebimentoFatura.h"
 #include "src/records/receivables/RecebimentoTitulo.h"
 
@@ -39,7 +41,7 @@ void ExcluiMovimento(platform::db::Transaction& transacao, qint64 movimento)
 bool BaixasLiquidadas::Cancela(const BaixaLiquidada& b, bool permiteCancelar)
 {
     const EspecieBaixa especie = EspecieDaBaixa(b);
-    if (!permiteCancelar || especie == EspecieBaixa::Nenhuma || especie == EspecieBaixa::Conversao)
+    if (!permiteCancelar || especie == EspecieBaixa::Nenhuma)
         return false;
     if (platform::ui::MessageDlg(QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), platform::ui::mtConfirmation,
                                  platform::ui::mbYesNo) != platform::ui::mrYes)
@@ -53,8 +55,11 @@ bool BaixasLiquidadas::Cancela(const BaixaLiquidada& b, bool permiteCancelar)
         registros::ExcluiRecebimentosDoMovimento(transacao, b.movimentoBancario);
         ExcluiMovimento(transacao, b.movimentoBancario);
         break;
-    default:
+    case EspecieBaixa::Cheque:
         sql::Executa(QStringLiteral("CALL pkg_cheque_pre.excluir(:cheque)"), {{"cheque", b.chequePre}});
+        break;
+    default:
+        registros::ExcluiConversaoTituloReceber(transacao, b.sequencialRecebimentoFatura);
         break;
     }
     transacao.Commit();
@@ -74,23 +79,29 @@ bool BaixasLiquidadas::RetiraTitulo(qint64 movimentoBancario, qint64 titulo)
     return semLinhas;
 }
 
-bool BaixasLiquidadas::ModificaContas(DialogosRecebimento& dialogos, bool direta, qint64 chaveRecebimento,
+bool BaixasLiquidadas::ModificaContas(DialogosRecebimento& dialogos, EspecieBaixa especie, qint64 chaveRecebimento,
                                       qint64 codigoEmpresa, bool devolucao)
 {
-    auto linha = sql_recebimento::LinhaDoRecebimento(direta, chaveRecebimento);
+    auto linha = sql_recebimento::LinhaDoRecebimento(especie, chaveRecebimento);
     if (!linha)
         return false;
     // The amounts stay as stored: only the accounts are written back.
-    if (!dialogos.EditaLinha(*linha, devolucao))
+    EdicaoLinha edicao;
+    edicao.devolucao = devolucao;
+    edicao.codigoEmpresa = codigoEmpresa;
+    edicao.somenteContas = true;
+    if (!dialogos.EditaLinha(*linha, edicao))
         return false;
     const auto chave = [&](const QString& numero) { return sql_recebimento::ChaveContaContabil(numero, codigoEmpresa); };
     const std::optional<qint64> contas[4] = {chave(linha->contaAcrescimo1), chave(linha->contaAcrescimo2),
                                              chave(linha->contaDesconto1), chave(linha->contaDesconto2)};
     platform::db::Transaction transacao(Data_Base());
-    if (direta)
+    if (especie == EspecieBaixa::Direta)
         registros::AlteraContasRecebimentoFatura(transacao, chaveRecebimento, contas);
-    else
+    else if (especie == EspecieBaixa::Banco)
         registros::AlteraContasRecebimentoTitulo(transacao, chaveRecebimento, contas);
+    else
+        registros::AlteraContasRecebimentoCheque(transacao, chaveRecebimento, contas);
     transacao.Commit();
     return true;
 }

@@ -31,11 +31,12 @@ public:
     // One title out of a bank movement: the movement keeps the others' net sum,
     // or goes with its last line. True when the movement went.
     bool RetiraTitulo(qint64 movimentoBancario, qint64 titulo);
-    // The ledger accounts of one receipt line (direct or of a bank movement),
-    // changed in the receipt line dialog; only the four accounts are written,
-    // as keys of the company or its branches. False when not confirmed.
-    bool ModificaContas(DialogosRecebimento& dialogos, bool direta, qint64 chaveRecebimento, qint64 codigoEmpresa,
-                        bool devolucao);
+    // The ledger accounts of one receipt line (direct, of a bank movement or
+    // of a cheque receipt), changed in the receipt line dialog; only the four
+    // accounts are written, as keys of the company or its branches. False
+    // when not confirmed or for a conversion.
+    bool ModificaContas(DialogosRecebimento& dialogos, EspecieBaixa especie, qint64 chaveRecebimento,
+                        qint64 codigoEmpresa, bool devolucao);
 };
 
 }  // namespace korva::recebimento

@@ -2,6 +2,8 @@
 
 #include "src/foundation/core/Formatacao.h"
 
+#include <algorithm>
+
 namespace korva::recebimento {
 
 using platform::Decimal;
@@ -110,6 +112,40 @@ Decimal TotalLiquido(const std::vector<LinhaRecebimento>& linhas)
     return total.Round(2, platform::Rounding::HalfAwayFromZero);
 }
 
-QString FormataTotal(const Decimal& total) { return FormatFloat(QStringLiteral("#,###,###,##0.00"), total); }
+namespace {
+
+std::optional<double> ComoNumero(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    t.remove(u'.').replace(u',', u'.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+}  // namespace
+
+bool CelulaAntes(const QString& a, const QString& b)
+{
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    const QDate da = QDate::fromString(a.trimmed(), formato), db = QDate::fromString(b.trimmed(), formato);
+    if (da.isValid() && db.isValid())
+        return da < db;
+    const auto na = ComoNumero(a), nb = ComoNumero(b);
+    if (na && nb)
+        return *na < *nb;
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+std::vector<int> OrdemDasLinhas(const QStringList& celulas)
+{
+    std::vector<int> ordem(celulas.size());
+    for (int i = 0; i < int(ordem.size()); ++i)
+        ordem[i] = i;
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int x, int y) { return CelulaAntes(celulas[x], celulas[y]); });
+    return ordem;
+}
 
 }  // namespace korva::recebimento

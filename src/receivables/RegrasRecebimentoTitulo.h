@@ -76,6 +76,13 @@ void AtualizaValor(LinhaRecebimento& linha, ValorDigitado digitado);
 
 // The sum of the nets, at two decimals, and as the dialogs show it.
 platform::Decimal TotalLiquido(const std::vector<LinhaRecebimento>& linhas);
-QString FormataTotal(const platform::Decimal& total);
+QString FormataTotal(const platform::Decimal& total);  // defined with the bank receipt's rules
+
+// Sorting a list by a column title: whether cell `a` comes before cell `b`,
+// as dates (dd/MM/yyyy) when both are, else as amounts or numbers ("1.234,50")
+// when both are, else as text ignoring case.
+bool CelulaAntes(const QString& a, const QString& b);
+// The row order that sorts the cells of one column (ties keep their order).
+std::vector<int> OrdemDasLinhas(const QStringList& celulas);
 
 }  // namespace korva::recebimento

@@ -164,21 +164,39 @@ QString SQLTrabalhoRecebimento()
        w.valor_liquido, w.conta_acrescimo1, w.conta_acrescimo2, w.conta_desconto1, w.conta_desconto2, w.observacao,
        t.codigo_empresa, t.codigo_empresa_local, t.codigo_cliente, t.codigo_empenho, t.codigo_indice,
        t.codigo_representante, t.id_especie_cobranca, t.numero_titulo, e.codigo_especie, t.data_vencimento,
-       t.valor, t.valor - coalesce(t.valor_recebido, 0) AS valor_aberto
+       t.valor, t.valor - coalesce(t.valor_recebido, 0) AS valor_aberto,
+       ca1.conta AS conta_ca1, ca2.conta AS conta_ca2, cd1.conta AS conta_cd1, cd2.conta AS conta_cd2
   FROM korva_fin.work_recebimento w
   JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = w.sequencial_titulo_receber
   LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+  LEFT JOIN korva_fis.conta_contabil ca1 ON ca1.codigo_conta_contabil = w.conta_acrescimo1
+  LEFT JOIN korva_fis.conta_contabil ca2 ON ca2.codigo_conta_contabil = w.conta_acrescimo2
+  LEFT JOIN korva_fis.conta_contabil cd1 ON cd1.codigo_conta_contabil = w.conta_desconto1
+  LEFT JOIN korva_fis.conta_contabil cd2 ON cd2.codigo_conta_contabil = w.conta_desconto2
  ORDER BY w.sequencial_titulo_receber)SQL");
 }
 
 QString SQLAlteraTrabalhoRecebimento()
 {
+    // The line dialog edits account numbers; the row keeps their keys within
+    // the title's local company or its branches, none for an amount of 0.
+    const auto conta = [](const char* valor, const char* numero) {
+        return QStringLiteral("CASE WHEN coalesce(CAST(:%1 AS numeric), 0) = 0 THEN NULL ELSE"
+                              " (SELECT min(c.codigo_conta_contabil) FROM korva_fis.conta_contabil c"
+                              "   WHERE c.conta = CAST(:%2 AS varchar)"
+                              "     AND (c.codigo_empresa = CAST(:CODIGO_EMPRESA_LOCAL AS numeric)"
+                              "      OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f"
+                              "           WHERE f.codigo_empresa_filial = CAST(:CODIGO_EMPRESA_LOCAL AS numeric)))) END")
+            .arg(QLatin1String(valor), QLatin1String(numero));
+    };
     return QStringLiteral(R"SQL(UPDATE korva_fin.work_recebimento
-   SET data = :DATA, valor_bruto = :VALOR_BRUTO, acrescimo1 = :ACRESCIMO1, acrescimo2 = :ACRESCIMO2,
-       desconto1 = :DESCONTO1, desconto2 = :DESCONTO2, acrescimos = :ACRESCIMOS, descontos = :DESCONTOS,
-       valor_liquido = :VALOR_LIQUIDO, conta_acrescimo1 = :CONTA_ACRESCIMO1, conta_acrescimo2 = :CONTA_ACRESCIMO2,
-       conta_desconto1 = :CONTA_DESCONTO1, conta_desconto2 = :CONTA_DESCONTO2, observacao = :OBSERVACAO
- WHERE sequencial_titulo_receber = :OLD_SEQUENCIAL_TITULO_RECEBER)SQL");
+   SET data = :DATA, valor_bruto = :VALOR_BRUTO, acrescimo1 = CAST(:ACRESCIMO1 AS numeric), acrescimo2 = CAST(:ACRESCIMO2 AS numeric),
+       desconto1 = CAST(:DESCONTO1 AS numeric), desconto2 = CAST(:DESCONTO2 AS numeric), acrescimos = :ACRESCIMOS, descontos = :DESCONTOS,
+       valor_liquido = :VALOR_LIQUIDO, conta_acrescimo1 = %1, conta_acrescimo2 = %2,
+       conta_desconto1 = %3, conta_desconto2 = %4, observacao = :OBSERVACAO
+ WHERE sequencial_titulo_receber = :OLD_SEQUENCIAL_TITULO_RECEBER)SQL")
+        .arg(conta("ACRESCIMO1", "CONTA_CA1"), conta("ACRESCIMO2", "CONTA_CA2"), conta("DESCONTO1", "CONTA_CD1"),
+             conta("DESCONTO2", "CONTA_CD2"));
 }
 
 QString SQLExcluiTrabalhoRecebimento()

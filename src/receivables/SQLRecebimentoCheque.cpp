@@ -52,10 +52,51 @@ QString SQLChequesRecebimento()
     return QStringLiteral(R"SQL(SELECT c.sequencial_cheque_pre, c.codigo_banco, c.codigo_agencia, c.conta AS numero_conta,
        c.numero_cheque, c.valor, c.portador, c.codigo_barra, c.data_vencimento_original AS vencimento_original,
        c.data_vencimento AS vencimento, c.codigo_cliente, cl.razao_social AS cliente, c.codigo_empenho,
-       c.codigo_empresa, c.codigo_empresa_local, c.codigo_tipo_baixa
+       c.codigo_empresa, c.codigo_empresa_local, c.codigo_tipo_baixa, c.sequencial_conta_corrente, c.numero_cobranca,
+       c.codigo_representante, c.sequencial_especie_titulo, e.codigo_especie, e.descricao AS descricao_especie
   FROM korva_fin.cheque_pre c
   LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = c.codigo_cliente
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = c.sequencial_especie_titulo
  WHERE false)SQL");
+}
+
+std::optional<EspecieCheque> EspecieChequeDaEmpresa(const QVariant& empresa)
+{
+    const auto q = sql::Abre(QStringLiteral("SELECT e.sequencial_especie_titulo, e.codigo_especie, e.descricao"
+                                            "  FROM korva_fin.parametros p"
+                                            "  JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = p.sequencial_especie_cheque"
+                                            " WHERE p.codigo_empresa = :empresa"),
+                             {{"empresa", empresa}});
+    if (q->IsEmpty())
+        return std::nullopt;
+    return EspecieCheque{q->Fields(0)->AsLargeInt(), q->Fields(1)->AsString(), q->Fields(2)->AsString()};
+}
+
+std::optional<EspecieCheque> EspecieChequePorCodigo(const QString& codigo)
+{
+    const auto q = sql::Abre(QStringLiteral("SELECT sequencial_especie_titulo, codigo_especie, descricao"
+                                            "  FROM korva_fin.especie_titulo WHERE codigo_especie = :codigo"
+                                            " ORDER BY sequencial_especie_titulo LIMIT 1"),
+                             {{"codigo", codigo.trimmed()}});
+    if (q->IsEmpty())
+        return std::nullopt;
+    return EspecieCheque{q->Fields(0)->AsLargeInt(), q->Fields(1)->AsString(), q->Fields(2)->AsString()};
+}
+
+QString SQLPesquisaEspecieCheque()
+{
+    return QStringLiteral(R"SQL(SELECT descricao AS "Descrição", codigo_especie AS "Espécie"
+  FROM korva_fin.especie_titulo
+ ORDER BY descricao)SQL");
+}
+
+QString DescricaoEmpenho(const QVariant& empenho)
+{
+    if (empenho.isNull() || empenho.toString().trimmed().isEmpty())
+        return {};
+    return sql::Valor(QStringLiteral("SELECT descricao FROM korva_ger.empenho WHERE codigo_empenho = :empenho"),
+                      {{"empenho", empenho.toString().trimmed()}})
+        .toString();
 }
 
 qint64 ProximoCheque() { return sql::Valor(QStringLiteral("SELECT nextval('korva_fin.sq_cheque_pre')")).toLongLong(); }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 namespace platform::db {
@@ -21,7 +22,20 @@ int GravaRecebimentoCheques(platform::db::Database& banco, const std::vector<qin
 // cheque gateway's statements.
 QString SQLChequesRecebimento();
 qint64 ProximoCheque();
+
+// A cheque's species: the company's cheque species (korva_fin.parametros) for
+// a new cheque, or the one typed, by code.
+struct EspecieCheque {
+    qint64 sequencial = 0;
+    QString codigo, descricao;
+};
+std::optional<EspecieCheque> EspecieChequeDaEmpresa(const QVariant& empresa);
+std::optional<EspecieCheque> EspecieChequePorCodigo(const QString& codigo);
+// The species look-up: by description, the code in column 2.
+QString SQLPesquisaEspecieCheque();
 QString NomeBanco(const QVariant& banco);
 QString NomeCliente(const QVariant& cliente);
+// The cost's description (korva_ger.empenho).
+QString DescricaoEmpenho(const QVariant& empenho);
 
 }  // namespace korva::recebimento

@@ -128,4 +128,29 @@ int ClientesDosTitulos()
         .toInt();
 }
 
+QString DescricaoDoCampoConversao(const QString& campo, const QVariant& valor)
+{
+    static const std::pair<const char*, const char*> consultas[] = {
+        {"CODIGO_EMPRESA_LOCAL", "SELECT razao_social FROM korva_fis.empresa WHERE codigo_empresa = CAST(:v AS numeric)"},
+        {"CODIGO_EMPENHO", "SELECT descricao FROM korva_ger.empenho WHERE codigo_empenho = :v"},
+        {"CODIGO_BANCO", "SELECT nome FROM korva_fin.banco WHERE codigo_banco = CAST(:v AS numeric)"},
+        {"CODIGO_REPRESENTANTE",
+         "SELECT razao_social FROM korva_fin.representante WHERE codigo_representante = CAST(:v AS numeric)"},
+        {"ID_ESPECIE_COBRANCA",
+         "SELECT descricao FROM korva_fin.especie_cobranca WHERE id_especie_cobranca = CAST(:v AS numeric)"},
+        {"CODIGO_INDICE", "SELECT descricao FROM korva_fin.indice WHERE codigo_indice = CAST(:v AS numeric)"}};
+    const QString texto = valor.isNull() ? QString() : valor.toString().trimmed();
+    if (texto.isEmpty())
+        return {};
+    bool numero = false;
+    texto.toDouble(&numero);
+    for (const auto& [nome, consulta] : consultas)
+        if (campo.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) {
+            if (!numero && campo.compare(QLatin1String("CODIGO_EMPENHO"), Qt::CaseInsensitive) != 0)
+                return {};  // a code that is no number names nothing
+            return sql::Valor(QString::fromLatin1(consulta), {{"v", texto}}).toString();
+        }
+    return {};
+}
+
 }  // namespace korva::recebimento

@@ -48,4 +48,9 @@ bool EmpenhoDeReceita(const QVariant& empenho);
 // is a leaf account of the company or of a company whose branch it is.
 bool ContaContabilValida(const QVariant& empenho, const QVariant& empresa);
 
+// The name or description shown beside a code of the new title's dialog
+// (local company, cost, bank, agent, collection species, currency); empty
+// for an empty or unknown code.
+QString DescricaoDoCampoConversao(const QString& campo, const QVariant& valor);
+
 }  // namespace korva::recebimento

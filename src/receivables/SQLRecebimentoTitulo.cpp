@@ -231,6 +231,18 @@ std::vector<std::pair<qint64, QString>> Empresas(bool todas)
     return empresas;
 }
 
+std::vector<std::pair<qint64, QString>> TiposDeBaixaDoUsuario()
+{
+    const auto q = sql::Abre(QStringLiteral(R"SQL(SELECT codigo_tipo_baixa, descricao FROM korva_fin.tipo_baixa
+ WHERE tipo IN ('C', 'B', 'N', 'D', 'F', 'V') AND receber = 1
+   AND pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1
+ ORDER BY descricao)SQL"));
+    std::vector<std::pair<qint64, QString>> tipos;
+    for (q->First(); !q->Eof(); q->Next())
+        tipos.emplace_back(q->Fields(0)->AsLargeInt(), q->Fields(1)->AsString());
+    return tipos;
+}
+
 QString SQLPesquisaTipoBaixa()
 {
     return QStringLiteral(R"SQL(SELECT descricao AS "Descrição", codigo_tipo_baixa AS "Código",
@@ -391,8 +403,25 @@ SELECT DISTINCT rc.data, 'P R E', c.numero_cheque::text, tb.descricao, c.valor, 
  WHERE tb.receber = 1 AND pkg_tipo_baixa.permissao_usuario(tb.codigo_tipo_baixa) = 1
    AND t.valor_recebido IS NOT NULL
    AND t.codigo_empresa = CASE WHEN :empresa = 0 THEN t.codigo_empresa ELSE :empresa END
-   AND t.codigo_empresa_local = :local AND rc.data BETWEEN :inicial AND :final) v
- WHERE v.codigo_tipo_baixa = CASE WHEN :tipo = 0 THEN v.codigo_tipo_baixa ELSE :tipo END
+   AND t.codigo_empresa_local = :local AND rc.data BETWEEN :inicial AND :final
+UNION ALL
+SELECT DISTINCT c.data, 'CON', c.sequencial_conversao::text, 'CONVERSÃO DE TÍTULOS',
+       (SELECT sum(d.valor) FROM korva_fin.item_conversao_receber id
+          JOIN korva_fin.titulo_receber d ON d.sequencial_titulo_receber = id.sequencial_titulo_destino
+         WHERE id.sequencial_conversao = c.sequencial_conversao),
+       c.sequencial_conversao, 0, 0, 0, coalesce(rf.codigo_tipo_baixa, i.tipo_baixa)
+  FROM korva_fin.conversao_titulo_receber c
+  JOIN korva_fin.item_conversao_receber i ON i.sequencial_conversao = c.sequencial_conversao
+  JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = i.sequencial_titulo_origem
+  LEFT JOIN (korva_fin.recebimento_fatura rf JOIN korva_fin.tipo_baixa tv
+             ON tv.codigo_tipo_baixa = rf.codigo_tipo_baixa AND tv.tipo = 'V')
+         ON rf.sequencial_titulo_receber = t.sequencial_titulo_receber
+  LEFT JOIN korva_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = coalesce(rf.codigo_tipo_baixa, i.tipo_baixa)
+ WHERE (tb.codigo_tipo_baixa IS NULL
+        OR (tb.receber = 1 AND pkg_tipo_baixa.permissao_usuario(tb.codigo_tipo_baixa) = 1))
+   AND t.codigo_empresa = CASE WHEN :empresa = 0 THEN t.codigo_empresa ELSE :empresa END
+   AND t.codigo_empresa_local = :local AND c.data BETWEEN :inicial AND :final) v
+ WHERE :tipo = 0 OR v.codigo_tipo_baixa = :tipo
  ORDER BY v.data, v.documento)SQL"),
                              {{"inicial", inicial}, {"final", final}, {"empresa", empresa}, {"local", local},
                               {"tipo", codigoTipoBaixa}});
@@ -432,6 +461,13 @@ std::vector<LinhaDetalheBaixa> DetalhesDaBaixa(const LinhaBaixa& b)
                                 "   WHERE l.sequencial_cheque_pre = :chave)");
         colunaChave = QStringLiteral("r.sequencial_recebimento_cheque");
         chave = b.chequePre;
+    } else if (b.sequencialRecebimentoFatura != 0) {
+        // A conversion: the receipts of its origin titles.
+        origem = QStringLiteral("korva_fin.recebimento_fatura r WHERE r.sequencial_titulo_receber IN"
+                                " (SELECT i.sequencial_titulo_origem FROM korva_fin.item_conversao_receber i"
+                                "   WHERE i.sequencial_conversao = :chave)");
+        colunaChave = QStringLiteral("r.id_recebimento_fatura");
+        chave = b.sequencialRecebimentoFatura;
     } else {
         return {};
     }
@@ -466,11 +502,22 @@ std::vector<LinhaDetalheBaixa> DetalhesDaBaixa(const LinhaBaixa& b)
     return linhas;
 }
 
-std::optional<LinhaRecebimento> LinhaDoRecebimento(bool direta, qint64 chaveRecebimento)
+std::optional<LinhaRecebimento> LinhaDoRecebimento(EspecieBaixa especie, qint64 chaveRecebimento)
 {
-    const QString tabela = direta ? QStringLiteral("korva_fin.recebimento_fatura r WHERE r.id_recebimento_fatura = :chave")
-                                  : QStringLiteral("korva_fin.recebimento_titulo r"
-                                                   " WHERE r.sequencial_recebimento_titulo = :chave");
+    QString tabela;
+    switch (especie) {
+    case EspecieBaixa::Direta:
+        tabela = QStringLiteral("korva_fin.recebimento_fatura r WHERE r.id_recebimento_fatura = :chave");
+        break;
+    case EspecieBaixa::Banco:
+        tabela = QStringLiteral("korva_fin.recebimento_titulo r WHERE r.sequencial_recebimento_titulo = :chave");
+        break;
+    case EspecieBaixa::Cheque:
+        tabela = QStringLiteral("korva_fin.recebimento_titulo_cheque r WHERE r.sequencial_recebimento_cheque = :chave");
+        break;
+    default:
+        return std::nullopt;
+    }
     const auto q = sql::Abre(
         QStringLiteral("SELECT r.sequencial_titulo_receber, coalesce(r.codigo_tipo_baixa, 0), r.data, r.valor_bruto,"
                        " r.valor_liquido, r.acrescimo1, r.acrescimo2, r.desconto1, r.desconto2,"
@@ -542,6 +589,41 @@ ChavesCheque ChavesAntesDePostar(qint64 codigoBanco, const QString& codigoAgenci
                                                                 "  FROM korva_fin.especie_titulo WHERE codigo_especie = :especie"),
                                                  {{"especie", codigoEspecie.trimmed()}}));
     return c;
+}
+
+QString SQLCopiaLinhaRecebimento()
+{
+    return QStringLiteral(R"SQL(SELECT t.sequencial_titulo_receber, CAST(:tipo AS numeric) AS codigo_tipo_baixa,
+       CAST(:data AS date) AS data, CAST(:bruto AS numeric(15,2)) AS valor_bruto,
+       CAST(:acrescimo1 AS numeric(15,2)) AS acrescimo1, CAST(:acrescimo2 AS numeric(15,2)) AS acrescimo2,
+       CAST(:desconto1 AS numeric(15,2)) AS desconto1, CAST(:desconto2 AS numeric(15,2)) AS desconto2,
+       CAST(0 AS numeric(15,2)) AS acrescimos, CAST(0 AS numeric(15,2)) AS descontos,
+       CAST(:liquido AS numeric(15,2)) AS valor_liquido,
+       CAST(:conta_acrescimo1 AS varchar(30)) AS conta_ca1, CAST(:conta_acrescimo2 AS varchar(30)) AS conta_ca2,
+       CAST(:conta_desconto1 AS varchar(30)) AS conta_cd1, CAST(:conta_desconto2 AS varchar(30)) AS conta_cd2,
+       CAST(:observacao AS varchar(512)) AS observacao,
+       e.codigo_especie, t.numero_titulo, t.data_vencimento, t.valor,
+       t.valor - coalesce(t.valor_recebido, 0) AS valor_aberto, t.codigo_empresa_local
+  FROM korva_fin.titulo_receber t
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+ WHERE t.sequencial_titulo_receber = :titulo)SQL");
+}
+
+QString SQLConfirmaCopiaLinhaRecebimento()
+{
+    return QStringLiteral("SELECT 1 FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = :OLD_SEQUENCIAL_TITULO_RECEBER");
+}
+
+HistoricoMoeda HistoricoEMoedaDaEmpresa(qint64 codigoEmpresa)
+{
+    const auto q = sql::Abre(QStringLiteral(R"SQL(SELECT e.codigo_historico_recebimento, i.descricao
+  FROM korva_fis.empresa e
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = e.codigo_indice
+ WHERE e.codigo_empresa = :empresa)SQL"),
+                             {{"empresa", codigoEmpresa}});
+    if (q->IsEmpty())
+        return {};
+    return {q->Fields(0)->IsNull() ? QString() : q->Fields(0)->AsString(), q->Fields(1)->AsString()};
 }
 
 }  // namespace korva::recebimento::sql_recebimento

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/receivables/BaixasLiquidadas.h"
+
 #include "src/receivables/RegrasRecebimentoTitulo.h"
 
 #include <QDate>
@@ -51,6 +53,8 @@ std::vector<std::pair<qint64, QString>> Empresas(bool todas);
 // The type look-up: description, code and the road's label of the receiving
 // types of the six roads the user may use, by a word of the description.
 QString SQLPesquisaTipoBaixa();
+// The receiving types of the six kinds the user may use, by description.
+std::vector<std::pair<qint64, QString>> TiposDeBaixaDoUsuario();
 
 // The pending list: open titles of the company (0: any) and local company
 // (return mode: 0 any) by one criterion.
@@ -106,7 +110,23 @@ std::vector<LinhaDetalheBaixa> DetalhesDaBaixa(const LinhaBaixa& baixa);
 // A stored receipt line as the receipt line dialog edits it, account numbers
 // included: of korva_fin.recebimento_fatura (direct) or
 // korva_fin.recebimento_titulo (bank movement). None when it is not there.
-std::optional<LinhaRecebimento> LinhaDoRecebimento(bool direta, qint64 chaveRecebimento);
+std::optional<LinhaRecebimento> LinhaDoRecebimento(EspecieBaixa especie, qint64 chaveRecebimento);
+
+// The receipt line dialog's copy of one line: the line's values as bound
+// parameters (:titulo, :tipo, :data, :bruto, :acrescimo1, :acrescimo2,
+// :desconto1, :desconto2, :liquido, :conta_acrescimo1 ... :conta_desconto2 as
+// account numbers, :observacao) beside what it shows of the title. Its
+// modify statement only checks the title still exists: the caller stores.
+QString SQLCopiaLinhaRecebimento();
+QString SQLConfirmaCopiaLinhaRecebimento();
+
+// What the bank dialog is opened with for a company: the company's receipt
+// history code and its currency's description.
+struct HistoricoMoeda {
+    QString historico;
+    QString moeda;
+};
+HistoricoMoeda HistoricoEMoedaDaEmpresa(qint64 codigoEmpresa);
 
 // The defaults of a new post-dated cheque of the run (the cheque dialog's new
 // row): natural person, the run's company as company and local company, no

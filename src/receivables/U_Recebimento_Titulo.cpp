@@ -14,8 +14,15 @@
 
 #include "ui_U_Recebimento_Titulo.h"
 
+#include <algorithm>
+
+#include <QBrush>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QHeaderView>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,9 +51,30 @@ void Cabecalhos(QTableWidget* grade, const QStringList& titulos)
     grade->verticalHeader()->hide();
 }
 
+// A cell sorted as a date, an amount or text (the details grid sorts itself).
+class CelulaOrdenavel : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    bool operator<(const QTableWidgetItem& outra) const override { return CelulaAntes(text(), outra.text()); }
+};
+
+// The lists kept beside a grid follow its rows: sorting reorders the list
+// itself, then the grid is drawn again.
+template <class T>
+void Reordena(std::vector<T>& lista, QTableWidget* grade, int coluna)
+{
+    QStringList celulas;
+    for (int i = 0; i < int(lista.size()); ++i)
+        celulas << (grade->item(i, coluna) ? grade->item(i, coluna)->text() : QString());
+    std::vector<T> ordenada;
+    for (int i : OrdemDasLinhas(celulas))
+        ordenada.push_back(lista[i]);
+    lista = std::move(ordenada);
+}
+
 void Celula(QTableWidget* grade, int linha, int coluna, const QString& texto, bool direita = false)
 {
-    auto* item = new QTableWidgetItem(texto);
+    auto* item = new CelulaOrdenavel(texto);
     if (direita)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grade->setItem(linha, coluna, item);
@@ -72,6 +100,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     b_cliente = ui.b_cliente;
     L_Nome = ui.L_Nome;
     E_Mes = ui.E_Mes;
+    L_Mes = ui.L_Mes;
     E_DataInicial = ui.E_DataInicial;
     E_DataFinal = ui.E_DataFinal;
     b_executa = ui.b_executa;
@@ -83,7 +112,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     B_Detalhes = ui.B_Detalhes;
     E_LiqInicial = ui.E_LiqInicial;
     E_LiqFinal = ui.E_LiqFinal;
-    E_LiqTipo = ui.E_LiqTipo;
+    CB_LiqTipo = ui.CB_LiqTipo;
     B_Pesquisa = ui.B_Pesquisa;
     G_Baixas = ui.G_Baixas;
     L_ValorTotal = ui.L_ValorTotal;
@@ -123,11 +152,40 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QObject* owner) : TF_Single_Form(ow
     On(B_CancelarBaixa, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_CancelarBaixaClick);
     On(B_CancelarTitulo, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_CancelarTituloClick);
     On(B_Modifica, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_ModificaClick);
+    On(B_Imprime, &QPushButton::clicked, this, &TF_Recebimento_Titulo::B_ImprimeClick);
     On(G_Detalhes, &QTableWidget::cellDoubleClicked, [this] {
         if (B_Modifica->isEnabled())
             B_ModificaClick();
     });
+    On(G_Pendentes->horizontalHeader(), &QHeaderView::sectionClicked, [this](int coluna) { OrdenaPendentes(coluna); });
+    On(G_Baixas->horizontalHeader(), &QHeaderView::sectionClicked, [this](int coluna) { OrdenaBaixas(coluna); });
+    On(G_Detalhes->horizontalHeader(), &QHeaderView::sectionClicked,
+       [this](int coluna) { G_Detalhes->sortItems(coluna); });
+    On(G_Pendentes, &QTableWidget::itemChanged, [this](QTableWidgetItem* item) {
+        if (item->column() != 0)
+            return;
+        if (marcaUnica_ && Marcado(item->row()))
+            DeixaUmaMarca(item->row());
+        PintaMarca(item->row());
+    });
     On(E_Chave, &QLineEdit::returnPressed, this, &TF_Recebimento_Titulo::E_ChaveExit);
+    // Leaving the edit or Insert ("Insere Títulos") adds the typed title too;
+    // an empty edit adds nothing.
+    OnEvent(E_Chave, QEvent::FocusOut, [this](QEvent& e) {
+        // Not when a message of its own (or another window) takes the focus.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent&>(e).reason();
+        if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason || pesquisandoChave_)
+            return false;
+        if (!E_Chave->text().trimmed().isEmpty() && isVisible())
+            E_ChaveExit();
+        return false;
+    });
+    OnEvent(E_Chave, QEvent::KeyPress, [this](QEvent& e) {
+        if (static_cast<QKeyEvent&>(e).key() != Qt::Key_Insert)
+            return false;
+        E_ChaveExit();
+        return true;
+    });
     OnEvent(Edit3, QEvent::FocusOut, [this](QEvent&) {
         Edit3Exit();
         return false;
@@ -238,6 +296,7 @@ void TF_Recebimento_Titulo::CriterioChange()
     b_cliente->setVisible(porCodigo);
     L_Nome->setVisible(porCodigo);
     E_Mes->setVisible(porCodigo);
+    L_Mes->setVisible(porCodigo);
     E_DataInicial->setVisible(c == Criterio::Periodo);
     E_DataFinal->setVisible(c == Criterio::Periodo);
     b_executa->setVisible(!porTitulo);
@@ -245,6 +304,9 @@ void TF_Recebimento_Titulo::CriterioChange()
 
 void TF_Recebimento_Titulo::E_ChaveExit()
 {
+    if (pesquisandoChave_)
+        return;
+    const QScopedValueRollback<bool> guarda(pesquisandoChave_, true);
     const Criterio c = CriterioAtual();
     const auto chave = TituloDaPesquisa(c, E_Chave->text(), EmpresaEscolhida(), LocalEscolhido());
     if (!chave) {
@@ -395,7 +457,18 @@ void TF_Recebimento_Titulo::Edit3Exit()
         Edit3->setFocus();
         return;
     }
+    // D, F and N settle one title: the grid keeps one mark at most.
+    marcaUnica_ = !AceitaVariosTitulos(RoteiroDoTipo(v_tipo_baixa));
+    if (marcaUnica_)
+        DeixaUmaMarca(G_Pendentes->currentRow());
     B_Baixar->setEnabled(true);
+}
+
+void TF_Recebimento_Titulo::DeixaUmaMarca(int mantida)
+{
+    for (int i = 0; i < int(pendentes_.size()); ++i)
+        if (i != mantida && Marcado(i))
+            MarcaPendente(i, false);
 }
 
 void TF_Recebimento_Titulo::b_tipo_baixaClick()
@@ -439,9 +512,11 @@ void TF_Recebimento_Titulo::B_BaixarClick()
         B_Baixar->setEnabled(false);
         Edit3->setFocus();
     }
-    const bool completa = BaixaRecebimento(*dialogos_).Executa(p);
-    for (int i = 0; i < int(pendentes_.size()); ++i)
-        MarcaPendente(i, false);
+    BaixaRecebimento baixa(*dialogos_);
+    const bool completa = baixa.Executa(p);
+    if (baixa.LinhasDeVariosGravadas())
+        for (int i = 0; i < int(pendentes_.size()); ++i)
+            MarcaPendente(i, false);
     if (completa)
         Reativa_Sql();
 }
@@ -456,8 +531,12 @@ void TF_Recebimento_Titulo::PageControl1Change()
         E_LiqInicial->setText(E_DataInicial->text());
         E_LiqFinal->setText(E_DataFinal->text());
     }
-    if (E_LiqTipo->text().trimmed().isEmpty())
-        E_LiqTipo->setText(QStringLiteral("0"));
+    if (CB_LiqTipo->count() == 0) {
+        CB_LiqTipo->addItem(QStringLiteral("<Todos>"), qint64(0));
+        for (const auto& [codigo, descricao] : TiposDeBaixaDoUsuario())
+            CB_LiqTipo->addItem(descricao, codigo);
+    }
+    CB_LiqTipo->setCurrentIndex(0);
     if (baixas_.empty() && !E_LiqInicial->text().trimmed().isEmpty() && !E_LiqFinal->text().trimmed().isEmpty())
         B_PesquisaClick();
 }
@@ -467,7 +546,7 @@ void TF_Recebimento_Titulo::B_PesquisaClick()
     const QDate inicial = QDate::fromString(E_LiqInicial->text().trimmed(), kData);
     const QDate final = QDate::fromString(E_LiqFinal->text().trimmed(), kData);
     baixas_ = sql_recebimento::Baixas(inicial, final, EmpresaEscolhida(), EmpresaLocal(),
-                                      E_LiqTipo->text().trimmed().toLongLong());
+                                      CB_LiqTipo->currentData().toLongLong());
     MostraBaixas();
 }
 
@@ -492,6 +571,7 @@ void TF_Recebimento_Titulo::MostraBaixas()
         MostraDetalhes({});
         B_CancelarTitulo->setEnabled(false);
         B_Modifica->setEnabled(false);
+        B_Imprime->hide();
     } else {
         G_Baixas->setCurrentCell(0, 0);
         G_BaixasRowChange();
@@ -508,8 +588,9 @@ void TF_Recebimento_Titulo::G_BaixasRowChange()
     const BaixaLiquidada chave{b.sequencialRecebimentoFatura, b.titulo, b.movimentoBancario, b.chequePre};
     const EspecieBaixa especie = EspecieDaBaixa(chave);
     B_CancelarTitulo->setEnabled(especie == EspecieBaixa::Banco && permite_cancelar);
-    // Cheque receipts keep no accounts of their own here.
-    B_Modifica->setEnabled(especie == EspecieBaixa::Direta || especie == EspecieBaixa::Banco);
+    B_Modifica->setEnabled(especie == EspecieBaixa::Direta || especie == EspecieBaixa::Banco ||
+                           especie == EspecieBaixa::Cheque);
+    B_Imprime->setVisible(especie == EspecieBaixa::Conversao);
 }
 
 void TF_Recebimento_Titulo::MostraDetalhes(const std::vector<LinhaDetalheBaixa>& detalhes)
@@ -567,9 +648,61 @@ void TF_Recebimento_Titulo::B_ModificaClick()
         return;
     const auto& b = baixas_[linha];
     const EspecieBaixa especie = EspecieDaBaixa({b.sequencialRecebimentoFatura, b.titulo, b.movimentoBancario, b.chequePre});
-    if (especie != EspecieBaixa::Direta && especie != EspecieBaixa::Banco)
+    if (especie != EspecieBaixa::Direta && especie != EspecieBaixa::Banco && especie != EspecieBaixa::Cheque)
         return;
-    BaixasLiquidadas().ModificaContas(*dialogos_, especie == EspecieBaixa::Direta,
+    BaixasLiquidadas().ModificaContas(*dialogos_, especie,
                                       G_Detalhes->item(detalhe, 0)->data(Qt::UserRole).toLongLong(), EmpresaLocal(),
                                       devolucao);
+}
+
+void TF_Recebimento_Titulo::B_ImprimeClick()
+{
+    const int linha = G_Baixas->currentRow();
+    if (linha < 0 || linha >= int(baixas_.size()))
+        return;
+    const auto& b = baixas_[linha];
+    if (EspecieDaBaixa({b.sequencialRecebimentoFatura, b.titulo, b.movimentoBancario, b.chequePre}) ==
+        EspecieBaixa::Conversao)
+        dialogos_->NotasConversao(b.sequencialRecebimentoFatura);
+}
+
+bool TF_Recebimento_Titulo::Marcado(int linha) const
+{
+    const QTableWidgetItem* item = G_Pendentes->item(linha, 0);
+    return item && item->checkState() == Qt::Checked;
+}
+
+void TF_Recebimento_Titulo::PintaMarca(int linha)
+{
+    // Marked rows are drawn in white on the selection colour.
+    const QSignalBlocker bloqueio(G_Pendentes);
+    const bool marcado = Marcado(linha);
+    for (int c = 0; c < G_Pendentes->columnCount(); ++c) {
+        QTableWidgetItem* item = G_Pendentes->item(linha, c);
+        if (!item)
+            continue;
+        item->setForeground(marcado ? QBrush(Qt::white) : QBrush());
+        item->setBackground(marcado ? G_Pendentes->palette().brush(QPalette::Highlight) : QBrush());
+    }
+}
+
+void TF_Recebimento_Titulo::OrdenaPendentes(int coluna)
+{
+    if (coluna <= 0)
+        return;  // the mark column
+    std::vector<qint64> marcados;
+    for (int i = 0; i < int(pendentes_.size()); ++i)
+        if (Marcado(i))
+            marcados.push_back(pendentes_[i].sequencialTituloReceber);
+    Reordena(pendentes_, G_Pendentes, coluna);
+    MostraPendentes();
+    for (int i = 0; i < int(pendentes_.size()); ++i)
+        if (std::find(marcados.begin(), marcados.end(), pendentes_[i].sequencialTituloReceber) != marcados.end())
+            MarcaPendente(i, true);
+}
+
+void TF_Recebimento_Titulo::OrdenaBaixas(int coluna)
+{
+    Reordena(baixas_, G_Baixas, coluna);
+    MostraBaixas();
 }

@@ -56,6 +56,7 @@ public:
     QToolButton* b_cliente = nullptr;  // customer or representative look-up, also F3
     QLabel* L_Nome = nullptr;
     QLineEdit* E_Mes = nullptr;
+    QLabel* L_Mes = nullptr;
     QLineEdit* E_DataInicial = nullptr;
     QLineEdit* E_DataFinal = nullptr;
     QPushButton* b_executa = nullptr;
@@ -67,7 +68,7 @@ public:
     QPushButton* B_Detalhes = nullptr;
     QLineEdit* E_LiqInicial = nullptr;
     QLineEdit* E_LiqFinal = nullptr;
-    QLineEdit* E_LiqTipo = nullptr;
+    QComboBox* CB_LiqTipo = nullptr;  // the type lookup of the settled list (0: "<Todos>")
     QPushButton* B_Pesquisa = nullptr;
     QTableWidget* G_Baixas = nullptr;
     QLabel* L_ValorTotal = nullptr;
@@ -97,11 +98,16 @@ public:
     void B_CancelarBaixaClick();
     void B_CancelarTituloClick();
     void B_ModificaClick();
+    void B_ImprimeClick();  // a conversion's promissory notes
 
     const std::vector<korva::recebimento::sql_recebimento::LinhaPendente>& Pendentes() const { return pendentes_; }
     const std::vector<korva::recebimento::sql_recebimento::LinhaBaixa>& Baixas() const { return baixas_; }
-    // Marks a pending row (the grid's check column).
+    // Marks a pending row (the grid's check column); marked rows show white text.
     void MarcaPendente(int linha, bool marcado);
+    bool Marcado(int linha) const;
+    // A click on a column title sorts that grid by the column.
+    void OrdenaPendentes(int coluna);
+    void OrdenaBaixas(int coluna);
 
 protected:
     void FormShow() override;
@@ -118,6 +124,10 @@ private:
     void MostraPendentes();
     void HabilitaDetalhes();
     void MostraBaixas();
+    void PintaMarca(int linha);
+    void DeixaUmaMarca(int mantida);
+    bool marcaUnica_ = false;
+    bool pesquisandoChave_ = false;
     void MostraDetalhes(const std::vector<korva::recebimento::sql_recebimento::LinhaDetalheBaixa>& detalhes);
 
     korva::recebimento::DialogosRecebimento dialogosReais_;

@@ -85,6 +85,10 @@ ValoresLinha TF_Recebimento_Titulo_Banco_Detalhe::Valores() const
     return {v("VALOR_BRUTO"), v("ACRESCIMO1"), v("ACRESCIMO2"), v("DESCONTO1"), v("DESCONTO2"), v("VALOR_LIQUIDO")};
 }
 
+namespace {
+void Habilita(QWidget* campo, bool habilitado);
+}  // namespace
+
 void TF_Recebimento_Titulo_Banco_Detalhe::FormShow()
 {
     FirstTabField = DBEdit_Data->isEnabled() ? DBEdit_Data
@@ -94,6 +98,14 @@ void TF_Recebimento_Titulo_Banco_Detalhe::FormShow()
     B_Novo->setEnabled(false);
     Verifica_Opcao();
     AplicaPermissoes();
+    if (somente_contas) {
+        for (QWidget* campo : std::initializer_list<QWidget*>{DBEdit_Data, DBEdit_Valor_Bruto, DBEdit_Valor_Liquido,
+                                                              DBEdit_Acrescimo1, DBEdit_Acrescimo2, DBEdit_Desconto1,
+                                                              DBEdit_Desconto2})
+            Habilita(campo, false);
+        RB_Bruto->setEnabled(false);
+        RB_Liquido->setEnabled(false);
+    }
     AtualizaDescricaoConta(DBEdit_Conta_CA1, Label_Conta_CA1);
     AtualizaDescricaoConta(DBEdit_Conta_CA2, Label_Conta_CA2);
     AtualizaDescricaoConta(DBEdit_Conta_CD1, Label_Conta_CD1);

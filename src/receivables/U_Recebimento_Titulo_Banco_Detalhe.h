@@ -33,6 +33,8 @@ public:
     // The company whose permissions and ledger accounts apply (the settled
     // title's local company).
     QVariant Empresa;
+    // A stored receipt line: only its accounts may change.
+    bool somente_contas = false;
 
     // The dependent total follows the typed one.
     void Atualiza_Valor();

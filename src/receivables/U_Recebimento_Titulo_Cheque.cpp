@@ -94,10 +94,23 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(QObject* owner)
     Q_Cheque_Pre.OnNewRecord = [this](platform::db::DataSet& c) {
         c.FieldByName("SEQUENCIAL_CHEQUE_PRE")->SetAsInteger(ProximoCheque());
         c.FieldByName("CODIGO_TIPO_BAIXA")->SetValue(CodigoTipoBaixa);
+        c.FieldByName("NUMERO_COBRANCA")->SetAsInteger(0);
+        if (seq_conta == 0)
+            ContaExit(false);
+        if (seq_conta != 0)
+            c.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetValue(seq_conta);
         if (!Q_Recebimento_Titulo.IsEmpty()) {
             c.FieldByName("CODIGO_EMPRESA")->SetValue(Q_Recebimento_Titulo.FieldByName("CODIGO_EMPRESA")->Value());
             c.FieldByName("CODIGO_EMPRESA_LOCAL")
                 ->SetValue(Q_Recebimento_Titulo.FieldByName("CODIGO_EMPRESA_LOCAL")->Value());
+            c.FieldByName("CODIGO_REPRESENTANTE")
+                ->SetValue(Q_Recebimento_Titulo.FieldByName("CODIGO_REPRESENTANTE")->Value());
+        }
+        // The company's cheque species.
+        if (const auto especie = EspecieChequeDaEmpresa(c.FieldByName("CODIGO_EMPRESA")->Value())) {
+            c.FieldByName("SEQUENCIAL_ESPECIE_TITULO")->SetValue(especie->sequencial);
+            c.FieldByName("CODIGO_ESPECIE")->SetAsString(especie->codigo);
+            c.FieldByName("DESCRICAO_ESPECIE")->SetAsString(especie->descricao);
         }
     };
 
@@ -188,6 +201,7 @@ bool TF_Recebimento_Titulo_Cheque::ContaExit(bool comMensagem)
 {
     const bool regraEmpresa = korva::RetornaConfig(QStringLiteral("utiliza_empresa_local")).toInt() == 1;
     const auto conta = LeContaRecebimento(Edit3->text(), CodigoTipoBaixa, EmpresaDasRegras(), regraEmpresa);
+    seq_conta = conta ? conta->sequencial : 0;
     if (!conta) {
         if (comMensagem) {
             MessageDlg(kContaInvalida, platform::ui::mtError, {mbOK});

@@ -38,6 +38,8 @@ public:
     QVariant EmpresaLocal;
     QString operacao = QStringLiteral("N");
     QString operacao_cheque = QStringLiteral("N");
+    // The deposit account accepted by the account check; new cheques take it.
+    qint64 seq_conta = 0;
 
     // The titles' net total and the cheques' total.
     platform::Decimal TotalTitulos();

@@ -49,6 +49,12 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(platf
     DBEdit_Vencimento_Original = ui.DBEdit_Vencimento_Original;
     DBEdit_Vencimento = ui.DBEdit_Vencimento;
     DBEdit_Portador = ui.DBEdit_Portador;
+    DBEdit_Especie = ui.DBEdit_Especie;
+    B_Especie = ui.B_Especie;
+    Label_DescricaoEspecie = ui.Label_DescricaoEspecie;
+    Label_Empenho = ui.Label_Empenho;
+    DBEdit_Empenho = ui.DBEdit_Empenho;
+    Label_DescricaoEmpenho = ui.Label_DescricaoEmpenho;
     B_Banco = ui.B_Banco;
     B_CodigoBarra = ui.B_CodigoBarra;
     B_Porta = ui.B_Porta;
@@ -74,6 +80,9 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(platf
     };
     platform::ui::On(B_CodigoBarra, &QPushButton::clicked, [this] { B_CodigoBarraClick(); });
     platform::ui::On(B_Banco, &QToolButton::clicked, [this] { B_BancoClick(); });
+    platform::ui::On(B_Especie, &QToolButton::clicked, [this] { B_EspecieClick(); });
+    korva::LigaF3(DBEdit_Especie, B_Especie);
+    DBEdit_Especie->OnExit = [this] { DBEdit_EspecieExit(); };
     korva::LigaF3(DBEdit_Banco, B_Banco);
     platform::ui::On(B_Porta, &QPushButton::clicked, [this] { B_PortaClick(); });
     connect(&Leitor, &korva::LeitorCheque::Pacote, this, [this](const QString& texto) {
@@ -118,8 +127,15 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow()
     }
     Label_NomeCliente->setText(NomeCliente(c.FieldByName("CODIGO_CLIENTE")->Value()));
     NomeBanco();
-    // Several titles take one cheque only.
-    const int jaInseridos = recebimento_.QuantidadeCheques() - (inserindo ? 1 : 0);
+    Label_DescricaoEspecie->setText(c.FieldByName("DESCRICAO_ESPECIE")->AsString());
+    DBEdit_Empenho->setReadOnly(true);  // the title's own
+    Label_Empenho->setText(korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt() != 0
+                               ? QStringLiteral("Conta Contábil")
+                               : QStringLiteral("Empenho"));
+    Label_DescricaoEmpenho->setText(korva::recebimento::DescricaoEmpenho(c.FieldByName("CODIGO_EMPENHO")->Value()));
+    // Several titles take one cheque only; the row being inserted is not
+    // counted (RecordCount leaves it out).
+    const int jaInseridos = recebimento_.QuantidadeCheques();
     if (!PermiteAdicionarCheque(recebimento_.QuantidadeTitulos(), jaInseridos)) {
         if (inserindo) {
             c.Cancel();
@@ -263,6 +279,33 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormClose(platform::ui::CloseAction& 
         Leitor.Fecha();
         Label_NomeCliente->clear();
     }
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit_EspecieExit()
+{
+    auto& c = Cheque();
+    const auto especie = korva::recebimento::EspecieChequePorCodigo(c.FieldByName("CODIGO_ESPECIE")->AsString());
+    Label_DescricaoEspecie->setText(especie ? especie->descricao : QString());
+    if (c.State() == DataSetState::Browse)
+        return;
+    if (especie)
+        c.FieldByName("SEQUENCIAL_ESPECIE_TITULO")->SetValue(especie->sequencial);
+    else
+        c.FieldByName("SEQUENCIAL_ESPECIE_TITULO")->Clear();
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::B_EspecieClick()
+{
+    F_PesquisaGlobal->Query.SQL().SetText(korva::recebimento::SQLPesquisaEspecieCheque());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant especie = F_PesquisaGlobal->Open();
+    if (!especie.isValid() || especie.isNull())
+        return;
+    if (Cheque().State() == DataSetState::Browse)
+        Cheque().Edit();
+    Cheque().FieldByName("CODIGO_ESPECIE")->SetAsString(especie.toString());
+    DBEdit_EspecieExit();
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::B_BancoClick()

@@ -55,6 +55,16 @@ public:
     platform::ui::DBEdit* DBEdit_Vencimento_Original = nullptr;
     platform::ui::DBEdit* DBEdit_Vencimento = nullptr;
     platform::ui::DBEdit* DBEdit_Portador = nullptr;
+    platform::ui::DBEdit* DBEdit_Especie = nullptr;
+    QToolButton* B_Especie = nullptr;
+    QLabel* Label_DescricaoEspecie = nullptr;
+    // The title's cost, read-only; captioned "Conta Contábil" with a unified chart.
+    QLabel* Label_Empenho = nullptr;
+    platform::ui::DBEdit* DBEdit_Empenho = nullptr;
+    QLabel* Label_DescricaoEmpenho = nullptr;
+    // The typed species code gives the species key and description.
+    void DBEdit_EspecieExit();
+    void B_EspecieClick();
     QToolButton* B_Banco = nullptr;
     QPushButton* B_CodigoBarra = nullptr;
     QPushButton* B_Porta = nullptr;

@@ -137,8 +137,12 @@ void TF_Recebimento_Titulo_Conversao::FormShow()
     plano_contas_unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
     if (!Q_Recebimento_Titulo.Active())
         Q_Recebimento_Titulo.Open();
-    if (!Q_Titulo_Destino.Active())
+    if (!Q_Titulo_Destino.Active()) {
         Q_Titulo_Destino.Open();
+        for (const char* valor : {"VALOR", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA"})
+            Q_Titulo_Destino.FieldByName(QLatin1String(valor))->DisplayFormat = QStringLiteral(",0.00");
+        Q_Titulo_Destino.FieldByName(QStringLiteral("MORA_DIARIA"))->DisplayFormat = QStringLiteral(",0.0000");
+    }
     if (!Q_Recebimento_Titulo.IsEmpty()) {
         const QVariant cliente = Q_Recebimento_Titulo.FieldByName("CODIGO_CLIENTE")->Value();
         lbCliente->setText(cliente.toString() + QStringLiteral(" - ") + NomeCliente(cliente));

@@ -40,6 +40,12 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
     DBEdit_Agente = ui.DBEdit_Agente;
     DBEdit_Cobranca = ui.DBEdit_Cobranca;
     DBEdit_Moeda = ui.DBEdit_Moeda;
+    Label_NomeEmpresaLocal = ui.Label_NomeEmpresaLocal;
+    Label_DescricaoEmpenho = ui.Label_DescricaoEmpenho;
+    Label_NomeBanco = ui.Label_NomeBanco;
+    Label_NomeAgente = ui.Label_NomeAgente;
+    Label_DescricaoCobranca = ui.Label_DescricaoCobranca;
+    Label_DescricaoMoeda = ui.Label_DescricaoMoeda;
     B_Empresa_Local = ui.B_Empresa_Local;
     B_Empenho = ui.B_Empenho;
     B_Especie = ui.B_Especie;
@@ -60,6 +66,8 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
         platform::ui::On(botao, &QToolButton::clicked, [this, edit] { Pesquisa(edit); });
         korva::LigaF3(campo, botao);
     }
+    for (DBEdit* codigo : {DBEdit_Empresa_Local, DBEdit_Empenho, DBEdit_Banco, DBEdit_Agente, DBEdit_Cobranca, DBEdit_Moeda})
+        codigo->OnExit = [this] { MostraDescricoes(); };
     DBEdit_Desconto->OnEnter = [this] { DescontoEnter(); };
     DBEdit_Data_Desconto->OnEnter = [this] { DataDescontoEnter(); };
     // The species' description follows its code.
@@ -75,6 +83,7 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
             return;
         MainTable->FieldByName("DATA_VENCIMENTO")->SetValue(MainTable->FieldByName("DATA_VENCIMENTO_ORIGINAL")->Value());
         DBEdit_Vencimento->setEnabled(false);
+        DBEdit_Moeda->setFocus();  // the currency comes next
     };
 }
 
@@ -85,6 +94,22 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::FormShow()
     Label_Empenho->setText(plano_contas_unificado != 0 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     Label_NomeCliente->setText(korva::recebimento::NomeCliente(MainTable->FieldByName("CODIGO_CLIENTE")->Value()));
     DBEdit_Vencimento->setEnabled(MainTable->State() != DataSetState::Insert);
+    MostraDescricoes();
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::MostraDescricoes()
+{
+    if (!MainTable || !MainTable->Active())
+        return;
+    const struct {
+        QLabel* rotulo;
+        const char* campo;
+    } descricoes[] = {{Label_NomeEmpresaLocal, "CODIGO_EMPRESA_LOCAL"}, {Label_DescricaoEmpenho, "CODIGO_EMPENHO"},
+                      {Label_NomeBanco, "CODIGO_BANCO"},          {Label_NomeAgente, "CODIGO_REPRESENTANTE"},
+                      {Label_DescricaoCobranca, "ID_ESPECIE_COBRANCA"}, {Label_DescricaoMoeda, "CODIGO_INDICE"}};
+    for (const auto& d : descricoes)
+        d.rotulo->setText(korva::recebimento::DescricaoDoCampoConversao(
+            QLatin1String(d.campo), MainTable->FieldByName(QLatin1String(d.campo))->Value()));
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::Pesquisa(DBEdit* campo)

@@ -45,6 +45,14 @@ public:
     platform::ui::DBEdit* DBEdit_Agente = nullptr;
     platform::ui::DBEdit* DBEdit_Cobranca = nullptr;
     platform::ui::DBEdit* DBEdit_Moeda = nullptr;
+    // The names and descriptions beside the codes, refreshed on leaving each.
+    QLabel* Label_NomeEmpresaLocal = nullptr;
+    QLabel* Label_DescricaoEmpenho = nullptr;
+    QLabel* Label_NomeBanco = nullptr;
+    QLabel* Label_NomeAgente = nullptr;
+    QLabel* Label_DescricaoCobranca = nullptr;
+    QLabel* Label_DescricaoMoeda = nullptr;
+    void MostraDescricoes();
     QToolButton* B_Empresa_Local = nullptr;
     QToolButton* B_Empenho = nullptr;
     QToolButton* B_Especie = nullptr;

@@ -49,7 +49,7 @@ struct DialogosDuplos : DialogosRecebimento {
     std::vector<AberturaBanco> bancos;
     std::vector<AberturaCheque> cheques;
     std::vector<AberturaConversao> conversoes;
-    bool EditaLinha(LinhaRecebimento& l, bool) override
+    bool EditaLinha(LinhaRecebimento& l, const EdicaoLinha&) override
     {
         linhas.push_back(l);
         return linha(l);
@@ -229,15 +229,23 @@ TEST_F(BaixaRecebimentoTeste, ChequeEConversaoAbremSeusDialogos)
     EXPECT_EQ(duplos_.conversoes[0].codigoCliente, 100);
 }
 
-TEST_F(BaixaRecebimentoTeste, DialogosAindaNaoLigadosAvisam)
+TEST_F(BaixaRecebimentoTeste, DevolucaoIntegralPeloBancoGuardaOsValoresCalculados)
 {
-    DialogosRecebimento reais;
-    try {
-        BaixaRecebimento(reais).Executa(Pedido(2, "B", 900));
-        FAIL() << "sem exceção";
-    } catch (const platform::Exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Recebimento indisponível."));
-    }
+    PedidoBaixa p = Pedido(2, "B", 900);
+    p.devolucao = p.devolucaoIntegral = true;
+    ASSERT_TRUE(BaixaRecebimento(duplos_).Executa(p));
+    // Only the direct road zeroes a full return.
+    EXPECT_EQ(NaConexao(QStringLiteral("SELECT valor_bruto || '|' || desconto1 || '|' || conta_desconto1"
+                                       " FROM korva_fin.work_recebimento")),
+              QStringLiteral("500.00|50.00|41"));
+    ASSERT_EQ(duplos_.bancos.size(), 1u);
+}
+
+TEST_F(BaixaRecebimentoTeste, ConversaoDeDoisClientesDeixaAsLinhasDeTrabalho)
+{
+    EXPECT_FALSE(BaixaRecebimento(duplos_).Executa(Pedido(4, "V", 900, {900, 902})));
+    EXPECT_TRUE(duplos_.conversoes.empty());
+    EXPECT_EQ(LinhasTrabalho(), 2);
 }
 
 TEST(TitulosDaBaixa, CriterioPorTituloIncluiOAtual)
@@ -319,6 +327,49 @@ TEST_F(BaixasLiquidadasTeste, CancelarMovimentoReabreTitulos)
               QStringLiteral("3"));
 }
 
+TEST_F(BaixasLiquidadasTeste, ModificaDeUmaLinhaDoMovimentoGravaSoSuasContas)
+{
+    DialogosDuplos modifica;
+    modifica.linha = [](LinhaRecebimento& l) {
+        EXPECT_EQ(l.valorLiquido, D("200.00"));
+        l.contaAcrescimo1 = QStringLiteral("3.1");
+        l.valorLiquido = D("1.00");  // not written
+        return true;
+    };
+    EXPECT_TRUE(BaixasLiquidadas().ModificaContas(modifica, EspecieBaixa::Banco, 2, 1, false));
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_recebimento_titulo || ':' || coalesce(conta_acrescimo1::text, '-') || ':' ||"
+                    " valor_liquido, ',' ORDER BY sequencial_recebimento_titulo) FROM korva_fin.recebimento_titulo"),
+              QStringLiteral("1:-:101.50,2:31:200.00,3:-:50.00"));
+}
+
+TEST_F(BaixasLiquidadasTeste, MovimentoDeDoisTiposApareceUmaVezPorTipo)
+{
+    Executa("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (7, 'Banco 2', 'B', 1);"
+            "UPDATE korva_fin.recebimento_titulo SET codigo_tipo_baixa = 7 WHERE sequencial_recebimento_titulo = 3");
+    const auto baixas = sql_recebimento::Baixas(QDate(2024, 5, 1), QDate(2024, 5, 31), 0, 1, 0);
+    ASSERT_EQ(baixas.size(), 2u);
+    EXPECT_EQ(baixas[0].movimentoBancario, 70);
+    EXPECT_EQ(baixas[1].movimentoBancario, 70);
+    EXPECT_NE(baixas[0].codigoTipoBaixa, baixas[1].codigoTipoBaixa);
+    EXPECT_EQ(sql_recebimento::Baixas(QDate(2024, 5, 1), QDate(2024, 5, 31), 0, 1, 7).size(), 1u);
+}
+
+TEST_F(BaixasLiquidadasTeste, NoModoDevolucaoATransacaoDoChamadorFicaAberta)
+{
+    {
+        platform::db::Transaction doChamador(Data_Base());
+        EXPECT_FALSE(BaixasLiquidadas().RetiraTitulo(70, 901));
+        BaixaLiquidada movimento;
+        movimento.movimentoBancario = 70;
+        dialogos_->Answer(platform::ui::mrYes);
+        EXPECT_TRUE(BaixasLiquidadas().Cancela(movimento, true));
+        EXPECT_TRUE(Data_Base().InTransaction());
+        doChamador.Rollback();
+    }
+    // The caller's rollback undid both.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo"), QStringLiteral("3"));
+}
+
 TEST_F(BaixaRecebimentoTeste, CancelarRecebimentoDiretoReabreOTitulo)
 {
     ASSERT_TRUE(BaixaRecebimento(duplos_).Executa(Pedido(1, "D", 902)));
@@ -357,7 +408,7 @@ TEST_F(BaixaRecebimentoTeste, ModificaGravaSoAsContas)
         l.valorBruto = D("999");  // not written
         return true;
     };
-    EXPECT_TRUE(BaixasLiquidadas().ModificaContas(modifica, true, chave, 1, false));
+    EXPECT_TRUE(BaixasLiquidadas().ModificaContas(modifica, EspecieBaixa::Direta, chave, 1, false));
     EXPECT_EQ(Valor("SELECT coalesce(conta_acrescimo1::text, '-') || '|' || conta_desconto1 || '|' || valor_bruto "
                     "FROM korva_fin.recebimento_fatura"),
               QStringLiteral("-|41|1000.00"));
@@ -365,7 +416,7 @@ TEST_F(BaixaRecebimentoTeste, ModificaGravaSoAsContas)
         l.contaDesconto1.clear();
         return false;
     };
-    EXPECT_FALSE(BaixasLiquidadas().ModificaContas(modifica, true, chave, 1, false));
+    EXPECT_FALSE(BaixasLiquidadas().ModificaContas(modifica, EspecieBaixa::Direta, chave, 1, false));
     EXPECT_EQ(Valor("SELECT conta_desconto1 FROM korva_fin.recebimento_fatura"), QStringLiteral("41"));
 }
 

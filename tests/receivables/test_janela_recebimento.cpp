@@ -14,8 +14,12 @@
 #include "tests/receivables/ContextoDevolucaoDuplo.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 
+#include <QColor>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +44,9 @@ UPDATE korva_rh.funcionario SET cancelar_liquidacao = 1;
 
 struct LinhaConfirmada : DialogosRecebimento {
     int chamadas = 0;
-    bool EditaLinha(LinhaRecebimento&, bool) override { return ++chamadas > 0; }
+    std::vector<qint64> notas;
+    bool EditaLinha(LinhaRecebimento&, const EdicaoLinha&) override { return ++chamadas > 0; }
+    void NotasConversao(qint64 conversao) override { notas.push_back(conversao); }
 };
 
 class JanelaRecebimentoTeste : public TituloReceberFixture {
@@ -318,6 +324,16 @@ UPDATE korva_fin.titulo_receber SET valor_recebido = 1 WHERE sequencial_titulo_r
         j.E_LiqFinal->setText(QStringLiteral("31/05/2024"));
         j.PageControl1->setCurrentIndex(1);
         ASSERT_EQ(j.Baixas().size(), 1u);
+        EXPECT_EQ(j.CB_LiqTipo->currentText(), QStringLiteral("<Todos>"));
+        // Another type lists nothing; entering the tab again goes back to every type.
+        j.CB_LiqTipo->setCurrentIndex(j.CB_LiqTipo->findData(qint64(1)));
+        j.B_PesquisaClick();
+        EXPECT_TRUE(j.Baixas().empty());
+        j.PageControl1->setCurrentIndex(0);
+        j.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(j.CB_LiqTipo->currentData().toLongLong(), 0);
+        j.B_PesquisaClick();
+        ASSERT_EQ(j.Baixas().size(), 1u);
         EXPECT_EQ(j.L_ValorTotal->text(), QStringLiteral("351,50"));
         EXPECT_EQ(j.G_Detalhes->rowCount(), 2);
         EXPECT_TRUE(j.B_CancelarBaixa->isEnabled());
@@ -348,6 +364,212 @@ INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titu
         j.B_CancelarBaixaClick();
     });
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_fatura"), QStringLiteral("1"));
+}
+
+TEST_F(JanelaRecebimentoTeste, ConversaoNosLiquidadosImprimeENaoModifica)
+{
+    Executa(R"SQL(
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (4, 'Conversão', 'V', 1);
+INSERT INTO korva_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente) VALUES (40, DATE '2024-05-10', 100);
+INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem, tipo_baixa)
+     VALUES (1, 40, 900, 4);
+INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_destino)
+     VALUES (2, 40, 901);
+)SQL");
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        j.E_LiqInicial->setText(QStringLiteral("01/05/2024"));
+        j.E_LiqFinal->setText(QStringLiteral("31/05/2024"));
+        j.PageControl1->setCurrentIndex(1);
+        ASSERT_EQ(j.Baixas().size(), 1u);
+        EXPECT_EQ(j.G_Baixas->item(0, 4)->text(), QStringLiteral("CONVERSÃO DE TÍTULOS"));
+        EXPECT_EQ(j.L_ValorTotal->text(), QStringLiteral("1.000,00"));
+        EXPECT_FALSE(j.B_Imprime->isHidden());
+        EXPECT_FALSE(j.B_Modifica->isEnabled());
+        j.B_Imprime->click();
+        EXPECT_EQ(duplos_.notas, std::vector<qint64>{40});
+        dialogos_->Answer(platform::ui::mrYes);
+        j.B_CancelarBaixa->click();
+        EXPECT_TRUE(j.Baixas().empty());
+        EXPECT_TRUE(j.B_Imprime->isHidden());
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.item_conversao_receber"), QStringLiteral("0"));
+}
+
+TEST_F(JanelaRecebimentoTeste, TituloDaColunaOrdenaEMarcadosFicamEmBranco)
+{
+    GravaTitulo(903, "DATE '2024-05-25'", "NULL", "valor = 100");
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        for (const char* chave : {"900", "903"}) {
+            j.E_Chave->setText(QString::fromLatin1(chave));
+            j.E_ChaveExit();
+        }
+        ASSERT_EQ(j.Pendentes().size(), 2u);
+        ASSERT_EQ(j.Pendentes()[0].sequencialTituloReceber, 900);  // by due date
+        j.MarcaPendente(0, true);
+        EXPECT_EQ(j.G_Pendentes->item(0, 4)->foreground().color(), QColor(Qt::white));
+        EXPECT_NE(j.G_Pendentes->item(1, 4)->foreground().color(), QColor(Qt::white));
+        // The open value: 100,00 before 500,00 (as amounts); the mark follows its title.
+        Q_EMIT j.G_Pendentes->horizontalHeader()->sectionClicked(8);
+        EXPECT_EQ(j.Pendentes()[0].sequencialTituloReceber, 903);
+        EXPECT_EQ(j.G_Pendentes->item(0, 8)->text(), QStringLiteral("100,00"));
+        EXPECT_FALSE(j.Marcado(0));
+        EXPECT_TRUE(j.Marcado(1));
+        EXPECT_EQ(j.G_Pendentes->item(1, 4)->foreground().color(), QColor(Qt::white));
+        j.MarcaPendente(1, false);
+        EXPECT_NE(j.G_Pendentes->item(1, 4)->foreground().color(), QColor(Qt::white));
+    });
+}
+
+TEST_F(JanelaRecebimentoTeste, BaixarRecusadoGuardaAsMarcas)
+{
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        j.E_Chave->setText(QStringLiteral("900"));
+        j.E_ChaveExit();
+        j.MarcaPendente(0, true);
+        j.Edit3->clear();
+        j.B_BaixarClick();  // type 0: refused
+        EXPECT_TRUE(j.Marcado(0));
+    });
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Tipo de baixa inválida !")});
+}
+
+TEST_F(JanelaRecebimentoTeste, ChaveEntraAoSairOuComInsertEMesSoComCodigo)
+{
+    GravaTitulo(903, "DATE '2024-05-25'");
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        EXPECT_TRUE(j.L_Mes->isHidden());
+        j.E_Chave->setText(QStringLiteral("900"));
+        QKeyEvent insere(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+        QCoreApplication::sendEvent(j.E_Chave, &insere);
+        EXPECT_EQ(j.Pendentes().size(), 1u);
+        EXPECT_TRUE(j.E_Chave->text().isEmpty());
+        j.E_Chave->setText(QStringLiteral("903"));
+        QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(j.E_Chave, &sai);
+        EXPECT_EQ(j.Pendentes().size(), 2u);
+        QCoreApplication::sendEvent(j.E_Chave, &sai);  // empty: nothing, no message
+        EXPECT_EQ(dialogos_->Texts(), QStringList());
+        j.CB_Criterio->setCurrentIndex(int(korva::recebimento::sql_recebimento::Criterio::Cliente));
+        EXPECT_FALSE(j.L_Mes->isHidden());
+        j.CB_Criterio->setCurrentIndex(int(korva::recebimento::sql_recebimento::Criterio::Periodo));
+        EXPECT_TRUE(j.L_Mes->isHidden());
+    });
+}
+
+TEST_F(JanelaRecebimentoTeste, TipoDeUmTituloGuardaUmaMarcaSo)
+{
+    GravaTitulo(903, "DATE '2024-05-25'");
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        for (const char* chave : {"900", "903"}) {
+            j.E_Chave->setText(QString::fromLatin1(chave));
+            j.E_ChaveExit();
+        }
+        j.MarcaPendente(0, true);
+        j.MarcaPendente(1, true);
+        j.G_Pendentes->setCurrentCell(1, 1);
+        j.Edit3->setText(QStringLiteral("1"));  // D
+        j.Edit3Exit();
+        EXPECT_FALSE(j.Marcado(0));
+        EXPECT_TRUE(j.Marcado(1));
+        j.MarcaPendente(0, true);
+        EXPECT_TRUE(j.Marcado(0));
+        EXPECT_FALSE(j.Marcado(1));
+    });
+}
+
+TEST_F(JanelaRecebimentoTeste, DataBaseMudadaRecalculaIgualNaoReconsulta)
+{
+    GravaTitulo(905, "DATE '2024-05-01'", "NULL", "multa = 25, mora_diaria = 1");
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        j.E_Chave->setText(QStringLiteral("905"));
+        j.E_ChaveExit();
+        ASSERT_EQ(j.Pendentes().size(), 1u);
+        const QString em10 = j.G_Pendentes->item(0, 9)->text();
+        // Unchanged date: the list is not read again (a change made meanwhile stays unseen).
+        Executa("UPDATE korva_fin.titulo_receber SET valor = 2000 WHERE sequencial_titulo_receber = 905");
+        j.E_DataBaseExit();
+        EXPECT_EQ(j.G_Pendentes->item(0, 9)->text(), em10);
+        Executa("UPDATE korva_fin.titulo_receber SET valor = 1000 WHERE sequencial_titulo_receber = 905");
+        j.E_DataBase->setText(QStringLiteral("20/05/2024"));
+        j.E_DataBaseExit();
+        ASSERT_EQ(j.Pendentes().size(), 1u);
+        EXPECT_GT(j.Pendentes()[0].valorAtualizado, korva::recebimento::sql_recebimento::LinhaPendente().valorAtualizado);
+        EXPECT_NE(j.G_Pendentes->item(0, 9)->text(), em10);  // ten more days of interest
+    });
+}
+
+TEST_F(JanelaRecebimentoTeste, PesquisasPorPeriodoClienteRepresentanteEBanco)
+{
+    GravaTitulo(903, "DATE '2024-06-25'", "NULL", "codigo_representante = 200");
+    Executa("UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '555' WHERE sequencial_titulo_receber = 901");
+    using korva::recebimento::sql_recebimento::Criterio;
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        const auto chaves = [&j] {
+            std::vector<qint64> c;
+            for (const auto& p : j.Pendentes())
+                c.push_back(p.sequencialTituloReceber);
+            return c;
+        };
+        j.CB_Criterio->setCurrentIndex(int(Criterio::Periodo));
+        j.E_DataInicial->setText(QStringLiteral("30/06/2024"));
+        j.E_DataFinal->setText(QStringLiteral("01/05/2024"));
+        j.b_executaClick();
+        EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Data Inicial não pode ser maior que Data Final !")});
+        EXPECT_TRUE(j.E_DataInicial->text().trimmed().isEmpty());
+        EXPECT_TRUE(j.Pendentes().empty());
+        j.E_DataInicial->setText(QStringLiteral("01/06/2024"));
+        j.E_DataFinal->setText(QStringLiteral("30/06/2024"));
+        j.b_executaClick();
+        EXPECT_EQ(chaves(), std::vector<qint64>{903});
+
+        j.CB_Criterio->setCurrentIndex(int(Criterio::Cliente));
+        j.E_Codigo->setText(QStringLiteral("0"));
+        j.b_executaClick();
+        EXPECT_TRUE(j.Pendentes().empty());  // code 0 runs nothing
+        j.E_Codigo->setText(QStringLiteral("100"));
+        j.E_Mes->setText(QStringLiteral("0"));
+        j.b_executaClick();
+        EXPECT_EQ(chaves(), (std::vector<qint64>{900, 903}));  // every month
+        j.E_Mes->setText(QStringLiteral("6"));
+        j.b_executaClick();
+        EXPECT_EQ(chaves(), std::vector<qint64>{903});
+
+        j.CB_Criterio->setCurrentIndex(int(Criterio::Representante));
+        j.E_Codigo->setText(QStringLiteral("200"));
+        j.E_Mes->setText(QStringLiteral("0"));
+        j.b_executaClick();
+        EXPECT_EQ(chaves(), std::vector<qint64>{903});
+
+        // A settled title is found by its bank number (no message) but not listed as pending.
+        dialogos_->ClearShown();
+        j.CB_Criterio->setCurrentIndex(int(Criterio::CodigoBarras));
+        j.E_Chave->setText(QStringLiteral("555"));
+        j.E_ChaveExit();
+        EXPECT_EQ(dialogos_->Texts(), QStringList());
+        EXPECT_TRUE(j.Pendentes().empty());
+    });
+}
+
+TEST_F(JanelaRecebimentoTeste, AbaLiquidadosTomaOPeriodoDaPesquisaPorPeriodo)
+{
+    Executa("INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa,"
+            " data, valor_bruto, valor_liquido) VALUES (5, 900, 1, DATE '2024-05-09', 10, 10)");
+    using korva::recebimento::sql_recebimento::Criterio;
+    NaJanela([&](TF_Recebimento_Titulo& j) {
+        // Another criterion: the empty period stays empty and nothing is listed.
+        j.PageControl1->setCurrentIndex(1);
+        EXPECT_TRUE(j.E_LiqInicial->text().trimmed().isEmpty());
+        EXPECT_TRUE(j.Baixas().empty());
+        j.PageControl1->setCurrentIndex(0);
+        j.CB_Criterio->setCurrentIndex(int(Criterio::Periodo));
+        j.E_DataInicial->setText(QStringLiteral("01/05/2024"));
+        j.E_DataFinal->setText(QStringLiteral("31/05/2024"));
+        j.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(j.E_LiqInicial->text(), QStringLiteral("01/05/2024"));
+        EXPECT_EQ(j.E_LiqFinal->text(), QStringLiteral("31/05/2024"));
+        EXPECT_EQ(j.Baixas().size(), 1u);
+        EXPECT_FALSE(j.B_Detalhes->isEnabled());
+    });
 }
 
 }  // namespace

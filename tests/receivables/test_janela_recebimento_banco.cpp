@@ -186,6 +186,41 @@ TEST_F(JanelaRecebimentoBanco, PesquisaDeContaPorF3)
     EXPECT_EQ(dialogos_->Texts(), QStringList());
 }
 
+// The history look-up puts its code (column 2) and runs the check; the
+// species look-up offers credit species only.
+TEST_F(JanelaRecebimentoBanco, PesquisasDoHistoricoEDaEspecie)
+{
+    Executa("INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES ('TRF', 'Saída', 'D');"
+            "INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento,"
+            " permite_alterar_especie) VALUES (6, 'Depósito de cheques', 'DEP', 1)");
+    LinhaTrabalho(1, "10.00");
+    const auto escolhe = [this](const char* coluna, const char* valor, bool oferecida) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([coluna, valor, oferecida](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            EXPECT_EQ(p.Query.Locate(QString::fromUtf8(coluna), QString::fromLatin1(valor)), oferecida) << valor;
+            return oferecida ? mrOk : mrCancel;
+        });
+    };
+    Mostra([&](TF_Recebimento_Titulo_Banco& j) {
+        escolhe("Código", "6", true);
+        j.B_Historico->click();
+        EXPECT_EQ(j.Edit_Historico->text(), QStringLiteral("6"));
+        EXPECT_EQ(j.Label_Historico->text(), QStringLiteral("Depósito de cheques"));
+        escolhe("Espécie", "TRF", false);
+        j.B_Especie->click();
+        escolhe("Espécie", "DEP", true);
+        j.B_Especie->click();
+        EXPECT_EQ(j.Edit_Especie->text(), QStringLiteral("DEP"));
+        j.B_Cancela->click();
+    });
+    EXPECT_EQ(dialogos_->Texts(), QStringList());
+}
+
 // Return mode: the window's local company is 0, the title's own applies.
 TEST_F(JanelaRecebimentoBanco, ModoDevolucaoUsaAEmpresaLocalDoTitulo)
 {
@@ -229,7 +264,11 @@ protected:
     {
         JanelaRecebimentoBanco::SetUp();
         Executa("UPDATE korva_fin.parametros SET rec_acrescimo1_permite_conta = 1, rec_acrescimo1_permite_valor = 1,"
-                " rec_desconto1_permite_conta = 1, rec_desconto1_permite_valor = 1 WHERE codigo_empresa = 1");
+                " rec_desconto1_permite_conta = 1, rec_desconto1_permite_valor = 1 WHERE codigo_empresa = 1;"
+                " INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)"
+                " VALUES (87101, 1, '7101', 'Juros recebidos'), (87102, 1, '7102', 'Descontos concedidos'),"
+                " (87201, 2, '7201', 'Juros da outra empresa')"
+                " ON CONFLICT DO NOTHING");
         LinhaTrabalho(1, "100.00");
         janela_->Q_Recebimento_Titulo.Open();
     }
@@ -248,21 +287,30 @@ protected:
 
 TEST_F(LinhaRecebimento, BrutoComAcrescimoEDescontoDaOLiquidoEGrava)
 {
-    dialogos_->AnswerModal<TF_Recebimento_Titulo_Banco_Detalhe>([this](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+    QString d_descricao_;
+    dialogos_->AnswerModal<TF_Recebimento_Titulo_Banco_Detalhe>([this, &d_descricao_](TF_Recebimento_Titulo_Banco_Detalhe& d) {
         EXPECT_TRUE(d.DBEdit_Acrescimo1->isEnabled());
         EXPECT_FALSE(d.DBEdit_Acrescimo2->isEnabled());
         EXPECT_FALSE(d.DBEdit_Valor_Liquido->isEnabled());
         Digita(d.DBEdit_Acrescimo1, QStringLiteral("2,50"));
-        Digita(d.DBEdit_Conta_CA1, QStringLiteral("3101"));
+        Digita(d.DBEdit_Conta_CA1, QStringLiteral("7101"));
         Digita(d.DBEdit_Desconto1, QStringLiteral("1,00"));
-        Digita(d.DBEdit_Conta_CD1, QStringLiteral("3102"));
+        d_descricao_ = d.Label_Conta_CA1->text();  // shown on leaving the account
+        Digita(d.DBEdit_Conta_CD1, QStringLiteral("7102"));
         d.B_Grava->click();
         return mrNone;
     });
     janela_->B_ModificaClick();
     EXPECT_EQ(Linha().Tag(), 1);
-    EXPECT_EQ(Trabalho("valor_liquido || '/' || acrescimos || '/' || descontos || '/' || conta_acrescimo1"),
-              QStringLiteral("101.50/2.50/1.00/3101"));
+    // The typed account numbers are kept as their keys.
+    const auto chave = [this](const char* conta) {
+        return Valor(QStringLiteral("SELECT min(codigo_conta_contabil) FROM korva_fis.conta_contabil"
+                                    " WHERE conta = '%1' AND codigo_empresa = 1").arg(QLatin1String(conta)));
+    };
+    EXPECT_EQ(Trabalho("valor_liquido || '/' || acrescimos || '/' || descontos || '/' || conta_acrescimo1 || '/' ||"
+                       " conta_desconto1"),
+              QStringLiteral("101.50/2.50/1.00/%1/%2").arg(chave("7101"), chave("7102")));
+    EXPECT_EQ(d_descricao_, Valor("SELECT descricao FROM korva_fis.conta_contabil WHERE codigo_conta_contabil = " + chave("7101")));
     EXPECT_EQ(janela_->Label_Total->text(), QStringLiteral("101,50"));
 }
 
@@ -342,6 +390,37 @@ TEST_F(LinhaRecebimento, ModoDevolucaoGuardaNaLinhaSemGravar)
     EXPECT_EQ(Valor("SELECT valor_liquido || ' ' || valor_bruto FROM korva_fin.recebimento_titulo"),
               QStringLiteral("90.00 90.00"));
     EXPECT_FALSE(janela_->Q_Recebimento_Titulo.UpdatesPending());
+}
+
+// The account look-up offers the company's accounts (company 2 is no branch
+// of 1); in return mode the company is the title's local one.
+TEST_F(LinhaRecebimento, PesquisaDaContaSoDaEmpresaDoTitulo)
+{
+    janela_->EmpresaLocal = 0;
+    janela_->devolucao = true;
+    const auto escolhe = [this](const char* conta, bool oferecida) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([conta, oferecida](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            EXPECT_EQ(p.Query.Locate(QStringLiteral("Conta Contábil"), QString::fromLatin1(conta)), oferecida) << conta;
+            return oferecida ? mrOk : mrCancel;
+        });
+    };
+    dialogos_->AnswerModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+        EXPECT_EQ(d.Empresa.toLongLong(), 1);
+        d.B_Conta_CA1->click();
+        d.B_Conta_CA1->click();
+        EXPECT_EQ(d.DBEdit_Conta_CA1->text(), QStringLiteral("7101"));
+        EXPECT_EQ(d.Label_Conta_CA1->text(), QStringLiteral("Juros recebidos"));
+        return mrCancel;
+    });
+    escolhe("7201", false);
+    escolhe("7101", true);
+    janela_->B_ModificaClick();
 }
 
 }  // namespace

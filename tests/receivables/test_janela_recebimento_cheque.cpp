@@ -121,6 +121,59 @@ TEST_F(JanelaRecebimentoCheque, DoisTitulosAceitamUmChequeSo)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.link_recebimento_cheque"), QStringLiteral("2"));
 }
 
+TEST_F(JanelaRecebimentoCheque, EspecieDigitadaDaAChaveEADescricaoECustoDoTitulo)
+{
+    LinhaTrabalho(1, "300.00", 12);
+    Mostra(
+        [this] {
+            dialogos_->AnswerModal<TF_Recebimento_Titulo_Cheque_Detalhe>([](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+                auto& c = *d.MainTable;
+                // The title's cost, read-only, with its description.
+                EXPECT_EQ(d.DBEdit_Empenho->text(), QStringLiteral("3101"));
+                EXPECT_TRUE(d.DBEdit_Empenho->isReadOnly());
+                EXPECT_EQ(d.Label_Empenho->text(), QStringLiteral("Empenho"));
+                EXPECT_EQ(d.Label_DescricaoEmpenho->text(), QStringLiteral("Venda de carnes"));
+                c.FieldByName("CODIGO_ESPECIE")->SetAsString(QStringLiteral("DP"));
+                d.DBEdit_EspecieExit();
+                EXPECT_EQ(d.Label_DescricaoEspecie->text(), QStringLiteral("Duplicata"));
+                EXPECT_EQ(c.FieldByName("SEQUENCIAL_ESPECIE_TITULO")->AsString(), QStringLiteral("2"));
+                c.FieldByName("CODIGO_ESPECIE")->SetAsString(QStringLiteral("XX"));
+                d.DBEdit_EspecieExit();
+                EXPECT_TRUE(c.FieldByName("SEQUENCIAL_ESPECIE_TITULO")->IsNull());
+                EXPECT_TRUE(d.Label_DescricaoEspecie->text().isEmpty());
+                return mrCancel;
+            });
+            dialogos_->Answer(mrNo);  // the typed cheque is not kept
+        },
+        [](TF_Recebimento_Titulo_Cheque& j) {
+            j.SpeedButton1->click();
+            j.B_Cancela->click();
+        });
+}
+
+TEST_F(JanelaRecebimentoCheque, DetalheRecusaUmSegundoChequeParaDoisTitulos)
+{
+    LinhaTrabalho(1, "100.00", 12);
+    LinhaTrabalho(2, "50.00", 12);
+    Mostra(
+        [this] {
+            ChequeDigitado("000101", nullptr);
+            // Past the disabled button: the detail itself refuses and closes.
+            dialogos_->AnswerModal<TF_Recebimento_Titulo_Cheque_Detalhe>([](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+                EXPECT_NE(d.MainTable->State(), platform::db::DataSetState::Insert);
+                return mrCancel;
+            });
+        },
+        [](TF_Recebimento_Titulo_Cheque& j) {
+            j.SpeedButton1->click();
+            j.SpeedButton1Click();
+            EXPECT_EQ(j.QuantidadeCheques(), 1);
+            EXPECT_FALSE(j.SpeedButton1->isEnabled());
+            j.B_OK->click();
+        });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.cheque_pre"), QStringLiteral("1"));
+}
+
 TEST_F(JanelaRecebimentoCheque, ValoresDiferentesCancelamOProcessamentoECancelarApagaOsCheques)
 {
     LinhaTrabalho(1, "300.00", 12);

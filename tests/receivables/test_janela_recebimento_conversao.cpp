@@ -1,6 +1,7 @@
 // The receipt by conversion and the promissory note, headless on the real
 // windows.
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/FieldText.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
@@ -80,6 +81,11 @@ TEST_F(JanelaRecebimentoConversao, NovosTitulosPropoemORestoEOkGravaAConversao)
             j.b_adiciona->click();
             j.b_adiciona->click();
             EXPECT_EQ(j.lbTotalTitulo->text(), QStringLiteral("1.530,00"));
+            QStringList valores;
+            for (j.Q_Titulo_Destino.First(); !j.Q_Titulo_Destino.Eof(); j.Q_Titulo_Destino.Next())
+                valores << platform::ui::DisplayText(*j.Q_Titulo_Destino.FieldByName("VALOR"));
+            valores.sort();
+            EXPECT_EQ(valores, (QStringList{QStringLiteral("1.000,00"), QStringLiteral("530,00")}));
             j.B_OK->click();
         });
     EXPECT_EQ(r, mrOk);
@@ -234,6 +240,76 @@ TEST_F(JanelaRecebimentoConversao, NotaPromissoriaPorExtensoComAsteriscosAteABor
     EXPECT_EQ(nota.qrl_titulos->Caption().simplified(), QStringLiteral("1.000,00 990,00 T1"));
     // Laid out, it is one page.
     EXPECT_EQ(nota.PageCount(), 1);
+}
+
+TEST_F(JanelaRecebimentoConversao, ExcluirOrigemTiraDoTrabalhoENadaParaGravarERecusado)
+{
+    LinhaTrabalho(1, "1000.00");
+    LinhaTrabalho(2, "530.00");
+    Mostra(
+        [&] {
+            dialogos_->Answer(mrNo);
+            dialogos_->Answer(mrYes);
+            dialogos_->Answer(mrYes);
+        },
+        [this](TF_Recebimento_Titulo_Conversao& j) {
+            EXPECT_EQ(j.lbTotal->text(), QStringLiteral("1.530,00"));
+            j.b_exclui_origem->click();  // answered No
+            EXPECT_EQ(NaBiblioteca("SELECT count(*) FROM korva_fin.work_recebimento"), QStringLiteral("2"));
+            j.b_exclui_origem->click();
+            EXPECT_EQ(NaBiblioteca("SELECT count(*) FROM korva_fin.work_recebimento"), QStringLiteral("1"));
+            EXPECT_NE(j.lbTotal->text(), QStringLiteral("1.530,00"));
+            j.b_exclui_origem->click();
+            EXPECT_TRUE(j.Q_Recebimento_Titulo.IsEmpty());
+            j.B_OK->click();  // nothing on either side
+            EXPECT_TRUE(j.IsShowingModal());
+            j.B_Cancela->click();
+        });
+    EXPECT_EQ(dialogos_->Texts().value(3), QStringLiteral("Dados inválidos ! Processo Cancelado."));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.conversao_titulo_receber"), QStringLiteral("0"));
+}
+
+TEST_F(JanelaRecebimentoConversao, SemEspecieNPRONovoTituloFicaSemEspecie)
+{
+    Executa("DELETE FROM korva_fin.especie_titulo WHERE codigo_especie = 'NPR'");
+    LinhaTrabalho(1, "1000.00");
+    QString proposto;
+    Mostra([&] { NovoTitulo(proposto, nullptr); },
+           [](TF_Recebimento_Titulo_Conversao& j) {
+               j.b_adiciona->click();
+               j.B_Cancela->click();
+           });
+    EXPECT_EQ(proposto, QStringLiteral("1000.00 "));
+}
+
+TEST_F(JanelaRecebimentoConversao, NovoTituloMostraNomesDosCodigos)
+{
+    LinhaTrabalho(1, "1000.00");
+    Mostra(
+        [&] {
+            dialogos_->AnswerModal<TF_Recebimento_Titulo_Conversao_Detalhe>([](TF_Recebimento_Titulo_Conversao_Detalhe& d) {
+                // From the origin title: local company 1, cost 3101, currency 1.
+                EXPECT_EQ(d.Label_NomeEmpresaLocal->text(), QStringLiteral("Frigorífico Teste Ltda"));
+                EXPECT_EQ(d.Label_DescricaoEmpenho->text(), QStringLiteral("Venda de carnes"));
+                EXPECT_EQ(d.Label_DescricaoMoeda->text(), QStringLiteral("Real"));
+                auto& t = *d.MainTable;
+                t.FieldByName("CODIGO_REPRESENTANTE")->SetAsString(QStringLiteral("200"));
+                t.FieldByName("CODIGO_BANCO")->SetAsString(QStringLiteral("341"));
+                t.FieldByName("ID_ESPECIE_COBRANCA")->SetAsString(QStringLiteral("2"));
+                t.FieldByName("CODIGO_INDICE")->SetAsString(QStringLiteral("99"));
+                d.DBEdit_Agente->OnExit();
+                EXPECT_EQ(d.Label_NomeAgente->text(), QStringLiteral("Agente Ativo"));
+                EXPECT_EQ(d.Label_NomeBanco->text(), QStringLiteral("Itaú"));
+                EXPECT_EQ(d.Label_DescricaoCobranca->text(), QStringLiteral("Carteira"));
+                EXPECT_TRUE(d.Label_DescricaoMoeda->text().isEmpty());  // unknown currency
+                return mrCancel;
+            });
+            dialogos_->Answer(mrNo);
+        },
+        [](TF_Recebimento_Titulo_Conversao& j) {
+            j.b_adiciona->click();
+            j.B_Cancela->click();
+        });
 }
 
 }  // namespace

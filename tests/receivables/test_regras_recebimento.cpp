@@ -143,4 +143,17 @@ TEST(RegrasRecebimento, TotalEmDuasCasas)
     EXPECT_EQ(FormataTotal(TotalLiquido({})), QStringLiteral("0,00"));
 }
 
+TEST(RegrasRecebimento, CelulasOrdenamComoDataValorOuTexto)
+{
+    struct Caso {
+        const char *a, *b;
+        bool antes;
+    } casos[] = {{"02/05/2024", "10/04/2024", false}, {"100,00", "1.000,00", true}, {"9", "10", true},
+                 {"abc", "ABD", true}, {"T10", "T9", true}, {"", "1,00", true}, {"5,00", "5,00", false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(CelulaAntes(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.antes) << c.a << " " << c.b;
+    EXPECT_EQ(OrdemDasLinhas({QStringLiteral("500,00"), QStringLiteral("100,00"), QStringLiteral("500,00")}),
+              (std::vector<int>{1, 0, 2}));  // ties keep their order
+}
+
 }  // namespace

@@ -25,7 +25,15 @@ CREATE TABLE korva_fin.cheque_pre (
     codigo_empenho         numeric,
     -- The due date first written on the cheque, and who hands it in.
     data_vencimento_original  date,
-    portador                  varchar(60)
+    portador                  varchar(60),
+    -- The account the cheque is deposited in, the collection number (0 when
+    -- none) and the title's representative, set when a receipt takes it.
+    sequencial_conta_corrente numeric,
+    numero_cobranca           numeric DEFAULT 0,
+    codigo_representante      numeric,
+    -- The cheque's species (korva_fin.especie_titulo), by default the
+    -- company's cheque species (korva_fin.parametros).
+    sequencial_especie_titulo numeric
 );
 
 CREATE SEQUENCE korva_fin.sq_cheque_pre;

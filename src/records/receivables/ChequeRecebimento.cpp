@@ -12,7 +12,8 @@ void PreparaChequesRecebimento(platform::db::UpdateSQL& atualizacao)
                                    "CONTA",            "VALOR",               "DATA_VENCIMENTO",
                                    "DATA_VENCIMENTO_ORIGINAL", "PORTADOR",    "CODIGO_EMPRESA",
                                    "CODIGO_EMPRESA_LOCAL", "CODIGO_CLIENTE",  "CODIGO_BARRA",
-                                   "CODIGO_EMPENHO",   "CODIGO_TIPO_BAIXA"};
+                                   "CODIGO_EMPENHO",   "CODIGO_TIPO_BAIXA",   "SEQUENCIAL_CONTA_CORRENTE",
+                                   "NUMERO_COBRANCA",  "CODIGO_REPRESENTANTE", "SEQUENCIAL_ESPECIE_TITULO"};
     perfil.insercao = perfil.alteracao;
     perfil.expressoes.emplace_back(QStringLiteral("CONTA"), QStringLiteral(":NUMERO_CONTA"));
     perfil.expressoes.emplace_back(QStringLiteral("DATA_VENCIMENTO"), QStringLiteral(":VENCIMENTO"));

@@ -25,4 +25,24 @@ qint64 InsereConversaoTituloReceber(platform::db::Transaction&, const ConversaoT
     return chave;
 }
 
+void ExcluiConversaoTituloReceber(platform::db::Transaction&, qint64 sequencialConversao)
+{
+    sql::Executa(QStringLiteral("DELETE FROM korva_fin.item_conversao_receber WHERE sequencial_conversao = :chave"),
+                 {{"chave", sequencialConversao}});
+    sql::Executa(QStringLiteral("DELETE FROM korva_fin.conversao_titulo_receber WHERE sequencial_conversao = :chave"),
+                 {{"chave", sequencialConversao}});
+}
+
+std::vector<qint64> DestinosDaConversao(qint64 sequencialConversao)
+{
+    const auto q = sql::Abre(QStringLiteral("SELECT i.sequencial_titulo_destino FROM korva_fin.item_conversao_receber i"
+                                            " WHERE i.sequencial_conversao = :chave AND i.sequencial_titulo_destino IS NOT NULL"
+                                            " ORDER BY i.sequencial_titulo_destino"),
+                             {{"chave", sequencialConversao}});
+    std::vector<qint64> destinos;
+    for (q->First(); !q->Eof(); q->Next())
+        destinos.push_back(q->Fields(0)->AsLargeInt());
+    return destinos;
+}
+
 }  // namespace korva::registros

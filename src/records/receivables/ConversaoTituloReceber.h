@@ -21,4 +21,11 @@ struct ConversaoTituloReceber {
 // caller's transaction; the conversion's key (korva_fin.sq_conversao_receber).
 qint64 InsereConversaoTituloReceber(platform::db::Transaction& transacao, const ConversaoTituloReceber& conversao);
 
+// Cancels a conversion: its items and its header, inside the caller's
+// transaction (the destination titles stay, as the server decides).
+void ExcluiConversaoTituloReceber(platform::db::Transaction& transacao, qint64 sequencialConversao);
+
+// The destination titles of a conversion, in key order.
+std::vector<qint64> DestinosDaConversao(qint64 sequencialConversao);
+
 }  // namespace korva::registros

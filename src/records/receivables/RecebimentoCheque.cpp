@@ -43,4 +43,15 @@ VALUES (:chave, :titulo, :data, :tipo_baixa, CAST(:bruto AS numeric), CAST(:a1 A
     return chave;
 }
 
+bool AlteraContasRecebimentoCheque(platform::db::Transaction&, qint64 sequencialRecebimentoCheque,
+                                   const std::optional<qint64> (&contas)[4])
+{
+    return !sql::Valor(QStringLiteral("UPDATE korva_fin.recebimento_titulo_cheque SET conta_acrescimo1 = :ca1,"
+                                      " conta_acrescimo2 = :ca2, conta_desconto1 = :cd1, conta_desconto2 = :cd2"
+                                      " WHERE sequencial_recebimento_cheque = :chave RETURNING 1"),
+                       {{"ca1", Nulo(contas[0])}, {"ca2", Nulo(contas[1])}, {"cd1", Nulo(contas[2])},
+                        {"cd2", Nulo(contas[3])}, {"chave", sequencialRecebimentoCheque}})
+                .isNull();
+}
+
 }  // namespace korva::registros

@@ -28,4 +28,9 @@ struct RecebimentoCheque {
 qint64 InsereRecebimentoCheque(platform::db::Transaction& transacao, const RecebimentoCheque& recebimento,
                                const std::vector<qint64>& cheques);
 
+// The four ledger account keys of a stored cheque receipt, nothing else;
+// false when no receipt has that key.
+bool AlteraContasRecebimentoCheque(platform::db::Transaction& transacao, qint64 sequencialRecebimentoCheque,
+                                   const std::optional<qint64> (&contas)[4]);
+
 }  // namespace korva::registros
