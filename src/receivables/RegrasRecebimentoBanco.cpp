@@ -41,4 +41,6 @@ Decimal TotalLiquido(const std::vector<Decimal>& liquidos)
     return total;
 }
 
+QString FormataTotal(const Decimal& valor) { return FormatFloat(QStringLiteral("#,###,###,##0.00"), valor); }
+
 }  // namespace korva::recebimento
