@@ -132,6 +132,7 @@ QString DescricaoDoCampoConversao(const QString& campo, const QVariant& valor)
 {
     static const std::pair<const char*, const char*> consultas[] = {
         {"CODIGO_EMPRESA_LOCAL", "SELECT razao_social FROM korva_fis.empresa WHERE codigo_empresa = CAST(:v AS numeric)"},
+        {"CODIGO_EMPRESA", "SELECT razao_social FROM korva_fis.empresa WHERE codigo_empresa = CAST(:v AS numeric)"},
         {"CODIGO_EMPENHO", "SELECT descricao FROM korva_ger.empenho WHERE codigo_empenho = :v"},
         {"CODIGO_BANCO", "SELECT nome FROM korva_fin.banco WHERE codigo_banco = CAST(:v AS numeric)"},
         {"CODIGO_REPRESENTANTE",
@@ -151,6 +152,18 @@ QString DescricaoDoCampoConversao(const QString& campo, const QVariant& valor)
             return sql::Valor(QString::fromLatin1(consulta), {{"v", texto}}).toString();
         }
     return {};
+}
+
+QString MascaraDoIndice(const QVariant& codigoIndice)
+{
+    const QString texto = codigoIndice.isNull() ? QString() : codigoIndice.toString().trimmed();
+    bool numero = false;
+    texto.toDouble(&numero);
+    if (!numero)
+        return {};
+    return sql::Valor(QStringLiteral("SELECT mascara FROM korva_fin.indice WHERE codigo_indice = CAST(:v AS numeric)"),
+                      {{"v", texto}})
+        .toString();
 }
 
 }  // namespace korva::recebimento

@@ -49,8 +49,10 @@ bool EmpenhoDeReceita(const QVariant& empenho);
 bool ContaContabilValida(const QVariant& empenho, const QVariant& empresa);
 
 // The name or description shown beside a code of the new title's dialog
-// (local company, cost, bank, agent, collection species, currency); empty
+// (local company, company, cost, bank, agent, collection species, currency); empty
 // for an empty or unknown code.
 QString DescricaoDoCampoConversao(const QString& campo, const QVariant& valor);
+// The display mask of a currency index; empty for an empty or unknown index.
+QString MascaraDoIndice(const QVariant& codigoIndice);
 
 }  // namespace korva::recebimento

@@ -27,6 +27,7 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
     Ui::TF_Recebimento_Titulo_Conversao_Detalhe ui;
     MontaCorpo(*this, ui);
     DBEdit_Empresa_Local = ui.DBEdit_Empresa_Local;
+    DBEdit_Empresa = ui.DBEdit_Empresa;
     DBEdit_Numero = ui.DBEdit_Numero;
     DBEdit_Empenho = ui.DBEdit_Empenho;
     DBEdit_Especie = ui.DBEdit_Especie;
@@ -41,12 +42,14 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
     DBEdit_Cobranca = ui.DBEdit_Cobranca;
     DBEdit_Moeda = ui.DBEdit_Moeda;
     Label_NomeEmpresaLocal = ui.Label_NomeEmpresaLocal;
+    Label_NomeEmpresa = ui.Label_NomeEmpresa;
     Label_DescricaoEmpenho = ui.Label_DescricaoEmpenho;
     Label_NomeBanco = ui.Label_NomeBanco;
     Label_NomeAgente = ui.Label_NomeAgente;
     Label_DescricaoCobranca = ui.Label_DescricaoCobranca;
     Label_DescricaoMoeda = ui.Label_DescricaoMoeda;
     B_Empresa_Local = ui.B_Empresa_Local;
+    B_Empresa = ui.B_Empresa;
     B_Empenho = ui.B_Empenho;
     B_Especie = ui.B_Especie;
     B_Banco = ui.B_Banco;
@@ -60,14 +63,19 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
     const std::pair<DBEdit*, QToolButton*> pesquisas[] = {
         {DBEdit_Empresa_Local, B_Empresa_Local}, {DBEdit_Empenho, B_Empenho}, {DBEdit_Especie, B_Especie},
         {DBEdit_Banco, B_Banco},           {DBEdit_Agente, B_Agente},   {DBEdit_Cobranca, B_Cobranca},
-        {DBEdit_Moeda, B_Moeda}};
+        {DBEdit_Moeda, B_Moeda},           {DBEdit_Empresa, B_Empresa}};
     for (const auto& [campo, botao] : pesquisas) {
         DBEdit* edit = campo;
         platform::ui::On(botao, &QToolButton::clicked, [this, edit] { Pesquisa(edit); });
         korva::LigaF3(campo, botao);
     }
-    for (DBEdit* codigo : {DBEdit_Empresa_Local, DBEdit_Empenho, DBEdit_Banco, DBEdit_Agente, DBEdit_Cobranca, DBEdit_Moeda})
+    for (DBEdit* codigo :
+         {DBEdit_Empresa_Local, DBEdit_Empresa, DBEdit_Empenho, DBEdit_Banco, DBEdit_Agente, DBEdit_Cobranca})
         codigo->OnExit = [this] { MostraDescricoes(); };
+    DBEdit_Moeda->OnExit = [this] {
+        MostraDescricoes();
+        AplicaMascaraDaMoeda();
+    };
     DBEdit_Desconto->OnEnter = [this] { DescontoEnter(); };
     DBEdit_Data_Desconto->OnEnter = [this] { DataDescontoEnter(); };
     // The species' description follows its code.
@@ -104,12 +112,24 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::MostraDescricoes()
     const struct {
         QLabel* rotulo;
         const char* campo;
-    } descricoes[] = {{Label_NomeEmpresaLocal, "CODIGO_EMPRESA_LOCAL"}, {Label_DescricaoEmpenho, "CODIGO_EMPENHO"},
+    } descricoes[] = {{Label_NomeEmpresaLocal, "CODIGO_EMPRESA_LOCAL"}, {Label_NomeEmpresa, "CODIGO_EMPRESA"},
+                      {Label_DescricaoEmpenho, "CODIGO_EMPENHO"},
                       {Label_NomeBanco, "CODIGO_BANCO"},          {Label_NomeAgente, "CODIGO_REPRESENTANTE"},
                       {Label_DescricaoCobranca, "ID_ESPECIE_COBRANCA"}, {Label_DescricaoMoeda, "CODIGO_INDICE"}};
     for (const auto& d : descricoes)
         d.rotulo->setText(korva::recebimento::DescricaoDoCampoConversao(
             QLatin1String(d.campo), MainTable->FieldByName(QLatin1String(d.campo))->Value()));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::AplicaMascaraDaMoeda()
+{
+    if (!MainTable || !MainTable->Active())
+        return;
+    const QString mascara = korva::recebimento::MascaraDoIndice(MainTable->FieldByName("CODIGO_INDICE")->Value());
+    if (mascara.isEmpty())
+        return;
+    for (const char* valor : {"VALOR", "MULTA", "DESPESAS"})
+        MainTable->FieldByName(QLatin1String(valor))->DisplayFormat = mascara;
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::Pesquisa(DBEdit* campo)

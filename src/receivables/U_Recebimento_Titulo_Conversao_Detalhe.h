@@ -32,6 +32,7 @@ public:
     void DataDescontoEnter();
 
     platform::ui::DBEdit* DBEdit_Empresa_Local = nullptr;
+    platform::ui::DBEdit* DBEdit_Empresa = nullptr;
     platform::ui::DBEdit* DBEdit_Numero = nullptr;
     platform::ui::DBEdit* DBEdit_Empenho = nullptr;
     platform::ui::DBEdit* DBEdit_Especie = nullptr;
@@ -47,13 +48,18 @@ public:
     platform::ui::DBEdit* DBEdit_Moeda = nullptr;
     // The names and descriptions beside the codes, refreshed on leaving each.
     QLabel* Label_NomeEmpresaLocal = nullptr;
+    QLabel* Label_NomeEmpresa = nullptr;
     QLabel* Label_DescricaoEmpenho = nullptr;
     QLabel* Label_NomeBanco = nullptr;
     QLabel* Label_NomeAgente = nullptr;
     QLabel* Label_DescricaoCobranca = nullptr;
     QLabel* Label_DescricaoMoeda = nullptr;
     void MostraDescricoes();
+    // The currency's display mask on the amount, the fine and the expenses
+    // (kept when the currency is unknown).
+    void AplicaMascaraDaMoeda();
     QToolButton* B_Empresa_Local = nullptr;
+    QToolButton* B_Empresa = nullptr;
     QToolButton* B_Empenho = nullptr;
     QToolButton* B_Especie = nullptr;
     QToolButton* B_Banco = nullptr;

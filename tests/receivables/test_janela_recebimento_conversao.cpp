@@ -312,5 +312,57 @@ TEST_F(JanelaRecebimentoConversao, NovoTituloMostraNomesDosCodigos)
         });
 }
 
+// The title's company has its own field: its look-up fills the code and the
+// company's name follows it; the currency's mask becomes the display format of
+// the amount, the fine and the expenses (an unknown currency keeps it).
+TEST_F(JanelaRecebimentoConversao, EmpresaDoTituloEMascaraDaMoeda)
+{
+    LinhaTrabalho(1, "1000.00");
+    Executa(QStringLiteral("UPDATE korva_fin.indice SET mascara = ',0.000' WHERE codigo_indice = 2"));
+    Mostra(
+        [&] {
+            dialogos_->AnswerModal<TF_Recebimento_Titulo_Conversao_Detalhe>([&](TF_Recebimento_Titulo_Conversao_Detalhe& d) {
+                auto& t = *d.MainTable;
+                EXPECT_EQ(d.DBEdit_Empresa->property("campo").toString(), QStringLiteral("CODIGO_EMPRESA"));
+                EXPECT_EQ(d.Label_NomeEmpresa->text(), QStringLiteral("Frigorífico Teste Ltda"));  // the origin's
+                dialogos_->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+                    if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                        p.Query.Close();
+                        palavra->SetAsString(QStringLiteral("%"));
+                    }
+                    if (!p.Query.Active())
+                        p.Query.Open();
+                    EXPECT_TRUE(p.Query.Locate(QStringLiteral("Código"), QStringLiteral("2")));
+                    return mrOk;
+                });
+                QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+                QCoreApplication::sendEvent(d.DBEdit_Empresa, &f3);
+                EXPECT_EQ(t.FieldByName("CODIGO_EMPRESA")->AsString(), QStringLiteral("2"));
+                EXPECT_EQ(t.FieldByName("CODIGO_EMPRESA_LOCAL")->AsString(), QStringLiteral("1")) << "the local company stays";
+                EXPECT_EQ(d.Label_NomeEmpresa->text(), QStringLiteral("Frigorífico Oriental SA"));
+                EXPECT_EQ(d.Label_NomeEmpresaLocal->text(), QStringLiteral("Frigorífico Teste Ltda"));
+
+                struct Caso {
+                    const char* indice;
+                    const char* mascara;
+                };
+                for (const Caso& c : {Caso{"2", ",0.000"}, Caso{"99", ",0.000"}, Caso{"1", ",0.00"}}) {
+                    SCOPED_TRACE(c.indice);
+                    t.FieldByName("CODIGO_INDICE")->SetAsString(QString::fromLatin1(c.indice));
+                    d.DBEdit_Moeda->OnExit();
+                    for (const char* campo : {"VALOR", "MULTA", "DESPESAS"})
+                        EXPECT_EQ(t.FieldByName(QLatin1String(campo))->DisplayFormat, QString::fromLatin1(c.mascara)) << campo;
+                }
+                EXPECT_EQ(t.FieldByName("MORA_DIARIA")->DisplayFormat, QStringLiteral(",0.0000")) << "not the currency's";
+                dialogos_->Answer(mrNo);  // the close asks
+                return mrCancel;
+            });
+        },
+        [](TF_Recebimento_Titulo_Conversao& j) {
+            j.b_adiciona->click();
+            j.B_Cancela->click();
+        });
+}
+
 }  // namespace
 }  // namespace teste_titulo_receber
