@@ -12,6 +12,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/receivables/DescarteRecebimento.h"
 #include "src/receivables/MenuGradeRecebimento.h"
 #include "src/receivables/RegrasRecebimentoBanco.h"
 #include "src/receivables/RegrasRecebimentoCheque.h"
@@ -302,24 +303,7 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick()
 void TF_Recebimento_Titulo_Cheque::B_CancelaClick()
 {
     // The cheques stored for this receipt go again, with the titles' work rows.
-    platform::db::Transaction transacao(Data_Base());
-    try {
-        while (Q_Cheque_Pre.Active() && !Q_Cheque_Pre.IsEmpty())
-            Q_Cheque_Pre.Delete();
-        while (Q_Recebimento_Titulo.Active() && !Q_Recebimento_Titulo.IsEmpty())
-            Q_Recebimento_Titulo.Delete();
-        if (Q_Cheque_Pre.Active())
-            Q_Cheque_Pre.ApplyUpdates();
-        if (Q_Recebimento_Titulo.Active())
-            Q_Recebimento_Titulo.ApplyUpdates();
-        transacao.Commit();
-    } catch (...) {
-        Q_Cheque_Pre.CancelUpdates();
-        Q_Recebimento_Titulo.CancelUpdates();
-        throw;
-    }
-    Q_Cheque_Pre.CommitUpdates();
-    Q_Recebimento_Titulo.CommitUpdates();
+    korva::recebimento::DescartaEmUmaTransacao(Data_Base(), {&Q_Cheque_Pre, &Q_Recebimento_Titulo});
     SetModalResult(platform::ui::mrCancel);
 }
 

@@ -11,6 +11,7 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/receivables/DescarteRecebimento.h"
 #include "src/receivables/MenuGradeRecebimento.h"
 #include "src/receivables/RegrasRecebimentoConversao.h"
 #include "src/receivables/SQLRecebimentoBanco.h"
@@ -276,23 +277,6 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick()
 void TF_Recebimento_Titulo_Conversao::B_CancelaClick()
 {
     // The destination titles stored by this receipt go again, with the work rows.
-    platform::db::Transaction transacao(Data_Base());
-    try {
-        while (Q_Titulo_Destino.Active() && !Q_Titulo_Destino.IsEmpty())
-            Q_Titulo_Destino.Delete();
-        while (Q_Recebimento_Titulo.Active() && !Q_Recebimento_Titulo.IsEmpty())
-            Q_Recebimento_Titulo.Delete();
-        if (Q_Titulo_Destino.Active())
-            Q_Titulo_Destino.ApplyUpdates();
-        if (Q_Recebimento_Titulo.Active())
-            Q_Recebimento_Titulo.ApplyUpdates();
-        transacao.Commit();
-    } catch (...) {
-        Q_Titulo_Destino.CancelUpdates();
-        Q_Recebimento_Titulo.CancelUpdates();
-        throw;
-    }
-    Q_Titulo_Destino.CommitUpdates();
-    Q_Recebimento_Titulo.CommitUpdates();
+    korva::recebimento::DescartaEmUmaTransacao(Data_Base(), {&Q_Titulo_Destino, &Q_Recebimento_Titulo});
     SetModalResult(platform::ui::mrCancel);
 }
