@@ -543,3 +543,10 @@ void TF_eDoc::ConfigurarConexaoManager(const QVariant& CNPJ)
                                  Caption(), platform::ui::MB_ICONSTOP);
     }
 }
+
+platform::db::Database& TF_eDoc::BancoCupom()
+{
+    if (FtipoConexao == TTipoConexao::tcDBE && ConexaoCupom)
+        return *ConexaoCupom;
+    return Data_Base();
+}

@@ -230,6 +230,18 @@ public:
     // In the caller's transaction, like the units update.
     void excluirControleICMSSTRetido(qint64 SequencialNotaSaida);
 
+    // Coupon operations: the point of sale configures the window, then
+    // drives them one coupon at a time.
+    korva::edoc::TOrigemEnvio_Log fOrigemEnvioNota = korva::edoc::TOrigemEnvio_Log::oeGerenciadoreDOC;
+    korva::edoc::TTipoConexao FtipoConexao = korva::edoc::TTipoConexao::tcBDE;
+    // Set when the last coupon send or resolve met the manager's stand-by.
+    bool exceptionStandBy = false;
+    // The coupon connection handed by the caller for tcDBE (not owned).
+    platform::db::Database* ConexaoCupom = nullptr;
+    // Where the coupon statements run: the caller's connection for tcDBE,
+    // else the shared one.
+    platform::db::Database& BancoCupom();
+
     platform::db::Query Q_NFeSelecionada;
 
     // Selection.
