@@ -239,6 +239,14 @@ cmd_host() {
   # A stand-in for the e-document manager (the demo settings point at it); it
   # ends with korva-host.
   "$BUILD/tools/korva-edoc-demo/korva-edoc-demo" --port 18780 --samples "$ROOT/tests/fixtures" &
+  # A stand-in for the cargo insurer; the installation's setting points at it
+  # unless one was made before.
+  "$BUILD/tools/korva-seguradora-demo/korva-seguradora-demo" --port 18781 &
+  local preferencias="${XDG_CONFIG_HOME:-$HOME/.config}/Marvessa/preferencias.conf"
+  if ! grep -qs '^\[AverbacaoSeguro\]' "$preferencias"; then
+    mkdir -p "$(dirname "$preferencias")"
+    printf '\n[AverbacaoSeguro]\nEndereco=http://127.0.0.1:18781\n' >> "$preferencias"
+  fi
   log "starting korva-host"
   exec "$BUILD/host/korva-host" "$@"
 }

@@ -244,6 +244,16 @@ public:
 
     platform::db::Query Q_NFeSelecionada;
 
+    // Cargo-insurance registration (U_eDoc_AverbacaoCTe; rules in AverbacaoCTe).
+    // Both "Averbar Seguro" buttons of the CT-e and trip pages.
+    void btnAverbarSeguroClick();
+    // Registers the listed CT-e, then the pending cancellations; errors are logged in red.
+    void averbarCTe(platform::db::Query& Lista);
+    // The pending cancellations under list key 1, in the CT-e selection.
+    platform::db::Query& selecionarCTeAverbacaoPendente();
+    // The CT-e of list key 1.
+    platform::db::Query Q_CTeSelecionado;
+
     // Selection.
     void b_SelecionarTodosClick();
     void b_DesmarcarTodosClick();
@@ -341,6 +351,9 @@ private:
     void AbreVendasCartao(platform::db::Query& Query);
     std::unique_ptr<korva::edoc::CheckoutCartao> CriaCheckout();
     QList<int> IdsSelecionados();
+    platform::db::Query& ReabreCTeSelecionado();
+    platform::db::Query& SelecaoCTeAverbacao();
+    void RemarcaCTeAverbacao(platform::db::Query& Lista);
 
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;

@@ -26,5 +26,8 @@ CREATE TABLE korva_fis.cte (
     -- the entity (CODIGO_ENTIDADE) the transport is subcontracted to
     subcontratado_id_entidade      numeric,
     -- the CT-e this one substitutes
-    id_cte_substituido             numeric
+    id_cte_substituido             numeric,
+    -- the authorised CT-e XML and the XML of its cancellation event
+    arquivo_cte                    text,
+    xml_cancelamento               text
 );

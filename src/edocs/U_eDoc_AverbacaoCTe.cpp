@@ -1,0 +1,91 @@
+// Cargo-insurance registration of the CT-e from the CT-e and trip pages,
+// after sends, resolves and cancellations (rules in AverbacaoCTe).
+#include "src/edocs/U_eDoc.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DialogService.h"
+#include "src/edocs/AverbacaoCTe.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+
+#include <QTextEdit>
+
+namespace {
+
+const QColor kPreto(Qt::black);
+const QColor kVermelho(Qt::red);
+
+}  // namespace
+
+void TF_eDoc::btnAverbarSeguroClick()
+{
+    if (FSemControle) {
+        platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! "
+                                                "Processo sem Controle."),
+                                 platform::ui::mtWarning, {platform::ui::mbOK});
+        return;
+    }
+    RichProgresso->clear();
+    exibirLog(QStringLiteral("Iniciando processo de Averbação Seguro CTe..."), kPreto);
+    try {
+        averbarCTe(SelecaoCTeAverbacao());
+    } catch (...) {
+        // Dropped silently after the first log line, as the button always did.
+    }
+}
+
+void TF_eDoc::averbarCTe(platform::db::Query& Lista)
+{
+    const korva::edoc::LogAverbacao log = [this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); };
+    try {
+        if (Lista.Active() && !Lista.IsEmpty())
+            consultarStatusServicoCTe();
+        korva::edoc::averbarListaCTe(Lista, log);
+        korva::edoc::averbarListaCTe(selecionarCTeAverbacaoPendente(), log);
+        RemarcaCTeAverbacao(Q_CTeSelecionado);
+    } catch (const std::exception& erro) {
+        try {
+            RemarcaCTeAverbacao(Q_CTeSelecionado);
+        } catch (...) {
+        }
+        exibirLog(korva::edoc::TextoDoErro(erro), kVermelho);
+    }
+}
+
+platform::db::Query& TF_eDoc::selecionarCTeAverbacaoPendente()
+{
+    korva::LimpaClausulaIn(1);
+    for (const qint64 id_cte : korva::edoc::CTePendentesAverbacaoSeguro())
+        korva::InsereClausulaIn(1, id_cte);
+    return ReabreCTeSelecionado();
+}
+
+platform::db::Query& TF_eDoc::ReabreCTeSelecionado()
+{
+    // The CT-e send gives the selection its full column list; until then the
+    // columns the registration reads.
+    if (Q_CTeSelecionado.SQL().Text().trimmed().isEmpty()) {
+        Q_CTeSelecionado.SetDatabase(&Data_Base());
+        Q_CTeSelecionado.SQL().SetText(QStringLiteral(R"SQL(SELECT c.id_cte, c.serie, c.numero_documento, c.situacao, c.chave_acesso, c.forma_emissao
+  FROM korva_fis.cte c
+ WHERE c.id_cte IN (SELECT ci.numero FROM korva.clausula_in ci WHERE ci.chave = 1)
+ ORDER BY c.id_cte)SQL"));
+    }
+    Q_CTeSelecionado.Close();
+    Q_CTeSelecionado.Open();
+    return Q_CTeSelecionado;
+}
+
+platform::db::Query& TF_eDoc::SelecaoCTeAverbacao()
+{
+    // Call point: the CT-e page's selection (selecionarCTe) comes with the pages.
+    AcaoIndisponivel(QStringLiteral("Seleção de CTe"));
+    return Q_CTeSelecionado;
+}
+
+void TF_eDoc::RemarcaCTeAverbacao(platform::db::Query& Lista)
+{
+    // Call point: the CT-e send's marcarCTeSelecionados(Lista) marks the
+    // listed CT-e again in the page's grid; nothing to mark before it.
+    (void)Lista;
+}
