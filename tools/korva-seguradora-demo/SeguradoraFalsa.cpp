@@ -229,4 +229,20 @@ std::vector<PedidoSeguradora> SeguradoraFalsa::Pedidos() const
     return estado_->pedidos;
 }
 
+void RespondeComoDemo(SeguradoraFalsa& seguradora, const std::string& data, const std::string& hora)
+{
+    RespostaSeguradora averbado;
+    averbado.data = data;
+    averbado.hora = hora;
+    seguradora.RespondePadrao(averbado);
+    RespostaSeguradora teste = averbado;
+    teste.tipo = RespostaSeguradora::Tipo::Teste;
+    seguradora.Responde("988", teste);
+    RespostaSeguradora erro;
+    erro.tipo = RespostaSeguradora::Tipo::Erro;
+    erro.codigo = "999";
+    erro.descricao = "Valor da mercadoria acima do limite da apólice";
+    seguradora.Responde("989", erro);
+}
+
 }  // namespace korva::demo

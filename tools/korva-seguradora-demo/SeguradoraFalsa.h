@@ -54,4 +54,8 @@ private:
     std::unique_ptr<Estado> estado_;
 };
 
+// The demo's replies: AVERBADO with the given date and time, TESTE for CT-e
+// number 988, ERRO 999 for 989.
+void RespondeComoDemo(SeguradoraFalsa& seguradora, const std::string& data, const std::string& hora);
+
 }  // namespace korva::demo

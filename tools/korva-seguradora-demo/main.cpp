@@ -29,18 +29,7 @@ int main(int argc, char** argv)
         char data[16], hora[16];
         std::strftime(data, sizeof data, "%d/%m/%Y", &t);
         std::strftime(hora, sizeof hora, "%H:%M:%S", &t);
-        korva::demo::RespostaSeguradora averbado;
-        averbado.data = data;
-        averbado.hora = hora;
-        seguradora.RespondePadrao(averbado);
-        korva::demo::RespostaSeguradora teste = averbado;
-        teste.tipo = korva::demo::RespostaSeguradora::Tipo::Teste;
-        seguradora.Responde("988", teste);
-        korva::demo::RespostaSeguradora erro;
-        erro.tipo = korva::demo::RespostaSeguradora::Tipo::Erro;
-        erro.codigo = "999";
-        erro.descricao = "Valor da mercadoria acima do limite da apólice";
-        seguradora.Responde("989", erro);
+        korva::demo::RespondeComoDemo(seguradora, data, hora);
     }
     const pid_t pai = getppid();
     while (getppid() == pai)
