@@ -126,6 +126,11 @@ TEST(LeituraRetornoAverbacao, ClassificaELeCadaTipoDeResposta)
          TTipoRetorno::trAverbado, "P1", ""},
         {"chave desconhecida", "<R><AVERBADO><NOVIDADE>x</NOVIDADE>" + documento + protocolo + "<OUTRA/></AVERBADO></R>",
          TTipoRetorno::trAverbado, "P1", ""},
+        // The insurer's own declaration does not change how the text is read.
+        {"declaração latin-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R><ERRO>" + documento
+                                   + "<ERRODETALHE><CODIGO>010</CODIGO><DESCCOMPLETA>Apólice não encontrada</DESCCOMPLETA>"
+                                     "</ERRODETALHE></ERRO></R>",
+         TTipoRetorno::trErroAverbacao, "", "010"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -144,6 +149,8 @@ TEST(LeituraRetornoAverbacao, ClassificaELeCadaTipoDeResposta)
     const TXMLAverbacao erro = korva::edoc::LerRetornoAverbacao(casos[2].resposta);
     EXPECT_EQ(erro.ValorEnviado + erro.ValorEsperado + erro.Limite, QStringLiteral("987"));
     EXPECT_EQ(erro.DescCompletaErro, QStringLiteral("Carga acima do limite"));
+    EXPECT_EQ(korva::edoc::LerRetornoAverbacao(casos[6].resposta).DescCompletaErro,
+              QStringLiteral("Apólice não encontrada"));
 }
 
 TEST(LeituraRetornoAverbacao, RespostaIlegivelOuSemResultadoFalha)
@@ -475,6 +482,17 @@ TEST_F(AverbacaoJanelaTest, FalhaAoGravarOSegundoMantemOPrimeiro)
     modo.Open();
     EXPECT_EQ(modo.FieldByName("modo")->AsInteger(), 0);
     EXPECT_FALSE(Data_Base().InTransaction());
+
+    // A cancellation whose MDF-e row cannot be removed keeps the registration as it was.
+    korva::test::FalhaInjetada exclusao(Data_Base(), QStringLiteral("korva_fis.mdfe_seguro_averbacao"),
+                                        QStringLiteral("TG_OP = 'DELETE'"));
+    Averba(QStringLiteral("703"));
+    EXPECT_EQ(Seguro(703), QStringLiteral("A|PROT14|-"));
+    EXPECT_EQ(Valor("SELECT xml_retorno_cancelamento IS NULL AND usuario_cancelamento IS NULL "
+                    "FROM korva_fis.cte_seguro WHERE id_cte = 703"),
+              QStringLiteral("t"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fis.mdfe_seguro_averbacao WHERE id_mdfe_seguro = 914"), QStringLiteral("2"));
+    EXPECT_TRUE(Log().split('\n').last().contains(exclusao.Mensagem())) << Log().toStdString();
 }
 
 TEST_F(AverbacaoJanelaTest, BotaoSemControleAvisaENadaEnvia)
