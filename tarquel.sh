@@ -72,7 +72,7 @@ clang_syntax_check() {
 # sanitizers, where clang is present; skipped otherwise.
 
 FUZZ_BUILD=${KORVA_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
-FUZZ_TARGETS=(retorno remessa_trailers formatacao digitos criterio numedit manager carga_xml codigo_barra)
+FUZZ_TARGETS=(retorno remessa_trailers formatacao digitos criterio numedit manager carga_xml codigo_barra averbacao)
 
 build_fuzzers() {
   command -v clang++ >/dev/null || { log "clang not found: fuzz targets skipped"; return 1; }
