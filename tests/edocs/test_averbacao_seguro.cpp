@@ -272,6 +272,18 @@ TEST_F(AverbacaoTest, FalhasDoServicoChegamAoChamadorSemASenha)
     auto servico = korva::edoc::GetATMWebSvrPortType(false, korva::edoc::EnderecoATMWebSvr(false), rio);
     EXPECT_THROW(servico->averbaCTe20("u", "s", "c", "<nCT>1</nCT>"), std::exception);
     EXPECT_THROW(korva::edoc::GetATMWebSvrPortType(true), std::exception);
+
+    // A page that is no SOAP service, and a closed port.
+    try {
+        korva::edoc::GetATMWebSvrPortType(false, QString::fromStdString(seguradora_.Endereco()) + "/nada")
+            ->averbaCTe20("u", kSenha, "c", "x");
+        ADD_FAILURE();
+    } catch (const std::exception& e) {
+        EXPECT_EQ(korva::edoc::TextoDoErro(e), QStringLiteral("Averbação Seguro: O serviço respondeu HTTP 404."));
+    }
+    EXPECT_THROW(korva::edoc::GetATMWebSvrPortType(false, QStringLiteral("http://127.0.0.1:1/index.soap"))
+                     ->averbaCTe20("u", "s", "c", "x"),
+                 std::exception);
 }
 
 // ---- the registration run of the window --------------------------------------
