@@ -4,6 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/edocs/api/ResolucaoCupomPDV.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QComboBox>
@@ -509,6 +510,31 @@ TEST_F(CupomNFCeTest, MotivosDeContingenciaDaEmpresa)
     EXPECT_EQ(combo.itemText(1), QStringLiteral("Queda da SEFAZ"));
     EXPECT_EQ(combo.itemText(2), QStringLiteral("Sem internet"));
     EXPECT_EQ(combo.currentIndex(), -1);
+}
+
+// ---- The session the point of sale opens ----
+
+TEST_F(CupomNFCeTest, SessaoDoPDVPelaConexaoDoCupom)
+{
+    platform::db::Database conexao(QStringLiteral("CupomPDV"));
+    conexao.SetHandle(korva::test::Connect());
+    {
+        const auto sessao = korva::edoc::CriaResolucaoCupomPDV(&conexao);
+        sessao->AtualizarTipoEmissaoPDVs(QStringLiteral("9"), 1, QStringLiteral("Sem internet"),
+                                         QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
+        sessao->InserirLogTipoEmissao(2, 9, 7, 1, QStringLiteral("Sem internet"), QStringLiteral("CAIXA2"),
+                                      QStringLiteral("OFFLINE"));
+        QComboBox combo;
+        sessao->CarregarMotivosContingenciaNFCe(&combo, 1);
+        EXPECT_EQ(combo.count(), 2);
+        // A coupon without key is answered at once, with no request.
+        EXPECT_FALSE(sessao->ReenviarNFCe(1105, &fita_, {}, QStringLiteral("CAIXA2"), korva::edoc::DocumentoCupom::NFCe, 0));
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_pdv.pdv WHERE tipo_emissao = '9'")), QStringLiteral("4"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT motivo FROM korva_pdv.pdv_log_tipo_emissao WHERE sequencial_pdv = 2")),
+              QStringLiteral("Sem internet"));
+    EXPECT_TRUE(manager_.Pedidos().empty());
+    PQfinish(conexao.Handle());
 }
 
 }  // namespace
