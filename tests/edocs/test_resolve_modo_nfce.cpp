@@ -485,6 +485,20 @@ TEST_F(CupomNFCeTest, LogDoTipoEmissaoPorPDVOnline)
               QStringLiteral("6"));
 }
 
+TEST_F(CupomNFCeTest, FalhaNoMeioDoLogNaoGravaNenhumaLinha)
+{
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_pdv.pdv_log_tipo_emissao"),
+                                     korva::test::NaEnesimaLinha(2));
+    try {
+        janela_->InserirLogTipoEmissao(1, 9, 42, 1, QStringLiteral("x"), QStringLiteral("CAIXA1"), QString(),
+                                       TTipoConexao::tcBDE);
+        FAIL() << "a segunda linha deveria ser recusada";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(korva::edoc::TextoDoErro(e).contains(falha.Mensagem()));
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_pdv.pdv_log_tipo_emissao")), QStringLiteral("0"));
+}
+
 TEST_F(CupomNFCeTest, PDVsPelaConexaoDoCupom)
 {
     platform::db::Database cupom(QStringLiteral("Cupom"));
