@@ -147,6 +147,37 @@ TEST_F(CupomNFCeTest, ResolverNFeUsaAsRotasDeNFe)
     EXPECT_EQ(Cupom(1102, "situacao"), QStringLiteral("A"));
 }
 
+TEST_F(CupomNFCeTest, SituacaoDepoisDoResolve)
+{
+    struct Caso {
+        std::string consulta;
+        const char* situacao;
+        int descartes;
+    };
+    const Caso casos[] = {
+        {Consulta("REJEITADA", "Rejeição: duplicidade de chave", "204"), "P", 0},  // the words override
+        {Consulta("REJEITADA", "Rejeição: CNPJ inválido", "207"), "D", 1},
+        {Consulta("DENEGADA", "Uso denegado", "301"), "G", 0},
+        {Consulta("REGISTRADA", "Registrada", "999"), "D", 0},
+        {Consulta("INUTILIZADA", "Inutilizada", "102"), "D", 1},
+    };
+    for (const Caso& c : casos) {
+        Executa(QStringLiteral("UPDATE korva_pdv.cupom SET situacao = 'P', numero_protocolo = NULL WHERE id_cupom = 1102"));
+        manager_.LimpaPedidos();
+        manager_.RespondeEmSequencia("/ManagerAPIWeb/nfce/consulta", {Consulta("P", "Em processamento"), c.consulta});
+        manager_.Responde("/ManagerAPIWeb/nfce/resolve", "OK");
+        janela_->ResolverNFCe(1102, kChave, &fita_, TTipoEnvioNFCe::teNFCE);
+        EXPECT_EQ(Cupom(1102, "situacao"), QString::fromLatin1(c.situacao)) << c.consulta;
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/descarta"), c.descartes) << c.consulta;
+    }
+    // Denied: the authorised fields are written first.
+    Executa(QStringLiteral("UPDATE korva_pdv.cupom SET situacao = 'P', numero_protocolo = NULL WHERE id_cupom = 1102"));
+    manager_.RespondeEmSequencia("/ManagerAPIWeb/nfce/consulta",
+                                 {Consulta("P", "Em processamento"), Consulta("DENEGADA", "Uso denegado", "301")});
+    janela_->ResolverNFCe(1102, kChave, &fita_, TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(Cupom(1102, "numero_protocolo"), QStringLiteral("135240000099999"));
+}
+
 TEST_F(CupomNFCeTest, FalhaDoResolveDescartaOuNaoEVoltaParaDigitacao)
 {
     struct Caso {
