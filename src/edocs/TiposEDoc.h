@@ -46,8 +46,11 @@ struct TRetornoManager {
     bool EPEC = false;
 };
 
+// What a status reply of the manager gives: the environment, the texts of
+// the contingency and SEFAZ services, and the current mode's number.
 struct TStatusNFCe {
-    int Ambiente = 0, SitScan = 0, SitSefaz = 0, Modo = 0;
+    QString Ambiente, SitScan, SitSefaz;
+    int Modo = 0;
 };
 
 }  // namespace korva::edoc

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "src/edocs/CheckoutCartao.h"
 #include "src/edocs/ClienteManager.h"
+#include "src/edocs/FonteTX2NFCe.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasManager.h"
 #include "src/edocs/RegrasSelecao.h"
@@ -12,6 +13,7 @@
 #include "src/printing/api/ImpressaoBoletos.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QTimer>
 
 #include <memory>
@@ -241,6 +243,63 @@ public:
     // Where the coupon statements run: the caller's connection for tcDBE,
     // else the shared one.
     platform::db::Database& BancoCupom();
+
+    // Coupon situations and the coupon log, shared with the coupon send
+    // (U_eDoc_SituacaoNFCe; the send's own unit keeps the same names).
+    void RegistrarLogNFCe(const QString& Ocorrencia, QTextEdit* mmFita, double idCupom);
+    bool EnviarNFCe(double idCupom, QTextEdit* mmFita, const korva::edoc::TFormaEmissao& FormaEmissaoSelecionada,
+                    korva::edoc::TTipoEnvioNFCe TipoEnvio, korva::edoc::FonteTX2NFCe& Fonte);
+    korva::edoc::TRetornoManager interpretarConsultaNFCe(const QString& Retorno, double idCupom);
+    void tratarSituacaoNFCe(const korva::edoc::TRetornoManager& Retorno, QTextEdit* mmFita,
+                            korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    void setarSituacaoNFCeAutorizada(const korva::edoc::TRetornoManager& Retorno);
+    void setarSituacaoNFCeDenegada(double idCupom);
+    void setarSituacaoNFCeProcessamento(double idCupom);
+    void setarSituacaoNFCeDigitacao(double idCupom);
+    void setarSituacaoNFCeNaoTransmitida(double idCupom);
+    QString descricaoSituacaoNFCe(const QString& Situacao);
+
+    // Coupon resolve, resend, consult and discard (U_eDoc_ResolveNFCe).
+    // The consult by key of an NF-e or NFC-e, read as a coupon consult.
+    korva::edoc::TRetornoManager consultarNFePorChave(const QString& Chave, bool NFe, double Id);
+    QString ResolverNFCe(double id_cupom, const QString& chave_Acesso, QTextEdit* mmFita,
+                         korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    // Fonte builds the text when the coupon is sent again.
+    bool ReenviarNFCe(double idCupom, QTextEdit* mmFita, const korva::edoc::TFormaEmissao& FormaEmissaoSelecionada,
+                      const QString& UserName, korva::edoc::TTipoEnvioNFCe TipoEnvio, int docPendente,
+                      korva::edoc::FonteTX2NFCe& Fonte);
+    korva::edoc::TRetornoManager ConsultarNFCe(double id_Cupom, const QString& chave_Acesso, QTextEdit* mmFita,
+                                               korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    void DescartarNFCe(double id_cupom, const QString& chave_Acesso, QTextEdit* mmFita,
+                       korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
+    QString resolverNFCeManager(const QString& Chave, bool NFe);
+    QString descartarNFCeManager(const QString& Chave, bool NFe);
+    // The cancelled mark of a coupon (written in the caller's transaction).
+    void setarSituacaoNFCeCancelada(const QString& DataCancelamento, const QString& Motivo, const QString& Usuario,
+                                    double idCupom);
+
+    // Coupon issue mode, PDV contingency and service status (U_eDoc_ModoNFCe).
+    korva::edoc::TStatusNFCe ConsultarStatusNFCe(QTextEdit* mmFita);
+    korva::edoc::TStatusNFCe ConsultarStatusNFe(QTextEdit* mmFita);
+    korva::edoc::TStatusNFCe ValidarStatusNFCe(const QString& retorno);
+    korva::edoc::TStatusNFCe ValidarStatusNFeParametros(const QString& retorno);
+    QString ConsultarStatusNFeParametros();
+    bool verificarManagerAtivoNFCe();
+    QString ConsultaFormaEmissaoNFCE();
+    QString ConsultaFormaEmissaoNFE();
+    void SetarModoManagerNFCe(const QString& modo);
+    void AlterarModoNFeParametros(const QString& modo);
+    void AtualizarTipoEmissaoPDVs(const QString& TipoEmissao, korva::edoc::TTipoConexao TipoConexao,
+                                  double Codigo_Empresa, const QString& Motivo_Contingencia,
+                                  const QDateTime& Data_Contingencia);
+    void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
+                               const QString& Motivo, const QString& Usuario, const QString& ContingenciaForma,
+                               korva::edoc::TTipoConexao TipoConexao);
+    // The company's contingency reasons of the coupon parameters.
+    void CarregarMotivosContingenciaNFCe(QComboBox* Combo);
+    // The company the coupon operations were set up for (its reasons).
+    qint64 EmpresaCupom = 0;
 
     platform::db::Query Q_NFeSelecionada;
 

@@ -11,6 +11,7 @@ struct GerenciadorFalso::Estado {
     std::thread linha;
     mutable std::mutex mutex;
     std::map<std::string, RespostaRoteirizada> respostas;
+    std::map<std::string, std::vector<RespostaRoteirizada>> sequencias;
     std::vector<PedidoRecebido> pedidos;
     int porta = 0;
     bool parado = false;
@@ -36,10 +37,18 @@ GerenciadorFalso::GerenciadorFalso() : estado_(std::make_unique<Estado>())
             std::lock_guard trava(e.mutex);
             const std::string consulta = ConsultaCrua(pedido.target);
             e.pedidos.push_back({pedido.method, pedido.path, consulta, corpo, pedido.get_header_value("Cookie")});
+            auto seq = e.sequencias.find(pedido.path + "?" + consulta);
+            if (seq == e.sequencias.end())
+                seq = e.sequencias.find(pedido.path);
             auto it = e.respostas.find(pedido.path + "?" + consulta);
             if (it == e.respostas.end())
                 it = e.respostas.find(pedido.path);
-            if (it != e.respostas.end()) {
+            if (seq != e.sequencias.end() && !seq->second.empty()) {
+                roteiro = seq->second.front();
+                if (seq->second.size() > 1)
+                    seq->second.erase(seq->second.begin());
+                achou = true;
+            } else if (it != e.respostas.end()) {
                 roteiro = it->second;
                 achou = true;
             }
@@ -96,6 +105,18 @@ void GerenciadorFalso::Responde(const std::string& caminho, const std::string& c
     RespostaRoteirizada r;
     r.corpo = corpo;
     Responde(caminho, std::move(r));
+}
+
+void GerenciadorFalso::RespondeEmSequencia(const std::string& caminho, const std::vector<std::string>& corpos)
+{
+    std::vector<RespostaRoteirizada> roteiros;
+    for (const std::string& corpo : corpos) {
+        RespostaRoteirizada r;
+        r.corpo = corpo;
+        roteiros.push_back(std::move(r));
+    }
+    std::lock_guard trava(estado_->mutex);
+    estado_->sequencias[caminho] = std::move(roteiros);
 }
 
 std::vector<PedidoRecebido> GerenciadorFalso::Pedidos() const

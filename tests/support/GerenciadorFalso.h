@@ -39,6 +39,9 @@ public:
     // "/x?y" answers only that query. Unscripted paths answer 404.
     void Responde(const std::string& caminho, RespostaRoteirizada resposta);
     void Responde(const std::string& caminho, const std::string& corpo);
+    // Replies given in turn to the requests of a path (matched like
+    // Responde, before it); the last one keeps answering.
+    void RespondeEmSequencia(const std::string& caminho, const std::vector<std::string>& corpos);
     std::vector<PedidoRecebido> Pedidos() const;
     void LimpaPedidos();
     // Stops answering: later requests find the port closed.

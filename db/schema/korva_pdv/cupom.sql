@@ -1,7 +1,30 @@
--- Point-of-sale coupons (NFC-e) of a company, with the order category of the sale.
+-- Point-of-sale coupons (NFC-e) of a company, with the order category of the
+-- sale, their situation with the e-document manager and their logs.
 CREATE TABLE korva_pdv.cupom (
-    id_cupom                     numeric PRIMARY KEY,
-    codigo_empresa               numeric NOT NULL,
-    sequencial_categoria_pedido  numeric,
-    chave_acesso                 varchar(44)
+    id_cupom                       numeric PRIMARY KEY,
+    codigo_empresa                 numeric NOT NULL,
+    sequencial_categoria_pedido    numeric,
+    chave_acesso                   varchar(44),
+    sequencial_pdv                 numeric,
+    numero_cupom                   numeric,
+    criacao_user                   varchar(30),
+    -- D typing, P processing, A authorised, G denied, C cancelled,
+    -- B not transmitted, I ignored.
+    situacao                       varchar(1) DEFAULT 'D',
+    tipo_emissao_nfce              numeric(2),
+    -- "N": the coupon counts; an ignored coupon the manager does not know
+    -- becomes B on a resend.
+    situacao_cupom_ignorado        varchar(1),
+    -- 1: to be resolved after an offline contingency.
+    resolver_contingencia_offline  numeric(1) DEFAULT 0,
+    numero_protocolo               varchar(60),
+    data_autorizacao               timestamp(0),
+    cancelamento_data              timestamp(0),
+    cancelamento_motivo            varchar(255),
+    cancelamento_user              varchar(30),
+    situacao_ws_offline            varchar(1),
+    -- The tape as the point of sale reads it, and the last line logged
+    -- without a tape.
+    log_operacao_venda             text,
+    log_operacao_envio             varchar(4000)
 );

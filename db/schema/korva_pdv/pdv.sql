@@ -1,0 +1,14 @@
+-- The points of sale of a company and the issue type their coupons take
+-- (normal or a contingency), switched for all active PDVs at once.
+CREATE TABLE korva_pdv.pdv (
+    sequencial_pdv       numeric PRIMARY KEY,
+    codigo_empresa       numeric NOT NULL,
+    descricao            varchar(60),
+    ativo                numeric(1) DEFAULT 1,
+    -- "ONLINE" PDVs log each change of issue type.
+    modo_integracao      varchar(10),
+    tipo_emissao         varchar(2),
+    contingencia_data    timestamp(0),
+    contingencia_motivo  varchar(255),
+    contingencia_forma   varchar(30)
+);

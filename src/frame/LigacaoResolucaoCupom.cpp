@@ -1,0 +1,117 @@
+// The coupon resolve and issue-mode operations of the e-document window as
+// the point of sale reaches them: one window per session.
+#include "platform/ui/Form.h"
+#include "src/edocs/U_eDoc.h"
+#include "src/edocs/api/ResolucaoCupomPDV.h"
+
+#include <memory>
+
+namespace {
+
+namespace edoc = korva::edoc;
+
+edoc::TTipoEnvioNFCe TipoEnvio(edoc::DocumentoCupom Tipo)
+{
+    switch (Tipo) {
+    case edoc::DocumentoCupom::NFe: return edoc::TTipoEnvioNFCe::TeNFE;
+    case edoc::DocumentoCupom::CFe: return edoc::TTipoEnvioNFCe::TeCFE;
+    default: return edoc::TTipoEnvioNFCe::teNFCE;
+    }
+}
+
+edoc::StatusServicoCupom Status(const edoc::TStatusNFCe& s) { return {s.Ambiente, s.SitScan, s.SitSefaz, s.Modo}; }
+
+// Until the coupon text is wired, a coupon the manager does not know cannot
+// be sent again: the send says so instead of sending an empty text.
+class SemTextoDoCupom : public edoc::FonteTX2NFCe {
+public:
+    void gerarTX2NFCe(edoc::TNFCe&, QTextEdit*) override { Recusa(); }
+    void gravarTX2NFCe(const edoc::TNFCe&) override { Recusa(); }
+    double GerarNFCeNumeroLote(edoc::TTipoEnvioNFCe) override { Recusa(); }
+
+private:
+    [[noreturn]] static void Recusa()
+    {
+        throw platform::Exception(QStringLiteral("O texto da NFCe ainda não está disponível nesta instalação."));
+    }
+};
+
+class ResolucaoDaJanela : public edoc::ResolucaoCupomPDV {
+public:
+    explicit ResolucaoDaJanela(platform::db::Database* conexao)
+        : janela_(platform::ui::CreateForm<TF_eDoc>(nullptr))
+    {
+        janela_->ConexaoCupom = conexao;
+        janela_->FtipoConexao = conexao ? edoc::TTipoConexao::tcDBE : edoc::TTipoConexao::tcBDE;
+        janela_->fOrigemEnvioNota = edoc::TOrigemEnvio_Log::oePDV;
+    }
+
+    QString ResolverNFCe(double IdCupom, const QString& Chave, QTextEdit* Fita, edoc::DocumentoCupom Tipo) override
+    {
+        return janela_->ResolverNFCe(IdCupom, Chave, Fita, TipoEnvio(Tipo));
+    }
+    bool ReenviarNFCe(double IdCupom, QTextEdit* Fita, const edoc::FormaEmissaoCupom& Forma, const QString& Usuario,
+                      edoc::DocumentoCupom Tipo, int DocPendente) override
+    {
+        edoc::TFormaEmissao forma;
+        forma.codigo = Forma.codigo;
+        forma.descricao = Forma.descricao;
+        forma.MotivoContingencia = Forma.motivoContingencia;
+        return janela_->ReenviarNFCe(IdCupom, Fita, forma, Usuario, TipoEnvio(Tipo), DocPendente, fonte_);
+    }
+    edoc::ConsultaCupom ConsultarNFCe(double IdCupom, const QString& Chave, QTextEdit* Fita,
+                                      edoc::DocumentoCupom Tipo) override
+    {
+        const edoc::TRetornoManager r = janela_->ConsultarNFCe(IdCupom, Chave, Fita, TipoEnvio(Tipo));
+        return {r.situacao,  r.descricaoSituacao, r.descricaoRetorno, r.codigoRetorno,
+                r.protocolo, r.chaveAcesso,       r.dataAutorizacao,  r.dataCancelamento};
+    }
+    void DescartarNFCe(double IdCupom, const QString& Chave, QTextEdit* Fita, edoc::DocumentoCupom Tipo) override
+    {
+        janela_->DescartarNFCe(IdCupom, Chave, Fita, TipoEnvio(Tipo));
+    }
+    edoc::StatusServicoCupom ConsultarStatusNFCe(QTextEdit* Fita) override
+    {
+        return Status(janela_->ConsultarStatusNFCe(Fita));
+    }
+    edoc::StatusServicoCupom ConsultarStatusNFe(QTextEdit* Fita) override
+    {
+        return Status(janela_->ConsultarStatusNFe(Fita));
+    }
+    bool ManagerAtivoNFCe() override { return janela_->verificarManagerAtivoNFCe(); }
+    void SetarModoManagerNFCe(const QString& Modo) override { janela_->SetarModoManagerNFCe(Modo); }
+    void AlterarModoNFe(const QString& Modo) override { janela_->AlterarModoNFeParametros(Modo); }
+    void AtualizarTipoEmissaoPDVs(const QString& TipoEmissao, double CodigoEmpresa, const QString& Motivo,
+                                  const QDateTime& DataContingencia) override
+    {
+        janela_->AtualizarTipoEmissaoPDVs(TipoEmissao, janela_->FtipoConexao, CodigoEmpresa, Motivo, DataContingencia);
+    }
+    void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
+                               const QString& Motivo, const QString& Usuario, const QString& ContingenciaForma) override
+    {
+        janela_->InserirLogTipoEmissao(SequencialPDV, TipoEmissao, IdUsuario, CodigoEmpresa, Motivo, Usuario,
+                                       ContingenciaForma, janela_->FtipoConexao);
+    }
+    void CarregarMotivosContingenciaNFCe(QComboBox* Combo, qint64 CodigoEmpresa) override
+    {
+        janela_->EmpresaCupom = CodigoEmpresa;
+        janela_->CarregarMotivosContingenciaNFCe(Combo);
+    }
+
+private:
+    std::unique_ptr<TF_eDoc> janela_;
+    SemTextoDoCupom fonte_;
+};
+
+struct RegistroResolucaoCupom {
+    RegistroResolucaoCupom()
+    {
+        edoc::RegistraResolucaoCupomPDV(
+            [](platform::db::Database* conexao) { return std::make_unique<ResolucaoDaJanela>(conexao); });
+    }
+    ~RegistroResolucaoCupom() { edoc::RegistraResolucaoCupomPDV(nullptr); }
+};
+
+RegistroResolucaoCupom registroResolucaoCupom;
+
+}  // namespace
