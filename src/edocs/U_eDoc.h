@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "src/edocs/CheckoutCartao.h"
 #include "src/edocs/ClienteManager.h"
+#include "src/edocs/FonteTX2NFCe.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasManager.h"
 #include "src/edocs/RegrasSelecao.h"
@@ -12,6 +13,7 @@
 #include "src/printing/api/ImpressaoBoletos.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QTimer>
 
 #include <memory>
@@ -242,6 +244,52 @@ public:
     // else the shared one.
     platform::db::Database& BancoCupom();
 
+    // Coupon set-up, tape log, server date and temporary folder.
+    void setarParametrosEDocNFCe(int empresa, korva::edoc::TTipoConexao tipoConexao, double Sequencial_PDV,
+                                 korva::edoc::TOrigemEnvio_Log Origem_Envio_log);
+    // "Gravar" stores the tape and is never shown; any other text is a line.
+    void RegistrarLogNFCe(const QString& Ocorrencia, QTextEdit* mmFita, double idCupom);
+    QDateTime fDataServidor();
+    QDateTime ServerDate();
+    // With its trailing separator.
+    static QString GetNomeDiretorioTemp();
+    platform::db::Query Q_NFCe, Q_Parametros_NFCe_DBE;
+
+    // Coupon send: the text comes from Fonte.
+    bool EnviarNFCe(double idCupom, QTextEdit* mmFita, const korva::edoc::TFormaEmissao& FormaEmissaoSelecionada,
+                    korva::edoc::TTipoEnvioNFCe TipoEnvio, korva::edoc::FonteTX2NFCe& Fonte);
+    void enviarNFCeManager(QTextEdit* mmFita, const korva::edoc::TFormaEmissao& Forma,
+                           korva::edoc::TRetornoManager& Retorno, korva::edoc::TTipoEnvioNFCe TipoEnvio, double idCupom,
+                           korva::edoc::FonteTX2NFCe& Fonte);
+    void enviarCupomNFeManager(QTextEdit* mmFita, const korva::edoc::TFormaEmissao& Forma,
+                               korva::edoc::TRetornoManager& Retorno, korva::edoc::TTipoEnvioNFCe TipoEnvio,
+                               double idCupom, korva::edoc::FonteTX2NFCe& Fonte);
+    korva::edoc::TRetornoManager tratarRetornoEnvioNFCe(const QString& ChaveAcesso, const QString& Retorno,
+                                                        const QString& DescricaoFormaEmissao,
+                                                        korva::edoc::TTipoEnvioNFCe TipoEnvio, double idCupom);
+    bool validarSituacaoCupom(platform::db::Query& Cupom, const QString& Operacao,
+                              const korva::edoc::TFormaEmissao& Forma);
+    void atualizarDataEmissaoCupom(double idCupom);
+    void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
+    // Where the first print of an authorised coupon joins the send.
+    void ImprimirNFe_NFCeManagerEdoc(const QString& Chave, const QString& Operacao,
+                                     korva::edoc::TTipoEnvioNFCe TipoEnvio);
+
+    // Coupon situations.
+    korva::edoc::TRetornoManager interpretarConsultaNFCe(const QString& Retorno, double idCupom);
+    void tratarSituacaoNFCe(const korva::edoc::TRetornoManager& Retorno, QTextEdit* mmFita,
+                            korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    void setarSituacaoNFCeAutorizada(const korva::edoc::TRetornoManager& Retorno);
+    void setarSituacaoNFCeDenegada(double idCupom);
+    void setarSituacaoNFCeProcessamento(double idCupom);
+    void setarSituacaoNFCeDigitacao(double idCupom);
+    void setarSituacaoNFCeNaoTransmitida(double idCupom);
+    QString descricaoSituacaoNFCe(const QString& Situacao);
+    // Removes the coupon from the manager.
+    void DescartarNFCe(double id_cupom, const QString& chave_Acesso, QTextEdit* mmFita,
+                       korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    QString descartarNFCeManager(const QString& ChaveAcesso, bool NFe);
+
     platform::db::Query Q_NFeSelecionada;
 
     // Selection.
@@ -345,6 +393,8 @@ private:
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;
     int comboTag_ = 0;
+    // Whether the last coupon send ended in its error path.
+    bool envioCupomFalhou_ = false;
 };
 
 extern TF_eDoc* F_eDoc;
