@@ -5,7 +5,9 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/edocs/api/CuponsPDV.h"
 #include "src/edocs/nfce/FitaCupom.h"
+#include "src/edocs/nfce/FonteNFCeRegistrada.h"
 #include "src/edocs/nfce/TextoRtf.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -480,6 +482,36 @@ TEST_F(CupomTest, SituacoesGravadasNaConexaoDoCupom)
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Problemas ao setar a situação da NFCe para Digitação\r")));
     }
     EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("B"));
+}
+
+// ---- As the point of sale calls them ----
+
+TEST_F(CupomTest, PeloPontoDeVendaComOGeradorRegistrado)
+{
+    manager_.Responde("/ManagerAPIWeb/nfce/consulta",
+                      Consulta(Chave('1', 1001), QStringLiteral("Autorizado"), QStringLiteral("AUTORIZADA")));
+    const std::unique_ptr<SessaoCupons> sessao = CuponsPDVRegistrado().AbreSessao(conexaoCupom_.get());
+    sessao->setarParametrosEDocNFCe(1, true, 10, OrigemCupom::PDV);
+    ScriptedDialogs dialogos;
+    try {
+        sessao->EnviarNFCe(1001, &fita_, {}, DocumentoCupom::NFCe);
+        ADD_FAILURE();
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("\"Texto da NFC-e\" ainda não está disponível nesta versão do Gerenciador e-Doc."));
+    }
+    platform::db::Database* banco = nullptr;
+    RegistraFabricaFonteTX2NFCe([&banco](platform::db::Database& b) {
+        banco = &b;
+        return std::make_unique<teste_edoc::FonteCupomTeste>();
+    });
+    EXPECT_TRUE(sessao->EnviarNFCe(1001, &fita_, {}, DocumentoCupom::NFCe));
+    RegistraFabricaFonteTX2NFCe(nullptr);
+    EXPECT_EQ(banco, conexaoCupom_.get());
+    EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("A"));
+    EXPECT_FALSE(sessao->exceptionStandBy());
+    EXPECT_EQ(sessao->fDataServidor(), QDateTime(QDate(2024, 5, 10), QTime(10, 0)));
+    EXPECT_TRUE(FitaGravada(1001).contains(QStringLiteral("   Término do Envio da NFCe a SEFAZ")));
 }
 
 }  // namespace
