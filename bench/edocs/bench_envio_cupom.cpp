@@ -69,16 +69,20 @@ void BM_EnviaCupom200Itens(benchmark::State& state)
     teste_edoc::FonteCupomTeste fonte;
     fonte.itens = 200;
     fonte.pagamentos = 5;
-    int id = 0;
+    // The framework runs this more than once: every run takes new coupons.
+    static int id = 0;
     bool autorizados = true;
+    std::string recusa;
     for (auto _ : state) {
         QTextEdit fita;
         Manager().LimpaPedidos();
-        autorizados &= janela->EnviarNFCe(++id, &fita, korva::edoc::TFormaEmissao{}, korva::edoc::TTipoEnvioNFCe::teNFCE,
-                                          fonte);
+        if (!janela->EnviarNFCe(++id, &fita, korva::edoc::TFormaEmissao{}, korva::edoc::TTipoEnvioNFCe::teNFCE, fonte)) {
+            autorizados = false;
+            recusa = fita.toPlainText().toStdString() + Dialogos().Texts().join(QStringLiteral(" / ")).toStdString();
+        }
     }
     if (!autorizados)
-        state.SkipWithError("a coupon was not authorised");
+        state.SkipWithError(("a coupon was not authorised: " + recusa).c_str());
     delete janela;
 }
 BENCHMARK(BM_EnviaCupom200Itens)->Unit(benchmark::kMillisecond);

@@ -8,9 +8,9 @@
 namespace korva::edoc::fita {
 
 namespace {
-// Set once the tape got its first line: an empty first line leaves the
-// document looking empty.
-const char* const kComLinhas = "korva_fita_com_linhas";
+// Set while the tape holds only an empty first line, which leaves the
+// document looking empty (a tape cleared by its owner does not).
+const char* const kSoLinhaVazia = "korva_fita_so_linha_vazia";
 }
 
 void Seleciona(QTextEdit* Fita, const QColor& Cor, bool Negrito)
@@ -30,11 +30,12 @@ void AcrescentaLinha(QTextEdit* Fita, const QString& Linha)
     const QTextCharFormat formato = Fita->currentCharFormat();
     QTextCursor cursor(Fita->document());
     cursor.movePosition(QTextCursor::End);
-    const bool primeira = Fita->document()->isEmpty() && !Fita->property(kComLinhas).toBool();
+    const bool vazia = Fita->document()->isEmpty();
+    const bool primeira = vazia && !Fita->property(kSoLinhaVazia).toBool();
     if (!primeira)
         cursor.insertBlock(QTextBlockFormat(), formato);
     cursor.insertText(Linha, formato);
-    Fita->setProperty(kComLinhas, true);
+    Fita->setProperty(kSoLinhaVazia, primeira && Linha.isEmpty());
 }
 
 QStringList Linhas(const QTextEdit* Fita)

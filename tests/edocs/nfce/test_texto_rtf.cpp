@@ -61,6 +61,16 @@ TEST(TextoRtf, AFitaVoltaComCoresNegritoELinhasVazias)
     EXPECT_EQ(Conteudo(lido), Conteudo(*fita.document()));
 }
 
+TEST(TextoRtf, FitaLimpaPeloDonoComecaNaPrimeiraLinha)
+{
+    QTextEdit fita;
+    fita::AcrescentaLinha(&fita, QString());
+    fita::AcrescentaLinha(&fita, QStringLiteral("a"));
+    fita.clear();
+    fita::AcrescentaLinha(&fita, QStringLiteral("b"));
+    EXPECT_EQ(fita::Linhas(&fita), QStringList(QStringLiteral("b")));
+}
+
 TEST(TextoRtf, AcrescentaDepoisDoQueJaHaETextoSimples)
 {
     QTextEdit fita;
