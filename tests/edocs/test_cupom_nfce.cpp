@@ -106,7 +106,7 @@ TEST_F(CupomTest, ConfiguracaoEmBrancoRecusaNaOrdemEMantemAAnterior)
     Configura();
     const QByteArray cookie = janela_->Cliente().Cookie();
     for (const auto& c : casos) {
-        // This one blank (only spaces), every later one missing too: the first wins.
+        // This one blank (only spaces), the ones before it set again.
         Executa(QStringLiteral("UPDATE korva_pdv.parametros SET %1 = '   ' WHERE codigo_empresa = 1").arg(c.coluna));
         try {
             janela_->setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 10, TOrigemEnvio_Log::oeGerenciadoreDOC);
@@ -479,9 +479,28 @@ TEST_F(CupomTest, SituacoesGravadasNaConexaoDoCupom)
         janela_->setarSituacaoNFCeDigitacao(1001);
         ADD_FAILURE();
     } catch (const platform::Exception& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Problemas ao setar a situação da NFCe para Digitação\r")));
+        EXPECT_EQ(e.Message(), QStringLiteral("Problemas ao setar a situação da NFCe para Digitação\r") + falha.Mensagem());
+    }
+    r.situacao = QStringLiteral("A");
+    try {
+        janela_->setarSituacaoNFCeAutorizada(r);
+        ADD_FAILURE();
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Ocorreu o seguinte erro ao atualizar a NFCe com autorizada: ") + falha.Mensagem());
     }
     EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("B"));
+}
+
+TEST_F(CupomTest, PalavrasDaSituacaoSemAFuncaoAvisamEFicamVazias)
+{
+    Configura();
+    EXPECT_FALSE(janela_->descricaoSituacaoNFCe(QStringLiteral("A")).isEmpty());
+    Executa("ALTER FUNCTION korva_pdv.descricao_situacao RENAME TO descricao_situacao_fora");
+    ScriptedDialogs dialogos;
+    EXPECT_EQ(janela_->descricaoSituacaoNFCe(QStringLiteral("A")), QString());
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts().first().startsWith(QStringLiteral("Ocorreu o seguinte erro ao buscar a situação da NFCe:")));
+    Executa("ALTER FUNCTION korva_pdv.descricao_situacao_fora RENAME TO descricao_situacao");
 }
 
 // ---- As the point of sale calls them ----
