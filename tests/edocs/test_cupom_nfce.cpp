@@ -4,6 +4,7 @@
 #include "tests/edocs/CupomFixture.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/api/CuponsPDV.h"
 #include "src/edocs/nfce/FitaCupom.h"
@@ -501,6 +502,31 @@ TEST_F(CupomTest, PalavrasDaSituacaoSemAFuncaoAvisamEFicamVazias)
     ASSERT_EQ(dialogos->Texts().size(), 1);
     EXPECT_TRUE(dialogos->Texts().first().startsWith(QStringLiteral("Ocorreu o seguinte erro ao buscar a situação da NFCe:")));
     Executa("ALTER FUNCTION korva_pdv.descricao_situacao_fora RENAME TO descricao_situacao");
+}
+
+TEST_F(CupomTest, SituacaoCommitaSoAConexaoDoCupom)
+{
+    Configura();
+    {
+        platform::db::Transaction pendente(Data_Base());
+        Data_Base().Execute(QStringLiteral("UPDATE korva_pdv.cupom SET numero_cupom = 9 WHERE id_cupom = 1004"));
+        janela_->setarSituacaoNFCeProcessamento(1001);
+        // Seen by a third session while the shared one is still open.
+        EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("P"));
+    }
+    EXPECT_EQ(Valor("SELECT numero_cupom FROM korva_pdv.cupom WHERE id_cupom = 1004"), QStringLiteral("1004"));
+}
+
+TEST_F(CupomTest, EnvioSemFitaGuardaAUltimaLinhaNoLogDeEnvio)
+{
+    Configura(TOrigemEnvio_Log::oeThreadEnvio);
+    manager_.Responde("/ManagerAPIWeb/nfce/consulta",
+                      Consulta(Chave('1', 1001), QStringLiteral("Autorizado"), QStringLiteral("AUTORIZADA")));
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(janela_->EnviarNFCe(1001, nullptr, {}, TTipoEnvioNFCe::teNFCE, fonte_));
+    EXPECT_EQ(Valor("SELECT situacao || log_operacao_envio || coalesce(log_operacao_venda, '-') FROM korva_pdv.cupom "
+                    "WHERE id_cupom = 1001"),
+              QStringLiteral("A----------------------------------------") + QStringLiteral("-"));
 }
 
 // ---- As the point of sale calls them ----
