@@ -244,11 +244,38 @@ public:
     // else the shared one.
     platform::db::Database& BancoCupom();
 
-    // Coupon situations and the coupon log, shared with the coupon send
-    // (U_eDoc_SituacaoNFCe; the send's own unit keeps the same names).
+    // Coupon set-up, tape log, server date and temporary folder.
+    void setarParametrosEDocNFCe(int empresa, korva::edoc::TTipoConexao tipoConexao, double Sequencial_PDV,
+                                 korva::edoc::TOrigemEnvio_Log Origem_Envio_log);
+    // "Gravar" stores the tape and is never shown; any other text is a line.
     void RegistrarLogNFCe(const QString& Ocorrencia, QTextEdit* mmFita, double idCupom);
+    QDateTime fDataServidor();
+    QDateTime ServerDate();
+    // With its trailing separator.
+    static QString GetNomeDiretorioTemp();
+    platform::db::Query Q_NFCe, Q_Parametros_NFCe_DBE;
+
+    // Coupon send: the text comes from Fonte.
     bool EnviarNFCe(double idCupom, QTextEdit* mmFita, const korva::edoc::TFormaEmissao& FormaEmissaoSelecionada,
                     korva::edoc::TTipoEnvioNFCe TipoEnvio, korva::edoc::FonteTX2NFCe& Fonte);
+    void enviarNFCeManager(QTextEdit* mmFita, const korva::edoc::TFormaEmissao& Forma,
+                           korva::edoc::TRetornoManager& Retorno, korva::edoc::TTipoEnvioNFCe TipoEnvio, double idCupom,
+                           korva::edoc::FonteTX2NFCe& Fonte);
+    void enviarCupomNFeManager(QTextEdit* mmFita, const korva::edoc::TFormaEmissao& Forma,
+                               korva::edoc::TRetornoManager& Retorno, korva::edoc::TTipoEnvioNFCe TipoEnvio,
+                               double idCupom, korva::edoc::FonteTX2NFCe& Fonte);
+    korva::edoc::TRetornoManager tratarRetornoEnvioNFCe(const QString& ChaveAcesso, const QString& Retorno,
+                                                        const QString& DescricaoFormaEmissao,
+                                                        korva::edoc::TTipoEnvioNFCe TipoEnvio, double idCupom);
+    bool validarSituacaoCupom(platform::db::Query& Cupom, const QString& Operacao,
+                              const korva::edoc::TFormaEmissao& Forma);
+    void atualizarDataEmissaoCupom(double idCupom);
+    void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
+    // Where the first print of an authorised coupon joins the send.
+    void ImprimirNFe_NFCeManagerEdoc(const QString& Chave, const QString& Operacao,
+                                     korva::edoc::TTipoEnvioNFCe TipoEnvio);
+
+    // Coupon situations.
     korva::edoc::TRetornoManager interpretarConsultaNFCe(const QString& Retorno, double idCupom);
     void tratarSituacaoNFCe(const korva::edoc::TRetornoManager& Retorno, QTextEdit* mmFita,
                             korva::edoc::TTipoEnvioNFCe TipoEnvio);
@@ -417,6 +444,8 @@ private:
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;
     int comboTag_ = 0;
+    // Whether the last coupon send ended in its error path.
+    bool envioCupomFalhou_ = false;
 };
 
 extern TF_eDoc* F_eDoc;

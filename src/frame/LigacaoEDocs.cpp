@@ -5,6 +5,8 @@
 #include "src/edocs/CheckoutCartao.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/edocs/api/ConsultasNotaPreImpressa.h"
+#include "src/edocs/api/CuponsPDV.h"
+#include "src/edocs/nfce/FonteNFCeRegistrada.h"
 #include "src/edocs/api/FormularioEDoc.h"
 #include "src/edocs/api/GerenciadorDocumentos.h"
 #include "src/integrations/api/CheckoutPedidos.h"
@@ -153,9 +155,66 @@ struct RegistroCheckoutDasVendas {
     ~RegistroCheckoutDasVendas() { edoc::RegistraFabricaCheckoutCartao(nullptr); }
 };
 
+// The point of sale's coupon operations on a window of their own; the coupon
+// text comes from the builder registered for it.
+class SessaoCuponsDaJanela : public edoc::SessaoCupons {
+public:
+    explicit SessaoCuponsDaJanela(platform::db::Database* conexao)
+        : janela_(platform::ui::CreateForm<TF_eDoc>(nullptr))
+    {
+        janela_->ConexaoCupom = conexao;
+    }
+
+    void setarParametrosEDocNFCe(int Empresa, bool ConexaoDoPdv, double SequencialPDV, edoc::OrigemCupom Origem) override
+    {
+        static const edoc::TOrigemEnvio_Log origens[] = {edoc::TOrigemEnvio_Log::oePDV,
+                                                         edoc::TOrigemEnvio_Log::oeGerenciadoreDOC,
+                                                         edoc::TOrigemEnvio_Log::oeThreadEnvio};
+        janela_->setarParametrosEDocNFCe(Empresa, ConexaoDoPdv ? edoc::TTipoConexao::tcDBE : edoc::TTipoConexao::tcBDE,
+                                         SequencialPDV, origens[int(Origem)]);
+    }
+    void RegistrarLogNFCe(const QString& Ocorrencia, QTextEdit* Fita, double IdCupom) override
+    {
+        janela_->RegistrarLogNFCe(Ocorrencia, Fita, IdCupom);
+    }
+    bool EnviarNFCe(double IdCupom, QTextEdit* Fita, const edoc::FormaEmissaoCupom& Forma,
+                    edoc::DocumentoCupom Documento) override
+    {
+        const edoc::FabricaFonteTX2NFCe& fabrica = edoc::FabricaFonteTX2NFCeRegistrada();
+        if (!fabrica)
+            throw platform::Exception(
+                QStringLiteral("\"Texto da NFC-e\" ainda não está disponível nesta versão do Gerenciador e-Doc."));
+        const std::unique_ptr<edoc::FonteTX2NFCe> fonte = fabrica(janela_->BancoCupom());
+        static const edoc::TTipoEnvioNFCe tipos[] = {edoc::TTipoEnvioNFCe::teNFCE, edoc::TTipoEnvioNFCe::TeNFE,
+                                                     edoc::TTipoEnvioNFCe::TeCFE};
+        return janela_->EnviarNFCe(IdCupom, Fita, {Forma.codigo, Forma.descricao, Forma.MotivoContingencia},
+                                   tipos[int(Documento)], *fonte);
+    }
+    bool exceptionStandBy() const override { return janela_->exceptionStandBy; }
+    QDateTime fDataServidor() override { return janela_->fDataServidor(); }
+
+private:
+    std::unique_ptr<TF_eDoc> janela_;
+};
+
+class CuponsDaJanela : public edoc::CuponsPDV {
+public:
+    CuponsDaJanela() { edoc::RegistraCuponsPDV(this); }
+    ~CuponsDaJanela() override
+    {
+        if (edoc::registro::cupons == this)
+            edoc::RegistraCuponsPDV(nullptr);
+    }
+    std::unique_ptr<edoc::SessaoCupons> AbreSessao(platform::db::Database* ConexaoDoPdv) override
+    {
+        return std::make_unique<SessaoCuponsDaJanela>(ConexaoDoPdv);
+    }
+};
+
 GerenciadorDaJanela gerenciador;
 RegistroCheckoutDasVendas checkoutDasVendas;
 FormularioDaJanela formulario;
 GerenciadorDaNotaEntrada gerenciadorNotaEntrada(gerenciador);
+CuponsDaJanela cupons;
 
 }  // namespace

@@ -26,5 +26,9 @@ CREATE TABLE korva_pdv.cupom (
     -- The tape as the point of sale reads it, and the last line logged
     -- without a tape.
     log_operacao_venda             text,
-    log_operacao_envio             varchar(4000)
+    log_operacao_envio             text,
+    id_transmitido                numeric,
+    data_emissao                  timestamp(0),
+    xml_sefaz                     text,
+    retorno_sefaz                 text
 );

@@ -2,5 +2,15 @@
 CREATE TABLE korva_pdv.parametros (
     codigo_empresa             numeric PRIMARY KEY,
     -- The contingency reasons offered, separated by ";".
-    edoc_motivos_contingencia  varchar(2000)
+    edoc_motivos_contingencia  varchar(2000),
+    edoc_usuario              varchar(60),
+    edoc_host                 varchar(100),
+    edoc_porta                varchar(10),
+    edoc_grupo                varchar(60),
+    edoc_senha                varchar(60),
+    edoc_serie_scan           varchar(10),
+    edoc_delimitador          varchar(5),
+    versao_xml_nfce           varchar(10),
+    versao_xml                varchar(10),
+    impressoras_edoc          varchar(2000)
 );

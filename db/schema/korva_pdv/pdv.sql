@@ -9,6 +9,10 @@ CREATE TABLE korva_pdv.pdv (
     modo_integracao      varchar(10),
     tipo_emissao         varchar(2),
     contingencia_data    timestamp(0),
-    contingencia_motivo  varchar(255),
-    contingencia_forma   varchar(30)
+    contingencia_motivo  varchar(2000),
+    contingencia_forma   varchar(60),
+    nfce_impressora     varchar(100),
+    forma_impressao     numeric,
+    serie_nota          varchar(5),
+    tipo_emissao_contingencia numeric
 );
