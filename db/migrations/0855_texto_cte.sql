@@ -97,6 +97,8 @@ ALTER TABLE korva_nfe.parametros
     ADD COLUMN IF NOT EXISTS fone_resp_tecnico varchar(14);
 
 CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_cte_numero_lote;
+CREATE INDEX IF NOT EXISTS cte_viagem_pedido_cte ON korva_fis.cte_viagem_pedido (id_cte);
+CREATE INDEX IF NOT EXISTS entidade_cpf_cnpj ON korva_ven.entidade (cpf_cnpj);
 
 CREATE TABLE IF NOT EXISTS korva_fis.cte_veiculo (id_cte_veiculo numeric PRIMARY KEY);
 ALTER TABLE korva_fis.cte_veiculo

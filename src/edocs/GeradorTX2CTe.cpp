@@ -62,7 +62,13 @@ GeradorTX2CTe::Parametros GeradorTX2CTe::parametros(const QString& Sql, const ch
     if (q.IsEmpty())
         return p;
     p.enviaHash = q.FieldByName(QStringLiteral("envia_hash_resp_tecnico"))->AsInteger() == 1;
-    p.versaoCteModal = q.FieldByName(QStringLiteral("versao_cte_modal"))->AsString();
+    p.versao = q.Fields(1)->AsString();
+    if (q.FieldCount() > 3) {
+        p.tipoCTe = q.FieldByName(QStringLiteral("tipo_cte"))->IsNull()
+                        ? -1
+                        : q.FieldByName(QStringLiteral("tipo_cte"))->AsInteger();
+        p.tipoServico = q.FieldByName(QStringLiteral("tipo_servico"))->AsInteger();
+    }
     return p;
 }
 
@@ -77,20 +83,22 @@ void GeradorTX2CTe::gerarCTe(TCTe& CTe)
 {
     CTe.CTe = QStringList();
     const QString chaveDoChamador = CTe.chave_acesso.trimmed();
-    // The settings of the CT-e's company, as the main query reads them.
-    const bool enviaHash =
-        parametros(QStringLiteral("SELECT p.envia_hash_resp_tecnico, p.versao_cte_modal FROM korva_fis.cte c "
-                                  "JOIN korva_nfe.parametros p ON p.codigo_empresa = c.codigo_empresa "
+    // The CT-e's layout picks the main query's branch; the hash flag is its
+    // company's, as the main query reads it.
+    const Parametros doCTe =
+        parametros(QStringLiteral("SELECT p.envia_hash_resp_tecnico, c.versao_modal, c.tipo_cte, "
+                                  "coalesce(c.tipo_servico, 0) AS tipo_servico FROM korva_fis.cte c "
+                                  "LEFT JOIN korva_nfe.parametros p ON p.codigo_empresa = c.codigo_empresa "
                                   "WHERE c.id_cte = :id_cte"),
-                   "id_cte", CTe.id_cte)
-            .enviaHash;
+                   "id_cte", CTe.id_cte);
+    const bool enviaHash = doCTe.enviaHash;
     const QString hash = enviaHash && !contexto_.csrt.isEmpty() && chaveDoChamador.size() == 44
                              ? HashCSRT(contexto_.csrt, chaveDoChamador)
                              : QString();
 
     {
         platform::db::Query q(&banco_);
-        q.SQL() << sql::TagsCTe();
+        q.SQL() << sql::TagsCTe(doCTe.versao);
         q.ParamByName(QStringLiteral("id_cte"))->SetAsFloat(CTe.id_cte);
         q.ParamByName(QStringLiteral("hashCSRT"))->SetAsString(hash);
         q.Open();
@@ -103,16 +111,32 @@ void GeradorTX2CTe::gerarCTe(TCTe& CTe)
         q.Close();
     }
 
-    incluirDocumentosCTe(CTe);
-    incluirComponentesCTe(CTe);
-    incluirCargaCTe(CTe);
-    incluirSeguroCTe(CTe);
-    incluirDocumentosAnterioresCTe(CTe);
-    incluirMultimodalCTe(CTe);
-    incluirComplementosCTe(CTe);
-    incluirValePedagioCTe(CTe);
-    incluirVeiculosCTe(CTe);
-    incluirMotoristasCTe(CTe);
+    // The queries check the CT-e's type, service and layout themselves; those
+    // that cannot yield a row for this CT-e are not opened at all.
+    const int tipo = doCTe.tipoCTe, servico = doCTe.tipoServico;
+    const bool normalOuSubstituto = tipo == 0 || tipo == 3;
+    const QString versao = doCTe.versao.trimmed();
+    const bool layoutAntigo = versao != u"4.00" && versao != u"3.00";
+    if (tipo != 1 && servico != 3 && servico != 4)
+        incluirDocumentosCTe(CTe);
+    if (tipo != 1)
+        incluirComponentesCTe(CTe);
+    if (normalOuSubstituto)
+        incluirCargaCTe(CTe);
+    if (normalOuSubstituto && layoutAntigo)
+        incluirSeguroCTe(CTe);
+    if (servico != 3 && servico != 4)
+        incluirDocumentosAnterioresCTe(CTe);
+    if (servico == 4)
+        incluirMultimodalCTe(CTe);
+    if (tipo == 1)
+        incluirComplementosCTe(CTe);
+    if (normalOuSubstituto && layoutAntigo)
+        incluirValePedagioCTe(CTe);
+    if (normalOuSubstituto) {
+        incluirVeiculosCTe(CTe);
+        incluirMotoristasCTe(CTe);
+    }
     adicionarEmailDestinatarioCTe(CTe.CTe, CTe.id_cte);
 
     gravarTx2CTe(banco_, CTe);
@@ -125,7 +149,7 @@ double GeradorTX2CTe::gerarLoteCTe(QStringList& Lista)
         parametros(QStringLiteral("SELECT envia_hash_resp_tecnico, versao_cte_modal FROM korva_nfe.parametros "
                                   "WHERE codigo_empresa = :empresa"),
                    "empresa", contexto_.codigoEmpresa)
-            .versaoCteModal;
+            .versao;
     // Layout 4.00 sends each CT-e on its own: no batch header.
     if (versao.trimmed() != u"4.00")
         Lista << QStringLiteral("incluirenviCTe") << QStringLiteral("idLote=") + QString::number(lote)

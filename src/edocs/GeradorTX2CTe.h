@@ -54,7 +54,8 @@ public:
 private:
     struct Parametros {
         bool enviaHash = false;
-        QString versaoCteModal;
+        QString versao;  // the company's versao_cte_modal, or the CT-e's versao_modal
+        int tipoCTe = -1, tipoServico = 0;
     };
     Parametros parametros(const QString& Sql, const char* Parametro, qint64 Id);
     Parametros parametros();

@@ -65,10 +65,9 @@ SELECT %1 AS "versao_2",
        tm.municipio AS "xMun_51",
        tm.cep AS "cep_52",
        tm.uf AS "uf_53",
-       to_char(ptm.codigo_pais, 'FM9999') AS "cPais_54",
-       ptm.nome AS "xPais_55",
-       (SELECT min(m.email) FROM korva_ven.entidade_email m
-         WHERE m.id_entidade = tm.id_entidade AND m.tipo_mail = 'FA') AS "Email_601",
+       to_char(tm.codigo_pais, 'FM9999') AS "cPais_54",
+       tm.nome_pais AS "xPais_55",
+       tm.email_faturamento AS "Email_601",
        CASE WHEN coalesce(c.forma_emissao, 1) <> 1
             THEN to_char(c.data_hora_contingencia, 'YYYY-MM-DD"T"HH24:MI:SS')
                  || coalesce(nullif(trim(p.fuso_horario), ''), '-03:00') END AS "dhCont_602",
@@ -104,10 +103,9 @@ SELECT %1 AS "versao_2",
        rm.municipio AS "xMun_124",
        rm.cep AS "cep_125",
        rm.uf AS "uf_126",
-       to_char(prm.codigo_pais, 'FM9999') AS "cPais_127",
-       prm.nome AS "xPais_128",
-       (SELECT min(m.email) FROM korva_ven.entidade_email m
-         WHERE m.id_entidade = rm.id_entidade AND m.tipo_mail = 'FA') AS "email_604",
+       to_char(rm.codigo_pais, 'FM9999') AS "cPais_127",
+       rm.nome_pais AS "xPais_128",
+       rm.email_faturamento AS "email_604",
        CASE WHEN length(ex.cpf_cnpj) = 14 THEN ex.cpf_cnpj END AS "cnpj_165",
        CASE WHEN length(ex.cpf_cnpj) < 14 THEN ex.cpf_cnpj END AS "cpf_166",
        ex.inscricao_estadual AS "ie_167",
@@ -121,8 +119,8 @@ SELECT %1 AS "versao_2",
        ex.municipio AS "xMun_176",
        ex.cep AS "CEP_177",
        ex.uf AS "UF_178",
-       to_char(pex.codigo_pais, 'FM9999') AS "cpais_179",
-       pex.nome AS "xPais_180",
+       to_char(ex.codigo_pais, 'FM9999') AS "cpais_179",
+       ex.nome_pais AS "xPais_180",
        CASE WHEN length(rc.cpf_cnpj) = 14 THEN rc.cpf_cnpj END AS "cnpj_182",
        CASE WHEN length(rc.cpf_cnpj) < 14 THEN rc.cpf_cnpj END AS "cpf_183",
        rc.inscricao_estadual AS "ie_184",
@@ -136,8 +134,8 @@ SELECT %1 AS "versao_2",
        rc.municipio AS "xMun_193",
        rc.cep AS "CEP_194",
        rc.uf AS "UF_195",
-       to_char(prc.codigo_pais, 'FM9999') AS "cpais_196",
-       prc.nome AS "xPais_197",
+       to_char(rc.codigo_pais, 'FM9999') AS "cpais_196",
+       rc.nome_pais AS "xPais_197",
        CASE WHEN length(ds.cpf_cnpj) = 14 THEN ds.cpf_cnpj END AS "cnpj_199",
        CASE WHEN length(ds.cpf_cnpj) < 14 THEN ds.cpf_cnpj END AS "cpf_200",
        ds.inscricao_estadual AS "ie_201",
@@ -152,10 +150,9 @@ SELECT %1 AS "versao_2",
        ds.municipio AS "xMun_211",
        ds.cep AS "cep_212",
        ds.uf AS "uf_213",
-       to_char(pds.codigo_pais, 'FM9999') AS "cPais_214",
-       pds.nome AS "xPais_215",
-       (SELECT min(m.email) FROM korva_ven.entidade_email m
-         WHERE m.id_entidade = ds.id_entidade AND m.tipo_mail = 'FA') AS "email_608",
+       to_char(ds.codigo_pais, 'FM9999') AS "cPais_214",
+       ds.nome_pais AS "xPais_215",
+       ds.email_faturamento AS "email_608",
        le.cpf_cnpj AS "cnpj_217",
        le.nome AS "xNome_219",
        le.logradouro AS "xLgr_220",
@@ -258,35 +255,52 @@ SELECT %1 AS "versao_2",
        c.id_cte AS "id_cte" -- Chave - Não gera tag - Sempre deixar na ultima coluna
   FROM korva_fis.cte c
   LEFT JOIN korva_nfe.parametros p ON p.codigo_empresa = c.codigo_empresa
-  LEFT JOIN korva_ven.entidade em ON em.id_entidade = c.emitente_id_entidade
-  LEFT JOIN korva_ven.entidade tm ON tm.id_entidade = CASE WHEN c.tomador_papel = 4 THEN c.tomador_id_entidade END
-  LEFT JOIN korva_fis.pais ptm ON ptm.id_pais = tm.id_pais
-  LEFT JOIN korva_ven.entidade rm ON rm.id_entidade = c.remetente_id_entidade
-  LEFT JOIN korva_fis.pais prm ON prm.id_pais = rm.id_pais
-  LEFT JOIN korva_ven.entidade ex ON ex.id_entidade = c.expedidor_id_entidade
-  LEFT JOIN korva_fis.pais pex ON pex.id_pais = ex.id_pais
-  LEFT JOIN korva_ven.entidade rc ON rc.id_entidade = c.recebedor_id_entidade
-  LEFT JOIN korva_fis.pais prc ON prc.id_pais = rc.id_pais
-  LEFT JOIN korva_ven.entidade ds ON ds.id_entidade = c.destinatario_id_entidade
-  LEFT JOIN korva_fis.pais pds ON pds.id_pais = ds.id_pais
-  LEFT JOIN korva_ven.entidade le ON le.id_entidade = c.local_entrega_id_entidade
+  LEFT JOIN LATERAL (%3) em ON true
+  LEFT JOIN LATERAL (%4) tm ON true
+  LEFT JOIN LATERAL (%5) rm ON true
+  LEFT JOIN LATERAL (%6) ex ON true
+  LEFT JOIN LATERAL (%7) rc ON true
+  LEFT JOIN LATERAL (%8) ds ON true
+  LEFT JOIN LATERAL (%9) le ON true
   LEFT JOIN korva_fis.cte cs ON cs.id_cte = c.id_cte_substituido
   LEFT JOIN korva_fis.cte cc ON cc.id_cte = c.id_cte_complementado
   LEFT JOIN LATERAL (SELECT m.nome, m.cpf FROM korva_fis.cte_motorista m WHERE m.id_cte = c.id_cte
                       ORDER BY m.ordem, m.id_cte_motorista LIMIT 1) mo ON true
  WHERE c.id_cte = :id_cte AND %2)SQL";
 
+// A party of the CT-e with its country and first billing e-mail, planned
+// apart (OFFSET 0) so that the main query's join search stays small.
+QString Parte(const char* idEntidade)
+{
+    return QStringLiteral("SELECT e.*, p.codigo_pais, p.nome AS nome_pais, "
+                          "(SELECT min(m.email) FROM korva_ven.entidade_email m "
+                          "WHERE m.id_entidade = e.id_entidade AND m.tipo_mail = 'FA') AS email_faturamento "
+                          "FROM korva_ven.entidade e LEFT JOIN korva_fis.pais p ON p.id_pais = e.id_pais "
+                          "WHERE e.id_entidade = %1 OFFSET 0")
+        .arg(QString::fromLatin1(idEntidade));
+}
+
 QString Ramo(const char* versao, const char* condicao)
 {
-    return QString::fromUtf8(kColunasCTe).arg(QString::fromLatin1(versao), QString::fromLatin1(condicao));
+    return QString::fromUtf8(kColunasCTe)
+        .arg(QString::fromLatin1(versao), QString::fromLatin1(condicao), Parte("c.emitente_id_entidade"),
+             Parte("CASE WHEN c.tomador_papel = 4 THEN c.tomador_id_entidade END"), Parte("c.remetente_id_entidade"),
+             Parte("c.expedidor_id_entidade"), Parte("c.recebedor_id_entidade"), Parte("c.destinatario_id_entidade"),
+             Parte("c.local_entrega_id_entidade"));
 }
 
 }  // namespace
 
-QString TagsCTe()
+QString TagsCTe(const QString& VersaoModal)
 {
-    return Ramo("c.versao_modal", kCondicao40) + QStringLiteral("\nUNION ALL") + Ramo("c.versao_modal", kCondicao30)
-           + QStringLiteral("\nUNION ALL") + Ramo("'2.00'", kCondicaoAntiga);
+    // One branch per layout, chosen before the query is planned: the three
+    // together cost three times the planning of one.
+    const QString versao = VersaoModal.trimmed();
+    if (versao == u"4.00")
+        return Ramo("c.versao_modal", kCondicao40);
+    if (versao == u"3.00")
+        return Ramo("c.versao_modal", kCondicao30);
+    return Ramo("'2.00'", kCondicaoAntiga);
 }
 
 // Invoices of the documents' group: InfNFe for model 55 (mod_605 null),
@@ -405,11 +419,12 @@ WITH ct AS (
      WHERE c.id_cte = :id_cte AND %1),
 chaves AS (
     SELECT a.id_cte_documento_anterior, trim(a.chave_acesso) AS chave_acesso
-      FROM ct
-      JOIN korva_fis.cte_documento_anterior a
-        ON (ct.id_cte_viagem_pedido IS NOT NULL AND a.id_cte_viagem_pedido = ct.id_cte_viagem_pedido)
-        OR (ct.id_cte_viagem_pedido IS NULL AND a.id_cte = ct.id_cte)
-     WHERE nullif(trim(a.chave_acesso), '') IS NOT NULL))SQL";
+      FROM ct JOIN korva_fis.cte_documento_anterior a ON a.id_cte_viagem_pedido = ct.id_cte_viagem_pedido
+     WHERE nullif(trim(a.chave_acesso), '') IS NOT NULL
+    UNION ALL
+    SELECT a.id_cte_documento_anterior, trim(a.chave_acesso)
+      FROM ct JOIN korva_fis.cte_documento_anterior a ON a.id_cte = ct.id_cte
+     WHERE ct.id_cte_viagem_pedido IS NULL AND nullif(trim(a.chave_acesso), '') IS NOT NULL))SQL";
 
 // Redispatch and intermediate services (3, 4) have no carrier chain; an
 // empty service type counts as 0.

@@ -8,7 +8,9 @@
 // '3.00', anything else the oldest).
 namespace korva::edoc::sql {
 
-QString TagsCTe();                        // :id_cte, :hashCSRT
+// The main block's branch of the CT-e's layout (its versao_modal); each
+// branch also checks the layout itself. :id_cte, :hashCSRT
+QString TagsCTe(const QString& VersaoModal);
 QString TagsCTeInfNFe();                  // invoices (InfNFe / InfNF by mod_605)
 QString TagsCTeInfOutros();
 QString TagsCTeCompPrest();

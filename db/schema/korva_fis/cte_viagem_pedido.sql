@@ -10,3 +10,4 @@ CREATE TABLE korva_fis.cte_viagem_pedido (
 );
 
 CREATE INDEX cte_viagem_pedido_nota ON korva_fis.cte_viagem_pedido (sequencial_nota_saida);
+CREATE INDEX cte_viagem_pedido_cte ON korva_fis.cte_viagem_pedido (id_cte);

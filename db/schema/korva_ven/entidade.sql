@@ -23,3 +23,6 @@ CREATE TABLE korva_ven.entidade (
     cep                 varchar(8),
     inscricao_suframa   varchar(9)
 );
+
+-- The emitter of a CT-e's previous documents is found by the CNPJ in their keys.
+CREATE INDEX entidade_cpf_cnpj ON korva_ven.entidade (cpf_cnpj);
