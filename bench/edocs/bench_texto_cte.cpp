@@ -48,7 +48,8 @@ SELECT g * 2 + k, g, 'Componente ' || k, 750 FROM generate_series(1, 20000) g, g
 INSERT INTO korva_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, tipo_medida, quantidade)
 SELECT g, g, '01', 'PESO BRUTO', 24600 FROM generate_series(1, 20000) g;
 INSERT INTO korva_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, tipo_veiculo, tipo_proprietario)
-SELECT g * 5 + v, g, 'ABC' || lpad(v::text, 4, '0'), v % 2, 'P' FROM generate_series(1, 20000) g, generate_series(0, 4) v;
+SELECT g * 5 + v, g, 'ABC' || lpad(v::text, 4, '0'), v % 2, 'P'
+  FROM generate_series(1, 20000) g, generate_series(0, 4) v;
 INSERT INTO korva_fis.cte_motorista (id_cte_motorista, id_cte, ordem, nome, cpf)
 SELECT g * 2 + m, g, m, 'Motorista ' || m, '1111111111' || m FROM generate_series(1, 20000) g, generate_series(0, 1) m;
 INSERT INTO korva_fis.cte_documento_anterior (id_cte_documento_anterior, id_cte, chave_acesso)

@@ -10,6 +10,9 @@
 #include "src/edocs/RegrasTX2.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QTabWidget>
+#include <QTextEdit>
+
 using korva::edoc::TCTe;
 
 namespace {
@@ -38,8 +41,9 @@ UPDATE korva_nfe.parametros SET versao_cte_modal = '3.00 ', envia_hash_resp_tecn
        cnpj_resp_tecnico = '12345678000195', nome_resp_tecnico = 'Suporte Tarquel', email_resp_tecnico = 'rt@t.com',
        fone_resp_tecnico = '1133334444';
 INSERT INTO korva_fis.pais (codigo_pais, nome, id_pais) VALUES (1058, 'Brasil', 1);
-INSERT INTO korva_ven.entidade (id_entidade, ativa, cpf_cnpj, nome, nome_fantasia, uf, id_pais, fone, inscricao_estadual,
-                                logradouro, numero_endereco, bairro, codigo_municipio, municipio, cep) VALUES
+INSERT INTO korva_ven.entidade (id_entidade, ativa, cpf_cnpj, nome, nome_fantasia, uf, id_pais, fone,
+                                inscricao_estadual, logradouro, numero_endereco, bairro, codigo_municipio, municipio,
+                                cep) VALUES
     (20, 1, '11222333000181', 'Frigorífico Origem', 'Origem', 'SP', 1, '1130001000', '111111111111', 'Rua A', '10',
      'Centro', 3550308, 'São Paulo', '01001000'),
     (21, 1, '12345678909', 'José Destino', NULL, 'MT', 1, NULL, NULL, 'Rua B', '20', 'Bairro', 5103403, 'Cuiabá',
@@ -250,16 +254,21 @@ TEST_F(TextoCTeTest, DocumentosComponentesECarga)
 {
     const TCTe cte = Gera(70);
     EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("InfNFe")), N(QStringList{QStringLiteral("chave_156=") + kChaveNFe}));
-    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("InfNF")), N((QStringList{"mod_605=01", "serie_132=1", "nDoc_133=4567", "dEmi_134=2024-05-09", "vNF_140=320.50"})));
-    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("InfOutros")), N((QStringList{"tpDoc_159=99", "descOutros_160=Declaração", "nDoc_161=88", "dEmi_162=2024-05-08",
-                           "vDocFisc_163=10.00"})));
+    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("InfNF")),
+              N((QStringList{"mod_605=01", "serie_132=1", "nDoc_133=4567", "dEmi_134=2024-05-09", "vNF_140=320.50"})));
+    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("InfOutros")),
+              N((QStringList{"tpDoc_159=99", "descOutros_160=Declaração", "nDoc_161=88", "dEmi_162=2024-05-08",
+                             "vDocFisc_163=10.00"})));
     // The name cut to 15 characters (and trimmed); a row of nulls only opens
     // and closes.
-    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("Comp")), N((QStringList{"xNome_231=Frete peso com", "vComp_232=1400.00"})));
+    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("Comp")),
+              N((QStringList{"xNome_231=Frete peso com", "vComp_232=1400.00"})));
     EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("Comp"), 1), N(QStringList()));
-    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("infQ")), N((QStringList{"cUnid_274=01", "tpMed_275=PESO BRUTO", "qCarga_276=12345.6789"})));
-    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("seg")), N((QStringList{"respSeg_299=4", "xSeg_300=Seguradora Boa", "nApol_301=AP-1", "nAver_302=AV-9",
-                           "vCarga_675=98765.43"})));
+    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("infQ")),
+              N((QStringList{"cUnid_274=01", "tpMed_275=PESO BRUTO", "qCarga_276=12345.6789"})));
+    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("seg")),
+              N((QStringList{"respSeg_299=4", "xSeg_300=Seguradora Boa", "nApol_301=AP-1", "nAver_302=AV-9",
+                             "vCarga_675=98765.43"})));
     // A substitute CT-e carries no averbação number.
     Executa(QStringLiteral("UPDATE korva_fis.cte SET tipo_cte = 3 WHERE id_cte = 70"));
     EXPECT_FALSE(N(Gera(70).CTe).contains(N(QStringLiteral("nAver_302=AV-9"))));
@@ -291,7 +300,8 @@ TEST_F(TextoCTeTest, VeiculosEMotoristasPorLayout)
         Executa(QStringLiteral("UPDATE korva_fis.cte SET versao_modal = %1 WHERE id_cte = 70")
                     .arg(QString::fromLatin1(c.versao)));
         const TCTe cte = Gera(70);
-        EXPECT_TRUE(Bloco(cte.CTe, QStringLiteral("CTe")).contains(N(QStringLiteral("versao_2=") + QLatin1String(c.versao2))));
+        EXPECT_TRUE(
+            Bloco(cte.CTe, QStringLiteral("CTe")).contains(N(QStringLiteral("versao_2=") + QLatin1String(c.versao2))));
         const QStringList blocos = Blocos(cte.CTe);
         // Five vehicles give four blocks, trailers first; then the two drivers.
         const QString v = QString::fromLatin1(c.grupoVeiculo), m = QString::fromLatin1(c.grupoMotorista);
@@ -320,16 +330,18 @@ TEST_F(TextoCTeTest, DocumentosAnterioresDaCadeia)
     // The emitter by the CT-e's role (0: the sender), then its keys; empty
     // and blank keys are left out.
     TCTe cte = Gera(70);
-    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("emiDocAnt")), N((QStringList{"CNPJ_284=11222333000181", "IE_286=111111111111", "UF_287=SP",
-                           "xNome_288=Frigorífico Origem", "incluiridDocAntEle", "chCTe_1410=" + kChaveAnterior,
-                           "salvaridDocAntEle"})));
+    EXPECT_EQ(
+        Bloco(cte.CTe, QStringLiteral("emiDocAnt")),
+        N((QStringList{"CNPJ_284=11222333000181", "IE_286=111111111111", "UF_287=SP", "xNome_288=Frigorífico Origem",
+                       "incluiridDocAntEle", "chCTe_1410=" + kChaveAnterior, "salvaridDocAntEle"})));
     EXPECT_TRUE(cte.CTe.contains(QStringLiteral("salvaremiDocAnt")));
 
     // Without a role: the registered entity whose CNPJ is in the key.
     Executa(QStringLiteral("UPDATE korva_fis.cte SET emissor_doc_anterior_papel = NULL WHERE id_cte = 70"));
     cte = Gera(70);
-    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("emiDocAnt")).mid(0, 4), N((QStringList{"CNPJ_284=33444555000199", "IE_286=101010", "UF_287=GO",
-                           "xNome_288=Transportadora Anterior"})));
+    EXPECT_EQ(
+        Bloco(cte.CTe, QStringLiteral("emiDocAnt")).mid(0, 4),
+        N((QStringList{"CNPJ_284=33444555000199", "IE_286=101010", "UF_287=GO", "xNome_288=Transportadora Anterior"})));
 
     // No emitter at all: no group, although the keys exist.
     Executa(QStringLiteral("DELETE FROM korva_ven.entidade WHERE id_entidade = 24"));
@@ -345,15 +357,17 @@ INSERT INTO korva_fis.cte_documento_anterior (id_cte_documento_anterior, id_cte_
 VALUES (10, 5, '35240599888777000166570010000000691000000695');
 )SQL"));
     cte = Gera(70);
-    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("emiDocAnt")), N((QStringList{"CNPJ_284=12345678909", "UF_287=MT", "xNome_288=José Destino", "incluiridDocAntEle",
-                           "chCTe_1410=" + kChave69, "salvaridDocAntEle"})));
+    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("emiDocAnt")),
+              N((QStringList{"CNPJ_284=12345678909", "UF_287=MT", "xNome_288=José Destino", "incluiridDocAntEle",
+                             "chCTe_1410=" + kChave69, "salvaridDocAntEle"})));
     EXPECT_FALSE(Blocos(cte.CTe).contains(QStringLiteral("infCTeMultimodal")));
 
     // The multimodal service: the keys as infCTeMultimodal, no chain group.
     Executa(QStringLiteral("UPDATE korva_fis.cte SET tipo_servico = 4 WHERE id_cte = 70"));
     cte = Gera(70);
     EXPECT_FALSE(Blocos(cte.CTe).contains(QStringLiteral("emiDocAnt")));
-    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("infCTeMultimodal")), N(QStringList{QStringLiteral("ChCTeMultimodal_1415=") + kChave69}));
+    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("infCTeMultimodal")),
+              N(QStringList{QStringLiteral("ChCTeMultimodal_1415=") + kChave69}));
 }
 
 TEST_F(TextoCTeTest, ComplementoSemComponentesQuandoIdNaoPositivo)
@@ -382,7 +396,8 @@ VALUES (9, 71, '55', '35240511222333000181550010000004561000004562');
     Executa(QStringLiteral("UPDATE korva_fis.cte SET versao_modal = '4.00' WHERE id_cte = 71"));
     cte = Gera(71);
     EXPECT_EQ(Blocos(cte.CTe), (QStringList{"CTe", "infCTeComp", "infCTeComp", "compComp", "compComp", "infCTeComp"}));
-    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("infCTeComp"), 2), N(QStringList{QStringLiteral("chCTE_1414=") + kChave69}));
+    EXPECT_EQ(Bloco(cte.CTe, QStringLiteral("infCTeComp"), 2),
+              N(QStringList{QStringLiteral("chCTE_1414=") + kChave69}));
 }
 
 TEST_F(TextoCTeTest, ChaveNaoGeradaNaoGravaNada)
@@ -390,7 +405,8 @@ TEST_F(TextoCTeTest, ChaveNaoGeradaNaoGravaNada)
     Executa(QStringLiteral("UPDATE korva_fis.cte SET chave_acesso = '   ' WHERE id_cte = 70"));
     EXPECT_EQ(Erro([this] { Gera(70); }), QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
     EXPECT_EQ(Erro([this] { Gera(99); }), QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
-    EXPECT_EQ(Valor("SELECT coalesce(arquivo_tx2, 'nulo') FROM korva_fis.cte WHERE id_cte = 70"), QStringLiteral("nulo"));
+    EXPECT_EQ(Valor("SELECT coalesce(arquivo_tx2, 'nulo') FROM korva_fis.cte WHERE id_cte = 70"),
+              QStringLiteral("nulo"));
 }
 
 TEST_F(TextoCTeTest, HashDoResponsavelTecnicoSobreAChaveDoChamador)
@@ -430,7 +446,8 @@ TEST_F(TextoCTeTest, FalhaAoGuardarOTextoNaoDerrubaODocumento)
         const TCTe cte = Gera(70);
         EXPECT_EQ(cte.CTe.last(), QStringLiteral("emaildestinatario=t@w.com"));
     }
-    EXPECT_EQ(Valor("SELECT coalesce(arquivo_tx2, 'nulo') FROM korva_fis.cte WHERE id_cte = 70"), QStringLiteral("nulo"));
+    EXPECT_EQ(Valor("SELECT coalesce(arquivo_tx2, 'nulo') FROM korva_fis.cte WHERE id_cte = 70"),
+              QStringLiteral("nulo"));
 
     // Inside the caller's transaction the refused write spoils nothing of it.
     platform::db::Transaction transacao(Data_Base());
@@ -452,6 +469,37 @@ TEST_F(TextoCTeTest, FalhaAoGuardarOTextoNaoDerrubaODocumento)
               QStringLiteral("nulo"));
     EXPECT_EQ(Valor("SELECT arquivo_tx2 FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 502"),
               QStringLiteral("INCLUIR\r\nSALVAR"));
+}
+
+// The window's builder: its company's layout heads the batch, its log gets
+// the parties without a billing e-mail, the CSRT is the installation's.
+TEST_F(TextoCTeTest, PelaJanela)
+{
+    auto* janela = platform::ui::CreateForm<TF_eDoc>(nullptr);
+    janela->PageControl1->setTabVisible(janela->PageControl1->indexOf(janela->TabSheetNFe), true);
+    janela->Q_NFe.Close();
+    janela->Q_NFe.ParamByName("ID_NOTA_FISCAL")->SetAsInteger(501);
+    janela->Q_NFe.Open();
+    janela->ConfigurarConexaoManager(QVariant());
+    Executa(QStringLiteral("UPDATE korva_nfe.parametros SET versao_cte_modal = '4.00' WHERE codigo_empresa = 2"));
+
+    korva::edoc::GeradorTX2CTe gerador(Data_Base(), janela->ContextoTX2DoCTe());
+    QStringList lote;
+    gerador.gerarLoteCTe(lote);
+    EXPECT_EQ(lote.value(2), QStringLiteral("versao=3.00 "));
+
+    // The recipient's billing address is blank.
+    Executa(QStringLiteral("UPDATE korva_fis.cte SET tomador_papel = 3 WHERE id_cte = 70;"
+                           "INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+                           "VALUES (9, 21, 'FA', ' ')"));
+    TCTe cte;
+    cte.id_cte = 70;
+    janela->RichProgresso->clear();
+    gerador.gerarCTe(cte);
+    EXPECT_EQ(cte.CTe.last(), QStringLiteral("emaildestinatario="));
+    EXPECT_TRUE(janela->RichProgresso->toPlainText().startsWith(QStringLiteral("Email não enviado ao Destinatario")))
+        << janela->RichProgresso->toPlainText().toStdString();
+    delete janela;
 }
 
 }  // namespace
