@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "src/edocs/GravacaoTX2.h"
 #include "src/edocs/RegrasTX2.h"
 #include "src/edocs/SQLTagsNFe.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -181,11 +182,7 @@ void GeradorTX2NFe::gerarTX2NFe(TNFe& Nota)
     adicionarEmailTX2NFe(Nota);
     linhas << QStringLiteral("SALVAR");
 
-    platform::db::Query grava(&banco_);
-    grava.SQL() << QStringLiteral("UPDATE korva_nfe.nota_fiscal SET arquivo_tx2 = :arquivo WHERE id_nota_fiscal = :id_nota");
-    grava.ParamByName(QStringLiteral("arquivo"))->SetAsString(linhas.join(QStringLiteral("\r\n")));
-    grava.ParamByName(QStringLiteral("id_nota"))->SetAsInteger(Nota.id_nota);
-    grava.ExecSQL();
+    gravarTx2NFe(banco_, Nota);
 }
 
 void GeradorTX2NFe::adicionarItensNFe(QStringList& Linhas, int IdNota, qint64 Empresa)

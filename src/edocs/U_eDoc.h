@@ -5,6 +5,7 @@
 #include "src/edocs/CheckoutCartao.h"
 #include "src/edocs/ClienteManager.h"
 #include "src/edocs/FonteTX2NFCe.h"
+#include "src/edocs/GeradorTX2CTe.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasManager.h"
 #include "src/edocs/RegrasSelecao.h"
@@ -169,6 +170,8 @@ public:
     void EnviarEmailTransportadora(platform::db::Query& Notas);
     void enviarArquivosExpedicao(platform::db::Query& Notas);
     korva::edoc::ContextoTX2NFe ContextoTX2();
+    // The CT-e text builder's settings: the window's company, the CSRT, the log.
+    korva::edoc::ContextoTX2CTe ContextoTX2DoCTe();
     static QString CsrtDaInstalacao();
 
     // Card sales of the romaneio page (the checkout comes from the wiring).

@@ -6,6 +6,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
+#include "src/edocs/GeradorTX2CTe.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasSelecao.h"
 #include "src/edocs/RegrasTX2.h"
@@ -141,36 +142,8 @@ bool TF_eDoc::notaTecnicaVigente(qint64 IdMdfe)
 
 void TF_eDoc::adicionarEmailDestinatarioCTe(QStringList& CTe, qint64 IdCte)
 {
-    platform::db::Query q(&Data_Base());
-    q.SQL() << QStringLiteral(R"SQL(
-SELECT DISTINCT x.entidade, x.id_entidade, e.nome, m.email
-  FROM (SELECT CASE c.tomador_papel WHEN 4 THEN 'Tomador' WHEN 0 THEN 'Remetente' WHEN 3 THEN 'Destinatario'
-                                    WHEN 2 THEN 'Recebedor' WHEN 1 THEN 'Expedidor' END AS entidade,
-               CASE c.tomador_papel WHEN 4 THEN c.tomador_id_entidade WHEN 0 THEN c.remetente_id_entidade
-                                    WHEN 3 THEN c.destinatario_id_entidade WHEN 2 THEN c.recebedor_id_entidade
-                                    WHEN 1 THEN c.expedidor_id_entidade END AS id_entidade
-          FROM korva_fis.cte c
-         WHERE c.id_cte = :id_cte) x
-  JOIN korva_ven.entidade e ON e.id_entidade = x.id_entidade
-  JOIN korva_ven.entidade_email m ON m.id_entidade = x.id_entidade AND m.tipo_mail = 'FA'
- ORDER BY 1, 2, 3, 4)SQL");
-    q.ParamByName(QStringLiteral("id_cte"))->SetAsInteger(IdCte);
-    q.Open();
-    QString lista;
-    for (; !q.Eof(); q.Next()) {
-        const QString email = q.FieldByName(QStringLiteral("email"))->AsString();
-        const QString entidade = q.FieldByName(QStringLiteral("entidade"))->AsString();
-        if (!email.trimmed().isEmpty()) {
-            lista = lista.isEmpty() ? email : lista.trimmed() + QLatin1Char(',') + email;
-            continue;
-        }
-        exibirLog(QStringLiteral("Email não enviado ao ") + entidade, Qt::red);
-        exibirLog(QStringLiteral("Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\""), Qt::red);
-        exibirLog(entidade + QStringLiteral(": ") + q.FieldByName(QStringLiteral("id_entidade"))->AsString()
-                      + QStringLiteral(" - ") + q.FieldByName(QStringLiteral("nome"))->AsString(),
-                  Qt::red);
-    }
-    CTe << QStringLiteral("emaildestinatario=") + lista;
+    korva::edoc::GeradorTX2CTe gerador(Data_Base(), ContextoTX2DoCTe());
+    gerador.adicionarEmailDestinatarioCTe(CTe, IdCte);
 }
 
 void TF_eDoc::retornaModoCTe(QString& Modo)

@@ -355,6 +355,15 @@ korva::edoc::ContextoTX2NFe TF_eDoc::ContextoTX2()
     return c;
 }
 
+korva::edoc::ContextoTX2CTe TF_eDoc::ContextoTX2DoCTe()
+{
+    korva::edoc::ContextoTX2CTe c;
+    c.codigoEmpresa = Q_Parametros.ParamByName("CODIGO_EMPRESA")->AsInteger();
+    c.csrt = CsrtDaInstalacao();
+    c.log = [this](const QString& t, const QColor& cor) { exibirLog(t, cor); };
+    return c;
+}
+
 void TF_eDoc::atualizarNumeracaoNFe(platform::db::Query& Lista)
 {
     const QVariant id = Lista.FieldByName(QStringLiteral("id_nota_fiscal"))->Value();

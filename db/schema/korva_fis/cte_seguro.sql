@@ -15,7 +15,9 @@ CREATE TABLE korva_fis.cte_seguro (
     usuario_averbacao         varchar(30),
     data_averbacao            timestamp(0),
     usuario_cancelamento      varchar(30),
-    data_cancelamento         timestamp(0)
+    data_cancelamento         timestamp(0),
+    numero_apolice           varchar(20),
+    valor_carga              numeric(15,2)
 );
 
 CREATE INDEX cte_seguro_cte ON korva_fis.cte_seguro (id_cte);

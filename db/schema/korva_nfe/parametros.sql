@@ -23,5 +23,10 @@ CREATE TABLE korva_nfe.parametros (
     ativa_controle_epec         numeric(1),
     controle_epec_intervalo     numeric(4),
     -- The NF-e layout version ('4.00'); one starting with "3" sends no payment group.
-    versao_xml                  varchar(10)
+    versao_xml                  varchar(10),
+    -- The technical responsible the CT-e text names.
+    cnpj_resp_tecnico           varchar(14),
+    nome_resp_tecnico           varchar(60),
+    email_resp_tecnico          varchar(60),
+    fone_resp_tecnico           varchar(14)
 );

@@ -11,5 +11,18 @@ CREATE TABLE korva_ven.entidade (
     uf                varchar(2),
     nome_fantasia     varchar(100),
     id_pais           numeric,
-    fone  varchar(20)
+    fone  varchar(20),
+    -- The address the fiscal documents print.
+    inscricao_estadual  varchar(20),
+    logradouro          varchar(100),
+    numero_endereco     varchar(20),
+    complemento         varchar(60),
+    bairro              varchar(60),
+    codigo_municipio    numeric(7),
+    municipio           varchar(60),
+    cep                 varchar(8),
+    inscricao_suframa   varchar(9)
 );
+
+-- The emitter of a CT-e's previous documents is found by the CNPJ in their keys.
+CREATE INDEX entidade_cpf_cnpj ON korva_ven.entidade (cpf_cnpj);

@@ -1,0 +1,80 @@
+// The demo's typed CT-e, loaded as on a new installation, builds a whole
+// text of layout 3.00.
+#include "src/edocs/GeradorTX2CTe.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/frame/LibraryFrame.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class TextoCTeDemoTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        korva::test::ExecSql(R"SQL(DO $$
+DECLARE t record;
+BEGIN
+    FOR t IN SELECT schemaname, tablename FROM pg_tables
+              WHERE schemaname LIKE 'korva%' AND tablename NOT LIKE 'db\_%' LOOP
+        EXECUTE format('TRUNCATE %I.%I CASCADE', t.schemaname, t.tablename);
+    END LOOP;
+END
+$$)SQL");
+        PGconn* conexao = korva::test::Connect();
+        const QDir demo(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo"));
+        for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile arquivo(demo.filePath(nome));
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+            PGresult* resultado = PQexec(conexao, arquivo.readAll().constData());
+            EXPECT_EQ(PQresultStatus(resultado), PGRES_COMMAND_OK) << nome.toStdString() << PQerrorMessage(conexao);
+            PQclear(resultado);
+        }
+        PQfinish(conexao);
+    }
+
+    void SetUp() override
+    {
+        conexao_ = korva::test::Connect();
+        frame::LibInit();
+        Data_Base().SetHandle(conexao_);
+    }
+
+    void TearDown() override
+    {
+        frame::LibExit();
+        PQfinish(conexao_);
+    }
+
+    PGconn* conexao_ = nullptr;
+};
+
+TEST_F(TextoCTeDemoTest, CTeDigitadoDaDemonstracao)
+{
+    korva::edoc::ContextoTX2CTe contexto;
+    contexto.codigoEmpresa = 1;
+    korva::edoc::GeradorTX2CTe gerador(Data_Base(), contexto);
+    QStringList lote;
+    gerador.gerarLoteCTe(lote);
+    EXPECT_EQ(lote.value(2), QStringLiteral("versao=3.00"));
+
+    korva::edoc::TCTe cte;
+    cte.id_cte = 97501;
+    gerador.gerarCTe(cte);
+    EXPECT_EQ(cte.chave_acesso, QStringLiteral("51261208777666000155570010000975011000975013"));
+    QStringList blocos;
+    for (const QString& l : cte.CTe)
+        if (l.startsWith(QLatin1String("incluir")))
+            blocos << l.mid(7);
+    EXPECT_EQ(blocos, (QStringList{"CTe", "InfNFe", "InfOutros", "Comp", "Comp", "infQ", "emiDocAnt", "idDocAntEle",
+                                   "ObsCont", "ObsCont", "ObsCont", "ObsCont", "ObsCont", "ObsCont"}));
+    // Names without capitals come from the database in capitals.
+    EXPECT_TRUE(cte.CTe.contains(QStringLiteral("VERSAO_2=3.00")));
+    EXPECT_EQ(cte.CTe.last(), QStringLiteral("emaildestinatario=fiscal@araguaia.com.br,logistica@araguaia.com.br"));
+}
+
+}  // namespace
