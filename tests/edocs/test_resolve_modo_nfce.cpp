@@ -5,11 +5,13 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/api/ResolucaoCupomPDV.h"
+#include "src/edocs/nfce/TextoRtf.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QComboBox>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 using platform::ui::testing::ScriptedDialogs;
@@ -248,7 +250,10 @@ TEST_F(CupomNFCeTest, ReenviarAutorizadoNoManagerEDigitadoAquiAutoriza)
                                                "atualização da situação no sistema.")));
     EXPECT_TRUE(Fita().contains(QStringLiteral("Atualização realizada!")));
     // Every line of the resend is also the coupon's last logged line.
-    EXPECT_EQ(Cupom(1101, "log_operacao_venda").contains(QStringLiteral("Atualização realizada!")), true);
+    // The stored tape is RTF, as the point of sale reads it.
+    QTextDocument fita;
+    korva::edoc::rtf::AcrescentaAoDocumento(Cupom(1101, "log_operacao_venda"), fita);
+    EXPECT_TRUE(fita.toPlainText().contains(QStringLiteral("Atualização realizada!")));
 }
 
 TEST_F(CupomNFCeTest, ReenviarJaAutorizadoNaoEscreve)
