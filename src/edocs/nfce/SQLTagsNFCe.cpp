@@ -291,19 +291,16 @@ SELECT x.nitem AS nitem_h02,
        korva_pdv.format_valor_nfce(CASE WHEN i.valor_tributos_aproximado > 0 THEN i.valor_tributos_aproximado
                                         ELSE i.valor_total_tributos END, 2) AS vtottrib_m02,
        i.id_cupom AS id_cupom
-  FROM korva_pdv.cupom_item i
+  FROM (SELECT s.*, row_number() OVER (ORDER BY s.sequencial_ins, s.id_cupom_item) AS nitem
+          FROM korva_pdv.cupom_item s WHERE s.id_cupom = :P_ID_CUPOM) i
   JOIN korva_pdv.cupom c ON c.id_cupom = i.id_cupom
-  JOIN LATERAL (
-       SELECT row_number() OVER (ORDER BY s.sequencial_ins, s.id_cupom_item) AS nitem, s.id_cupom_item
-         FROM korva_pdv.cupom_item s WHERE s.id_cupom = i.id_cupom) n ON n.id_cupom_item = i.id_cupom_item
   CROSS JOIN LATERAL (
-       SELECT n.nitem,
+       SELECT i.nitem,
               substr(CASE WHEN c.tipo_nota = 'NFE' THEN :PVERSAO_XML_NFE ELSE :PVERSAO_XML END, 1, 1) = '3' AS layout3,
               coalesce(c.tipo_nota = 'NFE', false) AS nfe) x
   LEFT JOIN korva_pdv.empresa e ON e.codigo_empresa = c.codigo_empresa
   LEFT JOIN korva_pdv.produto p ON p.sequencial_produto = i.sequencial_produto
   LEFT JOIN korva_pdv.classificacao_fiscal cf ON cf.id_classificacao_fiscal = p.id_classificacao_fiscal
- WHERE i.id_cupom = :P_ID_CUPOM
  ORDER BY x.nitem
 )SQL");
     const auto lista = [](const char* cods) {
