@@ -4,6 +4,7 @@
 #include "tests/edocs/nfce/CupomTX2Fixture.h"
 
 #include "src/edocs/nfce/RegrasTX2NFCe.h"
+#include "platform/db/Transaction.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QFile>
@@ -305,6 +306,39 @@ TEST_F(TextoNFCeTest, TextoGuardadoNoCupomEFalhaIgnorada)
     }
     EXPECT_EQ(Valor("SELECT txt2 FROM korva_pdv.cupom WHERE id_cupom = 7001"),
               QStringLiteral("Formato=tx2\r\nNumLote=7\r\nINCLUIR\r\nSALVAR"));
+}
+
+TEST_F(TextoNFCeTest, ComandosDoCupomNaConexaoDoCupom)
+{
+    PGconn* outra = korva::test::Connect();
+    {
+        platform::db::Database cupom(QStringLiteral("ConexaoCupom"));
+        cupom.SetHandle(outra);
+        cupom.Execute(QStringLiteral("SELECT set_config('korva.agora', '2024-05-10 10:00:00', false)"));
+        platform::db::Transaction t(cupom);
+        // Seen only by the coupon connection until it commits.
+        cupom.Execute(QStringLiteral("UPDATE korva_pdv.cupom SET observacoes = 'Só nesta conexão' WHERE id_cupom = 7001"));
+        cupom.Execute(QStringLiteral("UPDATE korva_pdv.categoria_pedido SET cnpj_intermediador = '00000000000000'"));
+        cupom.Execute(QStringLiteral("UPDATE korva_pdv.categoria_pedido SET utiliza_intermediador = 1"));
+        NotaEmVigor("1.00");
+        NotaEmVigor("1.10");
+        korva::edoc::ContextoTX2NFCe c;
+        c.parametros = Parametros();
+        korva::edoc::GeradorTX2NFCe gerador(cupom, Data_Base(), c);
+        TNFCe nfce;
+        nfce.id_NFCe = 7001;
+        gerador.gerarTX2NFCe(nfce, nullptr);
+        EXPECT_TRUE(nfce.NFCe.contains(QStringLiteral("INFCPL_Z03=Só nesta conexão")));
+        // The category's intermediary is read on the shared connection.
+        EXPECT_TRUE(nfce.NFCe.contains(QStringLiteral("INDINTERMED_B25C=1")));
+        EXPECT_TRUE(nfce.NFCe.contains(QStringLiteral("CNPJ_YB02=55666777000188")));
+        gerador.gravarTX2NFCe(nfce);
+        EXPECT_TRUE(Valor("SELECT coalesce(txt2, '') FROM korva_pdv.cupom WHERE id_cupom = 7001").isEmpty());
+        t.Commit();
+        EXPECT_EQ(Valor("SELECT txt2 FROM korva_pdv.cupom WHERE id_cupom = 7001"), nfce.NFCe.join(QStringLiteral("\r\n")));
+        cupom.SetHandle(nullptr);
+    }
+    PQfinish(outra);
 }
 
 TEST(TextoSemAcentos, TabelaDeSubstituicao)
