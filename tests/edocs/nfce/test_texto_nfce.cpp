@@ -341,6 +341,25 @@ TEST_F(TextoNFCeTest, ComandosDoCupomNaConexaoDoCupom)
     PQfinish(outra);
 }
 
+TEST_F(TextoNFCeTest, CuponsDaDemonstracao)
+{
+    Executa(QStringLiteral("TRUNCATE korva_pdv.cupom, korva_pdv.cupom_item, korva_pdv.cupom_recebimento, "
+                           "korva_pdv.empresa, korva_pdv.parametros, korva_pdv.cidade, korva_pdv.produto CASCADE"));
+    QFile demo(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo/1175_texto_cupom_nfce_demo.sql"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    Executa(QString::fromUtf8(demo.readAll()));
+    const QStringList nomeado = Texto(117501);
+    EXPECT_TRUE(nomeado.contains(QStringLiteral("CPF_E03=52998224725")));
+    EXPECT_TRUE(nomeado.contains(QStringLiteral("TBAND_YA06=02")));
+    EXPECT_TRUE(nomeado.contains(QStringLiteral("VNF_W16=169.68")));
+    // The demo company issues in homologation.
+    EXPECT_EQ(ComPrefixo(nomeado, QStringLiteral("XPROD_I04=")).value(0),
+              QStringLiteral("XPROD_I04=NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"));
+    const QStringList anonimo = Texto(117502);
+    EXPECT_EQ(anonimo.count(QStringLiteral("INCLUIRITEM")), 1);
+    EXPECT_TRUE(ComPrefixo(anonimo, QStringLiteral("XNOME_E04=")).isEmpty());
+}
+
 TEST(TextoSemAcentos, TabelaDeSubstituicao)
 {
     EXPECT_EQ(korva::edoc::ReplaceCaracteres(QStringLiteral("Açougue São João: PÃO, FEIJÃO, Maçã, nº 5, 1ª via, €")),
