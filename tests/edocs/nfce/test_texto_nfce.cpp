@@ -360,6 +360,30 @@ TEST_F(TextoNFCeTest, CuponsDaDemonstracao)
     EXPECT_TRUE(ComPrefixo(anonimo, QStringLiteral("XNOME_E04=")).isEmpty());
 }
 
+TEST_F(TextoNFCeTest, RotinasDoBancoDoPDV)
+{
+    struct Caso {
+        const char* expressao;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"korva_pdv.format_valor_nfce(1234567.5, 2)", "1234567.50"},
+        {"korva_pdv.format_valor_nfce(0.005, 2)", "0.01"},
+        {"korva_pdv.format_valor_nfce(-1.5, 4)", "-1.5000"},
+        {"korva_pdv.format_valor_nfce(3.6, 0)", "4"},
+        {"coalesce(korva_pdv.format_valor_nfce(NULL, 2), 'nulo')", "nulo"},
+        {"korva_pdv.format_date_nfce(TIMESTAMP '2024-01-02 03:04:05')", "2024-01-02T03:04:05-03:00"},
+        {"to_char(korva_pdv.format_date_pdv('10/05/2024 13:45:10'), 'YYYY-MM-DD HH24:MI:SS')", "2024-05-10 13:45:10"},
+        {"to_char(korva_pdv.format_date_pdv('10/05/2024'), 'YYYY-MM-DD HH24:MI:SS')", "2024-05-10 00:00:00"},
+        {"coalesce(korva_pdv.format_date_pdv('  ')::text, 'nulo')", "nulo"},
+        {"korva_pdv.retorna_forma_pgto_nfce(7001)", "0"},
+        {"korva_pdv.so_numero('(11) 3333-4444 r.2')", "11333344442"},
+        {"coalesce(korva_pdv.so_numero(NULL), 'nulo')", "nulo"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Valor(QStringLiteral("SELECT ") + QLatin1String(c.expressao)), QLatin1String(c.esperado)) << c.expressao;
+}
+
 TEST(TextoSemAcentos, TabelaDeSubstituicao)
 {
     EXPECT_EQ(korva::edoc::ReplaceCaracteres(QStringLiteral("Açougue São João: PÃO, FEIJÃO, Maçã, nº 5, 1ª via, €")),
