@@ -4,6 +4,7 @@
 #include "tests/edocs/nfce/CupomTX2Fixture.h"
 
 #include "src/edocs/nfce/RegrasTX2NFCe.h"
+#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -382,6 +383,22 @@ TEST_F(TextoNFCeTest, RotinasDoBancoDoPDV)
     };
     for (const Caso& c : casos)
         EXPECT_EQ(Valor(QStringLiteral("SELECT ") + QLatin1String(c.expressao)), QLatin1String(c.esperado)) << c.expressao;
+}
+
+TEST_F(TextoNFCeTest, ParametrosDaLinhaDoCupom)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL() << QStringLiteral("SELECT 'admin' AS edoc_usuario, '4.00' AS versao_xml_nfce, '3.10' AS versao_xml, "
+                              "'E' AS forma_impressao, 'EPSON' AS nfce_impressora");
+    q.Open();
+    const auto p = korva::edoc::ParametrosTX2NFCe::DaLinha(q);
+    EXPECT_EQ(QStringList({p.versaoXmlNFCe, p.versaoXmlNFe, p.formaImpressao, p.impressora}),
+              QStringList({"4.00", "3.10", "E", "EPSON"}));
+    // A row without the PDV's columns, or no row at all: empty values.
+    platform::db::Query vazia(&Data_Base());
+    vazia.SQL() << QStringLiteral("SELECT '4.00' AS versao_xml_nfce WHERE false");
+    vazia.Open();
+    EXPECT_TRUE(korva::edoc::ParametrosTX2NFCe::DaLinha(vazia).versaoXmlNFCe.isEmpty());
 }
 
 TEST(TextoSemAcentos, TabelaDeSubstituicao)
