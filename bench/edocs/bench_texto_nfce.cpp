@@ -71,7 +71,7 @@ void BM_CupomDe200ItensE5Pagamentos(benchmark::State& state)
         cupom.id_NFCe = id;
         const double lote = gerador.GerarNFCeNumeroLote(korva::edoc::TTipoEnvioNFCe::teNFCE);
         gerador.gerarTX2NFCe(cupom, nullptr);
-        cupom.NFCe.prepend(QStringLiteral("NumLote=") + QString::number(lote));
+        cupom.NFCe.prepend(QStringLiteral("NumLote=") + QString::number(lote, 'f', 0));
         cupom.NFCe.prepend(QStringLiteral("Formato=tx2"));
         gerador.gravarTX2NFCe(cupom);
         benchmark::DoNotOptimize(cupom);
