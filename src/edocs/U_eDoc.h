@@ -10,6 +10,7 @@
 #include "src/edocs/RegrasManager.h"
 #include "src/edocs/RegrasSelecao.h"
 #include "src/edocs/TiposEDoc.h"
+#include "src/edocs/nfce/GeradorTX2NFCe.h"
 #include "src/foundation/forms/C_Single_Form5.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 
@@ -246,6 +247,11 @@ public:
     // Where the coupon statements run: the caller's connection for tcDBE,
     // else the shared one.
     platform::db::Database& BancoCupom();
+    // The coupon text builder (U_eDoc_TextoNFCe): the coupon parameters the
+    // set-up read, and the reader of the manager's NFC-e status Ambiente,
+    // asked only while the environment label shows nothing.
+    std::unique_ptr<korva::edoc::GeradorTX2NFCe> GeradorTX2Cupom(const korva::edoc::ParametrosTX2NFCe& Parametros,
+                                                                 std::function<QString()> AmbienteStatusNFCe);
 
     // Coupon set-up, tape log, server date and temporary folder.
     void setarParametrosEDocNFCe(int empresa, korva::edoc::TTipoConexao tipoConexao, double Sequencial_PDV,

@@ -30,5 +30,24 @@ CREATE TABLE korva_pdv.cupom (
     id_transmitido                numeric,
     data_emissao                  timestamp(0),
     xml_sefaz                     text,
-    retorno_sefaz                 text
+    retorno_sefaz                 text,
+    id_modelo_documento_efd       numeric,
+    tipo_nota                     varchar(4),
+    senha_chave_acesso            varchar(8),
+    serie                         numeric,
+    serie_nfe                     numeric,
+    numero_documento              numeric,
+    sequencial_cliente            numeric,
+    id_propriedade_rural          numeric,
+    cpf                           varchar(14),
+    inscricao_estadual            varchar(20),
+    observacoes                   varchar(4000),
+    valor_troco                   numeric(15,2),
+    desc_meio_pagamento_sefaz     varchar(60),
+    email                         varchar(500),
+    txt2                          text
 );
+
+-- Batch numbers of the coupons sent as NFC-e and as NF-e.
+CREATE SEQUENCE korva_pdv.sq_numero_lote_nfce;
+CREATE SEQUENCE korva_pdv.sq_numero_lote_nfe;

@@ -12,5 +12,9 @@ CREATE TABLE korva_pdv.parametros (
     edoc_delimitador          varchar(5),
     versao_xml_nfce           varchar(10),
     versao_xml                varchar(10),
-    impressoras_edoc          varchar(2000)
+    impressoras_edoc          varchar(2000),
+    resp_tecnico_cnpj         varchar(14),
+    resp_tecnico_contato      varchar(60),
+    resp_tecnico_email        varchar(60),
+    resp_tecnico_fone         varchar(14)
 );
