@@ -636,8 +636,7 @@ void TF_eDoc::btnEnviaClick()
     }
     habilitaBotoes(false, false);
     try {
-        selecionarNFe();
-        enviarNFeFacade();
+        enviarFacade();
     } catch (...) {
         habilitaBotoes(true, false);
         throw;
@@ -660,8 +659,7 @@ void TF_eDoc::btnResolveClick()
     }
     habilitaBotoes(false, false);
     try {
-        selecionarNFe();
-        resolverNFeFacade();
+        resolverFacade();
     } catch (...) {
         habilitaBotoes(true, false);
         throw;

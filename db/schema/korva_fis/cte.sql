@@ -26,5 +26,19 @@ CREATE TABLE korva_fis.cte (
     -- the entity (CODIGO_ENTIDADE) the transport is subcontracted to
     subcontratado_id_entidade      numeric,
     -- the CT-e this one substitutes
-    id_cte_substituido             numeric
+    id_cte_substituido             numeric,
+    -- 1 closed for editing (only closed CT-e are sent)
+    fechado                        numeric(1) DEFAULT 0,
+    contingencia_data              timestamp(0),
+    contingencia_justificativa     varchar(256),
+    data_autorizacao               timestamp(0),
+    numero_protocolo               varchar(30),
+    usuario_transmissao            varchar(60),
+    -- the document XML the manager authorised
+    arquivo_cte                    text,
+    numero_protocolo_cancelamento  varchar(30),
+    justificativa_cancelamento     varchar(255),
+    usuario_cancelamento           varchar(60),
+    xml_cancelamento               text,
+    data_cancelamento              timestamp(0)
 );
