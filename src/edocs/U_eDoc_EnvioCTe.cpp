@@ -206,7 +206,8 @@ void TF_eDoc::marcarCTeSelecionados(platform::db::Query& Lista)
         for (Lista.First(); !Lista.Eof(); Lista.Next())
             ids << Lista.FieldByName(QStringLiteral("id_cte"))->Value();
         platform::db::Query* q = retornaQueryDocumento();
-        if (!q)
+        // Only a page of CT-e rows is marked again.
+        if (!q || !q->FindField(QStringLiteral("ID_CTE")))
             return;
         q->Close();
         q->Open();

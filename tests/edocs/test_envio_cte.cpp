@@ -270,6 +270,24 @@ TEST_F(EnvioCTeTest, Versao400OutraSituacaoFicaEmProcessamentoEFalhaDoPostInterr
     EXPECT_EQ(Cte(14), QStringLiteral("D/1"));
 }
 
+TEST_F(EnvioCTeTest, FalhaAoPorOSegundoEmProcessamentoNadaEnvia)
+{
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fis.cte"),
+                                     QStringLiteral("NEW.id_cte = 12 AND NEW.situacao = 'P'"));
+    korva::edoc::EnvioCTe envio(Ambiente());
+    try {
+        envio.enviarLoteCTe(Seleciona({11, 12}), fonte_, QStringLiteral("3.00"));
+        ADD_FAILURE();
+    } catch (const platform::Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Problemas ao setar a CTe em processamento\r")));
+        EXPECT_TRUE(e.Message().contains(falha.Mensagem()));
+    }
+    // The first went to P on its own and waits for Resolve; the second is untouched.
+    EXPECT_EQ(Cte(11), QStringLiteral("P/1"));
+    EXPECT_EQ(Cte(12, "situacao || coalesce(usuario_transmissao, '-')"), QStringLiteral("D-"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
+}
+
 TEST_F(EnvioCTeTest, NumeracaoAutomaticaRecusaEFormaFSDAGravaContingencia)
 {
     numeracao_ = QStringLiteral("1");
