@@ -6,6 +6,7 @@
 #include "src/edocs/ClienteManager.h"
 #include "src/edocs/FonteTX2NFCe.h"
 #include "src/edocs/GeradorTX2CTe.h"
+#include "src/edocs/EnvioCTe.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasManager.h"
 #include "src/edocs/RegrasSelecao.h"
@@ -189,6 +190,41 @@ public:
     void gerarBoletos(platform::db::Query& Lista, korva::impressao::TOperacaoBoleto Operacao);
     void gerarBoletosPlugBoleto();
 
+    // CT-e send, resolve and situations, and the cancellation records
+    // (U_eDoc_EnvioCTe; the work without the window is EnvioCTe).
+    // Envia and Resolve by the page shown.
+    void enviarFacade();
+    void resolverFacade();
+    korva::edoc::TRetornoManager consultarDocumentoPorChave(const QString& Chave, double Id);
+    bool verificaSelecaoCTe(const QString& Operacao);
+    void enviarCTe(platform::db::Query& Lista);
+    void resolverCTe(platform::db::Query& Lista);
+    korva::edoc::TRetornoManager enviarLoteCTe(platform::db::Query& Lista);
+    korva::edoc::TRetornoManager resolverCTePorChave(double IdCte, const QString& Chave);
+    korva::edoc::TRetornoManager consultarCTePorChave(const QString& Chave, double Id);
+    void aplicarSituacaoCTe(const korva::edoc::TRetornoManager& Retorno, bool Descartar);
+    void exibirRetornoCTe(const korva::edoc::TRetornoManager& Retorno);
+    void descartarCTe(const QString& Chave);
+    void setarSituacaoCTeProcessamento(double IdCte);
+    void setarSituacaoCTeDigitacao(double IdCte);
+    void marcarCTeSelecionados(platform::db::Query& Lista);
+    // Records a 101/135 cancel reply; answers its status.
+    QString validaRetornoCancelamentoCTe(const QString& retorno, double id_cte);
+    void setarSituacaoCTeCancelado(double id_cte, const QString& chave_acesso, const QString& tipo);
+    void cancelarCTeBanco(double IdCte, const QString& Data);
+    void cancelarNFeBanco(qint64 IdNota, const QDateTime& Data);
+    bool cteComTituloRecebido(double IdCte);
+    // The CT-e of KORVA.CLAUSULA_IN key 1.
+    platform::db::Query Q_CTeSelecionado;
+    platform::db::Query& abrirCTeSelecionado();
+    // The CT-e text builder the wiring hands (none: the send refuses).
+    korva::edoc::FonteTX2CTe* FonteCTe = nullptr;
+    // What the cancel dialog left (dadosCancelamento) and the last cancel message.
+    QString justificativa, motivo, UltimaMensagemCancelamento;
+    int reimprime = 0;
+    qint64 id_recepcao_produto = 0, sequencial_pedido_destino = 0;
+    bool vVariosDocumentosComLeitor = false;
+
     // Lookups and checks of the documents.
     qint64 retornaEmpresaNFe(int IdNota);
     QString retornaCnpjIntermediadorNFe(int IdNota);
@@ -346,8 +382,6 @@ public:
     void averbarCTe(platform::db::Query& Lista);
     // The pending cancellations under list key 1, in the CT-e selection.
     platform::db::Query& selecionarCTeAverbacaoPendente();
-    // The CT-e of list key 1.
-    platform::db::Query Q_CTeSelecionado;
 
     // Selection.
     void b_SelecionarTodosClick();
@@ -449,6 +483,8 @@ private:
     platform::db::Query& ReabreCTeSelecionado();
     platform::db::Query& SelecaoCTeAverbacao();
     void RemarcaCTeAverbacao(platform::db::Query& Lista);
+    bool AbaCTeVisivel() const;
+    korva::edoc::EnvioCTe EnvioDeCTe();
 
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;

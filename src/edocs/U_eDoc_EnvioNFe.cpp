@@ -306,7 +306,7 @@ TRetornoManager TF_eDoc::trataRetornoManager(double Id, const QString& Chave, bo
 {
     try {
         const TRetornoManager interpretado =
-            ConsultaPorChave ? consultarSituacaoNFe(Chave, Id) : InterpretarRetornoManager(Resposta, Id);
+            ConsultaPorChave ? consultarDocumentoPorChave(Chave, Id) : InterpretarRetornoManager(Resposta, Id);
         return korva::edoc::trataRetornoManager(Id, interpretado, Modo, Resposta);
     } catch (const std::exception& erro) {
         throw platform::Exception(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! \r")
@@ -645,8 +645,7 @@ void TF_eDoc::btnEnviaClick()
     }
     habilitaBotoes(false, false);
     try {
-        selecionarNFe();
-        enviarNFeFacade();
+        enviarFacade();
     } catch (...) {
         habilitaBotoes(true, false);
         throw;
@@ -669,8 +668,7 @@ void TF_eDoc::btnResolveClick()
     }
     habilitaBotoes(false, false);
     try {
-        selecionarNFe();
-        resolverNFeFacade();
+        resolverFacade();
     } catch (...) {
         habilitaBotoes(true, false);
         throw;

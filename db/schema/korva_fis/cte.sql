@@ -111,7 +111,17 @@ CREATE TABLE korva_fis.cte (
     -- 1 expeditor, 2 receiver, 3 recipient, 4 taker.
     emissor_doc_anterior_papel     numeric(1),
     -- The text last built for the manager.
-    arquivo_tx2                    text
+    arquivo_tx2                    text,
+    fechado                    numeric(1) DEFAULT 0,
+    contingencia_data          timestamp(0),
+    contingencia_justificativa varchar(256),
+    data_autorizacao           timestamp(0),
+    numero_protocolo           varchar(30),
+    usuario_transmissao        varchar(60),
+    numero_protocolo_cancelamento varchar(30),
+    justificativa_cancelamento varchar(255),
+    usuario_cancelamento       varchar(60),
+    data_cancelamento          timestamp(0)
 );
 
 -- Batch numbers of the CT-e sent to the manager.

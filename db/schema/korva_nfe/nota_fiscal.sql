@@ -22,6 +22,9 @@ CREATE TABLE korva_nfe.nota_fiscal (
     data_autorizacao timestamp(0),
     protocolo_cancelamento varchar(30),
     data_cancelamento timestamp(0),
+    -- what the cancellation recorded
+    justificativa_cancelamento varchar(255),
+    motivo_cancelamento varchar(255),
     -- The sent text, the authorised XML and who sent it.
     arquivo_tx2      text,
     arquivo_nfe      text,

@@ -1,0 +1,134 @@
+// Envia and Resolve of the CT-e page through the real window, headless.
+#include "tests/edocs/EDocFixture.h"
+#include "tests/edocs/FonteTX2CTeTeste.h"
+
+#include "platform/db/Query.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/data/ClausulaIn.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+const QString k13 = QStringLiteral("35240599888777000166570010000000131000000132");
+
+class JanelaCTeTest : public teste_edoc::EDocFixture {
+protected:
+    void SetUp() override
+    {
+        EDocFixture::SetUp();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fis.cte CASCADE;
+INSERT INTO korva_fis.cte (id_cte, numero_documento, serie, situacao, fechado, forma_emissao, codigo_empresa, chave_acesso)
+VALUES (11, 11, 1, 'D', 1, 1, 1, '35240599888777000166570010000000111000000110'),
+       (13, 13, 1, 'P', 1, 1, 1, '%1');
+)SQL").arg(k13));
+        manager_.Responde("/ManagerAPIWeb/cte/status",
+                          "AMBIENTE=Homologação|MODOATUAL=Normal;SCAN=xxxxInativo|NORMAL=yyyyAtivo|[Estatística]");
+        manager_.Responde("/ManagerAPIWeb/cte/modo?GetConfig=1", "ModoOperacao=NORMAL\r\nNumeroAutomatico=0\r\n");
+        manager_.Responde("/ManagerAPIWeb/cte/descarta", "OK");
+        manager_.Responde("/ManagerAPIWeb/cte/xml", "<cteProc>treze</cteProc>");
+        janela_ = platform::ui::CreateForm<TF_eDoc>(nullptr);
+        // The company's settings come through the NF-e page's invoice.
+        janela_->Q_NFe.Close();
+        janela_->Q_NFe.ParamByName("ID_NOTA_FISCAL")->SetAsInteger(501);
+        janela_->Q_NFe.Open();
+        janela_->ConfigurarConexaoManager(QVariant());
+        janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(janela_->TabSheetCTe), true);
+        janela_->PageControl1->setCurrentWidget(janela_->TabSheetCTe);
+        janela_->carregarModosCTe();
+        janela_->comboModo->setCurrentIndex(0);
+    }
+    void TearDown() override
+    {
+        delete janela_;
+        EDocFixture::TearDown();
+    }
+
+    void Seleciona(std::initializer_list<int> ids)
+    {
+        korva::LimpaClausulaIn(1);
+        for (int id : ids)
+            korva::InsereClausulaIn(1, id);
+    }
+
+    QString Situacao(int id) { return Valor(QStringLiteral("SELECT situacao FROM korva_fis.cte WHERE id_cte = %1").arg(id)); }
+
+    int Pedidos(const std::string& caminho)
+    {
+        int n = 0;
+        for (const auto& p : manager_.Pedidos())
+            n += p.caminho == caminho;
+        return n;
+    }
+
+    TF_eDoc* janela_ = nullptr;
+};
+
+TEST_F(JanelaCTeTest, EnviaRecusaSelecaoComCTeEmProcessamento)
+{
+    Seleciona({11, 13});
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção! Somente é permitido enviar CTe fechado e em "
+                                                           "Digitação!\rUtilize o botão resolver caso tenha CTe em "
+                                                           "Processamento.")});
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
+    EXPECT_EQ(Situacao(11), QStringLiteral("D"));
+}
+
+TEST_F(JanelaCTeTest, EnviaParaNoPontoDaValidacaoDasTags)
+{
+    teste_edoc::FonteTX2CTeTeste fonte;
+    janela_->FonteCTe = &fonte;
+    Seleciona({11});
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    // Until the tag pre-check joins, the send refuses before writing anything.
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(
+        QStringLiteral("\"Validação das tags do CTe\" ainda não está disponível")))
+        << janela_->RichProgresso->toPlainText().toStdString();
+    EXPECT_EQ(Situacao(11), QStringLiteral("D"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
+    EXPECT_TRUE(fonte.gerados.isEmpty());
+    EXPECT_TRUE(janela_->btnEnvia->isEnabled());
+    // Without a text builder the send refuses naming it.
+    janela_->FonteCTe = nullptr;
+    janela_->btnEnvia->click();
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(QStringLiteral("\"Texto TX2 do CTe\" ainda não está disponível")));
+}
+
+TEST_F(JanelaCTeTest, ResolveAutorizaEGravaOXml)
+{
+    manager_.Responde("/ManagerAPIWeb/cte/consulta",
+                      "135240000088888|" + k13.toStdString() + "|100|Autorizado o uso do CT-e|AUTORIZADA|||"
+                      "|10/05/2024 10:01:02|13|1||");
+    Seleciona({13});
+    ScriptedDialogs dialogos;
+    janela_->btnResolve->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Valor("SELECT situacao || '|' || numero_protocolo || '|' || arquivo_cte FROM korva_fis.cte WHERE id_cte = 13"),
+              QStringLiteral("A|135240000088888|<cteProc>treze</cteProc>"));
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(
+        QStringLiteral("CTe: 13 : Resultado: 100  Autorizado o uso do CT-e")));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/resolve"), 0);
+}
+
+TEST_F(JanelaCTeTest, ResolveForaDoNormalSoAvisa)
+{
+    Seleciona({13});
+    janela_->comboModo->setCurrentIndex(2);
+    ScriptedDialogs dialogos;
+    janela_->btnResolve->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!")});
+    EXPECT_TRUE(manager_.Pedidos().empty() || Pedidos("/ManagerAPIWeb/cte/consulta") == 0);
+    EXPECT_EQ(Situacao(13), QStringLiteral("P"));
+}
+
+}  // namespace
