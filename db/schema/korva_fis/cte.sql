@@ -26,5 +26,17 @@ CREATE TABLE korva_fis.cte (
     -- the entity (CODIGO_ENTIDADE) the transport is subcontracted to
     subcontratado_id_entidade      numeric,
     -- the CT-e this one substitutes
-    id_cte_substituido             numeric
+    id_cte_substituido             numeric,
+    -- 1: closed for editing (only closed CT-e reach the e-document window)
+    fechado                        numeric(1) DEFAULT 0,
+    numero_protocolo               varchar(20),
+    data_autorizacao               timestamp,
+    -- the trip the CT-e travels on
+    id_cte_viagem                  numeric,
+    -- ICMS of the service: CST '00' normal, '20' with reduced base, '60' withheld earlier
+    icms_cst                       varchar(3),
+    icms_base_calculo              numeric(15,2),
+    icms_aliquota                  numeric(7,2),
+    icms_aliquota_reducao          numeric(7,2),
+    icms_valor                     numeric(15,2)
 );
