@@ -41,3 +41,15 @@ CREATE TABLE IF NOT EXISTS korva_fis.cte_seguro (
 CREATE INDEX IF NOT EXISTS cte_seguro_cte ON korva_fis.cte_seguro (id_cte);
 
 SELECT korva.cria_esquema('pkg_cte');
+
+CREATE TABLE IF NOT EXISTS korva_fis.seguradora (
+    id_seguradora                 numeric PRIMARY KEY,
+    nome                          varchar(100),
+    cnpj                          varchar(14),
+    utiliza_web_service           numeric(1) DEFAULT 0,
+    usuario_web_service           varchar(100),
+    senha_web_service             varchar(100),
+    codigo_atm                    varchar(20),
+    bo_enviar_averbacao_pendente  numeric(1) DEFAULT 0,
+    numero_dia_envio              numeric
+);
