@@ -496,3 +496,16 @@ TEST_F(CartaFreteTest, FalhaNaGravacaoNadaGravaEChegaAoChamador)
 }
 
 }  // namespace
+
+namespace {
+
+// What a CT-e's titles took: the receipts of the title, or its own received value.
+TEST_F(CartaFreteTest, ValorRecebidoDeTodasAsFormas)
+{
+    Executa("UPDATE korva_fin.titulo_receber SET valor_recebido = 25.50 WHERE sequencial_titulo_receber = 2");
+    EXPECT_EQ(Valor("SELECT pkg_titulo_receber.valor_recebido_todos(2)"), QStringLiteral("25.50"));
+    EXPECT_EQ(Valor("SELECT pkg_titulo_receber.valor_recebido_todos(3)"), QStringLiteral("0"));
+    EXPECT_EQ(Valor("SELECT pkg_titulo_receber.valor_recebido_todos(999)"), QStringLiteral("0"));
+}
+
+}  // namespace
