@@ -46,7 +46,7 @@ void FormatosValores(platform::db::DataSet& q)
 void MontaGradeCTe(platform::ui::DBGrid& grade, platform::db::DataSource& fonte)
 {
     grade.SetDataSource(&fonte);
-    grade.SetOptions(platform::ui::DBGrid::AlwaysShowSelection);
+    grade.SetOptions(platform::ui::DBGrid::Editing | platform::ui::DBGrid::AlwaysShowSelection);
     const std::initializer_list<std::pair<const char*, const char*>> colunas{
         {"SEL", "Sel"},
         {"ID_CTE", "ID"},

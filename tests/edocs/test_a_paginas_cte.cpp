@@ -181,6 +181,32 @@ TEST_F(PaginasCTeTest, MarcasDaGradeDecidemOsBotoes)
     EXPECT_TRUE(j.btnCancela->isEnabled());
 }
 
+TEST_F(PaginasCTeTest, TiqueNaGradeSegueASelecao)
+{
+    PreparaCTe();
+    TF_eDoc& j = *janela_;
+    Marca(j.Q_Cte, {});
+    // The user ticks the paper CT-e 16 (fourth row) in the grid's selection column.
+    QAbstractItemModel* modelo = j.GridCTe->model();
+    const QModelIndex celula = modelo->index(3, 0);
+    ASSERT_TRUE(modelo->setData(celula, Qt::Checked, Qt::CheckStateRole));
+    emit j.GridCTe->clicked(celula);
+    EXPECT_EQ(j.Q_Cte.State(), platform::db::DataSetState::Browse);
+    EXPECT_TRUE(j.btnImprime->isEnabled());
+    EXPECT_FALSE(j.btnEnvia->isEnabled());
+    EXPECT_EQ(Coluna(j.Q_CTeSelecionado, "NUMERO_DOCUMENTO"), QStringList{"16"});
+    // Only the selection column is the user's to change.
+    EXPECT_FALSE(modelo->setData(modelo->index(3, 4), QStringLiteral("99")));
+}
+
+TEST_F(PaginasCTeTest, EnviaEResolveDaPaginaCTeAindaRecusam)
+{
+    PreparaCTe();
+    EXPECT_THROW(janela_->btnEnviaClick(), platform::Exception);
+    EXPECT_THROW(janela_->btnResolveClick(), platform::Exception);
+    EXPECT_TRUE(manager_.Pedidos().size() <= 2u);  // the certificate and mode requests of the opening only
+}
+
 TEST_F(PaginasCTeTest, ExportarAutorizadaETipadaRecusaENomeiaATipada)
 {
     PreparaCTe();
@@ -299,8 +325,15 @@ TEST_F(PaginasCTeTest, RomaneioComViagemMostraAPaginaDaViagem)
         EXPECT_EQ(j.v_sequencial_romaneio_viagem, 700);
         EXPECT_EQ(j.v_id_viagem_romaneio, 801);
         EXPECT_EQ(Coluna(j.Q_Viagem, "NUMERO_DOCUMENTO"), QStringList{"19"});
+        // Scrolling within the same load list asks nothing again.
+        j.Q_VerificaFat_NFe_CTe.Close();
+        j.Q_Romaneio.First();
+        j.Q_Romaneio.Next();
+        EXPECT_EQ(j.Q_Romaneio.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), 700);
+        EXPECT_FALSE(j.Q_VerificaFat_NFe_CTe.Active());
         // Scrolling to a romaneio without trips keeps the last trip.
         EXPECT_TRUE(j.Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 701));
+        EXPECT_TRUE(j.Q_VerificaFat_NFe_CTe.Active());
         EXPECT_EQ(j.v_sequencial_romaneio_selecionado, 701);
         EXPECT_EQ(j.v_sequencial_romaneio_viagem, 700);
         // The user's switch to the trip page: the trip's CT-e and the CT-e modes.
