@@ -3,6 +3,7 @@
 // link, the tab switch, observations, undoing the billing, the XML export,
 // the pre-send check and the freight letters' incoming invoices.
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/printing/api/DocumentosViagem.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "tests/edocs/CTeFixture.h"
 #include "tests/support/FalhaInjetada.h"
@@ -489,6 +490,7 @@ INSERT INTO korva_fis.cte_carta_frete (sequencial_carta_frete, id_cte, valor_sub
                      "ORDER BY sequencial_carta_frete) FROM korva_mat.nota_entrada");
     }
 
+public:
     // The lists as the freight-letter printing leaves them.
     void Cartas(std::initializer_list<int> nuncaImpressas, std::initializer_list<int> impressas)
     {
@@ -510,6 +512,22 @@ TEST_F(CartaFreteTest, NotaDeEntradaDasCartasNovasEDasImpressasSemNota)
     Cartas({}, {601, 602});
     janela_->geraNotaEntradaCartaFrete();
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada"), QStringLiteral("2"));
+}
+
+TEST_F(CartaFreteTest, DepoisDoDialogoDeDocumentos)
+{
+    PreparaCTe();
+    Marca(janela_->Q_Cte, {601});
+    // The documents dialog prints the letter of 601 for the first time.
+    struct DocumentosImprimem : korva::impressao::DocumentosViagem {
+        CartaFreteTest* teste;
+        explicit DocumentosImprimem(CartaFreteTest* t) : teste(t) {}
+        void ImprimeDocumentosViagem() override { teste->Cartas({601}, {}); }
+    } documentos(this);
+    korva::impressao::RegistraDocumentosViagem(&documentos);
+    janela_->btnDocumentosClick();
+    korva::impressao::RegistraDocumentosViagem(nullptr);
+    EXPECT_EQ(Notas(), QStringLiteral("9001:800.00:A"));
 }
 
 TEST_F(CartaFreteTest, ListasFechadasNadaGeram)
