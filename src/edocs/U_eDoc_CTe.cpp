@@ -120,8 +120,12 @@ void TF_eDoc::LigaAcoesCTe()
 void TF_eDoc::gerenciarCTe()
 {
     MostraSomente(TabSheetCTe);
-    for (QPushButton* b : {btnExportaRomaneio, BtnCertificados, btnTermoCompromisso, btnComprovantes})
+    for (QPushButton* b : {btnExportaRomaneio, BtnCertificados, btnTermoCompromisso, btnComprovantes, btnEncerra,
+                           btnObservacoesCompraGado, btnObservacoesRomaneio})
         b->setVisible(false);
+    // The selection buttons, not the pre-printed invoice's.
+    Panel4->setVisible(true);
+    Pnl_Impressao->setVisible(false);
     Panel1->setVisible(true);
     for (QPushButton* b : {btnDocumentos, btnObservacoesViagem, btnDesfazerFaturamentoCTe})
         b->setVisible(true);
@@ -146,8 +150,12 @@ void TF_eDoc::gerenciarCTe()
 void TF_eDoc::gerenciarViagem()
 {
     MostraSomente(TabSheetViagem);
-    for (QPushButton* b : {btnExportaRomaneio, BtnCertificados, btnTermoCompromisso, btnComprovantes})
+    for (QPushButton* b : {btnExportaRomaneio, BtnCertificados, btnTermoCompromisso, btnComprovantes, btnEncerra,
+                           btnObservacoesCompraGado, btnObservacoesRomaneio})
         b->setVisible(false);
+    // The selection buttons, not the pre-printed invoice's.
+    Panel4->setVisible(true);
+    Pnl_Impressao->setVisible(false);
     Panel1->setVisible(true);
     for (QPushButton* b : {btnDocumentos, btnObservacoesViagem, btnDesfazerFaturamentoCTe})
         b->setVisible(true);

@@ -11,6 +11,7 @@
 #include "platform/ui/data/DBGrid.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -97,8 +98,12 @@ TEST_F(PaginasCTeTest, PaginaCTeListaOsFechadosEMarcaOsQueOManagerPodeReceber)
         EXPECT_EQ(j.PageControl1->currentWidget(), j.TabSheetCTe);
         EXPECT_EQ(j.LblDanfeDacte->text(), QStringLiteral("DACTE"));
         EXPECT_TRUE(j.btnDocumentos->isVisibleTo(&j));
-        for (QPushButton* b : {j.BtnCertificados, j.btnTermoCompromisso, j.btnComprovantes, j.btnExportaRomaneio})
+        for (QPushButton* b : {j.BtnCertificados, j.btnTermoCompromisso, j.btnComprovantes, j.btnExportaRomaneio,
+                               j.btnEncerra, j.btnObservacoesCompraGado, j.btnObservacoesRomaneio})
             EXPECT_FALSE(b->isVisibleTo(&j)) << b->objectName().toStdString();
+        for (QPushButton* b : {j.btnObservacoesViagem, j.btnDesfazerFaturamentoCTe, j.b_SelecionarTodos})
+            EXPECT_TRUE(b->isVisibleTo(&j)) << b->objectName().toStdString();
+        EXPECT_FALSE(j.Pnl_Impressao->isVisibleTo(&j));
         // 15 is open: not listed. 14 is a manual category in P: listed unmarked.
         EXPECT_EQ(Coluna(j.Q_Cte, "NUMERO_DOCUMENTO"),
                   (QStringList{"12", "13", "14", "16", "17", "18"}));
