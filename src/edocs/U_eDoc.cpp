@@ -200,6 +200,12 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     TimerAtualizaStatus.setSingleShot(false);
     TimerStandBy.setInterval(60000);
     LigaAcoes();
+    btnObservacoesViagem = u.btnObservacoesViagem;
+    btnDesfazerFaturamentoCTe = u.btnDesfazerFaturamentoCTe;
+    btnObservacoesViagem->setVisible(false);
+    btnDesfazerFaturamentoCTe->setVisible(false);
+    PreparaPaginasCTe();
+    LigaAcoesCTe();
 }
 
 TF_eDoc::~TF_eDoc()
@@ -279,6 +285,12 @@ void TF_eDoc::FormClose(platform::ui::CloseAction& action)
 
 void TF_eDoc::MostraSomente(QWidget* Pagina)
 {
+    // The tab switch's own handler is for the user's switches.
+    mudandoPaginaPeloCodigo_ = true;
+    struct Libera {
+        bool& b;
+        ~Libera() { b = false; }
+    } libera{mudandoPaginaPeloCodigo_};
     for (QWidget* p : {TabSheetNFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetOrdemCompra, TabSheetViagem,
                        TabSheetMDFe, TabSheetDFe})
         PageControl1->setTabVisible(PageControl1->indexOf(p), p == Pagina);
@@ -475,8 +487,9 @@ void TF_eDoc::gerenciarRomaneio()
     carregarMotivosContingencia(Q_Parametros.Active() && !Q_Parametros.IsEmpty()
                                     ? Q_Parametros.FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString()
                                     : QString());
-    // The trip checks of the first load list (verificaViagemRomaneio,
-    // verificaDocumentosViagem) come with the trip helpers (issues 78 and 79).
+    // The trip of the first load list (later ones as the user scrolls).
+    verificaViagemRomaneio(v_sequencial_romaneio_selecionado);
+    verificaDocumentosViagem(v_sequencial_romaneio_selecionado, 0);
     ShowModal();
 }
 

@@ -459,6 +459,47 @@ public:
     QMenu* ppChaveAcesso = nullptr;
     QAction* CopiarChaveAcesso1 = nullptr;
 
+
+    // CT-e and trip pages (U_eDoc_CTe).
+    void gerenciarCTe();
+    void gerenciarViagem();
+    bool abaCTeAtiva();
+    platform::db::Query& selecionarCTe();
+    void marcarSelecaoCTeAvulso();
+    void marcarSelecaoViagem();
+    void PageControl1Change();
+    void configurarAba();
+    void Q_RomaneioAfterScroll();
+    void verificaViagemRomaneio(int SequencialRomaneio);
+    void habilitaEdoc_Nfe_Cte(int sequencial_romaneio);
+    // Enables the trip's e-document actions: comes with the trip helpers.
+    void verificaDocumentosViagem(int SequencialRomaneio, double IdViagem);
+    void btnObservacoesViagemClick();
+    void btnDesfazerFaturamentoCTeClick();
+    void desfazerFaturamentoCTe(double IdViagem, double IdCte);
+    // Writes Pasta/Chave.xml; a key that could leave the folder is refused.
+    void exportarXmlCTe(const QString& Chave, const QString& Pasta);
+    // Each warns and aborts on a refusal; read from the list's current row.
+    void verificaSelecaoExportaXMLCTe(platform::db::Query& CTes);
+    void verificaSelecaoReenviarEmailCTe(platform::db::Query& CTes);
+    // CT-e checks (U_eDoc_VerificacoesCTe): each failure is a log line.
+    bool validarTagsCTe(const QString& numero, double id_cte);
+    bool validarUF(const QString& uf);
+    bool verificarSefazParalisado(const QString& resposta);
+    QString extrairXmlEventoCTe(const QString& texto);
+    void cxGridDBTViagemSelPropertiesEditValueChanged();
+    void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged();
+    // After the documents dialog: the incoming invoices of the freight letters.
+    void geraNotaEntradaCartaFrete();
+
+    platform::db::Query Q_CTeSelecionado, Q_VerificaFat_NFe_CTe, Q_TagsCTeVeiculos, Q_TagsCTe, Q_CartaFrete,
+        Q_CartaFreteImpressa;
+    // The trip of the chosen romaneio and the romaneio that has it (kept
+    // when scrolling to a romaneio without trips).
+    double v_id_viagem_romaneio = 0;
+    int v_sequencial_romaneio_viagem = 0;
+    QPushButton *btnObservacoesViagem = nullptr, *btnDesfazerFaturamentoCTe = nullptr;
+
 protected:
     void FormCreate() override;
     void FormShow() override;
@@ -486,6 +527,15 @@ private:
     bool AbaCTeVisivel() const;
     korva::edoc::EnvioCTe EnvioDeCTe();
 
+    // The CT-e and trip pages' queries, grids and buttons.
+    void PreparaPaginasCTe();
+    void LigaAcoesCTe();
+    void MarcaSelecaoDaGrade(platform::db::Query& Pagina);
+    void SelecaoDaGradeMudou(platform::db::Query& Pagina);
+    // The page's CT-e query again, with the listed CT-e marked.
+    void RemarcaSelecaoCTe(platform::db::Query& Pagina, const QList<double>& Ids);
+    platform::db::Query& PaginaCTeAtiva();
+    bool mudandoPaginaPeloCodigo_ = false;
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;
     int comboTag_ = 0;

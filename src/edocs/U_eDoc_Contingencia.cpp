@@ -147,6 +147,7 @@ void TF_eDoc::btnDocumentosClick()
         documentos->First();
     }
     korva::impressao::DocumentosViagemRegistrados().ImprimeDocumentosViagem();
+    geraNotaEntradaCartaFrete();
 }
 
 QString TF_eDoc::RomaneiosDoTermo()

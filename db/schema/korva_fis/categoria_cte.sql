@@ -3,5 +3,7 @@
 CREATE TABLE korva_fis.categoria_cte (
     id_categoria_cte                numeric PRIMARY KEY,
     descricao                       varchar(100),
-    documento_emitido_fora_sistema  numeric(1)
+    documento_emitido_fora_sistema  numeric(1),
+    -- 1: CT-e of this category are typed by hand (never marked for the manager)
+    documento_manual                numeric(1) DEFAULT 0
 );

@@ -121,7 +121,13 @@ CREATE TABLE korva_fis.cte (
     numero_protocolo_cancelamento varchar(30),
     justificativa_cancelamento varchar(255),
     usuario_cancelamento       varchar(60),
-    data_cancelamento          timestamp(0)
+    data_cancelamento          timestamp(0),
+    id_cte_viagem                 numeric,
+    icms_cst                      varchar(3),
+    icms_base_calculo             numeric(15,2),
+    icms_aliquota                 numeric(7,2),
+    icms_aliquota_reducao         numeric(7,2),
+    icms_valor                    numeric(15,2)
 );
 
 -- Batch numbers of the CT-e sent to the manager.

@@ -18,10 +18,13 @@ CREATE TABLE korva_fis.cte_veiculo (
     proprietario_cpf        varchar(11),
     proprietario_cnpj       varchar(14),
     proprietario_rntrc      varchar(8),
-    proprietario_nome       varchar(60),
+    proprietario_nome       varchar(100),
     proprietario_ie         varchar(14),
     proprietario_uf         varchar(2),
-    proprietario_tipo       numeric(1)
+    proprietario_tipo       numeric(1),
+    uf_placa           varchar(2),
+    proprietario_cpf_cnpj varchar(14),
+    uf_proprietario    varchar(2)
 );
 
 CREATE INDEX cte_veiculo_cte ON korva_fis.cte_veiculo (id_cte);

@@ -6,9 +6,10 @@ CREATE TABLE korva_fis.seguradora (
     utiliza_web_service           numeric(1) DEFAULT 0,
     -- the company's code at the service and its web-service login
     codigo_atm                    varchar(60),
-    usuario_web_service           varchar(60),
-    senha_web_service             varchar(60),
+    usuario_web_service           varchar(100),
+    senha_web_service             varchar(100),
     -- 1: refused cancellations are resent within numero_dia_envio days of the CT-e's emission
+    cnpj                varchar(14)
     bo_enviar_averbacao_pendente  numeric(1) DEFAULT 0,
     numero_dia_envio              numeric
 );

@@ -48,6 +48,54 @@ void AbreGerenciadorOrdemCompra(void* /*reserved*/, bool /*Modal*/)
     janela->gerenciarOrdemCompra(ordem);
 }
 
+namespace {
+
+// Numbers typed one after the other (",", ";" or blanks between them).
+QList<qint64> NumerosDigitados(const QString& Texto, const QString& Nome)
+{
+    QList<qint64> numeros;
+    for (const QString& parte : Texto.split(QRegularExpression(QStringLiteral("[,; ]+")), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 numero = parte.toLongLong(&ok);
+        if (!ok)
+            throw platform::Exception(Nome + QStringLiteral(" inválido: ") + parte);
+        numeros << numero;
+    }
+    return numeros;
+}
+
+}  // namespace
+
+void AbreGerenciadorCTe(void* /*reserved*/, bool /*Modal*/)
+{
+    QString texto;
+    if (!platform::ui::InputQuery(QStringLiteral("Gerenciador e-Doc"), QStringLiteral("CTe(s) (ID), separados por vírgula:"),
+                                  texto))
+        return;
+    const QList<qint64> ctes = NumerosDigitados(texto, QStringLiteral("CTe"));
+    korva::LimpaClausulaIn(15);
+    for (const qint64 id : ctes)
+        korva::InsereClausulaIn(15, double(id));
+    std::unique_ptr<TF_eDoc> janela(platform::ui::CreateForm<TF_eDoc>(nullptr));
+    janela->gerenciarCTe();
+}
+
+void AbreGerenciadorViagem(void* /*reserved*/, bool /*Modal*/)
+{
+    QString texto;
+    if (!platform::ui::InputQuery(QStringLiteral("Gerenciador e-Doc"), QStringLiteral("Viagem(ns), separadas por vírgula:"),
+                                  texto))
+        return;
+    const QList<qint64> viagens = NumerosDigitados(texto, QStringLiteral("Viagem"));
+    korva::LimpaClausulaIn(14);
+    for (const qint64 id : viagens)
+        korva::InsereClausulaIn(14, double(id));
+    std::unique_ptr<TF_eDoc> janela(platform::ui::CreateForm<TF_eDoc>(nullptr));
+    janela->gerenciarViagem();
+}
+
+static_assert(std::is_same_v<decltype(&AbreGerenciadorCTe), korva::host::FormExportFn>);
+static_assert(std::is_same_v<decltype(&AbreGerenciadorViagem), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreGerenciadorRomaneio), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreGerenciadorOrdemCompra), korva::host::FormExportFn>);
 
