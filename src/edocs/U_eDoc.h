@@ -492,7 +492,7 @@ public:
     // After the documents dialog: the incoming invoices of the freight letters.
     void geraNotaEntradaCartaFrete();
 
-    platform::db::Query Q_CTeSelecionado, Q_VerificaFat_NFe_CTe, Q_TagsCTeVeiculos, Q_TagsCTe, Q_CartaFrete,
+    platform::db::Query Q_VerificaFat_NFe_CTe, Q_TagsCTeVeiculos, Q_TagsCTe, Q_CartaFrete,
         Q_CartaFreteImpressa;
     // The trip of the chosen romaneio and the romaneio that has it (kept
     // when scrolling to a romaneio without trips).

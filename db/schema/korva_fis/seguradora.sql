@@ -9,7 +9,7 @@ CREATE TABLE korva_fis.seguradora (
     usuario_web_service           varchar(100),
     senha_web_service             varchar(100),
     -- 1: refused cancellations are resent within numero_dia_envio days of the CT-e's emission
-    cnpj                varchar(14)
     bo_enviar_averbacao_pendente  numeric(1) DEFAULT 0,
-    numero_dia_envio              numeric
+    numero_dia_envio              numeric,
+    cnpj                          varchar(14)
 );
