@@ -143,12 +143,7 @@ QString RegistroDeBytes::Campo(int inicio, int tamanho) const
     return TextoDoCampo(DecodificaWindows1252(campo));
 }
 
-QChar RegistroDeBytes::Posicao(int posicao) const
-{
-    if (posicao < 1)
-        return {};
-    return posicao > bytes_.size() ? QChar(u' ') : CaractereWindows1252(static_cast<unsigned char>(bytes_.data()[posicao - 1]));
-}
+QChar RegistroDeBytes::CaractereAlto(unsigned char byte) { return CaractereWindows1252(byte); }
 
 int RegistroDeBytes::TamanhoSemBrancosFinais() const { return SemBrancosFinais(bytes_); }
 

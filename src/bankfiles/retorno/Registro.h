@@ -85,13 +85,24 @@ public:
             --n;
         return QLatin1StringView(campo, n);
     }
-    // The character at a position, decoded; a blank past the end.
-    QChar Posicao(int posicao) const;
+    // The character at a position, decoded; a blank past the end. Inline:
+    // the record type and segment of every line are read here.
+    QChar Posicao(int posicao) const
+    {
+        if (posicao < 1)
+            return {};
+        if (posicao > bytes_.size())
+            return QChar(u' ');
+        const unsigned char byte = static_cast<unsigned char>(bytes_.data()[posicao - 1]);
+        return byte < 0x80 ? QChar(char16_t(byte)) : CaractereAlto(byte);
+    }
 
     int TamanhoSemBrancosFinais() const;
     std::optional<int> TamanhoForaDoLayout(int tamanho) const;
 
 private:
+    static QChar CaractereAlto(unsigned char byte);
+
     int numero_;
     QLatin1StringView bytes_;
 };
