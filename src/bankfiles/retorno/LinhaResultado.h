@@ -74,7 +74,7 @@ private:
     friend class LinhaResultado;
     // Inteiro; Centavos; Dia: Julian day; Outro: index of the value; Texto:
     // where the text lies in the row's store (see LinhaResultado), or, for a
-    // text kept as a view, its first character.
+    // text kept as a view, its first character (or byte).
     // No member initialisers: a new row leaves its values unwritten (only
     // the columns it writes are ever read); ValorColuna() is a null one.
     // The number in two halves: a value of 12 bytes instead of 16 (a
