@@ -5,6 +5,7 @@
 #include "src/bankfiles/retorno/Campos.h"
 #include "src/bankfiles/retorno/LeituraRetorno.h"
 #include "src/bankfiles/retorno/RetornoCNAB240.h"
+#include "tests/bankfiles/retorno/RetornoFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -286,6 +287,24 @@ TEST(LeituraPelosBytes, ByteViewsInARowDecodeWhenTaken)
     linha.Numero(Coluna::CONTA_CORRENTE, QLatin1StringView());
     EXPECT_EQ(linha.ComoVariant(*linha.Escrito(Coluna::BANCO)), QVariant(qint64(341)));
     EXPECT_EQ(Descreve(linha.ComoVariant(*linha.Escrito(Coluna::CONTA_CORRENTE))), QStringLiteral("<texto nulo>"));
+}
+
+// Through the window: CAMPO_TOTAL, put together from the row's own values,
+// takes a payee kept as bytes decoded.
+TEST_F(RetornoFixture, ThePayeeOfTheTotalFieldIsDecodedFromTheBytes)
+{
+    QFile amostra(QStringLiteral(KORVA_FIXTURES_DIR "/retorno/cnab240.ret"));
+    ASSERT_TRUE(amostra.open(QIODevice::ReadOnly));
+    QByteArray conteudo = amostra.readAll();
+    const QByteArray beta("BOLETO FORNECEDOR BETA S/A");
+    const qsizetype onde = conteudo.indexOf(beta);
+    ASSERT_GE(onde, 0);
+    conteudo.replace(onde, beta.size(), QByteArray("BOLETO \x80 \x8A\x9F \x93" "BETA\x94 S/A").leftJustified(beta.size()));
+    LeBytes(ProcessarRetornoCNAB240, conteudo);
+    const QString fornecedor = QString::fromUtf8("BOLETO € ŠŸ “BETA” S/A");
+    EXPECT_TRUE(Coluna(QStringLiteral("FORNECEDOR")).contains(fornecedor)) << qPrintable(Linhas().join(u'\n'));
+    EXPECT_TRUE(Coluna(QStringLiteral("CAMPO_TOTAL")).contains(QStringLiteral("237/") + fornecedor))
+        << qPrintable(Linhas().join(u'\n'));
 }
 
 }  // namespace
