@@ -1,5 +1,5 @@
 // Reading a CNAB 240 return of 10,000 paid details without the database:
-// the file read, decoded and cut into lines, checked, and every detail turned
+// the file read and cut into lines (of bytes: it is not decoded), checked, and every detail turned
 // into its result row, as the return window's reading does (both passes).
 // BM_LeArquivoComoCat reads the same file as `cat` does (read(2) into a
 // buffer); BM_CatDoArquivo runs `cat` itself on it, output to /dev/null, the
@@ -92,7 +92,10 @@ void BM_CatDoArquivo(benchmark::State& state)
     posix_spawn_file_actions_destroy(&acoes);
 }
 
-void BM_LeituraCNAB240(benchmark::State& state)
+// The window's reading of the file's bytes (LeRetornoCNAB240), or of its
+// decoded text (the same rows, for comparison).
+template <ResultadoLeitura (*Leitor)(ContextoLeitura&)>
+void Leitura(benchmark::State& state)
 {
     const QString& caminho = Arquivo();
     SemPagamentos pagamentos;
@@ -103,16 +106,20 @@ void BM_LeituraCNAB240(benchmark::State& state)
         RecusaCaracteresDeControle(arquivo);
         ColetorDeChaves coletor;
         ContextoLeitura coleta{arquivo, coletor, pagamentos, 0, reserva};
-        benchmark::DoNotOptimize(LeRetornoCNAB240(coleta));
+        benchmark::DoNotOptimize(Leitor(coleta));
         TodosOsItens itens;
         ContextoLeitura leitura{arquivo, itens, pagamentos, 0, reserva};
-        const ResultadoLeitura resultado = LeRetornoCNAB240(leitura);
+        const ResultadoLeitura resultado = Leitor(leitura);
         if (resultado.linhas.size() != size_t(kDetalhes)) {
             state.SkipWithError("not every detail read");
             break;
         }
     }
 }
+
+void BM_LeituraCNAB240(benchmark::State& state) { Leitura<LeRetornoCNAB240>(state); }
+
+void BM_LeituraCNAB240PeloTexto(benchmark::State& state) { Leitura<LeRetornoCNAB240PeloTexto>(state); }
 
 long FaltasDePagina()
 {
@@ -169,6 +176,14 @@ void BM_SoOArquivo(benchmark::State& state)
         benchmark::DoNotOptimize(ArquivoRetorno::Le(caminho).Registros().size());
 }
 
+// The file read and cut into lines of bytes, as the byte reading takes it.
+void BM_SoOsBytesDoArquivo(benchmark::State& state)
+{
+    const QString& caminho = Arquivo();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ArquivoRetorno::Le(caminho).RegistrosDeBytes().size());
+}
+
 void BM_SoAPrimeiraPassagem(benchmark::State& state)
 {
     const ArquivoRetorno arquivo = ArquivoRetorno::Le(Arquivo());
@@ -195,11 +210,13 @@ void BM_SoASegundaPassagem(benchmark::State& state)
 
 BENCHMARK(BM_LeArquivoComoCat)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SoOArquivo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SoOsBytesDoArquivo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SoAPrimeiraPassagem)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SoASegundaPassagem)->Unit(benchmark::kMicrosecond);
 // Wall time: the child's work is no CPU time of this process.
 BENCHMARK(BM_CatDoArquivo)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LeituraCNAB240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeituraCNAB240PeloTexto)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LeituraCNAB240Fria)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -26,14 +26,6 @@ constexpr std::array<char16_t, 32> kFaixa80 = {
 
 constexpr char kFimDeArquivoDos = 0x1A;
 
-bool SoBrancos(QStringView texto)
-{
-    for (const QChar c : texto)
-        if (c != u' ')
-            return false;
-    return true;
-}
-
 // Whether a byte of 0x80 to 0x9F, where the code page leaves Latin-1, occurs.
 // Most files are plain ASCII: eight bytes at a time rule that out.
 bool TemFaixa80(QByteArrayView bytes)
@@ -147,137 +139,17 @@ QString DecodificaWindows1252(QByteArrayView bytes, bool faixa80)
     return texto;
 }
 
-qsizetype SemFimDeArquivoDos(QByteArrayView bytes)
+bool SoBrancos(QLatin1StringView bytes)
 {
-    const qsizetype marca = bytes.indexOf(kFimDeArquivoDos);
-    return marca >= 0 ? marca : bytes.size();
+    for (const char c : bytes)
+        if (c != ' ')
+            return false;
+    return true;
 }
 
-}  // namespace
-
-QString DecodificaWindows1252(QByteArrayView bytes) { return DecodificaWindows1252(bytes, TemFaixa80(bytes)); }
-
-ArquivoRetorno ArquivoRetorno::Le(const QString& caminho, qint64 tamanhoMaximo)
+// The lines of `bytes`, numbered from 1.
+void CortaLinhas(QByteArrayView bytes, std::vector<RegistroDeBytes>& linhas)
 {
-    // A regular file is read straight into the upper part of its text's
-    // buffer and widened there, without a buffer of bytes of its own. Any
-    // other case (not opened, a device, too large, a failed read, a file
-    // growing meanwhile) goes the common way, which raises as it should.
-    QFile arquivo(caminho);
-    if (arquivo.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && !arquivo.isSequential() &&
-        arquivo.size() <= tamanhoMaximo) {
-        const qsizetype previsto = qsizetype(arquivo.size());
-        // One character more than the bytes read, so that the growth byte
-        // fits and the bytes start past the characters written before them.
-        const qsizetype caracteres = previsto + 1;
-        QString texto(caracteres, Qt::Uninitialized);
-        char* const buffer = reinterpret_cast<char*>(texto.data());
-        char* const bytes = buffer + caracteres;
-        const qint64 lidos = arquivo.read(bytes, previsto + 1);
-        if (lidos >= 0 && lidos <= previsto && arquivo.error() == QFileDevice::NoError)
-            return DeBytesNoTexto(std::move(texto), caracteres, SemFimDeArquivoDos(QByteArrayView(bytes, lidos)));
-    }
-    return DeBytes(LeArquivoLimitado(caminho, tamanhoMaximo, QStringLiteral("o arquivo de retorno")));
-}
-
-ArquivoRetorno ArquivoRetorno::DeBytes(const QByteArray& conteudo)
-{
-    QByteArrayView bytes(conteudo);
-    bytes.truncate(SemFimDeArquivoDos(bytes));
-    ArquivoRetorno arquivo;
-    const BytesDoArquivo examinados = ExaminaBytes(bytes);
-    arquivo.texto_ = DecodificaWindows1252(bytes, examinados.faixa80);
-    arquivo.controles_ = examinados.controle;
-    arquivo.CortaLinhas(bytes);
-    arquivo.TiraBrancosDoFim();
-    return arquivo;
-}
-
-ArquivoRetorno ArquivoRetorno::DeBytesNoTexto(QString texto, qsizetype inicio, qsizetype tamanho)
-{
-    // One pass over the bytes cuts the lines, rules out control and high
-    // bytes and widens them in place. A byte's character is written only
-    // after every look at it and at the byte after it: a write never reaches
-    // a byte not yet looked at, as each byte lies past its character.
-    ArquivoRetorno arquivo;
-    arquivo.texto_ = std::move(texto);
-    char16_t* const destino = reinterpret_cast<char16_t*>(arquivo.texto_.data());
-    const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(destino) + inicio;
-    const QStringView linhas(arquivo.texto_.constData(), tamanho);
-    int numero = 0;
-    qsizetype linha = 0;  // where the line being cut starts
-    // A line ends at LF, CR LF or a lone CR.
-    const auto quebra = [&](qsizetype p, bool cr) {
-        if (p < linha)
-            return;  // the LF of a CR LF
-        arquivo.registros_.emplace_back(++numero, linhas.sliced(linha, p - linha));
-        linha = p + 1 + (cr && p + 1 < tamanho && bytes[p + 1] == '\n');
-    };
-    bool simples = true;
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i ateBrancos = _mm_set1_epi8(0x1F);
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i del = _mm_set1_epi8(0x7F);
-    const __m128i zero = _mm_setzero_si128();
-    int suspeitos = 0;
-    // The store of a group ends before the next group's bytes: with the
-    // bytes from byte `inicio` >= `tamanho`, 2i + 32 <= inicio + i + 16.
-    for (; tamanho - i >= 16; i += 16) {
-        const __m128i grupo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        const __m128i ehCr = _mm_cmpeq_epi8(grupo, cr);
-        const __m128i quebras = _mm_or_si128(ehCr, _mm_cmpeq_epi8(grupo, lf));
-        const __m128i baixo = _mm_cmpeq_epi8(_mm_subs_epu8(grupo, ateBrancos), zero);
-        const __m128i suspeito = _mm_or_si128(_mm_andnot_si128(quebras, baixo), _mm_cmpeq_epi8(grupo, del));
-        suspeitos |= _mm_movemask_epi8(_mm_or_si128(suspeito, grupo));
-        const int crs = _mm_movemask_epi8(ehCr);
-        for (int m = _mm_movemask_epi8(quebras); m != 0; m &= m - 1) {
-            const int bit = __builtin_ctz(unsigned(m));
-            quebra(i + bit, (crs >> bit) & 1);
-        }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i), _mm_unpacklo_epi8(grupo, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i + 8), _mm_unpackhi_epi8(grupo, zero));
-    }
-    simples = suspeitos == 0;
-#endif
-    for (; i < tamanho; ++i) {
-        const unsigned char c = bytes[i];
-        if (c == '\n' || c == '\r')
-            quebra(i, c == '\r');
-        simples = simples && c < 0x80 && !ByteDeControle(c);
-        destino[i] = c;
-    }
-    if (linha < tamanho)
-        arquivo.registros_.emplace_back(++numero, linhas.sliced(linha));
-    // A control or high byte: the widened text still holds each byte's value.
-    if (!simples) {
-        bool faixa80 = false;
-        for (qsizetype j = 0; j < tamanho; ++j) {
-            arquivo.controles_ = arquivo.controles_ || ByteDeControle(static_cast<unsigned char>(destino[j]));
-            faixa80 = faixa80 || (destino[j] >= 0x80 && destino[j] <= 0x9F);
-        }
-        if (faixa80)
-            for (qsizetype j = 0; j < tamanho; ++j)
-                if (destino[j] >= 0x80 && destino[j] <= 0x9F)
-                    destino[j] = kFaixa80[destino[j] - 0x80];
-    }
-    arquivo.texto_.truncate(tamanho);
-    arquivo.TiraBrancosDoFim();
-    return arquivo;
-}
-
-void ArquivoRetorno::TiraBrancosDoFim()
-{
-    while (!registros_.empty() && SoBrancos(registros_.back().Texto()))
-        registros_.pop_back();
-}
-
-void ArquivoRetorno::CortaLinhas(QByteArrayView bytes)
-{
-    // One byte is one character in this code page, so lines are found in the
-    // bytes (memchr) and cut from the text at the same offsets.
-    const QStringView texto(texto_.constData(), bytes.size());
     const char* const base = bytes.data();
     const char* const fim = base + bytes.size();
     const char* inicio = base;
@@ -288,11 +160,85 @@ void ArquivoRetorno::CortaLinhas(QByteArrayView bytes)
         const char* quebra = lf ? lf : fim;
         if (const void* cr = std::memchr(inicio, '\r', size_t(quebra - inicio)))
             quebra = static_cast<const char*>(cr);
-        registros_.emplace_back(++numero, texto.sliced(inicio - base, quebra - inicio));
+        linhas.emplace_back(++numero, QLatin1StringView(inicio, quebra - inicio));
         if (quebra < fim && *quebra == '\r' && quebra + 1 < fim && quebra[1] == '\n')
             ++quebra;
         inicio = quebra + 1;
     }
+}
+
+qsizetype SemFimDeArquivoDos(QByteArrayView bytes)
+{
+    const qsizetype marca = bytes.indexOf(kFimDeArquivoDos);
+    return marca >= 0 ? marca : bytes.size();
+}
+
+}  // namespace
+
+QString DecodificaWindows1252(QByteArrayView bytes) { return DecodificaWindows1252(bytes, TemFaixa80(bytes)); }
+
+QChar CaractereWindows1252(unsigned char byte)
+{
+    return QChar(byte - 0x80u < 0x20u ? kFaixa80[byte - 0x80] : char16_t(byte));
+}
+
+ArquivoRetorno::ArquivoRetorno() : conteudo_(std::make_shared<Conteudo>()) {}
+
+ArquivoRetorno ArquivoRetorno::Le(const QString& caminho, qint64 tamanhoMaximo)
+{
+    // A regular file is read at once into a buffer of its size. Any other
+    // case (not opened, a device, too large, a failed read, a file growing
+    // meanwhile) goes the common way, which raises as it should.
+    QFile arquivo(caminho);
+    if (arquivo.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && !arquivo.isSequential() &&
+        arquivo.size() <= tamanhoMaximo) {
+        const qsizetype previsto = qsizetype(arquivo.size());
+        // One byte more than expected, so that a file grown since is told.
+        QByteArray bytes(previsto + 1, Qt::Uninitialized);
+        const qint64 lidos = arquivo.read(bytes.data(), previsto + 1);
+        if (lidos >= 0 && lidos <= previsto && arquivo.error() == QFileDevice::NoError)
+            return DosBytes(std::move(bytes), qsizetype(lidos));
+    }
+    const QByteArray bytes = LeArquivoLimitado(caminho, tamanhoMaximo, QStringLiteral("o arquivo de retorno"));
+    return DosBytes(bytes, bytes.size());
+}
+
+ArquivoRetorno ArquivoRetorno::DeBytes(const QByteArray& conteudo) { return DosBytes(conteudo, conteudo.size()); }
+
+ArquivoRetorno ArquivoRetorno::DosBytes(QByteArray bytes, qsizetype tamanho)
+{
+    QByteArrayView vista(bytes.constData(), tamanho);
+    vista.truncate(SemFimDeArquivoDos(vista));
+    ArquivoRetorno arquivo;
+    Conteudo& conteudo = *arquivo.conteudo_;
+    const BytesDoArquivo examinados = ExaminaBytes(vista);
+    conteudo.controles = examinados.controle;
+    conteudo.faixa80 = examinados.faixa80;
+    CortaLinhas(vista, conteudo.linhas);
+    while (!conteudo.linhas.empty() && SoBrancos(conteudo.linhas.back().Bytes()))
+        conteudo.linhas.pop_back();
+    // Moved, the buffer stays where it is: the lines' views stay valid.
+    conteudo.bytes = std::move(bytes);
+    conteudo.tamanho = vista.size();
+    return arquivo;
+}
+
+const ArquivoRetorno::Decodificacao& ArquivoRetorno::Decodificado() const
+{
+    Conteudo& conteudo = *conteudo_;
+    std::call_once(conteudo.decodificado, [&conteudo] {
+        // One byte is one character in this code page: each line is cut from
+        // the text at its offset in the bytes.
+        const char* const base = conteudo.bytes.constData();
+        Decodificacao& texto = conteudo.texto;
+        texto.texto = DecodificaWindows1252(QByteArrayView(base, conteudo.tamanho), conteudo.faixa80);
+        texto.registros.reserve(conteudo.linhas.size());
+        for (const RegistroDeBytes& linha : conteudo.linhas)
+            texto.registros.emplace_back(
+                linha.Numero(),
+                QStringView(texto.texto.constData() + (linha.Bytes().data() - base), linha.Bytes().size()));
+    });
+    return conteudo.texto;
 }
 
 }  // namespace korva::retorno

@@ -44,7 +44,8 @@ QString Posicoes(int inicio, int tamanho)
                         : QStringLiteral("posições %1 a %2").arg(inicio).arg(inicio + tamanho - 1);
 }
 
-qint64 Digitos(const Registro& registro, int inicio, int tamanho, const char* oQue)
+template <class R>
+qint64 Digitos(const R& registro, int inicio, int tamanho, const char* oQue)
 {
     // An amount has at most 15 digits in every layout; 18 still fit.
     const auto valor = ValorDosDigitos(registro.Vista(inicio, tamanho));
@@ -89,9 +90,41 @@ int AnoNaJanela(int doisDigitos)
 
 }  // namespace
 
-void ErroNaLinha(const Registro& registro, const QString& detalhe)
+namespace {
+
+[[noreturn]] void ErroNaLinhaDeNumero(int numero, const QString& detalhe)
 {
-    throw ErroArquivoRetorno(QStringLiteral("Arquivo de retorno, linha %1: %2").arg(registro.Numero()).arg(detalhe));
+    throw ErroArquivoRetorno(QStringLiteral("Arquivo de retorno, linha %1: %2").arg(numero).arg(detalhe));
+}
+
+template <class R>
+[[noreturn]] void RecusaNumeroDe(const R& registro, int inicio, int tamanho)
+{
+    ErroNaLinha(registro, QStringLiteral("Número \"%1\" (%2) não é numérico.")
+                              .arg(registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
+}
+
+template <class V>
+std::optional<QDate> LeDataDe(V texto, FormatoData formato);
+
+template <class R>
+QDate DataObrigatoriaDe(const R& registro, int inicio, FormatoData formato)
+{
+    const int tamanho = TamanhoData(formato);
+    const auto data = LeDataDe(registro.Vista(inicio, tamanho), formato);
+    if (!data)
+        ErroNaLinha(registro, QStringLiteral("Data \"%1\" (%2) inválida.")
+                                  .arg(registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
+    return *data;
+}
+
+}  // namespace
+
+void ErroNaLinha(const Registro& registro, const QString& detalhe) { ErroNaLinhaDeNumero(registro.Numero(), detalhe); }
+
+void ErroNaLinha(const RegistroDeBytes& registro, const QString& detalhe)
+{
+    ErroNaLinhaDeNumero(registro.Numero(), detalhe);
 }
 
 namespace {
@@ -155,6 +188,11 @@ platform::Decimal ValorDoCampo(const Registro& registro, int inicio, int tamanho
     return platform::Decimal::FromCents(Digitos(registro, inicio, tamanho, "Valor"));
 }
 
+platform::Decimal ValorDoCampo(const RegistroDeBytes& registro, int inicio, int tamanho)
+{
+    return platform::Decimal::FromCents(Digitos(registro, inicio, tamanho, "Valor"));
+}
+
 platform::Decimal ValorDoCampo(const Registro& registro, int inicioInteiro, int tamanhoInteiro, int inicioCentavos)
 {
     const qint64 inteiro = Digitos(registro, inicioInteiro, tamanhoInteiro, "Valor");
@@ -168,15 +206,25 @@ platform::Decimal ValorOuZero(const Registro& registro, int inicio, int tamanho)
     return ValorDoCampo(registro, inicio, tamanho);
 }
 
-void RecusaNumero(const Registro& registro, int inicio, int tamanho)
-{
-    ErroNaLinha(registro, QStringLiteral("Número \"%1\" (%2) não é numérico.")
-                              .arg(registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
-}
+void RecusaNumero(const Registro& registro, int inicio, int tamanho) { RecusaNumeroDe(registro, inicio, tamanho); }
+
+void RecusaNumero(const RegistroDeBytes& registro, int inicio, int tamanho) { RecusaNumeroDe(registro, inicio, tamanho); }
 
 QString NumeroDoCampo(const Registro& registro, int inicio, int tamanho)
 {
     return TextoDoCampo(VistaNumerica(registro, inicio, tamanho));
+}
+
+QString NumeroDoCampo(const RegistroDeBytes& registro, int inicio, int tamanho)
+{
+    // Digits only (or nothing): the same text as over the decoded line.
+    const QLatin1StringView digitos = VistaNumerica(registro, inicio, tamanho);
+    char16_t largos[18];
+    if (digitos.isNull() || digitos.size() > qsizetype(std::size(largos)))
+        return TextoDoCampo(digitos.isNull() ? QStringView() : QStringView(QString(digitos)));
+    for (qsizetype i = 0; i < digitos.size(); ++i)
+        largos[i] = char16_t(digitos.data()[i]);
+    return TextoDoCampo(QStringView(largos, digitos.size()));
 }
 
 int DigitoDoCampo(const Registro& registro, int posicao)
@@ -219,7 +267,10 @@ int TamanhoData(FormatoData formato)
     return (formato == FormatoData::DDMMAAAA || formato == FormatoData::AAAAMMDD) ? 8 : 6;
 }
 
-std::optional<QDate> LeData(QStringView texto, FormatoData formato)
+namespace {
+
+template <class V>
+std::optional<QDate> LeDataDe(V texto, FormatoData formato)
 {
     const int tamanho = TamanhoData(formato);
     if (texto.size() != tamanho)
@@ -259,19 +310,30 @@ std::optional<QDate> LeData(QStringView texto, FormatoData formato)
     return QDate::fromJulianDay(*juliano);
 }
 
+}  // namespace
+
+std::optional<QDate> LeData(QStringView texto, FormatoData formato) { return LeDataDe(texto, formato); }
+
+std::optional<QDate> LeData(QLatin1StringView texto, FormatoData formato) { return LeDataDe(texto, formato); }
+
 QDate DataOuVazia(const Registro& registro, int inicio, FormatoData formato)
+{
+    return LeData(registro.Vista(inicio, TamanhoData(formato)), formato).value_or(QDate());
+}
+
+QDate DataOuVazia(const RegistroDeBytes& registro, int inicio, FormatoData formato)
 {
     return LeData(registro.Vista(inicio, TamanhoData(formato)), formato).value_or(QDate());
 }
 
 QDate DataObrigatoria(const Registro& registro, int inicio, FormatoData formato)
 {
-    const int tamanho = TamanhoData(formato);
-    const auto data = LeData(registro.Vista(inicio, tamanho), formato);
-    if (!data)
-        ErroNaLinha(registro, QStringLiteral("Data \"%1\" (%2) inválida.")
-                                  .arg(registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
-    return *data;
+    return DataObrigatoriaDe(registro, inicio, formato);
+}
+
+QDate DataObrigatoria(const RegistroDeBytes& registro, int inicio, FormatoData formato)
+{
+    return DataObrigatoriaDe(registro, inicio, formato);
 }
 
 }  // namespace korva::retorno

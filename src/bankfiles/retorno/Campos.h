@@ -24,6 +24,7 @@ public:
 };
 
 [[noreturn]] void ErroNaLinha(const Registro& registro, const QString& detalhe);
+[[noreturn]] void ErroNaLinha(const RegistroDeBytes& registro, const QString& detalhe);
 
 // Refuses a line holding a control character: no field of any layout has
 // one, and a zero byte would cut the keys looked up on the server.
@@ -38,6 +39,7 @@ void RecusaCaracteresDeControle(const ArquivoRetorno& arquivo);
 // Amount field of digits with two implied decimals; blanks or other
 // characters raise.
 platform::Decimal ValorDoCampo(const Registro& registro, int inicio, int tamanho);
+platform::Decimal ValorDoCampo(const RegistroDeBytes& registro, int inicio, int tamanho);
 // Amount given as an integer part and a two-digit cents part.
 platform::Decimal ValorDoCampo(const Registro& registro, int inicioInteiro, int tamanhoInteiro, int inicioCentavos);
 // As ValorDoCampo, but a blank field is 0.00.
@@ -54,6 +56,20 @@ inline std::optional<qint64> ValorDosDigitos(QStringView texto)
     qint64 valor = 0;
     for (const QChar c : texto) {
         const unsigned digito = unsigned(c.unicode()) - unsigned(u'0');
+        if (digito > 9)
+            return std::nullopt;
+        valor = valor * 10 + digito;
+    }
+    return valor;
+}
+// The same over a field's bytes.
+inline std::optional<qint64> ValorDosDigitos(QLatin1StringView texto)
+{
+    if (texto.isEmpty() || texto.size() > 18)
+        return std::nullopt;
+    qint64 valor = 0;
+    for (const char c : texto) {
+        const unsigned digito = unsigned(static_cast<unsigned char>(c)) - unsigned('0');
         if (digito > 9)
             return std::nullopt;
         valor = valor * 10 + digito;
@@ -78,11 +94,28 @@ inline QStringView DigitosSignificativos(QStringView digitos)
     return QStringView(p, n);
 }
 
+inline QLatin1StringView DigitosSignificativos(QLatin1StringView digitos)
+{
+    const char* p = digitos.data();
+    qsizetype n = digitos.size();
+    constexpr quint64 kOitoZeros = 0x3030303030303030ull;
+    for (quint64 oito; n > 8; p += 8, n -= 8) {
+        std::memcpy(&oito, p, sizeof oito);
+        if (oito != kOitoZeros)
+            break;
+    }
+    while (n > 1 && *p == '0')
+        ++p, --n;
+    return QLatin1StringView(p, n);
+}
+
 // Text of a number column: the digits without leading zeros ("0" for zeros),
 // empty for a blank field; anything else raises.
 QString NumeroDoCampo(const Registro& registro, int inicio, int tamanho);
+QString NumeroDoCampo(const RegistroDeBytes& registro, int inicio, int tamanho);
 // Raises that the number field holds something else than digits.
 [[noreturn]] void RecusaNumero(const Registro& registro, int inicio, int tamanho);
+[[noreturn]] void RecusaNumero(const RegistroDeBytes& registro, int inicio, int tamanho);
 // The same as NumeroDoCampo, as a view of the line. Inline, as the amounts:
 // every line has several; the refusal stays apart.
 inline QStringView VistaNumerica(const Registro& registro, int inicio, int tamanho)
@@ -92,6 +125,17 @@ inline QStringView VistaNumerica(const Registro& registro, int inicio, int taman
         return {};
     for (const QChar c : campo)
         if (unsigned(c.unicode()) - unsigned(u'0') > 9)
+            RecusaNumero(registro, inicio, tamanho);
+    return DigitosSignificativos(campo);
+}
+
+inline QLatin1StringView VistaNumerica(const RegistroDeBytes& registro, int inicio, int tamanho)
+{
+    const QLatin1StringView campo = registro.Vista(inicio, tamanho);
+    if (campo.isEmpty())
+        return {};
+    for (const char c : campo)
+        if (unsigned(static_cast<unsigned char>(c)) - unsigned('0') > 9)
             RecusaNumero(registro, inicio, tamanho);
     return DigitosSignificativos(campo);
 }
@@ -123,10 +167,13 @@ enum class FormatoData {
 
 // The date a field holds; none when it is not a valid date (zeros included).
 std::optional<QDate> LeData(QStringView texto, FormatoData formato);
+std::optional<QDate> LeData(QLatin1StringView texto, FormatoData formato);
 // A due date: invalid when the field holds no valid date.
 QDate DataOuVazia(const Registro& registro, int inicio, FormatoData formato);
+QDate DataOuVazia(const RegistroDeBytes& registro, int inicio, FormatoData formato);
 // A date the row needs (payment date of an accepted line); raises when invalid.
 QDate DataObrigatoria(const Registro& registro, int inicio, FormatoData formato);
+QDate DataObrigatoria(const RegistroDeBytes& registro, int inicio, FormatoData formato);
 
 // Number of characters a date of this format takes.
 int TamanhoData(FormatoData formato);

@@ -18,7 +18,8 @@ bool TipoConhecido(QChar tipo)
     }
 }
 
-void ConfereTamanho(const Registro& registro)
+template <class R>
+void ConfereTamanho(const R& registro)
 {
     if (const auto tamanho = registro.TamanhoForaDoLayout(kTamanhoRegistro))
         ErroNaLinha(registro, QStringLiteral("o registro tem %1 posições; o layout CNAB 240 tem %2.")
@@ -26,9 +27,53 @@ void ConfereTamanho(const Registro& registro)
                                   .arg(kTamanhoRegistro));
 }
 
+template <class R>
+std::optional<QString> ConfereLinhas(const std::vector<R>& linhas, const QString& banco)
+{
+    if (linhas.empty())
+        return std::nullopt;
+    const R& header = linhas.front();
+    if (const auto tamanho = header.TamanhoForaDoLayout(kTamanhoRegistro))
+        return QStringLiteral("Atenção! O arquivo não está no layout CNAB 240: o cabeçalho tem %1 posições.")
+            .arg(*tamanho);
+    if (header.Posicao(8) != kHeaderArquivo)
+        return QStringLiteral("Atenção! O arquivo não começa com o cabeçalho de um arquivo CNAB 240.");
+    const QString bancoDoArquivo = header.Bruto(1, 3);
+    if (!banco.isEmpty() && bancoDoArquivo != banco)
+        return QStringLiteral("Atenção! O arquivo não é um retorno do banco %1: o cabeçalho é do banco %2.")
+            .arg(banco, bancoDoArquivo);
+    for (const R& registro : linhas) {
+        ConfereTamanho(registro);
+        if (!TipoConhecido(registro.Posicao(8)))
+            ErroNaLinha(registro, QStringLiteral("tipo de registro \"%1\" (posição 8) desconhecido.")
+                                      .arg(registro.Bruto(8, 1)));
+    }
+    return std::nullopt;
+}
+
+template <class R>
+void EscreveOcorrenciasDe(const R& registro, LinhaResultado& linha)
+{
+    constexpr Coluna colunas[] = {Coluna::IR1, Coluna::IR2, Coluna::IR3, Coluna::IR4, Coluna::IR5};
+    for (int n = 1; n <= 5; ++n)
+        linha.TextoSemCopia(colunas[n - 1], registro.Vista(231 + 2 * (n - 1), 2));  // the result keeps the line
+}
+
 }  // namespace
 
 QChar Tipo(const Registro& registro) { return registro.Posicao(8); }
+
+QChar Tipo(const RegistroDeBytes& registro) { return registro.Posicao(8); }
+
+QChar LetraDoSegmento(const RegistroDeBytes& registro) { return registro.Posicao(14); }
+
+bool EhJ52(const RegistroDeBytes& registro)
+{
+    // Segmento() "J" is the letter J at 14; Bruto(18, 2) "52" the two
+    // characters as they stand.
+    return registro.Posicao(14) == u'J' && registro.Posicao(15) == u' ' && registro.Posicao(18) == u'5' &&
+           registro.Posicao(19) == u'2';
+}
 
 QString Segmento(const Registro& registro) { return registro.Campo(14, 1); }
 
@@ -49,34 +94,21 @@ bool AlgumaOcorrencia(const Registro& registro, const QString& codigo)
     return false;
 }
 
-void EscreveOcorrencias(const Registro& registro, LinhaResultado& linha)
+void EscreveOcorrencias(const Registro& registro, LinhaResultado& linha) { EscreveOcorrenciasDe(registro, linha); }
+
+void EscreveOcorrencias(const RegistroDeBytes& registro, LinhaResultado& linha)
 {
-    constexpr Coluna colunas[] = {Coluna::IR1, Coluna::IR2, Coluna::IR3, Coluna::IR4, Coluna::IR5};
-    for (int n = 1; n <= 5; ++n)
-        linha.TextoSemCopia(colunas[n - 1], registro.Vista(231 + 2 * (n - 1), 2));  // the result keeps the line
+    EscreveOcorrenciasDe(registro, linha);
 }
 
 std::optional<QString> ConfereArquivo(const ArquivoRetorno& arquivo, const QString& banco)
 {
-    if (arquivo.Vazio())
-        return std::nullopt;
-    const Registro& header = arquivo.Registros().front();
-    if (const auto tamanho = header.TamanhoForaDoLayout(kTamanhoRegistro))
-        return QStringLiteral("Atenção! O arquivo não está no layout CNAB 240: o cabeçalho tem %1 posições.")
-            .arg(*tamanho);
-    if (Tipo(header) != kHeaderArquivo)
-        return QStringLiteral("Atenção! O arquivo não começa com o cabeçalho de um arquivo CNAB 240.");
-    const QString bancoDoArquivo = header.Bruto(1, 3);
-    if (!banco.isEmpty() && bancoDoArquivo != banco)
-        return QStringLiteral("Atenção! O arquivo não é um retorno do banco %1: o cabeçalho é do banco %2.")
-            .arg(banco, bancoDoArquivo);
-    for (const Registro& registro : arquivo.Registros()) {
-        ConfereTamanho(registro);
-        if (!TipoConhecido(Tipo(registro)))
-            ErroNaLinha(registro, QStringLiteral("tipo de registro \"%1\" (posição 8) desconhecido.")
-                                      .arg(registro.Bruto(8, 1)));
-    }
-    return std::nullopt;
+    return ConfereLinhas(arquivo.Registros(), banco);
+}
+
+std::optional<QString> ConfereBytesDoArquivo(const ArquivoRetorno& arquivo, const QString& banco)
+{
+    return ConfereLinhas(arquivo.RegistrosDeBytes(), banco);
 }
 
 }  // namespace korva::retorno::cnab240

@@ -15,7 +15,8 @@ void SemConta(LinhaResultado& linha)
     linha.Limpa(Coluna::DIGITO_CONTA_CORRENTE);
 }
 
-void Valores(const Registro& r, int documento, int pagamento, LinhaResultado& linha)
+template <class R>
+void Valores(const R& r, int documento, int pagamento, LinhaResultado& linha)
 {
     const platform::Decimal valorDocumento = ValorDoCampo(r, documento, 15);
     linha.Quantia(Coluna::VALOR_DOCUMENTO, valorDocumento);
@@ -25,7 +26,8 @@ void Valores(const Registro& r, int documento, int pagamento, LinhaResultado& li
 // The rows keep views of the line's fields and of literal texts, both alive
 // as long as the reading's result (see ResultadoLeitura).
 
-CampoData PreencheA(const Registro& r, const LayoutDetalhe::A& a, LinhaResultado& linha)
+template <class R>
+auto PreencheA(const R& r, const LayoutDetalhe::A& a, LinhaResultado& linha)
 {
     linha.Numero(Coluna::BANCO, VistaNumerica(r, 21, 3));
     linha.TextoSemCopia(Coluna::AGENCIA, r.Vista(24, 5));
@@ -36,10 +38,11 @@ CampoData PreencheA(const Registro& r, const LayoutDetalhe::A& a, LinhaResultado
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, 94, FormatoData::DDMMAAAA));
     Valores(r, a.valorDocumento, a.valorPagamento, linha);
     linha.CampoTotal(FormaCampoTotal::Completo);
-    return {a.dataPagamento, r.Vista(a.dataPagamento, 8)};
+    return CampoDataDe<decltype(r.Vista(1, 1))>{a.dataPagamento, r.Vista(a.dataPagamento, 8)};
 }
 
-CampoData PreencheJ(const Registro& r, const LayoutDetalhe::J& j, LinhaResultado& linha)
+template <class R>
+auto PreencheJ(const R& r, const LayoutDetalhe::J& j, LinhaResultado& linha)
 {
     linha.Numero(Coluna::BANCO, VistaNumerica(r, j.banco, 3));
     linha.Limpa(Coluna::AGENCIA);
@@ -49,10 +52,11 @@ CampoData PreencheJ(const Registro& r, const LayoutDetalhe::J& j, LinhaResultado
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, 92, FormatoData::DDMMAAAA));
     Valores(r, j.valorDocumento, j.valorPagamento, linha);
     linha.CampoTotal(FormaCampoTotal::BancoFornecedor);
-    return {145, r.Vista(145, 8)};
+    return CampoDataDe<decltype(r.Vista(1, 1))>{145, r.Vista(145, 8)};
 }
 
-CampoData PreencheO(const Registro& r, const LayoutDetalhe::O& o, LinhaResultado& linha)
+template <class R>
+auto PreencheO(const R& r, const LayoutDetalhe::O& o, LinhaResultado& linha)
 {
     const QString banco = NumeroDoCampo(r, o.banco, 3);
     linha.Numero(Coluna::BANCO, banco);
@@ -67,10 +71,11 @@ CampoData PreencheO(const Registro& r, const LayoutDetalhe::O& o, LinhaResultado
     linha.TextoSemCopia(Coluna::FORNECEDOR, r.Vista(o.fornecedor, 30));
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, o.vencimento, FormatoData::DDMMAAAA));
     Valores(r, o.valores, o.valores, linha);
-    return {o.pagamento, r.Vista(o.pagamento, 8)};
+    return CampoDataDe<decltype(r.Vista(1, 1))>{o.pagamento, r.Vista(o.pagamento, 8)};
 }
 
-CampoData PreencheN(const Registro& r, const LayoutDetalhe::N& n, LinhaResultado& linha)
+template <class R>
+auto PreencheN(const R& r, const LayoutDetalhe::N& n, LinhaResultado& linha)
 {
     linha.Numero(Coluna::BANCO, VistaNumerica(r, 1, 3));
     SemConta(linha);
@@ -78,7 +83,32 @@ CampoData PreencheN(const Registro& r, const LayoutDetalhe::N& n, LinhaResultado
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, n.vencimento, FormatoData::DDMMAAAA));
     Valores(r, n.valorDocumento, n.valorPagamento, linha);
     linha.CampoTotal(FormaCampoTotal::Completo);
-    return {n.pagamento, r.Vista(n.pagamento, 8)};
+    return CampoDataDe<decltype(r.Vista(1, 1))>{n.pagamento, r.Vista(n.pagamento, 8)};
+}
+
+template <class R>
+auto PreencheSegmento(const R& registro, QChar segmento, const LayoutDetalhe& layout, LinhaResultado& linha)
+{
+    if (segmento == u'A')
+        return PreencheA(registro, layout.a, linha);
+    if (segmento == u'J')
+        return PreencheJ(registro, layout.j, linha);
+    if (segmento == u'O')
+        return PreencheO(registro, layout.o, linha);
+    return PreencheN(registro, layout.n, linha);
+}
+
+template <class R>
+void EscreveComunsDe(const R& registro, const ItemPagamento& item, const QString& formaLancamento,
+                     LinhaResultado& linha)
+{
+    linha.TextoSemCopia(Coluna::TIPO, u"D");
+    linha.Numero(Coluna::TIPO_DOCUMENTO, 0);
+    linha.Copia(Coluna::NUMERO_TITULO, item.sequencialTituloPagar);
+    linha.Copia(Coluna::ID_TITULO_PAGAR_MODALIDADE, item.idTituloPagarModalidade);
+    linha.Numero(Coluna::FORMA_PAGAMENTO, formaLancamento);
+    linha.Numero(Coluna::CODIGO_BANCO, VistaNumerica(registro, 1, 3));
+    EscreveOcorrencias(registro, linha);
 }
 
 // A segment text (Segmento) as its letter: empty, it is none.
@@ -101,13 +131,13 @@ int InicioChave(const LayoutDetalhe& layout, const QString& segmento) { return I
 
 CampoData PreencheDetalhe(const Registro& registro, QChar segmento, const LayoutDetalhe& layout, LinhaResultado& linha)
 {
-    if (segmento == u'A')
-        return PreencheA(registro, layout.a, linha);
-    if (segmento == u'J')
-        return PreencheJ(registro, layout.j, linha);
-    if (segmento == u'O')
-        return PreencheO(registro, layout.o, linha);
-    return PreencheN(registro, layout.n, linha);
+    return PreencheSegmento(registro, segmento, layout, linha);
+}
+
+CampoDataDe<QLatin1StringView> PreencheDetalhe(const RegistroDeBytes& registro, QChar segmento,
+                                               const LayoutDetalhe& layout, LinhaResultado& linha)
+{
+    return PreencheSegmento(registro, segmento, layout, linha);
 }
 
 CampoData PreencheDetalhe(const Registro& registro, const QString& segmento, const LayoutDetalhe& layout,
@@ -130,13 +160,13 @@ void Situacao(const Registro& registro, const CampoData& pagamento, bool aceito,
 void EscreveComuns(const Registro& registro, const ItemPagamento& item, const QString& formaLancamento,
                    LinhaResultado& linha)
 {
-    linha.TextoSemCopia(Coluna::TIPO, u"D");
-    linha.Numero(Coluna::TIPO_DOCUMENTO, 0);
-    linha.Copia(Coluna::NUMERO_TITULO, item.sequencialTituloPagar);
-    linha.Copia(Coluna::ID_TITULO_PAGAR_MODALIDADE, item.idTituloPagarModalidade);
-    linha.Numero(Coluna::FORMA_PAGAMENTO, formaLancamento);
-    linha.Numero(Coluna::CODIGO_BANCO, VistaNumerica(registro, 1, 3));
-    EscreveOcorrencias(registro, linha);
+    EscreveComunsDe(registro, item, formaLancamento, linha);
+}
+
+void EscreveComuns(const RegistroDeBytes& registro, const ItemPagamento& item, const QString& formaLancamento,
+                   LinhaResultado& linha)
+{
+    EscreveComunsDe(registro, item, formaLancamento, linha);
 }
 
 }  // namespace korva::retorno::cnab240

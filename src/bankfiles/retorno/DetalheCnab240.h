@@ -7,6 +7,7 @@
 
 namespace korva::retorno {
 class Registro;
+class RegistroDeBytes;
 }
 
 // The detail segments A, J, O and N of a CNAB 240 return as the readers cut
@@ -55,22 +56,28 @@ int InicioChave(const LayoutDetalhe& layout, const QString& segmento);
 // The same by the segment's letter (LetraDoSegmento).
 int InicioChave(const LayoutDetalhe& layout, QChar segmento);
 
-// A date field of a line: its start and its text, trimmed (a view of the line).
-struct CampoData {
+// A date field of a line: its start and its text, trimmed (a view of the
+// line's characters, or of its bytes).
+template <class V>
+struct CampoDataDe {
     int inicio = 0;
-    QStringView texto;
+    V texto;
     // "00000000" (or blank, when `brancoEhZero`) means the line carries no date.
     bool Zerado(bool brancoEhZero) const
     {
         return texto == QLatin1String("00000000") || (brancoEhZero && texto.isEmpty());
     }
 };
+using CampoData = CampoDataDe<QStringView>;
 
 // Writes the columns that the segment's positions give (payee, bank, branch,
 // account, values, due date, CAMPO_TOTAL) and returns its payment-date field.
 CampoData PreencheDetalhe(const Registro& registro, const QString& segmento, const LayoutDetalhe& layout,
                         LinhaResultado& linha);
 CampoData PreencheDetalhe(const Registro& registro, QChar segmento, const LayoutDetalhe& layout, LinhaResultado& linha);
+// The same over a line's bytes: the date field is a view of them.
+CampoDataDe<QLatin1StringView> PreencheDetalhe(const RegistroDeBytes& registro, QChar segmento, const LayoutDetalhe& layout,
+                                 LinhaResultado& linha);
 
 // The verdict of a line that carries a payment date: OK with that date when
 // `aceito`, else REJEITADO without one.
@@ -80,6 +87,8 @@ void Situacao(const Registro& registro, const CampoData& pagamento, bool aceito,
 // title and modality, the batch's form of entry, the bank of the file and
 // the five occurrence codes.
 void EscreveComuns(const Registro& registro, const ItemPagamento& item, const QString& formaLancamento,
+                   LinhaResultado& linha);
+void EscreveComuns(const RegistroDeBytes& registro, const ItemPagamento& item, const QString& formaLancamento,
                    LinhaResultado& linha);
 
 }  // namespace korva::retorno::cnab240

@@ -129,8 +129,10 @@ void AcrescentaColuna(Montagem& destino, const LinhaResultado& linha, Coluna col
             const QString quantia = escrito->Forma() == ValorColuna::Tipo::Centavos
                                         ? platform::Decimal::FromCents(escrito->Inteiro()).ToString()
                                         : QString();
-            const QStringView texto = escrito->Forma() == ValorColuna::Tipo::Centavos ? QStringView(quantia)
-                                                                                      : linha.TextoDe(*escrito);
+            QString decodificado;
+            const QStringView texto = escrito->Forma() == ValorColuna::Tipo::Centavos
+                                          ? QStringView(quantia)
+                                          : linha.TextoDe(*escrito, decodificado);
             destino.Acrescenta(campo.Size() > 0 ? texto.left(campo.Size()) : texto);
             return;
         }

@@ -34,8 +34,8 @@ struct ContextoLeitura {
     // Where the result's rows take their blocks from; none: new ones.
     std::shared_ptr<ReservaLinhas> reserva = nullptr;
 
-    // The file's text goes with the result: its rows may keep views of the lines.
-    ResultadoLeitura NovoResultado() const { return ResultadoLeitura::ComReserva(reserva, arquivo.Texto()); }
+    // A share of the file goes with the result: its rows may keep views of the lines.
+    ResultadoLeitura NovoResultado() const { return ResultadoLeitura::ComReserva(reserva, arquivo.Partilha()); }
 };
 
 // A reader: the whole file into a result, raising on a bad file. It runs twice

@@ -1,5 +1,7 @@
 #include "src/bankfiles/retorno/LinhaResultado.h"
 
+#include "src/bankfiles/retorno/ArquivoRetorno.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -30,7 +32,55 @@ qint64 LugarDoTexto(int inicio, qsizetype tamanho, bool nulo)
     return (qint64(inicio) << 16) | qint64(tamanho) | (nulo ? kTextoNulo : 0);
 }
 
+// Calls f with the text of Windows-1252 bytes: null for null bytes, widened on
+// the stack when short (a field), else decoded.
+template <class F>
+auto ComOTexto(QLatin1StringView bytes, F&& f)
+{
+    if (bytes.isNull())
+        return f(QStringView());
+    constexpr qsizetype kCurto = 64;
+    if (bytes.size() <= kCurto) {
+        char16_t largos[kCurto];
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            largos[i] = CaractereWindows1252(static_cast<unsigned char>(bytes.data()[i])).unicode();
+        return f(QStringView(largos, bytes.size()));
+    }
+    const QString texto = DecodificaWindows1252(QByteArrayView(bytes.data(), bytes.size()));
+    return f(QStringView(texto));
+}
+
+QLatin1StringView BytesDe(qint64 numero, quint16 tamanho)
+{
+    return QLatin1StringView(reinterpret_cast<const char*>(quintptr(numero)), qsizetype(tamanho));
+}
+
 }  // namespace
+
+void LinhaResultado::TextoDeBytes(Coluna coluna, QLatin1StringView bytes)
+{
+    ComOTexto(bytes, [&](QStringView texto) { Texto(coluna, texto); });
+}
+
+void LinhaResultado::Numero(Coluna coluna, QLatin1StringView numero)
+{
+    if (numero.size() <= 18)
+        if (const auto valor = ValorDosDigitos(numero)) {
+            Numero(coluna, *valor);
+            return;
+        }
+    ComOTexto(numero, [&](QStringView texto) { Numero(coluna, texto); });
+}
+
+QStringView LinhaResultado::TextoDe(const ValorColuna& valor, QString& guarda) const
+{
+    if (valor.tipo_ == ValorColuna::Tipo::Texto && valor.vista_ == kVistaDeBytes) {
+        guarda = ComOTexto(BytesDe(valor.Numero(), valor.tamanho_),
+                           [](QStringView texto) { return texto.isNull() ? QString() : texto.toString(); });
+        return guarda;
+    }
+    return TextoDe(valor);
+}
 
 void LinhaResultado::Texto(Coluna coluna, QStringView texto)
 {
@@ -48,9 +98,9 @@ void LinhaResultado::Texto(Coluna coluna, QStringView texto)
 
 QStringView LinhaResultado::TextoDe(const ValorColuna& valor) const
 {
-    if (valor.tipo_ != ValorColuna::Tipo::Texto)
+    if (valor.tipo_ != ValorColuna::Tipo::Texto || valor.vista_ == kVistaDeBytes)
         return {};
-    if (valor.vista_)
+    if (valor.vista_ == kVistaDeTexto)
         return QStringView(reinterpret_cast<const char16_t*>(quintptr(valor.Numero())), qsizetype(valor.tamanho_));
     if (valor.Numero() < 0) {
         const QVariant& apart = outros_[size_t(-valor.Numero() - 1)];
@@ -147,7 +197,11 @@ QVariant LinhaResultado::ComoVariant(const ValorColuna& valor) const
     case ValorColuna::Tipo::Inteiro:
         return QVariant(valor.Numero());
     case ValorColuna::Tipo::Texto: {
-        if (!valor.vista_ && valor.Numero() < 0)
+        if (valor.vista_ == kVistaDeBytes)
+            return ComOTexto(BytesDe(valor.Numero(), valor.tamanho_), [](QStringView texto) {
+                return texto.isNull() ? QVariant(QString()) : QVariant(TextoDoCampo(texto));
+            });
+        if (valor.vista_ == kSemVista && valor.Numero() < 0)
             return outros_[size_t(-valor.Numero() - 1)];
         const QStringView texto = TextoDe(valor);
         if (texto.isNull())

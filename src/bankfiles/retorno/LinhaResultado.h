@@ -74,7 +74,7 @@ private:
     friend class LinhaResultado;
     // Inteiro; Centavos; Dia: Julian day; Outro: index of the value; Texto:
     // where the text lies in the row's store (see LinhaResultado), or, for a
-    // text kept as a view, its first character.
+    // text kept as a view, its first character (or byte).
     // No member initialisers: a new row leaves its values unwritten (only
     // the columns it writes are ever read); ValorColuna() is a null one.
     // The number in two halves: a value of 12 bytes instead of 16 (a
@@ -90,9 +90,15 @@ private:
 
     quint32 numero_[2];
     Tipo tipo_;
-    bool vista_;         // a Texto kept as a view of text outside the row
+    quint8 vista_;       // a Texto kept as a view outside the row: kSemVista, kVistaDeTexto, kVistaDeBytes
     quint16 tamanho_;    // its length
 };
+
+// How a Texto value is held: in the row, or as a view of UTF-16 text or of
+// Windows-1252 bytes (decoded when taken).
+inline constexpr quint8 kSemVista = 0;
+inline constexpr quint8 kVistaDeTexto = 1;
+inline constexpr quint8 kVistaDeBytes = 2;
 
 // One result row, built while the file is read and copied into the host's
 // dataset only when the whole file read well. A column never written keeps
@@ -116,11 +122,26 @@ public:
         }
         Escreve(coluna, ValorColuna::Tipo::Texto, qint64(reinterpret_cast<quintptr>(texto.utf16())));
         ValorColuna& valor = valores_[size_t(coluna)];
-        valor.vista_ = true;
+        valor.vista_ = kVistaDeTexto;
         valor.tamanho_ = quint16(texto.size());
+    }
+    // The same for Windows-1252 bytes of the file, decoded when the value
+    // is taken (ComoVariant, TextoDe).
+    void TextoSemCopia(Coluna coluna, QLatin1StringView bytes)
+    {
+        if (bytes.size() > kMaiorVista) {
+            TextoDeBytes(coluna, bytes);
+            return;
+        }
+        Escreve(coluna, ValorColuna::Tipo::Texto, qint64(reinterpret_cast<quintptr>(bytes.data())));
+        ValorColuna& valor = valores_[size_t(coluna)];
+        valor.vista_ = kVistaDeBytes;
+        valor.tamanho_ = quint16(bytes.size());
     }
     // A number column from the text of a number (see NumeroDoCampo); empty clears it.
     void Numero(Coluna coluna, QStringView numero);
+    // The same from the bytes of a number field.
+    void Numero(Coluna coluna, QLatin1StringView numero);
     void Numero(Coluna coluna, qint64 numero) { Escreve(coluna, ValorColuna::Tipo::Inteiro, numero); }
     void Quantia(Coluna coluna, const platform::Decimal& valor);
     // An invalid date clears the column.
@@ -135,7 +156,11 @@ public:
         return (escritos_ >> int(coluna)) & 1u ? &valores_[size_t(coluna)] : nullptr;
     }
     // The text of a Texto value, valid while the row is and is not written.
+    // A value kept as bytes has no text to view: null (see the next one).
     QStringView TextoDe(const ValorColuna& valor) const;
+    // The text of a Texto value of any form: one kept as bytes is decoded
+    // into `guarda`, and the view is of it.
+    QStringView TextoDe(const ValorColuna& valor, QString& guarda) const;
     // The written value as the host's column receives it: integers as
     // qint64, texts and amounts ("1234.05") as QString, days as a UTC
     // midnight QDateTime.
@@ -161,6 +186,7 @@ public:
     static constexpr qsizetype kMaiorVista = 0xFFFF;
 
 private:
+    void TextoDeBytes(Coluna coluna, QLatin1StringView bytes);
     void Escreve(Coluna coluna, ValorColuna::Tipo tipo, qint64 numero)
     {
         const quint32 bit = 1u << int(coluna);
@@ -171,7 +197,7 @@ private:
         ValorColuna& valor = valores_[size_t(coluna)];
         valor.tipo_ = tipo;
         valor.Numero(numero);
-        valor.vista_ = false;
+        valor.vista_ = kSemVista;
     }
 
     // Inline, by column, and the texts in one store of the row: no

@@ -1,11 +1,46 @@
 #include "src/bankfiles/retorno/Registro.h"
 
+#include "src/bankfiles/retorno/ArquivoRetorno.h"
+
 #include <algorithm>
 #include <array>
 
 namespace korva::retorno {
 
 namespace {
+
+char16_t Unidade(QStringView linha, qsizetype i) { return linha.utf16()[i]; }
+char16_t Unidade(QLatin1StringView linha, qsizetype i) { return static_cast<unsigned char>(linha.data()[i]); }
+
+// Length without the blanks at the end, and the length past a layout, over
+// the characters or the bytes of a line alike.
+template <class V>
+int SemBrancosFinais(V linha)
+{
+    int tamanho = int(linha.size());
+    while (tamanho > 0 && Unidade(linha, tamanho - 1) == u' ')
+        --tamanho;
+    return tamanho;
+}
+
+template <class V>
+std::optional<int> ForaDoLayout(V linha, int tamanho)
+{
+    const int n = int(linha.size());
+    if (n > tamanho) {
+        // Only what lies past the record is looked at: anything but blanks
+        // there makes the line longer than its layout.
+        int fim = n;
+        while (fim > tamanho && Unidade(linha, fim - 1) == u' ')
+            --fim;
+        return fim > tamanho ? std::optional<int>(fim) : std::nullopt;
+    }
+    // Stripping takes every blank at the end: a shorter line still ending in
+    // one was written at its full length, in a shorter layout.
+    if (n < tamanho && n > 0 && Unidade(linha, n - 1) == u' ')
+        return n;
+    return std::nullopt;
+}
 
 constexpr int kSimbolos = 36;  // 0-9, A-Z
 
@@ -88,30 +123,30 @@ QString Registro::Bruto(int inicio, int tamanho) const
     return campo.leftJustified(tamanho, u' ');
 }
 
-int Registro::TamanhoSemBrancosFinais() const
+int Registro::TamanhoSemBrancosFinais() const { return SemBrancosFinais(texto_); }
+
+std::optional<int> Registro::TamanhoForaDoLayout(int tamanho) const { return ForaDoLayout(texto_, tamanho); }
+
+QString RegistroDeBytes::Bruto(int inicio, int tamanho) const
 {
-    int tamanho = int(texto_.size());
-    while (tamanho > 0 && texto_.at(tamanho - 1) == u' ')
-        --tamanho;
-    return tamanho;
+    if (inicio < 1 || tamanho <= 0)
+        return {};
+    QString campo = inicio > bytes_.size() ? QString() : DecodificaWindows1252(bytes_.mid(inicio - 1, tamanho));
+    return campo.leftJustified(tamanho, u' ');
 }
 
-std::optional<int> Registro::TamanhoForaDoLayout(int tamanho) const
+QString RegistroDeBytes::Campo(int inicio, int tamanho) const
 {
-    const int n = int(texto_.size());
-    if (n > tamanho) {
-        // Only what lies past the record is looked at: anything but blanks
-        // there makes the line longer than its layout.
-        int fim = n;
-        while (fim > tamanho && texto_.at(fim - 1) == u' ')
-            --fim;
-        return fim > tamanho ? std::optional<int>(fim) : std::nullopt;
-    }
-    // Stripping takes every blank at the end: a shorter line still ending in
-    // one was written at its full length, in a shorter layout.
-    if (n < tamanho && n > 0 && texto_.at(n - 1) == u' ')
-        return n;
-    return std::nullopt;
+    const QLatin1StringView campo = Vista(inicio, tamanho);
+    if (campo.isNull())
+        return TextoDoCampo(QStringView());
+    return TextoDoCampo(DecodificaWindows1252(campo));
 }
+
+QChar RegistroDeBytes::CaractereAlto(unsigned char byte) { return CaractereWindows1252(byte); }
+
+int RegistroDeBytes::TamanhoSemBrancosFinais() const { return SemBrancosFinais(bytes_); }
+
+std::optional<int> RegistroDeBytes::TamanhoForaDoLayout(int tamanho) const { return ForaDoLayout(bytes_, tamanho); }
 
 }  // namespace korva::retorno

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 
@@ -56,6 +57,54 @@ public:
 private:
     int numero_;
     QStringView texto_;
+};
+
+// The same line as the file's Windows-1252 bytes, read without decoding the
+// file: the same positions, blanks and lengths (one byte is one character of
+// the code page). What it gives as text (Bruto, Campo, Posicao) is decoded,
+// so that a message quoting the line reads as from Registro.
+class RegistroDeBytes {
+public:
+    RegistroDeBytes(int numero, QLatin1StringView bytes) : numero_(numero), bytes_(bytes) {}
+
+    int Numero() const { return numero_; }
+    QLatin1StringView Bytes() const { return bytes_; }
+
+    QString Bruto(int inicio, int tamanho) const;
+    QString Campo(int inicio, int tamanho) const;
+    // The field's bytes without leading and trailing blanks (as Registro::Vista).
+    QLatin1StringView Vista(int inicio, int tamanho) const
+    {
+        if (inicio < 1 || tamanho <= 0 || inicio > bytes_.size())
+            return {};
+        const char* campo = bytes_.data() + (inicio - 1);
+        qsizetype n = std::min<qsizetype>(tamanho, bytes_.size() - (inicio - 1));
+        while (n > 0 && *campo == ' ')
+            ++campo, --n;
+        while (n > 0 && campo[n - 1] == ' ')
+            --n;
+        return QLatin1StringView(campo, n);
+    }
+    // The character at a position, decoded; a blank past the end. Inline:
+    // the record type and segment of every line are read here.
+    QChar Posicao(int posicao) const
+    {
+        if (posicao < 1)
+            return {};
+        if (posicao > bytes_.size())
+            return QChar(u' ');
+        const unsigned char byte = static_cast<unsigned char>(bytes_.data()[posicao - 1]);
+        return byte < 0x80 ? QChar(char16_t(byte)) : CaractereAlto(byte);
+    }
+
+    int TamanhoSemBrancosFinais() const;
+    std::optional<int> TamanhoForaDoLayout(int tamanho) const;
+
+private:
+    static QChar CaractereAlto(unsigned char byte);
+
+    int numero_;
+    QLatin1StringView bytes_;
 };
 
 // The text of a field; short codes that repeat on every line (digits, letters,

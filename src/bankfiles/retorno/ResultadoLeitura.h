@@ -23,9 +23,9 @@ inline const QString kAvisoRemessa = QStringLiteral("Atenção! Não pode ser pr
 struct ResultadoLeitura {
     // The file is refused with this warning; the window keeps everything.
     std::optional<QString> recusa;
-    // The text of the file read, shared: rows keep views of its lines
-    // (LinhaResultado::TextoSemCopia), valid while the result is.
-    QString textoDoArquivo;
+    // A share of the file read (its bytes and its text): rows keep views of
+    // its lines (LinhaResultado::TextoSemCopia), valid while the result is.
+    std::shared_ptr<const void> arquivo;
     // Rows of a long file are never moved once read.
     BlocosLinhas<LinhaResultado> linhas;
     std::optional<int> confirmacaoAgendamento;
@@ -33,11 +33,11 @@ struct ResultadoLeitura {
     std::optional<bool> processaHabilitado;  // b_processa
 
     // A result whose rows take their blocks from the reserve, when one is
-    // given, and may keep views of `textoDoArquivo`.
-    static ResultadoLeitura ComReserva(std::shared_ptr<ReservaLinhas> reserva, QString textoDoArquivo = {})
+    // given, and may keep views of the file `arquivo` shares.
+    static ResultadoLeitura ComReserva(std::shared_ptr<ReservaLinhas> reserva, std::shared_ptr<const void> arquivo = {})
     {
         ResultadoLeitura resultado;
-        resultado.textoDoArquivo = std::move(textoDoArquivo);
+        resultado.arquivo = std::move(arquivo);
         resultado.linhas = BlocosLinhas<LinhaResultado>(std::move(reserva));
         return resultado;
     }

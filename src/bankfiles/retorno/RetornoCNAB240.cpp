@@ -3,6 +3,7 @@
 #include "src/bankfiles/retorno/Campos.h"
 #include "src/bankfiles/retorno/Cnab240.h"
 #include "src/bankfiles/retorno/DetalheCnab240.h"
+#include "src/foundation/core/Texto.h"
 
 namespace korva::retorno {
 
@@ -12,26 +13,68 @@ const QString kMarca = QStringLiteral("/*PRG #8027*/");
 
 enum class Variante { Generica, Bradesco };
 
-bool Examinado(const Registro& registro, QChar segmento, Variante variante)
+// The reading goes over the file's bytes (the window's reading) or its
+// decoded text; both give the same rows and messages.
+std::optional<QString> Confere(const Registro*, const ArquivoRetorno& arquivo, const QString& banco)
+{
+    return cnab240::ConfereArquivo(arquivo, banco);
+}
+
+std::optional<QString> Confere(const RegistroDeBytes*, const ArquivoRetorno& arquivo, const QString& banco)
+{
+    return cnab240::ConfereBytesDoArquivo(arquivo, banco);
+}
+
+// The matching number's digits as text: a view of the line's characters when
+// it holds nothing else; else gathered into `guarda` (SomenteNumeros).
+QStringView DigitosDaChave(QStringView campo, QString& guarda, char16_t (&)[20])
+{
+    return SoOsDigitos(campo, guarda);
+}
+
+// The same from the line's bytes, widened into `largos` (a 20-position field).
+QStringView DigitosDaChave(QLatin1StringView campo, QString& guarda, char16_t (&largos)[20])
+{
+    bool soDigitos = true;
+    for (const char c : campo)
+        soDigitos = soDigitos && unsigned(static_cast<unsigned char>(c)) - unsigned('0') <= 9;
+    if (!soDigitos) {
+        guarda = SomenteNumeros(DecodificaWindows1252(QByteArrayView(campo.data(), campo.size())));
+        return guarda;
+    }
+    if (campo.isNull())
+        return {};
+    const qsizetype n = std::min<qsizetype>(campo.size(), 20);
+    for (qsizetype i = 0; i < n; ++i)
+        largos[i] = char16_t(campo.data()[i]);
+    return QStringView(largos, n);
+}
+
+template <class R>
+bool Examinado(const R& registro, QChar segmento, Variante variante)
 {
     if (segmento == u'J') {
-        const bool j52 = variante == Variante::Bradesco ? registro.Bruto(18, 2) == QLatin1String("52")
-                                                         : cnab240::EhJ52(registro);
+        // Bradesco: positions 18-19 "52" as they stand.
+        const bool j52 = variante == Variante::Bradesco
+                             ? registro.Posicao(18) == u'5' && registro.Posicao(19) == u'2'
+                             : cnab240::EhJ52(registro);
         return !j52;
     }
     return segmento == u'A' || segmento == u'O' || segmento == u'N';
 }
 
 // Payment date P decides: "00" paid, "BD" scheduled, anything else refused.
-void DecideSituacao(const Registro& registro, const cnab240::CampoData& pagamento, LinhaResultado& linha)
+template <class R, class V>
+void DecideSituacao(const R& registro, const cnab240::CampoDataDe<V>& pagamento, LinhaResultado& linha)
 {
     if (pagamento.Zerado(true))
         return;
     // Occurrence 1 (231-232) as the line holds it, trimmed, without a copy.
-    const QStringView ir1 = registro.Vista(231, 2);
-    if (ir1 == u"00" || ir1 == u"BD") {
+    const V ir1 = registro.Vista(231, 2);
+    const bool agendado = ir1 == QLatin1StringView("BD");
+    if (ir1 == QLatin1StringView("00") || agendado) {
         linha.TextoSemCopia(Coluna::SITUACAO, u"OK");
-        linha.Numero(Coluna::AGENDAMENTO, ir1 == u"BD" ? 1 : 0);
+        linha.Numero(Coluna::AGENDAMENTO, agendado ? 1 : 0);
         linha.Data(Coluna::DATA_PAGAMENTO, DataObrigatoria(registro, pagamento.inicio, FormatoData::DDMMAAAA));
     } else {
         linha.TextoSemCopia(Coluna::SITUACAO, u"REJEITADO");
@@ -40,10 +83,11 @@ void DecideSituacao(const Registro& registro, const cnab240::CampoData& pagament
     }
 }
 
+template <class R>
 ResultadoLeitura Le(ContextoLeitura& contexto, Variante variante)
 {
-    if (auto recusa = cnab240::ConfereArquivo(contexto.arquivo,
-                                              variante == Variante::Bradesco ? QStringLiteral("237") : QString()))
+    if (auto recusa = Confere(static_cast<const R*>(nullptr), contexto.arquivo,
+                              variante == Variante::Bradesco ? QStringLiteral("237") : QString()))
         return ResultadoLeitura::Recusado(*recusa);
 
     ResultadoLeitura resultado = contexto.NovoResultado();
@@ -52,7 +96,7 @@ ResultadoLeitura Le(ContextoLeitura& contexto, Variante variante)
     const cnab240::LayoutDetalhe layout;
     QString formaLancamento;
     int contador = 0;
-    for (const Registro& registro : contexto.arquivo.Registros()) {
+    for (const R& registro : contexto.arquivo.template Linhas<R>()) {
         const QChar tipo = cnab240::Tipo(registro);
         if (tipo == cnab240::kHeaderLote) {
             formaLancamento = NumeroDoCampo(registro, 12, 2);
@@ -63,7 +107,9 @@ ResultadoLeitura Le(ContextoLeitura& contexto, Variante variante)
             continue;
 
         QString guarda;
-        const QStringView digitos = SoOsDigitos(registro.Vista(cnab240::InicioChave(layout, segmento), 20), guarda);
+        char16_t largos[20];
+        const auto campoDaChave = registro.Vista(cnab240::InicioChave(layout, segmento), 20);
+        const QStringView digitos = DigitosDaChave(campoDaChave, guarda, largos);
         std::optional<ItemPagamento> item;
         QString numeroPagamento;
         if (variante == Variante::Bradesco) {
@@ -76,13 +122,13 @@ ResultadoLeitura Le(ContextoLeitura& contexto, Variante variante)
             // Built in its place: a row is too big to move.
             LinhaResultado& linha = resultado.linhas.emplace_back();
             linha.Numero(Coluna::ID, contador + 1);
-            const cnab240::CampoData pagamento = cnab240::PreencheDetalhe(registro, segmento, layout, linha);
+            const auto pagamento = cnab240::PreencheDetalhe(registro, segmento, layout, linha);
             // Digits cut from the line stay a view of it; digits gathered
             // apart or made a number are copied.
             if (variante == Variante::Bradesco)
                 linha.Texto(Coluna::NUMERO_PAGAMENTO, numeroPagamento);
             else if (guarda.isNull())
-                linha.TextoSemCopia(Coluna::NUMERO_PAGAMENTO, digitos);
+                linha.TextoSemCopia(Coluna::NUMERO_PAGAMENTO, campoDaChave);
             else
                 linha.Texto(Coluna::NUMERO_PAGAMENTO, digitos);
             cnab240::EscreveComuns(registro, *item, formaLancamento, linha);
@@ -96,8 +142,21 @@ ResultadoLeitura Le(ContextoLeitura& contexto, Variante variante)
 
 }  // namespace
 
-ResultadoLeitura LeRetornoCNAB240(ContextoLeitura& contexto) { return Le(contexto, Variante::Generica); }
+ResultadoLeitura LeRetornoCNAB240(ContextoLeitura& contexto) { return Le<RegistroDeBytes>(contexto, Variante::Generica); }
 
-ResultadoLeitura LeRetornoBradescoCNAB240(ContextoLeitura& contexto) { return Le(contexto, Variante::Bradesco); }
+ResultadoLeitura LeRetornoBradescoCNAB240(ContextoLeitura& contexto)
+{
+    return Le<RegistroDeBytes>(contexto, Variante::Bradesco);
+}
+
+ResultadoLeitura LeRetornoCNAB240PeloTexto(ContextoLeitura& contexto)
+{
+    return Le<Registro>(contexto, Variante::Generica);
+}
+
+ResultadoLeitura LeRetornoBradescoCNAB240PeloTexto(ContextoLeitura& contexto)
+{
+    return Le<Registro>(contexto, Variante::Bradesco);
+}
 
 }  // namespace korva::retorno

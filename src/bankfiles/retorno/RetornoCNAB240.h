@@ -12,4 +12,9 @@ ResultadoLeitura LeRetornoCNAB240(ContextoLeitura& contexto);
 // J-52 is recognised by positions 18-19 alone.
 ResultadoLeitura LeRetornoBradescoCNAB240(ContextoLeitura& contexto);
 
+// Both readers read the file's bytes without decoding it. These read its
+// decoded text instead, and give the same rows and messages.
+ResultadoLeitura LeRetornoCNAB240PeloTexto(ContextoLeitura& contexto);
+ResultadoLeitura LeRetornoBradescoCNAB240PeloTexto(ContextoLeitura& contexto);
+
 }  // namespace korva::retorno
