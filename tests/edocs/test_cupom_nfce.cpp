@@ -538,20 +538,23 @@ TEST_F(CupomTest, PeloPontoDeVendaComOGeradorRegistrado)
     const std::unique_ptr<SessaoCupons> sessao = CuponsPDVRegistrado().AbreSessao(conexaoCupom_.get());
     sessao->setarParametrosEDocNFCe(1, true, 10, OrigemCupom::PDV);
     ScriptedDialogs dialogos;
+    // The frame registers the real text builder; without one the send says so.
+    const FabricaFonteTX2NFCe real = FabricaFonteTX2NFCeRegistrada();
+    ASSERT_TRUE(real);
+    RegistraFabricaFonteTX2NFCe(nullptr);
     try {
         sessao->EnviarNFCe(1001, &fita_, {}, DocumentoCupom::NFCe);
         ADD_FAILURE();
     } catch (const platform::Exception& e) {
-        EXPECT_EQ(e.Message(),
-                  QStringLiteral("\"Texto da NFC-e\" ainda não está disponível nesta versão do Gerenciador e-Doc."));
+        EXPECT_EQ(e.Message(), QStringLiteral("O texto da NFCe ainda não está disponível nesta instalação."));
     }
     platform::db::Database* banco = nullptr;
-    RegistraFabricaFonteTX2NFCe([&banco](platform::db::Database& b) {
-        banco = &b;
+    RegistraFabricaFonteTX2NFCe([&banco](TF_eDoc& janela) {
+        banco = &janela.BancoCupom();
         return std::make_unique<teste_edoc::FonteCupomTeste>();
     });
     EXPECT_TRUE(sessao->EnviarNFCe(1001, &fita_, {}, DocumentoCupom::NFCe));
-    RegistraFabricaFonteTX2NFCe(nullptr);
+    RegistraFabricaFonteTX2NFCe(real);
     EXPECT_EQ(banco, conexaoCupom_.get());
     EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("A"));
     EXPECT_FALSE(sessao->exceptionStandBy());
