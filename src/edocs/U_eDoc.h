@@ -288,6 +288,9 @@ public:
     // asked only while the environment label shows nothing.
     std::unique_ptr<korva::edoc::GeradorTX2NFCe> GeradorTX2Cupom(const korva::edoc::ParametrosTX2NFCe& Parametros,
                                                                  std::function<QString()> AmbienteStatusNFCe);
+    // The same on the parameters the coupon set-up read, the Ambiente asked
+    // of the manager's NFC-e status.
+    std::unique_ptr<korva::edoc::GeradorTX2NFCe> GeradorTX2CupomConfigurado();
 
     // Coupon set-up, tape log, server date and temporary folder.
     void setarParametrosEDocNFCe(int empresa, korva::edoc::TTipoConexao tipoConexao, double Sequencial_PDV,

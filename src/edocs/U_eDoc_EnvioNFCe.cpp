@@ -157,8 +157,8 @@ private:
                                       + QStringLiteral(" está com numeração\r      automática ativa no ManagerEdoc."));
         QStringList texto;
         texto << QStringLiteral("Formato=tx2")
-              << QStringLiteral("NumLote=") + QString::number(qint64(fonte_.GerarNFCeNumeroLote(
-                                                  rota_.nfe ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE)));
+              << QStringLiteral("NumLote=") + QString::number(fonte_.GerarNFCeNumeroLote(
+                                                  rota_.nfe ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE), 'f', 0);
         if (!rota_.nfe)
             Log(QString());
         Log(kTraco);

@@ -6,6 +6,7 @@
 #include "src/edocs/U_eDoc.h"
 #include "src/edocs/api/ConsultasNotaPreImpressa.h"
 #include "src/edocs/api/CuponsPDV.h"
+#include "src/frame/JanelaCupomPDV.h"
 #include "src/edocs/nfce/FonteNFCeRegistrada.h"
 #include "src/edocs/api/FormularioEDoc.h"
 #include "src/edocs/api/GerenciadorDocumentos.h"
@@ -167,11 +168,7 @@ public:
 
     void setarParametrosEDocNFCe(int Empresa, bool ConexaoDoPdv, double SequencialPDV, edoc::OrigemCupom Origem) override
     {
-        static const edoc::TOrigemEnvio_Log origens[] = {edoc::TOrigemEnvio_Log::oePDV,
-                                                         edoc::TOrigemEnvio_Log::oeGerenciadoreDOC,
-                                                         edoc::TOrigemEnvio_Log::oeThreadEnvio};
-        janela_->setarParametrosEDocNFCe(Empresa, ConexaoDoPdv ? edoc::TTipoConexao::tcDBE : edoc::TTipoConexao::tcBDE,
-                                         SequencialPDV, origens[int(Origem)]);
+        korva::frame::ConfiguraJanelaCupom(*janela_, Empresa, ConexaoDoPdv, SequencialPDV, Origem);
     }
     void RegistrarLogNFCe(const QString& Ocorrencia, QTextEdit* Fita, double IdCupom) override
     {
@@ -180,15 +177,9 @@ public:
     bool EnviarNFCe(double IdCupom, QTextEdit* Fita, const edoc::FormaEmissaoCupom& Forma,
                     edoc::DocumentoCupom Documento) override
     {
-        const edoc::FabricaFonteTX2NFCe& fabrica = edoc::FabricaFonteTX2NFCeRegistrada();
-        if (!fabrica)
-            throw platform::Exception(
-                QStringLiteral("\"Texto da NFC-e\" ainda não está disponível nesta versão do Gerenciador e-Doc."));
-        const std::unique_ptr<edoc::FonteTX2NFCe> fonte = fabrica(janela_->BancoCupom());
-        static const edoc::TTipoEnvioNFCe tipos[] = {edoc::TTipoEnvioNFCe::teNFCE, edoc::TTipoEnvioNFCe::TeNFE,
-                                                     edoc::TTipoEnvioNFCe::TeCFE};
-        return janela_->EnviarNFCe(IdCupom, Fita, {Forma.codigo, Forma.descricao, Forma.MotivoContingencia},
-                                   tipos[int(Documento)], *fonte);
+        const std::unique_ptr<edoc::FonteTX2NFCe> fonte = edoc::FonteTX2NFCeDaJanela(*janela_);
+        return janela_->EnviarNFCe(IdCupom, Fita, korva::frame::FormaEmissaoCupomDaJanela(Forma),
+                                   korva::frame::TipoEnvioCupom(Documento), *fonte);
     }
     bool exceptionStandBy() const override { return janela_->exceptionStandBy; }
     QDateTime fDataServidor() override { return janela_->fDataServidor(); }
@@ -199,11 +190,18 @@ private:
 
 class CuponsDaJanela : public edoc::CuponsPDV {
 public:
-    CuponsDaJanela() { edoc::RegistraCuponsPDV(this); }
+    CuponsDaJanela()
+    {
+        edoc::RegistraCuponsPDV(this);
+        // The real coupon text, on the sending window's connection and set-up.
+        edoc::RegistraFabricaFonteTX2NFCe(
+            [](TF_eDoc& janela) -> std::unique_ptr<edoc::FonteTX2NFCe> { return janela.GeradorTX2CupomConfigurado(); });
+    }
     ~CuponsDaJanela() override
     {
         if (edoc::registro::cupons == this)
             edoc::RegistraCuponsPDV(nullptr);
+        edoc::RegistraFabricaFonteTX2NFCe(nullptr);
     }
     std::unique_ptr<edoc::SessaoCupons> AbreSessao(platform::db::Database* ConexaoDoPdv) override
     {

@@ -3,6 +3,8 @@
 #include "platform/ui/Form.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/edocs/api/ResolucaoCupomPDV.h"
+#include "src/edocs/nfce/FonteNFCeRegistrada.h"
+#include "src/frame/JanelaCupomPDV.h"
 
 #include <memory>
 
@@ -10,31 +12,9 @@ namespace {
 
 namespace edoc = korva::edoc;
 
-edoc::TTipoEnvioNFCe TipoEnvio(edoc::DocumentoCupom Tipo)
-{
-    switch (Tipo) {
-    case edoc::DocumentoCupom::NFe: return edoc::TTipoEnvioNFCe::TeNFE;
-    case edoc::DocumentoCupom::CFe: return edoc::TTipoEnvioNFCe::TeCFE;
-    default: return edoc::TTipoEnvioNFCe::teNFCE;
-    }
-}
+using korva::frame::TipoEnvioCupom;
 
 edoc::StatusServicoCupom Status(const edoc::TStatusNFCe& s) { return {s.Ambiente, s.SitScan, s.SitSefaz, s.Modo}; }
-
-// Until the coupon text is wired, a coupon the manager does not know cannot
-// be sent again: the send says so instead of sending an empty text.
-class SemTextoDoCupom : public edoc::FonteTX2NFCe {
-public:
-    void gerarTX2NFCe(edoc::TNFCe&, QTextEdit*) override { Recusa(); }
-    void gravarTX2NFCe(const edoc::TNFCe&) override { Recusa(); }
-    double GerarNFCeNumeroLote(edoc::TTipoEnvioNFCe) override { Recusa(); }
-
-private:
-    [[noreturn]] static void Recusa()
-    {
-        throw platform::Exception(QStringLiteral("O texto da NFCe ainda não está disponível nesta instalação."));
-    }
-};
 
 class ResolucaoDaJanela : public edoc::ResolucaoCupomPDV {
 public:
@@ -46,29 +26,32 @@ public:
         janela_->fOrigemEnvioNota = edoc::TOrigemEnvio_Log::oePDV;
     }
 
+    void setarParametrosEDocNFCe(int Empresa, bool ConexaoDoPdv, double SequencialPDV, edoc::OrigemCupom Origem) override
+    {
+        korva::frame::ConfiguraJanelaCupom(*janela_, Empresa, ConexaoDoPdv, SequencialPDV, Origem);
+    }
     QString ResolverNFCe(double IdCupom, const QString& Chave, QTextEdit* Fita, edoc::DocumentoCupom Tipo) override
     {
-        return janela_->ResolverNFCe(IdCupom, Chave, Fita, TipoEnvio(Tipo));
+        return janela_->ResolverNFCe(IdCupom, Chave, Fita, TipoEnvioCupom(Tipo));
     }
     bool ReenviarNFCe(double IdCupom, QTextEdit* Fita, const edoc::FormaEmissaoCupom& Forma, const QString& Usuario,
                       edoc::DocumentoCupom Tipo, int DocPendente) override
     {
-        edoc::TFormaEmissao forma;
-        forma.codigo = Forma.codigo;
-        forma.descricao = Forma.descricao;
-        forma.MotivoContingencia = Forma.motivoContingencia;
-        return janela_->ReenviarNFCe(IdCupom, Fita, forma, Usuario, TipoEnvio(Tipo), DocPendente, fonte_);
+        // The text is built only when the coupon must be sent again.
+        const std::unique_ptr<edoc::FonteTX2NFCe> fonte = edoc::FonteTX2NFCeDaJanela(*janela_);
+        return janela_->ReenviarNFCe(IdCupom, Fita, korva::frame::FormaEmissaoCupomDaJanela(Forma), Usuario,
+                                     TipoEnvioCupom(Tipo), DocPendente, *fonte);
     }
     edoc::ConsultaCupom ConsultarNFCe(double IdCupom, const QString& Chave, QTextEdit* Fita,
                                       edoc::DocumentoCupom Tipo) override
     {
-        const edoc::TRetornoManager r = janela_->ConsultarNFCe(IdCupom, Chave, Fita, TipoEnvio(Tipo));
+        const edoc::TRetornoManager r = janela_->ConsultarNFCe(IdCupom, Chave, Fita, TipoEnvioCupom(Tipo));
         return {r.situacao,  r.descricaoSituacao, r.descricaoRetorno, r.codigoRetorno,
                 r.protocolo, r.chaveAcesso,       r.dataAutorizacao,  r.dataCancelamento};
     }
     void DescartarNFCe(double IdCupom, const QString& Chave, QTextEdit* Fita, edoc::DocumentoCupom Tipo) override
     {
-        janela_->DescartarNFCe(IdCupom, Chave, Fita, TipoEnvio(Tipo));
+        janela_->DescartarNFCe(IdCupom, Chave, Fita, TipoEnvioCupom(Tipo));
     }
     edoc::StatusServicoCupom ConsultarStatusNFCe(QTextEdit* Fita) override
     {
@@ -100,7 +83,6 @@ public:
 
 private:
     std::unique_ptr<TF_eDoc> janela_;
-    SemTextoDoCupom fonte_;
 };
 
 struct RegistroResolucaoCupom {

@@ -7,11 +7,13 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/api/CuponsPDV.h"
+#include "src/edocs/api/ResolucaoCupomPDV.h"
 #include "src/edocs/nfce/FitaCupom.h"
 #include "src/edocs/nfce/FonteNFCeRegistrada.h"
 #include "src/edocs/nfce/TextoRtf.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -538,25 +540,75 @@ TEST_F(CupomTest, PeloPontoDeVendaComOGeradorRegistrado)
     const std::unique_ptr<SessaoCupons> sessao = CuponsPDVRegistrado().AbreSessao(conexaoCupom_.get());
     sessao->setarParametrosEDocNFCe(1, true, 10, OrigemCupom::PDV);
     ScriptedDialogs dialogos;
+    // The frame registers the real text builder; without one the send says so.
+    const FabricaFonteTX2NFCe real = FabricaFonteTX2NFCeRegistrada();
+    ASSERT_TRUE(real);
+    RegistraFabricaFonteTX2NFCe(nullptr);
     try {
         sessao->EnviarNFCe(1001, &fita_, {}, DocumentoCupom::NFCe);
         ADD_FAILURE();
     } catch (const platform::Exception& e) {
-        EXPECT_EQ(e.Message(),
-                  QStringLiteral("\"Texto da NFC-e\" ainda não está disponível nesta versão do Gerenciador e-Doc."));
+        EXPECT_EQ(e.Message(), QStringLiteral("O texto da NFCe ainda não está disponível nesta instalação."));
     }
     platform::db::Database* banco = nullptr;
-    RegistraFabricaFonteTX2NFCe([&banco](platform::db::Database& b) {
-        banco = &b;
+    RegistraFabricaFonteTX2NFCe([&banco](TF_eDoc& janela) {
+        banco = &janela.BancoCupom();
         return std::make_unique<teste_edoc::FonteCupomTeste>();
     });
     EXPECT_TRUE(sessao->EnviarNFCe(1001, &fita_, {}, DocumentoCupom::NFCe));
-    RegistraFabricaFonteTX2NFCe(nullptr);
+    RegistraFabricaFonteTX2NFCe(real);
     EXPECT_EQ(banco, conexaoCupom_.get());
     EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("A"));
     EXPECT_FALSE(sessao->exceptionStandBy());
     EXPECT_EQ(sessao->fDataServidor(), QDateTime(QDate(2024, 5, 10), QTime(10, 0)));
     EXPECT_TRUE(FitaGravada(1001).contains(QStringLiteral("   Término do Envio da NFCe a SEFAZ")));
+}
+
+// The whole round on the PDV's own connection, with the real coupon text: the
+// send the manager rejects, the resolve, the resend it authorises.
+TEST_F(CupomTest, PeloPontoDeVendaEnviaResolveEReenviaComOTextoReal)
+{
+    const QString chave = Chave('1', 1001);
+    const std::string rejeitada = Consulta(chave, QStringLiteral("Rejeição: CNPJ do emitente inválido"),
+                                           QStringLiteral("REJEITADA"));
+    const std::string autorizada = Consulta(chave, QStringLiteral("Autorizado o uso"), QStringLiteral("AUTORIZADA"));
+    manager_.Responde("/ManagerAPIWeb/nfce/resolve", "OK");
+    // The window shows no environment: the text asks the service status.
+    manager_.Responde("/ManagerAPIWeb/nfce/status",
+                      "AMBIENTE=Homologação;MODOATUAL=NORMAL;NORMAL=sim;SCAN=XXXXInativo;NORMAL=YYYYEm operação;");
+    const std::unique_ptr<SessaoCupons> envio = CuponsPDVRegistrado().AbreSessao(conexaoCupom_.get());
+    const std::unique_ptr<ResolucaoCupomPDV> resolucao = CriaResolucaoCupomPDV(conexaoCupom_.get());
+    envio->setarParametrosEDocNFCe(1, true, 10, OrigemCupom::PDV);
+    resolucao->setarParametrosEDocNFCe(1, true, 10, OrigemCupom::PDV);
+    ScriptedDialogs dialogos;
+
+    manager_.Responde("/ManagerAPIWeb/nfce/consulta", rejeitada);
+    EXPECT_FALSE(envio->EnviarNFCe(1001, &fita_, {}, DocumentoCupom::NFCe));
+    EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("D")) << fita_.toPlainText().toStdString();
+    EXPECT_GE(Pedidos("/ManagerAPIWeb/nfce/status"), 1);
+    // The text posted is the one stored: from "Formato=tx2", the batch as a
+    // whole number, the builder's block from INCLUIR to SALVAR.
+    const QString texto = Postado("/ManagerAPIWeb/nfce/envia");
+    const QStringList linhas = texto.split(QStringLiteral("\r\n"));
+    ASSERT_GE(linhas.size(), 4);
+    EXPECT_EQ(linhas[0], QStringLiteral("Formato=tx2"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^NumLote=[1-9][0-9]*$")).match(linhas[1]).hasMatch()) << linhas[1].toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("INCLUIR")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("SALVAR")));
+    EXPECT_EQ(Valor("SELECT txt2 FROM korva_pdv.cupom WHERE id_cupom = 1001"), texto);
+
+    resolucao->ResolverNFCe(1001, chave, &fita_, DocumentoCupom::NFCe);
+    EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("D"));
+
+    // The manager no longer knows the key: the resend builds and sends anew.
+    manager_.LimpaPedidos();
+    manager_.RespondeEmSequencia("/ManagerAPIWeb/nfce/consulta", {"", autorizada});
+    EXPECT_TRUE(resolucao->ReenviarNFCe(1001, &fita_, {}, QStringLiteral("CAIXA1"), DocumentoCupom::NFCe, 0));
+    EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("A"));
+    const QString reenviado = Postado("/ManagerAPIWeb/nfce/envia");
+    EXPECT_TRUE(reenviado.startsWith(QStringLiteral("Formato=tx2\r\nNumLote=")));
+    EXPECT_NE(reenviado.section(QStringLiteral("\r\n"), 1, 1), linhas[1]);
+    EXPECT_FALSE(fita::Linhas(&fita_).join(QLatin1Char('\n')).contains(QStringLiteral("ainda não está disponível")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Exceptions.h"
+#include "src/edocs/api/CuponsPDV.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,19 +16,12 @@ namespace platform::db {
 class Database;
 }
 
+// Its coupon kinds and issue forms are the coupon session's (CuponsPDV.h).
 // What the point of sale calls to bring its coupons to a final situation with
 // the e-document manager and to switch the issue mode of its PDVs. One session
 // per caller: its own e-document window, on the coupon connection it hands
 // (null: the shared one). The frame registers the implementation.
 namespace korva::edoc {
-
-enum class DocumentoCupom { NFCe, NFe, CFe };
-
-struct FormaEmissaoCupom {
-    short codigo = 1;  // 1: normal
-    QString descricao = QStringLiteral("Normal");
-    QString motivoContingencia;
-};
 
 struct ConsultaCupom {
     QString situacao, descricaoSituacao, descricaoRetorno, codigoRetorno, protocolo, chaveAcesso, dataAutorizacao,
@@ -42,6 +36,9 @@ struct StatusServicoCupom {
 class ResolucaoCupomPDV {
 public:
     virtual ~ResolucaoCupomPDV() = default;
+    // The same set-up as the coupon session's (the manager, the PDV's
+    // parameters, the origin); it also picks the company of the reasons.
+    virtual void setarParametrosEDocNFCe(int Empresa, bool ConexaoDoPdv, double SequencialPDV, OrigemCupom Origem) = 0;
     // The manager's resolve reply without accents; empty when nothing was posted.
     virtual QString ResolverNFCe(double IdCupom, const QString& Chave, QTextEdit* Fita, DocumentoCupom Tipo) = 0;
     // Whether the coupon ended authorised (or sent and accepted).

@@ -27,9 +27,12 @@ TRUNCATE korva_pdv.cupom, korva_pdv.cupom_item, korva_pdv.cupom_recebimento, kor
          korva_pdv.categoria_pedido, korva_pdv.nota_tecnica_vigencia CASCADE;
 INSERT INTO korva_pdv.cidade VALUES (1, 'São Paulo', 'SP', '3550308'), (2, 'SÃO JOSÉ DO RIO PRETO', 'SP', '3549805'),
                                     (3, 'Exterior', 'EX', '9999999');
-INSERT INTO korva_pdv.empresa VALUES (1, 'Frigorífico Teste Ltda', 'Boi Bom', '99.888.777/0001-66',
+INSERT INTO korva_pdv.empresa (codigo_empresa, razao_social, nome_fantasia, cgc, inscricao_estadual, endereco,
+        numero, complemento, bairro, id_cidade, cep, telefone, regime_tributario, identificacao_ambiente_nfce)
+    VALUES (1, 'Frigorífico Teste Ltda', 'Boi Bom', '99.888.777/0001-66',
     '111.222.333.444', 'Rua do Matadouro', '', 'Galpão 2', 'Mooca', 1, '03101-000', '(11) 3333-4444', 3, 1);
-INSERT INTO korva_pdv.parametros VALUES (1, '4.00', '4.00', '12345678000199', 'Suporte Tarquel',
+INSERT INTO korva_pdv.parametros (codigo_empresa, versao_xml_nfce, versao_xml, resp_tecnico_cnpj,
+        resp_tecnico_contato, resp_tecnico_email, resp_tecnico_fone) VALUES (1, '4.00', '4.00', '12345678000199', 'Suporte Tarquel',
     'suporte@tarquel.com.br', '1140040000');
 INSERT INTO korva_pdv.categoria_pedido VALUES (1, 'Venda balcão', '55666777000188', 'LOJA-77', 0),
                                               (2, 'Venda por aplicativo', '55666777000188', 'APP-9', 1);
