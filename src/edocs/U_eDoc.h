@@ -517,6 +517,7 @@ private:
     // The action buttons whose Parts are not built here: a clear refusal.
     void AcaoIndisponivel(const QString& Acao);
     bool PaginaVisivel(QWidget* Pagina) const;
+    bool AbaCTeVisivel();
     std::vector<korva::edoc::NotaSelecionada> LeSelecao(platform::db::Query& Notas, bool DoInicio);
     void AbreVendasCartao(platform::db::Query& Query);
     std::unique_ptr<korva::edoc::CheckoutCartao> CriaCheckout();
@@ -524,7 +525,6 @@ private:
     platform::db::Query& ReabreCTeSelecionado();
     platform::db::Query& SelecaoCTeAverbacao();
     void RemarcaCTeAverbacao(platform::db::Query& Lista);
-    bool AbaCTeVisivel() const;
     korva::edoc::EnvioCTe EnvioDeCTe();
 
     // The CT-e and trip pages' queries, grids and buttons.

@@ -205,11 +205,14 @@ TEST_F(PaginasCTeTest, TiqueNaGradeSegueASelecao)
     EXPECT_FALSE(modelo->setData(modelo->index(3, 4), QStringLiteral("99")));
 }
 
-TEST_F(PaginasCTeTest, EnviaEResolveDaPaginaCTeAindaRecusam)
+TEST_F(PaginasCTeTest, EnviaDaPaginaCTeSemMarcaSoAvisa)
 {
     PreparaCTe();
-    EXPECT_THROW(janela_->btnEnviaClick(), platform::Exception);
-    EXPECT_THROW(janela_->btnResolveClick(), platform::Exception);
+    janela_->PageControl1->setCurrentWidget(janela_->TabSheetCTe);
+    Marca(janela_->Q_Cte, {});
+    ScriptedDialogs dialogos;
+    EXPECT_NO_THROW(janela_->btnEnviaClick());
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção! Selecione um CTe para prosseguir! ")});
     EXPECT_TRUE(manager_.Pedidos().size() <= 2u);  // the certificate and mode requests of the opening only
 }
 
