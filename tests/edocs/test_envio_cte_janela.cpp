@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QUrl>
 
 using platform::ui::testing::ScriptedDialogs;
 
@@ -108,6 +109,25 @@ TEST_F(JanelaCTeTest, EnviaPassaPelaValidacaoDasTagsEGeraOTexto)
     EXPECT_EQ(fonte.gerados, QList<int>{11});
     EXPECT_TRUE(janela_->btnEnvia->isEnabled());
     janela_->FonteCTe = nullptr;
+}
+
+TEST_F(JanelaCTeTest, EnviaComOTextoDoGeradorReal)
+{
+    manager_.Responde("/ManagerAPIWeb/cte/envia", "OK");
+    Seleciona({11});
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    // The window's own builder wrote the CT-e's text, stored it and posted it.
+    const QString texto = Valor(QStringLiteral("SELECT arquivo_tx2 FROM korva_fis.cte WHERE id_cte = 11"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("incluirCTe"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("nCT_12=11"))) << texto.toStdString();
+    QStringList enviados;
+    for (const auto& p : manager_.Pedidos())
+        if (p.caminho == "/ManagerAPIWeb/cte/envia")
+            enviados << QString::fromStdString(p.corpo);
+    ASSERT_EQ(enviados.size(), 1) << janela_->RichProgresso->toPlainText().toStdString();
+    EXPECT_TRUE(QUrl::fromPercentEncoding(enviados[0].toUtf8()).contains(QStringLiteral("incluirCTe")));
 }
 
 TEST_F(JanelaCTeTest, ResolveAutorizaEGravaOXml)
