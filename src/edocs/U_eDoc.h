@@ -498,7 +498,7 @@ public:
     // when scrolling to a romaneio without trips).
     double v_id_viagem_romaneio = 0;
     int v_sequencial_romaneio_viagem = 0;
-    QPushButton *btnObservacoesViagem = nullptr, *btnDesfazerFaturamentoCTe = nullptr;
+    QPushButton *btnObservacoesViagem = nullptr, *btnDesfazerFaturamentoCTe = nullptr, *btnAverbarSeguro = nullptr;
 
 protected:
     void FormCreate() override;

@@ -205,6 +205,20 @@ TEST_F(PaginasCTeTest, TiqueNaGradeSegueASelecao)
     EXPECT_FALSE(modelo->setData(modelo->index(3, 4), QStringLiteral("99")));
 }
 
+TEST_F(PaginasCTeTest, AverbarSeguroDaPaginaCTe)
+{
+    ScriptedDialogs dialogos;
+    AbreCTe(dialogos, [this](TF_eDoc& j) {
+        EXPECT_TRUE(j.btnAverbarSeguro->isVisible());
+        Marca(j.Q_Cte, {});
+        j.RichProgresso->append(QStringLiteral("antigo"));
+        j.btnAverbarSeguro->click();
+        // The log starts anew with the registration's first line.
+        const QString log = j.RichProgresso->toPlainText();
+        EXPECT_TRUE(log.startsWith(QStringLiteral("Iniciando processo de Averbação Seguro CTe..."))) << log.toStdString();
+    });
+}
+
 TEST_F(PaginasCTeTest, EnviaDaPaginaCTeSemMarcaSoAvisa)
 {
     PreparaCTe();
