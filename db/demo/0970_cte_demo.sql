@@ -18,8 +18,8 @@ ON CONFLICT (id_entidade) DO NOTHING;
 INSERT INTO korva_fis.cte (id_cte, numero_documento, serie, especie, data_emissao, valor_prestacao_servico_total,
                            valor_total_carga, chave_acesso, situacao, codigo_empresa, remetente_id_entidade,
                            destinatario_id_entidade, tomador_id_entidade, tomador_papel, id_categoria_cte, tipo_cte,
-                           forma_emissao, fechado, numero_protocolo, data_autorizacao, icms_cst, icms_base_calculo,
-                           icms_aliquota, icms_valor)
+                           forma_emissao, fechado, numero_protocolo, data_autorizacao, cst_icms, base_icms,
+                           aliquota_icms, valor_icms)
 SELECT v.id, v.numero, 1, 'CTe', korva.agora()::date - v.dias, v.valor, v.carga,
        CASE WHEN v.situacao IN ('A', 'C', 'P')
             THEN '51' || to_char(korva.agora() - make_interval(days => v.dias), 'YYMM') || '11222333000181' || '57001'

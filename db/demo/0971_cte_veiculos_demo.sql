@@ -1,7 +1,7 @@
 -- Five vehicles on the typed CT-e 501 (a truck and four trailers: its text
 -- carries four), one on the trip's CT-e 509.
 INSERT INTO korva_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, renavam, tara, capacidade_kg, capacidade_m3,
-                                   tipo_veiculo, uf_placa, proprietario_cpf_cnpj, proprietario_nome, uf_proprietario)
+                                   tipo_veiculo, uf, proprietario_cnpj, proprietario_nome, proprietario_uf)
 SELECT v.id, v.cte, v.placa, v.renavam, v.tara, v.capacidade, v.m3, v.tipo, 'MT', '11222333000181',
        'Frigorífico Serra Azul Ltda', 'MT'
   FROM (VALUES (97001, 97001, 'QBA1A23', '01234567890', 9800, 14000, 60, 0),

@@ -4,12 +4,7 @@ ALTER TABLE korva_fis.cte
     ADD COLUMN IF NOT EXISTS fechado               numeric(1) DEFAULT 0,
     ADD COLUMN IF NOT EXISTS numero_protocolo      varchar(20),
     ADD COLUMN IF NOT EXISTS data_autorizacao      timestamp,
-    ADD COLUMN IF NOT EXISTS id_cte_viagem         numeric,
-    ADD COLUMN IF NOT EXISTS icms_cst              varchar(3),
-    ADD COLUMN IF NOT EXISTS icms_base_calculo     numeric(15,2),
-    ADD COLUMN IF NOT EXISTS icms_aliquota         numeric(7,2),
-    ADD COLUMN IF NOT EXISTS icms_aliquota_reducao numeric(7,2),
-    ADD COLUMN IF NOT EXISTS icms_valor            numeric(15,2);
+    ADD COLUMN IF NOT EXISTS id_cte_viagem         numeric;
 
 ALTER TABLE korva_fis.categoria_cte
     ADD COLUMN IF NOT EXISTS documento_manual numeric(1) DEFAULT 0;
@@ -23,10 +18,7 @@ CREATE TABLE IF NOT EXISTS korva_fis.cte_veiculo (
     capacidade_kg       numeric,
     capacidade_m3       numeric,
     tipo_veiculo        numeric(1),
-    uf_placa            varchar(2),
-    proprietario_cpf_cnpj varchar(14),
-    proprietario_nome   varchar(100),
-    uf_proprietario     varchar(2)
+    proprietario_nome   varchar(100)
 );
 CREATE INDEX IF NOT EXISTS cte_veiculo_cte ON korva_fis.cte_veiculo (id_cte);
 

@@ -104,12 +104,7 @@ ALTER TABLE korva_fis.cte
     ADD COLUMN IF NOT EXISTS justificativa_cancelamento varchar(255),
     ADD COLUMN IF NOT EXISTS usuario_cancelamento varchar(60),
     ADD COLUMN IF NOT EXISTS data_cancelamento timestamp(0),
-    ADD COLUMN IF NOT EXISTS id_cte_viagem numeric,
-    ADD COLUMN IF NOT EXISTS icms_cst varchar(3),
-    ADD COLUMN IF NOT EXISTS icms_base_calculo numeric(15,2),
-    ADD COLUMN IF NOT EXISTS icms_aliquota numeric(7,2),
-    ADD COLUMN IF NOT EXISTS icms_aliquota_reducao numeric(7,2),
-    ADD COLUMN IF NOT EXISTS icms_valor numeric(15,2);
+    ADD COLUMN IF NOT EXISTS id_cte_viagem numeric;
 ALTER TABLE korva_fis.cte_seguro
     ADD COLUMN IF NOT EXISTS id_cte numeric,
     ADD COLUMN IF NOT EXISTS id_seguradora numeric,
@@ -153,10 +148,7 @@ ALTER TABLE korva_fis.cte_veiculo
     ADD COLUMN IF NOT EXISTS proprietario_nome varchar(100),
     ADD COLUMN IF NOT EXISTS proprietario_ie varchar(14),
     ADD COLUMN IF NOT EXISTS proprietario_uf varchar(2),
-    ADD COLUMN IF NOT EXISTS proprietario_tipo numeric(1),
-    ADD COLUMN IF NOT EXISTS uf_placa varchar(2),
-    ADD COLUMN IF NOT EXISTS proprietario_cpf_cnpj varchar(14),
-    ADD COLUMN IF NOT EXISTS uf_proprietario varchar(2);
+    ADD COLUMN IF NOT EXISTS proprietario_tipo numeric(1);
 ALTER TABLE korva_fis.cte ALTER COLUMN numero_protocolo TYPE varchar(30);
 ALTER TABLE korva_fis.cte_seguro ALTER COLUMN numero_averbacao TYPE varchar(60);
 ALTER TABLE korva_fis.seguradora ALTER COLUMN nome TYPE varchar(100);

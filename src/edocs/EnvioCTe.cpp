@@ -1,4 +1,5 @@
 #include "src/edocs/EnvioCTe.h"
+#include "src/edocs/RegrasCTe.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
@@ -69,14 +70,11 @@ QString extrairXmlEventoCTe(const QString& Texto)
 bool verificarSefazParalisado(const QString& Resposta,
                               const std::function<void(const QString&, const QColor&)>& Log)
 {
-    const bool paralisado = Resposta.toUpper().contains(QLatin1String("PARALISADO"));
-    const bool p108 = paralisado && Resposta.contains(QLatin1String("108"));
-    const bool p109 = paralisado && Resposta.contains(QLatin1String("109"));
-    if (Log && p108)
-        Log(QStringLiteral("SEFAZ: Serviço paralizado Momentaneamente"), kVermelho);
-    else if (Log && p109)
-        Log(QStringLiteral("SEFAZ: Serviço paralizado sem Previsão"), kVermelho);
-    return p108 || p109;
+    // One rule for the window and the send (RegrasCTe).
+    const ParalisacaoSefaz p = VerificaSefazParalisado(Resposta);
+    if (Log && p.paralisado)
+        Log(p.mensagem, kVermelho);
+    return p.paralisado;
 }
 
 EnvioCTe::EnvioCTe(AmbienteCTe Ambiente) : ambiente_(std::move(Ambiente)), situacoes_(*ambiente_.banco) {}

@@ -204,6 +204,8 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     btnDesfazerFaturamentoCTe = u.btnDesfazerFaturamentoCTe;
     btnObservacoesViagem->setVisible(false);
     btnDesfazerFaturamentoCTe->setVisible(false);
+    btnAverbarSeguro = u.btnAverbarSeguro;
+    btnAverbarSeguro->setVisible(false);
     PreparaPaginasCTe();
     LigaAcoesCTe();
 }

@@ -501,7 +501,7 @@ public:
     // when scrolling to a romaneio without trips).
     double v_id_viagem_romaneio = 0;
     int v_sequencial_romaneio_viagem = 0;
-    QPushButton *btnObservacoesViagem = nullptr, *btnDesfazerFaturamentoCTe = nullptr;
+    QPushButton *btnObservacoesViagem = nullptr, *btnDesfazerFaturamentoCTe = nullptr, *btnAverbarSeguro = nullptr;
 
 protected:
     void FormCreate() override;
@@ -520,6 +520,7 @@ private:
     // The action buttons whose Parts are not built here: a clear refusal.
     void AcaoIndisponivel(const QString& Acao);
     bool PaginaVisivel(QWidget* Pagina) const;
+    bool AbaCTeVisivel();
     std::vector<korva::edoc::NotaSelecionada> LeSelecao(platform::db::Query& Notas, bool DoInicio);
     void AbreVendasCartao(platform::db::Query& Query);
     std::unique_ptr<korva::edoc::CheckoutCartao> CriaCheckout();
@@ -527,7 +528,6 @@ private:
     platform::db::Query& ReabreCTeSelecionado();
     platform::db::Query& SelecaoCTeAverbacao();
     void RemarcaCTeAverbacao(platform::db::Query& Lista);
-    bool AbaCTeVisivel() const;
     korva::edoc::EnvioCTe EnvioDeCTe();
 
     // The CT-e and trip pages' queries, grids and buttons.

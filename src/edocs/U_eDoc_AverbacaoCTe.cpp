@@ -60,32 +60,8 @@ platform::db::Query& TF_eDoc::selecionarCTeAverbacaoPendente()
     return ReabreCTeSelecionado();
 }
 
-platform::db::Query& TF_eDoc::ReabreCTeSelecionado()
-{
-    // The CT-e send gives the selection its full column list; until then the
-    // columns the registration reads.
-    if (Q_CTeSelecionado.SQL().Text().trimmed().isEmpty()) {
-        Q_CTeSelecionado.SetDatabase(&Data_Base());
-        Q_CTeSelecionado.SQL().SetText(QStringLiteral(R"SQL(SELECT c.id_cte, c.serie, c.numero_documento, c.situacao, c.chave_acesso, c.forma_emissao
-  FROM korva_fis.cte c
- WHERE c.id_cte IN (SELECT ci.numero FROM korva.clausula_in ci WHERE ci.chave = 1)
- ORDER BY c.id_cte)SQL"));
-    }
-    Q_CTeSelecionado.Close();
-    Q_CTeSelecionado.Open();
-    return Q_CTeSelecionado;
-}
+platform::db::Query& TF_eDoc::ReabreCTeSelecionado() { return abrirCTeSelecionado(); }
 
-platform::db::Query& TF_eDoc::SelecaoCTeAverbacao()
-{
-    // Call point: the CT-e page's selection (selecionarCTe) comes with the pages.
-    AcaoIndisponivel(QStringLiteral("Seleção de CTe"));
-    return Q_CTeSelecionado;
-}
+platform::db::Query& TF_eDoc::SelecaoCTeAverbacao() { return selecionarCTe(); }
 
-void TF_eDoc::RemarcaCTeAverbacao(platform::db::Query& Lista)
-{
-    // Call point: the CT-e send's marcarCTeSelecionados(Lista) marks the
-    // listed CT-e again in the page's grid; nothing to mark before it.
-    (void)Lista;
-}
+void TF_eDoc::RemarcaCTeAverbacao(platform::db::Query& Lista) { marcarCTeSelecionados(Lista); }

@@ -105,6 +105,7 @@ void TF_eDoc::LigaAcoesCTe()
     On(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
     On(btnObservacoesViagem, &QPushButton::clicked, [this] { btnObservacoesViagemClick(); });
     On(btnDesfazerFaturamentoCTe, &QPushButton::clicked, [this] { btnDesfazerFaturamentoCTeClick(); });
+    On(btnAverbarSeguro, &QPushButton::clicked, [this] { btnAverbarSeguroClick(); });
     // A tick in the selection column: the selection follows at once.
     On(GridCTe, &QAbstractItemView::clicked, [this](const QModelIndex& i) {
         if (i.column() == 0)
@@ -127,7 +128,7 @@ void TF_eDoc::gerenciarCTe()
     Panel4->setVisible(true);
     Pnl_Impressao->setVisible(false);
     Panel1->setVisible(true);
-    for (QPushButton* b : {btnDocumentos, btnObservacoesViagem, btnDesfazerFaturamentoCTe})
+    for (QPushButton* b : {btnDocumentos, btnObservacoesViagem, btnDesfazerFaturamentoCTe, btnAverbarSeguro})
         b->setVisible(true);
     LblDanfeDacte->setText(QStringLiteral("DACTE"));
     Q_Cte.Close();
@@ -157,7 +158,7 @@ void TF_eDoc::gerenciarViagem()
     Panel4->setVisible(true);
     Pnl_Impressao->setVisible(false);
     Panel1->setVisible(true);
-    for (QPushButton* b : {btnDocumentos, btnObservacoesViagem, btnDesfazerFaturamentoCTe})
+    for (QPushButton* b : {btnDocumentos, btnObservacoesViagem, btnDesfazerFaturamentoCTe, btnAverbarSeguro})
         b->setVisible(true);
     LblDanfeDacte->setText(QStringLiteral("DACTE"));
     Q_Viagem.Close();
@@ -247,7 +248,7 @@ void TF_eDoc::configurarAba()
         for (QPushButton* b : {btnComprovantes, btnTermoCompromisso, btnEncerra, BtnCertificados})
             b->setVisible(false);
         for (QPushButton* b : {btnDocumentos, btnPreview, btnExporta, btnInutiliza, btnObservacoesViagem,
-                               btnDesfazerFaturamentoCTe})
+                               btnDesfazerFaturamentoCTe, btnAverbarSeguro})
             b->setVisible(true);
         LblDanfeDacte->setText(QStringLiteral("DACTE"));
         Q_Viagem.First();
@@ -257,7 +258,7 @@ void TF_eDoc::configurarAba()
     } else if (pagina == TabSheetRomaneio) {
         for (QPushButton* b : {btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview, btnExporta, btnInutiliza})
             b->setVisible(true);
-        for (QPushButton* b : {btnEncerra, BtnCertificados, btnObservacoesViagem, btnDesfazerFaturamentoCTe})
+        for (QPushButton* b : {btnEncerra, BtnCertificados, btnObservacoesViagem, btnDesfazerFaturamentoCTe, btnAverbarSeguro})
             b->setVisible(false);
         // The same text as on the MDF-e page.
         LblDanfeDacte->setText(QStringLiteral("DAMDFE"));

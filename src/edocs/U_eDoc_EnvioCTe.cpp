@@ -7,6 +7,8 @@
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
 #include "src/edocs/EnvioCTe.h"
+#include "src/edocs/GeradorTX2CTe.h"
+#include "src/edocs/SQLPaginasCTe.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 
 #include <QTabWidget>
@@ -22,11 +24,11 @@ const QColor kVerde(Qt::darkGreen);
 
 }  // namespace
 
-bool TF_eDoc::AbaCTeVisivel() const
+bool TF_eDoc::AbaCTeVisivel()
 {
-    // The page in front (the CT-e page's own abaCTeAtiva takes its place when joined).
+    // Envia and Resolve act on the CT-e page only while it is in front.
     QWidget* atual = PageControl1->currentWidget();
-    return (atual == TabSheetCTe || atual == TabSheetViagem) && PaginaVisivel(atual);
+    return (atual == TabSheetCTe || atual == TabSheetViagem) && abaCTeAtiva();
 }
 
 korva::edoc::EnvioCTe TF_eDoc::EnvioDeCTe()
@@ -38,28 +40,19 @@ korva::edoc::EnvioCTe TF_eDoc::EnvioDeCTe()
     a.formaEmissao = [this] { return retornaFormaEmissaoCTe(); };
     a.motivoContingencia = [this] { return retornaMotivoContingencia(); };
     a.numeracaoAutomatica = [this] { return consultarConfiguracaoManager(QStringLiteral("CTE")); };
-    // Call point: the CT-e tag pre-check validarTagsCTe(numero, id_cte) of
-    // the CT-e checks joins here.
-    a.validarTagsCTe = [this](const QString&, double) -> bool {
-        AcaoIndisponivel(QStringLiteral("Validação das tags do CTe"));
-        return false;
-    };
+    a.validarTagsCTe = [this](const QString& numero, double id_cte) { return validarTagsCTe(numero, id_cte); };
     a.descricaoSituacao = [this](const QString& s) { return descricaoSituacaoNFe(s); };
     return korva::edoc::EnvioCTe(std::move(a));
 }
 
 platform::db::Query& TF_eDoc::abrirCTeSelecionado()
 {
+    // The pages' one selection query (key 1), prepared with the CT-e pages.
+    if (Q_CTeSelecionado.SQL().Text().trimmed().isEmpty()) {
+        Q_CTeSelecionado.SetDatabase(&Data_Base());
+        Q_CTeSelecionado.SQL().SetText(korva::edoc::SQLCTeSelecionado());
+    }
     Q_CTeSelecionado.Close();
-    Q_CTeSelecionado.SetDatabase(&Data_Base());
-    Q_CTeSelecionado.SQL().Clear();
-    Q_CTeSelecionado.SQL() << QStringLiteral(R"SQL(
-SELECT c.id_cte, c.serie, c.numero_documento, c.situacao, c.chave_acesso, c.forma_emissao, c.especie,
-       c.emitente_id_entidade, c.remetente_id_entidade, c.destinatario_id_entidade, c.tomador_id_entidade,
-       c.codigo_empresa, c.fechado
-  FROM korva_fis.cte c
- WHERE c.id_cte IN (SELECT k.numero FROM korva.clausula_in k WHERE k.chave = 1)
- ORDER BY c.numero_documento, c.id_cte)SQL");
     Q_CTeSelecionado.Open();
     return Q_CTeSelecionado;
 }
@@ -67,9 +60,7 @@ SELECT c.id_cte, c.serie, c.numero_documento, c.situacao, c.chave_acesso, c.form
 void TF_eDoc::enviarFacade()
 {
     if (AbaCTeVisivel()) {
-        // Call point: selecionarCTe (the marks of the CT-e or trip grid into
-        // key 1) joins here; the list is what key 1 holds.
-        enviarCTe(abrirCTeSelecionado());
+        enviarCTe(selecionarCTe());
         return;
     }
     selecionarNFe();
@@ -79,7 +70,7 @@ void TF_eDoc::enviarFacade()
 void TF_eDoc::resolverFacade()
 {
     if (AbaCTeVisivel()) {
-        resolverCTe(abrirCTeSelecionado());
+        resolverCTe(selecionarCTe());
         return;
     }
     selecionarNFe();
@@ -93,9 +84,9 @@ TRetornoManager TF_eDoc::consultarDocumentoPorChave(const QString& Chave, double
 
 bool TF_eDoc::verificaSelecaoCTe(const QString& Operacao)
 {
-    // Call point: the romaneio's trip (Q_VerificaFat_NFe_CTe) of the trip
-    // page joins here; without it no trip invoice is checked.
-    const bool viagemDoRomaneio = false;
+    // The trip page beside a romaneio: its CT-e need the trip's invoices authorised.
+    const bool viagemDoRomaneio = PaginaVisivel(TabSheetViagem) && PageControl1->currentWidget() == TabSheetViagem
+                                  && Q_VerificaFat_NFe_CTe.Active() && !Q_VerificaFat_NFe_CTe.IsEmpty();
     return EnvioDeCTe().verificaSelecaoCTe(Operacao, Q_CTeSelecionado, viagemDoRomaneio);
 }
 
@@ -109,9 +100,7 @@ void TF_eDoc::enviarCTe(platform::db::Query& Lista)
         RichProgresso->clear();
         enviarLoteCTe(Lista);
         exibirLog(QString(), kPreto);
-        // Call point: the cargo-insurance registration averbarCTe(Lista).
-        exibirLog(QStringLiteral("\"Averbação do CTe\" ainda não está disponível nesta versão do Gerenciador e-Doc."),
-                  kVermelho);
+        averbarCTe(Lista);
     } catch (const platform::EAbort&) {
         marcarCTeSelecionados(Lista);
     } catch (const std::exception& erro) {
@@ -122,8 +111,9 @@ void TF_eDoc::enviarCTe(platform::db::Query& Lista)
 
 TRetornoManager TF_eDoc::enviarLoteCTe(platform::db::Query& Lista)
 {
-    if (!FonteCTe)
-        AcaoIndisponivel(QStringLiteral("Texto TX2 do CTe"));
+    // Tests may give a fixed text; the window builds the real one.
+    korva::edoc::GeradorTX2CTe gerador(Data_Base(), ContextoTX2DoCTe());
+    korva::edoc::FonteTX2CTe& fonte = FonteCTe ? *FonteCTe : gerador;
     // From 4.00 the CT-e go in the order the page's grid shows them.
     QStringList ordem;
     platform::db::Query& grade = PageControl1->currentWidget() == TabSheetViagem ? Q_Viagem : Q_Cte;
@@ -136,7 +126,7 @@ TRetornoManager TF_eDoc::enviarLoteCTe(platform::db::Query& Lista)
     const QString versao = Q_Parametros.Active() && Q_Parametros.FindField(QStringLiteral("VERSAO_CTE_MODAL"))
                                ? Q_Parametros.FieldByName(QStringLiteral("VERSAO_CTE_MODAL"))->AsString()
                                : QString();
-    return EnvioDeCTe().enviarLoteCTe(Lista, *FonteCTe, versao, ordem);
+    return EnvioDeCTe().enviarLoteCTe(Lista, fonte, versao, ordem);
 }
 
 void TF_eDoc::resolverCTe(platform::db::Query& Lista)
@@ -157,9 +147,7 @@ void TF_eDoc::resolverCTe(platform::db::Query& Lista)
                                 Lista.FieldByName(QStringLiteral("chave_acesso"))->AsString());
             exibirLog(QString(), kPreto);
         }
-        // Call point: the cargo-insurance registration averbarCTe(Lista).
-        exibirLog(QStringLiteral("\"Averbação do CTe\" ainda não está disponível nesta versão do Gerenciador e-Doc."),
-                  kVermelho);
+        averbarCTe(Lista);
     } catch (const std::exception& erro) {
         marcarCTeSelecionados(Lista);
         exibirLog(korva::edoc::TextoDoErro(erro), kVermelho);

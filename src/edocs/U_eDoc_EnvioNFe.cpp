@@ -643,9 +643,6 @@ void TF_eDoc::btnEnviaClick()
                                  platform::ui::mtWarning, {platform::ui::mbOK});
         return;
     }
-    // Call point: the CT-e send joins here with its family's work.
-    if (PageControl1->currentWidget() == TabSheetCTe || PageControl1->currentWidget() == TabSheetViagem)
-        AcaoIndisponivel(QStringLiteral("Envia CTe"));
     habilitaBotoes(false, false);
     try {
         enviarFacade();
@@ -669,9 +666,6 @@ void TF_eDoc::btnResolveClick()
                                  platform::ui::mtWarning, {platform::ui::mbOK});
         return;
     }
-    // Call point: the CT-e resolve joins here with its family's work.
-    if (PageControl1->currentWidget() == TabSheetCTe || PageControl1->currentWidget() == TabSheetViagem)
-        AcaoIndisponivel(QStringLiteral("Resolve CTe"));
     habilitaBotoes(false, false);
     try {
         resolverFacade();

@@ -4,6 +4,8 @@
 // invoices after the documents dialog.
 #include "src/edocs/U_eDoc.h"
 
+#include "src/edocs/EnvioCTe.h"
+
 #include "platform/db/Transaction.h"
 #include "src/edocs/RegrasCTe.h"
 #include "src/edocs/SQLPaginasCTe.h"
@@ -83,10 +85,8 @@ bool TF_eDoc::validarUF(const QString& uf) { return ValidaUF(uf); }
 
 bool TF_eDoc::verificarSefazParalisado(const QString& resposta)
 {
-    const ParalisacaoSefaz p = VerificaSefazParalisado(resposta);
-    if (p.paralisado)
-        exibirLog(p.mensagem, Qt::red);
-    return p.paralisado;
+    return korva::edoc::verificarSefazParalisado(resposta,
+                                                 [this](const QString& t, const QColor& cor) { exibirLog(t, cor); });
 }
 
 QString TF_eDoc::extrairXmlEventoCTe(const QString& texto) { return ExtraiXmlEventoCTe(texto); }

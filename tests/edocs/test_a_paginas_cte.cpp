@@ -205,11 +205,28 @@ TEST_F(PaginasCTeTest, TiqueNaGradeSegueASelecao)
     EXPECT_FALSE(modelo->setData(modelo->index(3, 4), QStringLiteral("99")));
 }
 
-TEST_F(PaginasCTeTest, EnviaEResolveDaPaginaCTeAindaRecusam)
+TEST_F(PaginasCTeTest, AverbarSeguroDaPaginaCTe)
+{
+    ScriptedDialogs dialogos;
+    AbreCTe(dialogos, [this](TF_eDoc& j) {
+        EXPECT_TRUE(j.btnAverbarSeguro->isVisible());
+        Marca(j.Q_Cte, {});
+        j.RichProgresso->append(QStringLiteral("antigo"));
+        j.btnAverbarSeguro->click();
+        // The log starts anew with the registration's first line.
+        const QString log = j.RichProgresso->toPlainText();
+        EXPECT_TRUE(log.startsWith(QStringLiteral("Iniciando processo de Averbação Seguro CTe..."))) << log.toStdString();
+    });
+}
+
+TEST_F(PaginasCTeTest, EnviaDaPaginaCTeSemMarcaSoAvisa)
 {
     PreparaCTe();
-    EXPECT_THROW(janela_->btnEnviaClick(), platform::Exception);
-    EXPECT_THROW(janela_->btnResolveClick(), platform::Exception);
+    janela_->PageControl1->setCurrentWidget(janela_->TabSheetCTe);
+    Marca(janela_->Q_Cte, {});
+    ScriptedDialogs dialogos;
+    EXPECT_NO_THROW(janela_->btnEnviaClick());
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção! Selecione um CTe para prosseguir! ")});
     EXPECT_TRUE(manager_.Pedidos().size() <= 2u);  // the certificate and mode requests of the opening only
 }
 
@@ -291,10 +308,10 @@ TEST_F(PaginasCTeTest, ObservacoesSoDeCTeEmDigitacao)
 TEST_F(PaginasCTeTest, ValidarTagsEscreveNoLog)
 {
     Executa(QStringLiteral(R"SQL(
-INSERT INTO korva_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, capacidade_kg, tipo_veiculo, uf_placa, uf_proprietario)
+INSERT INTO korva_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, capacidade_kg, tipo_veiculo, uf, proprietario_uf)
 VALUES (1, 602, 'ABC1234', 1234567, 0, 'SP', 'SP'), (2, 607, 'XYZ9876', 123456, 0, 'sp', NULL);
-UPDATE korva_fis.cte SET icms_cst = '20', icms_aliquota_reducao = 0, icms_base_calculo = 100, icms_aliquota = 12,
-                         icms_valor = 12 WHERE id_cte = 607;
+UPDATE korva_fis.cte SET cst_icms = '20', reducao_base_icms = 0, base_icms = 100, aliquota_icms = 12,
+                         valor_icms = 12 WHERE id_cte = 607;
 )SQL"));
     // An empty red line before the first failure of the call.
     janela_->exibirLog(QStringLiteral("antes"), Qt::black);
@@ -306,7 +323,7 @@ UPDATE korva_fis.cte SET icms_cst = '20', icms_aliquota_reducao = 0, icms_base_c
     EXPECT_FALSE(janela_->validarTagsCTe(QStringLiteral("18"), 607));
     EXPECT_EQ(Log(), QStringLiteral("ERRO TAG CTe 18.O campo Alíquota Redução ICMS deverá ser preenchido."));
     janela_->RichProgresso->clear();
-    Executa("UPDATE korva_fis.cte SET icms_aliquota_reducao = 10 WHERE id_cte = 607");
+    Executa("UPDATE korva_fis.cte SET reducao_base_icms = 10 WHERE id_cte = 607");
     EXPECT_TRUE(janela_->validarTagsCTe(QStringLiteral("18"), 607));
     EXPECT_TRUE(Log().isEmpty());
     // No vehicle (a complement CT-e lists none): a black line, and it passes.

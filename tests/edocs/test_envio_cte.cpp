@@ -460,6 +460,24 @@ TEST_F(EnvioCTeTest, CancelamentoNoBanco)
     EXPECT_EQ(usuario.FieldByName(QStringLiteral("usuario"))->AsString(), QStringLiteral("postgres"));
 }
 
+TEST_F(EnvioCTeTest, CTeComTituloRecebido)
+{
+    // Title 81 nothing received; 82 received on the title itself; 83 through a receipt row.
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, valor, valor_recebido)
+VALUES (81, 10, 0), (82, 10, 4), (83, 10, 0);
+INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_liquido) VALUES (1, 83, 2.5);
+INSERT INTO korva_fis.cte_titulo_receber VALUES (11, 81), (12, 81), (12, 82), (13, 83);
+)SQL"));
+    korva::edoc::SituacoesCTe s(Data_Base());
+    const struct {
+        double cte;
+        bool recebido;
+    } casos[] = {{11, false}, {12, true}, {13, true}, {99, false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(s.cteComTituloRecebido(c.cte), c.recebido) << c.cte;
+}
+
 TEST_F(EnvioCTeTest, DesfaturamentoVoltaADigitacaoSemTitulos)
 {
     Executa(QStringLiteral(R"SQL(

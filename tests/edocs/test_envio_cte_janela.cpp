@@ -6,10 +6,13 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ClausulaIn.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QUrl>
 
 using platform::ui::testing::ScriptedDialogs;
 
@@ -50,11 +53,21 @@ VALUES (11, 11, 1, 'D', 1, 1, 1, '35240599888777000166570010000000111000000110')
         EDocFixture::TearDown();
     }
 
+    // Both CT-e listed on the page; the given ones ticked in its grid.
     void Seleciona(std::initializer_list<int> ids)
     {
-        korva::LimpaClausulaIn(1);
-        for (int id : ids)
-            korva::InsereClausulaIn(1, id);
+        korva::LimpaClausulaIn(15);
+        korva::InsereClausulaIn(15, 11);
+        korva::InsereClausulaIn(15, 13);
+        platform::db::Query& q = janela_->Q_Cte;
+        q.Close();
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            q.Edit();
+            q.FieldByName("SEL")->SetAsInteger(std::find(ids.begin(), ids.end(), q.FieldByName("ID_CTE")->AsInteger()) != ids.end());
+            q.Post();
+        }
+        q.First();
     }
 
     QString Situacao(int id) { return Valor(QStringLiteral("SELECT situacao FROM korva_fis.cte WHERE id_cte = %1").arg(id)); }
@@ -82,7 +95,7 @@ TEST_F(JanelaCTeTest, EnviaRecusaSelecaoComCTeEmProcessamento)
     EXPECT_EQ(Situacao(11), QStringLiteral("D"));
 }
 
-TEST_F(JanelaCTeTest, EnviaParaNoPontoDaValidacaoDasTags)
+TEST_F(JanelaCTeTest, EnviaPassaPelaValidacaoDasTagsEGeraOTexto)
 {
     teste_edoc::FonteTX2CTeTeste fonte;
     janela_->FonteCTe = &fonte;
@@ -90,18 +103,31 @@ TEST_F(JanelaCTeTest, EnviaParaNoPontoDaValidacaoDasTags)
     ScriptedDialogs dialogos;
     janela_->btnEnvia->click();
     EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
-    // Until the tag pre-check joins, the send refuses before writing anything.
-    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(
-        QStringLiteral("\"Validação das tags do CTe\" ainda não está disponível")))
-        << janela_->RichProgresso->toPlainText().toStdString();
-    EXPECT_EQ(Situacao(11), QStringLiteral("D"));
-    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
-    EXPECT_TRUE(fonte.gerados.isEmpty());
+    // The real tag pre-check accepts the CT-e, so its text is built.
+    const QString log = janela_->RichProgresso->toPlainText();
+    EXPECT_FALSE(log.contains(QStringLiteral("ainda não está disponível"))) << log.toStdString();
+    EXPECT_EQ(fonte.gerados, QList<int>{11});
     EXPECT_TRUE(janela_->btnEnvia->isEnabled());
-    // Without a text builder the send refuses naming it.
     janela_->FonteCTe = nullptr;
+}
+
+TEST_F(JanelaCTeTest, EnviaComOTextoDoGeradorReal)
+{
+    manager_.Responde("/ManagerAPIWeb/cte/envia", "OK");
+    Seleciona({11});
+    ScriptedDialogs dialogos;
     janela_->btnEnvia->click();
-    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(QStringLiteral("\"Texto TX2 do CTe\" ainda não está disponível")));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    // The window's own builder wrote the CT-e's text, stored it and posted it.
+    const QString texto = Valor(QStringLiteral("SELECT arquivo_tx2 FROM korva_fis.cte WHERE id_cte = 11"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("incluirCTe"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("nCT_12=11"))) << texto.toStdString();
+    QStringList enviados;
+    for (const auto& p : manager_.Pedidos())
+        if (p.caminho == "/ManagerAPIWeb/cte/envia")
+            enviados << QString::fromStdString(p.corpo);
+    ASSERT_EQ(enviados.size(), 1) << janela_->RichProgresso->toPlainText().toStdString();
+    EXPECT_TRUE(QUrl::fromPercentEncoding(enviados[0].toUtf8()).contains(QStringLiteral("incluirCTe")));
 }
 
 TEST_F(JanelaCTeTest, ResolveAutorizaEGravaOXml)

@@ -122,12 +122,7 @@ CREATE TABLE korva_fis.cte (
     justificativa_cancelamento varchar(255),
     usuario_cancelamento       varchar(60),
     data_cancelamento          timestamp(0),
-    id_cte_viagem                 numeric,
-    icms_cst                      varchar(3),
-    icms_base_calculo             numeric(15,2),
-    icms_aliquota                 numeric(7,2),
-    icms_aliquota_reducao         numeric(7,2),
-    icms_valor                    numeric(15,2)
+    id_cte_viagem                 numeric
 );
 
 -- Batch numbers of the CT-e sent to the manager.

@@ -21,10 +21,7 @@ CREATE TABLE korva_fis.cte_veiculo (
     proprietario_nome       varchar(100),
     proprietario_ie         varchar(14),
     proprietario_uf         varchar(2),
-    proprietario_tipo       numeric(1),
-    uf_placa           varchar(2),
-    proprietario_cpf_cnpj varchar(14),
-    uf_proprietario    varchar(2)
+    proprietario_tipo       numeric(1)
 );
 
 CREATE INDEX cte_veiculo_cte ON korva_fis.cte_veiculo (id_cte);
