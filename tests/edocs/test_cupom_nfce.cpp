@@ -394,13 +394,32 @@ TEST_F(CupomTest, ExcecaoDoManagerNoEnvio)
 
 TEST_F(CupomTest, NumeracaoAutomaticaNoManagerRecusa)
 {
+    const struct {
+        TTipoEnvioNFCe tipo;
+        const char* modo;
+        const char* envia;
+        const char* documento;
+    } casos[] = {
+        {TTipoEnvioNFCe::teNFCE, "/ManagerAPIWeb/nfce/modo?GetConfig=1", "/ManagerAPIWeb/nfce/envia", "NFC-e"},
+        {TTipoEnvioNFCe::TeNFE, "/ManagerAPIWeb/nfe/modo?GetConfig=1", "/ManagerAPIWeb/nfe/envia", "NF-e"},
+    };
     Configura();
-    manager_.Responde("/ManagerAPIWeb/nfce/modo?GetConfig=1", "NumeroAutomatico=1\r\n");
-    ScriptedDialogs dialogos;
-    EXPECT_FALSE(Envia(1001));
-    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/envia"), 0);
-    EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("D"));
-    EXPECT_TRUE(fita::Linhas(&fita_).contains(QStringLiteral("      Atenção! Operação não permitida!")));
+    for (const auto& c : casos) {
+        manager_.Responde(c.modo, "NumeroAutomatico=1\r\n");
+        manager_.LimpaPedidos();
+        fita_.clear();
+        ScriptedDialogs dialogos;
+        EXPECT_FALSE(Envia(1001, {}, c.tipo)) << c.documento;
+        EXPECT_EQ(Pedidos(c.envia), 0) << c.documento;
+        EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("D")) << c.documento;
+        const QString fita = fita::Linhas(&fita_).join(QLatin1Char('\n'));
+        EXPECT_TRUE(fita.contains(QStringLiteral("Atenção! Operação não permitida!"))) << fita.toStdString();
+        EXPECT_TRUE(fita.contains(QStringLiteral("O ducumento ") + QString::fromLatin1(c.documento)
+                                  + QStringLiteral(" está com numeração")))
+            << fita.toStdString();
+        EXPECT_TRUE(fita.contains(QStringLiteral("automática ativa no ManagerEdoc."))) << fita.toStdString();
+        manager_.Responde(c.modo, "NumeroAutomatico=0\r\n");
+    }
 }
 
 TEST_F(CupomTest, FalhaAoGravarORetornoTerminaOEnvio)
@@ -440,6 +459,69 @@ TEST_F(CupomTest, CupomComoNFePelaRotaDaNFe)
     EXPECT_TRUE(linhas.contains(QStringLiteral("      Autorizado o uso da NFe")));
     EXPECT_TRUE(linhas.contains(QStringLiteral("   Término do Envio da NFe a SEFAZ")));
     EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("A"));
+}
+
+// The NF-e route clears the window's progress log and hands back no
+// description after a good send, so a reason holding "Exception" fails only
+// the NFC-e route.
+TEST_F(CupomTest, RotaDaNFeLimpaOProgressoENaoDevolveADescricao)
+{
+    const struct {
+        TTipoEnvioNFCe tipo;
+        const char* consulta;
+        bool enviado;
+        const char* progresso;
+    } casos[] = {
+        {TTipoEnvioNFCe::teNFCE, "/ManagerAPIWeb/nfce/consulta", false, "envio anterior"},
+        {TTipoEnvioNFCe::TeNFE, "/ManagerAPIWeb/nfe/consulta", true, ""},
+    };
+    Configura();
+    ASSERT_NE(janela_->RichProgresso, nullptr);
+    ScriptedDialogs dialogos;
+    for (const auto& c : casos) {
+        Executa("UPDATE korva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1001");
+        manager_.Responde(c.consulta, Consulta(Chave('1', 1001), QStringLiteral("Autorizado; Exception no lote anterior"),
+                                               QStringLiteral("AUTORIZADA")));
+        janela_->RichProgresso->setPlainText(QStringLiteral("envio anterior"));
+        EXPECT_EQ(Envia(1001, {}, c.tipo), c.enviado) << c.consulta;
+        EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("A")) << c.consulta;
+        EXPECT_EQ(janela_->RichProgresso->toPlainText(), QString::fromLatin1(c.progresso)) << c.consulta;
+    }
+    // The record itself: the situation stays, the description is empty.
+    Executa("UPDATE korva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1001");
+    TRetornoManager r;
+    janela_->enviarCupomNFeManager(&fita_, {}, r, TTipoEnvioNFCe::TeNFE, 1001, fonte_);
+    EXPECT_EQ(r.situacao, QStringLiteral("A"));
+    EXPECT_EQ(r.descricaoRetorno, QString());
+}
+
+// A failed NF-e send leaves the stand-by mark as it found it, and its record
+// carries the failure text.
+TEST_F(CupomTest, FalhaDaRotaDaNFeNaoMexeNoStandBy)
+{
+    Configura();
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta",
+                      Consulta(Chave('1', 1001), QStringLiteral("Lote em processamento"), QStringLiteral("ENVIADA")));
+    ScriptedDialogs dialogos;
+    for (const bool antes : {false, true}) {
+        Executa("UPDATE korva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1001");
+        // The text that would set the mark on the NFC-e route, and one that would clear it.
+        const char* excecao = antes ? "EXCEPTION|EspdManException|Falha"
+                                    : "EXCEPTION|EspdManNFCeStandByException|Manager em stand-by";
+        manager_.Responde("/ManagerAPIWeb/nfe/envia", excecao);
+        janela_->exceptionStandBy = antes;
+        fita_.clear();
+        EXPECT_FALSE(Envia(1001, {}, TTipoEnvioNFCe::TeNFE)) << excecao;
+        EXPECT_EQ(janela_->exceptionStandBy, antes) << excecao;
+        EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("P")) << excecao;
+        EXPECT_TRUE(fita::Linhas(&fita_).contains(QStringLiteral("   Término do Envio da NFe a SEFAZ"))) << excecao;
+
+        Executa("UPDATE korva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1001");
+        TRetornoManager r;
+        janela_->enviarCupomNFeManager(&fita_, {}, r, TTipoEnvioNFCe::TeNFE, 1001, fonte_);
+        EXPECT_TRUE(r.descricaoRetorno.contains(QStringLiteral("Exception"))) << r.descricaoRetorno.toStdString();
+        EXPECT_EQ(janela_->exceptionStandBy, antes) << excecao;
+    }
 }
 
 TEST_F(CupomTest, CupomSatNaoEnviaESegueASituacaoGuardada)

@@ -1,6 +1,7 @@
 // Coupons resolved, resent, consulted and discarded, the mode switches and
 // the PDVs' issue type, driven as the point of sale drives the window.
 #include "tests/edocs/EDocFixture.h"
+#include "tests/edocs/FonteCupomTeste.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
@@ -13,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
 
 using platform::ui::testing::ScriptedDialogs;
 using korva::edoc::TFormaEmissao;
@@ -277,13 +279,59 @@ TEST_F(CupomNFCeTest, ReenviarDesconhecidoIgnoradoFicaNaoTransmitido)
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/envia"), 0);
 }
 
-TEST_F(CupomNFCeTest, ReenviarDesconhecidoEmProcessamentoVoltaParaDigitacaoEReenvia)
+// The manager does not know the key: unless the coupon is marked ignored
+// ("N") and was ignored (I), the coupon is sent again; one in processing
+// goes back to typing first, so the send takes it.
+TEST_F(CupomNFCeTest, ReenviarDesconhecidoEnviaDeNovoSalvoOIgnorado)
 {
-    manager_.Responde("/ManagerAPIWeb/nfce/consulta", "");
-    FonteQueNaoMonta fonte;
-    janela_->ReenviarNFCe(1102, &fita_, TFormaEmissao{}, QStringLiteral("CAIXA1"), TTipoEnvioNFCe::teNFCE, 0, fonte);
-    EXPECT_NE(Cupom(1102, "situacao"), QStringLiteral("B"));
-    EXPECT_NE(Cupom(1102, "situacao"), QStringLiteral("A"));
+    const struct {
+        const char* situacao;
+        const char* ignorado;  // nullptr: no mark
+        bool autorizado;       // returned and stored A after a new post
+    } casos[] = {
+        {"P", "N", true}, {"P", "S", true}, {"D", "N", true}, {"I", "S", false}, {"I", nullptr, false},
+    };
+    manager_.Responde("/ManagerAPIWeb/nfce/modo?GetConfig=1", "ModoOperacao=NORMAL\r\nNumeroAutomatico=0\r\n");
+    manager_.Responde("/ManagerAPIWeb/nfce/envia", "OK");
+    for (const auto& c : casos) {
+        const std::string caso = std::string(c.situacao) + "/" + (c.ignorado ? c.ignorado : "null");
+        Executa(QStringLiteral("UPDATE korva_pdv.cupom SET situacao = '%1', situacao_cupom_ignorado = %2 "
+                               "WHERE id_cupom = 1102")
+                    .arg(QLatin1String(c.situacao),
+                         c.ignorado ? QStringLiteral("'%1'").arg(QLatin1String(c.ignorado)) : QStringLiteral("NULL")));
+        manager_.LimpaPedidos();
+        fita_.clear();
+        // The resend's consult finds nothing; the send's consult authorises.
+        manager_.RespondeEmSequencia("/ManagerAPIWeb/nfce/consulta",
+                                     {"", Consulta("AUTORIZADA", "Autorizado o uso", "100")});
+        teste_edoc::FonteCupomTeste fonte;
+        ScriptedDialogs dialogos;
+        EXPECT_EQ(janela_->ReenviarNFCe(1102, &fita_, TFormaEmissao{}, QStringLiteral("CAIXA1"), TTipoEnvioNFCe::teNFCE,
+                                        0, fonte),
+                  c.autorizado)
+            << caso;
+        EXPECT_FALSE(Fita().contains(QStringLiteral("Documento Não encontrado"))) << caso;
+        if (c.autorizado) {
+            EXPECT_EQ(Cupom(1102, "situacao"), QStringLiteral("A")) << caso;
+            ASSERT_EQ(Pedidos("/ManagerAPIWeb/nfce/envia"), 1) << caso;
+            const QString texto = QStringLiteral("Formato=tx2\r\nNumLote=41\r\nINCLUIR\r\nId_cupom=1102\r\nSALVAR");
+            EXPECT_EQ(fonte.gravado.join(QStringLiteral("\r\n")), texto) << caso;
+            for (const auto& p : manager_.Pedidos())
+                if (p.caminho == "/ManagerAPIWeb/nfce/envia")
+                    EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(p.corpo)),
+                              QStringLiteral("arquivo=") + texto)
+                        << caso;
+            EXPECT_TRUE(dialogos->Texts().isEmpty()) << caso;
+        } else {
+            // The send was asked for and refused the coupon not in typing.
+            EXPECT_EQ(dialogos->Texts(),
+                      QStringList(QStringLiteral("Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o "
+                                                 "botão resolver caso tenha NFCe em Processamento.")))
+                << caso;
+            EXPECT_EQ(Cupom(1102, "situacao"), QStringLiteral("I")) << caso;
+            EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/envia"), 0) << caso;
+        }
+    }
 }
 
 TEST_F(CupomNFCeTest, ReenviarCanceladoNoManagerMarcaCancelado)
