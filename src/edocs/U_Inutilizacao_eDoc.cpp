@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -51,6 +50,38 @@ QString Texto(const platform::db::Field* f)
 
 }  // namespace
 
+void ListaInutilizacoes::Carrega(QStringList Titulos, std::vector<QStringList> Linhas)
+{
+    beginResetModel();
+    titulos_ = std::move(Titulos);
+    linhas_ = std::move(Linhas);
+    endResetModel();
+}
+
+int ListaInutilizacoes::rowCount(const QModelIndex& pai) const
+{
+    return pai.isValid() ? 0 : static_cast<int>(linhas_.size());
+}
+
+int ListaInutilizacoes::columnCount(const QModelIndex& pai) const
+{
+    return pai.isValid() ? 0 : static_cast<int>(titulos_.size());
+}
+
+QVariant ListaInutilizacoes::data(const QModelIndex& indice, int papel) const
+{
+    if (!indice.isValid() || papel != Qt::DisplayRole)
+        return {};
+    return linhas_.at(static_cast<size_t>(indice.row())).at(indice.column());
+}
+
+QVariant ListaInutilizacoes::headerData(int secao, Qt::Orientation orientacao, int papel) const
+{
+    if (orientacao != Qt::Horizontal || papel != Qt::DisplayRole || secao < 0 || secao >= titulos_.size())
+        return QAbstractTableModel::headerData(secao, orientacao, papel);
+    return titulos_.at(secao);
+}
+
 JanelaInutilizacao::JanelaInutilizacao(QObject* owner) : Form(owner) {}
 
 QString JanelaInutilizacao::Protocolo() { return protocolo_; }
@@ -65,7 +96,7 @@ void JanelaInutilizacao::PreparaCampos()
     SoDigitos(edtFaixaFinal, 9);
     edtMotivo->setMaxLength(kMotivoMaximo);
     B_Novo->hide();
-    Lista = new QStandardItemModel(this);
+    Lista = new ListaInutilizacoes(this);
     Grid->setModel(Lista);
     Grid->verticalHeader()->hide();
     Grid->horizontalHeader()->setStretchLastSection(true);
@@ -91,16 +122,19 @@ void JanelaInutilizacao::PreencheLista(const QString& Sql, const QVariantMap& Pa
         titulos << QStringLiteral("Operação");
         campos << QStringLiteral("INDICADOR_OPERACAO");
     }
-    Lista->clear();
-    Lista->setHorizontalHeaderLabels(titulos);
     std::vector<const platform::db::Field*> colunas;
     for (const QString& c : campos)
         colunas.push_back(q.FieldByName(c));
-    Lista->setRowCount(q.RecordCount());
-    int linha = 0;
-    for (q.First(); !q.Eof(); q.Next(), ++linha)
-        for (int c = 0; c < static_cast<int>(colunas.size()); ++c)
-            Lista->setItem(linha, c, new QStandardItem(Texto(colunas[c])));
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<size_t>(q.RecordCount()));
+    for (q.First(); !q.Eof(); q.Next()) {
+        QStringList linha;
+        linha.reserve(static_cast<qsizetype>(colunas.size()));
+        for (const platform::db::Field* f : colunas)
+            linha << Texto(f);
+        linhas.push_back(std::move(linha));
+    }
+    Lista->Carrega(std::move(titulos), std::move(linhas));
 }
 
 void JanelaInutilizacao::LimpaCampos()

@@ -3,7 +3,11 @@
 #include "platform/ui/Form.h"
 #include "src/edocs/ServicoInutilizacao.h"
 
+#include <QAbstractTableModel>
+#include <QStringList>
 #include <QVariant>
+
+#include <vector>
 
 #include <memory>
 
@@ -11,7 +15,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 class QToolButton;
 
@@ -19,6 +22,24 @@ namespace Ui {
 class TF_Inutilizacao_eDoc;
 class TF_Inutilizacao_CTe;
 }
+
+// The list of voidings as read (texts), for the grid; read only.
+class ListaInutilizacoes : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void Carrega(QStringList Titulos, std::vector<QStringList> Linhas);
+    int rowCount(const QModelIndex& pai = QModelIndex()) const override;
+    int columnCount(const QModelIndex& pai = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
+    QString Texto(int linha, int coluna) const { return linhas_.at(linha).at(coluna); }
+
+private:
+    QStringList titulos_;
+    std::vector<QStringList> linhas_;
+};
 
 // What both voiding dialogs share: the list of accepted voidings, the range
 // edits (digits only; the reason at most 60 characters) and the voiding
@@ -43,7 +64,7 @@ public:
     QPushButton *B_Novo = nullptr, *B_Grava = nullptr, *B_Sair = nullptr;
     QTableView* Grid = nullptr;
     QLineEdit *edtSerie = nullptr, *edtFaixaInicial = nullptr, *edtFaixaFinal = nullptr, *edtMotivo = nullptr;
-    QStandardItemModel* Lista = nullptr;
+    ListaInutilizacoes* Lista = nullptr;
 
 protected:
     void PreparaCampos();

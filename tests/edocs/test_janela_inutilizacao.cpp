@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -63,7 +62,7 @@ INSERT INTO korva_fis.cte_inutilizacao (id_cte_inutilizacao, serie, numero_inici
     {
         QStringList valores;
         for (int l = 0; l < d.Lista->rowCount(); ++l)
-            valores << d.Lista->item(l, coluna)->text();
+            valores << d.Lista->Texto(l, coluna);
         return valores.join(u',');
     }
 };
@@ -73,7 +72,7 @@ TEST_F(JanelaInutilizacaoTeste, ListaDaEmpresaENoModoNFSeSoASerieDoServico)
     TF_Inutilizacao_eDoc d;
     d.atualizaGrid();
     EXPECT_EQ(Coluna(d, 5), QStringLiteral("222,111"));  // newest first, none without protocol
-    EXPECT_EQ(d.Lista->item(0, 4)->text(), QStringLiteral("02/05/2024 08:00:00"));
+    EXPECT_EQ(d.Lista->Texto(0, 4), QStringLiteral("02/05/2024 08:00:00"));
     d.setarTipoInutilizacao(1);
     d.atualizaGrid();
     EXPECT_EQ(Coluna(d, 0), QStringLiteral("900"));
