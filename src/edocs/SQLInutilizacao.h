@@ -23,6 +23,9 @@ QString SQLProtocoloCTe();
 QString SQLEmpresasPermitidas();
 // The transporter entity with :CODIGO_ENTIDADE; with the CNPJ of :CODIGO_EMPRESA.
 QString SQLTransportadorPorCodigo();
+// The look-up of transporter entities (code, name, id), ordered by name.
+QString SQLPesquisaTransportadores();
+QString SQLTransportadorPorId();
 QString SQLTransportadorDaEmpresa();
 
 }  // namespace korva::edoc::inutilizacao

@@ -11,6 +11,7 @@
 #include "src/edocs/SQLInutilizacao.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "ui_U_Inutilizacao_CTe.h"
 #include "ui_U_Inutilizacao_eDoc.h"
 
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace korva::edoc::inutilizacao;
@@ -102,6 +104,15 @@ void JanelaInutilizacao::PreparaCampos()
     Grid->horizontalHeader()->setStretchLastSection(true);
     platform::ui::On(B_Grava, &QPushButton::clicked, [this] { B_GravaClick(); });
     platform::ui::On(B_Sair, &QPushButton::clicked, [this] { Close(); });
+    // Enter moves to the next control, except in the grid.
+    SetKeyPreview(true);
+    OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ActiveControl() != Grid
+            && qobject_cast<QPushButton*>(ActiveControl()) == nullptr) {
+            SelectNext();
+            key = 0;
+        }
+    };
     resize(760, 480);
 }
 
@@ -287,8 +298,20 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(QObject* owner, qint64 Emitente)
     edtEmitente = ui_->edtEmitente;
     lblNomeEmitente = new QLabel(corpo);
     lblNomeEmitente->setObjectName(QStringLiteral("lblNomeEmitente"));
-    ui_->layCampos->addWidget(lblNomeEmitente, 1, 2);
+    ui_->layCampos->addWidget(lblNomeEmitente, 1, 3);
+    sbEmitente = new QToolButton(corpo);
+    sbEmitente->setObjectName(QStringLiteral("sbEmitente"));
+    sbEmitente->setText(QStringLiteral("..."));
+    sbEmitente->setToolTip(QStringLiteral("Pesquisa o emitente (F3)"));
+    ui_->layCampos->addWidget(sbEmitente, 1, 2);
     SoDigitos(edtEmitente, 9);
+    platform::ui::On(sbEmitente, &QToolButton::clicked, [this] { sbEmitenteClick(); });
+    platform::ui::OnEvent(edtEmitente, QEvent::KeyPress, [this](QEvent& evento) {
+        if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3)
+            return false;
+        sbEmitente->click();
+        return true;
+    });
     PreparaCampos();
     platform::ui::On(DBLookupComboBox1, &QComboBox::activated, [this] { DBLookupComboBox1CloseUp(); });
     platform::ui::On(edtEmitente, &QLineEdit::editingFinished, [this] { edtEmitenteExit(); });
@@ -317,6 +340,7 @@ void TF_Inutilizacao_CTe::FormShow()
         edtSerie->setFocus();
     } else {
         setarEmitenteDefault();
+        platform::ui::FocusDefaultButton(*this);
     }
 }
 
@@ -335,6 +359,19 @@ void TF_Inutilizacao_CTe::edtEmitenteExit()
     lblNomeEmitente->setText(t.nome.toString());
     idEmitente_ = t.id;
     atualizaGrid();
+}
+
+void TF_Inutilizacao_CTe::sbEmitenteClick()
+{
+    edtEmitente->setFocus();
+    const QVariant id = F_PesquisaGlobal5->Open(SQLPesquisaTransportadores(), 3, 2, 3, pgWordSearch, QString());
+    if (id.isValid() && !id.isNull()) {
+        const Transportador t = LeTransportador(SQLTransportadorPorId(), QStringLiteral("ID_ENTIDADE"), id);
+        idEmitente_ = t.id;
+        edtEmitente->setText(t.codigo.toString());
+    }
+    // A cancelled search still reads the emitter from the box.
+    edtEmitenteExit();
 }
 
 void TF_Inutilizacao_CTe::setarEmitenteDefault()

@@ -117,6 +117,8 @@ public:
     // The company box closed: list and default emitter of that company.
     void DBLookupComboBox1CloseUp();
     void edtEmitenteExit();
+    // The look-up of transporter entities (F3 in the emitter box too).
+    void sbEmitenteClick();
     // The company's own transporter entity, read again each time.
     void setarEmitenteDefault();
     void atualizaGrid();
@@ -125,6 +127,7 @@ public:
     QComboBox* DBLookupComboBox1 = nullptr;
     QLineEdit* edtEmitente = nullptr;
     QLabel* lblNomeEmitente = nullptr;
+    QToolButton* sbEmitente = nullptr;
 
 protected:
     korva::edoc::inutilizacao::NovaInutilizacao Nova() const override;

@@ -210,6 +210,21 @@ TEST_F(JanelaInutilizacaoTeste, CTeEmiteComOTransportadorDaEmpresaEscolhida)
     d.Close();
 }
 
+TEST_F(JanelaInutilizacaoTeste, CTePesquisaCanceladaReleOEmitenteDaCaixa)
+{
+    ScriptedDialogs dialogos;
+    TF_Inutilizacao_CTe d;
+    d.Show();
+    d.edtEmitente->setText(QStringLiteral("71"));
+    dialogos->AnswerModal([](platform::ui::Form&) { return mrCancel; });
+    QTest::keyClick(d.edtEmitente, Qt::Key_F3);
+    EXPECT_EQ(d.lblNomeEmitente->text(), QStringLiteral("Transportes Parceiros"));
+    EXPECT_EQ(d.IdEmitente().toLongLong(), 710);
+    EXPECT_EQ(d.Lista->rowCount(), 1);
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(u';').toStdString();
+    d.Close();
+}
+
 TEST_F(JanelaInutilizacaoTeste, CTeDeEmitenteDaJanelaSemTransportadorDaEmpresaGuardaSemEmpresa)
 {
     ScriptedDialogs dialogos;
