@@ -169,9 +169,17 @@ void JanelaInutilizacao::inutiliza()
         MessageDlg(recusa->texto, recusa->aviso ? platform::ui::mtWarning : platform::ui::mtError, platform::ui::mbOK);
         return;
     }
+    NovaInutilizacao nova;
+    try {
+        nova = Nova();
+    } catch (const std::exception& erro) {
+        MessageDlg(QStringLiteral("Problemas ao Inutilizar numeração!\r") + korva::edoc::TextoDoErro(erro),
+                   platform::ui::mtError, platform::ui::mbOK);
+        return;
+    }
     RetornoAceito aceito;
     try {
-        aceito = Inutiliza(Data_Base(), Nova());
+        aceito = Inutiliza(Data_Base(), nova);
     } catch (const std::exception& erro) {
         MessageDlg(QStringLiteral("Problemas ao inutilizar faixa de numeração!\r") + korva::edoc::TextoDoErro(erro),
                    platform::ui::mtError, platform::ui::mbOK);

@@ -225,6 +225,21 @@ TEST_F(JanelaInutilizacaoTeste, CTePesquisaCanceladaReleOEmitenteDaCaixa)
     d.Close();
 }
 
+TEST_F(JanelaInutilizacaoTeste, FalhaAoReunirOsValoresNaoEnvia)
+{
+    ScriptedDialogs dialogos;
+    TF_Inutilizacao_CTe d;
+    d.Show();
+    Preenche(d, "2", "5", "6", kMotivo);
+    Executa(QStringLiteral("ALTER TABLE korva_ven.transportadora RENAME TO transportadora_fora"));
+    d.inutiliza();
+    Executa(QStringLiteral("ALTER TABLE korva_ven.transportadora_fora RENAME TO transportadora"));
+    EXPECT_TRUE(dialogos->Texts().last().startsWith(QStringLiteral("Problemas ao Inutilizar numeração!\r")))
+        << dialogos->Texts().last().toStdString();
+    EXPECT_TRUE(manager_.Pedidos().empty());
+    d.Close();
+}
+
 TEST_F(JanelaInutilizacaoTeste, CTeDeEmitenteDaJanelaSemTransportadorDaEmpresaGuardaSemEmpresa)
 {
     ScriptedDialogs dialogos;
