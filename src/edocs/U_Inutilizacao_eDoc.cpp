@@ -113,7 +113,7 @@ void JanelaInutilizacao::PreparaCampos()
             key = 0;
         }
     };
-    resize(760, 480);
+    resize(940, 520);
 }
 
 void JanelaInutilizacao::PreencheLista(const QString& Sql, const QVariantMap& Parametros, bool ComOperacao)
@@ -146,6 +146,10 @@ void JanelaInutilizacao::PreencheLista(const QString& Sql, const QVariantMap& Pa
         linhas.push_back(std::move(linha));
     }
     Lista->Carrega(std::move(titulos), std::move(linhas));
+    // Numbers narrow, the reason wide.
+    const int larguras[] = {50, 90, 90, 260, 140, 130, 100, 70};
+    for (int c = 0; c < Lista->columnCount(); ++c)
+        Grid->setColumnWidth(c, larguras[c]);
 }
 
 void JanelaInutilizacao::LimpaCampos()
@@ -313,6 +317,16 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(QObject* owner, qint64 Emitente)
     sbEmitente->setToolTip(QStringLiteral("Pesquisa o emitente (F3)"));
     ui_->layCampos->addWidget(sbEmitente, 1, 2);
     SoDigitos(edtEmitente, 9);
+    // The emitter's code is short; its name takes the rest of the line, and
+    // the company and the reason keep the whole width.
+    edtEmitente->setMaximumWidth(120);
+    ui_->layCampos->setColumnStretch(3, 1);
+    for (QWidget* largo : {static_cast<QWidget*>(DBLookupComboBox1), static_cast<QWidget*>(edtMotivo)}) {
+        int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+        ui_->layCampos->getItemPosition(ui_->layCampos->indexOf(largo), &linha, &coluna, &linhas, &colunas);
+        ui_->layCampos->removeWidget(largo);
+        ui_->layCampos->addWidget(largo, linha, 1, 1, 3);
+    }
     platform::ui::On(sbEmitente, &QToolButton::clicked, [this] { sbEmitenteClick(); });
     platform::ui::OnEvent(edtEmitente, QEvent::KeyPress, [this](QEvent& evento) {
         if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3)
