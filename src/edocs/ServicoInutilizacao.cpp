@@ -111,12 +111,18 @@ RetornoAceito Inutiliza(platform::db::Database& Banco, const NovaInutilizacao& N
     validaException(retorno);
     const RetornoAceito aceito = cte ? LeRetornoCTe(retorno) : LeRetornoNFe(retorno);
 
-    platform::db::Query q(&Banco);
-    q.SQL() << (cte ? SQLProtocoloCTe() : SQLProtocoloNFe());
-    q.ParamByName(QStringLiteral("PROTOCOLO"))->SetAsString(aceito.protocolo);
-    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
-    q.ExecSQL();
-    transacao.Commit();
+    try {
+        platform::db::Query q(&Banco);
+        q.SQL() << (cte ? SQLProtocoloCTe() : SQLProtocoloNFe());
+        q.ParamByName(QStringLiteral("PROTOCOLO"))->SetAsString(aceito.protocolo);
+        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
+        q.ExecSQL();
+        transacao.Commit();
+    } catch (const std::exception& erro) {
+        // Voided at the authority but not stored: the user keeps the protocol.
+        throw platform::Exception(QStringLiteral("A faixa foi inutilizada com o protocolo %1, mas não foi gravada: %2")
+                                      .arg(aceito.protocolo, TextoDoErro(erro)));
+    }
     return aceito;
 }
 

@@ -91,7 +91,9 @@ BEGIN RAISE EXCEPTION 'disco cheio'; END $$;
 CREATE TRIGGER falha_protocolo BEFORE UPDATE ON korva_mat.inutilizacao_nfe FOR EACH ROW EXECUTE FUNCTION pg_temp_falha();
 )SQL"));
     manager_.Responde("/ManagerAPIWeb/nfe/inutiliza", "123456|102|,Inutilização homologada");
-    EXPECT_TRUE(Falha(Nova()).contains(QStringLiteral("disco cheio")));
+    const QString falha = Falha(Nova());
+    EXPECT_TRUE(falha.contains(QStringLiteral("disco cheio"))) << falha.toStdString();
+    EXPECT_TRUE(falha.startsWith(QStringLiteral("A faixa foi inutilizada com o protocolo 123456"))) << falha.toStdString();
     EXPECT_EQ(Linhas("korva_mat.inutilizacao_nfe"), QStringLiteral("0"));
     Executa(QStringLiteral("DROP TRIGGER falha_protocolo ON korva_mat.inutilizacao_nfe; DROP FUNCTION pg_temp_falha()"));
 }
