@@ -60,6 +60,11 @@ public:
     void gerenciarRomaneio();
 
     void exibirLog(const QString& texto, const QColor& cor);
+    // Number-range voiding: the CT-e dialog on the CT-e and trip pages, none
+    // on the MDF-e page, the NF-e (or NFS-e) dialog otherwise.
+    void inutilizarFacade();
+    // The entity code of the CT-e emitter its opener gave (0: none).
+    qint64 Emitente_CTe = 0;
     void habilitaBotoes(bool Habilita, bool MantemObservacoes);
     platform::db::Query* retornaQueryDocumento();
 

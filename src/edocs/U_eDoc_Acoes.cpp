@@ -39,10 +39,7 @@ void TF_eDoc::LigaAcoes()
     On(CopiarChaveAcesso1, &QAction::triggered, [this] { CopiarChaveAcesso1Click(); });
     On(&TimerAtualizaStatus, &QTimer::timeout, [this] { TimerAtualizaStatusTimer(); });
     On(&TimerStandBy, &QTimer::timeout, [this] { TimerStandByTimer(); });
-    On(btnInutiliza, &QPushButton::clicked, [this] {
-        RichProgresso->clear();
-        AcaoIndisponivel(QStringLiteral("Inutiliza"));  // issues 80 and 81
-    });
+    On(btnInutiliza, &QPushButton::clicked, [this] { inutilizarFacade(); });
     On(btnEnvia, &QPushButton::clicked, [this] { btnEnviaClick(); });
     On(btnResolve, &QPushButton::clicked, [this] { btnResolveClick(); });
     // Issue 80: cancel, close (MDF-e) and observations;

@@ -1,6 +1,8 @@
 -- Parameters of the sales side per company (NF-e use and series).
 CREATE TABLE korva_ven.parametros (
     codigo_empresa                  numeric PRIMARY KEY,
+    -- The series of the company's NFS-e.
+    serie_nfse                      varchar(5),
     -- How much above the order's value a card pre-authorisation asks, in percent.
     perc_pre_autorizacao            numeric(7,2),
     -- 'EN': the entry flow checks the physical reception.

@@ -8,5 +8,7 @@ CREATE TABLE korva_ven.transportadora (
     -- The carrier's rule of freight instalments.
     id_transp_parametros_regras  numeric,
     -- Its tax number, sent with the trip to the monitoring service.
-    cgc                        varchar(20)
+    cgc                        varchar(20),
+    -- 1: the carrier issues CT-e (a transporter entity of the company).
+    gerar_conhecimento_transporte numeric(1) DEFAULT 0
 );
