@@ -22,6 +22,7 @@
 
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "src/edocs/U_eDoc.h"
+#include "src/edocs/U_eDocCancelamento.h"
 #include "src/foundation/forms/C_Consult_Form5.h"
 #include "src/foundation/forms/C_Consult_Form.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
@@ -474,6 +475,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(nullptr);
     Cria<TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza>(nullptr, qint64(0));
     Cria<TF_eDoc>(nullptr);
+    Cria<TF_eDocCancelamento>(nullptr);
     Cria<TF_eDocImpressaoBoleto>(nullptr);
     Cria<TF_MensagemNossoNumero>(nullptr);
     Cria<TF_Rel_DivergenciaHomologacao>(nullptr);
