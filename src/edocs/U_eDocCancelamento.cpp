@@ -14,6 +14,7 @@
 #include "ui_U_eDocCancelamento.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -26,6 +27,32 @@ namespace {
 void Aviso(const QString& texto) { MessageDlg(texto, mtWarning, {mbOK}); }
 
 const QString FiltroComLeitor = QStringLiteral("QTD_ITENS_LEITOR >= 1");
+
+// F3 in an edit presses its lookup button while that is enabled.
+class F3AbrePesquisa : public QObject {
+public:
+    F3AbrePesquisa(QLineEdit* edit, QToolButton* botao) : QObject(edit), botao_(botao) { edit->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3 &&
+            botao_->isEnabled()) {
+            botao_->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QToolButton* botao_;
+};
+
+// While the dialog writes the rows itself, the grid's change checks wait.
+struct Ajustando {
+    explicit Ajustando(bool& flag) : flag_(flag), antes_(flag) { flag_ = true; }
+    ~Ajustando() { flag_ = antes_; }
+    bool& flag_;
+    bool antes_;
+};
 
 }  // namespace
 
@@ -84,6 +111,18 @@ TF_eDocCancelamento::TF_eDocCancelamento(QObject* owner)
     cxGrid2->Columns()[3]->SetCheckBox(true);
     cxGrid2->Columns()[3]->SetCheckValues({QStringLiteral("1"), QStringLiteral("0")});
 
+    new F3AbrePesquisa(edtRecepcaoFisica, btnPesquisaRecepcao);
+    new F3AbrePesquisa(edtPedidoDestino, btnPesquisaPedidoDestino);
+    // A value typed in the grid is checked as it changes.
+    DS_Selecionadas.OnDataChange = [this](platform::db::DataSource&, platform::db::Field* campo) {
+        if (!campo || ajustando_ || !GradeEmUso())
+            return;
+        try {
+            GradeAlterada(*campo);
+        } catch (...) {
+            RouteCurrentException(this);
+        }
+    };
     On(btnOK, &QToolButton::clicked, [this] { btnOKClick(); });
     On(rdbDesistenciaVenda, &QRadioButton::clicked, [this] { rdbDesistenciaVendaClick(); });
     On(rdbNovoFaturamento, &QRadioButton::clicked, [this] { rdbNovoFaturamentoClick(); });
@@ -167,6 +206,7 @@ void TF_eDocCancelamento::FormShow()
         selecionadas_->SetFiltered(false);
         selecionadas_->First();
         const qint64 empresa = Campo("CODIGO_EMPRESA");
+        const Ajustando ajuste(ajustando_);
         while (!selecionadas_->Eof()) {
             if (Campo("QTD_ITENS_LEITOR") > 0)
                 ++qtdComLeitor_;
@@ -257,6 +297,28 @@ bool TF_eDocCancelamento::ValidarRecepcaoFisica()
 
 void TF_eDocCancelamento::edtRecepcaoFisicaExit() { ValidarRecepcaoFisica(); }
 
+void TF_eDocCancelamento::GradeAlterada(platform::db::Field& campo)
+{
+    const QString nome = campo.FieldName().toUpper();
+    if (nome == QLatin1String("ID_RECEPCAO_PRODUTO") && MotivoAtual() == Motivo::Desistencia) {
+        ValidarRecepcaoFisica();
+    } else if (nome == QLatin1String("SEQUENCIAL_PEDIDO_DESTINO") && MotivoAtual() == Motivo::NovoFaturamento) {
+        // The boxes moved to the earlier destination go back first.
+        const qint64 antigo = campo.OldValue().toLongLong();
+        const qint64 novo = campo.AsVariant().toLongLong();
+        if (antigo > 0 && antigo != novo) {
+            if (!desfazerTransferenciaPedido(antigo, Campo("SEQUENCIAL_PEDIDO"))) {
+                const Ajustando ajuste(ajustando_);
+                campo.SetValue(antigo);
+                return;
+            }
+            const Ajustando ajuste(ajustando_);
+            selecionadas_->FieldByName("FINALIZADA_TRANFERENCIA_PEDIDO")->SetValue(0);
+        }
+        ValidaPedidoDestino();
+    }
+}
+
 bool TF_eDocCancelamento::ValidaPedidoDestino()
 {
     const bool grade = GradeEmUso();
@@ -276,9 +338,9 @@ bool TF_eDocCancelamento::ValidaPedidoDestino()
         if (edtPedidoDestino->isVisibleTo(this) && edtPedidoDestino->isEnabled() && !edtPedidoDestino->text().isEmpty()) {
             LimpaDestino();
         } else if (selecionadas_ && selecionadas_->Active() && !selecionadas_->IsEmpty()) {
+            const Ajustando ajuste(ajustando_);
             selecionadas_->Edit();
             selecionadas_->FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->SetValue(0);
-            selecionadas_->Post();
         }
     }
     return false;
@@ -343,6 +405,7 @@ void TF_eDocCancelamento::btnTransferenciaLinhaClick()
     const bool finalizada = Transfere(Campo("SEQUENCIAL_PEDIDO"), destino);
     if (finalizada)
         MessageDlg(QStringLiteral("Transferência Concluída"), mtInformation, {mbOK});
+    const Ajustando ajuste(ajustando_);
     selecionadas_->Edit();
     selecionadas_->FieldByName("FINALIZADA_TRANFERENCIA_PEDIDO")->SetValue(finalizada ? 1 : 0);
     selecionadas_->Post();
@@ -378,6 +441,7 @@ bool TF_eDocCancelamento::desfazerTransferencias()
         if (destinoLinha > 0) {
             desfeitas = desfazerTransferenciaPedido(destinoLinha, Campo("SEQUENCIAL_PEDIDO"));
             if (desfeitas) {
+                const Ajustando ajuste(ajustando_);
                 selecionadas_->Edit();
                 selecionadas_->FieldByName("FINALIZADA_TRANFERENCIA_PEDIDO")->SetValue(0);
                 selecionadas_->Post();

@@ -17,6 +17,7 @@ class QRadioButton;
 
 namespace platform::db {
 class DataSet;
+class Field;
 }
 namespace platform::ui {
 class DBGrid;
@@ -102,6 +103,7 @@ private:
     bool ValidarRecepcaoFisica();
     bool ValidaPedidoDestino();
     bool desfazerTransferenciaPedido(qint64 destino, qint64 origem);
+    void GradeAlterada(platform::db::Field& campo);
     bool Transfere(qint64 origem, qint64 destino);
     void LimpaDestino();
     // The lookup's chosen first column into the edit.
@@ -116,6 +118,7 @@ private:
     bool exigeRecepcao_ = false;
     bool recepcaoAutomatica_ = false;
     int qtdComLeitor_ = 0;
+    bool ajustando_ = false;
     qint64 oldPedido_ = 0, newPedido_ = 0;
     korva::edoc::cancelamento::Paineis paineis_;
     DadosCancelamento dados_;

@@ -9,6 +9,7 @@
 #include "src/edocs/SQLEDocCancelamento.h"
 #include "src/edocs/U_eDocCancelamento.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/integrations/api/ExportacaoProdutosExpedidos.h"
 
 #include <QCheckBox>
@@ -340,6 +341,7 @@ TEST_F(JanelaCancelamentoTest, VariosDocumentosDesistidosConfirmamComSuasRecepco
         j.MemoJustificativaCancelamento->setPlainText(QStringLiteral("Cliente desistiu da compra"));
         selecionadas_.First();
         selecionadas_.Edit();
+        selecionadas_.FieldByName("ID_RECEPCAO_PRODUTO")->SetValue(1205);  // still open
         selecionadas_.FieldByName("ID_RECEPCAO_PRODUTO")->SetValue(1202);
         selecionadas_.Post();
         j.btnOK->click();  // the second has none
@@ -352,8 +354,11 @@ TEST_F(JanelaCancelamentoTest, VariosDocumentosDesistidosConfirmamComSuasRecepco
         return mrNone;
     });
     EXPECT_EQ(resultado, mrOk);
-    ASSERT_EQ(dialogos->Texts().size(), 1);
-    EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("Documento Nº 1004,\r")));
+    ASSERT_EQ(dialogos->Texts().size(), 2);
+    EXPECT_EQ(dialogos->Texts()[0],
+              QStringLiteral("Documento Nº 1002, não será possível cancelar a Nota porque a Recepção Física informada "
+                             "não foi Encerrado! Por favor, verifique!"));
+    EXPECT_TRUE(dialogos->Texts()[1].contains(QStringLiteral("Documento Nº 1004,\r")));
     ASSERT_EQ(entregues_.size(), 1u);
     EXPECT_EQ(entregues_[0].id_recepcao_produto, 0);
     // The per-document values stay in the rows for the manager window.
@@ -371,7 +376,7 @@ TEST_F(JanelaCancelamentoTest, VariosDocumentosNovoFaturamentoTransferemPorLinha
         j.rdbNovoFaturamento->click();
         EXPECT_TRUE(j.btnTransferenciaLinha->isVisible());
         EXPECT_FALSE(j.btnTranferenciaExpedicao->isVisible());
-        for (qint64 destino : {1203, 1204}) {
+        for (qint64 destino : {1203, 1203}) {
             selecionadas_.Edit();
             selecionadas_.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->SetValue(destino);
             selecionadas_.Post();
@@ -388,9 +393,53 @@ TEST_F(JanelaCancelamentoTest, VariosDocumentosNovoFaturamentoTransferemPorLinha
     EXPECT_EQ(resultado, mrOk);
     EXPECT_EQ(dialogos->Texts().front(), korva::edoc::cancelamento::MensagemTransferenciaPendente());
     ASSERT_EQ(transferencia_.transferidas.size(), 2u);
-    EXPECT_EQ(transferencia_.transferidas[1], std::make_pair(1206.0, 1204.0));
+    EXPECT_EQ(transferencia_.transferidas[1], std::make_pair(1206.0, 1203.0));
     ASSERT_EQ(entregues_.size(), 1u);
     EXPECT_EQ(entregues_[0].sequencial_pedido_destino, 0);
+}
+
+TEST_F(JanelaCancelamentoTest, NovoDestinoNaGradeDesfazATransferenciaAnteriorOuVolta)
+{
+    Documento(1002, 1, 1200);
+    Documento(1004, 2, 1206);
+    ScriptedDialogs dialogos;
+    Mostra(dialogos, true, [this](TF_eDocCancelamento& j) {
+        j.rdbNovoFaturamento->click();
+        selecionadas_.First();
+        selecionadas_.Edit();
+        selecionadas_.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->SetValue(1203);
+        selecionadas_.Post();
+        j.btnTransferenciaLinha->click();
+        EXPECT_EQ(selecionadas_.FieldByName("FINALIZADA_TRANFERENCIA_PEDIDO")->AsInteger(), 1);
+        transferencia_.desfaz = false;
+        selecionadas_.Edit();
+        selecionadas_.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->SetValue(1200);
+        selecionadas_.Post();
+        EXPECT_EQ(selecionadas_.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->AsInteger(), 1203);
+        transferencia_.desfaz = true;
+        selecionadas_.Edit();
+        selecionadas_.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->SetValue(1200);
+        selecionadas_.Post();
+        EXPECT_EQ(selecionadas_.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->AsInteger(), 1200);
+        EXPECT_EQ(selecionadas_.FieldByName("FINALIZADA_TRANFERENCIA_PEDIDO")->AsInteger(), 0);
+        return mrCancel;
+    });
+    ASSERT_GE(transferencia_.desfeitas.size(), 2u);
+    EXPECT_EQ(transferencia_.desfeitas[0], std::make_pair(1200.0, 1203.0));
+    EXPECT_EQ(transferencia_.desfeitas[1], std::make_pair(1200.0, 1203.0));
+}
+
+TEST_F(JanelaCancelamentoTest, F3NaRecepcaoAbreAPesquisaEAEscolhaEntraNoCampo)
+{
+    Documento(1002, 1, 1200);
+    ScriptedDialogs dialogos;
+    Mostra(dialogos, true, [&dialogos](TF_eDocCancelamento& j) {
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5&) { return mrCancel; });
+        QTest::keyClick(j.edtRecepcaoFisica, Qt::Key_F3);
+        EXPECT_EQ(j.edtRecepcaoFisica->text(), QString());
+        return mrCancel;
+    });
+    ASSERT_GE(dialogos->Shown().size(), 2u);
 }
 
 TEST_F(JanelaCancelamentoTest, ForaDaCargaNadaAlemDaJustificativa)
