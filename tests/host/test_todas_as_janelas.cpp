@@ -23,6 +23,7 @@
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/edocs/U_Inutilizacao_eDoc.h"
+#include "src/edocs/U_eDocCancelamento.h"
 #include "src/foundation/forms/C_Consult_Form5.h"
 #include "src/foundation/forms/C_Consult_Form.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
@@ -477,6 +478,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_eDoc>(nullptr);
     Cria<TF_Inutilizacao_eDoc>(nullptr);
     Cria<TF_Inutilizacao_CTe>(nullptr);
+    Cria<TF_eDocCancelamento>(nullptr);
     Cria<TF_eDocImpressaoBoleto>(nullptr);
     Cria<TF_MensagemNossoNumero>(nullptr);
     Cria<TF_Rel_DivergenciaHomologacao>(nullptr);

@@ -88,5 +88,9 @@ CREATE TABLE korva_ven.parametros (
     filtro_categoria_pedido numeric(1),
     filtro_digitacao_pedido varchar(1),
     tabela_preco_descentralizada numeric(1),
-    habilita_criterio_faturamento numeric(1)
+    habilita_criterio_faturamento numeric(1),
+    -- 1: an e-document withdrawal needs a closed physical reception; 1: the
+    -- company's receptions are made automatically.
+    exige_recepcao_cancelamento numeric(1) DEFAULT 0,
+    realiza_recepcao_auto       numeric(1) DEFAULT 0
 );
