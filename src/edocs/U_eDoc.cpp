@@ -62,7 +62,7 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     PreparaQuery(Q_ParametrosVendas, "Q_ParametrosVendas", SQLParametrosVendas());
     PreparaQuery(Q_UsuarioPreferencias, "Q_UsuarioPreferencias", SQLUsuarioPreferencias());
     // The other families' lists are filled by their own entry routines.
-    for (auto* q : {&Q_Cte, &Q_NFSe, &Q_Viagem, &Q_MDFe})
+    for (auto* q : {&Q_Cte, &Q_NFSe, &Q_Viagem})
         q->SetDatabase(&Data_Base());
     // Marks are the user's until an action reads them: kept in the cache only.
     for (auto* q : {&Q_NFe, &Q_Romaneio, &Q_OrdemCompra, &Q_Cte, &Q_Viagem, &Q_MDFe})
@@ -200,6 +200,7 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     TimerAtualizaStatus.setSingleShot(false);
     TimerStandBy.setInterval(60000);
     LigaAcoes();
+    PreparaPaginaMDFe();
 }
 
 TF_eDoc::~TF_eDoc()
@@ -475,8 +476,9 @@ void TF_eDoc::gerenciarRomaneio()
     carregarMotivosContingencia(Q_Parametros.Active() && !Q_Parametros.IsEmpty()
                                     ? Q_Parametros.FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString()
                                     : QString());
-    // The trip checks of the first load list (verificaViagemRomaneio,
-    // verificaDocumentosViagem) come with the trip helpers (issues 78 and 79).
+    // The manifests of the first load list (or of its master romaneio); the
+    // trip check of the first load list comes with the trip pages.
+    verificaDocumentosViagem(v_sequencial_romaneio_selecionado, 0);
     ShowModal();
 }
 

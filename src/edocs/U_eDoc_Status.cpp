@@ -120,7 +120,7 @@ void TF_eDoc::atualizarStatusFacade()
     try {
         const QWidget* pagina = PageControl1->currentWidget();
         if (pagina == TabSheetMDFe)
-            AcaoIndisponivel(QStringLiteral("Status do Serviço MDF-e"));  // issue 79
+            consultarStatusServicoMDFe();
         else if (pagina == TabSheetCTe || pagina == TabSheetViagem)
             consultarStatusServicoCTe();
         else if (pagina == TabSheetNFSe)
@@ -328,7 +328,7 @@ void TF_eDoc::alterarModoFacade()
     if (pagina == TabSheetCTe || pagina == TabSheetViagem) {
         alterarModoCTe(retornaFormaEmissaoCTe().descricao);
     } else if (pagina == TabSheetMDFe) {
-        AcaoIndisponivel(QStringLiteral("Alteração de Modo MDF-e"));  // issue 79
+        alterarModoMDFe(retornaFormaEmissaoMDFe().descricao);
     } else {
         alterarModoNFe(retornaFormaEmissaoNFe().descricao);
         HabilitarControleContingenciaEPEC(true);

@@ -30,6 +30,7 @@ constexpr std::array kJanelas = {
                             korva::janelas_hospedeiro::AbreGerenciadorRomaneio},
     korva::host::HostWindow{"F_eDoc_OrdemCompra", "Gerenciador e-Doc: Ordem de Compra",
                             korva::janelas_hospedeiro::AbreGerenciadorOrdemCompra},
+    korva::host::HostWindow{"F_eDoc_MDFe", "Gerenciador e-Doc: MDF-e", korva::janelas_hospedeiro::AbreGerenciadorMDFe},
     korva::host::HostWindow{"F_Titulo_Receber_Novo", "Títulos a Receber", korva::janelas_hospedeiro::AbreTitulosReceber},
     korva::host::HostWindow{"F_eDoc_Boletos", "Boletos das notas de saída (e-Doc)",
                             korva::janelas_hospedeiro::AbreBoletosNotasSaida},

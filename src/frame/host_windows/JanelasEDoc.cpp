@@ -48,7 +48,29 @@ void AbreGerenciadorOrdemCompra(void* /*reserved*/, bool /*Modal*/)
     janela->gerenciarOrdemCompra(ordem);
 }
 
+void AbreGerenciadorMDFe(void* /*reserved*/, bool /*Modal*/)
+{
+    QString texto;
+    if (!platform::ui::InputQuery(QStringLiteral("Gerenciador e-Doc"), QStringLiteral("MDF-e(s), separados por vírgula:"),
+                                  texto))
+        return;
+    QList<qint64> manifestos;
+    for (const QString& parte : texto.split(QRegularExpression(QStringLiteral("[,; ]+")), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 id = parte.toLongLong(&ok);
+        if (!ok)
+            throw platform::Exception(QStringLiteral("MDF-e inválido: ") + parte);
+        manifestos << id;
+    }
+    korva::LimpaClausulaIn(16);
+    for (const qint64 id : manifestos)
+        korva::InsereClausulaIn(16, double(id));
+    std::unique_ptr<TF_eDoc> janela(platform::ui::CreateForm<TF_eDoc>(nullptr));
+    janela->gerenciarMDFe();
+}
+
 static_assert(std::is_same_v<decltype(&AbreGerenciadorRomaneio), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreGerenciadorOrdemCompra), korva::host::FormExportFn>);
+static_assert(std::is_same_v<decltype(&AbreGerenciadorMDFe), korva::host::FormExportFn>);
 
 }  // namespace korva::janelas_hospedeiro

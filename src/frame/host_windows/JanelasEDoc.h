@@ -8,5 +8,7 @@ namespace korva::janelas_hospedeiro {
 void AbreGerenciadorRomaneio(void* reserved, bool Modal);
 // Asks for the purchase order and opens its page.
 void AbreGerenciadorOrdemCompra(void* reserved, bool Modal);
+// Asks for the manifests (ids), puts them under key 16 and opens the MDF-e page.
+void AbreGerenciadorMDFe(void* reserved, bool Modal);
 
 }  // namespace korva::janelas_hospedeiro

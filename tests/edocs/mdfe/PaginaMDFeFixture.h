@@ -1,0 +1,99 @@
+#pragma once
+
+#include "src/foundation/data/ClausulaIn.h"
+#include "tests/edocs/EDocFixture.h"
+
+namespace teste_mdfe {
+
+// Company 1's manifests on top of the e-document fixture: 11 typed (D),
+// 12 in processing (P), 13 authorised (A) of master romaneio 700, 14 closed
+// (E) of trip 900, 15 cancelled (C), all with their load closed ('F'), and 16
+// typed whose load is still open. Romaneio 701 is a child of 700; 702 has no
+// manifest. NF-e 501 travels in 13, 502 in 15; CT-e 61 in 12.
+class PaginaMDFeFixture : public teste_edoc::EDocFixture {
+protected:
+    void SetUp() override
+    {
+        EDocFixture::SetUp();
+        GaranteDescricoesMDFe();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fis.mdfe, korva_fis.mdfe_documento, korva_ven.romaneio CASCADE;
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_romaneio_mestre, codigo_empresa) VALUES
+    (700, NULL, 1), (701, 700, 1), (702, NULL, 1);
+INSERT INTO korva_fis.mdfe (id_mdfe, codigo_empresa, modelo_codigo_documento, situacao_mdfe, situacao_fechamento,
+                            numero_mdfe, serie, chave_acesso, data_emissao, forma_emissao, tipo_emitente,
+                            total_valor_mercadoria_transp, sequencial_romaneio, id_cte_viagem, numero_protocolo,
+                            data_autorizacao, usuario_criacao) VALUES
+    (11, 1, NULL, 'D', 'F', 11, 1, NULL, TIMESTAMP '2024-05-10 08:00:00', 1, 2, 1500.50, NULL, NULL, NULL, NULL, 'ANA'),
+    (12, 1, '58', 'P', 'F', 12, 1, '35240599888777000166580010000000121000000129', TIMESTAMP '2024-05-10 08:10:00',
+     1, 2, 2500.00, NULL, NULL, NULL, NULL, 'ANA'),
+    (13, 1, '58', 'A', 'F', 13, 1, '35240599888777000166580010000000131000000131', TIMESTAMP '2024-05-09 08:00:00',
+     1, 1, 12345.67, 700, NULL, '935240000000013', TIMESTAMP '2024-05-09 08:05:06', 'BIA'),
+    (14, 1, '58', 'E', 'F', 14, 1, '35240599888777000166580010000000141000000146', TIMESTAMP '2024-05-08 08:00:00',
+     1, 1, 800.00, NULL, 900, '935240000000014', TIMESTAMP '2024-05-08 08:05:00', 'BIA'),
+    (15, 1, '58', 'C', 'F', 15, 1, '35240599888777000166580010000000151000000151', TIMESTAMP '2024-05-07 08:00:00',
+     2, 1, 10.00, NULL, NULL, NULL, NULL, 'BIA'),
+    (16, 1, '58', 'D', 'A', 16, 1, NULL, TIMESTAMP '2024-05-10 09:00:00', 1, 2, 99.00, NULL, NULL, NULL, NULL, 'ANA');
+INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id,
+                                      id_cte, id_nota_fiscal) VALUES
+    (1, 13, 3, 1, NULL, 501), (2, 15, 3, 1, NULL, 502), (3, 12, 1, 1, 61, NULL);
+)SQL"));
+        manager_.Responde("/ManagerAPIWeb/mdfe/modo?getconfig", "ModoOperacao=NORMAL\r\n");
+        manager_.Responde("/ManagerAPIWeb/mdfe/modo", "10/05/2025 10:00:00");
+        manager_.Responde("/ManagerAPIWeb/mdfe/status", Status("Normal"));
+    }
+
+    // The manifests under key 16, as the host's entry puts them.
+    void ListaNaChave16(std::initializer_list<int> ids)
+    {
+        korva::LimpaClausulaIn(16);
+        for (int id : ids)
+            korva::InsereClausulaIn(16, double(id));
+    }
+
+    static std::string Status(const char* modo)
+    {
+        return std::string("[Status]\r\nAMBIENTE=Homologação|MODOATUAL=") + modo
+               + "|SCAN=0 - Desativado|NORMAL=1 - Serviço em Operação|[Estatística]\r\nEnviados=0";
+    }
+
+private:
+    // The manifest descriptions and the manifest view come with the manifest
+    // text; until they are in this tree the tests put plain ones in place.
+    void GaranteDescricoesMDFe()
+    {
+        Executa(QStringLiteral(R"SQL(
+CREATE TABLE IF NOT EXISTS korva_fis.mdfe_documento (
+    id_mdfe_documento numeric PRIMARY KEY, id_mdfe numeric NOT NULL, modelo_tipo numeric(1) NOT NULL,
+    municipio_descarregamento_id numeric NOT NULL, id_cte numeric, id_nota_fiscal numeric);
+)SQL"));
+        if (Valor(QStringLiteral("SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                 "WHERE n.nspname = 'pkg_mdfe' AND p.proname = 'descricao_situacao'"))
+            == QLatin1String("0"))
+            Executa(QStringLiteral(R"SQL(
+CREATE SCHEMA IF NOT EXISTS pkg_mdfe;
+CREATE FUNCTION pkg_mdfe.descricao_situacao(p varchar) RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE p WHEN 'D' THEN 'DIGITADO' WHEN 'P' THEN 'EM PROCESSAMENTO' WHEN 'A' THEN 'AUTORIZADO'
+                  WHEN 'E' THEN 'ENCERRADO' WHEN 'C' THEN 'CANCELADO' WHEN 'G' THEN 'DENEGADO' ELSE p END::varchar $$;
+CREATE FUNCTION pkg_mdfe.descricao_forma_emissao(p numeric) RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE p WHEN 1 THEN 'NORMAL' WHEN 2 THEN 'CONTINGÊNCIA' END::varchar $$;
+CREATE FUNCTION pkg_mdfe.descricao_tipo_emitente(p numeric) RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE p WHEN 1 THEN 'PRESTADOR DE SERVIÇO' WHEN 2 THEN 'CARGA PRÓPRIA' END::varchar $$;
+)SQL"));
+        if (Valor(QStringLiteral("SELECT count(*) FROM pg_views WHERE schemaname = 'korva_fis' AND viewname = 'v_mdfe'"))
+            == QLatin1String("0"))
+            Executa(QStringLiteral(R"SQL(
+CREATE VIEW korva_fis.v_mdfe AS
+SELECT m.id_mdfe, korva.so_numero(e.cgc) emitente_cnpj, e.razao_social emitente_razao_social,
+       CAST('35' AS varchar) emitente_uf_codigo_ibge, CAST('3550308' AS varchar) emitente_municipio_codigo,
+       CAST('ABC1D23' AS varchar) veiculo1_placa,
+       (SELECT count(*) FROM korva_fis.mdfe_documento d WHERE d.id_mdfe = m.id_mdfe AND d.modelo_tipo = 1) total_quantidade_cte,
+       (SELECT count(*) FROM korva_fis.mdfe_documento d WHERE d.id_mdfe = m.id_mdfe AND d.modelo_tipo = 2) total_quantidade_ct,
+       (SELECT count(*) FROM korva_fis.mdfe_documento d WHERE d.id_mdfe = m.id_mdfe AND d.modelo_tipo = 3) total_quantidade_nfe,
+       (SELECT count(*) FROM korva_fis.mdfe_documento d WHERE d.id_mdfe = m.id_mdfe AND d.modelo_tipo = 4) total_quantidade_nf
+  FROM korva_fis.mdfe m LEFT JOIN korva_fis.empresa e ON e.codigo_empresa = m.codigo_empresa;
+)SQL"));
+    }
+};
+
+}  // namespace teste_mdfe
