@@ -337,7 +337,8 @@ void TF_eDoc::alterarModoFacade()
 
 void TF_eDoc::comboModoCloseUp()
 {
-    if (!vPermiteContigenciaFSDA && comboModo->currentIndex() == 1) {
+    // The MDF-e list's second entry is its contingency, not FS-DA.
+    if (!vPermiteContigenciaFSDA && comboModo->currentIndex() == 1 && !abaMDFeAtiva()) {
         comboModo->setCurrentIndex(0);
         platform::ui::MessageDlg(QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."),
                                  platform::ui::mtWarning, {platform::ui::mbOK});

@@ -270,6 +270,20 @@ TEST_F(PaginaMDFeTest, TrocaDeModoNaAbaMDFe)
         EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/status"), 1);
         EXPECT_EQ(j.comboModo->currentIndex(), 0);
         EXPECT_FALSE(j.GroupBoxMotivoContingencia->isVisible());
+
+        // A company without FS-DA still switches its manifests to contingency.
+        manager_.Responde("/ManagerAPIWeb/mdfe/modo?Modo=CONTINGENCIA", "OK|Modo alterado para Contingencia");
+        j.vPermiteContigenciaFSDA = false;
+        j.comboModo->setCurrentIndex(1);
+        dialogos->ClearShown();
+        manager_.LimpaPedidos();
+        dialogos->Answer(mrYes);
+        j.comboModoCloseUp();
+        EXPECT_EQ(dialogos->Texts().first(), QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"));
+        EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Modo de Emissão alterado com sucesso para Contingência "
+                                                           "\rInforme o Motivo da Contingência."));
+        ASSERT_EQ(manager_.Pedidos().size(), 1u);
+        EXPECT_EQ(manager_.Pedidos()[0].consulta, "Modo=CONTINGENCIA");
     });
 }
 

@@ -170,6 +170,31 @@ TEST_F(ViagemMDFeTest, ImpressoraDoGerenciador)
     EXPECT_EQ(janela_->retornaImpressoraEdoc(), QString());
 }
 
+TEST_F(ViagemMDFeTest, RomaneioComItemDeLote)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_ven.pedido, korva_ven.item_pedido, korva_ven.item_pedido_lote, korva_ven.conta_corrente_produto,
+         korva_ven.produto, korva_mat.material, korva_fis.tipo_item_efd CASCADE;
+INSERT INTO korva_fis.tipo_item_efd (id_tipo_item_efd, codigo, descricao) VALUES (4, '04', 'Produto Acabado');
+INSERT INTO korva_mat.material (codigo_material, id_tipo_item_efd) VALUES (70, 4), (71, NULL);
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (700, 70), (701, 71);
+INSERT INTO korva_ven.pedido (sequencial_pedido, sequencial_romaneio) VALUES (1, 700), (2, 701), (3, 702);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES
+    (10, 1, 700), (20, 2, 701), (30, 3, 700);
+INSERT INTO korva_ven.conta_corrente_produto (sequencial_conta_corrente, sequencial_produto, operacao) VALUES
+    (100, 700, 'E'), (200, 701, 'E'), (300, 700, 'S');
+INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
+                                        sequencial_conta_corrente) VALUES
+    (1, 10, 700, 100), (2, 20, 701, 200), (3, 30, 700, 300);
+)SQL"));
+    // 700: an entry of a product with an item type; 701: its material has no
+    // item type; 702: the batch row's account is an exit; 703: no order.
+    EXPECT_TRUE(janela_->romaneioPossuiItemLote(700));
+    EXPECT_FALSE(janela_->romaneioPossuiItemLote(701));
+    EXPECT_FALSE(janela_->romaneioPossuiItemLote(702));
+    EXPECT_FALSE(janela_->romaneioPossuiItemLote(703));
+}
+
 class DataFaturamentoRomaneioTest : public ViagemMDFeTest {
 protected:
     void SetUp() override
