@@ -67,6 +67,8 @@ void MontaGradeMDFe(platform::ui::DBGrid& grade, platform::db::DataSource& fonte
         coluna->SetFieldName(QLatin1String(c.campo));
         coluna->Title().SetCaption(QString::fromUtf8(c.titulo));
         coluna->SetVisible(c.visivel);
+        if (QLatin1String(c.campo) == QLatin1String("ESPECIE"))
+            coluna->SetWidth(40);
         const bool marca = QLatin1String(c.campo) == QLatin1String("SEL");
         coluna->SetReadOnly(!marca);
         // Ticked '1', clear '0'.
@@ -134,6 +136,10 @@ void TF_eDoc::gerenciarMDFe()
     for (QPushButton* b :
          {btnComprovantes, btnInutiliza, btnDocumentos, btnTermoCompromisso, BtnCertificados, btnExportaRomaneio})
         b->setVisible(false);
+    // The other pages' observations and the pre-printed invoice are not the manifests'.
+    for (QPushButton* b : {btnObservacoesCompraGado, btnObservacoesRomaneio})
+        b->setVisible(false);
+    Pnl_Impressao->setVisible(false);
     LblDanfeDacte->setText(QStringLiteral("DAMDFE"));
     Q_MDFe.Close();
     // A romaneio's or trip's list may have taken its place.

@@ -88,6 +88,8 @@ TEST_F(PaginaMDFeTest, ListaSoOsFechadosDaChave16TodosMarcados)
         EXPECT_FALSE(j.btnInutiliza->isVisible());
         EXPECT_FALSE(j.btnDocumentos->isVisible());
         EXPECT_FALSE(j.BtnCertificados->isVisible());
+        EXPECT_FALSE(j.Pnl_Impressao->isVisible());
+        EXPECT_FALSE(j.btnObservacoesRomaneio->isVisible());
         EXPECT_EQ(j.comboModo->count(), 2);
         EXPECT_EQ(j.comboModo->itemText(1), QStringLiteral("Contingência"));
         j.Q_MDFe.Locate(QStringLiteral("ID_MDFE"), 13);
