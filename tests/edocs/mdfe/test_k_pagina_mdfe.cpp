@@ -120,6 +120,23 @@ TEST_F(PaginaMDFeTest, SemManifestoFechadoAvisaENaoAbre)
     EXPECT_TRUE(manager_.Pedidos().empty());
 }
 
+TEST_F(PaginaMDFeTest, SemConfiguracaoDoGerenciadorAJanelaAbreAssimMesmo)
+{
+    Executa(QStringLiteral("UPDATE korva_nfe.parametros SET xml_host = NULL WHERE codigo_empresa = 1"));
+    ListaNaChave16({11, 12});
+    ScriptedDialogs dialogos;
+    bool mostrada = false;
+    AbreMDFe(dialogos, [&](TF_eDoc& j) {
+        mostrada = true;
+        EXPECT_EQ(j.Q_MDFe.RecordCount(), 2);
+    });
+    EXPECT_TRUE(mostrada);
+    ASSERT_FALSE(dialogos->Texts().isEmpty());
+    EXPECT_TRUE(dialogos->Texts()[0].startsWith(QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc.")))
+        << dialogos->Texts()[0].toStdString();
+    EXPECT_TRUE(manager_.Pedidos().empty());
+}
+
 TEST_F(PaginaMDFeTest, SelecaoSoLevaAsLinhasMarcadasQueAGradeMostra)
 {
     ListaNaChave16({11, 12, 13, 14, 15});
