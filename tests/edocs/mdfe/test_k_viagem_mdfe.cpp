@@ -10,7 +10,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
@@ -98,6 +102,46 @@ VALUES (901, 1001, 1, 501, 701);
     });
     janela_->gerenciarRomaneio();
     EXPECT_TRUE(mostrada);
+}
+
+// The MDF-e tab chosen beside the romaneio: its list again, its issuer's
+// manager, the MDF-e modes and status.
+TEST_F(ViagemMDFeTest, AbaMDFeEscolhidaAoLadoDoRomaneio)
+{
+    janela_->verificaDocumentosViagem(701, 0);
+    ASSERT_TRUE(AbaMDFeVisivel());
+    Executa(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'E' WHERE id_mdfe = 13"));
+    manager_.LimpaPedidos();
+    janela_->TimerAtualizaStatusTimer();
+    janela_->configurarAbaMDFe();
+    EXPECT_EQ(Listados(), QList<int>{13});
+    janela_->Q_MDFe.First();
+    EXPECT_EQ(janela_->Q_MDFe.FieldByName(QStringLiteral("SITUACAO_MDFE"))->AsString(), QStringLiteral("E"));
+    EXPECT_EQ(janela_->comboModo->count(), 2);
+    EXPECT_EQ(janela_->lblSefaz->text(), QStringLiteral("Serviço em Operação"));
+    ASSERT_EQ(manager_.Pedidos().size(), 1u);
+    EXPECT_EQ(manager_.Pedidos()[0].caminho, "/ManagerAPIWeb/mdfe/status");
+    EXPECT_NE(manager_.Pedidos()[0].cookie.find("cnpj=99888777000166"), std::string::npos);
+    EXPECT_EQ(janela_->LblDanfeDacte->text(), QStringLiteral("DAMDFE"));
+}
+
+TEST_F(ViagemMDFeTest, ExportacaoDoRomaneioParaPlanilha)
+{
+    ScriptedDialogs dialogos;
+    // No load list: nothing is asked.
+    janela_->btnExportaRomaneio->click();
+    EXPECT_TRUE(dialogos->Shown().empty());
+
+    Executa(QStringLiteral("UPDATE korva_mat.nota_saida SET sequencial_romaneio = 701 WHERE id_nota_fiscal = 502"));
+    korva::LimpaClausulaIn(14);
+    korva::InsereClausulaIn(14, 701.0);
+    janela_->Q_Romaneio.Open();
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("romaneio.xlsx"));
+    dialogos->AnswerFile(arquivo);
+    janela_->btnExportaRomaneio->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Exportação do grid concluída.")});
+    EXPECT_GT(QFileInfo(arquivo).size(), 0);
 }
 
 TEST_F(ViagemMDFeTest, LinhaDaViagemSoConsultaQuandoAViagemMuda)
