@@ -47,7 +47,8 @@ public:
 void TF_eDoc::AplicaDesenhoModo()
 {
     QAbstractItemView* lista = comboModo->view();
-    if (vPermiteContigenciaFSDA) {
+    // The MDF-e list has no FS-DA entry to grey.
+    if (vPermiteContigenciaFSDA || abaMDFeAtiva()) {
         if (dynamic_cast<DesenhoModoEmissao*>(lista->itemDelegate()))
             lista->setItemDelegate(new QStyledItemDelegate(lista));
     } else if (!dynamic_cast<DesenhoModoEmissao*>(lista->itemDelegate())) {

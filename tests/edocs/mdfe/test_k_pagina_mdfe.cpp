@@ -253,6 +253,7 @@ TEST_F(PaginaMDFeTest, StatusDoServicoMDFe)
 
 TEST_F(PaginaMDFeTest, TrocaDeModoNaAbaMDFe)
 {
+    Executa(QStringLiteral("UPDATE korva_ven.parametros SET permite_contigencia_fsda = 0 WHERE codigo_empresa = 1"));
     ListaNaChave16({11});
     ScriptedDialogs dialogos;
     AbreMDFe(dialogos, [&](TF_eDoc& j) {
@@ -291,8 +292,9 @@ TEST_F(PaginaMDFeTest, TrocaDeModoNaAbaMDFe)
         EXPECT_FALSE(j.GroupBoxMotivoContingencia->isVisible());
 
         // A company without FS-DA still switches its manifests to contingency.
+        EXPECT_FALSE(j.ListaModoDesenhada());
         manager_.Responde("/ManagerAPIWeb/mdfe/modo?Modo=CONTINGENCIA", "OK|Modo alterado para Contingencia");
-        j.vPermiteContigenciaFSDA = false;
+        EXPECT_FALSE(j.vPermiteContigenciaFSDA);
         j.comboModo->setCurrentIndex(1);
         dialogos->ClearShown();
         manager_.LimpaPedidos();
