@@ -475,8 +475,6 @@ public:
     void Q_RomaneioAfterScroll();
     void verificaViagemRomaneio(int SequencialRomaneio);
     void habilitaEdoc_Nfe_Cte(int sequencial_romaneio);
-    // Enables the trip's e-document actions: comes with the trip helpers.
-    void verificaDocumentosViagem(int SequencialRomaneio, double IdViagem);
     void btnObservacoesViagemClick();
     void btnDesfazerFaturamentoCTeClick();
     void desfazerFaturamentoCTe(double IdViagem, double IdCte);
@@ -502,6 +500,38 @@ public:
     double v_id_viagem_romaneio = 0;
     int v_sequencial_romaneio_viagem = 0;
     QPushButton *btnObservacoesViagem = nullptr, *btnDesfazerFaturamentoCTe = nullptr, *btnAverbarSeguro = nullptr;
+    // MDF-e page: its list under key 16, the selection under key 1, the
+    // tab's emission form and the manager's MDF-e status (U_eDoc_PaginaMDFe).
+    void gerenciarMDFe();
+    bool abaMDFeAtiva();
+    platform::db::Query& selecionarMDFe();
+    void marcarMDFe(int Marca);
+    void inverterSelecaoMDFe();
+    void marcarMDFeSelecionados(platform::db::Query& Lista);
+    korva::edoc::TFormaEmissao retornaFormaEmissaoMDFe();
+    void carregarModosMDFe();
+    // Only while "Atualiza" is enabled; a failure is raised with its text.
+    void consultarStatusServicoMDFe();
+    void validarStatusMDFe(const QString& Resposta);
+    void Q_MDFeAfterOpen();
+    // The MDF-e tab chosen beside a romaneio or trip: its list again, the
+    // manager of its issuer and its status.
+    void configurarAbaMDFe();
+    // Trip, romaneio and MDF-e helpers (U_eDoc_ViagemMDFe).
+    void verificaDocumentosViagem(int SequencialRomaneio, double IdViagem);
+    void habilitaEdocViagem(int sequencial_romaneio, double id_cte_viagem);
+    void Q_ViagemAfterScroll();
+    // True when a manifest neither typed nor cancelled carries the document.
+    bool documentoEmMDFeAtivo(double IdCte, double IdNotaFiscal);
+    // Shows its error box and the status instead of failing.
+    void alterarModoMDFe(const QString& Modo);
+    bool retornaEmpresaModeloMDFe(double IdMdfe, double& Empresa, QString& Modelo);
+    bool romaneioPossuiItemLote(double SequencialRomaneio);
+    QString retornaImpressoraEdoc();
+    void btnExportaRomaneioExcelClick();
+    platform::db::Query Q_MDFeSelecionado, Q_VerificaFatVia_MDFe, Q_MDFeRomaneioViagem, Q_MDFeDocumentos;
+    // The trip whose manifests were looked up last.
+    int v_sequencial_viagem_selecionada = 0;
 
 protected:
     void FormCreate() override;
@@ -539,6 +569,10 @@ private:
     void RemarcaSelecaoCTe(platform::db::Query& Pagina, const QList<double>& Ids);
     platform::db::Query& PaginaCTeAtiva();
     bool mudandoPaginaPeloCodigo_ = false;
+    // The MDF-e page's queries, grid and buttons.
+    void PreparaPaginaMDFe();
+    // The MDF-e page's send and resolve until their work joins: a refusal.
+    void AcaoMDFe(const QString& Acao);
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;
     int comboTag_ = 0;

@@ -61,7 +61,6 @@ void TF_eDoc::LigaAcoes()
         {btnMonitoramento, "Monitoramento"},
         {btnObservacoesCompraGado, "Observações"},
         {btnObservacoesRomaneio, "Observações"},
-        {btnExportaRomaneio, "Exportar Romaneio"},
         {BtnImprimeFormulario, "Imprimir"},
         {BtnCancelaFormulario, "Formulário"},
     };

@@ -312,13 +312,6 @@ void TF_eDoc::habilitaEdoc_Nfe_Cte(int sequencial_romaneio)
     mudandoPaginaPeloCodigo_ = false;
 }
 
-void TF_eDoc::verificaDocumentosViagem(int /*SequencialRomaneio*/, double /*IdViagem*/)
-{
-    // Call point: the trip's e-document actions (fuel orders, MDF-e of the
-    // trip) are enabled by the trip helpers of the MDF-e work; until then the
-    // buttons keep the state the page gave them.
-}
-
 void TF_eDoc::btnObservacoesViagemClick()
 {
     platform::db::Query& selecao = selecionarCTe();

@@ -4,5 +4,29 @@ CREATE TABLE korva_fis.mdfe (
     codigo_empresa           numeric NOT NULL,
     -- The document model; 58 when empty.
     modelo_codigo_documento  varchar(2),
-    situacao_mdfe            varchar(1)
+    situacao_mdfe            varchar(1),
+    -- 'F' once the manifest's load is closed (only such manifests are listed).
+    situacao_fechamento      varchar(1),
+    numero_mdfe              numeric,
+    serie                    numeric,
+    chave_acesso             varchar(44),
+    data_emissao             timestamp(0),
+    -- 1 normal, 2 contingency.
+    forma_emissao            numeric(1),
+    -- 1 carrier, 2 own cargo, 3 CT-e of the carrier in the manifest.
+    tipo_emitente            numeric(1),
+    total_valor_mercadoria_transp numeric(15,2),
+    emitente_id_entidade     numeric,
+    -- The romaneio (a master romaneio's manifest serves its children) and the
+    -- trip the manifest carries.
+    sequencial_romaneio      numeric,
+    id_cte_viagem            numeric,
+    data_autorizacao         timestamp(0),
+    numero_protocolo         varchar(20),
+    usuario_criacao          varchar(30),
+    usuario_cancelamento     varchar(30),
+    data_cancelamento        timestamp(0)
 );
+
+CREATE INDEX mdfe_romaneio ON korva_fis.mdfe (sequencial_romaneio);
+CREATE INDEX mdfe_viagem ON korva_fis.mdfe (id_cte_viagem);
