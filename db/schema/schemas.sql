@@ -58,5 +58,6 @@ SELECT korva.cria_esquema('pkg_item_pedido_lote');
 SELECT korva.cria_esquema('pkg_devolucao_pedido');
 SELECT korva.cria_esquema('pkg_tabela_preco');
 SELECT korva.cria_esquema('pkg_cliente');
+SELECT korva.cria_esquema('pkg_mdfe');
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;

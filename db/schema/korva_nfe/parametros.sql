@@ -19,6 +19,11 @@ CREATE TABLE korva_nfe.parametros (
     qtd_dias_notificacao        numeric(4),
     id_csrt_resp_tecnico        numeric,
     envia_hash_resp_tecnico     numeric(1),
+    -- The technical responsible the MDF-e text names.
+    cnpj_resp_tecnico           varchar(18),
+    contato_resp_tecnico        varchar(60),
+    email_resp_tecnico          varchar(60),
+    fone_resp_tecnico           varchar(20),
     -- 1: pending EPEC documents are counted every controle_epec_intervalo minutes.
     ativa_controle_epec         numeric(1),
     controle_epec_intervalo     numeric(4),
