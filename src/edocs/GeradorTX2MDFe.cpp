@@ -101,29 +101,39 @@ qint64 GeradorTX2MDFe::retornaNumeroLoteMDFe()
     return korva::RetornaSequencial(QStringLiteral("korva_fis.sq_mdfe_numero_lote"));
 }
 
-QDateTime GeradorTX2MDFe::dataVigenciaNotaTecnicaMDFe(const QString& CodigoNota, double Versao, qint64 IdMdfe)
+std::optional<GeradorTX2MDFe::EmpresaModelo> GeradorTX2MDFe::empresaModelo(qint64 IdMdfe)
 {
-    qint64 empresa = 0;
-    QString modelo;
-    {
-        Tags t(banco_, sql::EmpresaModeloMDFe());
-        auto& q = t.Param("ID_MDFE", IdMdfe).Abre();
-        if (q.IsEmpty())
-            return kSemVigencia;
-        empresa = q.FieldByName(QStringLiteral("codigo_empresa"))->AsLargeInt();
-        modelo = q.FieldByName(QStringLiteral("modelo"))->AsString();
-    }
+    Tags t(banco_, sql::EmpresaModeloMDFe());
+    auto& q = t.Param("ID_MDFE", IdMdfe).Abre();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return EmpresaModelo{q.FieldByName(QStringLiteral("codigo_empresa"))->AsLargeInt(),
+                         q.FieldByName(QStringLiteral("modelo"))->AsString()};
+}
+
+bool GeradorTX2MDFe::emVigor(const QDateTime& Vigencia)
+{
+    if (!agora_)
+        agora_ = korva::RetornaDataServidor();
+    return Vigencia > kSemVigencia && Vigencia <= *agora_;
+}
+
+QDateTime GeradorTX2MDFe::vigencia(const QString& CodigoNota, double Versao, const EmpresaModelo& Manifesto)
+{
     const QString ambiente = contexto_.ambiente.trimmed().isEmpty() ? QStringLiteral("P") : contexto_.ambiente.left(1);
     GeradorTX2NFe nfe(banco_, {});
-    return nfe.dataVigenciaNotaTecnica(CodigoNota, modelo, ambiente, Versao, empresa);
+    return nfe.dataVigenciaNotaTecnica(CodigoNota, Manifesto.modelo, ambiente, Versao, Manifesto.empresa);
+}
+
+QDateTime GeradorTX2MDFe::dataVigenciaNotaTecnicaMDFe(const QString& CodigoNota, double Versao, qint64 IdMdfe)
+{
+    const auto manifesto = empresaModelo(IdMdfe);
+    return manifesto ? vigencia(CodigoNota, Versao, *manifesto) : kSemVigencia;
 }
 
 bool GeradorTX2MDFe::notaTecnicaVigenteVersao(const QString& Nota, double Versao, qint64 IdMdfe)
 {
-    const QDateTime vigencia = dataVigenciaNotaTecnicaMDFe(Nota, Versao, IdMdfe);
-    if (!agora_)
-        agora_ = korva::RetornaDataServidor();
-    return vigencia > kSemVigencia && vigencia <= *agora_;
+    return emVigor(dataVigenciaNotaTecnicaMDFe(Nota, Versao, IdMdfe));
 }
 
 bool GeradorTX2MDFe::notaTecnicaVigente(qint64 IdMdfe)
@@ -134,9 +144,12 @@ bool GeradorTX2MDFe::notaTecnicaVigente(qint64 IdMdfe)
 NotasTecnicasMDFe GeradorTX2MDFe::notasTecnicas(qint64 IdMdfe)
 {
     NotasTecnicasMDFe n;
-    n.nt2021001 = notaTecnicaVigente(IdMdfe) ? 1 : 0;
-    n.nt2021002 = notaTecnicaVigenteVersao(QStringLiteral("2021.002"), 1.02, IdMdfe) ? 1 : 0;
-    n.nt2022001 = notaTecnicaVigenteVersao(QStringLiteral("2022.001"), 1, IdMdfe) ? 1 : 0;
+    const auto manifesto = empresaModelo(IdMdfe);
+    if (!manifesto)
+        return n;
+    n.nt2021001 = emVigor(vigencia(QStringLiteral("2021.001"), 1.01, *manifesto)) ? 1 : 0;
+    n.nt2021002 = emVigor(vigencia(QStringLiteral("2021.002"), 1.02, *manifesto)) ? 1 : 0;
+    n.nt2022001 = emVigor(vigencia(QStringLiteral("2022.001"), 1, *manifesto)) ? 1 : 0;
     return n;
 }
 

@@ -74,6 +74,13 @@ public:
     NotasTecnicasMDFe notasTecnicas(qint64 IdMdfe);
 
 private:
+    struct EmpresaModelo {
+        qint64 empresa = 0;
+        QString modelo;
+    };
+    std::optional<EmpresaModelo> empresaModelo(qint64 IdMdfe);
+    QDateTime vigencia(const QString& CodigoNota, double Versao, const EmpresaModelo& Manifesto);
+    bool emVigor(const QDateTime& Vigencia);
     const NotasTecnicasMDFe& notasDe(qint64 IdMdfe);
     QString hashCSRT(qint64 IdMdfe);
 
