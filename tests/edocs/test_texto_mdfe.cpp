@@ -352,5 +352,30 @@ CREATE TRIGGER teste_recusa_tx2 BEFORE UPDATE OF arquivo_tx2 ON korva_fis.mdfe
     EXPECT_EQ(Valor(QStringLiteral("SELECT arquivo_tx2 FROM korva_fis.mdfe WHERE id_mdfe = 701")), QStringLiteral("anterior"));
 }
 
+TEST_F(TextoMDFe, CodigoDeSegurancaDaContingenciaFsda)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.entidade (id_entidade, tipo_entidade, cpf_cnpj, nome, uf, id_pais) VALUES
+    (41, 'E', 'X-77', 'Importador', NULL, 249), (42, 'F', '123.456.789-09', 'Consumidor', 'SP', 1058);
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, codigo_empresa, tipo_documento,
+                                   data_emissao, valor_total, id_entidade_destino) VALUES
+    (506, 0, 'A', 5, 1, '1', DATE '2024-05-09', 10.00, 41),
+    (507, 0, 'A', 5, 1, '1', DATE '2024-05-31', 1.00, 42);
+)SQL"));
+    const struct {
+        int nota;
+        const char* codigo;
+    } casos[] = {
+        {505, "415112223330001810000000012345612093"},  // ICMS charged
+        {506, "995000000000000000000000000100022093"},  // abroad: 99 and no document
+        {507, "355000123456789090000000000010022315"},  // a person's CPF in 14 digits
+        {999, "nulo"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(korva_nfe.chave_acesso_contingencia(%1), 'nulo')").arg(caso.nota)),
+                  QLatin1String(caso.codigo))
+            << caso.nota;
+}
+
 }  // namespace
 }  // namespace teste_edoc
