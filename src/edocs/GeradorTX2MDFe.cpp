@@ -23,7 +23,7 @@ namespace {
 // manager's field names keep their case ("versao_2", "placa_rodo_6").
 const QHash<QString, QString>& NomesDosCampos(const QString& texto)
 {
-    static QHash<QString, QHash<QString, QString>> porTexto;
+    thread_local QHash<QString, QHash<QString, QString>> porTexto;
     auto it = porTexto.constFind(texto);
     if (it != porTexto.constEnd())
         return *it;

@@ -1,6 +1,8 @@
 #include "src/edocs/PreviewMDFe.h"
 
 #include "platform/core/Clock.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
 #include "platform/net/HttpCliente.h"
 #include "platform/ui/DialogService.h"
 #include "src/edocs/ClienteManager.h"
@@ -69,6 +71,18 @@ QString TextoNaoImpressos(const QString& numeros)
 }
 
 }  // namespace
+
+QList<MDFeParaImpressao> SelecaoParaImpressao(platform::db::DataSet& Selecao)
+{
+    QList<MDFeParaImpressao> lista;
+    for (Selecao.First(); !Selecao.Eof(); Selecao.Next())
+        lista.push_back({Selecao.FieldByName(QStringLiteral("SITUACAO_MDFE"))->AsString(),
+                         Selecao.FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsInteger(),
+                         Selecao.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString(),
+                         Selecao.FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString()});
+    Selecao.First();
+    return lista;
+}
 
 QString previewMDFe(const ClienteManager& Cliente, const QList<MDFeParaImpressao>& Selecao,
                     const AmbientePreviewMDFe& Ambiente)

@@ -8,6 +8,10 @@
 
 // The preview of the selected MDF-e: each printable manifest's DAMDFE asked
 // of the manager, the files merged into one PDF and opened.
+namespace platform::db {
+class DataSet;
+}
+
 namespace korva::edoc {
 
 class ClienteManager;
@@ -19,6 +23,10 @@ struct MDFeParaImpressao {
     QString numero;          // NUMERO_MDFE
     QString chave;           // CHAVE_ACESSO
 };
+
+// The rows of a selection query (SITUACAO_MDFE, FORMA_EMISSAO, NUMERO_MDFE,
+// CHAVE_ACESSO), first to last; the query is left on its first row.
+QList<MDFeParaImpressao> SelecaoParaImpressao(platform::db::DataSet& Selecao);
 
 struct AmbientePreviewMDFe {
     // The window's document actions off and on again.

@@ -3,6 +3,8 @@
 #include "tests/edocs/MDFeFixture.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "src/edocs/PreviewMDFe.h"
 
 #include <QRegularExpression>
 
@@ -350,6 +352,23 @@ CREATE TRIGGER teste_recusa_tx2 BEFORE UPDATE OF arquivo_tx2 ON korva_fis.mdfe
     Executa(QStringLiteral("DROP TRIGGER teste_recusa_tx2 ON korva_fis.mdfe"));
     EXPECT_TRUE(t.contains(QStringLiteral("incluirenviMDFe")));
     EXPECT_EQ(Valor(QStringLiteral("SELECT arquivo_tx2 FROM korva_fis.mdfe WHERE id_mdfe = 701")), QStringLiteral("anterior"));
+}
+
+TEST_F(TextoMDFe, SelecaoDaJanelaViraAListaDoPreview)
+{
+    Executa(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'A', forma_emissao = 2 WHERE id_mdfe = 702"));
+    platform::db::Query q(&Data_Base());
+    q.SQL() << QStringLiteral("SELECT situacao_mdfe, forma_emissao, numero_mdfe, chave_acesso FROM korva_fis.mdfe "
+                              "WHERE id_mdfe IN (701, 702) ORDER BY id_mdfe");
+    q.Open();
+    const auto lista = korva::edoc::SelecaoParaImpressao(q);
+    ASSERT_EQ(lista.size(), 2);
+    EXPECT_EQ(lista[0].situacao, QStringLiteral("D"));
+    EXPECT_EQ(lista[0].formaEmissao, 1);
+    EXPECT_EQ(lista[0].numero, QStringLiteral("701"));
+    EXPECT_EQ(lista[0].chave, QLatin1String(kChave701));
+    EXPECT_EQ(lista[1].situacao, QStringLiteral("A"));
+    EXPECT_EQ(lista[1].formaEmissao, 2);
 }
 
 TEST_F(TextoMDFe, CodigoDeSegurancaDaContingenciaFsda)
