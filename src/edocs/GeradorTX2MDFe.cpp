@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <memory>
 #include <utility>
 
 namespace korva::edoc {
@@ -21,25 +22,26 @@ namespace {
 // The quoted aliases of a tag query as written, by their upper-case form:
 // the connection gives an all-lower-case alias in capitals, while the
 // manager's field names keep their case ("versao_2", "placa_rodo_6").
-const QHash<QString, QString>& NomesDosCampos(const QString& texto)
+// Shared, so a query still open keeps its table while others are added.
+std::shared_ptr<const QHash<QString, QString>> NomesDosCampos(const QString& texto)
 {
-    thread_local QHash<QString, QHash<QString, QString>> porTexto;
-    auto it = porTexto.constFind(texto);
-    if (it != porTexto.constEnd())
+    thread_local QHash<QString, std::shared_ptr<const QHash<QString, QString>>> porTexto;
+    if (const auto it = porTexto.constFind(texto); it != porTexto.constEnd())
         return *it;
     static const QRegularExpression apelido(QStringLiteral("AS \"([^\"]+)\""));
-    QHash<QString, QString> nomes;
+    auto nomes = std::make_shared<QHash<QString, QString>>();
     for (auto m = apelido.globalMatch(texto); m.hasNext();) {
         const QString nome = m.next().captured(1);
-        nomes.insert(nome.toUpper(), nome);
+        nomes->insert(nome.toUpper(), nome);
     }
-    return *porTexto.insert(texto, nomes);
+    porTexto.insert(texto, nomes);
+    return nomes;
 }
 
 // A tag query bound by name and closed when it goes, whatever happened.
 class Tags {
 public:
-    Tags(platform::db::Database& banco, const QString& texto) : q_(&banco), nomes_(&NomesDosCampos(texto))
+    Tags(platform::db::Database& banco, const QString& texto) : q_(&banco), nomes_(NomesDosCampos(texto))
     {
         q_.SQL() << texto;
     }
@@ -69,7 +71,7 @@ public:
 
 private:
     platform::db::Query q_;
-    const QHash<QString, QString>* nomes_;
+    std::shared_ptr<const QHash<QString, QString>> nomes_;
 };
 
 // Every row of the query as Incluir, its fields, Salvar.
