@@ -29,4 +29,23 @@ CREATE TABLE korva_fis.mdfe (
 );
 
 CREATE INDEX mdfe_romaneio ON korva_fis.mdfe (sequencial_romaneio);
-CREATE INDEX mdfe_viagem ON korva_fis.mdfe (id_cte_viagem);
+CREATE INDEX mdfe_viagem ON korva_fis.mdfe (id_cte_viagem);,
+    chave_acesso_digito           numeric(1),
+    tipo_ambiente                 numeric(1),
+    tipo_transportador            varchar(3),
+    modalidade_transporte         numeric(1),
+    processo_emissao              numeric(1),
+    processo_emissao_versao       varchar(20),
+    uf_carregamento_inicial       varchar(2),
+    uf_descarregamento_final      varchar(2),
+    total_unidade_medida_carga    varchar(2),
+    total_peso_bruto_carga        numeric(15,4),
+    informacao_fisco              varchar(2000),
+    informacao_complementar       varchar(5000),
+    tipo_carga                    numeric(2),
+    produto_predominante          varchar(120),
+    cean                          varchar(14),
+    id_classificacao_fiscal       numeric,
+    cep_inicial                   varchar(10),
+    cep_final                     varchar(10),
+    arquivo_tx2                   text
