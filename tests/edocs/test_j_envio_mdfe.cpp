@@ -333,7 +333,10 @@ TEST_F(MDFeJanelaTest, ResolveConformeAConsulta)
         // Rejected: back to typing and discarded at the service.
         {PorChave(14, "225", "Rejeicao: falha no schema", "REJEITADA"), "D|||||", 0, 1},
         {PorChave(14, "", "", "DENEGADA"), "G|||||", 0, 0},
+        // Still open at the service: resolved there, then consulted again.
+        {PorChave(14, "", "", "ENVIADA"), "P|||||", 1, 0},
     };
+    manager_.Responde("/ManagerAPIWeb/mdfe/resolve", "OK");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.esperado);
         Executa(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'P', numero_protocolo = NULL, "
