@@ -7,6 +7,7 @@
 #include "src/edocs/FonteTX2NFCe.h"
 #include "src/edocs/GeradorTX2CTe.h"
 #include "src/edocs/EnvioCTe.h"
+#include "src/edocs/FonteTX2MDFe.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasManager.h"
 #include "src/edocs/RegrasSelecao.h"
@@ -385,6 +386,37 @@ public:
     void averbarCTe(platform::db::Query& Lista);
     // The pending cancellations under list key 1, in the CT-e selection.
     platform::db::Query& selecionarCTeAverbacaoPendente();
+    // MDF-e send, resolve and situation writers (U_eDoc_EnvioMDFe). Each
+    // writer commits on its own, so a failure part-way keeps the earlier ones.
+    void enviarMDFe(platform::db::Query& Lista, korva::edoc::FonteTX2MDFe& Fonte);
+    bool verificaSelecaoMDFe(const QString& Operacao);
+    korva::edoc::TRetornoManager enviarLoteMDFe(platform::db::Query& Lista, korva::edoc::FonteTX2MDFe& Fonte);
+    void resolverMDFe(platform::db::Query& Lista);
+    korva::edoc::TRetornoManager resolverMDFePorChave(int IdMdfe, const QString& Chave);
+    korva::edoc::TRetornoManager consultarMDFePorChave(const QString& Chave, double Id);
+    korva::edoc::TRetornoManager trataRetornoMDFe(double Id, const QString& Chave, bool ConsultaPorChave,
+                                                  const QString& Modo, const QString& Resposta);
+    void aplicarSituacaoMDFe(const korva::edoc::TRetornoManager& Retorno, int Descartar);
+    void exibirRetornoMDFe(const korva::edoc::TRetornoManager& Retorno);
+    void setarFormaEmissaoMDFe(korva::edoc::TMDFe& Manifesto);
+    void setarSituacaoMDFeProcessamento(int IdMdfe);
+    void setarSituacaoMDFeAutorizada(const korva::edoc::TRetornoManager& Retorno);
+    void setarSituacaoMDFeDenegado(int id_mdfe);
+    void setarSituacaoMDFeDigitacao(int id_mdfe);
+    void setarSituacaoMDFeCancelado(int id_mdfe, const QString& chave_acesso);
+    void setarSituacaoMDFeEncerrado(const korva::edoc::TRetornoManager& Retorno);
+    void gravarXmlMDFe(const korva::edoc::TRetornoManager& Retorno);
+    QString consultarXmlCancelamentoMDFe(const QString& Chave);
+    void descartarMDFe(const QString& Chave);
+    // MDF-e observations, XML export and e-mail (U_eDoc_ExportaMDFe).
+    void btnObservacaoMDFeClick();
+    void verificaSelecaoObservacoesMDFe(platform::db::Query& Lista);
+    void verificaSelecaoExportaXMLMDFe(platform::db::Query& Lista);
+    void exportarXmlMDFe(const QString& Chave, const QString& Pasta);
+    void verificaSelecaoReenviarEmailMDFe(platform::db::Query& Lista);
+    void gerenciaReenvioEmailsMDFe(platform::db::Query& Lista);
+    void enviarEmailMDFe(const QString& Chave, int IdMdfe, const QString& Numero);
+    platform::db::Query Q_MDFeEmail;
 
     // Selection.
     void b_SelecionarTodosClick();

@@ -25,7 +25,15 @@ CREATE TABLE korva_fis.mdfe (
     numero_protocolo         varchar(20),
     usuario_criacao          varchar(30),
     usuario_cancelamento     varchar(30),
-    data_cancelamento        timestamp(0)
+    data_cancelamento        timestamp(0),
+    contingencia_data             date,
+    contingencia_justificativa    varchar(255),
+    usuario_transmissao           varchar(30),
+    arquivo_mdfe                  text,
+    xml_cancelamento              text,
+    data_encerramento             timestamp(0),
+    numero_protocolo_encerramento varchar(20),
+    usuario_encerramento          varchar(30)
 );
 
 CREATE INDEX mdfe_romaneio ON korva_fis.mdfe (sequencial_romaneio);
