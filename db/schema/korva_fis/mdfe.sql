@@ -33,11 +33,7 @@ CREATE TABLE korva_fis.mdfe (
     xml_cancelamento              text,
     data_encerramento             timestamp(0),
     numero_protocolo_encerramento varchar(20),
-    usuario_encerramento          varchar(30)
-);
-
-CREATE INDEX mdfe_romaneio ON korva_fis.mdfe (sequencial_romaneio);
-CREATE INDEX mdfe_viagem ON korva_fis.mdfe (id_cte_viagem);,
+    usuario_encerramento          varchar(30),
     chave_acesso_digito           numeric(1),
     tipo_ambiente                 numeric(1),
     tipo_transportador            varchar(3),
@@ -57,3 +53,7 @@ CREATE INDEX mdfe_viagem ON korva_fis.mdfe (id_cte_viagem);,
     cep_inicial                   varchar(10),
     cep_final                     varchar(10),
     arquivo_tx2                   text
+);
+
+CREATE INDEX mdfe_romaneio ON korva_fis.mdfe (sequencial_romaneio);
+CREATE INDEX mdfe_viagem ON korva_fis.mdfe (id_cte_viagem);
