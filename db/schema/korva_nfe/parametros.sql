@@ -19,11 +19,9 @@ CREATE TABLE korva_nfe.parametros (
     qtd_dias_notificacao        numeric(4),
     id_csrt_resp_tecnico        numeric,
     envia_hash_resp_tecnico     numeric(1),
-    -- The technical responsible the CT-e and MDF-e texts name (the CT-e
-    -- text names the contact nome_resp_tecnico).
+    -- The technical responsible the CT-e and MDF-e texts name.
     cnpj_resp_tecnico           varchar(18),
     contato_resp_tecnico        varchar(60),
-    nome_resp_tecnico           varchar(60),
     email_resp_tecnico          varchar(60),
     fone_resp_tecnico           varchar(20),
     -- 1: pending EPEC documents are counted every controle_epec_intervalo minutes.
