@@ -45,8 +45,6 @@ protected:
     {
         EDocFixture::SetUp();
         Executa(QStringLiteral(R"SQL(
-CREATE TABLE IF NOT EXISTS korva_fis.mdfe_documento (id_mdfe numeric, id_cte numeric, id_nota_fiscal numeric,
-                                                    destinatario_id_entidade numeric);
 TRUNCATE korva_fis.mdfe, korva_fis.mdfe_documento, korva_fis.cte, korva_ven.entidade_email CASCADE;
 INSERT INTO korva_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, chave_acesso, situacao_mdfe, forma_emissao,
                             sequencial_romaneio, emitente_id_entidade, contingencia_data, contingencia_justificativa)
@@ -84,6 +82,11 @@ VALUES (701, 1, 12, 1, '%1', 'D', 2, 70, 30, DATE '2024-05-01', 'antiga'),
             paginas->setTabVisible(paginas->indexOf(p), false);
         paginas->setTabVisible(paginas->indexOf(janela_->TabSheetMDFe), true);
         paginas->setCurrentWidget(janela_->TabSheetMDFe);
+        // The send consults the service first; its mode is the one the page then shows.
+        manager_.Responde("/ManagerAPIWeb/mdfe/status",
+                          std::string("[Status]\r\nAMBIENTE=Homologação|MODOATUAL=") +
+                              (Contingencia ? "Contingência" : "Normal") +
+                              "|SCAN=0 - Desativado|NORMAL=1 - Serviço em Operação|[Estatística]\r\nEnviados=0");
         korva::LimpaClausulaIn(16);
         for (int id : Ids)
             korva::InsereClausulaIn(16, id);
@@ -472,7 +475,9 @@ TEST_F(MDFeJanelaTest, EmailParaAsPartesDosDocumentos)
 INSERT INTO korva_fis.cte (id_cte, destinatario_id_entidade) VALUES (801, 40);
 INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, codigo_empresa, id_entidade_destino)
 VALUES (802, 0, 'A', 1, 41);
-INSERT INTO korva_fis.mdfe_documento VALUES (704, 801, NULL, NULL), (704, NULL, 802, NULL), (704, NULL, NULL, 42);
+INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, id_cte,
+                                     id_nota_fiscal, destinatario_id_entidade) VALUES
+    (1, 704, 1, 1, 801, NULL, NULL), (2, 704, 3, 1, NULL, 802, NULL), (3, 704, 2, 1, NULL, NULL, 42);
 INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
     (1, 40, 'FA', 'cte@dest.com'), (2, 41, 'FA', 'nfe@dest.com'), (3, 42, 'FA', 'doc@dest.com'),
     (4, 30, 'FA', 'emitente@frig.com'), (5, 30, 'CO', 'comercial@frig.com'), (6, 41, 'FA', 'nfe@dest.com');
@@ -511,7 +516,8 @@ TEST_F(MDFeJanelaTest, ErroNoEmailPulaOsEnderecosDoManifestoSomente)
 {
     Executa(QStringLiteral(R"SQL(
 UPDATE korva_fis.mdfe SET emitente_id_entidade = 30 WHERE id_mdfe = 705;
-INSERT INTO korva_fis.mdfe_documento VALUES (704, NULL, NULL, 42);
+INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, id_cte,
+                                     id_nota_fiscal, destinatario_id_entidade) VALUES (3, 704, 2, 1, NULL, NULL, 42);
 INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
     (3, 42, 'FA', 'doc@dest.com'), (4, 30, 'FA', 'emitente@frig.com');
 )SQL"));

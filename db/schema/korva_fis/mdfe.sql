@@ -57,3 +57,6 @@ CREATE TABLE korva_fis.mdfe (
 
 CREATE INDEX mdfe_romaneio ON korva_fis.mdfe (sequencial_romaneio);
 CREATE INDEX mdfe_viagem ON korva_fis.mdfe (id_cte_viagem);
+
+-- One batch number per send, shared by the manifests of the batch.
+CREATE SEQUENCE korva_fis.sq_mdfe_numero_lote;

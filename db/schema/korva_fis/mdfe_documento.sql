@@ -16,7 +16,9 @@ CREATE TABLE korva_fis.mdfe_documento (
     valor                        numeric(15,2),
     -- Paper NF: the issuer's CNPJ and SUFRAMA PIN.
     cnpj                         varchar(18),
-    pin_suframa                  varchar(9)
+    pin_suframa                  varchar(9),
+    -- The party of a typed document: its invoicing e-mail gets the manifest.
+    destinatario_id_entidade     numeric
 );
 CREATE INDEX mdfe_documento_mdfe ON korva_fis.mdfe_documento (id_mdfe, municipio_descarregamento_id);
 CREATE INDEX mdfe_documento_cte ON korva_fis.mdfe_documento (id_cte);
