@@ -82,7 +82,7 @@ CREATE TABLE IF NOT EXISTS korva_fis.mdfe_documento (
     cnpj                         varchar(18),
     pin_suframa                  varchar(9)
 );
-CREATE INDEX IF NOT EXISTS mdfe_documento_mdfe ON korva_fis.mdfe_documento (id_mdfe, municipio_descarregamento_id);
+-- Its index on the municipality comes in 0920, once an older table has the column.
 CREATE TABLE IF NOT EXISTS korva_fis.mdfe_lacre (
     id_mdfe_lacre numeric PRIMARY KEY,
     id_mdfe       numeric NOT NULL,
