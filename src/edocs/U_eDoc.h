@@ -6,6 +6,7 @@
 #include "src/edocs/ClienteManager.h"
 #include "src/edocs/FonteTX2NFCe.h"
 #include "src/edocs/GeradorTX2CTe.h"
+#include "src/edocs/GeradorTX2MDFe.h"
 #include "src/edocs/EnvioCTe.h"
 #include "src/edocs/FonteTX2MDFe.h"
 #include "src/edocs/GeradorTX2NFe.h"
@@ -603,8 +604,13 @@ private:
     bool mudandoPaginaPeloCodigo_ = false;
     // The MDF-e page's queries, grid and buttons.
     void PreparaPaginaMDFe();
-    // The MDF-e page's send and resolve until their work joins: a refusal.
-    void AcaoMDFe(const QString& Acao);
+    // The MDF-e page's actions on its selection (U_eDoc_AcoesMDFe.cpp).
+    korva::edoc::ContextoTX2MDFe ContextoTX2DoMDFe();
+    void btnEnviaMDFeClick();
+    void btnResolveMDFeClick();
+    void exportarXmlFacadeMDFe();
+    void reenviarEmailFacadeMDFe();
+    void previewFacadeMDFe();
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;
     int comboTag_ = 0;

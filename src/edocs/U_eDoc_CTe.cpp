@@ -265,13 +265,7 @@ void TF_eDoc::configurarAba()
         ConfigurarConexaoManager(QVariant());
         carregarModosEmissao();
     } else if (pagina == TabSheetMDFe) {
-        // The MDF-e list, its connection and status come with its family.
-        for (QPushButton* b : {btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview, btnInutiliza,
-                               BtnCertificados})
-            b->setVisible(false);
-        btnEncerra->setVisible(true);
-        btnExporta->setVisible(true);
-        LblDanfeDacte->setText(QStringLiteral("DAMDFE"));
+        configurarAbaMDFe();
     }
 }
 

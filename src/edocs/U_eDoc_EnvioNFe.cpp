@@ -637,7 +637,7 @@ void TF_eDoc::resolverNFeFacade()
 void TF_eDoc::btnEnviaClick()
 {
     if (abaMDFeAtiva())
-        return AcaoMDFe(QStringLiteral("Envia"));
+        return btnEnviaMDFeClick();
     validarDataFaturamentoRomaneio();
     if (FSemControle) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! "
@@ -662,7 +662,7 @@ void TF_eDoc::btnEnviaClick()
 void TF_eDoc::btnResolveClick()
 {
     if (abaMDFeAtiva())
-        return AcaoMDFe(QStringLiteral("Resolve"));
+        return btnResolveMDFeClick();
     validarDataFaturamentoRomaneio();
     if (FSemControle) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem "

@@ -117,8 +117,6 @@ void TF_eDoc::PreparaPaginaMDFe()
     platform::ui::On(btnExportaRomaneio, &QPushButton::clicked, [this] { btnExportaRomaneioExcelClick(); });
 }
 
-void TF_eDoc::AcaoMDFe(const QString& Acao) { AcaoIndisponivel(Acao + QStringLiteral(" MDF-e")); }
-
 void TF_eDoc::Q_MDFeAfterOpen()
 {
     if (platform::db::Field* f = Q_MDFe.FindField(QStringLiteral("TOTAL_VALOR_MERCADORIA_TRANSP")))

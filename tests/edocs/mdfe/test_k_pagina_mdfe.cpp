@@ -317,9 +317,8 @@ TEST_F(PaginaMDFeTest, AcoesDeOutrasFamiliasRecusamComONome)
             QPushButton* botao;
             const char* acao;
         };
-        for (const Caso& c : {Caso{j.btnEnvia, "\"Envia MDF-e\""}, Caso{j.btnResolve, "\"Resolve MDF-e\""},
-                              Caso{j.btnCancela, "\"Cancela\""}, Caso{j.btnEncerra, "\"Encerra\""},
-                              Caso{j.btnExporta, "\"Exporta XML\""}, Caso{j.btnReenvia, "\"Reenvia Email\""}}) {
+        // Send, resolve, export and e-mail run here (test_acoes_mdfe.cpp).
+        for (const Caso& c : {Caso{j.btnCancela, "\"Cancela\""}, Caso{j.btnEncerra, "\"Encerra\""}}) {
             SCOPED_TRACE(c.acao);
             dialogos->ClearShown();
             manager_.LimpaPedidos();
