@@ -174,6 +174,27 @@ INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail,
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/email"), 1);
 }
 
+TEST_F(AcoesMDFeTest, PreviewPedeODamdfeDosAutorizados)
+{
+    ScriptedDialogs dialogos;
+    NaPagina(dialogos, [&](TF_eDoc& j) {
+        // Typed in normal mode: nothing to print, nothing asked.
+        dialogos->ClearShown();
+        j.btnPreview->click();
+        ASSERT_EQ(dialogos->Texts().size(), 1);
+        EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("701"))) << dialogos->Texts()[0].toStdString();
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/imprime"), 0);
+        // Authorised: its DAMDFE is asked; the manager's error goes to the log.
+        Executa(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'A' WHERE id_mdfe = 701"));
+        manager_.Responde("/ManagerAPIWeb/mdfe/imprime", "EXCEPTION|EManager|DAMDFE indisponível");
+        j.btnPreview->click();
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/imprime"), 1);
+        EXPECT_TRUE(j.RichProgresso->toPlainText().contains(QStringLiteral("DAMDFE indisponível")))
+            << j.RichProgresso->toPlainText().toStdString();
+        EXPECT_TRUE(j.btnEnvia->isEnabled());
+    });
+}
+
 TEST_F(AcoesMDFeTest, VoltarAAbaConsultaOStatusDoServico)
 {
     ScriptedDialogs dialogos;
