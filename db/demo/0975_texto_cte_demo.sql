@@ -6,7 +6,7 @@
 UPDATE korva_nfe.parametros
    SET versao_cte_modal = coalesce(versao_cte_modal, '3.00'),
        cnpj_resp_tecnico = coalesce(cnpj_resp_tecnico, '12345678000195'),
-       nome_resp_tecnico = coalesce(nome_resp_tecnico, 'Suporte Tarquel'),
+       contato_resp_tecnico = coalesce(contato_resp_tecnico, 'Suporte Tarquel'),
        email_resp_tecnico = coalesce(email_resp_tecnico, 'suporte@tarquel.com.br'),
        fone_resp_tecnico = coalesce(fone_resp_tecnico, '6533334444')
  WHERE codigo_empresa = 1;

@@ -29,7 +29,9 @@ INSERT INTO korva_fis.cte_seguro (id_cte_seguro, id_cte, id_seguradora, responsa
     (98505, 98505, 986, 4, NULL, NULL, NULL, NULL)
 ON CONFLICT (id_cte_seguro) DO NOTHING;
 
-INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_cte) VALUES (98501, 98501, 98501), (98504, 98504, 98504)
+-- CT-e documents (model 1) unloaded in Cuiabá.
+INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_cte, modelo_tipo, municipio_descarregamento_id)
+VALUES (98501, 98501, 98501, 1, 5103403), (98504, 98504, 98504, 1, 5103403)
 ON CONFLICT (id_mdfe_documento) DO NOTHING;
 INSERT INTO korva_fis.mdfe_seguro (id_mdfe_seguro, id_mdfe) VALUES (98501, 98501), (98504, 98504)
 ON CONFLICT (id_mdfe_seguro) DO NOTHING;

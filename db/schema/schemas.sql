@@ -59,5 +59,6 @@ SELECT korva.cria_esquema('pkg_devolucao_pedido');
 SELECT korva.cria_esquema('pkg_tabela_preco');
 SELECT korva.cria_esquema('pkg_cliente');
 SELECT korva.cria_esquema('pkg_cte');
+SELECT korva.cria_esquema('pkg_mdfe');
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;

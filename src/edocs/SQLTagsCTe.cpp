@@ -246,7 +246,7 @@ SELECT %1 AS "versao_2",
        to_char(c.aliquota_fcp_uf_fim, 'FM990.00') AS "pFCPUFFim_682",
        to_char(c.valor_fcp_uf_fim, 'FM99999999999990.00') AS "vFCPUFFim_683",
        p.cnpj_resp_tecnico AS "CNPJ_471",
-       p.nome_resp_tecnico AS "xContato_472",
+       p.contato_resp_tecnico AS "xContato_472",
        p.email_resp_tecnico AS "email_473",
        p.fone_resp_tecnico AS "fone_474",
        CASE WHEN p.envia_hash_resp_tecnico = 1 AND nullif(:hashCSRT, '') IS NOT NULL

@@ -62,7 +62,7 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     PreparaQuery(Q_ParametrosVendas, "Q_ParametrosVendas", SQLParametrosVendas());
     PreparaQuery(Q_UsuarioPreferencias, "Q_UsuarioPreferencias", SQLUsuarioPreferencias());
     // The other families' lists are filled by their own entry routines.
-    for (auto* q : {&Q_Cte, &Q_NFSe, &Q_Viagem, &Q_MDFe})
+    for (auto* q : {&Q_Cte, &Q_NFSe, &Q_Viagem})
         q->SetDatabase(&Data_Base());
     // Marks are the user's until an action reads them: kept in the cache only.
     for (auto* q : {&Q_NFe, &Q_Romaneio, &Q_OrdemCompra, &Q_Cte, &Q_Viagem, &Q_MDFe})
@@ -208,6 +208,7 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     btnAverbarSeguro->setVisible(false);
     PreparaPaginasCTe();
     LigaAcoesCTe();
+    PreparaPaginaMDFe();
 }
 
 TF_eDoc::~TF_eDoc()

@@ -6,7 +6,9 @@
 #include "src/edocs/ClienteManager.h"
 #include "src/edocs/FonteTX2NFCe.h"
 #include "src/edocs/GeradorTX2CTe.h"
+#include "src/edocs/GeradorTX2MDFe.h"
 #include "src/edocs/EnvioCTe.h"
+#include "src/edocs/FonteTX2MDFe.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasManager.h"
 #include "src/edocs/RegrasSelecao.h"
@@ -390,6 +392,37 @@ public:
     void averbarCTe(platform::db::Query& Lista);
     // The pending cancellations under list key 1, in the CT-e selection.
     platform::db::Query& selecionarCTeAverbacaoPendente();
+    // MDF-e send, resolve and situation writers (U_eDoc_EnvioMDFe). Each
+    // writer commits on its own, so a failure part-way keeps the earlier ones.
+    void enviarMDFe(platform::db::Query& Lista, korva::edoc::FonteTX2MDFe& Fonte);
+    bool verificaSelecaoMDFe(const QString& Operacao);
+    korva::edoc::TRetornoManager enviarLoteMDFe(platform::db::Query& Lista, korva::edoc::FonteTX2MDFe& Fonte);
+    void resolverMDFe(platform::db::Query& Lista);
+    korva::edoc::TRetornoManager resolverMDFePorChave(int IdMdfe, const QString& Chave);
+    korva::edoc::TRetornoManager consultarMDFePorChave(const QString& Chave, double Id);
+    korva::edoc::TRetornoManager trataRetornoMDFe(double Id, const QString& Chave, bool ConsultaPorChave,
+                                                  const QString& Modo, const QString& Resposta);
+    void aplicarSituacaoMDFe(const korva::edoc::TRetornoManager& Retorno, int Descartar);
+    void exibirRetornoMDFe(const korva::edoc::TRetornoManager& Retorno);
+    void setarFormaEmissaoMDFe(korva::edoc::TMDFe& Manifesto);
+    void setarSituacaoMDFeProcessamento(int IdMdfe);
+    void setarSituacaoMDFeAutorizada(const korva::edoc::TRetornoManager& Retorno);
+    void setarSituacaoMDFeDenegado(int id_mdfe);
+    void setarSituacaoMDFeDigitacao(int id_mdfe);
+    void setarSituacaoMDFeCancelado(int id_mdfe, const QString& chave_acesso);
+    void setarSituacaoMDFeEncerrado(const korva::edoc::TRetornoManager& Retorno);
+    void gravarXmlMDFe(const korva::edoc::TRetornoManager& Retorno);
+    QString consultarXmlCancelamentoMDFe(const QString& Chave);
+    void descartarMDFe(const QString& Chave);
+    // MDF-e observations, XML export and e-mail (U_eDoc_ExportaMDFe).
+    void btnObservacaoMDFeClick();
+    void verificaSelecaoObservacoesMDFe(platform::db::Query& Lista);
+    void verificaSelecaoExportaXMLMDFe(platform::db::Query& Lista);
+    void exportarXmlMDFe(const QString& Chave, const QString& Pasta);
+    void verificaSelecaoReenviarEmailMDFe(platform::db::Query& Lista);
+    void gerenciaReenvioEmailsMDFe(platform::db::Query& Lista);
+    void enviarEmailMDFe(const QString& Chave, int IdMdfe, const QString& Numero);
+    platform::db::Query Q_MDFeEmail;
 
     // Selection.
     void b_SelecionarTodosClick();
@@ -480,8 +513,6 @@ public:
     void Q_RomaneioAfterScroll();
     void verificaViagemRomaneio(int SequencialRomaneio);
     void habilitaEdoc_Nfe_Cte(int sequencial_romaneio);
-    // Enables the trip's e-document actions: comes with the trip helpers.
-    void verificaDocumentosViagem(int SequencialRomaneio, double IdViagem);
     void btnObservacoesViagemClick();
     void btnDesfazerFaturamentoCTeClick();
     void desfazerFaturamentoCTe(double IdViagem, double IdCte);
@@ -507,6 +538,38 @@ public:
     double v_id_viagem_romaneio = 0;
     int v_sequencial_romaneio_viagem = 0;
     QPushButton *btnObservacoesViagem = nullptr, *btnDesfazerFaturamentoCTe = nullptr, *btnAverbarSeguro = nullptr;
+    // MDF-e page: its list under key 16, the selection under key 1, the
+    // tab's emission form and the manager's MDF-e status (U_eDoc_PaginaMDFe).
+    void gerenciarMDFe();
+    bool abaMDFeAtiva();
+    platform::db::Query& selecionarMDFe();
+    void marcarMDFe(int Marca);
+    void inverterSelecaoMDFe();
+    void marcarMDFeSelecionados(platform::db::Query& Lista);
+    korva::edoc::TFormaEmissao retornaFormaEmissaoMDFe();
+    void carregarModosMDFe();
+    // Only while "Atualiza" is enabled; a failure is raised with its text.
+    void consultarStatusServicoMDFe();
+    void validarStatusMDFe(const QString& Resposta);
+    void Q_MDFeAfterOpen();
+    // The MDF-e tab chosen beside a romaneio or trip: its list again, the
+    // manager of its issuer and its status.
+    void configurarAbaMDFe();
+    // Trip, romaneio and MDF-e helpers (U_eDoc_ViagemMDFe).
+    void verificaDocumentosViagem(int SequencialRomaneio, double IdViagem);
+    void habilitaEdocViagem(int sequencial_romaneio, double id_cte_viagem);
+    void Q_ViagemAfterScroll();
+    // True when a manifest neither typed nor cancelled carries the document.
+    bool documentoEmMDFeAtivo(double IdCte, double IdNotaFiscal);
+    // Shows its error box and the status instead of failing.
+    void alterarModoMDFe(const QString& Modo);
+    bool retornaEmpresaModeloMDFe(double IdMdfe, double& Empresa, QString& Modelo);
+    bool romaneioPossuiItemLote(double SequencialRomaneio);
+    QString retornaImpressoraEdoc();
+    void btnExportaRomaneioExcelClick();
+    platform::db::Query Q_MDFeSelecionado, Q_VerificaFatVia_MDFe, Q_MDFeRomaneioViagem, Q_MDFeDocumentos;
+    // The trip whose manifests were looked up last.
+    int v_sequencial_viagem_selecionada = 0;
 
 protected:
     void FormCreate() override;
@@ -544,6 +607,15 @@ private:
     void RemarcaSelecaoCTe(platform::db::Query& Pagina, const QList<double>& Ids);
     platform::db::Query& PaginaCTeAtiva();
     bool mudandoPaginaPeloCodigo_ = false;
+    // The MDF-e page's queries, grid and buttons.
+    void PreparaPaginaMDFe();
+    // The MDF-e page's actions on its selection (U_eDoc_AcoesMDFe.cpp).
+    korva::edoc::ContextoTX2MDFe ContextoTX2DoMDFe();
+    void btnEnviaMDFeClick();
+    void btnResolveMDFeClick();
+    void exportarXmlFacadeMDFe();
+    void reenviarEmailFacadeMDFe();
+    void previewFacadeMDFe();
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;
     int comboTag_ = 0;

@@ -49,19 +49,27 @@ void TF_eDoc::LigaAcoes()
     const std::pair<QPushButton*, const char*> pendentes[] = {
         {btnCancela, "Cancela"},
         {btnImprime, "Imprime"},
-        {btnPreview, "Preview"},
-        {btnReenvia, "Reenvia Email"},
-        {btnExporta, "Exporta XML"},
         {BtnCertificados, "Certificados"},
         {btnComprovantes, "Comprovantes"},
         {btnEncerra, "Encerra"},
         {btnMonitoramento, "Monitoramento"},
         {btnObservacoesCompraGado, "Observações"},
         {btnObservacoesRomaneio, "Observações"},
-        {btnExportaRomaneio, "Exportar Romaneio"},
         {BtnImprimeFormulario, "Imprimir"},
         {BtnCancelaFormulario, "Formulário"},
     };
+    // The MDF-e page has its preview, e-mail and export; the other pages' come later.
+    const auto porPagina = [this](QPushButton* botao, const char* nome, void (TF_eDoc::*mdfe)()) {
+        const QString acao = QString::fromUtf8(nome);
+        On(botao, &QPushButton::clicked, [this, acao, mdfe] {
+            if (!abaMDFeAtiva())
+                AcaoIndisponivel(acao);
+            (this->*mdfe)();
+        });
+    };
+    porPagina(btnPreview, "Preview", &TF_eDoc::previewFacadeMDFe);
+    porPagina(btnReenvia, "Reenvia Email", &TF_eDoc::reenviarEmailFacadeMDFe);
+    porPagina(btnExporta, "Exporta XML", &TF_eDoc::exportarXmlFacadeMDFe);
     for (const auto& [botao, nome] : pendentes) {
         const QString acao = QString::fromUtf8(nome);
         On(botao, &QPushButton::clicked, [this, acao] { AcaoIndisponivel(acao); });

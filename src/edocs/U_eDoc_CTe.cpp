@@ -265,13 +265,7 @@ void TF_eDoc::configurarAba()
         ConfigurarConexaoManager(QVariant());
         carregarModosEmissao();
     } else if (pagina == TabSheetMDFe) {
-        // The MDF-e list, its connection and status come with its family.
-        for (QPushButton* b : {btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview, btnInutiliza,
-                               BtnCertificados})
-            b->setVisible(false);
-        btnEncerra->setVisible(true);
-        btnExporta->setVisible(true);
-        LblDanfeDacte->setText(QStringLiteral("DAMDFE"));
+        configurarAbaMDFe();
     }
 }
 
@@ -310,13 +304,6 @@ void TF_eDoc::habilitaEdoc_Nfe_Cte(int sequencial_romaneio)
     mudandoPaginaPeloCodigo_ = true;
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetViagem), true);
     mudandoPaginaPeloCodigo_ = false;
-}
-
-void TF_eDoc::verificaDocumentosViagem(int /*SequencialRomaneio*/, double /*IdViagem*/)
-{
-    // Call point: the trip's e-document actions (fuel orders, MDF-e of the
-    // trip) are enabled by the trip helpers of the MDF-e work; until then the
-    // buttons keep the state the page gave them.
 }
 
 void TF_eDoc::btnObservacoesViagemClick()

@@ -7,6 +7,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
 #include "src/edocs/GeradorTX2CTe.h"
+#include "src/edocs/GeradorTX2MDFe.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasSelecao.h"
 #include "src/edocs/RegrasTX2.h"
@@ -118,21 +119,14 @@ QDateTime TF_eDoc::dataVigenciaNotaTecnicaCupom(const QString& CodTecnico, const
 
 QDateTime TF_eDoc::dataVigenciaNotaTecnicaMDFe(const QString& CodigoNota, double Versao, qint64 IdMdfe)
 {
-    platform::db::Query q(&Data_Base());
-    q.SQL() << QStringLiteral("SELECT codigo_empresa, coalesce(nullif(trim(modelo_codigo_documento), ''), '58') AS modelo "
-                              "FROM korva_fis.mdfe WHERE id_mdfe = :id");
-    q.ParamByName(QStringLiteral("id"))->SetAsInteger(IdMdfe);
-    q.Open();
-    if (q.IsEmpty())
-        return QDateTime(QDate(2021, 1, 1), QTime(0, 0));
-    return dataVigenciaNotaTecnica(CodigoNota, q.FieldByName(QStringLiteral("modelo"))->AsString(), AmbienteDaJanela(),
-                                   Versao, q.FieldByName(QStringLiteral("codigo_empresa"))->AsInteger());
+    korva::edoc::GeradorTX2MDFe gerador(Data_Base(), {AmbienteDaJanela(), QString()});
+    return gerador.dataVigenciaNotaTecnicaMDFe(CodigoNota, Versao, IdMdfe);
 }
 
 bool TF_eDoc::notaTecnicaVigenteVersao(const QString& Nota, double Versao, qint64 IdMdfe)
 {
-    const QDateTime vigencia = dataVigenciaNotaTecnicaMDFe(Nota, Versao, IdMdfe);
-    return vigencia > QDateTime(QDate(2021, 1, 1), QTime(0, 0)) && vigencia <= korva::RetornaDataServidor();
+    korva::edoc::GeradorTX2MDFe gerador(Data_Base(), {AmbienteDaJanela(), QString()});
+    return gerador.notaTecnicaVigenteVersao(Nota, Versao, IdMdfe);
 }
 
 bool TF_eDoc::notaTecnicaVigente(qint64 IdMdfe)

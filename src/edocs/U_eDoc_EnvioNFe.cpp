@@ -636,6 +636,8 @@ void TF_eDoc::resolverNFeFacade()
 
 void TF_eDoc::btnEnviaClick()
 {
+    if (abaMDFeAtiva())
+        return btnEnviaMDFeClick();
     validarDataFaturamentoRomaneio();
     if (FSemControle) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! "
@@ -659,6 +661,8 @@ void TF_eDoc::btnEnviaClick()
 
 void TF_eDoc::btnResolveClick()
 {
+    if (abaMDFeAtiva())
+        return btnResolveMDFeClick();
     validarDataFaturamentoRomaneio();
     if (FSemControle) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem "
@@ -683,7 +687,6 @@ void TF_eDoc::enviarFaturamentoSupplierPay() {}
 void TF_eDoc::solicitarBoletosSupplierPay() {}
 void TF_eDoc::cancelarFaturamentoSupplierPay(int) {}
 void TF_eDoc::enviarIntegracaoTrafegus() {}
-void TF_eDoc::validarDataFaturamentoRomaneio() {}
 void TF_eDoc::EnviarEmailTransportadora(platform::db::Query&) {}
 void TF_eDoc::enviarArquivosExpedicao(platform::db::Query&) {}
 

@@ -21,6 +21,13 @@ void TF_eDoc::b_InverterSelecaoClick() { DefineSelecao(0, true); }
 void TF_eDoc::DefineSelecao(int Valor, bool Inverte)
 {
     const auto visivel = [this](QWidget* pagina) { return PageControl1->isTabVisible(PageControl1->indexOf(pagina)); };
+    if (abaMDFeAtiva()) {
+        if (Inverte)
+            inverterSelecaoMDFe();
+        else
+            marcarMDFe(Valor);
+        return;
+    }
     platform::db::Query* q = nullptr;
     if (visivel(TabSheetOrdemCompra))
         q = &Q_OrdemCompra;
@@ -30,7 +37,6 @@ void TF_eDoc::DefineSelecao(int Valor, bool Inverte)
         q = &Q_Viagem;
     else if (visivel(TabSheetCTe))
         q = &Q_Cte;
-    // The MDF-e page's selection comes with its family (issue 79).
     if (!q || !q->Active() || !q->FindField("SEL"))
         return;
     if (!Inverte) {

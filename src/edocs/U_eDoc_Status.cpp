@@ -47,7 +47,8 @@ public:
 void TF_eDoc::AplicaDesenhoModo()
 {
     QAbstractItemView* lista = comboModo->view();
-    if (vPermiteContigenciaFSDA) {
+    // The MDF-e list has no FS-DA entry to grey.
+    if (vPermiteContigenciaFSDA || abaMDFeAtiva()) {
         if (dynamic_cast<DesenhoModoEmissao*>(lista->itemDelegate()))
             lista->setItemDelegate(new QStyledItemDelegate(lista));
     } else if (!dynamic_cast<DesenhoModoEmissao*>(lista->itemDelegate())) {
@@ -120,7 +121,7 @@ void TF_eDoc::atualizarStatusFacade()
     try {
         const QWidget* pagina = PageControl1->currentWidget();
         if (pagina == TabSheetMDFe)
-            AcaoIndisponivel(QStringLiteral("Status do Serviço MDF-e"));  // issue 79
+            consultarStatusServicoMDFe();
         else if (pagina == TabSheetCTe || pagina == TabSheetViagem)
             consultarStatusServicoCTe();
         else if (pagina == TabSheetNFSe)
@@ -328,7 +329,7 @@ void TF_eDoc::alterarModoFacade()
     if (pagina == TabSheetCTe || pagina == TabSheetViagem) {
         alterarModoCTe(retornaFormaEmissaoCTe().descricao);
     } else if (pagina == TabSheetMDFe) {
-        AcaoIndisponivel(QStringLiteral("Alteração de Modo MDF-e"));  // issue 79
+        alterarModoMDFe(retornaFormaEmissaoMDFe().descricao);
     } else {
         alterarModoNFe(retornaFormaEmissaoNFe().descricao);
         HabilitarControleContingenciaEPEC(true);
@@ -337,7 +338,8 @@ void TF_eDoc::alterarModoFacade()
 
 void TF_eDoc::comboModoCloseUp()
 {
-    if (!vPermiteContigenciaFSDA && comboModo->currentIndex() == 1) {
+    // The MDF-e list's second entry is its contingency, not FS-DA.
+    if (!vPermiteContigenciaFSDA && comboModo->currentIndex() == 1 && !abaMDFeAtiva()) {
         comboModo->setCurrentIndex(0);
         platform::ui::MessageDlg(QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."),
                                  platform::ui::mtWarning, {platform::ui::mbOK});

@@ -79,8 +79,9 @@ INSERT INTO korva_fis.cte_seguro (id_cte_seguro, id_cte, id_seguradora, responsa
 INSERT INTO korva_fis.cte_viagem (id_cte_viagem, id_cte) VALUES (801, 701);
 INSERT INTO korva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_nota_saida) VALUES (811, 801, 900);
 INSERT INTO korva_fis.cte_viagem_pedido_seguro VALUES (821, 811, 1, NULL), (822, 811, 2, NULL);
-INSERT INTO korva_fis.mdfe_documento VALUES (1, 901, 701), (2, 902, 701), (3, 903, 703), (4, 904, 702);
-INSERT INTO korva_fis.mdfe_seguro VALUES (911, 901), (912, 902), (914, 903), (915, 904);
+INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_cte, modelo_tipo, municipio_descarregamento_id)
+VALUES (1, 901, 701, 1, 1), (2, 902, 701, 1, 1), (3, 903, 703, 1, 1), (4, 904, 702, 1, 1);
+INSERT INTO korva_fis.mdfe_seguro (id_mdfe_seguro, id_mdfe) VALUES (911, 901), (912, 902), (914, 903), (915, 904);
 INSERT INTO korva_fis.mdfe_seguro_averbacao VALUES (101, 914, 'PROT14'), (102, 914, 'OUTRO');
 )SQL")
                     .arg(QString::fromLatin1(kSenha)));

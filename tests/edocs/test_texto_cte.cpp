@@ -38,7 +38,7 @@ TRUNCATE korva_fis.cte, korva_fis.cte_veiculo, korva_fis.cte_motorista, korva_fi
          korva_fis.cte_vale_pedagio, korva_fis.cte_complemento, korva_fis.cte_documento_anterior,
          korva_fis.cte_viagem_pedido, korva_ven.entidade, korva_ven.entidade_email, korva_fis.pais CASCADE;
 UPDATE korva_nfe.parametros SET versao_cte_modal = '3.00 ', envia_hash_resp_tecnico = 0, id_csrt_resp_tecnico = 2,
-       cnpj_resp_tecnico = '12345678000195', nome_resp_tecnico = 'Suporte Tarquel', email_resp_tecnico = 'rt@t.com',
+       cnpj_resp_tecnico = '12345678000195', contato_resp_tecnico = 'Suporte Tarquel', email_resp_tecnico = 'rt@t.com',
        fone_resp_tecnico = '1133334444';
 INSERT INTO korva_fis.pais (codigo_pais, nome, id_pais) VALUES (1058, 'Brasil', 1);
 INSERT INTO korva_ven.entidade (id_entidade, ativa, cpf_cnpj, nome, nome_fantasia, uf, id_pais, fone,

@@ -50,6 +50,7 @@ TEST(JanelasDoHospedeiro, OsGerenciadoresEDocDoRomaneioEDaOrdemDeCompra)
     const std::pair<const char*, QString> esperadas[] = {
         {"F_eDoc_Romaneio", QStringLiteral("Gerenciador e-Doc: Romaneio")},
         {"F_eDoc_OrdemCompra", QStringLiteral("Gerenciador e-Doc: Ordem de Compra")},
+        {"F_eDoc_MDFe", QStringLiteral("Gerenciador e-Doc: MDF-e")},
     };
     for (const auto& esperada : esperadas) {
         const char* nome = esperada.first;

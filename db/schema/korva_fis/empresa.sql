@@ -45,5 +45,8 @@ CREATE TABLE korva_fis.empresa (
     id_pais                        numeric,
     fax                     varchar(20),
     -- Federal inspection number of the plant.
-    sif                            varchar(20)
+    sif                            varchar(20),
+    -- What the MDF-e text carries of the issuer beyond the address above.
+    complemento                    varchar(60),
+    email                          varchar(200)
 );

@@ -50,7 +50,9 @@ CREATE TABLE korva_nfe.nota_fiscal (
     -- The invoice a complement or a return refers to.
     id_nota_fiscal_referenciada numeric,
     -- id at the layout-"X" monitoring service
-    id_integracao_monitoramento varchar(60)
+    id_integracao_monitoramento varchar(60),
+    -- The goods' exit date, checked against the billing date of a romaneio send.
+    data_saida_entrada date
 );
 
 -- Batch numbers of the NF-e sent to the manager.

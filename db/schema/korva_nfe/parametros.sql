@@ -19,14 +19,14 @@ CREATE TABLE korva_nfe.parametros (
     qtd_dias_notificacao        numeric(4),
     id_csrt_resp_tecnico        numeric,
     envia_hash_resp_tecnico     numeric(1),
+    -- The technical responsible the CT-e and MDF-e texts name.
+    cnpj_resp_tecnico           varchar(18),
+    contato_resp_tecnico        varchar(60),
+    email_resp_tecnico          varchar(60),
+    fone_resp_tecnico           varchar(20),
     -- 1: pending EPEC documents are counted every controle_epec_intervalo minutes.
     ativa_controle_epec         numeric(1),
     controle_epec_intervalo     numeric(4),
     -- The NF-e layout version ('4.00'); one starting with "3" sends no payment group.
-    versao_xml                  varchar(10),
-    -- The technical responsible the CT-e text names.
-    cnpj_resp_tecnico           varchar(14),
-    nome_resp_tecnico           varchar(60),
-    email_resp_tecnico          varchar(60),
-    fone_resp_tecnico           varchar(14)
+    versao_xml                  varchar(10)
 );

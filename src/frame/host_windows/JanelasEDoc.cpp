@@ -96,7 +96,24 @@ void AbreGerenciadorViagem(void* /*reserved*/, bool /*Modal*/)
 
 static_assert(std::is_same_v<decltype(&AbreGerenciadorCTe), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreGerenciadorViagem), korva::host::FormExportFn>);
+
+void AbreGerenciadorMDFe(void* /*reserved*/, bool /*Modal*/)
+{
+    QString texto;
+    if (!platform::ui::InputQuery(QStringLiteral("Gerenciador e-Doc"), QStringLiteral("MDF-e(s), separados por vírgula:"),
+                                  texto))
+        return;
+    const QList<qint64> manifestos = NumerosDigitados(texto, QStringLiteral("MDF-e"));
+    korva::LimpaClausulaIn(16);
+    for (const qint64 id : manifestos)
+        korva::InsereClausulaIn(16, double(id));
+    std::unique_ptr<TF_eDoc> janela(platform::ui::CreateForm<TF_eDoc>(nullptr));
+    janela->gerenciarMDFe();
+}
+
+static_assert(std::is_same_v<decltype(&AbreGerenciadorMDFe), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreGerenciadorRomaneio), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreGerenciadorOrdemCompra), korva::host::FormExportFn>);
+static_assert(std::is_same_v<decltype(&AbreGerenciadorMDFe), korva::host::FormExportFn>);
 
 }  // namespace korva::janelas_hospedeiro

@@ -12,5 +12,7 @@ void AbreGerenciadorOrdemCompra(void* reserved, bool Modal);
 void AbreGerenciadorCTe(void* reserved, bool Modal);
 // Asks for the trips, puts them under key 14 and opens the trip page.
 void AbreGerenciadorViagem(void* reserved, bool Modal);
+// Asks for the manifests (ids), puts them under key 16 and opens the MDF-e page.
+void AbreGerenciadorMDFe(void* reserved, bool Modal);
 
 }  // namespace korva::janelas_hospedeiro

@@ -1,0 +1,20 @@
+-- The manifest's identity and what its send, resolve and situation writers store.
+ALTER TABLE korva_fis.mdfe
+    ADD COLUMN IF NOT EXISTS numero_mdfe numeric,
+    ADD COLUMN IF NOT EXISTS serie numeric,
+    ADD COLUMN IF NOT EXISTS chave_acesso varchar(44),
+    ADD COLUMN IF NOT EXISTS sequencial_romaneio numeric,
+    ADD COLUMN IF NOT EXISTS emitente_id_entidade numeric,
+    ADD COLUMN IF NOT EXISTS forma_emissao numeric(1),
+    ADD COLUMN IF NOT EXISTS contingencia_data date,
+    ADD COLUMN IF NOT EXISTS contingencia_justificativa varchar(255),
+    ADD COLUMN IF NOT EXISTS usuario_transmissao varchar(30),
+    ADD COLUMN IF NOT EXISTS data_autorizacao timestamp(0),
+    ADD COLUMN IF NOT EXISTS numero_protocolo varchar(20),
+    ADD COLUMN IF NOT EXISTS arquivo_mdfe text,
+    ADD COLUMN IF NOT EXISTS usuario_cancelamento varchar(30),
+    ADD COLUMN IF NOT EXISTS xml_cancelamento text,
+    ADD COLUMN IF NOT EXISTS data_cancelamento timestamp(0),
+    ADD COLUMN IF NOT EXISTS data_encerramento timestamp(0),
+    ADD COLUMN IF NOT EXISTS numero_protocolo_encerramento varchar(20),
+    ADD COLUMN IF NOT EXISTS usuario_encerramento varchar(30);

@@ -1,0 +1,135 @@
+#include "src/edocs/PreviewMDFe.h"
+
+#include "platform/core/Clock.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "platform/net/HttpCliente.h"
+#include "platform/ui/DialogService.h"
+#include "src/edocs/ClienteManager.h"
+#include "src/foundation/forms/RotinasArquivos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <QUrl>
+
+namespace korva::edoc {
+
+namespace {
+
+void Aviso(const QString& texto)
+{
+    platform::ui::MessageDlg(texto, platform::ui::mtWarning, {platform::ui::mbOK});
+}
+
+// Downloads the address the manager answered into the file; false, quietly,
+// when it is no web address or the download fails.
+bool Baixa(const QString& endereco, const QString& arquivo)
+{
+    const QUrl url(endereco.trimmed(), QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (esquema != u"http" && esquema != u"https"))
+        return false;
+    try {
+        platform::net::PedidoHttp pedido;
+        pedido.url = url.toString();
+        pedido.tempoLimiteMs = ClienteManager::kTempoLimiteMs;
+        const auto resposta = platform::net::Get(pedido);
+        if (resposta.status != 200)
+            return false;
+        QSaveFile saida(arquivo);
+        return saida.open(QIODevice::WriteOnly) && saida.write(resposta.corpo) == resposta.corpo.size()
+               && saida.commit();
+    } catch (const platform::net::ErroHttp&) {
+        return false;
+    }
+}
+
+// The actions come back on whatever way the preview ends.
+class BotoesDesligados {
+public:
+    explicit BotoesDesligados(const std::function<void(bool)>& habilita) : habilita_(habilita)
+    {
+        if (habilita_)
+            habilita_(false);
+    }
+    ~BotoesDesligados()
+    {
+        if (habilita_)
+            habilita_(true);
+    }
+
+private:
+    const std::function<void(bool)>& habilita_;
+};
+
+QString TextoNaoImpressos(const QString& numeros)
+{
+    return QStringLiteral("Os Documentos ") + numeros
+           + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+}
+
+}  // namespace
+
+QList<MDFeParaImpressao> SelecaoParaImpressao(platform::db::DataSet& Selecao)
+{
+    QList<MDFeParaImpressao> lista;
+    for (Selecao.First(); !Selecao.Eof(); Selecao.Next())
+        lista.push_back({Selecao.FieldByName(QStringLiteral("SITUACAO_MDFE"))->AsString(),
+                         Selecao.FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsInteger(),
+                         Selecao.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString(),
+                         Selecao.FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString()});
+    Selecao.First();
+    return lista;
+}
+
+QString previewMDFe(const ClienteManager& Cliente, const QList<MDFeParaImpressao>& Selecao,
+                    const AmbientePreviewMDFe& Ambiente)
+{
+    BotoesDesligados botoes(Ambiente.habilitaBotoes);
+    if (Selecao.isEmpty()) {
+        Aviso(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
+        return {};
+    }
+
+    const QDir pasta(Ambiente.pasta.isEmpty() ? QDir::tempPath() : Ambiente.pasta);
+    QStringList naoImpressos, arquivos;
+    int pedidos = 0;
+    for (const MDFeParaImpressao& m : Selecao) {
+        const bool impressa = m.situacao == u"E" || m.situacao == u"A" || m.situacao == u"C";
+        // A manifest in contingency prints whatever its situation.
+        if (!impressa && m.formaEmissao == 1) {
+            naoImpressos << m.numero;
+            continue;
+        }
+        ++pedidos;
+        // The key names a file of the folder: nothing in it may leave it.
+        const QString arquivo = pasta.filePath(AjustaNomeArquivo(m.chave.trimmed()) + QStringLiteral(".pdf"));
+        // A copy of an earlier preview must not stand in for a failed download.
+        QFile::remove(arquivo);
+        const QString resposta = Cliente.Get(QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=")
+                                             + CodificaUrl(m.chave.trimmed()) + QStringLiteral("&Url=1"));
+        const bool baixado = Baixa(resposta, arquivo);
+        validaException(resposta, Cliente.Delimitador());
+        if (baixado)
+            arquivos << arquivo;
+    }
+
+    const QString numeros = naoImpressos.join(QStringLiteral(", "));
+    if (pedidos == 0) {
+        Aviso(TextoNaoImpressos(numeros));
+        return {};
+    }
+    if (!naoImpressos.isEmpty())
+        Aviso(TextoNaoImpressos(numeros) + QStringLiteral("\rOS outros Documentos Selecionados foram impressos!"));
+    if (arquivos.isEmpty())
+        return {};
+    const QDateTime agora = Ambiente.agora.isValid() ? Ambiente.agora : platform::Clock::Now();
+    const QString mesclado =
+        MesclaPDFs(arquivos, QStringLiteral("MDFe") + agora.toString(QStringLiteral("ddMMyyyyhhmmss")) + QStringLiteral(".pdf"));
+    AbreArquivo(mesclado);
+    return mesclado;
+}
+
+}  // namespace korva::edoc

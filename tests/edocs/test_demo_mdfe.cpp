@@ -1,0 +1,81 @@
+// The demo manifests, loaded as on a new installation, build their text.
+#include "src/edocs/GeradorTX2MDFe.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/frame/LibraryFrame.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class DemoMDFe : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        korva::test::ExecSql(R"SQL(DO $$
+DECLARE t record;
+BEGIN
+    FOR t IN SELECT schemaname, tablename FROM pg_tables
+              WHERE schemaname LIKE 'korva%' AND tablename NOT LIKE 'db\_%' LOOP
+        EXECUTE format('TRUNCATE %I.%I CASCADE', t.schemaname, t.tablename);
+    END LOOP;
+END
+$$)SQL");
+        PGconn* conexao = korva::test::Connect();
+        PQclear(PQexec(conexao, "SELECT set_config('korva.agora', '2026-03-10 10:00:00', false)"));
+        const QDir demo(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo"));
+        for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile arquivo(demo.filePath(nome));
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+            PGresult* resultado = PQexec(conexao, arquivo.readAll().constData());
+            EXPECT_EQ(PQresultStatus(resultado), PGRES_COMMAND_OK) << nome.toStdString() << PQerrorMessage(conexao);
+            PQclear(resultado);
+        }
+        PQfinish(conexao);
+    }
+
+    void SetUp() override
+    {
+        conexao_ = korva::test::Connect();
+        frame::LibInit();
+        Data_Base().SetHandle(conexao_);
+        Data_Base().Execute(QStringLiteral("SELECT set_config('korva.agora', '2026-03-10 10:00:00', false)"));
+    }
+    void TearDown() override
+    {
+        frame::LibExit();
+        PQfinish(conexao_);
+    }
+
+    PGconn* conexao_ = nullptr;
+};
+
+TEST_F(DemoMDFe, ManifestosEmCadaSituacao)
+{
+    EXPECT_EQ(korva::test::QueryValue("SELECT string_agg(situacao_mdfe || ':' || situacao_fechamento || ':' || "
+                                      "descricao_situacao || ':' || descricao_forma_emissao, ', ' ORDER BY id_mdfe) "
+                                      "FROM korva_fis.v_mdfe WHERE id_mdfe BETWEEN 11851 AND 11856"),
+              "D:F:DIGITADO:Normal, P:F:EM PROCESSAMENTO:Normal, A:F:AUTORIZADO:Normal, E:F:ENCERRADO:Normal, "
+              "C:F:CANCELADO:Contingência, D:A:DIGITADO:Normal");
+}
+
+TEST_F(DemoMDFe, ManifestoCompletoEscreveTodosOsGrupos)
+{
+    korva::edoc::GeradorTX2MDFe gerador(Data_Base(), {});
+    korva::edoc::TMDFe m;
+    m.id_mdfe = 11851;
+    gerador.gerarTX2MDFe(m, 1);
+    EXPECT_EQ(m.chave_acesso.size(), 44);
+    for (const char* linha : {"incluirinfCTe", "incluirinfCT", "incluirinfNFe", "incluirinfNF", "incluirlacres",
+                              "incluirveicReboque", "incluirdisp", "INCLUIRINFCIOT", "incluirseg", "INCLUIRNAVER",
+                              "incluirinfPag", "incluirComp", "incluirinfPrazo", "PIX_215=financeiro@pantanal.com.br",
+                              "codBanco_191=001", "cMun_35=5103403"})
+        EXPECT_TRUE(m.MDFe.contains(QLatin1String(linha))) << linha;
+    EXPECT_FALSE(m.MDFe.contains(QStringLiteral("INCLUIRINFCONTRATANTE")));
+    EXPECT_EQ(m.MDFe.count(QStringLiteral("incluirinfMunDescarga")), 2);
+}
+
+}  // namespace
