@@ -71,6 +71,7 @@ public:
     void consultarModoManager();
     void consultarStatusServicoNFe();
     void consultarStatusServicoCTe();
+    void consultarStatusServicoMantendoLog();
     void consultarStatusServicoNFSe();
     QString validarStatus(const QString& retorno);
     void validarStatusCTe(const QString& Resposta);
@@ -501,7 +502,8 @@ public:
     // when scrolling to a romaneio without trips).
     double v_id_viagem_romaneio = 0;
     int v_sequencial_romaneio_viagem = 0;
-    QPushButton *btnObservacoesViagem = nullptr, *btnDesfazerFaturamentoCTe = nullptr, *btnAverbarSeguro = nullptr;
+    QPushButton *btnObservacoesViagem = nullptr, *btnDesfazerFaturamentoCTe = nullptr, *btnAverbarSeguro = nullptr,
+                *btnAverbarSeguroManual = nullptr;
 
 protected:
     void FormCreate() override;
