@@ -317,20 +317,26 @@ TRetornoManager EnvioCTe::resolverCTePorChave(double IdCte, const QString& Chave
     return r;
 }
 
+TRetornoManager EnvioCTe::InterpretaRetornoCTe(const QString& Resposta, double Id)
+{
+    TRetornoManager r = InterpretarRetornoManager(Resposta, Id, ambiente_.cliente->Delimitador(), PaginaRetorno::Outra,
+                                                  ambiente_.descricaoSituacao);
+    // The reply's XML field carries the processed CT-e after a 9-character lead.
+    if (!r.xmlDestinatario.isEmpty())
+        r.xmlDestinatario = extrairXmlProcessado(r.xmlDestinatario, true);
+    return r;
+}
+
 TRetornoManager EnvioCTe::consultarCTePorChave(const QString& Chave, double Id)
 {
-    const QString r = ambiente_.cliente->Get(kConsultaChave + Chave, ClienteManager::kTempoLimiteLongoMs);
-    return InterpretarRetornoManager(r, Id, ambiente_.cliente->Delimitador(), PaginaRetorno::Outra,
-                                     ambiente_.descricaoSituacao);
+    return InterpretaRetornoCTe(ambiente_.cliente->Get(kConsultaChave + Chave, ClienteManager::kTempoLimiteLongoMs), Id);
 }
 
 TRetornoManager EnvioCTe::trataRetornoManager(double Id, const QString& Chave, bool ConsultaPorChave,
                                               const QString& Modo, const QString& Resposta)
 {
     const TRetornoManager interpretado =
-        ConsultaPorChave ? consultarCTePorChave(Chave, Id)
-                         : InterpretarRetornoManager(Resposta, Id, ambiente_.cliente->Delimitador(),
-                                                     PaginaRetorno::Outra, ambiente_.descricaoSituacao);
+        ConsultaPorChave ? consultarCTePorChave(Chave, Id) : InterpretaRetornoCTe(Resposta, Id);
     return korva::edoc::trataRetornoManager(Id, interpretado, Modo, Resposta);
 }
 

@@ -86,6 +86,8 @@ public:
     QString consultarXmlCancelamentoCTe(const QString& Chave);
 
 private:
+    // One reply line of a CT-e, its XML field cut to the processed CT-e.
+    TRetornoManager InterpretaRetornoCTe(const QString& Resposta, double Id);
     void Log(const QString& Texto, const QColor& Cor) const;
     void FormaNovamente(TCTe& CTe);
     // Pre-check, form, P and the document's lines; false when refused.

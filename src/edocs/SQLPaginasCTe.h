@@ -15,9 +15,6 @@ QString SQLViagemCteNfe();
 QString SQLVerificaFatNFeCTe();
 // The CT-e under key 1, in the order they were marked.
 QString SQLCTeSelecionado();
-// Vehicles (:ID_CTE) and ICMS values (:ID_CTE) as the pre-send check reads them.
-QString SQLVeiculosVerificacaoCTe();
-QString SQLIcmsVerificacaoCTe();
 // Freight letters of the selected CT-e (key 1) under key 6 (never printed)
 // and key 5 (printed before), of subcontracted carriers.
 QString SQLCartaFrete(int Chave);

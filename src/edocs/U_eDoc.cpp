@@ -206,6 +206,8 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     btnDesfazerFaturamentoCTe->setVisible(false);
     btnAverbarSeguro = u.btnAverbarSeguro;
     btnAverbarSeguro->setVisible(false);
+    btnAverbarSeguroManual = u.btnAverbarSeguroManual;
+    btnAverbarSeguroManual->setVisible(false);
     PreparaPaginasCTe();
     LigaAcoesCTe();
     PreparaPaginaMDFe();

@@ -78,6 +78,7 @@ public:
     void consultarModoManager();
     void consultarStatusServicoNFe();
     void consultarStatusServicoCTe();
+    void consultarStatusServicoMantendoLog();
     void consultarStatusServicoNFSe();
     QString validarStatus(const QString& retorno);
     void validarStatusCTe(const QString& Resposta);
@@ -538,7 +539,8 @@ public:
     double v_id_viagem_romaneio = 0;
     int v_sequencial_romaneio_viagem = 0;
     QPushButton *btnObservacoesViagem = nullptr, *btnDesfazerFaturamentoCTe = nullptr, *btnAverbarSeguro = nullptr;
-    // MDF-e page: its list under key 16, the selection under key 1, the
+    QPushButton *btnObservacoesViagem = nullptr, *btnDesfazerFaturamentoCTe = nullptr, *btnAverbarSeguro = nullptr,
+                *btnAverbarSeguroManual = nullptr;
     // tab's emission form and the manager's MDF-e status (U_eDoc_PaginaMDFe).
     void gerenciarMDFe();
     bool abaMDFeAtiva();

@@ -8,6 +8,7 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -39,7 +40,7 @@ void TF_eDoc::averbarCTe(platform::db::Query& Lista)
     const korva::edoc::LogAverbacao log = [this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); };
     try {
         if (Lista.Active() && !Lista.IsEmpty())
-            consultarStatusServicoCTe();
+            consultarStatusServicoMantendoLog();
         korva::edoc::averbarListaCTe(Lista, log);
         korva::edoc::averbarListaCTe(selecionarCTeAverbacaoPendente(), log);
         RemarcaCTeAverbacao(Q_CTeSelecionado);
@@ -49,6 +50,21 @@ void TF_eDoc::averbarCTe(platform::db::Query& Lista)
         } catch (...) {
         }
         exibirLog(korva::edoc::TextoDoErro(erro), kVermelho);
+    }
+}
+
+// A successful status refresh clears the log; what the run logged before it
+// (the button's first line, a send's or resolve's lines) stays in front.
+void TF_eDoc::consultarStatusServicoMantendoLog()
+{
+    const QString antes = RichProgresso->toHtml();
+    const bool havia = !RichProgresso->document()->isEmpty();
+    consultarStatusServicoCTe();
+    if (havia && RichProgresso->document()->isEmpty()) {
+        RichProgresso->setHtml(antes);
+        QTextCursor fim(RichProgresso->document());
+        fim.movePosition(QTextCursor::End);
+        RichProgresso->setTextCursor(fim);
     }
 }
 

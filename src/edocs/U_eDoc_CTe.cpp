@@ -10,6 +10,7 @@
 #include "platform/ui/data/DBGrid.h"
 #include "src/edocs/RegrasCTe.h"
 #include "src/edocs/SQLPaginasCTe.h"
+#include "src/edocs/SQLTagsCTe.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/U_DataModule_Library.h"
@@ -89,8 +90,9 @@ void TF_eDoc::PreparaPaginasCTe()
     Prepara(Q_Viagem, "Q_Viagem", SQLViagem());
     Prepara(Q_CTeSelecionado, "Q_CTeSelecionado", SQLCTeSelecionado());
     Prepara(Q_VerificaFat_NFe_CTe, "Q_VerificaFat_NFe_CTe", SQLVerificaFatNFeCTe());
-    Prepara(Q_TagsCTeVeiculos, "Q_TagsCTeVeiculos", SQLVeiculosVerificacaoCTe());
-    Prepara(Q_TagsCTe, "Q_TagsCTe", SQLIcmsVerificacaoCTe());
+    // The pre-check reads the tag queries the CT-e's text is built from.
+    Prepara(Q_TagsCTeVeiculos, "Q_TagsCTeVeiculos", korva::edoc::sql::TagsCTeVeiculos());
+    Prepara(Q_TagsCTe, "Q_TagsCTe", korva::edoc::sql::TagsCTe(QString()));
     Prepara(Q_CartaFrete, "Q_CartaFrete", SQLCartaFrete(6));
     Prepara(Q_CartaFreteImpressa, "Q_CartaFreteImpressa", SQLCartaFrete(5));
     Q_Cte.AfterOpen = FormatosValores;
@@ -106,6 +108,7 @@ void TF_eDoc::LigaAcoesCTe()
     On(btnObservacoesViagem, &QPushButton::clicked, [this] { btnObservacoesViagemClick(); });
     On(btnDesfazerFaturamentoCTe, &QPushButton::clicked, [this] { btnDesfazerFaturamentoCTeClick(); });
     On(btnAverbarSeguro, &QPushButton::clicked, [this] { btnAverbarSeguroClick(); });
+    On(btnAverbarSeguroManual, &QPushButton::clicked, [this] { btnAverbarSeguroClick(); });
     // A tick in the selection column: the selection follows at once.
     On(GridCTe, &QAbstractItemView::clicked, [this](const QModelIndex& i) {
         if (i.column() == 0)
@@ -130,6 +133,7 @@ void TF_eDoc::gerenciarCTe()
     Panel1->setVisible(true);
     for (QPushButton* b : {btnDocumentos, btnObservacoesViagem, btnDesfazerFaturamentoCTe, btnAverbarSeguro})
         b->setVisible(true);
+    btnAverbarSeguroManual->setVisible(false);
     LblDanfeDacte->setText(QStringLiteral("DACTE"));
     Q_Cte.Close();
     Q_Cte.Open();
@@ -158,8 +162,10 @@ void TF_eDoc::gerenciarViagem()
     Panel4->setVisible(true);
     Pnl_Impressao->setVisible(false);
     Panel1->setVisible(true);
-    for (QPushButton* b : {btnDocumentos, btnObservacoesViagem, btnDesfazerFaturamentoCTe, btnAverbarSeguro})
+    for (QPushButton* b : {btnDocumentos, btnObservacoesViagem, btnDesfazerFaturamentoCTe, btnAverbarSeguroManual})
         b->setVisible(true);
+    // The trip page has its own registration button.
+    btnAverbarSeguro->setVisible(false);
     LblDanfeDacte->setText(QStringLiteral("DACTE"));
     Q_Viagem.Close();
     Q_Viagem.SQL().SetText(SQLViagem());
@@ -248,8 +254,9 @@ void TF_eDoc::configurarAba()
         for (QPushButton* b : {btnComprovantes, btnTermoCompromisso, btnEncerra, BtnCertificados})
             b->setVisible(false);
         for (QPushButton* b : {btnDocumentos, btnPreview, btnExporta, btnInutiliza, btnObservacoesViagem,
-                               btnDesfazerFaturamentoCTe, btnAverbarSeguro})
+                               btnDesfazerFaturamentoCTe, btnAverbarSeguroManual})
             b->setVisible(true);
+        btnAverbarSeguro->setVisible(false);
         LblDanfeDacte->setText(QStringLiteral("DACTE"));
         Q_Viagem.First();
         ConfigurarConexaoManager(Q_Viagem.FieldByName("CNPJ")->Value());
@@ -258,7 +265,8 @@ void TF_eDoc::configurarAba()
     } else if (pagina == TabSheetRomaneio) {
         for (QPushButton* b : {btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview, btnExporta, btnInutiliza})
             b->setVisible(true);
-        for (QPushButton* b : {btnEncerra, BtnCertificados, btnObservacoesViagem, btnDesfazerFaturamentoCTe, btnAverbarSeguro})
+        for (QPushButton* b : {btnEncerra, BtnCertificados, btnObservacoesViagem, btnDesfazerFaturamentoCTe, btnAverbarSeguro,
+                               btnAverbarSeguroManual})
             b->setVisible(false);
         // The same text as on the MDF-e page.
         LblDanfeDacte->setText(QStringLiteral("DAMDFE"));

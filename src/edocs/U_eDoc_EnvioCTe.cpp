@@ -193,7 +193,9 @@ void TF_eDoc::marcarCTeSelecionados(platform::db::Query& Lista)
         QList<QVariant> ids;
         for (Lista.First(); !Lista.Eof(); Lista.Next())
             ids << Lista.FieldByName(QStringLiteral("id_cte"))->Value();
-        platform::db::Query* q = retornaQueryDocumento();
+        // The CT-e or trip page's own list: beside a romaneio the window's
+        // first document list is the romaneio's, which has no CT-e.
+        platform::db::Query* q = abaCTeAtiva() ? &PaginaCTeAtiva() : retornaQueryDocumento();
         // Only a page of CT-e rows is marked again.
         if (!q || !q->FindField(QStringLiteral("ID_CTE")))
             return;

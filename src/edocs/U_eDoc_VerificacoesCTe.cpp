@@ -9,6 +9,7 @@
 #include "platform/db/Transaction.h"
 #include "src/edocs/RegrasCTe.h"
 #include "src/edocs/SQLPaginasCTe.h"
+#include "src/edocs/SQLTagsCTe.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/U_DataModule_Library.h"
@@ -44,7 +45,7 @@ bool TF_eDoc::validarTagsCTe(const QString& numero, double id_cte)
     {
         FechaAoSair fecha{Q_TagsCTeVeiculos};
         Q_TagsCTeVeiculos.Close();
-        Q_TagsCTeVeiculos.ParamByName("ID_CTE")->SetAsFloat(id_cte);
+        Q_TagsCTeVeiculos.ParamByName("id_cte")->SetAsFloat(id_cte);
         Q_TagsCTeVeiculos.Open();
         for (Q_TagsCTeVeiculos.First(); !Q_TagsCTeVeiculos.Eof(); Q_TagsCTeVeiculos.Next())
             veiculos.push_back({Texto(Q_TagsCTeVeiculos, "capKG_336"), Texto(Q_TagsCTeVeiculos, "placa_334"),
@@ -55,7 +56,11 @@ bool TF_eDoc::validarTagsCTe(const QString& numero, double id_cte)
     {
         FechaAoSair fecha{Q_TagsCTe};
         Q_TagsCTe.Close();
-        Q_TagsCTe.ParamByName("ID_CTE")->SetAsFloat(id_cte);
+        // The branch of the CT-e's layout, as its text is built.
+        Q_TagsCTe.SQL().SetText(sql::TagsCTe(korva::sql::Valor(
+            QStringLiteral("SELECT versao_modal FROM korva_fis.cte WHERE id_cte = :id_cte"), {{"id_cte", id_cte}}).toString()));
+        Q_TagsCTe.ParamByName("id_cte")->SetAsFloat(id_cte);
+        Q_TagsCTe.ParamByName("hashCSRT")->SetAsString(QString());
         Q_TagsCTe.Open();
         if (!Q_TagsCTe.IsEmpty()) {
             temIcms = true;

@@ -163,12 +163,14 @@ TEST_F(PaginasCTeTest, MarcasDaGradeDecidemOsBotoes)
     TF_eDoc& j = *janela_;
     const QList<QPushButton*> documentos{j.btnEnvia, j.btnResolve, j.btnCancela, j.btnReenvia, j.btnExporta,
                                          j.btnInutiliza, j.btnDocumentos};
-    // Only paper CT-e: print and preview alone.
+    // Only paper CT-e: print and preview alone, even after buttons were on.
+    for (QPushButton* b : {j.btnEncerra, j.BtnCertificados})
+        b->setEnabled(true);
     Marca(j.Q_Cte, {605});
     j.cxGridDBTCTeAvulsoSelPropertiesEditValueChanged();
     EXPECT_TRUE(j.btnImprime->isEnabled());
     EXPECT_TRUE(j.btnPreview->isEnabled());
-    for (QPushButton* b : documentos)
+    for (QPushButton* b : documentos + QList<QPushButton*>{j.btnEncerra, j.BtnCertificados})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_FALSE(j.btnTermoCompromisso->isVisibleTo(&j));
     // An electronic one last on the page: the document actions.
@@ -205,11 +207,38 @@ TEST_F(PaginasCTeTest, TiqueNaGradeSegueASelecao)
     EXPECT_FALSE(modelo->setData(modelo->index(3, 4), QStringLiteral("99")));
 }
 
+TEST_F(PaginasCTeTest, TiqueNaGradeDaViagemSegueASelecao)
+{
+    ListaChave(14, {801});
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([this](TF_eDoc& j) {
+        Marca(j.Q_Viagem, {});
+        QAbstractItemModel* modelo = j.GridViagem->model();
+        const QModelIndex celula = modelo->index(0, 0);
+        // The trip's CT-e 19 ticked: it is the selection and the document actions are on.
+        EXPECT_TRUE(modelo->setData(celula, Qt::Checked, Qt::CheckStateRole));
+        emit j.GridViagem->clicked(celula);
+        EXPECT_EQ(j.Q_Viagem.State(), platform::db::DataSetState::Browse);
+        EXPECT_EQ(Coluna(j.Q_CTeSelecionado, "NUMERO_DOCUMENTO"), QStringList{"19"});
+        for (QPushButton* b : {j.btnEnvia, j.btnResolve, j.btnImprime, j.btnDocumentos})
+            EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        // Unticked: nothing selected, no action.
+        EXPECT_TRUE(modelo->setData(celula, Qt::Unchecked, Qt::CheckStateRole));
+        emit j.GridViagem->clicked(celula);
+        EXPECT_TRUE(j.Q_CTeSelecionado.IsEmpty());
+        for (QPushButton* b : {j.btnEnvia, j.btnResolve, j.btnImprime, j.btnDocumentos})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        return mrCancel;
+    });
+    janela_->gerenciarViagem();
+}
+
 TEST_F(PaginasCTeTest, AverbarSeguroDaPaginaCTe)
 {
     ScriptedDialogs dialogos;
     AbreCTe(dialogos, [this](TF_eDoc& j) {
         EXPECT_TRUE(j.btnAverbarSeguro->isVisible());
+        EXPECT_FALSE(j.btnAverbarSeguroManual->isVisible());
         Marca(j.Q_Cte, {});
         j.RichProgresso->append(QStringLiteral("antigo"));
         j.btnAverbarSeguro->click();
@@ -217,6 +246,48 @@ TEST_F(PaginasCTeTest, AverbarSeguroDaPaginaCTe)
         const QString log = j.RichProgresso->toPlainText();
         EXPECT_TRUE(log.startsWith(QStringLiteral("Iniciando processo de Averbação Seguro CTe..."))) << log.toStdString();
     });
+}
+
+TEST_F(PaginasCTeTest, AverbarSeguroComCTeMarcadosMantemAPrimeiraLinhaAposOStatus)
+{
+    ScriptedDialogs dialogos;
+    AbreCTe(dialogos, [this](TF_eDoc& j) {
+        Marca(j.Q_Cte, {601, 602});
+        manager_.LimpaPedidos();
+        j.btnAverbarSeguro->click();
+        // The ticked CT-e make the run ask the status, whose refresh clears the log.
+        int status = 0;
+        for (const auto& p : manager_.Pedidos())
+            status += p.caminho == "/ManagerAPIWeb/cte/status";
+        EXPECT_EQ(status, 1);
+        const QString log = j.RichProgresso->toPlainText();
+        EXPECT_TRUE(log.startsWith(QStringLiteral("Iniciando processo de Averbação Seguro CTe..."))) << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("Consultando Status do Serviço..."))) << log.toStdString();
+    });
+}
+
+TEST_F(PaginasCTeTest, AverbarSeguroDaPaginaDaViagemRodaSobreAViagem)
+{
+    ListaChave(14, {801});
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([this](TF_eDoc& j) {
+        EXPECT_TRUE(j.btnAverbarSeguroManual->isVisible());
+        EXPECT_FALSE(j.btnAverbarSeguro->isVisible());
+        EXPECT_EQ(j.btnAverbarSeguroManual->text(), QStringLiteral("Averbar Seguro"));
+        Marca(j.Q_Viagem, {608});
+        j.RichProgresso->append(QStringLiteral("antigo"));
+        manager_.LimpaPedidos();
+        j.btnAverbarSeguroManual->click();
+        // The trip's ticked CT-e make a list, so the status is asked first.
+        int status = 0;
+        for (const auto& p : manager_.Pedidos())
+            status += p.caminho == "/ManagerAPIWeb/cte/status";
+        EXPECT_EQ(status, 1);
+        const QString log = j.RichProgresso->toPlainText();
+        EXPECT_TRUE(log.startsWith(QStringLiteral("Iniciando processo de Averbação Seguro CTe..."))) << log.toStdString();
+        return mrCancel;
+    });
+    janela_->gerenciarViagem();
 }
 
 TEST_F(PaginasCTeTest, EnviaDaPaginaCTeSemMarcaSoAvisa)
@@ -305,6 +376,27 @@ TEST_F(PaginasCTeTest, ObservacoesSoDeCTeEmDigitacao)
     EXPECT_THROW(janela_->btnObservacoesViagemClick(), platform::Exception);
 }
 
+TEST_F(PaginasCTeTest, ValidarTagsVeSoOQueOTextoDoCTeLeva)
+{
+    // A third party's vehicle (owner "T") sends its owner's state; the carrier's own does not.
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, capacidade_kg, tipo_veiculo, uf, tipo_proprietario,
+                                   proprietario_uf)
+VALUES (1, 602, 'ABC1234', 1000, 0, 'SP', 'P', 'XX'), (2, 607, 'XYZ9876', 1000, 0, 'SP', 'T', 'XX');
+)SQL"));
+    EXPECT_TRUE(janela_->validarTagsCTe(QStringLiteral("13"), 602)) << Log().toStdString();
+    EXPECT_TRUE(Log().isEmpty()) << Log().toStdString();
+    EXPECT_FALSE(janela_->validarTagsCTe(QStringLiteral("18"), 607));
+    EXPECT_TRUE(Log().contains(QStringLiteral("ERRO TAG CTe 18.O campo UF do Proprietário do Veículo XYZ9876")))
+        << Log().toStdString();
+    // From layout 3.00 the text carries no vehicle group, only the plate as an observation.
+    janela_->RichProgresso->clear();
+    Executa("UPDATE korva_fis.cte SET versao_modal = '3.00' WHERE id_cte = 607");
+    Executa("UPDATE korva_fis.cte_veiculo SET capacidade_kg = 1234567 WHERE id_cte = 607");
+    EXPECT_TRUE(janela_->validarTagsCTe(QStringLiteral("18"), 607)) << Log().toStdString();
+    EXPECT_TRUE(Log().isEmpty()) << Log().toStdString();
+}
+
 TEST_F(PaginasCTeTest, ValidarTagsEscreveNoLog)
 {
     Executa(QStringLiteral(R"SQL(
@@ -365,9 +457,10 @@ TEST_F(PaginasCTeTest, RomaneioComViagemMostraAPaginaDaViagem)
         EXPECT_TRUE(j.abaCTeAtiva());
         EXPECT_EQ(Coluna(j.Q_Viagem, "NUMERO_DOCUMENTO"), QStringList{"19"});
         EXPECT_EQ(j.LblDanfeDacte->text(), QStringLiteral("DACTE"));
-        for (QPushButton* b : {j.btnDocumentos, j.btnPreview, j.btnExporta, j.btnInutiliza, j.btnDesfazerFaturamentoCTe})
+        for (QPushButton* b : {j.btnDocumentos, j.btnPreview, j.btnExporta, j.btnInutiliza, j.btnDesfazerFaturamentoCTe,
+                               j.btnAverbarSeguroManual})
             EXPECT_TRUE(b->isVisibleTo(&j)) << b->objectName().toStdString();
-        for (QPushButton* b : {j.btnComprovantes, j.btnTermoCompromisso, j.btnEncerra, j.BtnCertificados})
+        for (QPushButton* b : {j.btnComprovantes, j.btnTermoCompromisso, j.btnEncerra, j.BtnCertificados, j.btnAverbarSeguro})
             EXPECT_FALSE(b->isVisibleTo(&j)) << b->objectName().toStdString();
         EXPECT_EQ(j.comboModo->count(), korva::edoc::ModosEmissaoCTe().size());
         bool status = false;
@@ -402,29 +495,50 @@ TEST_F(PaginasCTeTest, PaginaDaViagemPelasViagensDaLista)
     EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
 }
 
-// Stand-ins of the billing undo that record their calls; the second CT-e of
-// a call can be refused.
+TEST_F(PaginasCTeTest, MarcasVoltamNaViagemAoLadoDoRomaneio)
+{
+    // Authorised, so the list does not tick it by itself.
+    Executa("UPDATE korva_fis.cte SET situacao = 'A' WHERE id_cte = 608");
+    ListaChave(14, {700});
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([this](TF_eDoc& j) {
+        j.PageControl1->setCurrentWidget(j.TabSheetViagem);
+        Marca(j.Q_Viagem, {608});
+        platform::db::Query& selecao = j.selecionarCTe();
+        Marca(j.Q_Viagem, {});
+        j.marcarCTeSelecionados(selecao);
+        EXPECT_EQ(Coluna(j.Q_Viagem, "SEL"), QStringList{"1"});
+        return mrCancel;
+    });
+    janela_->gerenciarRomaneio();
+}
+
+// The billing undo through the server's own routines: each CT-e given has
+// titles receivable; an undone CT-e is back in typing, open, without them.
 class DesfazerFaturamentoTest : public PaginasCTeTest {
 protected:
     void SetUp() override
     {
         PaginasCTeTest::SetUp();
         Executa(QStringLiteral(R"SQL(
-CREATE TABLE IF NOT EXISTS public.chamadas_desfaturar (rotina text, viagem numeric, cte numeric);
-TRUNCATE public.chamadas_desfaturar;
-CREATE OR REPLACE FUNCTION pkg_cte.desfaturar_cte(p_id_viagem numeric, p_id_cte numeric) RETURNS void
-LANGUAGE plpgsql AS $$
-BEGIN
-    IF p_id_cte = 666 THEN RAISE EXCEPTION 'CTe recusado'; END IF;
-    INSERT INTO public.chamadas_desfaturar VALUES ('cte', p_id_viagem, p_id_cte);
-    UPDATE korva_fis.cte SET situacao = 'D' WHERE id_cte = p_id_cte;
-END $$;
-CREATE OR REPLACE FUNCTION pkg_cte.desfaturar_cte_romaneio(p_id_viagem numeric, p_id_cte numeric) RETURNS void
-LANGUAGE sql AS $$ INSERT INTO public.chamadas_desfaturar VALUES ('romaneio', p_id_viagem, p_id_cte) $$;
+DELETE FROM korva_fis.cte_titulo_receber WHERE sequencial_titulo_receber BETWEEN 9600 AND 9609;
+DELETE FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 9600 AND 9609;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber) VALUES (9602), (9605), (9606), (9608);
+INSERT INTO korva_fis.cte_titulo_receber (id_cte, sequencial_titulo_receber) VALUES
+    (602, 9602), (605, 9605), (606, 9606), (608, 9608);
 )SQL"));
     }
 
-    QString Chamadas() { return Valor("SELECT string_agg(rotina || ':' || viagem || ':' || cte, ',' ORDER BY cte) FROM public.chamadas_desfaturar"); }
+    // "id:situation:closed:titles" of the CT-e given, in id order.
+    QString Estado(const QString& ids)
+    {
+        return Valor(QStringLiteral(
+                         "SELECT string_agg(c.id_cte || ':' || c.situacao || ':' || c.fechado || ':' || "
+                         "(SELECT count(*) FROM korva_fis.cte_titulo_receber l JOIN korva_fin.titulo_receber t "
+                         "ON t.sequencial_titulo_receber = l.sequencial_titulo_receber WHERE l.id_cte = c.id_cte), "
+                         "',' ORDER BY c.id_cte) FROM korva_fis.cte c WHERE c.id_cte IN (%1)")
+                         .arg(ids));
+    }
 };
 
 TEST_F(DesfazerFaturamentoTest, CTeDaPaginaPelaRotinaDoCTe)
@@ -434,11 +548,14 @@ TEST_F(DesfazerFaturamentoTest, CTeDaPaginaPelaRotinaDoCTe)
     ScriptedDialogs dialogos;
     dialogos->Answer(mrYes);
     janela_->btnDesfazerFaturamentoCTeClick();
-    EXPECT_EQ(Chamadas(), QStringLiteral("cte:0:602,cte:0:605"));
+    // The two marked undone; 606 and the trip's 608 keep their titles.
+    EXPECT_EQ(Estado("602,605,606,608"), QStringLiteral("602:D:0:0,605:D:0:0,606:P:1:1,608:D:1:1"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber IN (9602, 9605)"),
+              QStringLiteral("0"));
     EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?"),
                                               QStringLiteral("Processamento Concluído!")}));
-    // The page read again, the same CT-e marked.
-    EXPECT_EQ(Coluna(janela_->Q_Cte, "SEL"), (QStringList{"0", "1", "0", "1", "1", "1"}));
+    // The page read again: the undone CT-e, open now, left it.
+    EXPECT_EQ(Coluna(janela_->Q_Cte, "ID_CTE"), (QStringList{"601", "603", "606", "607"}));
     EXPECT_TRUE(janela_->btnEnvia->isEnabled());
 }
 
@@ -449,11 +566,20 @@ TEST_F(DesfazerFaturamentoTest, NaoConfirmadoNadaMuda)
     ScriptedDialogs dialogos;
     dialogos->Answer(mrNo);
     janela_->btnDesfazerFaturamentoCTeClick();
-    EXPECT_TRUE(Chamadas().isEmpty());
+    EXPECT_EQ(Estado("602"), QStringLiteral("602:D:1:1"));
 }
 
-TEST_F(DesfazerFaturamentoTest, RomaneioComViagemUsaAVarianteDoRomaneioComViagemZero)
+TEST_F(DesfazerFaturamentoTest, RomaneioComViagemDesfazSoOCTeMarcado)
 {
+    // A second CT-e on the same trip must stay billed: the CT-e is given, not the trip.
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.cte (id_cte, numero_documento, serie, especie, data_emissao, valor_prestacao_servico_total,
+                           valor_total_carga, situacao, codigo_empresa, id_categoria_cte, tipo_cte, forma_emissao,
+                           fechado, id_cte_viagem)
+VALUES (609, 20, 1, 'CTe', DATE '2024-05-10', 300, 3000, 'D', 1, 1, 0, 1, 1, 801);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber) VALUES (9609);
+INSERT INTO korva_fis.cte_titulo_receber (id_cte, sequencial_titulo_receber) VALUES (609, 9609);
+)SQL"));
     ListaChave(14, {700});
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_eDoc>([this](TF_eDoc& j) {
@@ -464,22 +590,28 @@ TEST_F(DesfazerFaturamentoTest, RomaneioComViagemUsaAVarianteDoRomaneioComViagem
     });
     dialogos->Answer(mrYes);
     janela_->gerenciarRomaneio();
-    EXPECT_EQ(Chamadas(), QStringLiteral("romaneio:0:608"));
+    EXPECT_EQ(Estado("608,609"), QStringLiteral("608:D:0:0,609:D:1:1"));
 }
 
 TEST_F(DesfazerFaturamentoTest, ParaNoPrimeiroQueFalhaEGuardaOsAnteriores)
 {
-    Executa("UPDATE korva_fis.cte SET id_cte = 666, situacao = 'D' WHERE id_cte = 606");
-    ListaChave(15, {602, 605, 666});
+    Executa("UPDATE korva_fis.cte SET situacao = 'D' WHERE id_cte = 606");
+    ListaChave(15, {602, 605, 606});
     PreparaCTe();
-    Marca(janela_->Q_Cte, {602, 666, 605});
+    Marca(janela_->Q_Cte, {602, 606, 605});
+    // The server refuses to put 606 back in typing, after it removed its titles.
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fis.cte"),
+                                     QStringLiteral("NEW.id_cte = 606"));
     ScriptedDialogs dialogos;
     dialogos->Answer(mrYes);
     EXPECT_THROW(janela_->btnDesfazerFaturamentoCTeClick(), std::exception);
-    // 13 (602) and 16 (605) come before 17 (666) on the page.
-    EXPECT_EQ(Chamadas(), QStringLiteral("cte:0:602,cte:0:605"));
+    // 13 (602) and 16 (605) come before 17 (606) on the page: they stay undone;
+    // 606 keeps its titles (its undo rolled back whole).
+    EXPECT_EQ(Estado("602,605,606"), QStringLiteral("602:D:0:0,605:D:0:0,606:D:1:1"));
     EXPECT_TRUE(janela_->btnEnvia->isEnabled());
-    EXPECT_EQ(Coluna(janela_->Q_Cte, "SEL"), (QStringList{"1", "1", "1"}));
+    // The page read again: the CT-e still closed, marked again.
+    EXPECT_EQ(Coluna(janela_->Q_Cte, "ID_CTE"), QStringList{"606"});
+    EXPECT_EQ(Coluna(janela_->Q_Cte, "SEL"), QStringList{"1"});
 }
 
 TEST_F(DesfazerFaturamentoTest, SemPermissaoDeFaturarCTeAvisa)
@@ -491,7 +623,7 @@ TEST_F(DesfazerFaturamentoTest, SemPermissaoDeFaturarCTeAvisa)
     EXPECT_THROW(janela_->btnDesfazerFaturamentoCTeClick(), platform::EAbort);
     ASSERT_EQ(dialogos->Texts().size(), 1);
     EXPECT_TRUE(dialogos->Texts()[0].startsWith(QStringLiteral("O seu Usuário não tem Permissão para Manifestar")));
-    EXPECT_TRUE(Chamadas().isEmpty());
+    EXPECT_EQ(Estado("602"), QStringLiteral("602:D:1:1"));
 }
 
 class CartaFreteTest : public PaginasCTeTest {

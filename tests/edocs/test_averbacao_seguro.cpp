@@ -240,6 +240,47 @@ TEST_F(AverbacaoTest, SemSeguradoraOuSemWebServiceNadaEnvia)
     EXPECT_TRUE(seguradora_.Pedidos().empty());
 }
 
+TEST_F(AverbacaoTest, CredenciaisDoPrimeiroSeguroDaTransportadora)
+{
+    // 701: a lower row insured by the shipper (responsible 0) with insurer 3.
+    // 702: a second carrier row with insurer 3, stored before its first row's
+    // latest version, so only the row order picks the first.
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.cte_seguro (id_cte_seguro, id_cte, id_seguradora, responsavel_seguro) VALUES
+    (0, 701, 3, 0), (20, 702, 3, 4);
+UPDATE korva_fis.cte_seguro SET numero_averbacao = NULL WHERE id_cte_seguro = 2;
+)SQL"));
+    for (const qint64 id : {701, 702}) {
+        SCOPED_TRACE(id);
+        const auto dados = korva::edoc::RetornaDadosAverbacao(id);
+        EXPECT_EQ(dados.usuario, QStringLiteral("usuario.ws"));
+        EXPECT_EQ(dados.codAtm, QStringLiteral("ATM77"));
+    }
+    // Only a shipper's row: nothing to register.
+    Executa("DELETE FROM korva_fis.cte_seguro WHERE id_cte = 701 AND responsavel_seguro = 4");
+    EXPECT_EQ(korva::edoc::EnviaAverbacaoCTe(0, 701).tipoRetorno, TTipoRetorno::trNaoPossuiSeguradora);
+    EXPECT_TRUE(seguradora_.Pedidos().empty());
+}
+
+TEST_F(AverbacaoTest, PendentesSoOsJaAverbadosDaTransportadoraPeloPrimeiroSeguro)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.cte (id_cte, numero_documento, situacao, tipo_cte, data_emissao) VALUES
+    (720, 30, 'C', 0, DATE '2024-05-09'), (721, 31, 'C', 0, DATE '2024-05-09'), (722, 32, 'C', 0, DATE '2024-05-09'),
+    (723, 33, 'C', 0, DATE '2024-05-09'), (724, 34, 'C', 0, DATE '2024-05-09');
+INSERT INTO korva_fis.cte_seguro (id_cte_seguro, id_cte, id_seguradora, responsavel_seguro, situacao_averbacao,
+                                  xml_retorno_averbacao) VALUES
+    (30, 720, 1, 4, 'P', '<RETORNO/>'),  -- listed
+    (31, 721, 1, 4, 'P', NULL),          -- never registered
+    (32, 722, 1, 0, 'P', '<RETORNO/>'),  -- the shipper insures
+    (33, 723, 3, 4, 'P', '<RETORNO/>'),  -- first row: an insurer that never resends
+    (34, 723, 1, 4, 'P', '<RETORNO/>'),
+    (35, 724, 1, 4, 'P', '<RETORNO/>'),  -- two rows: listed once
+    (36, 724, 1, 4, 'P', '<RETORNO/>');
+)SQL"));
+    EXPECT_EQ(korva::edoc::CTePendentesAverbacaoSeguro(), (QList<qint64>{720, 724}));
+}
+
 TEST_F(AverbacaoTest, FalhasDoServicoChegamAoChamadorSemASenha)
 {
     ConfiguraEndereco(QString());

@@ -194,7 +194,7 @@ TEST_F(EnvioCTeTest, LoteAutorizaEDenega)
                       "emailtomador,dtCancelamento,dtAutorizacao,nct,serie,nprotcanc,xmlcteautorizado&Visao=TspdCTe&"
                       "Filtro=lote=701",
                       Linha(k11, "Autorizado o uso do CT-e", "AUTORIZADA",
-                            "|||10/05/2024 10:01:02|11|1||<cteProc>onze</cteProc>")
+                            "|||10/05/2024 10:01:02|11|1||[XMLCTE] <cteProc>onze</cteProc> fim")
                           + "\r\n" + Linha(QStringLiteral("35240599888777000166570010000009991000009990"), "x", "AUTORIZADA")
                           + "\r\n" + Linha(k12, "Uso denegado", "DENEGADA"));
     korva::edoc::EnvioCTe envio(Ambiente());
@@ -343,6 +343,59 @@ TEST_F(EnvioCTeTest, Resolve)
         EXPECT_TRUE(log_.contains(QString::fromUtf8(c.linhaLog))) << log_.join('|').toStdString();
     }
     EXPECT_EQ(Cte(11), QStringLiteral("C/7"));
+}
+
+TEST_F(EnvioCTeTest, DigitacaoComDescarteEAsFalhasDoDescarte)
+{
+    struct Caso {
+        const char* nome;
+        const char* resposta;  // of the manager's discard
+        bool descartar;
+        int descartes;
+        const char* situacao;
+        const char* erro;  // empty: no error
+    };
+    const Caso casos[] = {
+        {"sem descarte", "OK", false, 0, "P", ""},
+        {"descartado", "OK", true, 1, "D", ""},
+        {"já não existe", "EXCEPTION|EspdManException|CTe não foi encontrado", true, 1, "D", ""},
+        {"falha", "EXCEPTION|EspdManException|Sem conexão", true, 1, "P",
+         "Problemas ao descartar CTe do Manager e-Doc!EspdManException Sem conexão"},
+    };
+    korva::edoc::EnvioCTe envio(Ambiente());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa("UPDATE korva_fis.cte SET situacao = 'P' WHERE id_cte = 11");
+        manager_.LimpaPedidos();
+        manager_.Responde("/ManagerAPIWeb/cte/descarta", c.resposta);
+        TRetornoManager r;
+        r.id_documento = 11;
+        r.chaveAcesso = k11;
+        r.situacao = QStringLiteral("D");
+        QString erro;
+        try {
+            envio.aplicarSituacaoCTe(r, c.descartar);
+        } catch (const std::exception& e) {
+            erro = korva::edoc::TextoDoErro(e);
+        }
+        EXPECT_EQ(erro, QString::fromUtf8(c.erro));
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/descarta"), c.descartes);
+        EXPECT_EQ(Cte(11, "situacao"), QString::fromLatin1(c.situacao));
+    }
+}
+
+TEST_F(EnvioCTeTest, DenegadoQueFalhaSaiDoModoDeReplicacao)
+{
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fis.cte"), QStringLiteral("NEW.situacao = 'G'"));
+    korva::edoc::EnvioCTe envio(Ambiente());
+    TRetornoManager r;
+    r.id_documento = 11;
+    r.chaveAcesso = k11;
+    r.situacao = QStringLiteral("G");
+    EXPECT_THROW(envio.aplicarSituacaoCTe(r, false), std::exception);
+    EXPECT_EQ(Cte(11, "situacao"), QStringLiteral("D"));
+    EXPECT_EQ(Modo(), QStringLiteral("0"));
+    EXPECT_FALSE(Data_Base().InTransaction());
 }
 
 TEST_F(EnvioCTeTest, XmlComExcecaoGravaDoisBrancos)

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -154,6 +155,44 @@ TEST_F(JanelaCTeTest, ResolveForaDoNormalSoAvisa)
     janela_->btnResolve->click();
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!")});
     EXPECT_TRUE(manager_.Pedidos().empty() || Pedidos("/ManagerAPIWeb/cte/consulta") == 0);
+    EXPECT_EQ(Situacao(13), QStringLiteral("P"));
+}
+
+TEST_F(JanelaCTeTest, FalhaNoEnvioTerminaEmVermelhoComOCTeMarcado)
+{
+    manager_.Responde("/ManagerAPIWeb/cte/envia", "EXCEPTION|EspdManException|Lote recusado");
+    Seleciona({11});
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    const QTextBlock ultima = janela_->RichProgresso->document()->lastBlock();
+    EXPECT_TRUE(ultima.text().contains(QStringLiteral("Lote recusado"))) << janela_->RichProgresso->toPlainText().toStdString();
+    EXPECT_EQ(ultima.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+    // The page read again with the CT-e ticked.
+    EXPECT_TRUE(janela_->Q_Cte.Locate(QStringLiteral("ID_CTE"), 11));
+    EXPECT_EQ(janela_->Q_Cte.FieldByName("SEL")->AsInteger(), 1);
+}
+
+TEST_F(JanelaCTeTest, RetornoDoCancelamentoGuardaAMensagemEEscreveEmVerde)
+{
+    const QString d = janela_->Cliente().Delimitador();
+    janela_->justificativa = QStringLiteral("Valor errado");
+    janela_->RichProgresso->clear();
+    janela_->exibirLog(QStringLiteral("antes"), Qt::black);
+    EXPECT_EQ(janela_->validaRetornoCancelamentoCTe(QStringLiteral("135240009") + d + "135" + d + "Cancelamento homologado", 11),
+              QStringLiteral("135"));
+    EXPECT_EQ(janela_->UltimaMensagemCancelamento, QStringLiteral("Cancelamento homologado"));
+    // An empty line, then the message in green.
+    EXPECT_EQ(janela_->RichProgresso->toPlainText(), QStringLiteral("antes\n\nCancelamento homologado"));
+    const QTextBlock ultima = janela_->RichProgresso->document()->lastBlock();
+    EXPECT_EQ(ultima.begin().fragment().charFormat().foreground().color(), QColor(Qt::darkGreen));
+    EXPECT_EQ(Valor("SELECT situacao || '|' || justificativa_cancelamento FROM korva_fis.cte WHERE id_cte = 11"),
+              QStringLiteral("C|Valor errado"));
+
+    // A refusal raises its message, which the window still holds; nothing logged or written.
+    janela_->RichProgresso->clear();
+    EXPECT_THROW(janela_->validaRetornoCancelamentoCTe(d + "102" + d + "Rejeicao: prazo vencido", 13), std::exception);
+    EXPECT_EQ(janela_->UltimaMensagemCancelamento, QStringLiteral("Rejeicao: prazo vencido"));
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().isEmpty());
     EXPECT_EQ(Situacao(13), QStringLiteral("P"));
 }
 
