@@ -538,9 +538,9 @@ public:
     // when scrolling to a romaneio without trips).
     double v_id_viagem_romaneio = 0;
     int v_sequencial_romaneio_viagem = 0;
-    QPushButton *btnObservacoesViagem = nullptr, *btnDesfazerFaturamentoCTe = nullptr, *btnAverbarSeguro = nullptr;
     QPushButton *btnObservacoesViagem = nullptr, *btnDesfazerFaturamentoCTe = nullptr, *btnAverbarSeguro = nullptr,
                 *btnAverbarSeguroManual = nullptr;
+    // MDF-e page: its list under key 16, the selection under key 1, the
     // tab's emission form and the manager's MDF-e status (U_eDoc_PaginaMDFe).
     void gerenciarMDFe();
     bool abaMDFeAtiva();
