@@ -4,11 +4,10 @@
 // that authorises it, the situation writes and the tape stored on the coupon
 // line by line. Runs like the other benchmarks of the library (see
 // bench_janela_edoc.cpp for the database it uses).
+#include "bench/edocs/BancadaEDoc.h"
 #include "bench/support/SessaoBiblioteca.h"
-#include "platform/ui/ScriptedDialogService.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/edocs/nfce/GeradorTX2NFCe.h"
-#include "tests/support/GerenciadorFalso.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,17 +17,8 @@
 
 namespace {
 
-korva::test::GerenciadorFalso& Manager()
-{
-    static korva::test::GerenciadorFalso manager;
-    return manager;
-}
-
-platform::ui::ScriptedDialogService& Dialogos()
-{
-    static platform::ui::ScriptedDialogService dialogos;
-    return dialogos;
-}
+using korva::bench::edocs::Dialogos;
+using korva::bench::edocs::Manager;
 
 void Sessao()
 {

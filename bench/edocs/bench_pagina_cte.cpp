@@ -5,13 +5,12 @@
 // The table holds 20,000 CT-e. Runs against KORVA_BENCH_CONNINFO, or the
 // cluster named by KORVA_PGHOST, KORVA_PGPORT and KORVA_PGUSER, in a scratch
 // database copied from the test template.
+#include "bench/edocs/BancadaEDoc.h"
 #include "bench/support/SessaoBiblioteca.h"
-#include "platform/ui/ScriptedDialogService.h"
 #include "platform/ui/data/DBGrid.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/U_DataModule_Library.h"
-#include "tests/support/GerenciadorFalso.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,23 +18,13 @@
 
 namespace {
 
-korva::test::GerenciadorFalso& Manager()
-{
-    static korva::test::GerenciadorFalso manager;
-    return manager;
-}
-
-platform::ui::ScriptedDialogService& Dialogos()
-{
-    static platform::ui::ScriptedDialogService dialogos;
-    return dialogos;
-}
+using korva::bench::edocs::Dialogos;
+using korva::bench::edocs::Manager;
 
 void Sessao()
 {
     auto& m = Manager();
-    m.Responde("/ManagerAPIWeb/nfe/modo?getconfig", "ModoOperacao=NORMAL\r\nNumeroAutomatico=0\r\n");
-    m.Responde("/ManagerAPIWeb/nfe/modo", "10/05/2030 10:00:00");
+    korva::bench::edocs::RespondeModoNFe(m);
     m.Responde("/ManagerAPIWeb/cte/modo", "10/05/2030 10:00:00");
     const std::string dados = R"SQL(
 INSERT INTO korva.config_korva (id, codigo_pais_empresa) VALUES (1, 1058);

@@ -5,8 +5,8 @@
 // Runs against KORVA_BENCH_CONNINFO, or the cluster named by KORVA_PGHOST,
 // KORVA_PGPORT and KORVA_PGUSER, in a scratch database copied from the test
 // template (KORVA_TEMPLATE_DB, else the newest one ./tarquel.sh test built).
+#include "bench/edocs/BancadaEDoc.h"
 #include "bench/support/SessaoBiblioteca.h"
-#include "platform/ui/ScriptedDialogService.h"
 #include "src/edocs/GeradorTX2CTe.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 
@@ -16,11 +16,7 @@
 
 namespace {
 
-platform::ui::ScriptedDialogService& Dialogos()
-{
-    static platform::ui::ScriptedDialogService dialogos;
-    return dialogos;
-}
+using korva::bench::edocs::Dialogos;
 
 void Sessao()
 {

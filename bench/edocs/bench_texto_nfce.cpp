@@ -4,8 +4,8 @@
 // Runs against KORVA_BENCH_CONNINFO, or the cluster named by KORVA_PGHOST,
 // KORVA_PGPORT and KORVA_PGUSER, in a scratch database copied from the test
 // template (KORVA_TEMPLATE_DB, else the newest one ./tarquel.sh test built).
+#include "bench/edocs/BancadaEDoc.h"
 #include "bench/support/SessaoBiblioteca.h"
-#include "platform/ui/ScriptedDialogService.h"
 #include "src/edocs/nfce/GeradorTX2NFCe.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 
@@ -15,11 +15,7 @@
 
 namespace {
 
-platform::ui::ScriptedDialogService& Dialogos()
-{
-    static platform::ui::ScriptedDialogService dialogos;
-    return dialogos;
-}
+using korva::bench::edocs::Dialogos;
 
 void Sessao()
 {

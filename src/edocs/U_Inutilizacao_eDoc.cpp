@@ -195,26 +195,39 @@ void JanelaInutilizacao::inutiliza()
     DepoisDeInutilizar();
 }
 
+namespace {
+
+// Both dialogs: the designer's body filling the window, and the fields every
+// voiding has taken from it.
+template <class Tela>
+QWidget* MontaCorpo(JanelaInutilizacao& janela, Tela& ui, const QString& titulo, const QString& nome)
+{
+    auto* corpo = new QWidget(&janela);
+    ui.setupUi(corpo);
+    auto* layout = new QVBoxLayout(&janela);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(corpo);
+    janela.SetCaption(titulo);
+    janela.SetName(nome);
+    janela.B_Novo = ui.B_Novo;
+    janela.B_Grava = ui.B_Grava;
+    janela.B_Sair = ui.B_Sair;
+    janela.Grid = ui.Grid;
+    janela.edtSerie = ui.edtSerie;
+    janela.edtFaixaInicial = ui.edtFaixaInicial;
+    janela.edtFaixaFinal = ui.edtFaixaFinal;
+    janela.edtMotivo = ui.edtMotivo;
+    return corpo;
+}
+
+}  // namespace
+
 // --- NF-e and NFS-e ----------------------------------------------------------
 
 TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(QObject* owner)
     : JanelaInutilizacao(owner), ui_(std::make_unique<Ui::TF_Inutilizacao_eDoc>())
 {
-    auto* corpo = new QWidget(this);
-    ui_->setupUi(corpo);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(corpo);
-    SetCaption(QStringLiteral("Inutilização"));
-    SetName(QStringLiteral("F_Inutilizacao_eDoc"));
-    B_Novo = ui_->B_Novo;
-    B_Grava = ui_->B_Grava;
-    B_Sair = ui_->B_Sair;
-    Grid = ui_->Grid;
-    edtSerie = ui_->edtSerie;
-    edtFaixaInicial = ui_->edtFaixaInicial;
-    edtFaixaFinal = ui_->edtFaixaFinal;
-    edtMotivo = ui_->edtMotivo;
+    MontaCorpo(*this, *ui_, QStringLiteral("Inutilização"), QStringLiteral("F_Inutilizacao_eDoc"));
     cmbOperacao = ui_->cmbOperacao;
     cmbOperacao->addItems({QStringLiteral("0 - Entrada"), QStringLiteral("1 - Saída")});
     cmbOperacao->setCurrentIndex(1);
@@ -291,21 +304,7 @@ Transportador LeTransportador(const QString& Sql, const QString& Parametro, cons
 TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(QObject* owner, qint64 Emitente)
     : JanelaInutilizacao(owner), ui_(std::make_unique<Ui::TF_Inutilizacao_CTe>()), emitenteJanela_(Emitente)
 {
-    auto* corpo = new QWidget(this);
-    ui_->setupUi(corpo);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(corpo);
-    SetCaption(QStringLiteral("Inutilização CTe"));
-    SetName(QStringLiteral("F_Inutilizacao_CTe"));
-    B_Novo = ui_->B_Novo;
-    B_Grava = ui_->B_Grava;
-    B_Sair = ui_->B_Sair;
-    Grid = ui_->Grid;
-    edtSerie = ui_->edtSerie;
-    edtFaixaInicial = ui_->edtFaixaInicial;
-    edtFaixaFinal = ui_->edtFaixaFinal;
-    edtMotivo = ui_->edtMotivo;
+    auto* corpo = MontaCorpo(*this, *ui_, QStringLiteral("Inutilização CTe"), QStringLiteral("F_Inutilizacao_CTe"));
     DBLookupComboBox1 = ui_->DBLookupComboBox1;
     edtEmitente = ui_->edtEmitente;
     lblNomeEmitente = new QLabel(corpo);

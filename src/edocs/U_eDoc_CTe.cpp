@@ -121,20 +121,32 @@ void TF_eDoc::LigaAcoesCTe()
     Q_Romaneio.AfterScroll = [this](platform::db::DataSet&) { Q_RomaneioAfterScroll(); };
 }
 
+namespace {
+
+// The buttons of the CT-e and trip pages: the selection ones shown, the
+// pre-printed invoice's and the other pages' hidden. Each page has its own
+// insurance button (Registro the one shown, Outro the other's, hidden).
+void MostraBotoesCTe(TF_eDoc& j, QPushButton* Registro, QPushButton* Outro)
+{
+    for (QPushButton* b : {j.btnExportaRomaneio, j.BtnCertificados, j.btnTermoCompromisso, j.btnComprovantes,
+                           j.btnEncerra, j.btnObservacoesCompraGado, j.btnObservacoesRomaneio})
+        b->setVisible(false);
+    // The selection buttons, not the pre-printed invoice's.
+    j.Panel4->setVisible(true);
+    j.Pnl_Impressao->setVisible(false);
+    j.Panel1->setVisible(true);
+    for (QPushButton* b : {j.btnDocumentos, j.btnObservacoesViagem, j.btnDesfazerFaturamentoCTe, Registro})
+        b->setVisible(true);
+    Outro->setVisible(false);
+    j.LblDanfeDacte->setText(QStringLiteral("DACTE"));
+}
+
+}  // namespace
+
 void TF_eDoc::gerenciarCTe()
 {
     MostraSomente(TabSheetCTe);
-    for (QPushButton* b : {btnExportaRomaneio, BtnCertificados, btnTermoCompromisso, btnComprovantes, btnEncerra,
-                           btnObservacoesCompraGado, btnObservacoesRomaneio})
-        b->setVisible(false);
-    // The selection buttons, not the pre-printed invoice's.
-    Panel4->setVisible(true);
-    Pnl_Impressao->setVisible(false);
-    Panel1->setVisible(true);
-    for (QPushButton* b : {btnDocumentos, btnObservacoesViagem, btnDesfazerFaturamentoCTe, btnAverbarSeguro})
-        b->setVisible(true);
-    btnAverbarSeguroManual->setVisible(false);
-    LblDanfeDacte->setText(QStringLiteral("DACTE"));
+    MostraBotoesCTe(*this, btnAverbarSeguro, btnAverbarSeguroManual);
     Q_Cte.Close();
     Q_Cte.Open();
     if (Q_Cte.IsEmpty()) {
@@ -155,18 +167,7 @@ void TF_eDoc::gerenciarCTe()
 void TF_eDoc::gerenciarViagem()
 {
     MostraSomente(TabSheetViagem);
-    for (QPushButton* b : {btnExportaRomaneio, BtnCertificados, btnTermoCompromisso, btnComprovantes, btnEncerra,
-                           btnObservacoesCompraGado, btnObservacoesRomaneio})
-        b->setVisible(false);
-    // The selection buttons, not the pre-printed invoice's.
-    Panel4->setVisible(true);
-    Pnl_Impressao->setVisible(false);
-    Panel1->setVisible(true);
-    for (QPushButton* b : {btnDocumentos, btnObservacoesViagem, btnDesfazerFaturamentoCTe, btnAverbarSeguroManual})
-        b->setVisible(true);
-    // The trip page has its own registration button.
-    btnAverbarSeguro->setVisible(false);
-    LblDanfeDacte->setText(QStringLiteral("DACTE"));
+    MostraBotoesCTe(*this, btnAverbarSeguroManual, btnAverbarSeguro);
     Q_Viagem.Close();
     Q_Viagem.SQL().SetText(SQLViagem());
     Q_Viagem.Open();

@@ -4,13 +4,12 @@
 #include "src/edocs/U_eDoc.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
+#include "tests/support/BancoDemo.h"
 #include "tests/support/TestDatabase.h"
 #include "tools/korva-seguradora-demo/SeguradoraFalsa.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -22,24 +21,8 @@ class AverbacaoDemoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        korva::test::ExecSql(R"SQL(DO $$
-DECLARE t record;
-BEGIN
-    FOR t IN SELECT schemaname, tablename FROM pg_tables
-              WHERE schemaname LIKE 'korva%' AND tablename NOT LIKE 'db\_%' LOOP
-        EXECUTE format('TRUNCATE %I.%I CASCADE', t.schemaname, t.tablename);
-    END LOOP;
-END
-$$)SQL");
         PGconn* carga = korva::test::Connect();
-        const QDir demo(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo"));
-        for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile arquivo(demo.filePath(nome));
-            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-            PGresult* resultado = PQexec(carga, arquivo.readAll().constData());
-            EXPECT_EQ(PQresultStatus(resultado), PGRES_COMMAND_OK) << nome.toStdString() << PQerrorMessage(carga);
-            PQclear(resultado);
-        }
+        ASSERT_TRUE(korva::test::CarregaBancoDemo(carga));
         PQfinish(carga);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta_.path());
         QSettings(QStringLiteral("Marvessa"), QStringLiteral("preferencias"))

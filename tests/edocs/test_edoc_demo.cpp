@@ -9,13 +9,12 @@
 #include "src/frame/LibraryFrame.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
 #include "src/printing/U_eDocImpressaoDocumentos.h"
+#include "tests/support/BancoDemo.h"
 #include "tests/support/GerenciadorFalso.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -33,25 +32,9 @@ class EDocDemoTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        korva::test::ExecSql(R"SQL(DO $$
-DECLARE t record;
-BEGIN
-    FOR t IN SELECT schemaname, tablename FROM pg_tables
-              WHERE schemaname LIKE 'korva%' AND tablename NOT LIKE 'db\_%' LOOP
-        EXECUTE format('TRUNCATE %I.%I CASCADE', t.schemaname, t.tablename);
-    END LOOP;
-END
-$$)SQL");
         PGconn* conexao = korva::test::Connect();
         PQclear(PQexec(conexao, "SELECT set_config('korva.agora', '2026-03-10 10:00:00', false)"));
-        const QDir demo(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo"));
-        for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile arquivo(demo.filePath(nome));
-            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-            PGresult* resultado = PQexec(conexao, arquivo.readAll().constData());
-            EXPECT_EQ(PQresultStatus(resultado), PGRES_COMMAND_OK) << nome.toStdString() << PQerrorMessage(conexao);
-            PQclear(resultado);
-        }
+        EXPECT_TRUE(korva::test::CarregaBancoDemo(conexao));
         PQfinish(conexao);
         // The test runs as the demo's supervisor would.
         korva::test::ExecSql("UPDATE korva_rh.funcionario SET username = 'POSTGRES' WHERE username = 'SUPERVISOR'");

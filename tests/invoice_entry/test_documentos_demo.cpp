@@ -5,10 +5,9 @@
 #include "src/invoice_entry/InvoicesNotaEntrada.h"
 #include "src/invoice_entry/OrdensAnimaisAbastecimento.h"
 #include "src/invoice_entry/TransporteNotaEntrada.h"
+#include "tests/support/BancoDemo.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QTabWidget>
 
@@ -23,26 +22,10 @@ protected:
     {
         DetalheAbertoFixture::SetUp();
         // The demo is loaded as on a new installation: over empty tables.
-        Executa(QStringLiteral(R"SQL(DO $$
-DECLARE t record;
-BEGIN
-    FOR t IN SELECT schemaname, tablename FROM pg_tables
-              WHERE schemaname LIKE 'korva%' AND tablename NOT LIKE 'db\_%' LOOP
-        EXECUTE format('TRUNCATE %I.%I CASCADE', t.schemaname, t.tablename);
-    END LOOP;
-END
-$$)SQL"));
         PGconn* conexao = korva::test::Connect();
         // Demo dates follow the server clock the tests pin.
         PQclear(PQexec(conexao, "SELECT set_config('korva.agora', '2026-03-10 10:00:00', false)"));
-        const QDir demo(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo"));
-        for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile arquivo(demo.filePath(nome));
-            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-            PGresult* resultado = PQexec(conexao, arquivo.readAll().constData());
-            EXPECT_EQ(PQresultStatus(resultado), PGRES_COMMAND_OK) << nome.toStdString() << PQerrorMessage(conexao);
-            PQclear(resultado);
-        }
+        ASSERT_TRUE(korva::test::CarregaBancoDemo(conexao));
         PQfinish(conexao);
         Executa("INSERT INTO korva.permissao_usuario_empresa VALUES ('postgres', 1)");
     }

@@ -1,7 +1,5 @@
 // A sample NF-e taken in on the demo database, as a user of the host would:
 // the file opened, entry date and category given, every item mapped, saved.
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 
 #include "platform/core/Clock.h"
@@ -12,6 +10,7 @@
 #include "src/xml_import/AberturaImportacaoXml.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "tests/foundation/BancoDeTeste.h"
+#include "tests/support/BancoDemo.h"
 
 using namespace korva::xml;
 using platform::ui::testing::ScriptedDialogs;
@@ -24,23 +23,7 @@ protected:
     {
         BancoDeTeste::SetUp();
         // The demo as on a new installation: over empty tables.
-        Executa(QStringLiteral(R"SQL(DO $$
-DECLARE t record;
-BEGIN
-    FOR t IN SELECT schemaname, tablename FROM pg_tables
-              WHERE schemaname LIKE 'korva%' AND tablename NOT LIKE 'db\_%' LOOP
-        EXECUTE format('TRUNCATE %I.%I CASCADE', t.schemaname, t.tablename);
-    END LOOP;
-END
-$$)SQL"));
-        const QDir demo(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo"));
-        for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile arquivo(demo.filePath(nome));
-            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-            PGresult* resultado = PQexec(conexao_, arquivo.readAll().constData());
-            ASSERT_EQ(PQresultStatus(resultado), PGRES_COMMAND_OK) << nome.toStdString() << PQerrorMessage(conexao_);
-            PQclear(resultado);
-        }
+        ASSERT_TRUE(korva::test::CarregaBancoDemo(conexao_));
     }
 };
 
