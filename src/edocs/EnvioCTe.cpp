@@ -61,10 +61,8 @@ QString extrairXmlProcessado(const QString& Texto, bool CTe)
 
 QString extrairXmlEventoCTe(const QString& Texto)
 {
-    const QString s = Texto.mid(9);
-    const QString tag = QStringLiteral("</procEventoCTe>");
-    const qsizetype i = s.indexOf(tag);
-    return i < 0 ? s.left(15) : s.left(i + tag.size());
+    // One rule for the send and the window (RegrasCTe).
+    return ExtraiXmlEventoCTe(Texto);
 }
 
 bool verificarSefazParalisado(const QString& Resposta,
