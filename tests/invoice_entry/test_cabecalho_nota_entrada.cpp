@@ -707,7 +707,8 @@ TEST_F(CabecalhoTest, TravaDeNumeracaoForaDeUmaGravacaoEDesfeitaNaRecusa)
     EsperaRecusa();
     EXPECT_FALSE(Data_Base().InTransaction());
     EXPECT_EQ(korva::test::QueryValue("SELECT count(*) FROM pg_locks WHERE relation = "
-                                      "'korva_mat.nota_entrada'::regclass AND mode = 'ExclusiveLock'"),
+                                      "'korva_mat.nota_entrada'::regclass AND mode = 'ExclusiveLock'"
+                                      " AND database = (SELECT oid FROM pg_database WHERE datname = current_database())"),
               "0");
 }
 
@@ -720,7 +721,8 @@ TEST_F(CabecalhoTest, TravaDeNumeracaoForaDeUmaGravacaoDuraAteAGravacao)
     Campo("ORIGEM")->SetAsString("D");
     const auto travas = [] {
         return korva::test::QueryValue("SELECT count(*) FROM pg_locks WHERE relation = "
-                                       "'korva_mat.nota_entrada'::regclass AND mode = 'ExclusiveLock'");
+                                       "'korva_mat.nota_entrada'::regclass AND mode = 'ExclusiveLock'"
+                                      " AND database = (SELECT oid FROM pg_database WHERE datname = current_database())");
     };
     q_->Post();
     EXPECT_TRUE(Data_Base().InTransaction());

@@ -97,6 +97,7 @@ TEST_F(NumeracaoConcorrenteTest, ForaDaProducaoNaoHaTrava)
     platform::db::Transaction gravacao(Data_Base());
     q_->Post();
     EXPECT_EQ(korva::test::QueryValue("SELECT count(*) FROM pg_locks WHERE mode = 'ExclusiveLock' AND "
-                                      "relation = 'korva_mat.nota_entrada'::regclass"),
+                                      "relation = 'korva_mat.nota_entrada'::regclass"
+                                      " AND database = (SELECT oid FROM pg_database WHERE datname = current_database())"),
               "0");
 }

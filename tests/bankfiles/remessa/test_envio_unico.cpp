@@ -214,7 +214,8 @@ TEST_F(EnvioUnico, DuasExecucoesAoMesmoTempoGeramUmSoArquivo)
         // Both wait at the barrier, their lists read: then both go at once.
         for (int espera = 0; espera < 3000; ++espera) {
             if (korva::test::QueryValue("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 4747"
-                                        " AND NOT granted")
+                                        " AND NOT granted AND database = (SELECT oid FROM pg_database"
+                                        " WHERE datname = current_database())")
                 == "2")
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
