@@ -573,6 +573,19 @@ public:
     // The trip whose manifests were looked up last.
     int v_sequencial_viagem_selecionada = 0;
 
+    // Cancel by the page shown (U_eDoc_Cancelamento).
+    void cancelarFacade();
+    // The MDF-e events: cancel, close, driver (U_eDoc_EventosMDFe).
+    QString verificaSelecaoCancelamentoMDFe(platform::db::Query& Lista);
+    void gerenciaCancelamentoMDFe(platform::db::Query& Lista);
+    void encerrarFacade();
+    // The observation actions of each page (U_eDoc_Observacoes).
+    void observacoes();
+    // Trip monitoring of the selected invoices' load lists (U_eDoc_Integracoes).
+    void cancelarViagemMonitoramento();
+    // A pre-printed invoice cancelled in the database only (U_eDoc_NotaImpressa).
+    void cancelarNotaImpressa(qint64 IdNotaFiscal);
+
 protected:
     void FormCreate() override;
     void FormShow() override;

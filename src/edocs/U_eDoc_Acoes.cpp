@@ -42,19 +42,18 @@ void TF_eDoc::LigaAcoes()
     On(btnInutiliza, &QPushButton::clicked, [this] { inutilizarFacade(); });
     On(btnEnvia, &QPushButton::clicked, [this] { btnEnviaClick(); });
     On(btnResolve, &QPushButton::clicked, [this] { btnResolveClick(); });
-    // Issue 80: cancel, close (MDF-e) and observations;
+    On(btnCancela, &QPushButton::clicked, [this] { cancelarFacade(); });
+    On(btnEncerra, &QPushButton::clicked, [this] { encerrarFacade(); });
+    On(btnObservacoesCompraGado, &QPushButton::clicked, [this] { observacoes(); });
+    On(btnObservacoesRomaneio, &QPushButton::clicked, [this] { observacoes(); });
     // 81: print, preview, e-mail and XML export; 84: documents, receipts,
     // certificates, monitoring and the load-list export; 85: the pre-printed
     // invoice.
     const std::pair<QPushButton*, const char*> pendentes[] = {
-        {btnCancela, "Cancela"},
         {btnImprime, "Imprime"},
         {BtnCertificados, "Certificados"},
         {btnComprovantes, "Comprovantes"},
-        {btnEncerra, "Encerra"},
         {btnMonitoramento, "Monitoramento"},
-        {btnObservacoesCompraGado, "Observações"},
-        {btnObservacoesRomaneio, "Observações"},
         {BtnImprimeFormulario, "Imprimir"},
         {BtnCancelaFormulario, "Formulário"},
     };
