@@ -918,6 +918,9 @@ INSERT INTO korva_mat.nota_entrada_ordem_compra_gado VALUES (1, 8101, 44), (2, 8
         EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Por favor, selecione e envie primeiro a Nota de Entrada "
                                                                 "e depois a Nota de Devolução!")});
         EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
+        // The selection panel shows, the romaneio export does not.
+        EXPECT_TRUE(j.Panel4->isVisible());
+        EXPECT_TRUE(j.btnExportaRomaneio->isHidden());
         return mrCancel;
     });
     janela_->gerenciarOrdemCompra(44);

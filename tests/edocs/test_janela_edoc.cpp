@@ -613,6 +613,22 @@ TEST_F(RomaneioTest, CinquentaSemPergunta)
     janela_->gerenciarRomaneio();
 }
 
+// The romaneio export is the romaneio page's only: hidden until that page shows it.
+TEST_F(RomaneioTest, ExportarRomaneioSoNaPaginaDoRomaneio)
+{
+    NotasDoRomaneio(2);
+    EXPECT_TRUE(janela_->btnExportaRomaneio->isHidden());
+    EXPECT_EQ(janela_->btnExportaRomaneio->toolTip(), QStringLiteral("Exportar para Excel"));
+    ScriptedDialogs dialogos;
+    bool mostrado = false;
+    dialogos->AnswerModal<TF_eDoc>([&mostrado](TF_eDoc& j) {
+        mostrado = j.btnExportaRomaneio->isVisible();
+        return mrCancel;
+    });
+    janela_->gerenciarRomaneio();
+    EXPECT_TRUE(mostrado);
+}
+
 TEST_F(RomaneioTest, SemRomaneioNaoAbreNemAvisa)
 {
     korva::LimpaClausulaIn(14);
