@@ -9,39 +9,16 @@
 #include "src/edocs/SQLTagsMDFe.h"
 #include "src/foundation/data/RotinasBanco.h"
 
-#include <QHash>
-#include <QRegularExpression>
-
-#include <memory>
 #include <utility>
 
 namespace korva::edoc {
 
 namespace {
 
-// The quoted aliases of a tag query as written, by their upper-case form:
-// the connection gives an all-lower-case alias in capitals, while the
-// manager's field names keep their case ("versao_2", "placa_rodo_6").
-// Shared, so a query still open keeps its table while others are added.
-std::shared_ptr<const QHash<QString, QString>> NomesDosCampos(const QString& texto)
-{
-    thread_local QHash<QString, std::shared_ptr<const QHash<QString, QString>>> porTexto;
-    if (const auto it = porTexto.constFind(texto); it != porTexto.constEnd())
-        return *it;
-    static const QRegularExpression apelido(QStringLiteral("AS \"([^\"]+)\""));
-    auto nomes = std::make_shared<QHash<QString, QString>>();
-    for (auto m = apelido.globalMatch(texto); m.hasNext();) {
-        const QString nome = m.next().captured(1);
-        nomes->insert(nome.toUpper(), nome);
-    }
-    porTexto.insert(texto, nomes);
-    return nomes;
-}
-
 // A tag query bound by name and closed when it goes, whatever happened.
 class Tags {
 public:
-    Tags(platform::db::Database& banco, const QString& texto) : q_(&banco), nomes_(NomesDosCampos(texto))
+    Tags(platform::db::Database& banco, const QString& texto) : q_(&banco)
     {
         q_.SQL() << texto;
     }
@@ -56,22 +33,11 @@ public:
         q_.Open();
         return q_;
     }
-    // The current row's lines (AdicionaCamposTX2) under the aliases as written.
-    void Campos(QStringList& linhas) const
-    {
-        const qsizetype inicio = linhas.size();
-        AdicionaCamposTX2(linhas, q_);
-        for (qsizetype i = inicio; i < linhas.size(); ++i) {
-            const qsizetype igual = linhas[i].indexOf(u'=');
-            const auto nome = nomes_->constFind(linhas[i].left(igual).toUpper());
-            if (nome != nomes_->constEnd())
-                linhas[i].replace(0, igual, *nome);
-        }
-    }
+    // The current row's lines.
+    void Campos(QStringList& linhas) const { AdicionaCamposTX2(linhas, q_); }
 
 private:
     platform::db::Query q_;
-    std::shared_ptr<const QHash<QString, QString>> nomes_;
 };
 
 // Every row of the query as Incluir, its fields, Salvar.

@@ -3,25 +3,67 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "src/foundation/core/Texto.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <memory>
 
 #include <utility>
 
 namespace korva::edoc {
+
+namespace {
+
+// The quoted aliases of a query text by their upper-case form. Kept per text,
+// shared, so a table in use stays while others are added.
+std::shared_ptr<const QHash<QString, QString>> AliasesEntreAspas(const QString& Texto)
+{
+    thread_local QHash<QString, std::shared_ptr<const QHash<QString, QString>>> porTexto;
+    if (const auto it = porTexto.constFind(Texto); it != porTexto.constEnd())
+        return *it;
+    static const QRegularExpression alias(QStringLiteral("\\bAS\\s+\"([^\"]+)\""),
+                                          QRegularExpression::CaseInsensitiveOption);
+    auto nomes = std::make_shared<QHash<QString, QString>>();
+    for (auto m = alias.globalMatch(Texto); m.hasNext();) {
+        // Only a name without capitals comes back changed.
+        const QString nome = m.next().captured(1);
+        if (nome == nome.toLower())
+            nomes->insert(nome.toUpper(), nome);
+    }
+    porTexto.insert(Texto, nomes);
+    return nomes;
+}
+
+}  // namespace
+
+QString NomeDoCampoTX2(const QString& NomeDoBanco, const QString& TextoDaConsulta)
+{
+    // The connection cannot tell "x" from x: both come without capitals and
+    // are given in capitals. The original database keeps a quoted alias as written.
+    if (NomeDoBanco != NomeDoBanco.toUpper() || TextoDaConsulta.isEmpty())
+        return NomeDoBanco;
+    const auto nomes = AliasesEntreAspas(TextoDaConsulta);
+    return nomes->value(NomeDoBanco, NomeDoBanco);
+}
 
 void AdicionaCamposTX2(QStringList& Linhas, const platform::db::DataSet& Query)
 {
     const int colunas = Query.FieldCount();
     if (colunas < 2)
         return;
+    const auto* consulta = dynamic_cast<const platform::db::Query*>(&Query);
+    const QString texto = consulta ? consulta->SQL().Text() : QString();
     for (int i = 0; i < colunas - 1; ++i) {
         const platform::db::Field* campo = Query.Fields(i);
         if (campo->IsNull())
             continue;
-        Linhas << campo->FieldName() + QLatin1Char('=') + korva::JuntaLinhas(campo->AsString()).trimmed();
+        Linhas << NomeDoCampoTX2(campo->FieldName(), texto) + QLatin1Char('=')
+                      + korva::JuntaLinhas(campo->AsString()).trimmed();
     }
 }
 

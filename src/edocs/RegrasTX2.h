@@ -14,8 +14,14 @@ namespace korva::edoc {
 
 // The current row of a tag query as lines: every column but the last (the
 // key that opens the row's sub-queries), nulls skipped, values folded to one
-// line and trimmed, written unescaped ("=" inside a value stays).
+// line and trimmed, written unescaped ("=" inside a value stays). Each name
+// is the one the original database reports (NomeDoCampoTX2).
 void AdicionaCamposTX2(QStringList& Linhas, const platform::db::DataSet& Query);
+
+// A tag name as the original database reports it: a quoted alias of the
+// query text as written ("versao_2"), an unquoted one in capitals (VERSAO_2).
+// NomeDoBanco is the connection's field name, which has only the capitals.
+QString NomeDoCampoTX2(const QString& NomeDoBanco, const QString& TextoDaConsulta);
 
 // The technical-responsible hash: padded Base64 of SHA-1(CSRT + key).
 QString HashCSRT(const QString& Csrt, const QString& ChaveAcesso);

@@ -15,15 +15,15 @@ const char* const kCondicaoAntiga = "coalesce(trim(c.versao_modal), '') NOT IN (
 // The main block's 220 tags, the same list in every branch; %1 is the
 // branch's versao_2.
 const char* const kColunasCTe = R"SQL(
-SELECT %1 AS "versao_2",
-       'CTe' || c.chave_acesso AS "id_3",
+SELECT %1 AS versao_2,
+       'CTe' || c.chave_acesso AS id_3,
        substr(c.chave_acesso, 1, 2) AS "cUF_5",
        substr(c.chave_acesso, 36, 8) AS "cCT_6",
        to_char(c.cfop, 'FM9999') AS "CFOP_7",
        c.natureza_operacao AS "natOp_8",
-       to_char(c.forma_pagamento, 'FM9') AS "forpag_9",
-       substr(c.chave_acesso, 21, 2) AS "mod_10",
-       to_char(c.serie, 'FM999') AS "serie_11",
+       to_char(c.forma_pagamento, 'FM9') AS forpag_9,
+       substr(c.chave_acesso, 21, 2) AS mod_10,
+       to_char(c.serie, 'FM999') AS serie_11,
        to_char(c.numero_documento, 'FM999999999') AS "nCT_12",
        to_char(coalesce(c.data_hora_emissao, c.data_emissao), 'YYYY-MM-DD"T"HH24:MI:SS')
            || coalesce(nullif(trim(p.fuso_horario), ''), '-03:00') AS "dhEmi_13",
@@ -39,7 +39,7 @@ SELECT %1 AS "versao_2",
        to_char(c.codigo_municipio_envio, 'FM9999999') AS "cMunEnv_672",
        c.municipio_envio AS "xMunEnv_673",
        c.uf_envio AS "UFEnv_674",
-       coalesce(c.modal, '01') AS "modal_25",
+       coalesce(c.modal, '01') AS modal_25,
        to_char(coalesce(c.tipo_servico, 0), 'FM9') AS "tpServ_26",
        to_char(c.codigo_municipio_inicio, 'FM9999999') AS "cMunIni_27",
        c.municipio_inicio AS "xMunIni_28",
@@ -47,24 +47,24 @@ SELECT %1 AS "versao_2",
        to_char(c.codigo_municipio_fim, 'FM9999999') AS "cMunFim_30",
        c.municipio_fim AS "xMunFim_31",
        c.uf_fim AS "UFFim_32",
-       to_char(coalesce(c.retira, 1), 'FM9') AS "retira_33",
+       to_char(coalesce(c.retira, 1), 'FM9') AS retira_33,
        to_char(c.ind_ie_tomador, 'FM9') AS "indIEToma_1406",
-       CASE WHEN c.tomador_papel <> 4 THEN to_char(c.tomador_papel, 'FM9') END AS "toma_36",
-       CASE WHEN c.tomador_papel = 4 THEN '4' END AS "toma_38",
-       CASE WHEN length(tm.cpf_cnpj) = 14 THEN tm.cpf_cnpj END AS "cnpj_39",
-       CASE WHEN length(tm.cpf_cnpj) < 14 THEN tm.cpf_cnpj END AS "cpf_40",
+       CASE WHEN c.tomador_papel <> 4 THEN to_char(c.tomador_papel, 'FM9') END AS toma_36,
+       CASE WHEN c.tomador_papel = 4 THEN '4' END AS toma_38,
+       CASE WHEN length(tm.cpf_cnpj) = 14 THEN tm.cpf_cnpj END AS cnpj_39,
+       CASE WHEN length(tm.cpf_cnpj) < 14 THEN tm.cpf_cnpj END AS cpf_40,
        tm.inscricao_estadual AS "IE_41",
        tm.nome AS "xNome_42",
        tm.nome_fantasia AS "xFant_43",
-       tm.fone AS "fone_44",
-       tm.logradouro AS "xlgr_46",
-       tm.numero_endereco AS "nro_47",
-       tm.complemento AS "xcpl_48",
+       tm.fone AS fone_44,
+       tm.logradouro AS xlgr_46,
+       tm.numero_endereco AS nro_47,
+       tm.complemento AS xcpl_48,
        tm.bairro AS "xBairro_49",
        to_char(tm.codigo_municipio, 'FM9999999') AS "cMun_50",
        tm.municipio AS "xMun_51",
-       tm.cep AS "cep_52",
-       tm.uf AS "uf_53",
+       tm.cep AS cep_52,
+       tm.uf AS uf_53,
        to_char(tm.codigo_pais, 'FM9999') AS "cPais_54",
        tm.nome_pais AS "xPais_55",
        tm.email_faturamento AS "Email_601",
@@ -73,118 +73,118 @@ SELECT %1 AS "versao_2",
                  || coalesce(nullif(trim(p.fuso_horario), ''), '-03:00') END AS "dhCont_602",
        CASE WHEN coalesce(c.forma_emissao, 1) <> 1 THEN c.justificativa_contingencia END AS "xJust_603",
        c.observacao AS "xObs_87",
-       em.cpf_cnpj AS "cnpj_95",
-       em.inscricao_estadual AS "ie_96",
+       em.cpf_cnpj AS cnpj_95,
+       em.inscricao_estadual AS ie_96,
        CASE WHEN coalesce(c.tipo_ambiente, 2) <> 1
             THEN 'CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' ELSE em.nome END AS "xNome_97",
        em.nome_fantasia AS "xFant_98",
        em.logradouro AS "xLgr_100",
-       em.numero_endereco AS "nro_101",
+       em.numero_endereco AS nro_101,
        em.complemento AS "xCpl_102",
        em.bairro AS "xBairro_103",
        to_char(em.codigo_municipio, 'FM9999999') AS "cMun_104",
        em.municipio AS "xMun_105",
-       em.cep AS "cep_106",
-       em.uf AS "uf_107",
-       em.fone AS "fone_110",
+       em.cep AS cep_106,
+       em.uf AS uf_107,
+       em.fone AS fone_110,
        CASE WHEN em.simples_nacional = 1 THEN '1' ELSE '3' END AS "CRT_1573",
-       CASE WHEN length(rm.cpf_cnpj) = 14 THEN rm.cpf_cnpj END AS "cnpj_112",
-       CASE WHEN length(rm.cpf_cnpj) < 14 THEN rm.cpf_cnpj END AS "cpf_113",
-       rm.inscricao_estadual AS "ie_114",
+       CASE WHEN length(rm.cpf_cnpj) = 14 THEN rm.cpf_cnpj END AS cnpj_112,
+       CASE WHEN length(rm.cpf_cnpj) < 14 THEN rm.cpf_cnpj END AS cpf_113,
+       rm.inscricao_estadual AS ie_114,
        CASE WHEN coalesce(c.tipo_ambiente, 2) <> 1 AND rm.id_entidade IS NOT NULL
             THEN 'CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' ELSE rm.nome END AS "xNome_115",
        rm.nome_fantasia AS "xFant_116",
-       rm.fone AS "fone_117",
+       rm.fone AS fone_117,
        rm.logradouro AS "xLgr_119",
-       rm.numero_endereco AS "nro_120",
+       rm.numero_endereco AS nro_120,
        rm.complemento AS "xCpl_121",
        rm.bairro AS "xBairro_122",
        to_char(rm.codigo_municipio, 'FM9999999') AS "cMun_123",
        rm.municipio AS "xMun_124",
-       rm.cep AS "cep_125",
-       rm.uf AS "uf_126",
+       rm.cep AS cep_125,
+       rm.uf AS uf_126,
        to_char(rm.codigo_pais, 'FM9999') AS "cPais_127",
        rm.nome_pais AS "xPais_128",
-       rm.email_faturamento AS "email_604",
-       CASE WHEN length(ex.cpf_cnpj) = 14 THEN ex.cpf_cnpj END AS "cnpj_165",
-       CASE WHEN length(ex.cpf_cnpj) < 14 THEN ex.cpf_cnpj END AS "cpf_166",
-       ex.inscricao_estadual AS "ie_167",
+       rm.email_faturamento AS email_604,
+       CASE WHEN length(ex.cpf_cnpj) = 14 THEN ex.cpf_cnpj END AS cnpj_165,
+       CASE WHEN length(ex.cpf_cnpj) < 14 THEN ex.cpf_cnpj END AS cpf_166,
+       ex.inscricao_estadual AS ie_167,
        ex.nome AS "xNome_168",
-       ex.fone AS "fone_169",
+       ex.fone AS fone_169,
        ex.logradouro AS "xLgr_171",
-       ex.numero_endereco AS "nro_172",
+       ex.numero_endereco AS nro_172,
        ex.complemento AS "xCpl_173",
        ex.bairro AS "xBairro_174",
        to_char(ex.codigo_municipio, 'FM9999999') AS "cMun_175",
        ex.municipio AS "xMun_176",
        ex.cep AS "CEP_177",
        ex.uf AS "UF_178",
-       to_char(ex.codigo_pais, 'FM9999') AS "cpais_179",
+       to_char(ex.codigo_pais, 'FM9999') AS cpais_179,
        ex.nome_pais AS "xPais_180",
-       CASE WHEN length(rc.cpf_cnpj) = 14 THEN rc.cpf_cnpj END AS "cnpj_182",
-       CASE WHEN length(rc.cpf_cnpj) < 14 THEN rc.cpf_cnpj END AS "cpf_183",
-       rc.inscricao_estadual AS "ie_184",
+       CASE WHEN length(rc.cpf_cnpj) = 14 THEN rc.cpf_cnpj END AS cnpj_182,
+       CASE WHEN length(rc.cpf_cnpj) < 14 THEN rc.cpf_cnpj END AS cpf_183,
+       rc.inscricao_estadual AS ie_184,
        rc.nome AS "xNome_185",
-       rc.fone AS "fone_186",
+       rc.fone AS fone_186,
        rc.logradouro AS "xLgr_188",
-       rc.numero_endereco AS "nro_189",
+       rc.numero_endereco AS nro_189,
        rc.complemento AS "xCpl_190",
        rc.bairro AS "xBairro_191",
        to_char(rc.codigo_municipio, 'FM9999999') AS "cMun_192",
        rc.municipio AS "xMun_193",
        rc.cep AS "CEP_194",
        rc.uf AS "UF_195",
-       to_char(rc.codigo_pais, 'FM9999') AS "cpais_196",
+       to_char(rc.codigo_pais, 'FM9999') AS cpais_196,
        rc.nome_pais AS "xPais_197",
-       CASE WHEN length(ds.cpf_cnpj) = 14 THEN ds.cpf_cnpj END AS "cnpj_199",
-       CASE WHEN length(ds.cpf_cnpj) < 14 THEN ds.cpf_cnpj END AS "cpf_200",
-       ds.inscricao_estadual AS "ie_201",
+       CASE WHEN length(ds.cpf_cnpj) = 14 THEN ds.cpf_cnpj END AS cnpj_199,
+       CASE WHEN length(ds.cpf_cnpj) < 14 THEN ds.cpf_cnpj END AS cpf_200,
+       ds.inscricao_estadual AS ie_201,
        ds.nome AS "xNome_202",
-       ds.fone AS "fone_203",
-       ds.inscricao_suframa AS "isuf_204",
+       ds.fone AS fone_203,
+       ds.inscricao_suframa AS isuf_204,
        ds.logradouro AS "xLgr_206",
-       ds.numero_endereco AS "nro_207",
+       ds.numero_endereco AS nro_207,
        ds.complemento AS "xCpl_208",
        ds.bairro AS "xBairro_209",
        to_char(ds.codigo_municipio, 'FM9999999') AS "cMun_210",
        ds.municipio AS "xMun_211",
-       ds.cep AS "cep_212",
-       ds.uf AS "uf_213",
+       ds.cep AS cep_212,
+       ds.uf AS uf_213,
        to_char(ds.codigo_pais, 'FM9999') AS "cPais_214",
        ds.nome_pais AS "xPais_215",
-       ds.email_faturamento AS "email_608",
-       le.cpf_cnpj AS "cnpj_217",
+       ds.email_faturamento AS email_608,
+       le.cpf_cnpj AS cnpj_217,
        le.nome AS "xNome_219",
        le.logradouro AS "xLgr_220",
-       le.numero_endereco AS "nro_221",
+       le.numero_endereco AS nro_221,
        le.bairro AS "xBairro_223",
        to_char(le.codigo_municipio, 'FM9999999') AS "cMun_224",
        le.municipio AS "xMun_225",
-       le.uf AS "uf_226",
+       le.uf AS uf_226,
        to_char(c.valor_prestacao_servico_total, 'FM99999999999990.00') AS "vTPrest_228",
        to_char(coalesce(c.valor_receber, c.valor_prestacao_servico_total), 'FM99999999999990.00') AS "vRec_229",
-       CASE WHEN c.cst_icms = '00' THEN '00' END AS "cst_609",
+       CASE WHEN c.cst_icms = '00' THEN '00' END AS cst_609,
        CASE WHEN c.cst_icms = '00' THEN to_char(c.base_icms, 'FM99999999999990.00') END AS "vBC_610",
        CASE WHEN c.cst_icms = '00' THEN to_char(c.aliquota_icms, 'FM990.00') END AS "pICMS_611",
        CASE WHEN c.cst_icms = '00' THEN to_char(c.valor_icms, 'FM99999999999990.00') END AS "vICMS_612",
-       CASE WHEN c.cst_icms = '20' THEN '20' END AS "cst_613",
+       CASE WHEN c.cst_icms = '20' THEN '20' END AS cst_613,
        CASE WHEN c.cst_icms = '20' THEN to_char(c.reducao_base_icms, 'FM990.00') END AS "pRedBC_614",
        CASE WHEN c.cst_icms = '20' THEN to_char(c.base_icms, 'FM99999999999990.00') END AS "vBC_615",
        CASE WHEN c.cst_icms = '20' THEN to_char(c.aliquota_icms, 'FM990.00') END AS "pICMS_616",
        CASE WHEN c.cst_icms = '20' THEN to_char(c.valor_icms, 'FM99999999999990.00') END AS "vICMS_617",
        CASE WHEN c.cst_icms = '20' THEN to_char(c.valor_icms_desonerado, 'FM99999999999990.00') END AS "vICMSDeson_522",
        CASE WHEN c.cst_icms = '20' THEN c.codigo_beneficio END AS "cBenef_523",
-       CASE WHEN c.cst_icms IN ('40', '41', '51') THEN c.cst_icms END AS "cst_618",
+       CASE WHEN c.cst_icms IN ('40', '41', '51') THEN c.cst_icms END AS cst_618,
        CASE WHEN c.cst_icms IN ('40', '41', '51')
             THEN to_char(c.valor_icms_desonerado, 'FM99999999999990.00') END AS "vICMSDeson_524",
        CASE WHEN c.cst_icms IN ('40', '41', '51') THEN c.codigo_beneficio END AS "cBenef_525",
-       CASE WHEN c.cst_icms = '60' THEN '60' END AS "cst_619",
+       CASE WHEN c.cst_icms = '60' THEN '60' END AS cst_619,
        CASE WHEN c.cst_icms = '60' THEN to_char(c.base_icms_st_retido, 'FM99999999999990.00') END AS "vBCSTRet_620",
        CASE WHEN c.cst_icms = '60' THEN to_char(c.valor_icms_st_retido, 'FM99999999999990.00') END AS "vICMSSTRet_621",
        CASE WHEN c.cst_icms = '60' THEN to_char(c.aliquota_icms_st_retido, 'FM990.00') END AS "pICMSSTRet_622",
        CASE WHEN c.cst_icms = '60' THEN to_char(c.valor_icms_desonerado, 'FM99999999999990.00') END AS "vICMSDeson_526",
        CASE WHEN c.cst_icms = '60' THEN c.codigo_beneficio END AS "cBenef_527",
-       CASE WHEN c.cst_icms = '90' AND coalesce(c.icms_outra_uf, 0) <> 1 THEN '90' END AS "cst_624",
+       CASE WHEN c.cst_icms = '90' AND coalesce(c.icms_outra_uf, 0) <> 1 THEN '90' END AS cst_624,
        CASE WHEN c.cst_icms = '90' AND coalesce(c.icms_outra_uf, 0) <> 1
             THEN to_char(c.reducao_base_icms, 'FM990.00') END AS "pRedBC_625",
        CASE WHEN c.cst_icms = '90' AND coalesce(c.icms_outra_uf, 0) <> 1
@@ -196,7 +196,7 @@ SELECT %1 AS "versao_2",
        CASE WHEN c.cst_icms = '90' AND coalesce(c.icms_outra_uf, 0) <> 1
             THEN to_char(c.valor_icms_desonerado, 'FM99999999999990.00') END AS "vICMSDeson_528",
        CASE WHEN c.cst_icms = '90' AND coalesce(c.icms_outra_uf, 0) <> 1 THEN c.codigo_beneficio END AS "cBenef_529",
-       CASE WHEN c.cst_icms = '90' AND c.icms_outra_uf = 1 THEN '90' END AS "cst_630",
+       CASE WHEN c.cst_icms = '90' AND c.icms_outra_uf = 1 THEN '90' END AS cst_630,
        CASE WHEN c.cst_icms = '90' AND c.icms_outra_uf = 1
             THEN to_char(c.reducao_base_icms, 'FM990.00') END AS "pRedBCOutraUF_631",
        CASE WHEN c.cst_icms = '90' AND c.icms_outra_uf = 1
@@ -213,30 +213,30 @@ SELECT %1 AS "versao_2",
        to_char(c.valor_total_carga, 'FM99999999999990.00') AS "vCarga_671",
        c.produto_predominante AS "proPred_271",
        c.versao_modal AS "versaoModal_636",
-       c.numero_fatura AS "nfat_637",
+       c.numero_fatura AS nfat_637,
        to_char(c.valor_original_fatura, 'FM99999999999990.00') AS "vOrig_638",
        to_char(c.valor_desconto_fatura, 'FM99999999999990.00') AS "vDesc_639",
        to_char(c.valor_liquido_fatura, 'FM99999999999990.00') AS "vLiq_640",
-       CASE WHEN c.tipo_cte = 3 THEN cs.chave_acesso END AS "chcte_452",
+       CASE WHEN c.tipo_cte = 3 THEN cs.chave_acesso END AS chcte_452,
        CASE WHEN c.tipo_cte = 3 THEN to_char(c.ind_altera_tomador, 'FM9') END AS "indAlteraToma_1412",
        CASE WHEN c.tipo_cte = 3 THEN c.subst_chave_nfe END AS "refNFe_454",
        CASE WHEN c.tipo_cte = 3 THEN c.subst_chave_cte END AS "refCTe_463",
-       CASE WHEN c.tipo_cte = 3 THEN c.subst_cnpj END AS "cnpj_456",
-       CASE WHEN c.tipo_cte = 3 THEN c.subst_modelo END AS "mod_457",
-       CASE WHEN c.tipo_cte = 3 THEN c.subst_serie END AS "serie_458",
-       CASE WHEN c.tipo_cte = 3 THEN to_char(c.subst_numero, 'FM999999999') END AS "nro_460",
-       CASE WHEN c.tipo_cte = 3 THEN to_char(c.subst_valor, 'FM99999999999990.00') END AS "valor_461",
+       CASE WHEN c.tipo_cte = 3 THEN c.subst_cnpj END AS cnpj_456,
+       CASE WHEN c.tipo_cte = 3 THEN c.subst_modelo END AS mod_457,
+       CASE WHEN c.tipo_cte = 3 THEN c.subst_serie END AS serie_458,
+       CASE WHEN c.tipo_cte = 3 THEN to_char(c.subst_numero, 'FM999999999') END AS nro_460,
+       CASE WHEN c.tipo_cte = 3 THEN to_char(c.subst_valor, 'FM99999999999990.00') END AS valor_461,
        CASE WHEN c.tipo_cte = 3 THEN to_char(c.subst_data_emissao, 'YYYY-MM-DD') END AS "dEmi_462",
        CASE WHEN c.tipo_cte = 3 THEN c.subst_chave_cte_anulacao END AS "refCTeAnu_465",
        CASE WHEN c.tipo_cte = 2 THEN c.chave_cte_anulado END AS "chCTe_509",
        CASE WHEN c.tipo_cte = 2 THEN to_char(c.data_emissao_anulacao, 'YYYY-MM-DD') END AS "dEmi_510",
-       c.rntrc AS "rntrc_305",
+       c.rntrc AS rntrc_305,
        to_char(c.data_prevista_entrega, 'YYYY-MM-DD') AS "dPrev_306",
-       to_char(c.lotacao, 'FM9') AS "lota_307",
+       to_char(c.lotacao, 'FM9') AS lota_307,
        c.ciot AS "CIOT_1001",
        mo.nome AS "xNome_354",
-       mo.cpf AS "cpf_355",
-       CASE WHEN c.tipo_cte = 1 THEN cc.chave_acesso END AS "chave_467",
+       mo.cpf AS cpf_355,
+       CASE WHEN c.tipo_cte = 1 THEN cc.chave_acesso END AS chave_467,
        to_char(c.base_icms_uf_fim, 'FM99999999999990.00') AS "vBCUFFim_676",
        to_char(c.aliquota_icms_uf_fim, 'FM990.00') AS "pICMSUFFim_677",
        to_char(c.aliquota_icms_inter, 'FM990.00') AS "pICMSInter_678",
@@ -247,12 +247,12 @@ SELECT %1 AS "versao_2",
        to_char(c.valor_fcp_uf_fim, 'FM99999999999990.00') AS "vFCPUFFim_683",
        p.cnpj_resp_tecnico AS "CNPJ_471",
        p.contato_resp_tecnico AS "xContato_472",
-       p.email_resp_tecnico AS "email_473",
-       p.fone_resp_tecnico AS "fone_474",
+       p.email_resp_tecnico AS email_473,
+       p.fone_resp_tecnico AS fone_474,
        CASE WHEN p.envia_hash_resp_tecnico = 1 AND nullif(:hashCSRT, '') IS NOT NULL
             THEN to_char(p.id_csrt_resp_tecnico, 'FM00') END AS "idCSRT_475",
        CASE WHEN p.envia_hash_resp_tecnico = 1 THEN nullif(:hashCSRT, '') END AS "hashCSRT_476",
-       c.id_cte AS "id_cte" -- Chave - Não gera tag - Sempre deixar na ultima coluna
+       c.id_cte AS id_cte -- Chave - Não gera tag - Sempre deixar na ultima coluna
   FROM korva_fis.cte c
   LEFT JOIN korva_nfe.parametros p ON p.codigo_empresa = c.codigo_empresa
   LEFT JOIN LATERAL (%3) em ON true
@@ -308,8 +308,8 @@ QString TagsCTe(const QString& VersaoModal)
 QString TagsCTeInfNFe()
 {
     return QStringLiteral(R"SQL(
-SELECT CASE WHEN d.modelo <> '55' THEN d.modelo END AS "mod_605",
-       CASE WHEN d.modelo <> '55' THEN d.serie END AS "serie_132",
+SELECT CASE WHEN d.modelo <> '55' THEN d.modelo END AS mod_605,
+       CASE WHEN d.modelo <> '55' THEN d.serie END AS serie_132,
        CASE WHEN d.modelo <> '55' THEN d.numero END AS "nDoc_133",
        CASE WHEN d.modelo <> '55' THEN to_char(d.data_emissao, 'YYYY-MM-DD') END AS "dEmi_134",
        CASE WHEN d.modelo <> '55' THEN to_char(d.base_icms, 'FM99999999999990.00') END AS "vBC_135",
@@ -319,17 +319,17 @@ SELECT CASE WHEN d.modelo <> '55' THEN d.modelo END AS "mod_605",
        CASE WHEN d.modelo <> '55' THEN to_char(d.valor_produtos, 'FM99999999999990.00') END AS "vProd_139",
        CASE WHEN d.modelo <> '55' THEN to_char(d.valor_nota, 'FM99999999999990.00') END AS "vNF_140",
        CASE WHEN d.modelo <> '55' THEN to_char(d.cfop, 'FM9999') END AS "nCFOP_141",
-       CASE WHEN d.modelo <> '55' THEN r.cpf_cnpj END AS "cnpj_145",
+       CASE WHEN d.modelo <> '55' THEN r.cpf_cnpj END AS cnpj_145,
        CASE WHEN d.modelo <> '55' THEN r.nome END AS "xNome_147",
        CASE WHEN d.modelo <> '55' THEN r.logradouro END AS "xLgr_148",
-       CASE WHEN d.modelo <> '55' THEN r.numero_endereco END AS "nro_149",
+       CASE WHEN d.modelo <> '55' THEN r.numero_endereco END AS nro_149,
        CASE WHEN d.modelo <> '55' THEN r.bairro END AS "xBairro_151",
        CASE WHEN d.modelo <> '55' THEN to_char(r.codigo_municipio, 'FM9999999') END AS "cMun_152",
        CASE WHEN d.modelo <> '55' THEN r.municipio END AS "xMun_153",
-       CASE WHEN d.modelo <> '55' THEN r.uf END AS "uf_154",
-       CASE WHEN d.modelo = '55' THEN d.chave_acesso END AS "chave_156",
-       d.pin_suframa AS "pin_157",
-       d.id_cte_documento AS "id_cte_documento" -- Chave
+       CASE WHEN d.modelo <> '55' THEN r.uf END AS uf_154,
+       CASE WHEN d.modelo = '55' THEN d.chave_acesso END AS chave_156,
+       d.pin_suframa AS pin_157,
+       d.id_cte_documento AS id_cte_documento -- Chave
   FROM korva_fis.cte c
   JOIN korva_fis.cte_documento d ON d.id_cte = c.id_cte
   LEFT JOIN korva_ven.entidade r ON r.id_entidade = d.retirada_id_entidade
@@ -348,7 +348,7 @@ SELECT d.modelo AS "tpDoc_159",
        to_char(d.data_emissao, 'YYYY-MM-DD') AS "dEmi_162",
        to_char(d.valor_nota, 'FM99999999999990.00') AS "vDocFisc_163",
        to_char(d.data_prevista_entrega, 'YYYY-MM-DD') AS "dPrev_801",
-       d.id_cte_documento AS "id_cte_documento" -- Chave
+       d.id_cte_documento AS id_cte_documento -- Chave
   FROM korva_fis.cte c
   JOIN korva_fis.cte_documento d ON d.id_cte = c.id_cte
  WHERE c.id_cte = :id_cte AND d.modelo IN ('00', '10', '99')
@@ -362,7 +362,7 @@ QString TagsCTeCompPrest()
     return QStringLiteral(R"SQL(
 SELECT substr(k.nome, 1, 15) AS "xNome_231",
        to_char(k.valor, 'FM99999999999990.00') AS "vComp_232",
-       k.id_cte_componente AS "id_cte_componente" -- Chave
+       k.id_cte_componente AS id_cte_componente -- Chave
   FROM korva_fis.cte c
   JOIN korva_fis.cte_componente k ON k.id_cte = c.id_cte
  WHERE c.id_cte = :id_cte AND coalesce(c.tipo_cte, 0) <> 1
@@ -376,7 +376,7 @@ QString TagsCTeCarga()
 SELECT q.codigo_unidade AS "cUnid_274",
        q.tipo_medida AS "tpMed_275",
        to_char(q.quantidade, 'FM999999999990.0000') AS "qCarga_276",
-       q.id_cte_carga AS "id_cte_carga" -- Chave
+       q.id_cte_carga AS id_cte_carga -- Chave
   FROM korva_fis.cte c
   JOIN korva_fis.cte_carga q ON q.id_cte = c.id_cte
  WHERE c.id_cte = :id_cte AND c.tipo_cte IN (0, 3)
@@ -393,7 +393,7 @@ SELECT to_char(s.responsavel_seguro, 'FM9') AS "respSeg_299",
        s.numero_apolice AS "nApol_301",
        CASE WHEN c.tipo_cte = 0 THEN s.numero_averbacao END AS "nAver_302",
        to_char(s.valor_carga, 'FM99999999999990.00') AS "vCarga_675",
-       s.id_cte_seguro AS "id_cte_seguro" -- Chave
+       s.id_cte_seguro AS id_cte_seguro -- Chave
   FROM korva_fis.cte c
   JOIN korva_fis.cte_seguro s ON s.id_cte = c.id_cte
   LEFT JOIN korva_fis.seguradora g ON g.id_seguradora = s.id_seguradora
@@ -439,7 +439,7 @@ SELECT e.cpf_cnpj AS "CNPJ_284",
        e.inscricao_estadual AS "IE_286",
        e.uf AS "UF_287",
        e.nome AS "xNome_288",
-       e.id_entidade AS "id_entidade" -- Chave
+       e.id_entidade AS id_entidade -- Chave
   FROM (SELECT x.id_entidade, x.cpf_cnpj, x.inscricao_estadual, x.uf, x.nome
           FROM ct
           JOIN korva_ven.entidade x
@@ -461,7 +461,7 @@ QString CTeDocAnterior()
 {
     return QString::fromLatin1(kDocumentosAnteriores).arg(QString::fromLatin1(kServicoDaCadeia)) + QStringLiteral(R"SQL(
 SELECT k.chave_acesso AS "chCTe_1410",
-       k.id_cte_documento_anterior AS "id_cte_documento_anterior" -- Chave
+       k.id_cte_documento_anterior AS id_cte_documento_anterior -- Chave
   FROM chaves k
  ORDER BY k.id_cte_documento_anterior
 )SQL");
@@ -472,7 +472,7 @@ QString TagsCTeDocMultimodal()
 {
     return QString::fromLatin1(kDocumentosAnteriores).arg(QStringLiteral("c.tipo_servico = 4")) + QStringLiteral(R"SQL(
 SELECT k.chave_acesso AS "ChCTeMultimodal_1415",
-       k.id_cte_documento_anterior AS "id_cte_documento_anterior" -- Chave
+       k.id_cte_documento_anterior AS id_cte_documento_anterior -- Chave
   FROM chaves k
  ORDER BY k.id_cte_documento_anterior
 )SQL");
@@ -484,7 +484,7 @@ QString TagsCTeComplemento()
 {
     return QStringLiteral(R"SQL(
 SELECT x."chave_467", x."chCTE_1414", x.id_cte_complemento
-  FROM (SELECT k.chave_acesso AS "chave_467", NULL::varchar AS "chCTE_1414",
+  FROM (SELECT k.chave_acesso AS chave_467, NULL::varchar AS "chCTE_1414",
                k.id_cte_complemento, 0 AS ordem
           FROM korva_fis.cte c
           JOIN korva_fis.cte_complemento k ON k.id_cte = c.id_cte
@@ -503,7 +503,7 @@ QString TagsCTeComplementoCompPrest()
     return QStringLiteral(R"SQL(
 SELECT substr(k.nome, 1, 15) AS "xNome_471",
        to_char(k.valor, 'FM99999999999990.00') AS "vComp_472",
-       k.id_cte_componente AS "id_cte_componente" -- Chave
+       k.id_cte_componente AS id_cte_componente -- Chave
   FROM korva_fis.cte_componente k
  WHERE k.id_cte_complemento = :id_cte_complemento
  ORDER BY k.id_cte_componente
@@ -517,7 +517,7 @@ QString TagsCTeValePedagio()
 SELECT v.cnpj_fornecedor AS "CNPJForn_1002",
        v.numero_compra AS "nCompra_1003",
        v.cnpj_pagador AS "CNPJPg_1004",
-       v.id_cte_vale_pedagio AS "id_cte_vale_pedagio" -- Chave
+       v.id_cte_vale_pedagio AS id_cte_vale_pedagio -- Chave
   FROM korva_fis.cte c
   JOIN korva_fis.cte_vale_pedagio v ON v.id_cte = c.id_cte
  WHERE c.id_cte = :id_cte AND c.tipo_cte IN (0, 3) AND %1
@@ -531,16 +531,16 @@ QString TagsCTeVeiculos()
 {
     return QStringLiteral(R"SQL(
 SELECT CASE WHEN x.antigo THEN v.codigo_interno END AS "cInt_332",
-       CASE WHEN x.antigo THEN v.renavam END AS "renavam_333",
-       CASE WHEN x.antigo THEN v.placa END AS "placa_334",
-       CASE WHEN x.antigo THEN to_char(v.tara, 'FM999999') END AS "tara_335",
+       CASE WHEN x.antigo THEN v.renavam END AS renavam_333,
+       CASE WHEN x.antigo THEN v.placa END AS placa_334,
+       CASE WHEN x.antigo THEN to_char(v.tara, 'FM999999') END AS tara_335,
        CASE WHEN x.antigo THEN to_char(v.capacidade_kg, 'FM9999999999') END AS "capKG_336",
        CASE WHEN x.antigo THEN to_char(v.capacidade_m3, 'FM9999999999') END AS "capM3_337",
        CASE WHEN x.antigo THEN v.tipo_proprietario END AS "tpProp_338",
        CASE WHEN x.antigo THEN to_char(v.tipo_veiculo, 'FM9') END AS "tpVeic_339",
        CASE WHEN x.antigo THEN v.tipo_rodado END AS "tpRod_340",
        CASE WHEN x.antigo THEN v.tipo_carroceria END AS "tpCar_341",
-       CASE WHEN x.antigo THEN v.uf END AS "uf_342",
+       CASE WHEN x.antigo THEN v.uf END AS uf_342,
        CASE WHEN x.antigo AND v.tipo_proprietario = 'T' THEN v.proprietario_cpf END AS "CPF_344",
        CASE WHEN x.antigo AND v.tipo_proprietario = 'T' THEN v.proprietario_cnpj END AS "CNPJ_345",
        CASE WHEN x.antigo AND v.tipo_proprietario = 'T' THEN v.proprietario_rntrc END AS "RNTRC_346",
@@ -551,7 +551,7 @@ SELECT CASE WHEN x.antigo THEN v.codigo_interno END AS "cInt_332",
             THEN to_char(v.proprietario_tipo, 'FM9') END AS "tpProp_350",
        CASE WHEN NOT x.antigo THEN 'PLACA' END AS "xCampo_89",
        CASE WHEN NOT x.antigo THEN v.placa END AS "xTexto_90",
-       v.id_cte_veiculo AS "id_cte_veiculo" -- Chave
+       v.id_cte_veiculo AS id_cte_veiculo -- Chave
   FROM korva_fis.cte c
   CROSS JOIN LATERAL (SELECT %1 AS antigo) x
   JOIN korva_fis.cte_veiculo v ON v.id_cte = c.id_cte
@@ -568,7 +568,7 @@ SELECT CASE WHEN x.antigo THEN m.nome END AS "xNome_354",
        CASE WHEN x.antigo THEN m.cpf END AS "CPF_355",
        CASE WHEN NOT x.antigo THEN 'MOTORISTA' END AS "xCampo_89",
        CASE WHEN NOT x.antigo THEN m.nome END AS "xTexto_90",
-       m.id_cte_motorista AS "id_cte_motorista" -- Chave
+       m.id_cte_motorista AS id_cte_motorista -- Chave
   FROM korva_fis.cte c
   CROSS JOIN LATERAL (SELECT %1 AS antigo) x
   JOIN korva_fis.cte_motorista m ON m.id_cte = c.id_cte

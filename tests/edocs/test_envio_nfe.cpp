@@ -136,6 +136,34 @@ TEST_F(EnvioNFeTest, CamposNulosChaveEValoresComIgual)
     EXPECT_EQ(linhas.size(), 2);
 }
 
+// Every family's tag names follow the original database: a quoted alias as
+// written, an unquoted one in capitals, whatever the case it is written in.
+TEST_F(EnvioNFeTest, NomesDosCamposComoOBancoOriginal)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL() << QStringLiteral("SELECT 1 AS \"versao_2\", 2 as \"id_3\", 3 AS cnpj_39, 4 AS \"cUF_5\", 5 AS \"CFOP_7\",\n"
+                              "       6 AS Placa_rodo_6, 0 AS \"chave\"");
+    q.Open();
+    QStringList linhas;
+    korva::edoc::AdicionaCamposTX2(linhas, q);
+    EXPECT_EQ(linhas, (QStringList{"versao_2=1", "id_3=2", "CNPJ_39=3", "cUF_5=4", "CFOP_7=5", "PLACA_RODO_6=6"}));
+    struct Caso {
+        const char* banco;
+        const char* texto;
+        const char* nome;
+    } casos[] = {
+        {"VERSAO_2", "SELECT 1 AS \"versao_2\"", "versao_2"},
+        {"VERSAO_2", "SELECT 1 AS versao_2", "VERSAO_2"},
+        {"VERSAO_2", "", "VERSAO_2"},
+        // Only a name without capitals is folded by the connection.
+        {"CUF_5", "SELECT 1 AS \"cUF_5\"", "CUF_5"},
+        {"cUF_5", "SELECT 1 AS \"cUF_5\"", "cUF_5"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(korva::edoc::NomeDoCampoTX2(QLatin1String(c.banco), QLatin1String(c.texto)), QLatin1String(c.nome))
+            << c.texto;
+}
+
 TEST_F(EnvioNFeTest, HashDoResponsavelTecnicoComAChave)
 {
     const TNFe nota = Gera(601, QStringLiteral("CSRTSEGREDO"));
