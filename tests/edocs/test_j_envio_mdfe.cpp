@@ -539,3 +539,103 @@ TEST_F(MDFeJanelaTest, ObservacoesSomenteEmDigitacao)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MDFeJanelaTest, ResolveSemMotivoPedeCorrecoes)
+{
+    struct Caso {
+        const char* motivo;
+        bool correcoes;
+    } casos[] = {{"", true}, {"Autorizado o uso", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.motivo);
+        Executa(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'P' WHERE id_mdfe = 703"));
+        manager_.Responde(kPorChave + S(Chave(14)), PorChave(14, "100", c.motivo, "AUTORIZADA"));
+        platform::db::Query& lista = NaPagina({703});
+        ScriptedDialogs dialogos;
+        janela_->resolverMDFe(lista);
+        EXPECT_EQ(Manifesto(703, "situacao_mdfe"), QStringLiteral("A"));
+        const QString resultado = QStringLiteral("MDFe: 14 : Resultado: 100  ") +
+                                  (c.correcoes ? QStringLiteral("MDFe Resolvido, faça as correções e transmita novamente")
+                                               : QString::fromUtf8(c.motivo));
+        EXPECT_TRUE(Log().contains(resultado)) << S(Log());
+    }
+}
+
+TEST_F(MDFeJanelaTest, XmlDeExcecaoGuardadoComoDoisBrancos)
+{
+    struct Caso {
+        std::string xml;
+        const char* guardado;
+    } casos[] = {
+        {"EXCEPTION|EspdManException|XML nao encontrado", "  "},
+        // An empty reply keeps the XML already stored.
+        {"", "anterior"},
+        {"<mdfeProc>14</mdfeProc>", "<mdfeProc>14</mdfeProc>"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.guardado);
+        Executa(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'P', arquivo_mdfe = 'anterior' WHERE id_mdfe = 703"));
+        manager_.Responde(kPorChave + S(Chave(14)), PorChave(14, "100", "Autorizado o uso", "AUTORIZADA"));
+        manager_.Responde(kXml + S(Chave(14)), c.xml);
+        platform::db::Query& lista = NaPagina({703});
+        ScriptedDialogs dialogos;
+        janela_->resolverMDFe(lista);
+        EXPECT_EQ(Manifesto(703, "situacao_mdfe || '[' || arquivo_mdfe || ']'"),
+                  QStringLiteral("A[") + QString::fromLatin1(c.guardado) + QLatin1Char(']'));
+    }
+}
+
+TEST_F(MDFeJanelaTest, DescarteRecusadoDizPorQue)
+{
+    manager_.Responde(kPorChave + S(Chave(14)), PorChave(14, "225", "Rejeicao: falha no schema", "REJEITADA"));
+    manager_.Responde("/ManagerAPIWeb/mdfe/descarta", "EXCEPTION|EspdManException|Nao descartou");
+    platform::db::Query& lista = NaPagina({703});
+    ScriptedDialogs dialogos;
+    janela_->resolverMDFe(lista);
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/descarta"), 1);
+    // Back to typing before the discard was tried.
+    EXPECT_EQ(Manifesto(703), QStringLiteral("D/1"));
+    EXPECT_TRUE(Log().contains(QStringLiteral("Problemas ao descartar MDFe do Manager e-Doc!EspdManException Nao descartou")))
+        << S(Log());
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+}
+
+// The emission form is stored again for the manifest whose reply line failed,
+// and only for it.
+TEST_F(MDFeJanelaTest, ErroNumaLinhaGravaAFormaDeEmissaoDeNovo)
+{
+    Executa(QStringLiteral(R"SQL(
+CREATE TABLE public.formas_gravadas_teste (id_mdfe integer);
+CREATE FUNCTION public.formas_gravadas_teste() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF current_query() ILIKE '%contingencia_justificativa%' THEN
+        INSERT INTO public.formas_gravadas_teste VALUES (NEW.id_mdfe);
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER formas_gravadas_teste AFTER UPDATE ON korva_fis.mdfe FOR EACH ROW
+    EXECUTE FUNCTION public.formas_gravadas_teste();
+)SQL"));
+    manager_.Responde("/ManagerAPIWeb/mdfe/envia",
+                      "77|" + S(Chave(12)) + "|Lote|\r\n77|" + S(Chave(13)) + "|Lote|\r\n");
+    manager_.Responde(kLote + S(Chave(12)), Linha(12, "Autorizado", "AUTORIZADA"));
+    manager_.Responde(kLote + S(Chave(13)), Linha(13, "Autorizado", "AUTORIZADA"));
+    platform::db::Query& lista = NaPagina({701, 702}, true);
+    {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fis.mdfe"),
+                                         QStringLiteral("NEW.id_mdfe = 701 AND NEW.situacao_mdfe = 'A'"));
+        ScriptedDialogs dialogos;
+        Envia(lista);
+    }
+    const QString gravadas =
+        Valor(QStringLiteral("SELECT string_agg(id_mdfe::text, ',' ORDER BY id_mdfe) FROM public.formas_gravadas_teste"));
+    Executa(QStringLiteral("DROP TRIGGER formas_gravadas_teste ON korva_fis.mdfe; "
+                           "DROP FUNCTION public.formas_gravadas_teste(); DROP TABLE public.formas_gravadas_teste"));
+    EXPECT_EQ(gravadas, QStringLiteral("701,701,702"));
+    EXPECT_EQ(Manifesto(701, "situacao_mdfe || '|' || forma_emissao || '|' || contingencia_justificativa"),
+              QStringLiteral("P|2|Queda da SEFAZ"));
+}
+
+}  // namespace
