@@ -111,18 +111,19 @@ INSERT INTO korva_fis.mdfe_pagamento_prazo VALUES (2, 2, DATE '2025-01-20', 1500
     }
 
     // Puts a technical note's version in force (or not) from a date.
-    void Vigencia(const QString& nota, double versao, const QString& desde)
+    void Vigencia(const QString& nota, double versao, const QString& desde, const QString& ambiente = QStringLiteral("P"))
     {
         Executa(QStringLiteral("INSERT INTO korva_pdv.nota_tecnica_vigencia (codigo_tecnico, versao, modelo_documento, "
-                               "ambiente, data_vigencia) VALUES ('%1', %2, '58', 'P', TIMESTAMP '%3')")
+                               "ambiente, data_vigencia) VALUES ('%1', %2, '58', '%4', TIMESTAMP '%3')")
                     .arg(nota)
                     .arg(versao)
-                    .arg(desde));
+                    .arg(desde, ambiente));
     }
 
-    QStringList Texto(int idMdfe, qint64 lote = 1, const QString& csrt = QString())
+    QStringList Texto(int idMdfe, qint64 lote = 1, const QString& csrt = QString(),
+                      const QString& ambiente = QStringLiteral("P"))
     {
-        korva::edoc::GeradorTX2MDFe gerador(Data_Base(), {QStringLiteral("P"), csrt});
+        korva::edoc::GeradorTX2MDFe gerador(Data_Base(), {ambiente, csrt});
         korva::edoc::TMDFe m;
         m.id_mdfe = idMdfe;
         gerador.gerarTX2MDFe(m, lote);

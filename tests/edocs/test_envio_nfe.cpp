@@ -1368,6 +1368,25 @@ TEST_F(ConsultasTest, NotaTecnicaDoMDFe)
               QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
 }
 
+TEST_F(ConsultasTest, NotaTecnicaDoMDFePeloAmbienteDaJanela)
+{
+    // In force in testing only: the window's label picks the environment.
+    Executa(QStringLiteral("TRUNCATE korva_pdv.nota_tecnica_vigencia;"
+                           "INSERT INTO korva_pdv.nota_tecnica_vigencia VALUES ('2021.001', 1.01, '58', 'H', 1, "
+                           "TIMESTAMP '2023-01-01 00:00:00')"));
+    struct Caso {
+        const char* rotulo;
+        bool vigente;
+    } casos[] = {{"Homologação", true}, {"Produção", false}, {"", false}, {"-", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rotulo);
+        janela_->lblAmbiente->setText(QString::fromUtf8(c.rotulo));
+        EXPECT_EQ(janela_->notaTecnicaVigente(81), c.vigente);
+        EXPECT_EQ(janela_->dataVigenciaNotaTecnicaMDFe(QStringLiteral("2021.001"), 1.01, 81),
+                  c.vigente ? QDateTime(QDate(2023, 1, 1), QTime(0, 0)) : QDateTime(QDate(2021, 1, 1), QTime(0, 0)));
+    }
+}
+
 TEST_F(ConsultasTest, EmailDoTomadorDoCTe)
 {
     // 71: the sender (20) has two billing addresses; 72: the taker (22) one;

@@ -246,6 +246,24 @@ TEST_F(TextoMDFe, NotasDe2021002E2022001LigamAdiantamentoEAntecipacao)
     EXPECT_TRUE(ComPrefixo(pag1, QStringLiteral("indAntecipaAdiant_217=")).isEmpty());
 }
 
+// The note's start is read for the environment of the text: a start known
+// only in testing switches nothing on in production.
+TEST_F(TextoMDFe, NotaDoAmbienteDeHomologacao)
+{
+    Vigencia(QStringLiteral("2021.001"), 1.01, QStringLiteral("2022-01-01 00:00:00"), QStringLiteral("H"));
+    for (const char* ambiente : {"H", "P"}) {
+        SCOPED_TRACE(ambiente);
+        const bool vigente = ambiente == std::string("H");
+        const QStringList t = Texto(701, 1, QString(), QLatin1String(ambiente));
+        const QStringList pag1 = Bloco(t, QStringLiteral("incluirinfPag"), QStringLiteral("salvarinfPag"), 0);
+        EXPECT_EQ(pag1.contains(QStringLiteral("PIX_215=pix@transportes.com.br")), vigente);
+        GeradorTX2MDFe gerador(Data_Base(), {QLatin1String(ambiente), QString()});
+        EXPECT_EQ(gerador.notaTecnicaVigente(701), vigente);
+        EXPECT_EQ(gerador.dataVigenciaNotaTecnicaMDFe(QStringLiteral("2021.001"), 1.01, 701),
+                  QDateTime(QDate(vigente ? 2022 : 2021, 1, 1), QTime(0, 0)));
+    }
+}
+
 TEST_F(TextoMDFe, NotaAindaNaoEmVigorNaoLiga)
 {
     // From a date the server's clock has not reached.
