@@ -494,6 +494,33 @@ TEST_F(JanelaCancelamentoTest, PesquisasListamRecepcoesEncerradasEPedidosAprovad
     EXPECT_EQ(coluna(SQLPesquisaPedidoDestino(), {{"EMPRESA", 1}}), (std::vector<qint64>{1206, 1203, 1200}));
 }
 
+TEST_F(JanelaCancelamentoTest, ReimpressaoPedidaChegaSoQuandoAEmpresaNaoUsaNFe)
+{
+    const struct {
+        bool utilizaNfe;
+        int pedida, entregue;
+    } casos[] = {{true, 1, 0}, {false, 1, 1}, {false, 0, 0}};
+    Documento(1002, 0, 1200);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.utilizaNfe);
+        entregues_.clear();
+        janela_->vConfirma = false;
+        janela_->imprime = caso.pedida;
+        ScriptedDialogs dialogos;
+        const ModalResult resultado = Mostra(
+            dialogos, true,
+            [](TF_eDocCancelamento& j) {
+                j.MemoJustificativaCancelamento->setPlainText(QStringLiteral("Nota emitida com erro"));
+                j.btnOK->click();
+                return mrNone;
+            },
+            caso.utilizaNfe);
+        EXPECT_EQ(resultado, mrOk);
+        ASSERT_EQ(entregues_.size(), 1u);
+        EXPECT_EQ(entregues_[0].reimprime, caso.entregue);
+    }
+}
+
 TEST_F(JanelaCancelamentoTest, GradeEmUsoFicaPublicaESegueOMotivo)
 {
     // No reception required: a withdrawal of several documents needs no grid.
@@ -699,6 +726,58 @@ TEST_F(JanelaCancelamentoTest, VoltarAUmaLinhaComRecepcaoAbertaMostraAMensagemDe
     EXPECT_EQ(textos[0], aberta);
     EXPECT_EQ(textos[1], aberta);
     EXPECT_TRUE(textos[2].contains(QStringLiteral("Documento Nº 1004,\r")));
+}
+
+// The destination-order query on the database: batches of the load's other
+// orders, items in a product group (as the product or as the substitute),
+// and the composition of the first item only.
+TEST_F(JanelaCancelamentoTest, ConsultaDoPedidoDestinoNoBanco)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_mat.material (codigo_material, composicao_virtual) VALUES (98001, 0), (98002, 1)
+    ON CONFLICT (codigo_material) DO UPDATE SET composicao_virtual = EXCLUDED.composicao_virtual;
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, romaneio_composicao) VALUES
+    (11, 98001, 0), (12, 98002, 0), (13, 98001, 0), (14, 98001, 0), (15, 98001, 1);
+INSERT INTO korva_ven.grupo_produto (id_grupo_produto, sequencial_produto, produto_substituido) VALUES (1, 13, 14);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, expedido) VALUES (1210, 1, 1), (1220, 1, 0);
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, situacao, sequencial_romaneio) VALUES
+    (1210, 1, 'A', 1210), (1211, 1, 'A', 1210), (1221, 1, 'A', 1220), (1222, 1, 'A', 1220), (1223, 1, 'A', 1220),
+    (1224, 1, 'A', 1220), (1225, 1, 'A', 1220), (1226, 2, 'A', 1220);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, modo_embarque) VALUES
+    (10, 1210, 11, 'L'), (11, 1211, 11, 'L'), (12, 1211, 11, 'L'),
+    (20, 1221, 11, 'L'), (21, 1221, 15, 'L'),
+    (22, 1222, 12, 'L'), (23, 1222, 11, 'L'),
+    (24, 1223, 11, 'L'), (25, 1223, 13, 'L'),
+    (26, 1224, 14, 'L'),
+    (27, 1225, 15, 'L');
+INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, quantidade) VALUES
+    (11, 11, 1), (12, 12, 1);
+)SQL"));
+    using korva::edoc::cancelamento::LePedidoDestino;
+    const struct {
+        qint64 pedido;
+        int total, expedido, expedidoPedido, expedidoPedidoAtual;
+        bool grupo, composicao;
+    } casos[] = {
+        {1210, 1, 1, 2, 0, false, false},  // the other order of the load has two batches
+        {1211, 1, 1, 0, 2, false, false},  // its own batches only
+        {1221, 1, 0, 0, 0, false, false},  // composition on the second item only
+        {1222, 1, 0, 0, 0, false, true},   // first item's material is a virtual composition
+        {1223, 1, 0, 0, 0, true, false},   // an item is a group's product
+        {1224, 1, 0, 0, 0, true, false},   // an item is a group's substitute
+        {1225, 1, 0, 0, 0, false, true},   // first item's product ships as a composition
+        {1226, 0, 0, 0, 0, false, false},  // another company's order
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pedido);
+        const auto lido = LePedidoDestino(caso.pedido, 1);
+        EXPECT_EQ(lido.total, caso.total);
+        EXPECT_EQ(lido.expedido, caso.expedido);
+        EXPECT_EQ(lido.expedidoPedido, caso.expedidoPedido);
+        EXPECT_EQ(lido.expedidoPedidoAtual, caso.expedidoPedidoAtual);
+        EXPECT_EQ(lido.itemGrupoProduto, caso.grupo);
+        EXPECT_EQ(lido.primeiroItemComposicao, caso.composicao);
+    }
 }
 
 }  // namespace
