@@ -16,6 +16,7 @@
 #include "ui_U_Inutilizacao_eDoc.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -335,7 +336,14 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(QObject* owner, qint64 Emitente)
     });
     PreparaCampos();
     platform::ui::On(DBLookupComboBox1, &QComboBox::activated, [this] { DBLookupComboBox1CloseUp(); });
-    platform::ui::On(edtEmitente, &QLineEdit::editingFinished, [this] { edtEmitenteExit(); });
+    // Every leaving counts, the code changed or not: after a voiding the
+    // emitter is read again from the unchanged box.
+    platform::ui::OnEvent(edtEmitente, QEvent::FocusOut, [this](QEvent& evento) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent&>(evento).reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            edtEmitenteExit();
+        return false;
+    });
 }
 
 TF_Inutilizacao_CTe::~TF_Inutilizacao_CTe() = default;

@@ -110,15 +110,31 @@ TF_eDocCancelamento::TF_eDocCancelamento(QObject* owner)
     cxGrid2->Columns()[3]->SetReadOnly(true);
     cxGrid2->Columns()[3]->SetCheckBox(true);
     cxGrid2->Columns()[3]->SetCheckValues({QStringLiteral("1"), QStringLiteral("0")});
+    cxGrid2->Columns()[2]->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
+    cxGrid2->OnEditButtonClick = [this](GridColumn& coluna) {
+        try {
+            GradePesquisa(coluna.Index());
+        } catch (...) {
+            RouteCurrentException(this);
+        }
+    };
 
     new F3AbrePesquisa(edtRecepcaoFisica, btnPesquisaRecepcao);
     new F3AbrePesquisa(edtPedidoDestino, btnPesquisaPedidoDestino);
-    // A value typed in the grid is checked as it changes.
+    // A value typed in the grid is checked as it changes, a row as the user
+    // comes to it; the manager's own walks after closing are not the user's.
     DS_Selecionadas.OnDataChange = [this](platform::db::DataSource&, platform::db::Field* campo) {
-        if (!campo || ajustando_ || !GradeEmUso())
-            return;
         try {
-            GradeAlterada(*campo);
+            if (ajustando_ || !isVisible()) {
+                linhaVista_ = LinhaAtual();
+                return;
+            }
+            if (!GradeEmUso())
+                return;
+            if (campo)
+                GradeAlterada(*campo);
+            else
+                GradeRolou();
         } catch (...) {
             RouteCurrentException(this);
         }
@@ -131,11 +147,13 @@ TF_eDocCancelamento::TF_eDocCancelamento(QObject* owner)
     On(btnTranferenciaExpedicao, &QPushButton::clicked, [this] { btnTranferenciaExpedicaoClick(); });
     On(btnTransferenciaLinha, &QPushButton::clicked, [this] { btnTransferenciaLinhaClick(); });
     On(btnPesquisaRecepcao, &QToolButton::clicked, [this] {
-        Pesquisa(SQLPesquisaRecepcao(), edtRecepcaoFisica, QStringLiteral("Nº Recepção Física"));
+        if (const qint64 escolhida = Pesquisa(SQLPesquisaRecepcao(), QStringLiteral("Nº Recepção Física")))
+            edtRecepcaoFisica->setText(QString::number(escolhida));
         edtRecepcaoFisicaExit();
     });
     On(btnPesquisaPedidoDestino, &QToolButton::clicked, [this] {
-        Pesquisa(SQLPesquisaPedidoDestino(), edtPedidoDestino, QStringLiteral("Nº Pedido Destino"));
+        if (const qint64 escolhido = Pesquisa(SQLPesquisaPedidoDestino(), QStringLiteral("Nº Pedido Destino")))
+            edtPedidoDestino->setText(QString::number(escolhido));
         edtPedidoDestinoExit();
     });
     vConfirma = false;
@@ -151,14 +169,29 @@ void TF_eDocCancelamento::Prepara(platform::db::DataSet& selecionadas, bool nota
     DS_Selecionadas.SetDataSet(&selecionadas);
 }
 
-void TF_eDocCancelamento::Pesquisa(const QString& sql, QLineEdit* edit, const QString& coluna)
+qint64 TF_eDocCancelamento::Pesquisa(const QString& sql, const QString& coluna)
 {
     TF_PesquisaGlobal5::ValoresParametros valores{{QStringLiteral("EMPRESA"), Campo("CODIGO_EMPRESA")}};
     if (sql.contains(QLatin1String(":NOTA")))
         valores.append({QStringLiteral("NOTA"), Campo("SEQUENCIAL_NOTA")});
     const QVariant escolhida = F_PesquisaGlobal5->Open(sql, valores, 1, 1, 0, pgWordSearch, coluna);
-    if (escolhida.isValid() && !escolhida.isNull())
-        edit->setText(QString::number(escolhida.toLongLong()));
+    return escolhida.isValid() && !escolhida.isNull() ? escolhida.toLongLong() : 0;
+}
+
+void TF_eDocCancelamento::GradePesquisa(int coluna)
+{
+    if (!selecionadas_ || !selecionadas_->Active() || selecionadas_->IsEmpty())
+        return;
+    const bool recepcao = coluna == 1;
+    if (!recepcao && coluna != 2)
+        return;
+    const qint64 escolhido = recepcao ? Pesquisa(SQLPesquisaRecepcao(), QStringLiteral("Nº Recepção Física"))
+                                      : Pesquisa(SQLPesquisaPedidoDestino(), QStringLiteral("Nº Pedido Destino"));
+    if (escolhido == 0)
+        return;
+    // Into the row, left in edit; its value change runs the row's check.
+    selecionadas_->Edit();
+    selecionadas_->FieldByName(recepcao ? "ID_RECEPCAO_PRODUTO" : "SEQUENCIAL_PEDIDO_DESTINO")->SetValue(escolhido);
 }
 
 void TF_eDocCancelamento::validaReimpressao(const QString& /*tipo*/) {}
@@ -191,7 +224,14 @@ qint64 TF_eDocCancelamento::Campo(const char* nome) const
     return campo && !campo->IsNull() ? campo->AsVariant().toLongLong() : 0;
 }
 
-bool TF_eDocCancelamento::GradeEmUso() const { return paineis_.grade; }
+bool TF_eDocCancelamento::GradeEmUso() const { return vVariosDocumentosComLeitor; }
+
+int TF_eDocCancelamento::LinhaAtual() const
+{
+    if (!selecionadas_ || !selecionadas_->Active() || selecionadas_->IsEmpty())
+        return -1;
+    return selecionadas_->GetBookmark().row;
+}
 
 void TF_eDocCancelamento::FormShow()
 {
@@ -202,6 +242,7 @@ void TF_eDocCancelamento::FormShow()
     ckbRealizaTransferencia->setChecked(false);
     qtdComLeitor_ = 0;
     exigeRecepcao_ = recepcaoAutomatica_ = false;
+    destinoAnterior_.clear();
     if (selecionadas_ && selecionadas_->Active()) {
         selecionadas_->SetFiltered(false);
         selecionadas_->First();
@@ -223,6 +264,7 @@ void TF_eDocCancelamento::FormShow()
     paineis_ = PaineisAoMostrar(SituacaoAtual());
     configurarMotivo();
     if (selecionadas_ && selecionadas_->Active()) {
+        const Ajustando ajuste(ajustando_);
         selecionadas_->SetFilter(FiltroComLeitor);
         selecionadas_->SetFiltered(true);
         selecionadas_->First();
@@ -256,8 +298,11 @@ void TF_eDocCancelamento::MostraPaineis(const Paineis& p)
     edtPedidoDestino->setEnabled(p.pedidoDestinoHabilitado);
     btnPesquisaPedidoDestino->setEnabled(p.pedidoDestinoHabilitado);
     pnlDocumentosLeitor->setVisible(p.grade);
+    vVariosDocumentosComLeitor = p.grade;
     cxGrid2->Columns()[1]->SetVisible(p.colunaRecepcao);
     cxGrid2->Columns()[1]->SetReadOnly(!p.colunaRecepcaoEditavel);
+    cxGrid2->Columns()[1]->SetButtonStyle(p.colunaRecepcaoEditavel ? GridColumn::ButtonStyle::Ellipsis
+                                                                   : GridColumn::ButtonStyle::Auto);
     cxGrid2->Columns()[2]->SetVisible(p.colunaPedidoDestino);
     cxGrid2->Columns()[3]->SetVisible(p.colunasTransferencia);
     btnTransferenciaLinha->setVisible(p.colunasTransferencia);
@@ -300,23 +345,82 @@ void TF_eDocCancelamento::edtRecepcaoFisicaExit() { ValidarRecepcaoFisica(); }
 void TF_eDocCancelamento::GradeAlterada(platform::db::Field& campo)
 {
     const QString nome = campo.FieldName().toUpper();
-    if (nome == QLatin1String("ID_RECEPCAO_PRODUTO") && MotivoAtual() == Motivo::Desistencia) {
+    if (nome == QLatin1String("ID_RECEPCAO_PRODUTO") && MotivoAtual() == Motivo::Desistencia)
         ValidarRecepcaoFisica();
-    } else if (nome == QLatin1String("SEQUENCIAL_PEDIDO_DESTINO") && MotivoAtual() == Motivo::NovoFaturamento) {
-        // The boxes moved to the earlier destination go back first.
-        const qint64 antigo = campo.OldValue().toLongLong();
-        const qint64 novo = campo.AsVariant().toLongLong();
-        if (antigo > 0 && antigo != novo) {
-            if (!desfazerTransferenciaPedido(antigo, Campo("SEQUENCIAL_PEDIDO"))) {
-                const Ajustando ajuste(ajustando_);
-                campo.SetValue(antigo);
-                return;
-            }
-            const Ajustando ajuste(ajustando_);
+    else if (nome == QLatin1String("SEQUENCIAL_PEDIDO_DESTINO") && MotivoAtual() == Motivo::NovoFaturamento)
+        DestinoDaLinhaAlterado();
+}
+
+void TF_eDocCancelamento::GradeRolou()
+{
+    const int linha = LinhaAtual();
+    if (linha == linhaVista_)
+        return;
+    linhaVista_ = linha;
+    if (linha >= 0 && MotivoAtual() == Motivo::Desistencia)
+        ValidarRecepcaoFisica();
+}
+
+bool TF_eDocCancelamento::DestinoDaLinhaAlterado()
+{
+    ++destinosTratados_;
+    destinoValido_ = true;
+    const int linha = LinhaAtual();
+    if (linha < 0)
+        return true;
+    auto* destino = selecionadas_->FieldByName("SEQUENCIAL_PEDIDO_DESTINO");
+    const auto anterior = destinoAnterior_.find(linha);
+    const qint64 antigo = anterior != destinoAnterior_.end() ? anterior->second : 0;
+    // The boxes moved to the earlier destination go back first; when they
+    // cannot, the earlier number comes back.
+    if (antigo > 0 && antigo != Campo("SEQUENCIAL_PEDIDO_DESTINO")) {
+        const Ajustando ajuste(ajustando_);
+        selecionadas_->Edit();
+        if (desfazerTransferenciaPedido(antigo, Campo("SEQUENCIAL_PEDIDO")))
             selecionadas_->FieldByName("FINALIZADA_TRANFERENCIA_PEDIDO")->SetValue(0);
-        }
-        ValidaPedidoDestino();
+        else
+            destino->SetValue(antigo);
     }
+    destinoValido_ = ValidaPedidoDestino();
+    destinoAnterior_[linha] = Campo("SEQUENCIAL_PEDIDO_DESTINO");
+    return destinoValido_;
+}
+
+bool TF_eDocCancelamento::GradeEnter()
+{
+    if (!selecionadas_ || !selecionadas_->Active() || selecionadas_->IsEmpty())
+        return false;
+    const int coluna = MotivoAtual() == Motivo::Desistencia ? 1 : 2;
+    if (cxGrid2->SelectedIndex() != coluna)
+        return false;
+    // The typed text goes into its field first; that change runs its checks.
+    const int tratadosAntes = destinosTratados_;
+    if (selecionadas_->State() == platform::db::DataSetState::Edit)
+        selecionadas_->Post();
+    bool valido = true;
+    if (coluna == 2) {
+        valido = destinosTratados_ == tratadosAntes ? DestinoDaLinhaAlterado() : destinoValido_;
+    } else {
+        valido = ValidaPedidoDestino();
+    }
+    // A refused order keeps the row for correction.
+    if (!valido)
+        return true;
+    selecionadas_->Next();
+    cxGrid2->SetSelectedIndex(coluna);
+    return true;
+}
+
+void TF_eDocCancelamento::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    TF_Single_Form5::FormKeyDown(key, shift);
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    QWidget* ativo = ActiveControl();
+    if (!ativo || (ativo != cxGrid2 && !cxGrid2->isAncestorOf(ativo)))
+        return;
+    if (GradeEnter())
+        key = 0;
 }
 
 bool TF_eDocCancelamento::ValidaPedidoDestino()
@@ -435,13 +539,13 @@ bool TF_eDocCancelamento::desfazerTransferencias()
     // Every row's destination counts, whatever motive is now picked: the
     // click on "Desistência da Venda" has already changed it.
     bool desfeitas = true;
+    const Ajustando ajuste(ajustando_);
     selecionadas_->First();
     while (!selecionadas_->Eof() && desfeitas) {
         const qint64 destinoLinha = Campo("SEQUENCIAL_PEDIDO_DESTINO");
         if (destinoLinha > 0) {
             desfeitas = desfazerTransferenciaPedido(destinoLinha, Campo("SEQUENCIAL_PEDIDO"));
             if (desfeitas) {
-                const Ajustando ajuste(ajustando_);
                 selecionadas_->Edit();
                 selecionadas_->FieldByName("FINALIZADA_TRANFERENCIA_PEDIDO")->SetValue(0);
                 selecionadas_->Post();
@@ -467,6 +571,7 @@ void TF_eDocCancelamento::btnOKClick()
     c.painelTransferencia = pnlRealizaTransferencia->isVisibleTo(this);
     c.transferenciaFeita = ckbRealizaTransferencia->isChecked();
     if (c.gradeEmUso && selecionadas_ && selecionadas_->Active()) {
+        const Ajustando ajuste(ajustando_);
         selecionadas_->First();
         while (!selecionadas_->Eof()) {
             c.linhas.push_back({QString::number(Campo("NUMERO_DOCUMENTO")), Campo("ID_RECEPCAO_PRODUTO"),
@@ -516,7 +621,9 @@ void TF_eDocCancelamento::FormCloseQuery(bool& canClose)
 
 void TF_eDocCancelamento::FormClose(CloseAction& action)
 {
-    if (selecionadas_ && selecionadas_->Active())
+    if (selecionadas_ && selecionadas_->Active()) {
+        const Ajustando ajuste(ajustando_);
         selecionadas_->SetFiltered(false);
+    }
     TF_Single_Form5::FormClose(action);
 }

@@ -5,6 +5,7 @@
 #include "src/foundation/forms/C_Single_Form5.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class QCheckBox;
@@ -61,6 +62,9 @@ public:
     // Reprint request the caller may set before showing.
     int imprime = 0;
     bool vConfirma = false;
+    // The per-document grid is in use (the manager reads it from the open
+    // dialog); it follows the grid shown for the motive.
+    bool vVariosDocumentosComLeitor = false;
 
     // The manager calls it before showing; it has no effect.
     void validaReimpressao(const QString& tipo);
@@ -87,9 +91,16 @@ public:
     // The grid's transfer of its current row.
     void btnTransferenciaLinhaClick();
     bool desfazerTransferencias();
+    // Enter in the grid's column of the motive: the destination check (the
+    // earlier destination's transfer undone first), then the next row.
+    // False when the grid does not take the key.
+    bool GradeEnter();
+    // A grid column's lookup button.
+    void GradePesquisa(int coluna);
 
 protected:
     void FormShow() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void FormCloseQuery(bool& canClose) override;
     void FormClose(platform::ui::CloseAction& action) override;
 
@@ -104,10 +115,14 @@ private:
     bool ValidaPedidoDestino();
     bool desfazerTransferenciaPedido(qint64 destino, qint64 origem);
     void GradeAlterada(platform::db::Field& campo);
+    void GradeRolou();
+    // The current row's destination changed, or Enter in its column.
+    bool DestinoDaLinhaAlterado();
+    int LinhaAtual() const;
     bool Transfere(qint64 origem, qint64 destino);
     void LimpaDestino();
-    // The lookup's chosen first column into the edit.
-    void Pesquisa(const QString& sql, QLineEdit* edit, const QString& coluna);
+    // The lookup's chosen first column; 0 when nothing was chosen.
+    qint64 Pesquisa(const QString& sql, const QString& coluna);
     void Entrega(bool cancela, int reimprime);
 
     std::unique_ptr<Ui::TF_eDocCancelamento> ui_;
@@ -120,6 +135,12 @@ private:
     int qtdComLeitor_ = 0;
     bool ajustando_ = false;
     qint64 oldPedido_ = 0, newPedido_ = 0;
+    // Each grid row's destination before its latest change, by row: the
+    // cached dataset keeps the fetched 0 as every field's old value.
+    std::map<int, qint64> destinoAnterior_;
+    int linhaVista_ = -1;
+    int destinosTratados_ = 0;
+    bool destinoValido_ = true;  // the latest destination check's answer
     korva::edoc::cancelamento::Paineis paineis_;
     DadosCancelamento dados_;
 };

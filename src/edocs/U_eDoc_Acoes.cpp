@@ -39,7 +39,10 @@ void TF_eDoc::LigaAcoes()
     On(CopiarChaveAcesso1, &QAction::triggered, [this] { CopiarChaveAcesso1Click(); });
     On(&TimerAtualizaStatus, &QTimer::timeout, [this] { TimerAtualizaStatusTimer(); });
     On(&TimerStandBy, &QTimer::timeout, [this] { TimerStandByTimer(); });
-    On(btnInutiliza, &QPushButton::clicked, [this] { inutilizarFacade(); });
+    On(btnInutiliza, &QPushButton::clicked, [this] {
+        RichProgresso->clear();
+        inutilizarFacade();
+    });
     On(btnEnvia, &QPushButton::clicked, [this] { btnEnviaClick(); });
     On(btnResolve, &QPushButton::clicked, [this] { btnResolveClick(); });
     On(btnCancela, &QPushButton::clicked, [this] { cancelarFacade(); });

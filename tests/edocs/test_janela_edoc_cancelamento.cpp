@@ -5,6 +5,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/MemTable.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/SQLEDocCancelamento.h"
 #include "src/edocs/U_eDocCancelamento.h"
@@ -115,6 +116,8 @@ VALUES (1, 1202, 1), (2, 1205, 1);
         for (const auto& [nome, tipo] : campos)
             selecionadas_.AddField(QString::fromUtf8(nome), tipo);
         selecionadas_.CreateDataSet();
+        // As the manager's selected documents: edited in the cache only.
+        selecionadas_.SetCachedUpdates(true);
         janela_ = CreateForm<TF_eDocCancelamento>(nullptr);
         janela_->dadosCancelamento = [this](const TF_eDocCancelamento::DadosCancelamento& d) {
             entregues_.push_back(d);
@@ -142,9 +145,9 @@ VALUES (1, 1202, 1), (2, 1205, 1);
 
     // Shows the dialog; `dentro` acts in it and answers how it ends.
     ModalResult Mostra(ScriptedDialogs& dialogos, bool notaFaturamento,
-                       std::function<ModalResult(TF_eDocCancelamento&)> dentro)
+                       std::function<ModalResult(TF_eDocCancelamento&)> dentro, bool utilizaNfe = true)
     {
-        janela_->Prepara(selecionadas_, notaFaturamento, true);
+        janela_->Prepara(selecionadas_, notaFaturamento, utilizaNfe);
         dialogos->AnswerModal<TF_eDocCancelamento>(std::move(dentro));
         return janela_->ShowModal();
     }
@@ -154,6 +157,24 @@ VALUES (1, 1202, 1), (2, 1205, 1);
         edit->setText(texto);
         emit edit->editingFinished();
     }
+
+    // Types into the grid's cell of the current row in `coluna`, as the user
+    // does: the cell's editor opens, takes the text and keeps the focus.
+    static QLineEdit* DigitaNaGrade(TF_eDocCancelamento& j, int coluna, const QString& texto)
+    {
+        j.cxGrid2->SetSelectedIndex(coluna);
+        j.cxGrid2->edit(j.cxGrid2->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(j.focusWidget());
+        if (!editor) {
+            ADD_FAILURE() << "no cell editor";
+            return nullptr;
+        }
+        editor->selectAll();
+        QTest::keyClicks(editor, texto);
+        return editor;
+    }
+
+    qint64 Destino() { return selecionadas_.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->AsVariant().toLongLong(); }
 
     platform::db::MemTable selecionadas_;
     TF_eDocCancelamento* janela_ = nullptr;
@@ -471,6 +492,292 @@ TEST_F(JanelaCancelamentoTest, PesquisasListamRecepcoesEncerradasEPedidosAprovad
     using korva::edoc::cancelamento::SQLPesquisaRecepcao;
     EXPECT_EQ(coluna(SQLPesquisaRecepcao(), {{"EMPRESA", 1}, {"NOTA", 900}}), std::vector<qint64>{1202});
     EXPECT_EQ(coluna(SQLPesquisaPedidoDestino(), {{"EMPRESA", 1}}), (std::vector<qint64>{1206, 1203, 1200}));
+}
+
+TEST_F(JanelaCancelamentoTest, ReimpressaoPedidaChegaSoQuandoAEmpresaNaoUsaNFe)
+{
+    const struct {
+        bool utilizaNfe;
+        int pedida, entregue;
+    } casos[] = {{true, 1, 0}, {false, 1, 1}, {false, 0, 0}};
+    Documento(1002, 0, 1200);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.utilizaNfe);
+        entregues_.clear();
+        janela_->vConfirma = false;
+        janela_->imprime = caso.pedida;
+        ScriptedDialogs dialogos;
+        const ModalResult resultado = Mostra(
+            dialogos, true,
+            [](TF_eDocCancelamento& j) {
+                j.MemoJustificativaCancelamento->setPlainText(QStringLiteral("Nota emitida com erro"));
+                j.btnOK->click();
+                return mrNone;
+            },
+            caso.utilizaNfe);
+        EXPECT_EQ(resultado, mrOk);
+        ASSERT_EQ(entregues_.size(), 1u);
+        EXPECT_EQ(entregues_[0].reimprime, caso.entregue);
+    }
+}
+
+TEST_F(JanelaCancelamentoTest, GradeEmUsoFicaPublicaESegueOMotivo)
+{
+    // No reception required: a withdrawal of several documents needs no grid.
+    Executa(QStringLiteral("UPDATE korva_ven.parametros SET exige_recepcao_cancelamento = 0 WHERE codigo_empresa = 1"));
+    Documento(1002, 1, 1200);
+    Documento(1004, 2, 1206);
+    ScriptedDialogs dialogos;
+    Mostra(dialogos, true, [](TF_eDocCancelamento& j) {
+        EXPECT_FALSE(j.vVariosDocumentosComLeitor);
+        j.rdbNovoFaturamento->click();
+        EXPECT_TRUE(j.vVariosDocumentosComLeitor);
+        EXPECT_TRUE(j.pnlDocumentosLeitor->isVisible());
+        j.rdbDesistenciaVenda->click();
+        EXPECT_FALSE(j.vVariosDocumentosComLeitor);
+        return mrCancel;
+    });
+    // One document: the edits, never the grid.
+    selecionadas_.Last();
+    selecionadas_.Delete();
+    Mostra(dialogos, true, [](TF_eDocCancelamento& j) {
+        j.rdbNovoFaturamento->click();
+        EXPECT_FALSE(j.vVariosDocumentosComLeitor);
+        return mrCancel;
+    });
+}
+
+TEST_F(JanelaCancelamentoTest, EnterNaGradeConfereODestinoEVaiParaALinhaSeguinte)
+{
+    Documento(1002, 1, 1200);
+    Documento(1004, 2, 1206);
+    Documento(1005, 1, 1206);
+    ScriptedDialogs dialogos;
+    Mostra(dialogos, true, [this](TF_eDocCancelamento& j) {
+        j.rdbNovoFaturamento->click();
+        selecionadas_.First();
+        QLineEdit* editor = DigitaNaGrade(j, 2, QStringLiteral("1203"));
+        if (!editor)
+            return mrCancel;
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The key is the grid's: the same column on the next row.
+        EXPECT_EQ(selecionadas_.RecNo(), 2);
+        EXPECT_EQ(j.cxGrid2->SelectedIndex(), 2);
+        selecionadas_.First();
+        EXPECT_EQ(Destino(), 1203);
+        selecionadas_.Next();
+        // A refused order keeps the row; Enter again checks it again.
+        editor = DigitaNaGrade(j, 2, QStringLiteral("1201"));
+        if (!editor)
+            return mrCancel;
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(selecionadas_.RecNo(), 2);
+        EXPECT_EQ(Destino(), 1201);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(selecionadas_.RecNo(), 2);
+        // An order with its own expedition is refused and cleared.
+        editor = DigitaNaGrade(j, 2, QStringLiteral("1204"));
+        if (!editor)
+            return mrCancel;
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(selecionadas_.RecNo(), 2);
+        EXPECT_EQ(Destino(), 0);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(selecionadas_.RecNo(), 3);
+        // Outside the motive's column the grid leaves the key alone.
+        selecionadas_.First();
+        j.cxGrid2->SetSelectedIndex(0);
+        EXPECT_FALSE(j.GradeEnter());
+        EXPECT_EQ(selecionadas_.RecNo(), 1);
+        return mrCancel;
+    });
+    const QStringList textos = dialogos->Texts();
+    ASSERT_EQ(textos.size(), 3) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("não é valido, não possui Romaneio")));
+    EXPECT_EQ(textos[1], textos[0]);
+    EXPECT_TRUE(textos[2].contains(QStringLiteral("possui expedição!")));
+}
+
+TEST_F(JanelaCancelamentoTest, EnterNaGradeComOutroDestinoDesfazATransferenciaAnterior)
+{
+    Documento(1002, 1, 1200);
+    Documento(1004, 2, 1206);
+    ScriptedDialogs dialogos;
+    Mostra(dialogos, true, [this](TF_eDocCancelamento& j) {
+        j.rdbNovoFaturamento->click();
+        selecionadas_.First();
+        QLineEdit* editor = DigitaNaGrade(j, 2, QStringLiteral("1203"));
+        if (!editor)
+            return mrCancel;
+        QTest::keyClick(editor, Qt::Key_Return);
+        selecionadas_.First();
+        j.btnTransferenciaLinha->click();
+        EXPECT_EQ(selecionadas_.FieldByName("FINALIZADA_TRANFERENCIA_PEDIDO")->AsInteger(), 1);
+        // The undo fails: the earlier number comes back, the row stays done.
+        transferencia_.desfaz = false;
+        editor = DigitaNaGrade(j, 2, QStringLiteral("1206"));
+        if (!editor)
+            return mrCancel;
+        QTest::keyClick(editor, Qt::Key_Return);
+        selecionadas_.First();
+        EXPECT_EQ(Destino(), 1203);
+        EXPECT_EQ(selecionadas_.FieldByName("FINALIZADA_TRANFERENCIA_PEDIDO")->AsInteger(), 1);
+        transferencia_.desfaz = true;
+        editor = DigitaNaGrade(j, 2, QStringLiteral("1200"));
+        if (!editor)
+            return mrCancel;
+        QTest::keyClick(editor, Qt::Key_Return);
+        selecionadas_.First();
+        EXPECT_EQ(Destino(), 1200);
+        EXPECT_EQ(selecionadas_.FieldByName("FINALIZADA_TRANFERENCIA_PEDIDO")->AsInteger(), 0);
+        // The boxes are back: confirming waits for the new transfer.
+        j.MemoJustificativaCancelamento->setPlainText(QStringLiteral("Refaturar em outro pedido"));
+        selecionadas_.Last();
+        selecionadas_.Edit();
+        selecionadas_.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->SetValue(1203);
+        selecionadas_.Post();
+        j.btnTransferenciaLinha->click();
+        j.btnOK->click();
+        EXPECT_TRUE(j.IsShowingModal());
+        return mrCancel;
+    });
+    ASSERT_GE(transferencia_.desfeitas.size(), 2u);
+    EXPECT_EQ(transferencia_.desfeitas[0], std::make_pair(1200.0, 1203.0));
+    EXPECT_EQ(transferencia_.desfeitas[1], std::make_pair(1200.0, 1203.0));
+    EXPECT_TRUE(dialogos->Texts().contains(korva::edoc::cancelamento::MensagemTransferenciaPendente()));
+}
+
+TEST_F(JanelaCancelamentoTest, PesquisasDaGradePoemOEscolhidoNaLinha)
+{
+    Documento(1002, 1, 1200);
+    Documento(1004, 2, 1206);
+    ScriptedDialogs dialogos;
+    Mostra(dialogos, true, [this, &dialogos](TF_eDocCancelamento& j) {
+        using Estilo = GridColumn::ButtonStyle;
+        EXPECT_EQ(j.cxGrid2->Columns()[1]->GetButtonStyle(), Estilo::Ellipsis);
+        EXPECT_EQ(j.cxGrid2->Columns()[2]->GetButtonStyle(), Estilo::Ellipsis);
+        selecionadas_.First();
+        j.cxGrid2->SetSelectedIndex(1);
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+            EXPECT_EQ(p.Query.RecordCount(), 1);  // the closed reception of the row's invoice
+            return mrOk;
+        });
+        EXPECT_TRUE(j.cxGrid2->EditButtonClick());
+        EXPECT_EQ(selecionadas_.State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(selecionadas_.FieldByName("ID_RECEPCAO_PRODUTO")->AsInteger(), 1202);
+        selecionadas_.Post();
+        j.rdbNovoFaturamento->click();
+        selecionadas_.First();
+        j.cxGrid2->SetSelectedIndex(2);
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+            EXPECT_FALSE(p.Query.Locate(QStringLiteral("Nº Pedido Destino"), 1204));  // has a batch
+            p.Query.Locate(QStringLiteral("Nº Pedido Destino"), 1203);
+            return mrOk;
+        });
+        EXPECT_TRUE(j.cxGrid2->EditButtonClick());
+        EXPECT_EQ(Destino(), 1203);
+        // A cancelled lookup leaves the row as it was.
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5&) { return mrCancel; });
+        EXPECT_TRUE(j.cxGrid2->EditButtonClick());
+        EXPECT_EQ(Destino(), 1203);
+        return mrCancel;
+    });
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(u';').toStdString();
+}
+
+TEST_F(JanelaCancelamentoTest, RecepcoesAutomaticasNaoTemBotaoNaColunaDaRecepcao)
+{
+    Executa(QStringLiteral("UPDATE korva_ven.parametros SET realiza_recepcao_auto = 1 WHERE codigo_empresa = 1"));
+    Documento(1002, 1, 1200);
+    Documento(1004, 2, 1206);
+    ScriptedDialogs dialogos;
+    Mostra(dialogos, true, [this](TF_eDocCancelamento& j) {
+        EXPECT_TRUE(j.pnlDocumentosLeitor->isVisible());
+        EXPECT_EQ(j.cxGrid2->Columns()[1]->GetButtonStyle(), GridColumn::ButtonStyle::Auto);
+        EXPECT_TRUE(j.cxGrid2->Columns()[1]->ReadOnly());
+        selecionadas_.First();
+        j.cxGrid2->SetSelectedIndex(1);
+        EXPECT_FALSE(j.cxGrid2->EditButtonClick());
+        return mrCancel;
+    });
+}
+
+TEST_F(JanelaCancelamentoTest, VoltarAUmaLinhaComRecepcaoAbertaMostraAMensagemDeNovo)
+{
+    Documento(1002, 1, 1200);
+    Documento(1004, 2, 1200);
+    ScriptedDialogs dialogos;
+    Mostra(dialogos, true, [this](TF_eDocCancelamento& j) {
+        selecionadas_.First();
+        selecionadas_.Edit();
+        selecionadas_.FieldByName("ID_RECEPCAO_PRODUTO")->SetValue(1205);  // still open
+        selecionadas_.Post();
+        selecionadas_.Next();  // no reception: nothing to check
+        selecionadas_.Prior();
+        // Confirming walks the rows itself without checking each again.
+        j.MemoJustificativaCancelamento->setPlainText(QStringLiteral("Cliente desistiu da compra"));
+        j.btnOK->click();
+        return mrCancel;
+    });
+    const QString aberta = QStringLiteral("Documento Nº 1002, não será possível cancelar a Nota porque a Recepção "
+                                          "Física informada não foi Encerrado! Por favor, verifique!");
+    const QStringList textos = dialogos->Texts();
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_EQ(textos[0], aberta);
+    EXPECT_EQ(textos[1], aberta);
+    EXPECT_TRUE(textos[2].contains(QStringLiteral("Documento Nº 1004,\r")));
+}
+
+// The destination-order query on the database: batches of the load's other
+// orders, items in a product group (as the product or as the substitute),
+// and the composition of the first item only.
+TEST_F(JanelaCancelamentoTest, ConsultaDoPedidoDestinoNoBanco)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_mat.material (codigo_material, composicao_virtual) VALUES (98001, 0), (98002, 1)
+    ON CONFLICT (codigo_material) DO UPDATE SET composicao_virtual = EXCLUDED.composicao_virtual;
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, romaneio_composicao) VALUES
+    (11, 98001, 0), (12, 98002, 0), (13, 98001, 0), (14, 98001, 0), (15, 98001, 1);
+INSERT INTO korva_ven.grupo_produto (id_grupo_produto, sequencial_produto, produto_substituido) VALUES (1, 13, 14);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, expedido) VALUES (1210, 1, 1), (1220, 1, 0);
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, situacao, sequencial_romaneio) VALUES
+    (1210, 1, 'A', 1210), (1211, 1, 'A', 1210), (1221, 1, 'A', 1220), (1222, 1, 'A', 1220), (1223, 1, 'A', 1220),
+    (1224, 1, 'A', 1220), (1225, 1, 'A', 1220), (1226, 2, 'A', 1220);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, modo_embarque) VALUES
+    (10, 1210, 11, 'L'), (11, 1211, 11, 'L'), (12, 1211, 11, 'L'),
+    (20, 1221, 11, 'L'), (21, 1221, 15, 'L'),
+    (22, 1222, 12, 'L'), (23, 1222, 11, 'L'),
+    (24, 1223, 11, 'L'), (25, 1223, 13, 'L'),
+    (26, 1224, 14, 'L'),
+    (27, 1225, 15, 'L');
+INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, quantidade) VALUES
+    (11, 11, 1), (12, 12, 1);
+)SQL"));
+    using korva::edoc::cancelamento::LePedidoDestino;
+    const struct {
+        qint64 pedido;
+        int total, expedido, expedidoPedido, expedidoPedidoAtual;
+        bool grupo, composicao;
+    } casos[] = {
+        {1210, 1, 1, 2, 0, false, false},  // the other order of the load has two batches
+        {1211, 1, 1, 0, 2, false, false},  // its own batches only
+        {1221, 1, 0, 0, 0, false, false},  // composition on the second item only
+        {1222, 1, 0, 0, 0, false, true},   // first item's material is a virtual composition
+        {1223, 1, 0, 0, 0, true, false},   // an item is a group's product
+        {1224, 1, 0, 0, 0, true, false},   // an item is a group's substitute
+        {1225, 1, 0, 0, 0, false, true},   // first item's product ships as a composition
+        {1226, 0, 0, 0, 0, false, false},  // another company's order
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pedido);
+        const auto lido = LePedidoDestino(caso.pedido, 1);
+        EXPECT_EQ(lido.total, caso.total);
+        EXPECT_EQ(lido.expedido, caso.expedido);
+        EXPECT_EQ(lido.expedidoPedido, caso.expedidoPedido);
+        EXPECT_EQ(lido.expedidoPedidoAtual, caso.expedidoPedidoAtual);
+        EXPECT_EQ(lido.itemGrupoProduto, caso.grupo);
+        EXPECT_EQ(lido.primeiroItemComposicao, caso.composicao);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 
 using platform::ui::mrCancel;
 using platform::ui::mrNo;
@@ -169,11 +170,16 @@ TEST_F(JanelaInutilizacaoTeste, BotaoInutilizaDaJanelaAbreODialogoDaPagina)
             janela->PageControl1->setTabVisible(i, janela->PageControl1->widget(i) == pagina);
     };
     mostra(janela->TabSheetNFSe);
-    dialogos->AnswerModal<TF_Inutilizacao_eDoc>(std::function([](TF_Inutilizacao_eDoc& d) {
+    // The button clears the window's log before the dialog opens.
+    janela->RichProgresso->append(QStringLiteral("Envio anterior"));
+    QString logAoAbrir = QStringLiteral("não aberto");
+    dialogos->AnswerModal<TF_Inutilizacao_eDoc>(std::function([&](TF_Inutilizacao_eDoc& d) {
         EXPECT_EQ(d.Lista->rowCount(), 1);  // the NFS-e series only
+        logAoAbrir = janela->RichProgresso->toPlainText();
         return mrCancel;
     }));
     janela->btnInutiliza->click();
+    EXPECT_EQ(logAoAbrir, QString());
     mostra(janela->TabSheetCTe);
     dialogos->AnswerModal<TF_Inutilizacao_CTe>(std::function([](TF_Inutilizacao_CTe& d) {
         EXPECT_EQ(d.Caption(), QStringLiteral("Inutilização CTe"));
@@ -207,6 +213,39 @@ TEST_F(JanelaInutilizacaoTeste, CTeEmiteComOTransportadorDaEmpresaEscolhida)
     Preenche(d, "2", "7", "7", kMotivo);
     d.inutiliza();
     EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("O Emitente deve ser preenchido!"));
+    d.Close();
+}
+
+TEST_F(JanelaInutilizacaoTeste, CTeDeixarACaixaDoEmitenteSemMudarOCodigoORele)
+{
+    ScriptedDialogs dialogos;
+    manager_.Responde("/ManagerAPIWeb/cte/inutiliza", "987|102|Inutilizacao homologada");
+    TF_Inutilizacao_CTe d;
+    d.Show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    // The user passes through the box once before the first voiding.
+    d.edtEmitente->setFocus();
+    QTest::keyClick(d.edtEmitente, Qt::Key_Return);
+    Preenche(d, "2", "5", "6", kMotivo);
+    dialogos->Answer(mrYes);
+    d.B_GravaClick();
+    // The voiding cleared the record's emitter; the box still shows 70.
+    ASSERT_EQ(d.edtEmitente->text(), QStringLiteral("70"));
+    ASSERT_TRUE(d.IdEmitente().isNull());
+    // Enter in the unchanged box moves on: leaving it sets the emitter again.
+    d.edtEmitente->setFocus();
+    ASSERT_TRUE(d.edtEmitente->hasFocus());
+    QTest::keyClick(d.edtEmitente, Qt::Key_Return);
+    EXPECT_FALSE(d.edtEmitente->hasFocus());
+    EXPECT_EQ(d.IdEmitente().toLongLong(), 700);
+    Preenche(d, "2", "7", "7", kMotivo);
+    dialogos->Answer(mrYes);
+    d.B_GravaClick();
+    EXPECT_EQ(Valor("SELECT string_agg(numero_inicial || '/' || id_entidade_emit, ',' ORDER BY numero_inicial) "
+                    "FROM korva_fis.cte_inutilizacao WHERE numero_inicial IN (5, 7)"),
+              QStringLiteral("5/700,7/700"));
+    EXPECT_FALSE(dialogos->Texts().contains(QStringLiteral("O Emitente deve ser preenchido!")));
     d.Close();
 }
 
