@@ -13,6 +13,10 @@ SELECT f.username, f.codigo, f.nome, f.entidade, f.funcao
                ('MARCOS', 12152, 'Marcos Antônio Pereira', 12152, 50),
                ('LUCIANA', 12153, 'Luciana Faria', 12153, 10)) f(username, codigo, nome, entidade, funcao)
  WHERE NOT EXISTS (SELECT 1 FROM korva_rh.funcionario x WHERE x.codigo_funcionario = f.codigo);
-SELECT setval('korva_fis.sq_mdfe_motorista',
-              greatest((SELECT last_value FROM korva_fis.sq_mdfe_motorista),
-                       (SELECT coalesce(max(id_mdfe_motorista), 1) FROM korva_fis.mdfe_motorista)));
+DO $$
+BEGIN
+    PERFORM setval('korva_fis.sq_mdfe_motorista',
+                   greatest((SELECT last_value FROM korva_fis.sq_mdfe_motorista),
+                            (SELECT coalesce(max(id_mdfe_motorista), 1) FROM korva_fis.mdfe_motorista)::bigint));
+END
+$$;

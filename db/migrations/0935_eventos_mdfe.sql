@@ -6,7 +6,7 @@ ALTER TABLE korva_fis.mdfe
 ALTER TABLE korva_fis.mdfe_motorista
     ADD COLUMN IF NOT EXISTS id_entidade numeric;
 CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_mdfe_motorista;
-SELECT setval('korva_fis.sq_mdfe_motorista', greatest(1, (SELECT max(id_mdfe_motorista) FROM korva_fis.mdfe_motorista)));
+SELECT setval('korva_fis.sq_mdfe_motorista', greatest(1, (SELECT max(id_mdfe_motorista) FROM korva_fis.mdfe_motorista)::bigint));
 ALTER TABLE korva_rh.funcionario
     ADD COLUMN IF NOT EXISTS codigo_funcao numeric;
 ALTER TABLE korva.config_korva
