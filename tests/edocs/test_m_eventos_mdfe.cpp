@@ -259,6 +259,18 @@ TEST_F(EventosMDFeTest, SelecaoForaDeAutorizadaOuVaziaRecusaAntesDaPergunta)
     EXPECT_TRUE(Pedidos("/ManagerAPIWeb/mdfe/cancela").empty());
 }
 
+TEST_F(EventosMDFeTest, ManifestoQueDeixouDeEstarAutorizadoNaoECancelado)
+{
+    NaPagina({712});
+    ScriptedDialogs dialogos;
+    janela_->cancelamentoMDFeConfirmado = true;
+    janela_->cancelarMDFe(712);
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!")});
+    EXPECT_EQ(Manifesto(712, "situacao_mdfe"), QStringLiteral("E"));
+    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/mdfe/cancela").empty());
+}
+
 TEST_F(EventosMDFeTest, SairDoDialogoNaoCancelaNada)
 {
     NaPagina({711});
@@ -315,6 +327,8 @@ TEST_F(EventosMDFeTest, EncerraComDataGuardadaEnviaEssaData)
     const auto pedidos = Pedidos("/ManagerAPIWeb/mdfe/encerra");
     ASSERT_EQ(pedidos.size(), 1u);
     EXPECT_EQ(CampoDo(Formulario(pedidos[0].corpo), "DataEncerramento"), QStringLiteral("2024-05-08"));
+    // The service does not say "ENCERRADA" yet: the manifest keeps its situation.
+    EXPECT_EQ(Manifesto(715, "situacao_mdfe"), QStringLiteral("A"));
 }
 
 TEST_F(EventosMDFeTest, EncerraSoAutorizadasEAFalhaDoServicoMostraOErro)
@@ -387,6 +401,9 @@ TEST_F(EventosMDFeTest, CondutorEntraSoNasAutorizadasAteAPrimeiraQueNaoE)
     EXPECT_EQ(CampoDo(form, "Documento"), QStringLiteral("ICO"));
     EXPECT_EQ(CampoDo(form, "NomeCondutor"), QStringLiteral("Zé & Filhos Estradeiro"));
     EXPECT_EQ(CampoDo(form, "CPFCondutor"), QStringLiteral("52998224725"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^2024-05-10T10:00:00[+-]\\d\\d:\\d\\d$"))
+                    .match(CampoDo(form, "DHEvento"))
+                    .hasMatch());
     // The refusal cleared the log.
     EXPECT_TRUE(Log().isEmpty()) << S(Log());
     EXPECT_EQ(Manifesto(711, "situacao_mdfe"), QStringLiteral("A"));
