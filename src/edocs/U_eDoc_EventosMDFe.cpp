@@ -51,37 +51,39 @@ void Aviso(const QString& texto)
     platform::ui::MessageDlg(texto, platform::ui::mtWarning, {platform::ui::mbOK});
 }
 
-// Keeps a button shown and enabled exactly as another one is: "Inserir
-// Condutor" follows "Encerra", which only the MDF-e page shows.
-class Espelho : public QObject {
+// "Inserir Condutor" is shown only while the MDF-e page is the page shown
+// and "Encerra" is on it, and is enabled with "Encerra" (the actions' switch).
+class SoNaPaginaMDFe : public QObject {
 public:
-    Espelho(QWidget* origem, QWidget* copia) : QObject(origem), copia_(copia)
+    SoNaPaginaMDFe(QWidget* pagina, QWidget* encerra, QWidget* botao)
+        : QObject(botao), pagina_(pagina), encerra_(encerra), botao_(botao)
     {
-        copia_->setVisible(!origem->isHidden());
-        copia_->setEnabled(origem->isEnabled());
-        origem->installEventFilter(this);
+        Mostra(!pagina_->isHidden(), !encerra_->isHidden());
+        botao_->setEnabled(encerra_->isEnabled());
+        pagina_->installEventFilter(this);
+        encerra_->installEventFilter(this);
     }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        switch (evento->type()) {
-        case QEvent::ShowToParent:
-            copia_->setVisible(true);
-            break;
-        case QEvent::HideToParent:
-            copia_->setVisible(false);
-            break;
-        case QEvent::EnabledChange:
-            copia_->setEnabled(static_cast<QWidget*>(objeto)->isEnabled());
-            break;
-        default:
-            break;
+        const QEvent::Type tipo = evento->type();
+        if (tipo == QEvent::ShowToParent || tipo == QEvent::HideToParent) {
+            // The event's own widget is read from the event, the other from its state.
+            const bool mostrado = tipo == QEvent::ShowToParent;
+            Mostra(objeto == pagina_ ? mostrado : !pagina_->isHidden(),
+                   objeto == encerra_ ? mostrado : !encerra_->isHidden());
+        } else if (tipo == QEvent::EnabledChange && objeto == encerra_) {
+            botao_->setEnabled(encerra_->isEnabled());
         }
         return false;
     }
 
 private:
-    QWidget* copia_;
+    void Mostra(bool paginaMostrada, bool encerraMostrado) { botao_->setVisible(paginaMostrada && encerraMostrado); }
+
+    QWidget* pagina_;
+    QWidget* encerra_;
+    QWidget* botao_;
 };
 
 }  // namespace
@@ -96,7 +98,7 @@ void TF_eDoc::PreparaEventosMDFe()
         q->SQL().SetText(texto);
     }
     btnInserirCondutor = ui_->btnInserirCondutor;
-    new Espelho(btnEncerra, btnInserirCondutor);
+    new SoNaPaginaMDFe(TabSheetMDFe, btnEncerra, btnInserirCondutor);
     platform::ui::On(btnInserirCondutor, &QPushButton::clicked, [this] { btnInserirCondutorClick(); });
 }
 
@@ -261,6 +263,8 @@ void TF_eDoc::encerrarMDFe(int IdMdfe)
 
 void TF_eDoc::btnInserirCondutorClick()
 {
+    if (!abaMDFeAtiva())
+        return;
     try {
         selecionarMDFe();
         incluirCondutorMDFe();

@@ -439,18 +439,43 @@ TEST_F(EventosMDFeTest, FalhaAoGravarOCondutorNadaGravaEParaOsSeguintes)
     EXPECT_FALSE(Data_Base().InTransaction());
 }
 
-TEST_F(EventosMDFeTest, InserirCondutorAcompanhaOEncerra)
+TEST_F(EventosMDFeTest, InserirCondutorSoNaPaginaMDFeEComOEncerra)
 {
-    janela_->btnEncerra->setVisible(true);
+    NaPagina({711});
     EXPECT_FALSE(janela_->btnInserirCondutor->isHidden());
     EXPECT_EQ(janela_->btnInserirCondutor->text(), QStringLiteral("Inserir Condutor"));
     janela_->habilitaBotoes(false, false);
     EXPECT_FALSE(janela_->btnInserirCondutor->isEnabled());
     janela_->habilitaBotoes(true, false);
     EXPECT_TRUE(janela_->btnInserirCondutor->isEnabled());
-    // Pages other than the MDF-e one hide Encerra, and the driver with it.
     janela_->btnEncerra->setVisible(false);
     EXPECT_TRUE(janela_->btnInserirCondutor->isHidden());
+    janela_->btnEncerra->setVisible(true);
+    EXPECT_FALSE(janela_->btnInserirCondutor->isHidden());
+    // Another page shown (Encerra still visible there): no driver button, and no action.
+    auto* paginas = janela_->PageControl1;
+    paginas->setTabVisible(paginas->indexOf(janela_->TabSheetNFe), true);
+    paginas->setCurrentWidget(janela_->TabSheetNFe);
+    EXPECT_TRUE(janela_->btnInserirCondutor->isHidden());
+    ScriptedDialogs dialogos;
+    janela_->btnInserirCondutorClick();
+    EXPECT_TRUE(dialogos->Shown().empty());
+    paginas->setCurrentWidget(janela_->TabSheetMDFe);
+    EXPECT_FALSE(janela_->btnInserirCondutor->isHidden());
+}
+
+TEST_F(EventosMDFeTest, PaginaMDFeAbertaMostraInserirCondutor)
+{
+    korva::LimpaClausulaIn(16);
+    korva::InsereClausulaIn(16, 711);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
+        EXPECT_FALSE(j.btnInserirCondutor->isHidden());
+        EXPECT_EQ(j.btnInserirCondutor->isEnabled(), j.btnEncerra->isEnabled()) << j.btnEncerra->isEnabled();
+        return mrCancel;
+    });
+    janela_->gerenciarMDFe();
+    EXPECT_EQ(dialogos->PendingAnswers(), 0);
 }
 
 }  // namespace
