@@ -579,6 +579,22 @@ public:
     QString verificaSelecaoCancelamentoMDFe(platform::db::Query& Lista);
     void gerenciaCancelamentoMDFe(platform::db::Query& Lista);
     void encerrarFacade();
+    void cancelarMDFe(int IdMdfe);
+    // Records a 135 reply in the caller's transaction; any other code raises its message.
+    void validaRetornoCancelamentoMDFe(const QString& retorno, QString& codigo, int id_mdfe);
+    void gerenciaEncerramentoMDFe(platform::db::Query& Lista);
+    void encerrarMDFe(int IdMdfe);
+    void btnInserirCondutorClick();
+    void incluirCondutorMDFe();
+    // The chosen employee's code; Null when the search was left.
+    QVariant pesquisarCondutorMDFe();
+    void gravarCondutorMDFe(platform::db::Query& Condutor, int IdMdfe);
+    // Whether the cancel dialog of the manifests was confirmed, and its justification.
+    bool cancelamentoMDFeConfirmado = false;
+    QString justificativaCancelamentoMDFe;
+    platform::db::Query Q_CancelamentoMDFe, Q_EncerramentoMDFe, Q_DadosCondutorMDFe;
+    // Shown and enabled with Encerra, so only on the MDF-e page.
+    QPushButton* btnInserirCondutor = nullptr;
     // The observation actions of each page (U_eDoc_Observacoes).
     void observacoes();
     // Trip monitoring of the selected invoices' load lists (U_eDoc_Integracoes).
@@ -624,6 +640,8 @@ private:
     bool mudandoPaginaPeloCodigo_ = false;
     // The MDF-e page's queries, grid and buttons.
     void PreparaPaginaMDFe();
+    // The MDF-e events' queries and the driver button (U_eDoc_EventosMDFe).
+    void PreparaEventosMDFe();
     // The MDF-e page's actions on its selection (U_eDoc_AcoesMDFe.cpp).
     korva::edoc::ContextoTX2MDFe ContextoTX2DoMDFe();
     void btnEnviaMDFeClick();

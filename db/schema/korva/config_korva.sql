@@ -102,5 +102,7 @@ CREATE TABLE korva.config_korva (
     limite_itens_pedido numeric,
     utiliza_tabela_preco numeric(1),
     condicao_pagamento_vista numeric,
-    valor_unitario_tabela_preco varchar(1)
+    valor_unitario_tabela_preco varchar(1),
+    -- The function whose employees drive the manifests' vehicles.
+    codigo_funcao_motorista numeric
 );

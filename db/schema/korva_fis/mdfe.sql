@@ -26,6 +26,9 @@ CREATE TABLE korva_fis.mdfe (
     usuario_criacao          varchar(30),
     usuario_cancelamento     varchar(30),
     data_cancelamento        timestamp(0),
+    -- What the cancellation event sent and the protocol the service gave it.
+    justificativa_cancelamento    varchar(255),
+    numero_protocolo_cancelamento varchar(20),
     contingencia_data             date,
     contingencia_justificativa    varchar(255),
     usuario_transmissao           varchar(30),

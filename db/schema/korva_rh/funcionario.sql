@@ -29,7 +29,9 @@ CREATE TABLE korva_rh.funcionario (
     id_motorista_trafegus          varchar(60),
     -- the return order's
     visualizar_pedidos numeric(1) DEFAULT 0,
-    alterar_pedidos numeric(1) DEFAULT 0
+    alterar_pedidos numeric(1) DEFAULT 0,
+    -- The employee's function (drivers: the one of korva.config_korva).
+    codigo_funcao numeric
 );
 
 CREATE UNIQUE INDEX funcionario_codigo ON korva_rh.funcionario (codigo_funcionario);

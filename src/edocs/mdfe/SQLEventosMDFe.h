@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The statements of the MDF-e events (cancellation, closing, a further
+// driver), written once.
+namespace korva::edoc::mdfe {
+
+// One manifest (:ID_MDFE) as its cancellation needs it; DATA_HORA_EVENTO is
+// the server's moment as the event text with the session's offset.
+QString SQLCancelamentoMDFe();
+// One manifest as its closing (and a driver event) needs it: the closing
+// date or today, the authorisation protocol, the emitter's state and town.
+QString SQLEncerramentoMDFe();
+// The employee :CODIGO as a driver: entity, CPF (digits) and name.
+QString SQLDadosCondutorMDFe();
+// The search over the drivers: employees of the configured driver function.
+QString SQLPesquisaCondutorMDFe();
+// The cancellation recorded, in the caller's transaction.
+QString SQLGravaCancelamentoMDFe();
+// A driver row, its id from the sequence.
+QString SQLInsereCondutorMDFe();
+
+}  // namespace korva::edoc::mdfe
