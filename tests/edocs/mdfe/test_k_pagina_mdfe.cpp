@@ -317,8 +317,9 @@ TEST_F(PaginaMDFeTest, AcoesDeOutrasFamiliasRecusamComONome)
             QPushButton* botao;
             const char* acao;
         };
-        // Send, resolve, export and e-mail run here (test_acoes_mdfe.cpp).
-        for (const Caso& c : {Caso{j.btnCancela, "\"Cancela\""}, Caso{j.btnEncerra, "\"Encerra\""}}) {
+        // Send, resolve, export and e-mail run here (test_acoes_mdfe.cpp);
+        // cancel, close and driver in test_m_eventos_mdfe.cpp.
+        for (const Caso& c : {Caso{j.btnImprime, "\"Imprime\""}}) {
             SCOPED_TRACE(c.acao);
             dialogos->ClearShown();
             manager_.LimpaPedidos();
