@@ -45,7 +45,11 @@ CREATE TABLE korva_pdv.cupom (
     valor_troco                   numeric(15,2),
     desc_meio_pagamento_sefaz     varchar(60),
     email                         varchar(500),
-    txt2                          text
+    txt2                          text,
+    -- The taxes the coupon's law-12741 total shows.
+    valor_aproximado_tributos     numeric(15,2),
+    valor_total_tributos          numeric(15,2),
+    criacao_data                  timestamp(0)
 );
 
 -- Batch numbers of the coupons sent as NFC-e and as NF-e.
