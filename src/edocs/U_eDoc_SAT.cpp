@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "src/edocs/nfce/FitaCupom.h"
+#include "src/edocs/sat/RetornoSAT.h"
 #include "src/edocs/sat/SQLSAT.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 
@@ -72,17 +73,14 @@ TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, QTextEdit* mmFita, const 
         retorno = cliente->enviarCFESat(cfe, ImpressaoDaJanela(Q_Parametros_NFCe_DBE), mmFita);
         RegistrarLogNFCe(QStringLiteral("   Aguardando retorno do SAT..."), mmFita, id_Cupom);
         RegistrarLogNFCe(QStringLiteral("   Processando retorno do SAT..."), mmFita, id_Cupom);
-        const QString& s = retorno.situacao;
-        if (s == u"A") {
+        const bool verde = sat::EnvioEmVerde(retorno.situacao, FormaEmissaoSelecionada.codigo);
+        if (verde)
             fita::Verde(mmFita);
-            RegistrarLogNFCe(QStringLiteral("   Autorizado o uso da CFe"), mmFita, id_Cupom);
-        } else if (FormaEmissaoSelecionada.codigo == 1 || (s != u"R" && s != u"A" && s != u"C")) {
+        else
             fita::Vermelho(mmFita);
-            RegistrarLogNFCe(QStringLiteral("   ") + retorno.descricaoRetorno, mmFita, id_Cupom);
-        } else {
-            fita::Verde(mmFita);
-            RegistrarLogNFCe(QStringLiteral("   ") + retorno.descricaoRetorno, mmFita, id_Cupom);
-        }
+        RegistrarLogNFCe(retorno.situacao == u"A" ? QStringLiteral("   Autorizado o uso da CFe")
+                                                  : QStringLiteral("   ") + retorno.descricaoRetorno,
+                         mmFita, id_Cupom);
         fita::Preto(mmFita);
     } catch (const std::exception& erro) {
         const QString texto = TextoDoErro(erro);

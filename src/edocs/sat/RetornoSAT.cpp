@@ -132,6 +132,13 @@ void AplicaStatusCancelamento(TRetornoManager& Retorno, const QString& Stat, con
     }
 }
 
+bool EnvioEmVerde(const QString& Situacao, short CodigoFormaEmissao)
+{
+    if (Situacao == u"A")
+        return true;
+    return CodigoFormaEmissao != 1 && (Situacao == u"R" || Situacao == u"C");
+}
+
 void GerarTags(QStringList& Arquivo, const platform::db::DataSet& Tags)
 {
     for (int i = 0; i < Tags.FieldCount(); ++i) {

@@ -54,6 +54,11 @@ void AplicaStatusConsulta(TRetornoManager& Retorno, const QString& Stat);
 // situation and the refusal text. Never raises.
 void AplicaStatusCancelamento(TRetornoManager& Retorno, const QString& Stat, const QString& Descricao);
 
+// Whether the send's result line is green: authorised, or a contingency
+// form (code other than 1) whose result is refused or cancelled; any other
+// result is red.
+bool EnvioEmVerde(const QString& Situacao, short CodigoFormaEmissao);
+
 // The current row of a tag query as CF-e lines: every column up to the one
 // named FIM (any case, not written), nulls skipped, each value without
 // accents, folded to one line and trimmed ("name=" for a single blank).

@@ -130,6 +130,20 @@ TEST(RetornoSAT, CancelamentoRecusadoNaoTemSituacaoENaoLevanta)
     EXPECT_EQ(r.descricaoRetorno, u"|Cancelado");
 }
 
+TEST(RetornoSAT, CorDaLinhaDoEnvio)
+{
+    struct Caso {
+        const char* situacao;
+        short forma;
+        bool verde;
+    } casos[] = {
+        {"A", 1, true}, {"A", 9, true}, {"R", 9, true}, {"C", 5, true}, {"R", 1, false},
+        {"C", 1, false}, {"", 9, false}, {"P", 9, false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(EnvioEmVerde(QString::fromLatin1(c.situacao), c.forma), c.verde) << c.situacao << " " << c.forma;
+}
+
 TEST(RetornoSAT, TagsParamEmFimPulamNulosEEscrevemBrancoVazio)
 {
     platform::db::MemTable t;
