@@ -41,6 +41,6 @@ ON CONFLICT DO NOTHING;
 INSERT INTO korva_pdv.cupom_recebimento (id_cupom_recebimento, id_cupom, id_forma_pagamento, valor, origem) VALUES
     (12300101, 123001, 123001, 85.05, 'M')
 ON CONFLICT DO NOTHING;
-INSERT INTO korva_pdv.fechamento (id_fechamento, sequencial_pdv, data_fechamento) VALUES
+INSERT INTO korva_pdv.fechamento (sequencial_fechamento, sequencial_pdv, data_fechamento) VALUES
     (123001, 1230, korva.agora() - interval '1 day')
 ON CONFLICT DO NOTHING;

@@ -22,10 +22,10 @@ ALTER TABLE korva_pdv.cupom
     ADD COLUMN IF NOT EXISTS valor_aproximado_tributos numeric(15,2),
     ADD COLUMN IF NOT EXISTS valor_total_tributos numeric(15,2);
 ALTER TABLE korva_pdv.cupom
-    ADD COLUMN IF NOT EXISTS criacao_data timestamp(0);
+    ADD COLUMN IF NOT EXISTS criacao_data timestamp(0) DEFAULT localtimestamp(0);
 CREATE TABLE IF NOT EXISTS korva_pdv.fechamento (
-    id_fechamento    numeric PRIMARY KEY,
-    sequencial_pdv   numeric NOT NULL,
-    data_fechamento  timestamp(0) NOT NULL
+    sequencial_fechamento  numeric PRIMARY KEY,
+    sequencial_pdv         numeric NOT NULL,
+    data_fechamento        timestamp(0) NOT NULL
 );
 CREATE INDEX IF NOT EXISTS fechamento_pdv ON korva_pdv.fechamento (sequencial_pdv, data_fechamento);

@@ -49,7 +49,9 @@ CREATE TABLE korva_pdv.cupom (
     -- The taxes the coupon's law-12741 total shows.
     valor_aproximado_tributos     numeric(15,2),
     valor_total_tributos          numeric(15,2),
-    criacao_data                  timestamp(0)
+    -- When the till made the coupon (a cash closing at or after it forbids
+    -- its cancellation).
+    criacao_data                  timestamp(0) DEFAULT localtimestamp(0)
 );
 
 -- Batch numbers of the coupons sent as NFC-e and as NF-e.

@@ -68,7 +68,7 @@ INSERT INTO korva_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, numero_cu
     (5004, 1, 10, 14, 'P', NULL, '00000000000', NULL, 0, 0, 0, TIMESTAMP '2024-05-10 09:55:00', TIMESTAMP '2024-05-10 09:55:00'),
     (5005, 1, 10, 15, 'D', NULL, '12345678901', 71, 0, 0, 0, TIMESTAMP '2024-05-10 09:55:00', TIMESTAMP '2024-05-10 09:55:00'),
     (5006, 1, 12, 16, 'D', NULL, '00000000000', NULL, 0, 0, 0, TIMESTAMP '2024-05-10 09:55:00', TIMESTAMP '2024-05-10 09:55:00');
-INSERT INTO korva_pdv.fechamento (id_fechamento, sequencial_pdv, data_fechamento) VALUES
+INSERT INTO korva_pdv.fechamento (sequencial_fechamento, sequencial_pdv, data_fechamento) VALUES
     (1, 10, TIMESTAMP '2024-05-10 09:30:00'), (2, 11, TIMESTAMP '2024-05-10 09:59:00');
 INSERT INTO korva_pdv.cupom_item (id_cupom_item, id_cupom, sequencial_ins, sequencial_produto, codigo_natureza_operacao,
                                   quantidade, valor_unitario, valor_bruto, valor_desconto, valor_desconto_rateado,
