@@ -228,6 +228,29 @@ TEST_F(SATTest, RespostasDoEnvioQueFalham)
     }
 }
 
+TEST_F(SATTest, FalhaAoGravarNoCupomFalhaOEnvioComSeuTexto)
+{
+    const QString prefixo = QStringLiteral("Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\r");
+    struct Caso {
+        const char* condicao;
+        const char* erro;
+    } casos[] = {
+        {"NEW.txt2 IS DISTINCT FROM OLD.txt2", "Erro ao atualizar o TX2!\r"},
+        {"NEW.situacao = 'A'", "Falha ao atualizar o cupom! "},
+    };
+    for (const Caso& c : casos) {
+        RespondeAutorizado(5001);
+        Executa(QStringLiteral("UPDATE korva_pdv.cupom SET txt2 = NULL, situacao = 'D' WHERE id_cupom = 5001"));
+        korva::test::FalhaInjetada falha(*conexaoCupom_, QStringLiteral("korva_pdv.cupom"), QString::fromLatin1(c.condicao));
+        TNFCe cfe;
+        const QString erro = Mensagem([&] { Cliente(5001)->enviarCFESat(cfe, {}, nullptr); });
+        EXPECT_TRUE(erro.startsWith(prefixo + QString::fromUtf8(c.erro))) << erro.toStdString();
+        EXPECT_TRUE(erro.contains(falha.Mensagem())) << erro.toStdString();
+        EXPECT_EQ(Coluna(5001, "situacao"), u"D");
+        EXPECT_TRUE(Coluna(5001, "chave_acesso").isEmpty());
+    }
+}
+
 TEST_F(SATTest, SemRespostaDoManagerNadaMudaNoCupom)
 {
     manager_.Para();
