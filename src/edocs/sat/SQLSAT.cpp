@@ -114,7 +114,9 @@ SELECT row_number() OVER (ORDER BY i.id_cupom, i.sequencial_ins) AS "nItem_H02",
        i.pis_cst AS "CST_Q07",
        CASE WHEN x.pis_base THEN korva_pdv.format_valor_nfce(i.pis_base, 2) END AS "vBC_Q08",
        CASE WHEN x.pis_base THEN korva_pdv.format_valor_nfce(i.pis_aliquota / 100, 4) END AS "pPIS_Q09",
-       CASE WHEN i.pis_cst = '03' THEN i.quantidade::text END AS "qBCProd_Q11",
+       CASE WHEN i.pis_cst = '03'
+            THEN CASE WHEN i.quantidade = trunc(i.quantidade) THEN trunc(i.quantidade)::text
+                      ELSE rtrim(i.quantidade::text, '0') END END AS "qBCProd_Q11",
        CASE WHEN i.pis_cst = '03' THEN korva_pdv.format_valor_nfce(i.pis_valor, 2) END AS "vAliqProd_Q12",
        i.cofins_cst AS "CST_S07",
        CASE WHEN x.cofins_base THEN korva_pdv.format_valor_nfce(i.cofins_base, 2) END AS "vBC_S08",

@@ -130,6 +130,11 @@ TEST_F(SATTest, ItensEmOrdemComImpostosEAcentosRetirados)
         EXPECT_FALSE(std::any_of(item1.begin(), item1.end(),
                                  [&](const QString& l) { return l.startsWith(QLatin1String(prefixo)); }))
             << prefixo;
+    // The PIS by quantity is written as the plain number.
+    Executa(QStringLiteral("UPDATE korva_pdv.cupom_item SET pis_cst = '03', pis_valor = 0.45 WHERE id_cupom_item = 1"));
+    const QStringList porQuantidade = Texto(5001);
+    EXPECT_TRUE(porQuantidade.contains(QStringLiteral("qBCProd_Q11=1.5")));
+    EXPECT_TRUE(porQuantidade.contains(QStringLiteral("vAliqProd_Q12=0.45")));
     for (const char* linha : {"nItem_H02=2", "xProd_I04=Picanha N. 1", "vOutro_I13=1.50", "VITEM12741_M02=2.50",
                               "Orig_N06=0", "CST_N07=00", "pICMS_N08=18.00", "vBC_Q08=90.00", "pPIS_Q09=0.0165",
                               "qBCProd_S11=1.50", "vAliqProd_S12=0.76"})
