@@ -22,9 +22,9 @@ using korva::bench::edocs::Manager;
 void Sessao()
 {
     auto& m = Manager();
-    m.Responde("/ManagerAPIWeb/nfce/envia", "P1|CFe35240599888777000166590000123450000012345|06000|Emitido com sucesso");
+    m.Responde("/ManagerAPIWeb/nfce/envia", "P1|CFe35240599888777000166590009001230000123459876|06000|Emitido com sucesso");
     m.Responde("/ManagerAPIWeb/nfce/consultaoffline",
-               "CFe35240599888777000166590000123450000012345|x|06000|y|2024-05-10|09:58:07|000123|a|b|OK");
+               "CFe35240599888777000166590009001230000123459876|x|06000|y|2024-05-10|09:58:07|000123|a|b|OK");
     m.Responde("/ManagerAPIWeb/nfce/imprime", "Impresso");
     const std::string porta = std::to_string(m.Porta());
     const std::string dados = R"SQL(

@@ -29,7 +29,7 @@ INSERT INTO korva_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, numero_cu
                              data_autorizacao, serie_nfe) VALUES
     (123001, 1, 1230, 123001, 'D', NULL, '00000000000', 4.10, 12.40, 'SUPERVISOR', korva.agora(), korva.agora(),
      NULL, NULL),
-    (123002, 1, 1230, 123002, 'A', 'CFe35240511222333000181590009000040191230022', '00000000000', 0, 5.00,
+    (123002, 1, 1230, 123002, 'A', 'CFe35240511222333000181590009000040191230022001', '00000000000', 0, 5.00,
      'SUPERVISOR', korva.agora(), korva.agora(), korva.agora(), 900004019)
 ON CONFLICT (id_cupom) DO NOTHING;
 INSERT INTO korva_pdv.cupom_item (id_cupom_item, id_cupom, sequencial_ins, sequencial_produto, codigo_natureza_operacao,

@@ -19,6 +19,7 @@ ALTER TABLE korva_pdv.parametros
 ALTER TABLE korva_pdv.parametro_empresa
     ADD COLUMN IF NOT EXISTS sat_id_modelo_documento numeric;
 ALTER TABLE korva_pdv.cupom
+    ALTER COLUMN chave_acesso TYPE varchar(47),
     ADD COLUMN IF NOT EXISTS valor_aproximado_tributos numeric(15,2),
     ADD COLUMN IF NOT EXISTS valor_total_tributos numeric(15,2);
 ALTER TABLE korva_pdv.cupom

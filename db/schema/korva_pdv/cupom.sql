@@ -4,7 +4,8 @@ CREATE TABLE korva_pdv.cupom (
     id_cupom                       numeric PRIMARY KEY,
     codigo_empresa                 numeric NOT NULL,
     sequencial_categoria_pedido    numeric,
-    chave_acesso                   varchar(44),
+    -- 44 digits; a CF-e SAT key as its manager gives it carries "CFe" first.
+    chave_acesso                   varchar(47),
     sequencial_pdv                 numeric,
     numero_cupom                   numeric,
     criacao_user                   varchar(30),

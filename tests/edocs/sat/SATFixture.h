@@ -33,7 +33,7 @@ public:
 // without a district), 5006 (on PDV 12).
 class SATFixture : public CupomFixture {
 protected:
-    static constexpr const char* kChave = "CFe35240599888777000166590000123450000012345";
+    static constexpr const char* kChave = "CFe35240599888777000166590009001230000123459876";
 
     void SetUp() override
     {
