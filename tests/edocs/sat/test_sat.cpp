@@ -404,6 +404,16 @@ TEST_F(SATTest, ReenvioDeCupomQueOSatTemAutorizadoNaoEnvia)
     EXPECT_TRUE(fita::Linhas(&fita_).contains(QStringLiteral("   Atualização realizada!")));
 }
 
+TEST_F(SATTest, ReenvioDeCupomQueOSatTemCanceladoNaoEnvia)
+{
+    Configura();
+    RespondeAutorizado(5004, "07000");
+    EXPECT_TRUE(janela_->ReenviarCFe(5004, &fita_, {}, QStringLiteral("caixa"), TTipoEnvioNFCe::TeCFE));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/envia"), 0);
+    EXPECT_EQ(SituacaoCupom(5004), u"C");
+    EXPECT_TRUE(fita::Linhas(&fita_).contains(QStringLiteral("   Cancelamento Homologado pelo SAT.")));
+}
+
 TEST_F(SATTest, ReenvioDeCupomEmProcessamentoQueOSatNaoTemVoltaADigitacaoEEnvia)
 {
     Configura();
