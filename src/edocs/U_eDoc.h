@@ -14,6 +14,7 @@
 #include "src/edocs/RegrasSelecao.h"
 #include "src/edocs/TiposEDoc.h"
 #include "src/edocs/nfce/GeradorTX2NFCe.h"
+#include "src/edocs/sat/SAT.h"
 #include "src/foundation/forms/C_Single_Form5.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -383,6 +385,17 @@ public:
     void CarregarMotivosContingenciaNFCe(QComboBox* Combo);
     // The company the coupon operations were set up for (its reasons).
     qint64 EmpresaCupom = 0;
+
+    // CF-e SAT operations of a coupon (U_eDoc_SAT; the client in sat/).
+    korva::edoc::TRetornoManager EnviarCFeSAT(double id_Cupom, QTextEdit* mmFita,
+                                              const korva::edoc::TFormaEmissao& FormaEmissaoSelecionada,
+                                              korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarCFe(double idCupom, QTextEdit* mmFita, const korva::edoc::TFormaEmissao& FormaEmissaoSelecionada,
+                     const QString& UserName, korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    void CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, QTextEdit* mmFita,
+                     const QString& UserName, korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    // The SAT manager's cookie values; unset: the installation's settings.
+    std::optional<korva::edoc::sat::CredenciaisSAT> CredenciaisCFeSAT;
 
     platform::db::Query Q_NFeSelecionada;
 

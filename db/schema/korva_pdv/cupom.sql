@@ -4,7 +4,8 @@ CREATE TABLE korva_pdv.cupom (
     id_cupom                       numeric PRIMARY KEY,
     codigo_empresa                 numeric NOT NULL,
     sequencial_categoria_pedido    numeric,
-    chave_acesso                   varchar(44),
+    -- 44 digits; a CF-e SAT key as its manager gives it carries "CFe" first.
+    chave_acesso                   varchar(47),
     sequencial_pdv                 numeric,
     numero_cupom                   numeric,
     criacao_user                   varchar(30),
@@ -45,7 +46,13 @@ CREATE TABLE korva_pdv.cupom (
     valor_troco                   numeric(15,2),
     desc_meio_pagamento_sefaz     varchar(60),
     email                         varchar(500),
-    txt2                          text
+    txt2                          text,
+    -- The taxes the coupon's law-12741 total shows.
+    valor_aproximado_tributos     numeric(15,2),
+    valor_total_tributos          numeric(15,2),
+    -- When the till made the coupon (a cash closing at or after it forbids
+    -- its cancellation).
+    criacao_data                  timestamp(0) DEFAULT localtimestamp(0)
 );
 
 -- Batch numbers of the coupons sent as NFC-e and as NF-e.

@@ -16,5 +16,8 @@ CREATE TABLE korva_pdv.parametros (
     resp_tecnico_cnpj         varchar(14),
     resp_tecnico_contato      varchar(60),
     resp_tecnico_email        varchar(60),
-    resp_tecnico_fone         varchar(14)
+    resp_tecnico_fone         varchar(14),
+    -- Field separator of the CF-e SAT manager's replies.
+    sat_delimitador           varchar(5),
+    cnpj_software_house       varchar(14)
 );

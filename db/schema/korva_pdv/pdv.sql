@@ -12,7 +12,15 @@ CREATE TABLE korva_pdv.pdv (
     contingencia_motivo  varchar(2000),
     contingencia_forma   varchar(60),
     nfce_impressora     varchar(100),
-    forma_impressao     numeric,
+    -- "E" the manager prints on the till's printer, "P" the manager's print
+    -- manager, "L" the till prints the PDF.
+    forma_impressao     varchar(1),
     serie_nota          varchar(5),
-    tipo_emissao_contingencia numeric
+    tipo_emissao_contingencia numeric,
+    -- The CF-e SAT manager of the point of sale and its device's settings.
+    sat_serie           varchar(10),
+    sat_porta           varchar(10),
+    sat_ip              varchar(100),
+    sat_versao          varchar(10),
+    sat_sign_ac         varchar(400)
 );
