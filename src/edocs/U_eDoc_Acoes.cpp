@@ -42,7 +42,7 @@ void TF_eDoc::LigaAcoes()
     On(btnInutiliza, &QPushButton::clicked, [this] { inutilizarFacade(); });
     On(btnEnvia, &QPushButton::clicked, [this] { btnEnviaClick(); });
     On(btnResolve, &QPushButton::clicked, [this] { btnResolveClick(); });
-    On(btnCancela, &QPushButton::clicked, [this] { cancelarFacade(); });
+    On(btnCancela, &QPushButton::clicked, [this] { btnCancelaClick(); });
     On(btnEncerra, &QPushButton::clicked, [this] { encerrarFacade(); });
     On(btnObservacoesCompraGado, &QPushButton::clicked, [this] { observacoes(); });
     On(btnObservacoesRomaneio, &QPushButton::clicked, [this] { observacoes(); });
