@@ -290,6 +290,68 @@ TEST_F(CancelamentoTest, CanceladaEncontradaPeloResolveCancelaNoBanco)
     EXPECT_EQ(Cancelamentos(), 1);
 }
 
+TEST_F(CancelamentoTest, NaoAoPerguntarOuSemControleNaoAbreODialogo)
+{
+    ManagerCancela();
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([&dialogos](TF_eDoc& j) {
+        dialogos->Answer(mrNo);
+        j.btnCancela->click();
+        j.FSemControle = true;
+        j.btnCancela->click();
+        j.FSemControle = false;
+        EXPECT_TRUE(j.btnCancela->isEnabled());
+        return mrCancel;
+    });
+    janela_->gerenciarNFe(502);
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(u';').toStdString();
+    const QStringList textos = dialogos->Texts();
+    ASSERT_EQ(textos.size(), 2) << textos.join(u'|').toStdString();
+    EXPECT_EQ(textos[1], QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! "
+                                        "Processo sem Controle."));
+    EXPECT_TRUE(Corpos("/ManagerAPIWeb/nfe/cancela").isEmpty());
+    EXPECT_EQ(Nota(), QStringLiteral("A"));
+}
+
+// With UTILIZA_NFE 0 the invoice goes to the pre-printed cancellation (not
+// built yet: it refuses), never to the manager.
+TEST_F(CancelamentoTest, SemNFeCancelaComoNotaImpressa)
+{
+    Executa("UPDATE korva_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 1");
+    ManagerCancela();
+    Prepara();
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDocCancelamento>([](TF_eDocCancelamento& d) {
+        Confirma(d);
+        return mrNone;
+    });
+    try {
+        janela_->gerenciaCancelamento(janela_->selecionarNFe());
+        ADD_FAILURE() << "the pre-printed cancellation was not reached";
+    } catch (const platform::Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("\"Formulário\" ainda não está disponível")))
+            << e.Message().toStdString();
+    }
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(u';').toStdString();
+    EXPECT_TRUE(janela_->cancelamento_nota);
+    EXPECT_TRUE(Corpos("/ManagerAPIWeb/nfe/cancela").isEmpty());
+    EXPECT_EQ(Nota(), QStringLiteral("A"));
+}
+
+// Leaving the dialog cancels nothing; the trip monitoring still runs.
+TEST_F(CancelamentoTest, SairComMonitoramentoAindaChamaOMonitoramento)
+{
+    Executa("UPDATE korva_ven.parametros SET utiliza_monitoramento_viagem = 1 WHERE codigo_empresa = 1");
+    ManagerCancela();
+    ScriptedDialogs dialogos;
+    QString log;
+    CancelaPelaJanela(dialogos, [](TF_eDocCancelamento& d) { d.B_SairClick(); },
+                      [&](TF_eDoc& j) { log = j.RichProgresso->toPlainText(); });
+    EXPECT_TRUE(log.contains(QStringLiteral("Monitoramento da Viagem"))) << log.toStdString();
+    EXPECT_TRUE(Corpos("/ManagerAPIWeb/nfe/cancela").isEmpty());
+    EXPECT_EQ(Nota(), QStringLiteral("A"));
+}
+
 // The CT-e page: CT-e 21 of the system's own category, 22 of a category
 // issued outside it; each has an open title.
 class CancelamentoCTeTest : public CancelamentoTest {
@@ -427,6 +489,32 @@ TEST_F(CancelamentoCTeTest, FalhaInjetadaNoCancelamentoDoBancoNaoEnvia)
     EXPECT_EQ(CTe(21), QStringLiteral("P|-"));
     EXPECT_EQ(Ultimo("/ManagerAPIWeb/cte/cancela"), -1);
     EXPECT_TRUE(Log().contains(falha.Mensagem())) << Log().toStdString();
+}
+
+TEST_F(CancelamentoCTeTest, CTeNaoAutorizadoOuEmMDFeAtivoERecusado)
+{
+    Executa("INSERT INTO korva_fis.mdfe (id_mdfe, codigo_empresa, situacao_mdfe) VALUES (72, 1, 'E');"
+            "INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id,"
+            " id_cte, id_nota_fiscal) VALUES (3, 72, 1, 1, 21, 0);"
+            "UPDATE korva_fis.cte SET situacao = 'D' WHERE id_cte = 22");
+    janela_->dadosCancelamento(kJustificativa, QStringLiteral("D"), 0, 0, 0, true);
+    const struct {
+        int id;
+        QString aviso, situacao;
+    } casos[] = {
+        {21, QStringLiteral("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação "
+                            "\"ENCERRADO\"!"),
+         QStringLiteral("A|-")},
+        {22, QStringLiteral("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!"),
+         QStringLiteral("D|-")},
+    };
+    for (const auto& c : casos) {
+        ScriptedDialogs dialogos;
+        janela_->cancelarCTe(c.id);
+        EXPECT_EQ(dialogos->Texts(), QStringList{c.aviso}) << c.id;
+        EXPECT_EQ(CTe(c.id), c.situacao);
+    }
+    EXPECT_EQ(Ultimo("/ManagerAPIWeb/cte/cancela"), -1);
 }
 
 }  // namespace
