@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -350,6 +351,42 @@ TEST_F(CancelamentoTest, SairComMonitoramentoAindaChamaOMonitoramento)
     EXPECT_TRUE(log.contains(QStringLiteral("Monitoramento da Viagem"))) << log.toStdString();
     EXPECT_TRUE(Corpos("/ManagerAPIWeb/nfe/cancela").isEmpty());
     EXPECT_EQ(Nota(), QStringLiteral("A"));
+}
+
+// On a load's page the dialog asks for the closed reception of NF-e 502's
+// reader-shipped goods; it reaches the database cancellation with the motive.
+TEST_F(CancelamentoTest, RecepcaoDoDialogoChegaAoCancelamentoDoBanco)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_ven.pedido, korva_ven.item_pedido, korva_ven.recepcao_produto, korva_ven.item_recepcao_produto CASCADE;
+UPDATE korva_ven.parametros SET exige_recepcao_cancelamento = 1, realiza_recepcao_auto = 0 WHERE codigo_empresa = 1;
+UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 900 WHERE id_nota_fiscal = 502;
+UPDATE korva_mat.nota_saida SET sequencial_pedido = 1200 WHERE sequencial_nota_saida = 900;
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, situacao) VALUES (1200, 1, 'F');
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, modo_embarque) VALUES (1, 1200, 'L');
+INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao, data_encerramento,
+                                        sequencial_nota_saida) VALUES (1202, 1, 'N', TIMESTAMP '2024-05-09 18:00:00', 900);
+INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, codigo_material)
+VALUES (1, 1202, 1);
+)SQL"));
+    ManagerCancela();
+    Prepara();
+    auto* pc = janela_->PageControl1;
+    pc->setTabVisible(pc->indexOf(janela_->TabSheetRomaneio), true);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDocCancelamento>([](TF_eDocCancelamento& d) {
+        EXPECT_TRUE(d.pnlRecepcaoFisica->isVisibleTo(&d));
+        d.edtRecepcaoFisica->setText(QStringLiteral("1202"));
+        Confirma(d);
+        return mrNone;
+    });
+    janela_->gerenciaCancelamento(janela_->selecionarNFe());
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(u';').toStdString();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Valor("SELECT string_agg(motivo_cancelamento || '/' || id_recepcao_fisica || '/' || "
+                    "coalesce(sequencia_pedido_destino::text, '-'), ',') FROM korva_nfe.nota_fiscal_cancelamento"),
+              QStringLiteral("D/1202/-"));
+    EXPECT_EQ(Nota(), QStringLiteral("C"));
 }
 
 // The CT-e page: CT-e 21 of the system's own category, 22 of a category
