@@ -163,6 +163,20 @@ TEST_F(CancelamentoTest, ConsultaAindaAutorizadaDesfazOCancelamentoNoBancoEDeixa
     EXPECT_TRUE(Corpos("/ManagerAPIWeb/nfe/consulta").size() == 1);
 }
 
+TEST_F(CancelamentoTest, JustificativaVaziaUsaAPadrao)
+{
+    ManagerCancela();
+    Prepara();
+    janela_->dadosCancelamento(QString(), QStringLiteral("D"), 0, 0, 0, true);
+    janela_->cancelarNFe(QString::fromStdString(k502), 502);
+    EXPECT_EQ(Valor("SELECT justificativa_cancelamento FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 502"),
+              QStringLiteral("Erro na Digitação da Nota Fiscal"));
+    const QStringList corpos = Corpos("/ManagerAPIWeb/nfe/cancela");
+    ASSERT_EQ(corpos.size(), 1);
+    EXPECT_EQ(QUrlQuery(corpos[0]).queryItemValue(QStringLiteral("Justificativa"), QUrl::FullyDecoded).replace(u'+', u' '),
+              QStringLiteral("Erro na Digitação da Nota Fiscal"));
+}
+
 TEST_F(CancelamentoTest, RecusasNaoEscrevemNada)
 {
     Executa("INSERT INTO korva_fis.mdfe (id_mdfe, codigo_empresa, situacao_mdfe) VALUES (70, 1, 'D'), (71, 1, 'A');"
