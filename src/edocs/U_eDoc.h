@@ -37,6 +37,7 @@ class QTextEdit;
 class QWidget;
 class QMenu;
 class QAction;
+class TF_eDocCancelamento;
 
 namespace platform::ui {
 class DBGrid;
@@ -588,6 +589,28 @@ public:
 
     // Cancel by the page shown (U_eDoc_Cancelamento).
     void cancelarFacade();
+    // The NF-e, NFS-e and CT-e cancellation core (U_eDoc_CancelamentoNFe; its
+    // rules in RegrasCancelamento) and the facade's steps by family.
+    void btnCancelaClick();
+    void gerenciaCancelamento(platform::db::Query& Lista);
+    void gerenciaCancelamentoCTe(platform::db::Query& Lista);
+    void dadosCancelamento(const QString& Justificativa, const QString& Motivo, int Reimprime,
+                           qint64 IdRecepcaoProduto, qint64 SequencialPedidoDestino, bool CancelamentoNota);
+    void cancelarNFe(const QString& Chave, double IdNota);
+    void cancelarCTe(double IdCte);
+    korva::edoc::TRetornoManager validaRetornoCancelamento(const QString& retorno, const QString& chave_acesso,
+                                                           double id_nota);
+    // CancelaNoBanco false when the caller's transaction already ran the
+    // database cancellation (it must run once).
+    void setarSituacaoNFeCancelada(const QString& chave_acesso, const QString& numero_protocolo_cancelamento,
+                                   const QString& data_cancelamento, double id_nota_fiscal, bool CancelaNoBanco = true);
+    void consultarXmlCancelamentoDestinatario(const QString& Chave, QString& Xml);
+    // The dialog confirmed the cancellation; the reprint type it is handed.
+    bool cancelamento_nota = false;
+    QString TipoReimpressao = QStringLiteral("0");
+    // The dialog while the facade has it open (owned by the facade).
+    TF_eDocCancelamento* F_eDocCancelamento = nullptr;
+    platform::db::Query Q_cancelamento, Q_CancelamentoCTe;
     // The MDF-e events: cancel, close, driver (U_eDoc_EventosMDFe).
     QString verificaSelecaoCancelamentoMDFe(platform::db::Query& Lista);
     void gerenciaCancelamentoMDFe(platform::db::Query& Lista);

@@ -45,7 +45,7 @@ void TF_eDoc::LigaAcoes()
     });
     On(btnEnvia, &QPushButton::clicked, [this] { btnEnviaClick(); });
     On(btnResolve, &QPushButton::clicked, [this] { btnResolveClick(); });
-    On(btnCancela, &QPushButton::clicked, [this] { cancelarFacade(); });
+    On(btnCancela, &QPushButton::clicked, [this] { btnCancelaClick(); });
     On(btnEncerra, &QPushButton::clicked, [this] { encerrarFacade(); });
     On(btnObservacoesCompraGado, &QPushButton::clicked, [this] { observacoes(); });
     On(btnObservacoesRomaneio, &QPushButton::clicked, [this] { observacoes(); });

@@ -143,9 +143,9 @@ TEST_F(JanelaEDocTest, AcaoDeOutraFamiliaRecusaComOMotivo)
     AbreNFe(dialogos, 502, [this, &dialogos](TF_eDoc& j) {
         dialogos->ClearShown();
         manager_.LimpaPedidos();
-        j.btnCancela->click();
+        j.btnImprime->click();
         ASSERT_EQ(dialogos->Texts().size(), 1);
-        EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("\"Cancela\" ainda não está disponível")));
+        EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("\"Imprime\" ainda não está disponível")));
         EXPECT_TRUE(manager_.Pedidos().empty());
     });
 }

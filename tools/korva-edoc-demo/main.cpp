@@ -87,6 +87,8 @@ int main(int argc, char** argv)
     });
     // Every NF-e sent is authorised; the batch is remembered for its query.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> lotes;
+    // The NF-e cancelled here, with their cancel protocol.
+    std::map<std::string, std::string> canceladas;
     // Read as a stream: the library refuses URL-encoded forms above 8 KiB.
     servidor.Post("/ManagerAPIWeb/nfe/envia", [&](const httplib::Request&, httplib::Response& r,
                                                   const httplib::ContentReader& leitor) {
@@ -115,7 +117,11 @@ int main(int argc, char** argv)
     });
     servidor.Get("/ManagerAPIWeb/nfe/consulta", [&](const httplib::Request& q, httplib::Response& r) {
         std::lock_guard trava(mutex);
-        const std::string filtro = q.get_param_value("Filtro");
+        // Taken from the raw target: the parser keeps only what comes before a
+        // second "=", and the filter is "chave=…" or "lote=…".
+        std::string filtro;
+        if (const auto onde = q.target.find("Filtro="); onde != std::string::npos)
+            filtro = q.target.substr(onde + 7, q.target.find('&', onde) - onde - 7);
         const std::string agora = Data(0);
         const auto linha = [&](const std::string& chave, const std::string& numero) {
             return "151240000" + numero + "|" + chave + "|100|Autorizado o uso da NF-e (demonstração)|AUTORIZADA|||||"
@@ -126,12 +132,29 @@ int main(int argc, char** argv)
             for (const auto& [chave, numero] : lotes[filtro.substr(5)])
                 corpo += linha(chave, numero);
         } else if (filtro.rfind("chave=", 0) == 0) {
-            corpo = linha(filtro.substr(6), filtro.substr(6 + 25, 9));
+            const std::string chave = filtro.substr(6);
+            if (q.get_param_value("Campos") == "xmlcancdestinatario")
+                corpo = "xmlcancd=<procCancNFe versao=\"1.00\"><chNFe>" + chave + "</chNFe></procCancNFe>";
+            else if (canceladas.count(chave))
+                corpo = "151240000" + chave.substr(25, 9) + "|" + chave
+                        + "|135|Evento registrado e vinculado a NF-e (demonstração)|CANCELADA|||" + agora + "||"
+                        + chave.substr(25, 9) + "|1|" + canceladas[chave] + "\r\n";
+            else
+                corpo = linha(chave, chave.substr(25, 9));
         }
         texto(r, corpo);
     });
     servidor.Post(R"(/ManagerAPIWeb/nfe/(resolve|descarta))", [&](const httplib::Request&, httplib::Response& r) {
         texto(r, "OK");
+    });
+    // Every cancel is accepted; an NF-e's consult says CANCELADA afterwards.
+    servidor.Post(R"(/ManagerAPIWeb/(nfe|cte)/cancela)", [&](const httplib::Request& q, httplib::Response& r) {
+        std::lock_guard trava(mutex);
+        const std::string chave = q.get_param_value("ChaveNota");
+        const std::string protocolo = "1352400" + std::to_string(100000 + canceladas.size());
+        if (q.matches[1] == "nfe")
+            canceladas[chave] = protocolo;
+        texto(r, protocolo + "|135|Cancelamento homologado (demonstração)");
     });
     const auto recusa = [&](const httplib::Request&, httplib::Response& r) {
         texto(r, "EXCEPTION|EDemo|Operação não disponível no gerenciador de demonstração");

@@ -25,6 +25,8 @@ CREATE TABLE korva_nfe.nota_fiscal (
     -- what the cancellation recorded
     justificativa_cancelamento varchar(255),
     motivo_cancelamento varchar(255),
+    -- the recipient's cancellation XML the manager gave
+    xml_cancelamento text,
     -- The sent text, the authorised XML and who sent it.
     arquivo_tx2      text,
     arquivo_nfe      text,
