@@ -166,7 +166,7 @@ void TF_eDoc::gerenciaCancelamento(platform::db::Query& Lista)
     if (!cancelamento_nota)
         return;
     // With several reader-shipped documents each row keeps its own values.
-    vVariosDocumentosComLeitor = dialogo.pnlDocumentosLeitor->isVisibleTo(&dialogo);
+    vVariosDocumentosComLeitor = dialogo.vVariosDocumentosComLeitor;
     QList<int> ids;
     for (Lista.First(); !Lista.Eof(); Lista.Next()) {
         const int id = int(Lista.FieldByName(QStringLiteral("id_nota_fiscal"))->AsInteger());

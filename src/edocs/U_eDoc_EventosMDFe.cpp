@@ -124,7 +124,13 @@ void TF_eDoc::gerenciaCancelamentoMDFe(platform::db::Query& Lista)
 {
     cancelamentoMDFeConfirmado = false;
     justificativaCancelamentoMDFe.clear();
-    {
+    if (F_eDocCancelamento) {
+        // The cancel action's own dialog, which hands its values to the window.
+        F_eDocCancelamento->MemoJustificativaCancelamento->clear();
+        F_eDocCancelamento->ShowModal();
+        cancelamentoMDFeConfirmado = cancelamento_nota;
+        justificativaCancelamentoMDFe = justificativa;
+    } else {
         auto dialogo = std::make_unique<TF_eDocCancelamento>(this);
         dialogo->dadosCancelamento = [this](const TF_eDocCancelamento::DadosCancelamento& d) {
             cancelamentoMDFeConfirmado = d.cancelamento_nota;

@@ -194,6 +194,29 @@ TEST_F(EventosMDFeTest, Cancelamento135GravaCanceladaComAJustificativaInteira)
     EXPECT_EQ(janela_->Q_MDFe.FieldByName(QStringLiteral("SITUACAO_MDFE"))->AsString(), QStringLiteral("C"));
 }
 
+// Through the window's Cancela: the question, one dialog, the event.
+TEST_F(EventosMDFeTest, CancelaDaPaginaPerguntaAbreUmDialogoECancela)
+{
+    manager_.Responde("/ManagerAPIWeb/mdfe/cancela", "135240000009911|135|Evento registrado");
+    NaPagina({711});
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    int dialogosAbertos = 0;
+    dialogos->AnswerModal<TF_eDocCancelamento>([&dialogosAbertos](TF_eDocCancelamento& j) {
+        ++dialogosAbertos;
+        j.MemoJustificativaCancelamento->setPlainText(QStringLiteral("Manifesto emitido com a placa errada"));
+        j.btnOK->click();
+        return mrNone;
+    });
+    janela_->btnCancela->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?")});
+    EXPECT_EQ(dialogosAbertos, 1);
+    EXPECT_EQ(Manifesto(711, "situacao_mdfe || '|' || justificativa_cancelamento"),
+              QStringLiteral("C|Manifesto emitido com a placa errada"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/cancela").size(), 1u);
+    EXPECT_TRUE(janela_->btnCancela->isEnabled());
+}
+
 TEST_F(EventosMDFeTest, CancelamentoRecusadoDeixaEmProcessamentoEParaOsSeguintes)
 {
     struct Caso {
