@@ -3,6 +3,7 @@
 #include "tests/edocs/sat/SATFixture.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/api/CFeSATPDV.h"
 #include "src/edocs/nfce/FitaCupom.h"
@@ -83,12 +84,21 @@ TEST_F(SATTest, ConstrutorDoPdvLeSoAComunicacao)
               u"Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT.");
 }
 
-TEST_F(SATTest, ConexaoCompartilhadaLeOsParametrosNela)
+TEST_F(SATTest, ConexaoEscolhidaLeOsParametrosNela)
 {
-    // tcBDE reads on the shared connection, which sees the same rows here.
-    TSAT cliente(5001, TTipoConexao::tcBDE, *conexaoCupom_, Data_Base(), Credenciais());
-    EXPECT_EQ(cliente.delimitador(), u"|");
-    EXPECT_EQ(cliente.numeroCupom(), u"11");
+    // A change not yet committed on the coupon connection is seen there only:
+    // tcDBE reads the coupon connection, tcBDE the shared one.
+    platform::db::Transaction pendente(*conexaoCupom_);
+    conexaoCupom_->Execute(QStringLiteral("UPDATE korva_pdv.cupom SET numero_cupom = 99 WHERE id_cupom = 5001"));
+    conexaoCupom_->Execute(
+        QStringLiteral("UPDATE korva_pdv.parametros SET sat_delimitador = ';' WHERE codigo_empresa = 1"));
+    TSAT noCupom(5001, TTipoConexao::tcDBE, *conexaoCupom_, Data_Base(), Credenciais());
+    EXPECT_EQ(noCupom.numeroCupom(), u"99");
+    EXPECT_EQ(noCupom.delimitador(), u";");
+    TSAT compartilhada(5001, TTipoConexao::tcBDE, *conexaoCupom_, Data_Base(), Credenciais());
+    EXPECT_EQ(compartilhada.numeroCupom(), u"11");
+    EXPECT_EQ(compartilhada.delimitador(), u"|");
+    pendente.Rollback();
 }
 
 // --- text -----------------------------------------------------------------
