@@ -383,6 +383,34 @@ TEST_F(SATTest, ConsultaNaoEncontradaVaziaECancelada)
     EXPECT_TRUE(Coluna(5002, "data_autorizacao").isEmpty());
 }
 
+TEST_F(SATTest, ConsultaAutorizadaGuardaADataJaGravadaEPoupaOCupomJaAutorizado)
+{
+    struct Caso {
+        int id;
+        const char* chave;      // the key expected afterwards
+        const char* numero;     // numero_documento expected afterwards
+    } casos[] = {
+        // Already A: left alone, its key and number stay.
+        {5002, "CFe-antiga", "7"},
+        // In processing: authorised now, but its stored date stays.
+        {5004, kChave, "12"},
+    };
+    for (const Caso& c : casos) {
+        Executa(QStringLiteral("UPDATE korva_pdv.cupom SET data_autorizacao = TIMESTAMP '2024-05-09 08:00:00', "
+                               "chave_acesso = 'CFe-antiga', numero_documento = 7, serie_nfe = 1 WHERE id_cupom = %1")
+                    .arg(c.id));
+        manager_.Responde(Consulta(c.id), std::string(kChave) + "|x|06000|y|2024-05-10|09:58:07|000012|a|b|Emitido");
+        const TRetornoManager r = Cliente(c.id)->ConsultarCFeSAT();
+        EXPECT_EQ(r.situacao, u"A") << c.id;
+        EXPECT_EQ(Coluna(c.id, "situacao"), u"A") << c.id;
+        EXPECT_EQ(Coluna(c.id, "data_autorizacao"), u"2024-05-09 08:00:00") << c.id;
+        EXPECT_EQ(Coluna(c.id, "chave_acesso"), QString::fromLatin1(c.chave)) << c.id;
+        EXPECT_EQ(Coluna(c.id, "numero_documento"), QString::fromLatin1(c.numero)) << c.id;
+    }
+    EXPECT_EQ(Coluna(5002, "serie_nfe"), u"1");
+    EXPECT_EQ(Coluna(5004, "serie_nfe"), u"900123");
+}
+
 TEST_F(SATTest, ConsultaComStatusDesconhecidoNaoTocaOCupom)
 {
     manager_.Responde(Consulta(5004), std::string(kChave) + "|x|06098|y|2024-05-10|09:58:07|000014|a|b|Em uso");
