@@ -3,6 +3,7 @@
 #include "tests/edocs/sat/SATFixture.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/api/CFeSATPDV.h"
 #include "src/edocs/nfce/FitaCupom.h"
@@ -83,12 +84,21 @@ TEST_F(SATTest, ConstrutorDoPdvLeSoAComunicacao)
               u"Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT.");
 }
 
-TEST_F(SATTest, ConexaoCompartilhadaLeOsParametrosNela)
+TEST_F(SATTest, ConexaoEscolhidaLeOsParametrosNela)
 {
-    // tcBDE reads on the shared connection, which sees the same rows here.
-    TSAT cliente(5001, TTipoConexao::tcBDE, *conexaoCupom_, Data_Base(), Credenciais());
-    EXPECT_EQ(cliente.delimitador(), u"|");
-    EXPECT_EQ(cliente.numeroCupom(), u"11");
+    // A change not yet committed on the coupon connection is seen there only:
+    // tcDBE reads the coupon connection, tcBDE the shared one.
+    platform::db::Transaction pendente(*conexaoCupom_);
+    conexaoCupom_->Execute(QStringLiteral("UPDATE korva_pdv.cupom SET numero_cupom = 99 WHERE id_cupom = 5001"));
+    conexaoCupom_->Execute(
+        QStringLiteral("UPDATE korva_pdv.parametros SET sat_delimitador = ';' WHERE codigo_empresa = 1"));
+    TSAT noCupom(5001, TTipoConexao::tcDBE, *conexaoCupom_, Data_Base(), Credenciais());
+    EXPECT_EQ(noCupom.numeroCupom(), u"99");
+    EXPECT_EQ(noCupom.delimitador(), u";");
+    TSAT compartilhada(5001, TTipoConexao::tcBDE, *conexaoCupom_, Data_Base(), Credenciais());
+    EXPECT_EQ(compartilhada.numeroCupom(), u"11");
+    EXPECT_EQ(compartilhada.delimitador(), u"|");
+    pendente.Rollback();
 }
 
 // --- text -----------------------------------------------------------------
@@ -163,6 +173,92 @@ TEST_F(SATTest, ClienteIdentificadoLevaDocumentoEEndereco)
                               "xMun_G06=Sao Jose Dos Campos", "UF_G07=SP", "vCFeLei12741_W22=1.50"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(linha))) << linha;
     EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](const QString& l) { return l.startsWith(u"Impressora="); }));
+}
+
+// Rural properties: 90 with a CNPJ, 91 without, 92 without a district; city
+// 78 in PR and 79 abroad ("EX").
+class SATPropriedadeTest : public SATTest {
+protected:
+    void SetUp() override
+    {
+        SATTest::SetUp();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_pdv.propriedade_rural;
+INSERT INTO korva_pdv.cidade (id_cidade, nome, uf, codigo_ibge) VALUES (78, ' curitiba ', 'PR', '4106902'),
+                                                                      (79, 'Montevidéu', 'EX', '9999999');
+INSERT INTO korva_pdv.propriedade_rural (id_propriedade_rural, cnpj, endereco, numero, bairro, id_cidade) VALUES
+    (90, '12.345.678/0001-90', ' Estrada do Gado ', ' 12 ', 'Zona Rural', 78),
+    (91, NULL, 'Sítio Boa Vista', NULL, 'Interior', 78),
+    (92, '98765432000110', 'Fazenda C', '1', NULL, 78);
+)SQL"));
+    }
+
+    static bool TemLinha(const QStringList& t, const char* prefixo)
+    {
+        return std::any_of(t.begin(), t.end(), [&](const QString& l) { return l.startsWith(QLatin1String(prefixo)); });
+    }
+};
+
+TEST_F(SATPropriedadeTest, PropriedadeRuralLevaSeuCnpjESeuEndereco)
+{
+    // Customer 71 has no district; the property's district is the one checked and written.
+    Executa(QStringLiteral("UPDATE korva_pdv.cupom SET id_propriedade_rural = 90 WHERE id_cupom = 5005"));
+    EXPECT_EQ(Mensagem([&] { Cliente(5005); }), u"<nada>");
+    const QStringList t = Texto(5005, {});
+    for (const char* linha : {"CNPJ_E02=12345678000190", "xLgr_G02=Estrada do Gado", "nro_G03=12",
+                              "xBairro_G05=Zona Rural", "xMun_G06=Curitiba", "UF_G07=PR"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(linha))) << linha;
+    EXPECT_FALSE(TemLinha(t, "CPF_E03="));
+    // With a CNPJ on the property and no CPF on the coupon, no buyer document at all.
+    Executa(QStringLiteral("UPDATE korva_pdv.cupom SET cpf = NULL WHERE id_cupom = 5005"));
+    const QStringList semCpf = Texto(5005, {});
+    EXPECT_FALSE(TemLinha(semCpf, "CNPJ_E02="));
+    EXPECT_FALSE(TemLinha(semCpf, "CPF_E03="));
+}
+
+TEST_F(SATPropriedadeTest, PropriedadeSemCnpjLevaOCpfDoCupom)
+{
+    Executa(QStringLiteral("UPDATE korva_pdv.cupom SET id_propriedade_rural = 91 WHERE id_cupom = 5002"));
+    const QStringList t = Texto(5002, {});
+    for (const char* linha : {"CNPJ_E02=", "CPF_E03=12345678901", "xLgr_G02=Sitio Boa Vista", "nro_G03=S/N",
+                              "xBairro_G05=Interior", "xMun_G06=Curitiba", "UF_G07=PR"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(linha))) << linha;
+}
+
+TEST_F(SATPropriedadeTest, PropriedadeSemBairroRecusaMesmoComOClienteCompleto)
+{
+    // Customer 70 has a district; the property's missing one refuses.
+    Executa(QStringLiteral("UPDATE korva_pdv.cupom SET id_propriedade_rural = 92 WHERE id_cupom = 5002"));
+    EXPECT_EQ(Mensagem([&] { Cliente(5002); }),
+              u"O bairro do cliente não foi informado. Por favor verifique se o bairro está informado no cadastro do "
+              u"cliente.");
+}
+
+TEST_F(SATPropriedadeTest, DocumentoDoCompradorSemPropriedade)
+{
+    struct Caso {
+        const char* cpf;
+        int cidade;
+        const char* cnpj;     // the CNPJ_E02 line
+        const char* cpfLinha; // the CPF_E03 line, or null when absent
+    } casos[] = {
+        {"12345678901", 77, "CNPJ_E02=", "CPF_E03=12345678901"},
+        {"12345678000199", 77, "CNPJ_E02=12345678000199", nullptr},
+        {"12345678901", 79, "CNPJ_E02=", nullptr},
+        {"12345678000199", 79, "CNPJ_E02=", nullptr},
+    };
+    for (const Caso& c : casos) {
+        Executa(QStringLiteral("UPDATE korva_pdv.cupom SET cpf = '%1' WHERE id_cupom = 5002;"
+                               "UPDATE korva_pdv.entidade SET id_cidade = %2 WHERE id_entidade = 700")
+                    .arg(QString::fromLatin1(c.cpf))
+                    .arg(c.cidade));
+        const QStringList t = Texto(5002, {});
+        EXPECT_TRUE(t.contains(QString::fromLatin1(c.cnpj))) << c.cpf << " " << c.cidade;
+        if (c.cpfLinha)
+            EXPECT_TRUE(t.contains(QString::fromLatin1(c.cpfLinha))) << c.cpf << " " << c.cidade;
+        else
+            EXPECT_FALSE(TemLinha(t, "CPF_E03=")) << c.cpf << " " << c.cidade;
+    }
 }
 
 TEST_F(SATTest, ProducaoLevaOsCnpjsDaEmpresa)
@@ -285,6 +381,34 @@ TEST_F(SATTest, ConsultaNaoEncontradaVaziaECancelada)
     EXPECT_EQ(Coluna(5002, "situacao"), u"C");
     // Not authorised: the authorisation date stays as it was (none).
     EXPECT_TRUE(Coluna(5002, "data_autorizacao").isEmpty());
+}
+
+TEST_F(SATTest, ConsultaAutorizadaGuardaADataJaGravadaEPoupaOCupomJaAutorizado)
+{
+    struct Caso {
+        int id;
+        const char* chave;      // the key expected afterwards
+        const char* numero;     // numero_documento expected afterwards
+    } casos[] = {
+        // Already A: left alone, its key and number stay.
+        {5002, "CFe-antiga", "7"},
+        // In processing: authorised now, but its stored date stays.
+        {5004, kChave, "12"},
+    };
+    for (const Caso& c : casos) {
+        Executa(QStringLiteral("UPDATE korva_pdv.cupom SET data_autorizacao = TIMESTAMP '2024-05-09 08:00:00', "
+                               "chave_acesso = 'CFe-antiga', numero_documento = 7, serie_nfe = 1 WHERE id_cupom = %1")
+                    .arg(c.id));
+        manager_.Responde(Consulta(c.id), std::string(kChave) + "|x|06000|y|2024-05-10|09:58:07|000012|a|b|Emitido");
+        const TRetornoManager r = Cliente(c.id)->ConsultarCFeSAT();
+        EXPECT_EQ(r.situacao, u"A") << c.id;
+        EXPECT_EQ(Coluna(c.id, "situacao"), u"A") << c.id;
+        EXPECT_EQ(Coluna(c.id, "data_autorizacao"), u"2024-05-09 08:00:00") << c.id;
+        EXPECT_EQ(Coluna(c.id, "chave_acesso"), QString::fromLatin1(c.chave)) << c.id;
+        EXPECT_EQ(Coluna(c.id, "numero_documento"), QString::fromLatin1(c.numero)) << c.id;
+    }
+    EXPECT_EQ(Coluna(5002, "serie_nfe"), u"1");
+    EXPECT_EQ(Coluna(5004, "serie_nfe"), u"900123");
 }
 
 TEST_F(SATTest, ConsultaComStatusDesconhecidoNaoTocaOCupom)
