@@ -583,6 +583,8 @@ public:
     void observacoes();
     // Trip monitoring of the selected invoices' load lists (U_eDoc_Integracoes).
     void cancelarViagemMonitoramento();
+    // "Monitoramento": the trips of the selected invoices' load lists, when confirmed.
+    void BtnMonitoramentoClick();
     // A pre-printed invoice cancelled in the database only (U_eDoc_NotaImpressa).
     void cancelarNotaImpressa(qint64 IdNotaFiscal);
 

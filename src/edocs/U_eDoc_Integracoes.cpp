@@ -13,6 +13,9 @@
 #include "src/integrations/api/RemessaSafeTrace.h"
 #include "src/integrations/api/ViagemMonitoramentoSoap.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/DialogService.h"
+
+#include <QPushButton>
 
 #include <QColor>
 
@@ -251,5 +254,22 @@ void TF_eDoc::enviarRomaneioSafeTrace()
         } catch (const std::exception&) {
             // A load list that fails is left for its own notice; the next one follows.
         }
+    }
+}
+
+void TF_eDoc::BtnMonitoramentoClick()
+{
+    if (!btnMonitoramento->isEnabled())
+        return;
+    if (platform::ui::MessageDlg(QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"),
+                                 platform::ui::mtConfirmation, platform::ui::mbYesNo)
+        != platform::ui::mrYes)
+        return;
+    try {
+        // The load lists of the invoices ticked now (key 1).
+        selecionarNFe();
+        enviarViagemMonitoramento();
+    } catch (const std::exception& erro) {
+        exibirLog(korva::edoc::TextoDoErro(erro), kVermelho);
     }
 }

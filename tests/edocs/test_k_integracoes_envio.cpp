@@ -7,6 +7,9 @@
 #include "platform/ui/Form.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/integrations/api/MonitoramentoViagens.h"
+#include "src/integrations/api/ViagemMonitoramentoSoap.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include <QPushButton>
 #include "tests/support/FalhaInjetada.h"
 
 #include <QTextEdit>
@@ -38,6 +41,29 @@ public:
         return std::make_unique<Janela>(*this);
     }
     std::vector<double> enviados;
+};
+
+// The layout-R monitoring service: the load lists sent and cancelled; an id
+// of 0 answers a refusal. Its log lines go to the window's log as they come.
+class ViagemSoapFalsa : public korva::integracoes::ServicoViagemMonitoramentoSoap {
+public:
+    ViagemSoapFalsa() { korva::integracoes::RegistraServicoViagemMonitoramentoSoap(this); }
+    ~ViagemSoapFalsa() override { korva::integracoes::RegistraServicoViagemMonitoramentoSoap(nullptr); }
+    korva::integracoes::RetornoViagemSoap EnviaViagemRavex(bool, double romaneio, double) override
+    {
+        enviados.push_back(romaneio);
+        return {{}, {}, id, id > 0 ? QStringLiteral("200 - Viagem recebida") : QStringLiteral("500 - Placa inválida")};
+    }
+    korva::integracoes::RetornoViagemSoap CancelaViagemRavex(int protocolo, const QString& romaneio, const QString&,
+                                                           bool, double) override
+    {
+        cancelados.push_back(romaneio + u'/' + QString::number(protocolo));
+        return {{}, {}, 1, QStringLiteral("200 - Cancelada")};
+    }
+    void AdicionaLogRavex(QTextEdit* log, const QString& texto, const QColor&) override { log->append(texto); }
+    std::vector<double> enviados;
+    QStringList cancelados;
+    int id = 7;
 };
 
 class IntegracoesEnvioTest : public teste_edoc::EDocFixture {
@@ -369,6 +395,50 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, si
     // A status that does not read as a number ends the run; the send logs it.
     korva::InsereClausulaIn(14, 62);
     EXPECT_THROW(janela_->enviarIntegracaoTrafegus(), std::exception);
+}
+
+TEST_F(IntegracoesEnvioTest, MonitoringSendsPendingLoadsOfTheSelectionAndCancelsOnlyThoseWithoutInvoicesInI)
+{
+    ViagemSoapFalsa servico;
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento) VALUES (8, 'Monitorada', 1);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_romaneio_mestre, transbordo_carga, sequencial_transportadora,
+                                status_monitoramento, protocolo_envio_moni) VALUES
+    (70, 69, 1, 8, NULL, NULL), (71, NULL, 0, 8, 'P', NULL), (72, NULL, 0, 8, 'A', 555), (73, NULL, 0, 8, 'M', 556);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id_nota_fiscal, situacao) VALUES
+    (7001, 70, 1001, 'F'), (7002, 71, 1002, 'G'), (7003, 72, 1003, 'F'), (7004, 73, 1004, 'I');
+)SQL"));
+    korva::LimpaClausulaIn(1);
+    for (int id : {1001, 1002, 1003, 1004})
+        korva::InsereClausulaIn(1, id);
+    janela_->enviarViagemMonitoramento();
+    // The transhipment under its master; the load with an invoice in G stays.
+    EXPECT_EQ(servico.enviados, std::vector<double>{69});
+    EXPECT_EQ(Log(), QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 69\nEnvio do XML Concluído!\n"
+                                    "200 - Viagem recebida"));
+    janela_->RichProgresso->clear();
+    servico.id = 0;
+    janela_->enviarViagemMonitoramento();
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("Erro: 500 - Placa inválida")));
+
+    janela_->cancelarViagemMonitoramento();
+    EXPECT_EQ(servico.cancelados, QStringList{QStringLiteral("72/555")});
+}
+
+TEST_F(IntegracoesEnvioTest, MonitoringButtonAsksFirst)
+{
+    ViagemSoapFalsa servico;
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento) VALUES (8, 'Monitorada', 1);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_transportadora) VALUES (71, 8);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id_nota_fiscal, situacao) VALUES (7002, 71, 1002, 'F');
+)SQL"));
+    janela_->btnMonitoramento->setEnabled(true);
+    platform::ui::testing::ScriptedDialogs dialogos;
+    dialogos->Answer(platform::ui::mrNo);
+    janela_->btnMonitoramento->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?")});
+    EXPECT_TRUE(servico.enviados.empty());
 }
 
 }  // namespace
