@@ -1,6 +1,6 @@
 -- Stand-in of the credit service's call (CANCELAMENTO): the call is recorded, unless
 -- the invoice's customer is marked with a refusal, which is raised as the
--- service's answer (rules in docs/SUPPLIER_PAY.md).
+-- service's answer (rules in docs/EDOCS.md).
 CREATE OR REPLACE PROCEDURE pkg_supplier_pay.cancelarfaturamento(p_id_nota_fiscal numeric)
 LANGUAGE plpgsql AS $$
 DECLARE
