@@ -12,6 +12,7 @@
 #include "src/integrations/api/MonitoramentoViagens.h"
 #include "src/integrations/api/RemessaSafeTrace.h"
 #include "src/integrations/api/ViagemMonitoramentoSoap.h"
+#include "src/integrations/api/WebhookReclassificacao.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 
@@ -271,5 +272,21 @@ void TF_eDoc::BtnMonitoramentoClick()
         enviarViagemMonitoramento();
     } catch (const std::exception& erro) {
         exibirLog(korva::edoc::TextoDoErro(erro), kVermelho);
+    }
+}
+
+void TF_eDoc::enviarReclassificacaoRomaneio(const QString& AId_Reclassificacao, const QString& AOperacao)
+{
+    try {
+        if (!romaneioPossuiItemLote(AId_Reclassificacao.toDouble())
+            || !korva::RecursoIntegracaoHabilitado(QStringLiteral("MarvessaWebhooks"),
+                                                   QString::fromLatin1(korva::integracoes::kRecursoReclassificacao)))
+            return;
+        const QString retorno = korva::integracoes::WebhookReclassificacaoRegistrado().Post_Reclassificacao(
+            AId_Reclassificacao, AOperacao, QStringLiteral("N"), QStringLiteral("FAT"));
+        if (retorno != u"OK")
+            throw platform::Exception(retorno);
+    } catch (const std::exception& erro) {
+        throw platform::Exception(QStringLiteral("Erro ao comunicar com o WebHooks \r") + korva::edoc::TextoDoErro(erro));
     }
 }

@@ -8,6 +8,7 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/integrations/api/MonitoramentoViagens.h"
 #include "src/integrations/api/ViagemMonitoramentoSoap.h"
+#include "src/integrations/api/WebhookReclassificacao.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include <QPushButton>
 #include "tests/support/FalhaInjetada.h"
@@ -439,6 +440,57 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id
     janela_->btnMonitoramento->click();
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?")});
     EXPECT_TRUE(servico.enviados.empty());
+}
+
+// The reclassification webhook: what it was posted and what it answers.
+class WebhookFalso : public korva::integracoes::WebhookReclassificacao {
+public:
+    WebhookFalso() { korva::integracoes::RegistraWebhookReclassificacao(this); }
+    ~WebhookFalso() override { korva::integracoes::RegistraWebhookReclassificacao(nullptr); }
+    QString Post_Reclassificacao(const QString& id, const QString& operacao, const QString& json,
+                                 const QString& tipo) override
+    {
+        postados << id + u'/' + operacao + u'/' + json + u'/' + tipo;
+        return resposta;
+    }
+    QStringList postados;
+    QString resposta = QStringLiteral("OK");
+};
+
+TEST_F(IntegracoesEnvioTest, UndoneBillingPostsTheReclassificationOnlyWithBatchesAndTheResource)
+{
+    WebhookFalso webhook;
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_ven.conta_corrente_produto, korva_mat.material, korva_fis.tipo_item_efd, korva_mat.integracao_api,
+         korva_mat.integracao_recurso CASCADE;
+INSERT INTO korva_fis.tipo_item_efd (id_tipo_item_efd) VALUES (1);
+INSERT INTO korva_mat.material (codigo_material, id_tipo_item_efd) VALUES (77, 1);
+INSERT INTO korva_ven.produto (sequencial_produto, descricao, codigo_material) VALUES (951, 'Carcaça', 77);
+INSERT INTO korva_ven.conta_corrente_produto (sequencial_conta_corrente, operacao, sequencial_produto) VALUES (5, 'E', 951);
+INSERT INTO korva_ven.pedido (sequencial_pedido, sequencial_romaneio) VALUES (810, 44);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (8101, 810, 951);
+INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
+                                        sequencial_conta_corrente) VALUES (81, 8101, 951, 5);
+)SQL"));
+    // Without the resource: nothing posted, nothing raised.
+    EXPECT_NO_THROW(janela_->enviarReclassificacaoRomaneio(QStringLiteral("44"), QStringLiteral("D")));
+    EXPECT_TRUE(webhook.postados.isEmpty());
+
+    Executa(QStringLiteral("INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url) VALUES "
+                           "(1, 'MarvessaWebhooks', 'http://127.0.0.1:1'); INSERT INTO korva_mat.integracao_recurso "
+                           "(id_integracao_recurso, id_integracao_api, nome_recurso) VALUES (1, 1, 'Reclassificacao')"));
+    janela_->enviarReclassificacaoRomaneio(QStringLiteral("45"), QStringLiteral("D"));
+    EXPECT_TRUE(webhook.postados.isEmpty());
+    janela_->enviarReclassificacaoRomaneio(QStringLiteral("44"), QStringLiteral("D"));
+    EXPECT_EQ(webhook.postados, QStringList{QStringLiteral("44/D/N/FAT")});
+
+    webhook.resposta = QStringLiteral("Recusado");
+    try {
+        janela_->enviarReclassificacaoRomaneio(QStringLiteral("44"), QStringLiteral("D"));
+        ADD_FAILURE() << "a refusal must raise";
+    } catch (const platform::Exception& erro) {
+        EXPECT_EQ(erro.Message(), QStringLiteral("Erro ao comunicar com o WebHooks \rRecusado"));
+    }
 }
 
 }  // namespace
