@@ -153,6 +153,9 @@ void TF_eDoc::enviarIntegracaoTrafegus()
 
 void TF_eDoc::EnviarEmailTransportadora(platform::db::Query& Notas)
 {
+    // No NF-e selection (a send of another family): nothing to notify.
+    if (!Notas.Active())
+        return;
     std::vector<korva::edoc::integracoes::NotaSelecionada> lista;
     for (Notas.First(); !Notas.Eof(); Notas.Next())
         lista.push_back({Notas.FieldByName("SITUACAO")->AsString(), Notas.FieldByName("ID_NOTA_FISCAL")->Value(),
@@ -164,6 +167,8 @@ void TF_eDoc::EnviarEmailTransportadora(platform::db::Query& Notas)
 
 void TF_eDoc::enviarArquivosExpedicao(platform::db::Query& Notas)
 {
+    if (!Notas.Active())
+        return;
     std::vector<korva::edoc::expedicao::NotaExpedicao> lista;
     for (Notas.First(); !Notas.Eof(); Notas.Next())
         lista.push_back({Notas.FieldByName("ID_ENTIDADE_DEST")->AsFloat(), Notas.FieldByName("ID_NOTA_FISCAL")->AsFloat(),

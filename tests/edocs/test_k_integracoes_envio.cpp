@@ -168,6 +168,10 @@ TEST_F(IntegracoesEnvioTest, CarrierNotMarkedOrNoAuthorisedInvoiceGetsNothing)
     janela_->EnviarEmailTransportadora(*digitadas);
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
     EXPECT_EQ(Log(), u"");
+    // A send of another family has no NF-e selection open.
+    platform::db::Query fechada(&Data_Base());
+    EXPECT_NO_THROW(janela_->EnviarEmailTransportadora(fechada));
+    EXPECT_NO_THROW(janela_->enviarArquivosExpedicao(fechada));
     // Authorised, but its carrier is not mailed (flag 0): nothing, not even a line.
     auto autorizada = Selecao(QStringLiteral("1030"));
     janela_->EnviarEmailTransportadora(*autorizada);
