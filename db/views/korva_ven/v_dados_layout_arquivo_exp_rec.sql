@@ -24,3 +24,5 @@ CREATE OR REPLACE VIEW korva_ven.v_dados_layout_arquivo_exp_rec AS
       JOIN korva_ven.item_pedido ip ON ip.sequencial_pedido = ns.sequencial_pedido
       JOIN korva_ven.item_pedido_lote ipl ON ipl.sequencial_item_pedido = ip.sequencial_item_pedido
       LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = coalesce(ipl.sequencial_produto, ip.sequencial_produto);
+
+GRANT SELECT ON korva_ven.v_dados_layout_arquivo_exp_rec TO korva_user;
