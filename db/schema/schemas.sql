@@ -62,3 +62,4 @@ SELECT korva.cria_esquema('pkg_cte');
 SELECT korva.cria_esquema('pkg_mdfe');
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;
+SELECT korva.cria_esquema('pkg_supplier_pay');

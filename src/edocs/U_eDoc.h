@@ -635,6 +635,11 @@ public:
     void observacoes();
     // Trip monitoring of the selected invoices' load lists (U_eDoc_Integracoes).
     void cancelarViagemMonitoramento();
+    // "Monitoramento": the trips of the selected invoices' load lists, when confirmed.
+    void BtnMonitoramentoClick();
+    // The reclassification notice of a load list whose billing was undone
+    // (AOperacao "D"), when it has batches and the webhook has the resource.
+    void enviarReclassificacaoRomaneio(const QString& AId_Reclassificacao, const QString& AOperacao);
     // A pre-printed invoice cancelled in the database only (U_eDoc_NotaImpressa).
     void cancelarNotaImpressa(qint64 IdNotaFiscal);
 

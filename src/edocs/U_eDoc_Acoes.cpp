@@ -49,6 +49,7 @@ void TF_eDoc::LigaAcoes()
     On(btnEncerra, &QPushButton::clicked, [this] { encerrarFacade(); });
     On(btnObservacoesCompraGado, &QPushButton::clicked, [this] { observacoes(); });
     On(btnObservacoesRomaneio, &QPushButton::clicked, [this] { observacoes(); });
+    On(btnMonitoramento, &QPushButton::clicked, [this] { BtnMonitoramentoClick(); });
     // 81: print, preview, e-mail and XML export; 84: documents, receipts,
     // certificates, monitoring and the load-list export; 85: the pre-printed
     // invoice.
@@ -56,7 +57,6 @@ void TF_eDoc::LigaAcoes()
         {btnImprime, "Imprime"},
         {BtnCertificados, "Certificados"},
         {btnComprovantes, "Comprovantes"},
-        {btnMonitoramento, "Monitoramento"},
         {BtnImprimeFormulario, "Imprimir"},
         {BtnCancelaFormulario, "Formulário"},
     };

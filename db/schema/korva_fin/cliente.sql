@@ -45,5 +45,12 @@ CREATE TABLE korva_fin.cliente (
     sequencial_tabela_preco numeric,
     limite_credito numeric(15,2),
     limite_pedido numeric(15,2),
-    permitir_desconto_especial numeric(1) DEFAULT 0
+    permitir_desconto_especial numeric(1) DEFAULT 0,
+    -- 1: the expedition file of each invoice is mailed, in its layout.
+    enviar_arquivo_expedicao_email numeric(1) DEFAULT 0,
+    id_layout_arquivo_exp_rec      numeric,
+    -- The customer's credit analysis (korva_fin.tipo_analise_credito).
+    id_tipo_analise_credito        numeric,
+    -- Stand-in of the credit service: its refusal of this customer's calls.
+    supplier_pay_recusa            varchar(200)
 );

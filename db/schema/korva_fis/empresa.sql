@@ -48,5 +48,7 @@ CREATE TABLE korva_fis.empresa (
     sif                            varchar(20),
     -- What the MDF-e text carries of the issuer beyond the address above.
     complemento                    varchar(60),
-    email                          varchar(200)
+    email                          varchar(200),
+    -- The billing mailbox the company's carrier notices come from.
+    mail_faturamento_saida  varchar(200)
 );

@@ -54,7 +54,9 @@ CREATE TABLE korva_nfe.nota_fiscal (
     -- id at the layout-"X" monitoring service
     id_integracao_monitoramento varchar(60),
     -- The goods' exit date, checked against the billing date of a romaneio send.
-    data_saida_entrada date
+    data_saida_entrada date,
+    -- When the credit service cancelled the invoicing of the cancelled NF-e.
+    supplier_pay_data_cancelada timestamp(0)
 );
 
 -- Batch numbers of the NF-e sent to the manager.

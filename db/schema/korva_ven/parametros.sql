@@ -92,5 +92,7 @@ CREATE TABLE korva_ven.parametros (
     -- 1: an e-document withdrawal needs a closed physical reception; 1: the
     -- company's receptions are made automatically.
     exige_recepcao_cancelamento numeric(1) DEFAULT 0,
-    realiza_recepcao_auto       numeric(1) DEFAULT 0
+    realiza_recepcao_auto       numeric(1) DEFAULT 0,
+    -- The ready text (process 7) of the customers' expedition file mail.
+    id_auto_texto_exped_fat_email numeric
 );

@@ -68,7 +68,9 @@ CREATE TABLE korva_ven.pedido (
     base_versao_sessao            bigint,
     usuario_versao                varchar(60),
     -- id at the layout-"X" monitoring service
-    id_integracao_ravex varchar(60)
+    id_integracao_ravex varchar(60),
+    -- The credit service's transaction of the order.
+    supplier_codigo_transacao      varchar(60)
 );
 
 CREATE INDEX pedido_romaneio ON korva_ven.pedido (sequencial_romaneio);

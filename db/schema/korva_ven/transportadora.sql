@@ -10,5 +10,10 @@ CREATE TABLE korva_ven.transportadora (
     -- Its tax number, sent with the trip to the monitoring service.
     cgc                        varchar(20),
     -- 1: the carrier issues CT-e (a transporter entity of the company).
-    gerar_conhecimento_transporte numeric(1) DEFAULT 0
+    gerar_conhecimento_transporte numeric(1) DEFAULT 0,
+    -- 1: the carrier is mailed the invoices of its loads, with its text template.
+    enviar_email_transportadora   numeric(1) DEFAULT 0,
+    id_auto_texto                 numeric,
+    -- 1: its trips go to the layout-R monitoring service.
+    utiliza_sistema_monitoramento numeric(1) DEFAULT 0
 );

@@ -1,0 +1,500 @@
+// What the e-document window does around a load's send: the carriers'
+// notices, the customers' expedition files, the trips and the credit service,
+// through the real window on its own database.
+#include "tests/edocs/EDocFixture.h"
+
+#include "platform/db/Query.h"
+#include "platform/ui/Form.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "src/integrations/api/MonitoramentoViagens.h"
+#include "src/integrations/api/ViagemMonitoramentoSoap.h"
+#include "src/integrations/api/WebhookReclassificacao.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include <QPushButton>
+#include "tests/support/FalhaInjetada.h"
+
+#include <QTextEdit>
+
+using namespace platform::ui;
+
+namespace {
+
+// The trip-monitoring window as the send uses it: every load list it was
+// given, its answer set by the test.
+class MonitoramentoFalso : public korva::integracoes::ServicoMonitoramentoViagens {
+public:
+    struct Janela : korva::integracoes::JanelaMonitoramentoViagens {
+        explicit Janela(MonitoramentoFalso& d) : dono(d) {}
+        void SetCodigoEmpresa(double) override {}
+        void SetSequencialRomaneio(double r) override { romaneio = r; }
+        void SetForm(const QString&) override {}
+        void FormShow() override {}
+        void btn_EnviaClick() override { dono.enviados.push_back(romaneio); }
+        bool vViagemFaturada() const override { return true; }
+        QString memoRetorno() const override { return QStringLiteral("Viagem 99 registrada"); }
+        MonitoramentoFalso& dono;
+        double romaneio = 0;
+    };
+    MonitoramentoFalso() { korva::integracoes::RegistraServicoMonitoramentoViagens(this); }
+    ~MonitoramentoFalso() override { korva::integracoes::RegistraServicoMonitoramentoViagens(nullptr); }
+    std::unique_ptr<korva::integracoes::JanelaMonitoramentoViagens> CriaJanela() override
+    {
+        return std::make_unique<Janela>(*this);
+    }
+    std::vector<double> enviados;
+};
+
+// The layout-R monitoring service: the load lists sent and cancelled; an id
+// of 0 answers a refusal. Its log lines go to the window's log as they come.
+class ViagemSoapFalsa : public korva::integracoes::ServicoViagemMonitoramentoSoap {
+public:
+    ViagemSoapFalsa() { korva::integracoes::RegistraServicoViagemMonitoramentoSoap(this); }
+    ~ViagemSoapFalsa() override { korva::integracoes::RegistraServicoViagemMonitoramentoSoap(nullptr); }
+    korva::integracoes::RetornoViagemSoap EnviaViagemRavex(bool, double romaneio, double) override
+    {
+        enviados.push_back(romaneio);
+        return {{}, {}, id, id > 0 ? QStringLiteral("200 - Viagem recebida") : QStringLiteral("500 - Placa inválida")};
+    }
+    korva::integracoes::RetornoViagemSoap CancelaViagemRavex(int protocolo, const QString& romaneio, const QString&,
+                                                           bool, double) override
+    {
+        cancelados.push_back(romaneio + u'/' + QString::number(protocolo));
+        return {{}, {}, 1, QStringLiteral("200 - Cancelada")};
+    }
+    void AdicionaLogRavex(QTextEdit* log, const QString& texto, const QColor&) override { log->append(texto); }
+    std::vector<double> enviados;
+    QStringList cancelados;
+    int id = 7;
+};
+
+class IntegracoesEnvioTest : public teste_edoc::EDocFixture {
+protected:
+    void SetUp() override
+    {
+        EDocFixture::SetUp();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_ven.romaneio, korva_ven.transportadora, korva_ven.entidade, korva_ven.entidade_email, korva.auto_texto,
+         korva.processo_notificacao, korva.notificacao, korva.notificacao_anexo, korva_fin.cliente,
+         korva_ven.layout_exp_rec_campos, korva_ven.layout_arquivo_exp_rec, korva_ven.pedido, korva_ven.item_pedido,
+         korva_ven.item_pedido_lote, korva_ven.produto, korva_fin.tipo_analise_credito,
+         korva_ven.supplier_pay_movimento CASCADE;
+UPDATE korva_fis.empresa SET mail_faturamento_saida = 'faturamento@frigo.com' WHERE codigo_empresa = 1;
+INSERT INTO korva_ven.entidade (id_entidade, ativa, nome) VALUES
+    (30, 1, 'Mercado Expedição'), (31, 1, 'Transportes Rápidos'), (32, 1, 'Cliente Parado'),
+    (40, 1, 'Cliente Recusado'), (41, 1, 'Cliente Aceito');
+INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
+    (1, 31, 'FA', 'frota@rapidos.com'), (2, 31, 'CO', 'dono@rapidos.com'),
+    (3, 30, 'FA', 'compras@mercado.com'), (4, 30, 'FA', 'compras@mercado.com'), (5, 30, 'FA', 'cd@mercado.com'),
+    (6, 30, 'CO', 'outro@mercado.com');
+INSERT INTO korva.processo_notificacao VALUES (5, 'Transportadoras', NULL), (7, 'Expedição', 'expedicao@frigo.com');
+INSERT INTO korva.auto_texto VALUES
+    (90, 5, 'Romaneio <SEQUENCIAL_ROMANEIO> - <placa_veiculo>',
+     E'<Razao_Social_Transportadora>, notas de <razao_social_empresa>:\r\n<LISTA_DADOS_NOTAS>'),
+    (91, 7, 'Expedição do pedido <numero_pedido>', 'Segue o arquivo do pedido <NUMERO_PEDIDO>.');
+UPDATE korva_ven.parametros SET id_auto_texto_exped_fat_email = 91 WHERE codigo_empresa = 1;
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, enviar_email_transportadora,
+                                      id_auto_texto) VALUES
+    (3, 'Transportes Rápidos', 31, 1, 90), (4, 'Transportes Calados', 31, 0, 90);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_transportadora, placa_veiculo, codigo_empresa) VALUES
+    (44, 3, 'ABC1D23', 1), (45, 4, 'XYZ9A88', 1);
+-- Load 44: 23 invoices, only the first authorised; load 45: a silent carrier.
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, codigo_empresa, numero_documento, data_emissao,
+                                   chave_acesso)
+SELECT 1000 + g, 0, CASE WHEN g = 1 THEN 'A' ELSE 'D' END, 1, 6000 + g, DATE '2024-05-10', 'CHAVE' || g
+  FROM generate_series(1, 23) g
+UNION ALL SELECT 1030, 0, 'A', 1, 6030, DATE '2024-05-10', 'CHAVE30';
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal,
+                                  sequencial_romaneio, sequencial_pedido, peso_bruto, valor_total)
+SELECT 1000 + g, 6000 + g, 1, 1000 + g, 44, 700 + g, 12.5, 1500 FROM generate_series(1, 23) g
+UNION ALL SELECT 1030, 6030, 1, 1030, 45, 730, 1, 1;
+)SQL"));
+        janela_ = CreateForm<TF_eDoc>(nullptr);
+    }
+    void TearDown() override
+    {
+        delete janela_;
+        EDocFixture::TearDown();
+    }
+
+    // The selection as the send hands it: the invoices' situation, company,
+    // recipient and number.
+    std::unique_ptr<platform::db::Query> Selecao(const QString& ids)
+    {
+        auto q = std::make_unique<platform::db::Query>(&Data_Base());
+        q->SQL().SetText(QStringLiteral("SELECT id_nota_fiscal, situacao, codigo_empresa, id_entidade_destino AS "
+                                        "id_entidade_dest, numero_documento FROM korva_nfe.nota_fiscal "
+                                        "WHERE id_nota_fiscal IN (%1) ORDER BY id_nota_fiscal")
+                             .arg(ids));
+        q->Open();
+        return q;
+    }
+    QString Log() const { return janela_->RichProgresso->toPlainText(); }
+    int Conta(const QString& sql) { return Valor(sql).toInt(); }
+
+    TF_eDoc* janela_ = nullptr;
+};
+
+TEST_F(IntegracoesEnvioTest, CarrierGetsEveryInvoiceOfTheLoadTenPerMail)
+{
+    auto selecao = Selecao(QStringLiteral("1001, 1030"));
+    janela_->EnviarEmailTransportadora(*selecao);
+
+    // Three mails for the one FA/CO address pair each: 10 + "CONTINUE...", 10 + "CONTINUE...", 3.
+    ASSERT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 6);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao WHERE mensagem LIKE '%CONTINUE...'")), 4);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(DISTINCT destinatario) FROM korva.notificacao")), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(DISTINCT assunto, '|') FROM korva.notificacao")),
+              u"Romaneio 44 - ABC1D23");
+    const QString mensagem = Valor(QStringLiteral(
+        "SELECT mensagem FROM korva.notificacao WHERE mensagem NOT LIKE '%CONTINUE...' ORDER BY id_notificacao LIMIT 1"));
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Transportes Rápidos, notas de Frigorífico Teste Ltda:\r\n"
+                                                   "     Pedido: 721\r\n     Nota: 6021\r\n")))
+        << mensagem.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(DISTINCT remetente || ' ' || tabela || ' ' || chave || ' ' || "
+                                   "codigo_empresa || ' ' || id_processo_notificacao || ' ' || enviado || ' ' || "
+                                   "data_criacao, '|') FROM korva.notificacao")),
+              u"faturamento@frigo.com KORVA_NFE.NOTA_FISCAL 1030 1 5 0 2024-05-10 00:00:00");
+    EXPECT_EQ(Log(), QStringLiteral("Enviando e-mail para Transportadora ...\n"
+                                    "E-mail do Romaneio (44) enviado para Transportadora (3).\n"
+                                    "E-mail do Romaneio (44) enviado para Transportadora (3).\n"
+                                    "E-mail do Romaneio (44) enviado para Transportadora (3).\n"
+                                    "Envio de email para Transportadora finalizado."));
+}
+
+TEST_F(IntegracoesEnvioTest, CarrierNotMarkedOrNoAuthorisedInvoiceGetsNothing)
+{
+    // No invoice of the selection is authorised: no load is looked at.
+    auto digitadas = Selecao(QStringLiteral("1002, 1003"));
+    janela_->EnviarEmailTransportadora(*digitadas);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
+    EXPECT_EQ(Log(), u"");
+    // A send of another family has no NF-e selection open.
+    platform::db::Query fechada(&Data_Base());
+    EXPECT_NO_THROW(janela_->EnviarEmailTransportadora(fechada));
+    EXPECT_NO_THROW(janela_->enviarArquivosExpedicao(fechada));
+    // Authorised, but its carrier is not mailed (flag 0): nothing, not even a line.
+    auto autorizada = Selecao(QStringLiteral("1030"));
+    janela_->EnviarEmailTransportadora(*autorizada);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
+    EXPECT_EQ(Log(), u"");
+}
+
+TEST_F(IntegracoesEnvioTest, CarrierWithoutTemplateOrAddressIsLoggedAndAFailedInsertGoesOn)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.nota_saida SET sequencial_romaneio = 45 WHERE id_nota_fiscal > 1003 AND "
+                           "id_nota_fiscal < 1030; UPDATE korva_ven.transportadora SET enviar_email_transportadora = 1, "
+                           "id_auto_texto = 999 WHERE sequencial_transportadora = 4"));
+    auto selecao = Selecao(QStringLiteral("1001, 1030"));
+    {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva.notificacao"));
+        janela_->EnviarEmailTransportadora(*selecao);
+    }
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
+    EXPECT_TRUE(Log().contains(QStringLiteral("Texto de E-mail da Transportadora (4) não configurado!"))) << Log().toStdString();
+    EXPECT_TRUE(Log().contains(
+        QStringLiteral("Erro ao enviar email. Verifique os dados do Remetente e/ou Destinatário\nEnvio de email")));
+    EXPECT_FALSE(Log().contains(QStringLiteral("enviado para Transportadora")));
+}
+
+class ExpedicaoTest : public IntegracoesEnvioTest {
+protected:
+    void SetUp() override
+    {
+        IntegracoesEnvioTest::SetUp();
+        Executa(QStringLiteral(R"SQL(
+UPDATE korva_ven.exp_expedicao_campos SET descricao = 'Peso "Líquido"' WHERE campo = 'PESO';
+INSERT INTO korva_ven.layout_arquivo_exp_rec VALUES (1, 'Mercado', 1, 1, 'P'), (2, 'Parado', 0, 1, 'P'),
+                                                    (3, 'Recepção', 1, 0, 'P'), (4, 'Minúsculo', 1, 1, 'x');
+INSERT INTO korva_ven.layout_exp_rec_campos VALUES
+    (1, 1, 'NUMERO_NOTA', '000000000', 1), (2, 1, 'DESCRICAO_PRODUTO', 'XXXXXXXXXX', 2),
+    (3, 1, 'PESO', '9999,99', 3), (4, 1, 'DATA_PRODUCAO', 'yymm', 4), (5, 1, 'TEXTO_FIXO', 'FRIGO;SP', 5),
+    (6, 2, 'NUMERO_NOTA', '000000000', 1), (7, 3, 'NUMERO_NOTA', '000000000', 1), (8, 4, 'NUMERO_NOTA', '0', 1);
+INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, enviar_arquivo_expedicao_email, id_layout_arquivo_exp_rec)
+VALUES (1, 30, 1, 1), (2, 32, 0, 2);
+INSERT INTO korva_ven.produto (sequencial_produto, descricao, codigo_produto) VALUES (950, 'Picanha', '1001');
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa) VALUES (800, 1);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (8001, 800, 950);
+INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, numero_caixa, data_producao, peso)
+VALUES (1, 8001, 501, DATE '2024-05-10', 12.5), (2, 8001, 502, DATE '2024-04-02', 9.25);
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, codigo_empresa, numero_documento, data_emissao,
+                                   id_entidade_destino) VALUES
+    (2001, 0, 'A', 1, 7001, DATE '2024-05-10', 30), (2002, 0, 'A', 1, 7002, DATE '2024-05-10', 32);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido)
+VALUES (2001, 7001, 1, 2001, 800), (2002, 7002, 1, 2002, 800);
+)SQL"));
+    }
+};
+
+TEST_F(ExpedicaoTest, FileOfTheLayoutGoesToEachInvoicingAddressOnce)
+{
+    auto selecao = Selecao(QStringLiteral("2001"));
+    janela_->enviarArquivosExpedicao(*selecao);
+
+    EXPECT_EQ(Log(), QStringLiteral("Configurando Layout Da Expedição para envio de email...\n"
+                                    "Carregando parâmetros...\n"
+                                    "Envio de email com o Layout da Expedição finalizado."));
+    ASSERT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(destinatario, ',' ORDER BY destinatario) FROM korva.notificacao")),
+              u"cd@mercado.com,compras@mercado.com");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(DISTINCT remetente || ' ' || chave || ' ' || tabela || ' ' || "
+                                   "id_processo_notificacao || ' ' || data_criacao, '|') FROM korva.notificacao")),
+              u"expedicao@frigo.com 2001 KORVA_NFE.NOTA_FISCAL 7 2024-05-10 10:00:00");
+    ASSERT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao_anexo a JOIN korva.notificacao n "
+                                   "ON n.id_notificacao = a.id_notificacao")),
+              2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT DISTINCT nome_arquivo FROM korva.notificacao_anexo")), u"EXPEDICAO_NF7001.txt");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT DISTINCT encode(anexo, 'escape') FROM korva.notificacao_anexo")),
+              QStringLiteral("000007001;Picanha;12,5;2405;FRIGO SP\r\n000007001;Picanha;9,25;2404;FRIGO SP\r\n"));
+}
+
+TEST_F(ExpedicaoTest, InactiveOrReceptionLayoutIsLoggedEvenWithoutMailAndLowerCaseFormMakesNothing)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, enviar_arquivo_expedicao_email, "
+                           "id_layout_arquivo_exp_rec) VALUES (3, 40, 1, 3), (4, 41, 1, 4); "
+                           "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, codigo_empresa, "
+                           "numero_documento, id_entidade_destino) VALUES (2003, 0, 'A', 1, 7003, 40), "
+                           "(2004, 0, 'A', 1, 7004, 41); INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, "
+                           "id_nota_fiscal, sequencial_pedido) VALUES (2004, 2004, 800); "
+                           "INSERT INTO korva_ven.entidade_email VALUES (9, 41, 'FA', 'a@b.com')"));
+    auto selecao = Selecao(QStringLiteral("2002, 2003, 2004"));
+    janela_->enviarArquivosExpedicao(*selecao);
+    EXPECT_EQ(Log(), QStringLiteral("Arquivo Expedição não enviado porque o Layout 2 parametrizado nas Preferências do "
+                                    "Cliente 32 não está Ativo.\n"
+                                    "Arquivo Expedição não enviado porque o Layout 3 parametrizado nas Preferências do "
+                                    "Cliente 40 não é do tipo Expedição.\n"
+                                    "Configurando Layout Da Expedição para envio de email...\n"
+                                    "Carregando parâmetros..."));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
+}
+
+TEST_F(ExpedicaoTest, AFailedAttachmentLeavesNoNotification)
+{
+    auto selecao = Selecao(QStringLiteral("2001"));
+    QString mensagem;
+    {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva.notificacao_anexo"));
+        mensagem = falha.Mensagem();
+        janela_->enviarArquivosExpedicao(*selecao);
+    }
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao_anexo")), 0);
+    EXPECT_TRUE(Log().contains(
+        QStringLiteral("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: ")))
+        << Log().toStdString();
+    EXPECT_TRUE(Log().contains(mensagem)) << Log().toStdString();
+}
+
+TEST_F(ExpedicaoTest, NoAddressNoDataOrABadMaskIsLoggedAndClearsTheFinalLine)
+{
+    Executa(QStringLiteral("DELETE FROM korva_ven.entidade_email WHERE id_entidade = 30"));
+    auto selecao = Selecao(QStringLiteral("2001"));
+    janela_->enviarArquivosExpedicao(*selecao);
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("Este cliente não possui email parametrizado no cadastro de entidade, "
+                                              "para o recebimento do documento 7001!")))
+        << Log().toStdString();
+
+    janela_->RichProgresso->clear();
+    // Fixed width: the text column goes through the number mask, which it cannot take.
+    Executa(QStringLiteral("UPDATE korva_ven.layout_exp_rec_campos SET formato = '999' WHERE id_layout_exp_rec_campos = 2; "
+                           "UPDATE korva_ven.layout_arquivo_exp_rec SET formato = 'F' WHERE id_layout_arquivo_exp_rec = 1"));
+    janela_->enviarArquivosExpedicao(*selecao);
+    EXPECT_TRUE(Log().contains(QStringLiteral(
+        "Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout configurado possui o campo "
+        "2 - Descrição do Produto com problema de formato. Por favor, verifique o Cadastro de Layout de Arquivo "
+        "Expedição/Recepção! \"Picanha\" não é um número válido.")))
+        << Log().toStdString();
+
+    janela_->RichProgresso->clear();
+    Executa(QStringLiteral("DELETE FROM korva_ven.item_pedido_lote"));
+    janela_->enviarArquivosExpedicao(*selecao);
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("Arquivo Layout Da Expedição não foi gerado, pois não existe dados de "
+                                              "Expedição por Leitora para envio do Arquivo por E-mail!")));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
+}
+
+TEST_F(ExpedicaoTest, ACatalogueFieldTheViewLacksIsRefusedNotSpliced)
+{
+    Executa(QStringLiteral(R"SQL(INSERT INTO korva_ven.exp_expedicao_campos VALUES ('1 FROM pg_user --', 'Injetado', 0);
+INSERT INTO korva_ven.layout_exp_rec_campos VALUES (9, 1, '1 FROM pg_user --', 'XXX', 6))SQL"));
+    auto selecao = Selecao(QStringLiteral("2001"));
+    janela_->enviarArquivosExpedicao(*selecao);
+    EXPECT_TRUE(Log().contains(QStringLiteral("O campo 1 FROM pg_user -- do Layout não existe nos dados da Expedição.")))
+        << Log().toStdString();
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
+}
+
+class SupplierPayTest : public IntegracoesEnvioTest {
+protected:
+    void SetUp() override
+    {
+        IntegracoesEnvioTest::SetUp();
+        Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.tipo_analise_credito VALUES (1, 'Supplier Pay', 2, 0);
+INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, id_tipo_analise_credito, supplier_pay_recusa) VALUES
+    (10, 40, 1, 'Crédito recusado pelo Supplier Pay'), (11, 41, 1, NULL);
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, codigo_empresa, especie,
+                                   numero_documento, id_entidade_destino) VALUES
+    (3001, 0, 'A', 1, 1, 'NFE', 8001, 40), (3002, 0, 'A', 1, 1, 'NFE', 8002, 41), (3003, 0, 'D', 1, 1, 'NFE', 8003, 41);
+)SQL"));
+        korva::LimpaClausulaIn(1);
+        for (int id : {3001, 3002, 3003})
+            korva::InsereClausulaIn(1, id);
+    }
+};
+
+TEST_F(SupplierPayTest, AFailedInvoicingPutsThatInvoiceInProcessingAndTheLoopGoesOn)
+{
+    janela_->enviarFaturamentoSupplierPay();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_nota_fiscal || situacao, ',' ORDER BY id_nota_fiscal) "
+                                   "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal > 3000")),
+              u"3001P,3002A,3003D");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_nota_fiscal || operacao, ',') FROM korva_ven.supplier_pay_movimento")),
+              u"3002FATURAMENTO");
+    EXPECT_EQ(Log(), QStringLiteral("Supplier Pay - Enviando Faturamento ...NFE 8001\n"
+                                    "Crédito recusado pelo Supplier Pay\n"
+                                    "Supplier Pay - Enviando Faturamento ...NFE 8002\n"
+                                    "Supplier Pay - Faturamento OK"));
+}
+
+TEST_F(SupplierPayTest, PreAuthorisationRaisesAndCancellationOnlyForTheServicesInvoice)
+{
+    EXPECT_THROW(janela_->validarPreAutorizacoesSupplierPay(), std::exception);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_ven.supplier_pay_movimento")), 0);
+    janela_->RichProgresso->clear();
+
+    Executa(QStringLiteral("INSERT INTO korva_ven.pedido (sequencial_pedido, supplier_codigo_transacao) VALUES (900, 'TX1'); "
+                           "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_pedido) "
+                           "VALUES (3002, 3002, 900); UPDATE korva_nfe.nota_fiscal SET situacao = 'C', "
+                           "data_cancelamento = DATE '2024-05-10' WHERE id_nota_fiscal = 3002"));
+    janela_->cancelarFaturamentoSupplierPay(3003);
+    EXPECT_EQ(Log(), u"");
+    janela_->cancelarFaturamentoSupplierPay(3002);
+    EXPECT_EQ(Log(), QStringLiteral("Supplier Pay - Solicitando Cancelamento ...\nSupplier Pay - Cancelamento Ok"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT supplier_pay_data_cancelada FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 3002")),
+              u"2024-05-10 10:00:00");
+    // Done once: the invoice no longer qualifies.
+    janela_->RichProgresso->clear();
+    janela_->cancelarFaturamentoSupplierPay(3002);
+    EXPECT_EQ(Log(), u"");
+}
+
+TEST_F(IntegracoesEnvioTest, TrafegusSendsTheMasterOfATranshipmentAndSkipsALoadWithPendingInvoices)
+{
+    MonitoramentoFalso monitoramento;
+    Executa(QStringLiteral(R"SQL(
+UPDATE korva_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'T' WHERE codigo_empresa = 1;
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_romaneio_mestre, transbordo_carga, codigo_empresa,
+                                status_monitoramento) VALUES
+    (60, 59, 1, 1, NULL), (61, NULL, 0, 1, 'P'), (62, NULL, 0, 1, 'A');
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, situacao) VALUES
+    (6001, 60, 'I'), (6002, 61, 'I'), (6003, 61, 'G'), (6004, 62, 'I');
+)SQL"));
+    korva::LimpaClausulaIn(14);
+    for (int r : {60, 61})
+        korva::InsereClausulaIn(14, r);
+    janela_->enviarIntegracaoTrafegus();
+    EXPECT_EQ(monitoramento.enviados, std::vector<double>{59});
+    EXPECT_EQ(Log(), QStringLiteral("Iniciando Integração Trafegus\n\nEnvio da Integração da Viagem Concluída!\n"
+                                    "Viagem 99 registrada"));
+
+    // A status that does not read as a number ends the run; the send logs it.
+    korva::InsereClausulaIn(14, 62);
+    EXPECT_THROW(janela_->enviarIntegracaoTrafegus(), std::exception);
+}
+
+TEST_F(IntegracoesEnvioTest, MonitoringSendsPendingLoadsOfTheSelectionAndCancelsOnlyThoseWithoutInvoicesInI)
+{
+    ViagemSoapFalsa servico;
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento) VALUES (8, 'Monitorada', 1);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_romaneio_mestre, transbordo_carga, sequencial_transportadora,
+                                status_monitoramento, protocolo_envio_moni) VALUES
+    (70, 69, 1, 8, NULL, NULL), (71, NULL, 0, 8, 'P', NULL), (72, NULL, 0, 8, 'A', 555), (73, NULL, 0, 8, 'M', 556);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id_nota_fiscal, situacao) VALUES
+    (7001, 70, 1001, 'F'), (7002, 71, 1002, 'G'), (7003, 72, 1003, 'F'), (7004, 73, 1004, 'I');
+)SQL"));
+    korva::LimpaClausulaIn(1);
+    for (int id : {1001, 1002, 1003, 1004})
+        korva::InsereClausulaIn(1, id);
+    janela_->enviarViagemMonitoramento();
+    // The transhipment under its master; the load with an invoice in G stays.
+    EXPECT_EQ(servico.enviados, std::vector<double>{69});
+    EXPECT_EQ(Log(), QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 69\nEnvio do XML Concluído!\n"
+                                    "200 - Viagem recebida"));
+    janela_->RichProgresso->clear();
+    servico.id = 0;
+    janela_->enviarViagemMonitoramento();
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("Erro: 500 - Placa inválida")));
+
+    janela_->cancelarViagemMonitoramento();
+    EXPECT_EQ(servico.cancelados, QStringList{QStringLiteral("72/555")});
+}
+
+TEST_F(IntegracoesEnvioTest, MonitoringButtonAsksFirst)
+{
+    ViagemSoapFalsa servico;
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento) VALUES (8, 'Monitorada', 1);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_transportadora) VALUES (71, 8);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id_nota_fiscal, situacao) VALUES (7002, 71, 1002, 'F');
+)SQL"));
+    janela_->btnMonitoramento->setEnabled(true);
+    platform::ui::testing::ScriptedDialogs dialogos;
+    dialogos->Answer(platform::ui::mrNo);
+    janela_->btnMonitoramento->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?")});
+    EXPECT_TRUE(servico.enviados.empty());
+}
+
+// The reclassification webhook: what it was posted and what it answers.
+class WebhookFalso : public korva::integracoes::WebhookReclassificacao {
+public:
+    WebhookFalso() { korva::integracoes::RegistraWebhookReclassificacao(this); }
+    ~WebhookFalso() override { korva::integracoes::RegistraWebhookReclassificacao(nullptr); }
+    QString Post_Reclassificacao(const QString& id, const QString& operacao, const QString& json,
+                                 const QString& tipo) override
+    {
+        postados << id + u'/' + operacao + u'/' + json + u'/' + tipo;
+        return resposta;
+    }
+    QStringList postados;
+    QString resposta = QStringLiteral("OK");
+};
+
+TEST_F(IntegracoesEnvioTest, UndoneBillingPostsTheReclassificationOnlyWithBatchesAndTheResource)
+{
+    WebhookFalso webhook;
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_ven.conta_corrente_produto, korva_mat.material, korva_fis.tipo_item_efd, korva_mat.integracao_api,
+         korva_mat.integracao_recurso CASCADE;
+INSERT INTO korva_fis.tipo_item_efd (id_tipo_item_efd) VALUES (1);
+INSERT INTO korva_mat.material (codigo_material, id_tipo_item_efd) VALUES (77, 1);
+INSERT INTO korva_ven.produto (sequencial_produto, descricao, codigo_material) VALUES (951, 'Carcaça', 77);
+INSERT INTO korva_ven.conta_corrente_produto (sequencial_conta_corrente, operacao, sequencial_produto) VALUES (5, 'E', 951);
+INSERT INTO korva_ven.pedido (sequencial_pedido, sequencial_romaneio) VALUES (810, 44);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (8101, 810, 951);
+INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
+                                        sequencial_conta_corrente) VALUES (81, 8101, 951, 5);
+)SQL"));
+    // Without the resource: nothing posted, nothing raised.
+    EXPECT_NO_THROW(janela_->enviarReclassificacaoRomaneio(QStringLiteral("44"), QStringLiteral("D")));
+    EXPECT_TRUE(webhook.postados.isEmpty());
+
+    Executa(QStringLiteral("INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url) VALUES "
+                           "(1, 'MarvessaWebhooks', 'http://127.0.0.1:1'); INSERT INTO korva_mat.integracao_recurso "
+                           "(id_integracao_recurso, id_integracao_api, nome_recurso) VALUES (1, 1, 'Reclassificacao')"));
+    janela_->enviarReclassificacaoRomaneio(QStringLiteral("45"), QStringLiteral("D"));
+    EXPECT_TRUE(webhook.postados.isEmpty());
+    janela_->enviarReclassificacaoRomaneio(QStringLiteral("44"), QStringLiteral("D"));
+    EXPECT_EQ(webhook.postados, QStringList{QStringLiteral("44/D/N/FAT")});
+
+    webhook.resposta = QStringLiteral("Recusado");
+    try {
+        janela_->enviarReclassificacaoRomaneio(QStringLiteral("44"), QStringLiteral("D"));
+        ADD_FAILURE() << "a refusal must raise";
+    } catch (const platform::Exception& erro) {
+        EXPECT_EQ(erro.Message(), QStringLiteral("Erro ao comunicar com o WebHooks \rRecusado"));
+    }
+}
+
+}  // namespace
