@@ -324,7 +324,8 @@ void TF_eDoc::aplicarSituacaoNFe(const TRetornoManager& Retorno, bool ReenviaEPE
     } else if (s == u"G") {
         setarSituacaoNFeDenegada(id);
     } else if (s == u"C") {
-        // The cancelled write comes with the cancellation of the NF-e.
+        setarSituacaoNFeCancelada(Retorno.chaveAcesso, Retorno.protocoloCancelamento, Retorno.dataCancelamento,
+                                  Retorno.id_documento);
     } else if (s == u"P") {
         setarSituacaoNFeProcessamento(id);
         validarRegraTransportadora(id);

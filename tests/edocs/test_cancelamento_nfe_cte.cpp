@@ -6,6 +6,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/U_eDocCancelamento.h"
+#include "src/integrations/api/ViagemMonitoramentoSoap.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -356,13 +357,33 @@ TEST_F(CancelamentoTest, SemNFeCancelaComoNotaImpressa)
 // Leaving the dialog cancels nothing; the trip monitoring still runs.
 TEST_F(CancelamentoTest, SairComMonitoramentoAindaChamaOMonitoramento)
 {
+    // The layout-R monitoring service: the load lists whose trip it cancels.
+    struct Monitoramento : korva::integracoes::ServicoViagemMonitoramentoSoap {
+        Monitoramento() { korva::integracoes::RegistraServicoViagemMonitoramentoSoap(this); }
+        ~Monitoramento() override { korva::integracoes::RegistraServicoViagemMonitoramentoSoap(nullptr); }
+        korva::integracoes::RetornoViagemSoap EnviaViagemRavex(bool, double, double) override { return {}; }
+        korva::integracoes::RetornoViagemSoap CancelaViagemRavex(int protocolo, const QString& romaneio, const QString&,
+                                                               bool, double) override
+        {
+            cancelados << romaneio + u'/' + QString::number(protocolo);
+            return {{}, {}, 1, QStringLiteral("200 - Cancelada")};
+        }
+        void AdicionaLogRavex(QTextEdit* log, const QString& texto, const QColor&) override { log->append(texto); }
+        QStringList cancelados;
+    } monitoramento;
     Executa("UPDATE korva_ven.parametros SET utiliza_monitoramento_viagem = 1 WHERE codigo_empresa = 1");
+    Executa(R"SQL(
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento) VALUES (8, 'Monitorada', 1);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_transportadora, status_monitoramento, protocolo_envio_moni)
+VALUES (72, 8, 'A', 555);
+UPDATE korva_mat.nota_saida SET sequencial_romaneio = 72, situacao = 'F' WHERE sequencial_nota_saida = 900;
+)SQL");
     ManagerCancela();
     ScriptedDialogs dialogos;
     QString log;
     CancelaPelaJanela(dialogos, [](TF_eDocCancelamento& d) { d.B_SairClick(); },
                       [&](TF_eDoc& j) { log = j.RichProgresso->toPlainText(); });
-    EXPECT_TRUE(log.contains(QStringLiteral("Monitoramento da Viagem"))) << log.toStdString();
+    EXPECT_EQ(monitoramento.cancelados, QStringList{QStringLiteral("72/555")}) << log.toStdString();
     EXPECT_TRUE(Corpos("/ManagerAPIWeb/nfe/cancela").isEmpty());
     EXPECT_EQ(Nota(), QStringLiteral("A"));
 }

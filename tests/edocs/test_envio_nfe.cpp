@@ -810,6 +810,28 @@ TEST_F(JanelaEnvioTest, ResolveDeNotaJaAutorizadaESemChave)
     EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(QStringLiteral("Resolvendo NFe...\nNFe Resolvida!!")));
 }
 
+// A resolve that finds the NF-e cancelled at the service writes it cancelled,
+// with the recipient's cancellation XML, and cancels it in the database once.
+TEST_F(JanelaEnvioTest, ResolveDeNotaCanceladaNoServicoGravaCancelada)
+{
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 601"));
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta",
+                      Linha(kChave601, "Cancelamento homologado", "CANCELADA",
+                            "||11/05/2024 09:00:00|10/05/2024 10:01:02|6001|1|135240000099999"));
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave="
+                          + kChave601.toStdString(),
+                      "123456789<procCancNFe>c</procCancNFe>resto");
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnResolve->click();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao || '|' || coalesce(xml_cancelamento, '-') FROM korva_nfe.nota_fiscal "
+                                   "WHERE id_nota_fiscal = 601")),
+              QStringLiteral("C|<procCancNFe>c</procCancNFe>"))
+        << janela_->RichProgresso->toPlainText().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_nfe.nota_fiscal_cancelamento WHERE id_nota_fiscal = 601")),
+              QStringLiteral("1"));
+}
+
 TEST_F(JanelaEnvioTest, SelecaoVaziaEmContingenciaSemMotivo)
 {
     NaPagina(601);
