@@ -45,7 +45,11 @@ CREATE TABLE korva_pdv.cupom (
     valor_troco                   numeric(15,2),
     desc_meio_pagamento_sefaz     varchar(60),
     email                         varchar(500),
-    txt2                          text
+    txt2                          text,
+    -- When the till made the coupon (a cash closing at or after it forbids
+    -- its cancellation) and the protocol of its cancellation event.
+    criacao_data                  timestamp(0) DEFAULT localtimestamp(0),
+    cancelamento_protocolo        varchar(60)
 );
 
 -- Batch numbers of the coupons sent as NFC-e and as NF-e.

@@ -12,7 +12,9 @@ CREATE TABLE korva_pdv.pdv (
     contingencia_motivo  varchar(2000),
     contingencia_forma   varchar(60),
     nfce_impressora     varchar(100),
-    forma_impressao     numeric,
+    -- "E" the manager prints on the till's printer, "P" the manager's print
+    -- manager, "L" the till prints the PDF.
+    forma_impressao     varchar(1),
     serie_nota          varchar(5),
     tipo_emissao_contingencia numeric
 );
