@@ -237,22 +237,38 @@ TEST_F(CancelamentoCupomTest, ExcecaoDoManagerMostraErroDesfazEAborta)
     EXPECT_EQ(Recebimentos(), QStringLiteral("1:1,2:1,3:1"));
 }
 
-TEST_F(CancelamentoCupomTest, FalhaAoGravarOProtocoloDesfazOCancelamento)
+TEST_F(CancelamentoCupomTest, FalhaAoGravarDesfazOCancelamento)
 {
+    using Momento = korva::test::FalhaInjetada::Momento;
+    const struct {
+        const char* tabela;
+        const char* condicao;
+        Momento momento;
+        QString prefixo;  // of the failure text after the box's own
+    } casos[] = {
+        {"korva_pdv.cupom", "NEW.cancelamento_protocolo IS NOT NULL", Momento::NaEscrita,
+         QStringLiteral("Ocorreu o seguinte erro ao atualizar no banco de dados o XML de cancelamento: ")},
+        {"korva_pdv.cupom_recebimento", "true", Momento::NaEscrita, QString()},
+        {"korva_pdv.cupom", "NEW.situacao = 'C'", Momento::NoCommit, QString()},
+    };
     ConsultaResponde("/ManagerAPIWeb/nfce/consulta", QStringLiteral("CANCELADA"));
     const QString antes = Cancelamento(1004);
-    korva::test::FalhaInjetada falha(*conexaoCupom_, QStringLiteral("korva_pdv.cupom"),
-                                     QStringLiteral("NEW.cancelamento_protocolo IS NOT NULL"));
-    ScriptedDialogs dialogos;
-    EXPECT_THROW(Cancela(1004), platform::EAbort);
-    ASSERT_EQ(dialogos->Texts().size(), 1);
-    EXPECT_TRUE(dialogos->Texts().front().startsWith(
-        kErroCancelamento + QStringLiteral("Ocorreu o seguinte erro ao atualizar no banco de dados o XML de cancelamento: ")));
-    EXPECT_TRUE(dialogos->Texts().front().contains(falha.Mensagem()));
-    EXPECT_EQ(Cancelamento(1004), antes);
-    EXPECT_EQ(Recebimentos(), QStringLiteral("1:1,2:1,3:1"));
-    EXPECT_EQ(CorDaLinha(falha.Mensagem()), QColor(Qt::red));
-    EXPECT_FALSE(fita::Linhas(&fita_).join(QLatin1Char('\n')).contains(QStringLiteral("Evento Registrado")));
+    for (const auto& c : casos) {
+        fita_.clear();
+        korva::test::FalhaInjetada falha(*conexaoCupom_, QString::fromLatin1(c.tabela), QString::fromLatin1(c.condicao),
+                                         c.momento);
+        ScriptedDialogs dialogos;
+        EXPECT_THROW(Cancela(1004), platform::EAbort) << c.tabela;
+        ASSERT_EQ(dialogos->Texts().size(), 1) << c.tabela;
+        EXPECT_TRUE(dialogos->Texts().front().startsWith(kErroCancelamento + c.prefixo))
+            << dialogos->Texts().front().toStdString();
+        EXPECT_TRUE(dialogos->Texts().front().contains(falha.Mensagem())) << c.tabela;
+        EXPECT_EQ(dialogos->Shown().front().type, platform::ui::mtError);
+        EXPECT_EQ(Cancelamento(1004), antes) << c.tabela;
+        EXPECT_EQ(Recebimentos(), QStringLiteral("1:1,2:1,3:1")) << c.tabela;
+        EXPECT_EQ(CorDaLinha(falha.Mensagem()), QColor(Qt::red)) << c.tabela;
+        EXPECT_EQ(fita::Linhas(&fita_).constLast(), QStringLiteral("   ----------------------------------------"));
+    }
 }
 
 TEST_F(CancelamentoCupomTest, MarcaSoZeraRecebimentosComFormaAtivaDeCodigo05)
