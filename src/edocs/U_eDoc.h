@@ -365,6 +365,37 @@ public:
     void setarSituacaoNFCeCancelada(const QString& DataCancelamento, const QString& Motivo, const QString& Usuario,
                                     double idCupom);
 
+    // Coupon cancellation and number voiding (nfce/U_eDoc_CancelamentoNFCe).
+    // Refuses a coupon not A with a warning; a failure shows its error box,
+    // rolls back and aborts silently.
+    void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, QTextEdit* mmFita,
+                      const QString& UserName, korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    korva::edoc::TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin,
+                                                const QString& motivo, bool MostrarExcecao,
+                                                korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    // Whether the coupon's PDV closed its cash at or after the coupon was created.
+    bool existeFechamentoCaixa(double idCupom);
+    korva::edoc::TRetornoManager cancelarNFCeManager(const QString& Chave, const QString& Justificativa,
+                                                     korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    void gravarProtocoloCancelamentoNFCe(const QString& Protocolo, double idCupom);
+    QString inutilizarNFCeManager(const QString& Serie, const QString& NotaIni, const QString& NotaFin,
+                                  const QString& motivo, korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    // A column of the NFC-e parameter row the coupon set-up read (empty when absent).
+    QString ParametroCupom(const QString& Coluna);
+    platform::db::Query Q_Cancelamento_NFCe;
+    // Coupon printing, e-mail and XML recovery (nfce/U_eDoc_ImpressaoNFCe).
+    // TipoImpressao "I" first print, "R" second copy; the reply where the
+    // request has one.
+    QString ImprimirNFe_NFCeManagerEdoc(const QString& ID_CUPOM, const QString& chave_acesso,
+                                        korva::edoc::TTipoEnvioNFCe TipoEnvio, const QString& TipoImpressao);
+    void ImprimirNFCe(const QString& chave_acesso, QTextEdit* mmFita);
+    void PreviewNFCe(const QString& chave_acesso, QTextEdit* mmFita);
+    void EnviarEmailNFCe(double idCupom, const QString& Emails, const QString& Chave_Acesso, QTextEdit* mmFita,
+                         korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    void RecuperarXMLNFCe(const QString& chave_acesso, QTextEdit* mmFita, double id_Cupom,
+                          korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    QString buscarXMLManager(const QString& Chave, bool NFe);
+
     // Coupon issue mode, PDV contingency and service status (U_eDoc_ModoNFCe).
     korva::edoc::TStatusNFCe ConsultarStatusNFCe(QTextEdit* mmFita);
     korva::edoc::TStatusNFCe ConsultarStatusNFe(QTextEdit* mmFita);

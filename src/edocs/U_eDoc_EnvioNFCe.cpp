@@ -109,9 +109,6 @@ TRetornoManager TF_eDoc::tratarRetornoEnvioNFCe(const QString& ChaveAcesso, cons
     }
 }
 
-// The first print comes with the coupon printing; the send calls it here.
-void TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const QString&, const QString&, TTipoEnvioNFCe) {}
-
 namespace {
 
 // One send of a coupon; the steps and their lines as the route says.

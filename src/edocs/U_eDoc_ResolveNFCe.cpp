@@ -210,20 +210,3 @@ void TF_eDoc::TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom)
     q.ExecSQL();
     transacao.Commit();
 }
-
-void TF_eDoc::setarSituacaoNFCeCancelada(const QString& DataCancelamento, const QString& Motivo, const QString& Usuario,
-                                         double idCupom)
-{
-    // The coupon's mark only; the receipts' resend flag comes with the
-    // coupon cancellation.
-    platform::db::Query q(&BancoCupom());
-    q.SQL() << QStringLiteral("UPDATE korva_pdv.cupom SET situacao = 'C', "
-                              "cancelamento_data = to_timestamp(nullif(:data, ''), 'DD/MM/YYYY HH24:MI:SS'), "
-                              "cancelamento_motivo = :motivo, cancelamento_user = :usuario, situacao_ws_offline = 'P' "
-                              "WHERE id_cupom = :id_cupom");
-    q.ParamByName(QStringLiteral("data"))->SetAsString(DataCancelamento.trimmed());
-    q.ParamByName(QStringLiteral("motivo"))->SetAsString(Motivo);
-    q.ParamByName(QStringLiteral("usuario"))->SetAsString(Usuario);
-    q.ParamByName(QStringLiteral("id_cupom"))->SetAsFloat(idCupom);
-    q.ExecSQL();
-}

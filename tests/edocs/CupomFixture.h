@@ -69,6 +69,9 @@ END $$;
         manager_.Responde("/ManagerAPIWeb/nfce/envia", "OK");
         manager_.Responde("/ManagerAPIWeb/nfe/envia", "OK");
         manager_.Responde("/ManagerAPIWeb/nfce/descarta", "Documento descartado");
+        // The first print of an authorised NF-e coupon asks for its PDF: no
+        // address, so nothing is fetched or opened.
+        manager_.Responde("/ManagerAPIWeb/nfe/imprime", "sem PDF");
     }
 
     void TearDown() override

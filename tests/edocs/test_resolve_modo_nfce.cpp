@@ -344,7 +344,8 @@ TEST_F(CupomNFCeTest, ReenviarCanceladoNoManagerMarcaCancelado)
     EXPECT_EQ(Cupom(1103, "situacao"), QStringLiteral("C"));
     EXPECT_EQ(Cupom(1103, "cancelamento_data"), QStringLiteral("2024-05-10 09:45:00"));
     EXPECT_EQ(Cupom(1103, "cancelamento_motivo"), QStringLiteral("Cancelamento da NFCe"));
-    EXPECT_EQ(Cupom(1103, "cancelamento_user"), QStringLiteral("O'Brien"));
+    // The connection's user, not the caller's text.
+    EXPECT_EQ(Cupom(1103, "cancelamento_user"), QStringLiteral("POSTGRES"));
     EXPECT_EQ(Cupom(1103, "situacao_ws_offline"), QStringLiteral("P"));
     EXPECT_TRUE(Fita().contains(QStringLiteral("O Cupom está CANCELADO na SEFAZ e no sistema não.")));
 }

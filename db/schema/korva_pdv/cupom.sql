@@ -51,8 +51,9 @@ CREATE TABLE korva_pdv.cupom (
     valor_aproximado_tributos     numeric(15,2),
     valor_total_tributos          numeric(15,2),
     -- When the till made the coupon (a cash closing at or after it forbids
-    -- its cancellation).
-    criacao_data                  timestamp(0) DEFAULT localtimestamp(0)
+    -- its cancellation) and the protocol of its cancellation event.
+    criacao_data                  timestamp(0) DEFAULT localtimestamp(0),
+    cancelamento_protocolo        varchar(60)
 );
 
 -- Batch numbers of the coupons sent as NFC-e and as NF-e.

@@ -10,6 +10,8 @@ CREATE TABLE korva_pdv.cupom_recebimento (
     id_operadora_cartao      numeric,
     rede                     varchar(60),
     nome_adquirente          varchar(60),
-    protocolo_autorizacao    varchar(40)
+    protocolo_autorizacao    varchar(40),
+    -- 0: to be sent again (a cancelled coupon's receipts).
+    recebimento_enviado      numeric(1) DEFAULT 0
 );
 CREATE INDEX cupom_recebimento_cupom ON korva_pdv.cupom_recebimento (id_cupom);
