@@ -211,6 +211,7 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     PreparaPaginasCTe();
     LigaAcoesCTe();
     PreparaPaginaMDFe();
+    LigaObservacoes();
 }
 
 TF_eDoc::~TF_eDoc()

@@ -581,6 +581,14 @@ public:
     void encerrarFacade();
     // The observation actions of each page (U_eDoc_Observacoes).
     void observacoes();
+    // The observation dialog's query: the first selected document's text by
+    // kind (the ids of the other kinds left empty), and its dialog.
+    platform::db::Query Q_Observacoes;
+    platform::db::DataSource DS_Observacoes;
+    void abrirObservacoes(const QVariant& IdNotaFiscal, const QVariant& IdCte, const QVariant& IdMdfe);
+    void mostrarObservacoes();
+    // "Observações" of the MDF-e page.
+    QPushButton* btnObservacaoMDFe = nullptr;
     // Trip monitoring of the selected invoices' load lists (U_eDoc_Integracoes).
     void cancelarViagemMonitoramento();
     // A pre-printed invoice cancelled in the database only (U_eDoc_NotaImpressa).
@@ -624,6 +632,7 @@ private:
     bool mudandoPaginaPeloCodigo_ = false;
     // The MDF-e page's queries, grid and buttons.
     void PreparaPaginaMDFe();
+    void LigaObservacoes();
     // The MDF-e page's actions on its selection (U_eDoc_AcoesMDFe.cpp).
     korva::edoc::ContextoTX2MDFe ContextoTX2DoMDFe();
     void btnEnviaMDFeClick();
