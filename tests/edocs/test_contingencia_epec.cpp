@@ -232,6 +232,20 @@ TEST_F(ContingenciaEPECTest, NadaMarcadoDeixaAsChavesVaziasENadaRegera)
     EXPECT_EQ(Listadas(*d), QStringLiteral("611=0,612=0,615=0"));
 }
 
+TEST_F(ContingenciaEPECTest, InverterNaGradeFiltradaSoMudaAsLinhasMostradas)
+{
+    AbreJanela();
+    auto d = std::make_unique<TF_eDocContingenciaEPEC>(*janela_);
+    d->b_localizaClick();
+    d->Q_Nota.OnFilterRecord = [](platform::db::DataSet& q, bool& aceita) {
+        aceita = q.FieldByName("id_nota_fiscal")->AsInteger() != 612;
+    };
+    d->Q_Nota.SetFiltered(true);
+    d->b_InverterSelecaoClick();
+    d->Q_Nota.SetFiltered(false);
+    EXPECT_EQ(Listadas(*d), QStringLiteral("611=0,612=1,615=0"));
+}
+
 TEST_F(ContingenciaEPECTest, RegeracaoQueFalhaParaAntesDoResolveEDevolveOsBotoes)
 {
     AbreJanela();
