@@ -269,10 +269,31 @@ TEST_F(ObservacaoTest, IdsSemLinhaDeixamOMemoVazioEGravamNaSaida)
 
 TEST_F(ObservacaoTest, GravacaoDiretaQueFalhaDesfazTudo)
 {
-    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fis.cte"), korva::test::NaEnesimaLinha(2));
-    EXPECT_THROW(GravaObservacoes(Data_Base(), Documento::CTe, {801, 802}, QStringLiteral("x")), std::exception);
-    EXPECT_EQ(Valor("SELECT string_agg(observacoes_gerais, ',' ORDER BY id_cte) FROM korva_fis.cte"),
-              QStringLiteral("CT-e um,CT-e dois"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, "
+                           "id_nota_fiscal, observacoes_adicionais) VALUES (951, 1, 1005, 508, 'Entrada dois')"));
+    const struct {
+        Documento documento;
+        QList<qint64> ids;
+        const char* tabela;
+        const char* coluna;
+    } casos[] = {{Documento::CTe, {801, 802}, "korva_fis.cte", "observacoes_gerais"},
+                 {Documento::NotaEntrada, {507, 508}, "korva_mat.nota_entrada", "observacoes_adicionais"},
+                 {Documento::NotaSaida, {501, 506}, "korva_mat.nota_saida", "observacoes_corpo"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        const QString consulta = QStringLiteral("SELECT string_agg(coalesce(%1, '<nulo>'), ',' ORDER BY %1) FROM %2")
+                                     .arg(QLatin1String(c.coluna), QLatin1String(c.tabela));
+        const QString antes = Valor(consulta);
+        {
+            korva::test::FalhaInjetada falha(Data_Base(), QLatin1String(c.tabela), korva::test::NaEnesimaLinha(2));
+            EXPECT_THROW(GravaObservacoes(Data_Base(), c.documento, c.ids, QStringLiteral("x")), std::exception);
+        }
+        EXPECT_EQ(Valor(consulta), antes);
+        GravaObservacoes(Data_Base(), c.documento, c.ids, QStringLiteral("x"));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = 'x'")
+                            .arg(QLatin1String(c.tabela), QLatin1String(c.coluna))),
+                  QStringLiteral("2"));
+    }
 }
 
 }  // namespace
