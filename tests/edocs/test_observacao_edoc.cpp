@@ -254,6 +254,26 @@ TEST_F(ObservacaoTest, GravacaoDoManifestoSoNoPrimeiro)
               QStringLiteral("Informação nova,Manifesto dois"));
 }
 
+TEST_F(ObservacaoTest, BotaoDaPaginaDoMDFeAbreOPrimeiroEGravaSoNele)
+{
+    janela_->Q_MDFe.SQL().SetText(QStringLiteral(
+        "SELECT 1 AS sel, m.* FROM korva_fis.mdfe m "
+        "WHERE m.id_mdfe IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 16) ORDER BY m.numero_mdfe"));
+    korva::LimpaClausulaIn(16);
+    korva::InsereClausulaIn(16, 701);
+    korva::InsereClausulaIn(16, 702);
+    janela_->Q_MDFe.Open();
+    MostraSo(janela_->TabSheetMDFe);
+    ScriptedDialogs dialogos;
+    Visto visto;
+    Responde(dialogos, visto, QStringLiteral("Informação nova"));
+    janela_->btnObservacaoMDFe->click();
+    EXPECT_EQ(visto.texto, QStringLiteral("Manifesto um"));
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    EXPECT_EQ(Valor("SELECT string_agg(informacao_complementar, ',' ORDER BY id_mdfe) FROM korva_fis.mdfe"),
+              QStringLiteral("Informação nova,Manifesto dois"));
+}
+
 TEST_F(ObservacaoTest, IdsSemLinhaDeixamOMemoVazioEGravamNaSaida)
 {
     NaOrdemCompra({501});
