@@ -60,6 +60,7 @@ SELECT korva.cria_esquema('pkg_tabela_preco');
 SELECT korva.cria_esquema('pkg_cliente');
 SELECT korva.cria_esquema('pkg_cte');
 SELECT korva.cria_esquema('pkg_mdfe');
+SELECT korva.cria_esquema('pkg_item_nota');
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;
 SELECT korva.cria_esquema('pkg_supplier_pay');

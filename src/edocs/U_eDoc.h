@@ -664,6 +664,14 @@ public:
     QPushButton* btnInserirCondutor = nullptr;
     // The observation actions of each page (U_eDoc_Observacoes).
     void observacoes();
+    // The observation dialog's query: the first selected document's text by
+    // kind (the ids of the other kinds left empty), and its dialog.
+    platform::db::Query Q_Observacoes;
+    platform::db::DataSource DS_Observacoes;
+    void abrirObservacoes(const QVariant& IdNotaFiscal, const QVariant& IdCte, const QVariant& IdMdfe);
+    void mostrarObservacoes();
+    // "Observações" of the MDF-e page.
+    QPushButton* btnObservacaoMDFe = nullptr;
     // Trip monitoring of the selected invoices' load lists (U_eDoc_Integracoes).
     void cancelarViagemMonitoramento();
     // "Monitoramento": the trips of the selected invoices' load lists, when confirmed.
@@ -714,6 +722,7 @@ private:
     void PreparaPaginaMDFe();
     // The MDF-e events' queries and the driver button (U_eDoc_EventosMDFe).
     void PreparaEventosMDFe();
+    void LigaObservacoes();
     // The MDF-e page's actions on its selection (U_eDoc_AcoesMDFe.cpp).
     korva::edoc::ContextoTX2MDFe ContextoTX2DoMDFe();
     void btnEnviaMDFeClick();

@@ -331,8 +331,8 @@ void TF_eDoc::btnObservacoesViagemClick()
             return;
         }
     selecao.First();
-    // The observation dialog (TF_eDocObservacao) comes with its own work.
-    AcaoIndisponivel(QStringLiteral("Observações"));
+    abrirObservacoes(QVariant(), selecao.FieldByName(QStringLiteral("ID_CTE"))->Value(), QVariant());
+    mostrarObservacoes();
 }
 
 void TF_eDoc::btnDesfazerFaturamentoCTeClick()

@@ -6,6 +6,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
 #include "src/edocs/SQLeDoc.h"
+#include "src/edocs/U_eDocContingenciaEPEC.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/printing/api/DocumentosViagem.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
+#include <memory>
 
 using namespace korva::edoc;
 
@@ -177,8 +180,8 @@ void TF_eDoc::btnContingenciaClick()
                                  platform::ui::mtWarning, {platform::ui::mbOK});
         return;
     }
-    // The EPEC pending-documents dialog comes with issue 80.
-    AcaoIndisponivel(QStringLiteral("Documentos em Contingência EPEC não Autorizados"));
+    auto dialogo = std::make_unique<TF_eDocContingenciaEPEC>(*this);
+    dialogo->ShowModal();
 }
 
 void TF_eDoc::DBText4Click() { ppChaveAcesso->popup(QCursor::pos()); }

@@ -53,9 +53,10 @@ void TF_eDoc::verificaSelecaoObservacoesMDFe(platform::db::Query& Lista)
 void TF_eDoc::btnObservacaoMDFeClick()
 {
     verificaSelecaoObservacoesMDFe(selecionarMDFe());
-    // The observation dialog edits INFORMACAO_COMPLEMENTAR of the first
-    // selected manifest; it comes with the dialog's own work.
-    AcaoIndisponivel(QStringLiteral("Observações"));
+    platform::db::Query& selecao = selecionarMDFe();
+    selecao.First();
+    abrirObservacoes(QVariant(), QVariant(), selecao.FieldByName(QStringLiteral("ID_MDFE"))->Value());
+    mostrarObservacoes();
 }
 
 void TF_eDoc::verificaSelecaoExportaXMLMDFe(platform::db::Query& Lista)

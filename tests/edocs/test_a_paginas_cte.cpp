@@ -2,6 +2,7 @@
 // manager: the lists and their marks, the selection, the romaneio and trip
 // link, the tab switch, observations, undoing the billing, the XML export,
 // the pre-send check and the freight letters' incoming invoices.
+#include "src/edocs/U_eDocObservacao.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/printing/api/DocumentosViagem.h"
 #include "src/foundation/data/ConsultaSql.h"
@@ -371,9 +372,11 @@ TEST_F(PaginasCTeTest, ObservacoesSoDeCTeEmDigitacao)
         janela_->btnObservacoesViagemClick();
         EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(c.aviso)});
     }
-    // Typed only: the dialog's call point.
+    // Typed only: the observation dialog opens.
     Marca(janela_->Q_Cte, {602});
-    EXPECT_THROW(janela_->btnObservacoesViagemClick(), platform::Exception);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDocObservacao>([](TF_eDocObservacao&) { return platform::ui::mrCancel; });
+    janela_->btnObservacoesViagemClick();
 }
 
 TEST_F(PaginasCTeTest, ValidarTagsVeSoOQueOTextoDoCTeLeva)

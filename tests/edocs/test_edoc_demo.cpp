@@ -73,8 +73,9 @@ TEST_F(EDocDemoTest, NFeEmCadaSituacaoEAPendenteEpec)
         dialogos->AnswerModal<TF_eDoc>([id](TF_eDoc& j) {
             EXPECT_TRUE(j.Panel1->isVisible());
             EXPECT_FALSE(j.pnlStatusComunicacaoManager->isVisible());
+            // 8802 and the EPEC dialog's 12201.
             EXPECT_EQ(j.lblTextoDocumentosPendentes->text(),
-                      QStringLiteral("Documentos em Contingência não Autorizados: 1 (Transmitir)"));
+                      QStringLiteral("Documentos em Contingência não Autorizados: 2 (Transmitir)"));
             EXPECT_TRUE(j.pnlAlerta->isVisible());
             EXPECT_EQ(j.GroupBoxCancelamento->isVisible(), id == 8804);
             EXPECT_TRUE(j.CheckUtilizaImpressaoEdoc->isChecked());

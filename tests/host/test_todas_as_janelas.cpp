@@ -24,6 +24,8 @@
 #include "src/edocs/U_eDoc.h"
 #include "src/edocs/U_Inutilizacao_eDoc.h"
 #include "src/edocs/U_eDocCancelamento.h"
+#include "src/edocs/U_eDocContingenciaEPEC.h"
+#include "src/edocs/U_eDocObservacao.h"
 #include "src/foundation/forms/C_Consult_Form5.h"
 #include "src/foundation/forms/C_Consult_Form.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
@@ -479,6 +481,11 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Inutilizacao_eDoc>(nullptr);
     Cria<TF_Inutilizacao_CTe>(nullptr);
     Cria<TF_eDocCancelamento>(nullptr);
+    // The observation and EPEC dialogs work on the e-document window that opens them.
+    if (auto* edoc = Cria<TF_eDoc>(nullptr)) {
+        Cria<TF_eDocObservacao>(*edoc);
+        Cria<TF_eDocContingenciaEPEC>(*edoc);
+    }
     Cria<TF_eDocImpressaoBoleto>(nullptr);
     Cria<TF_MensagemNossoNumero>(nullptr);
     Cria<TF_Rel_DivergenciaHomologacao>(nullptr);

@@ -56,6 +56,8 @@ CREATE TABLE korva_fis.cte (
     data_hora_contingencia         timestamp(0),
     justificativa_contingencia     varchar(256),
     observacao                     text,
+    -- The general observations the user edits on the CT-e page.
+    observacoes_gerais             varchar(2000),
     local_entrega_id_entidade      numeric,
     valor_receber                  numeric(15,2),
     -- ICMS: cst_icms '00', '20', '40', '41', '51', '60', '90' or 'SN';

@@ -26,6 +26,8 @@ CREATE TABLE korva_mat.nota_entrada (
     origem                        varchar(1),
     conferida                     varchar(1),
     observacoes                   varchar(4000),
+    -- The NF-e's additional information of an invoice the company issues.
+    observacoes_adicionais        varchar(4000),
     situacao                      varchar(1),
     situacao_anterior             varchar(1),
     sequencial_categoria_entrada  numeric,

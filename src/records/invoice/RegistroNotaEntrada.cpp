@@ -176,4 +176,13 @@ void DesfazEnvioParaAnalise(platform::db::Transaction& transacao, qint64 sequenc
                      {{"NOTA", sequencialNotaEntrada}});
 }
 
+void GravaObservacoesAdicionaisNFe(platform::db::Transaction& transacao, qint64 idNotaFiscal, const QString& texto)
+{
+    Comando(BancoCompartilhado(), QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET OBSERVACOES_ADICIONAIS = :OBSERVACOES "
+                                                 "WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"))
+        .Texto(QStringLiteral("OBSERVACOES"), texto)
+        .Inteiro(QStringLiteral("ID_NOTA_FISCAL"), idNotaFiscal)
+        .Executa(transacao);
+}
+
 }  // namespace korva::registros

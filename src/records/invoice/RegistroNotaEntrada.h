@@ -70,4 +70,8 @@ void MarcaRegraFinanceiraReembolso(platform::db::Transaction& transacao, qint64 
 void EnviaParaAnalise(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada);
 void DesfazEnvioParaAnalise(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada);
 
+// The NF-e's additional information of the invoice the company issued as
+// that NF-e (the e-document window's observations); an empty text is empty.
+void GravaObservacoesAdicionaisNFe(platform::db::Transaction& transacao, qint64 idNotaFiscal, const QString& texto);
+
 }  // namespace korva::registros
