@@ -33,6 +33,8 @@ void TF_eDoc::LigaAcoes()
     On(ComboBoxImpressoras, &QComboBox::activated, [this] { ComboBoxImpressorasCloseUp(); });
     On(btnTermoCompromisso, &QPushButton::clicked, [this] { btnTermoCompromissoClick(); });
     On(btnDocumentos, &QPushButton::clicked, [this] { btnDocumentosClick(); });
+    On(BtnCertificados, &QPushButton::clicked, [this] { BtnCertificadosClick(); });
+    On(btnComprovantes, &QPushButton::clicked, [this] { btnComprovanteClick(); });
     On(btnContingencia, &QPushButton::clicked, [this] { btnContingenciaClick(); });
     On(DBText4, &QLabel::customContextMenuRequested, [this] { DBText4Click(); });
     On(DBText18, &QLabel::customContextMenuRequested, [this] { DBText4Click(); });
@@ -51,8 +53,6 @@ void TF_eDoc::LigaAcoes()
     // invoice.
     const std::pair<QPushButton*, const char*> pendentes[] = {
         {btnImprime, "Imprime"},
-        {BtnCertificados, "Certificados"},
-        {btnComprovantes, "Comprovantes"},
         {btnMonitoramento, "Monitoramento"},
         {BtnImprimeFormulario, "Imprimir"},
         {BtnCancelaFormulario, "Formulário"},

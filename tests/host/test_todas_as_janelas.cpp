@@ -24,6 +24,7 @@
 #include "src/edocs/U_eDoc.h"
 #include "src/edocs/U_Inutilizacao_eDoc.h"
 #include "src/edocs/U_eDocCancelamento.h"
+#include "src/edocs/U_eDoc_Impressao_Comprovantes.h"
 #include "src/foundation/forms/C_Consult_Form5.h"
 #include "src/foundation/forms/C_Consult_Form.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
@@ -479,6 +480,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Inutilizacao_eDoc>(nullptr);
     Cria<TF_Inutilizacao_CTe>(nullptr);
     Cria<TF_eDocCancelamento>(nullptr);
+    Cria<TF_eDoc_Impressao_Comprovantes>(nullptr);
     Cria<TF_eDocImpressaoBoleto>(nullptr);
     Cria<TF_MensagemNossoNumero>(nullptr);
     Cria<TF_Rel_DivergenciaHomologacao>(nullptr);

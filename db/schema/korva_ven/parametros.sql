@@ -92,5 +92,8 @@ CREATE TABLE korva_ven.parametros (
     -- 1: an e-document withdrawal needs a closed physical reception; 1: the
     -- company's receptions are made automatically.
     exige_recepcao_cancelamento numeric(1) DEFAULT 0,
-    realiza_recepcao_auto       numeric(1) DEFAULT 0
+    realiza_recepcao_auto       numeric(1) DEFAULT 0,
+    -- Delivery receipts: 1 lists the orders' traceability lots; 1 adds the payment receipt.
+    imp_rastreab_comprov_entrega numeric(1) DEFAULT 0,
+    imprime_recibo_pgto_entrega numeric(1) DEFAULT 0
 );
