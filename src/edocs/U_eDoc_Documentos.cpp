@@ -9,6 +9,7 @@
 #include "src/edocs/api/CertificadoInspecao.h"
 #include "src/edocs/comprovantes/RegrasDocumentos.h"
 #include "src/edocs/comprovantes/RelatoriosComprovantes.h"
+#include "src/edocs/comprovantes/SQLComprovantes.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
 #include "src/edocs/comprovantes/RotinaDuplicata.h"
 #include "src/foundation/data/ClausulaIn.h"
@@ -56,8 +57,13 @@ SELECT count(*) AS quantidade
 class FimDocumentos {
 public:
     explicit FimDocumentos(TF_eDoc& janela) : janela_(janela) { janela_.habilitaBotoes(false, false); }
-    ~FimDocumentos()
+    ~FimDocumentos() { Encerra(); }
+    // Once: the lists emptied, the buttons enabled.
+    void Encerra()
     {
+        if (encerrado_)
+            return;
+        encerrado_ = true;
         try {
             for (int chave : {7, 8, 9})
                 korva::LimpaClausulaIn(chave);
@@ -70,6 +76,7 @@ public:
 
 private:
     TF_eDoc& janela_;
+    bool encerrado_ = false;
 };
 
 }  // namespace
@@ -89,7 +96,7 @@ void TF_eDoc::btnDocumentosClick()
     case documentos::RotaDocumentos::Proprios:
         break;
     }
-    const FimDocumentos fim(*this);
+    FimDocumentos fim(*this);
 
     if (paginaTransporte) {
         // The CT-e marked on the page shown.
@@ -189,6 +196,16 @@ void TF_eDoc::btnDocumentosClick()
     if (!Q_NFeSelecionada.IsEmpty() && voucher.Prepara(Q_NFeSelecionada.FieldByName("ID_NOTA_FISCAL")->Value()))
         (SaidaComprovantes ? *SaidaComprovantes : korva::edoc::comprovantes::SaidaPadrao())
             .Envia(voucher.Relatorio(), true, this);
+    fim.Encerra();
+
+    // The stubs of the load lists shown; a failure here is left unreported.
+    try {
+        korva::edoc::comprovantes::RelatorioCanhotos relatorio(korva::edoc::comprovantes::sql::RelatorioRomaneios());
+        if (relatorio.Prepara())
+            (SaidaComprovantes ? *SaidaComprovantes : korva::edoc::comprovantes::SaidaPadrao())
+                .Envia(relatorio.Relatorio(), true, this);
+    } catch (const std::exception&) {
+    }
 }
 
 void TF_eDoc::BtnCertificadosClick()

@@ -251,9 +251,9 @@ void RelatorioComprovante::AntesDoSumario()
         "RECIBO DE PAGAMENTO NA ENTREGA: Recebi o valor referente aos documentos acima.    ______________________"));
 }
 
-RelatorioCanhotos::RelatorioCanhotos() : fonte_(Q_Canhotos)
+RelatorioCanhotos::RelatorioCanhotos(const QString& Sql) : fonte_(Q_Canhotos)
 {
-    Liga(Q_Canhotos, sql::Canhotos());
+    Liga(Q_Canhotos, Sql.isEmpty() ? sql::Canhotos() : Sql);
     relatorio_.Page().SetPaper(rep::Paper::A4);
     relatorio_.Page().SetMarginsMm(6.35);
     relatorio_.SetFont(QFont(QStringLiteral("Arial"), 8));

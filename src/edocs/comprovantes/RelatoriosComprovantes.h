@@ -53,7 +53,9 @@ private:
 // ppCanhotos: one line per invoice of key 13 with its access key as a bar code.
 class RelatorioCanhotos {
 public:
-    RelatorioCanhotos();
+    // The stub list of the NF-e under key 13 (the default), or the rows of
+    // another statement with the same columns.
+    explicit RelatorioCanhotos(const QString& Sql = QString());
     RelatorioCanhotos(const RelatorioCanhotos&) = delete;
     RelatorioCanhotos& operator=(const RelatorioCanhotos&) = delete;
 

@@ -121,6 +121,19 @@ SELECT coalesce(c.gera_doc_sem_validade_fiscal, 0)
  LIMIT 1)SQL");
 }
 
+QString RelatorioRomaneios()
+{
+    return QStringLiteral(R"SQL(
+SELECT n.id_nota_fiscal, coalesce(e.cpf_cnpj, '') AS cnpj, coalesce(e.nome, n.nome_destinatario) AS nome,
+       'SÉRIE : ' || coalesce(n.serie, '') AS serie, 'No. ' || n.numero_documento AS numero,
+       n.chave_acesso AS codbarra, n.valor_total, korva.usuario() AS usuario, s.sequencial_romaneio
+  FROM korva_mat.nota_saida s
+  JOIN korva_nfe.nota_fiscal n ON n.id_nota_fiscal = s.id_nota_fiscal
+  LEFT JOIN korva_ven.entidade e ON e.id_entidade = n.id_entidade_destino
+ WHERE s.sequencial_romaneio IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 14)
+ ORDER BY s.sequencial_romaneio, n.data_emissao, n.numero_documento)SQL");
+}
+
 QString Voucher()
 {
     return QStringLiteral(R"SQL(

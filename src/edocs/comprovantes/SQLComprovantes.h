@@ -24,6 +24,9 @@ QString Canhotos();
 // GERA_DOC_SEM_VALIDADE_FISCAL of the invoice's order category.
 QString GeraDocSemValidadeFiscal();
 
+// The stubs of the outgoing NF-e of the load lists under key 14, with the
+// stub list's columns.
+QString RelatorioRomaneios();
 // Returns with option 'C' of the invoice :id_nota_fiscal whose voucher is unused.
 QString Voucher();
 

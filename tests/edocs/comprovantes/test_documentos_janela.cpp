@@ -7,6 +7,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
 #include "src/edocs/api/CertificadoInspecao.h"
+#include "src/foundation/data/ClausulaIn.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/printing/api/ServicoBoletosWeb.h"
 
@@ -99,7 +100,8 @@ protected:
     {
         EDocFixture::SetUp();
         Executa(QStringLiteral(R"SQL(
-TRUNCATE korva_fin.relacionamento_titulo_receber, korva_fin.homologacao_boleto, korva_fin.especie_cobranca, korva_fin.conta_corrente,
+TRUNCATE korva_ven.boletim_ocorrencia_dev, korva_fin.relacionamento_titulo_receber, korva_fin.homologacao_boleto,
+         korva_fin.especie_cobranca, korva_fin.conta_corrente,
          korva_ven.pedido CASCADE;
 INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (3, 'Boleto', 'CO'),
                                                                                      (4, 'Carteira', 'CA');
@@ -176,6 +178,18 @@ VALUES (1, 900, 'C', 31), (2, 900, 'C', 32), (3, 900, 'T', 31);
     EXPECT_EQ(textos.count(QStringLiteral("VALE CRÉDITO")), 1);  // the used voucher and option 'T' are not printed
     EXPECT_TRUE(textos.contains(QStringLiteral("4411")));
     EXPECT_TRUE(textos.contains(QStringLiteral("R$ 320,50")));
+}
+
+TEST_F(DocumentosTest, CanhotosDosRomaneiosDaPaginaAoFim)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.nota_saida SET sequencial_romaneio = 55 WHERE sequencial_nota_saida = 900"));
+    korva::LimpaClausulaIn(14);
+    korva::InsereClausulaIn(14, 55);
+    ScriptedDialogs dialogos;
+    Pressiona(dialogos, 502, &TF_eDoc::btnDocumentos);
+    ASSERT_EQ(saida_.relatorios.size(), 1u);
+    EXPECT_TRUE(saida_.relatorios[0].contains(QStringLiteral("No. 1002")));
+    EXPECT_TRUE(saida_.relatorios[0].contains(QStringLiteral("35240599888777000166550010000010021000010020")));
 }
 
 TEST_F(DocumentosTest, LayoutNaoHomologadoAvisaEInterrompe)
