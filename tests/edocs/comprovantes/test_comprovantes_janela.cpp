@@ -128,6 +128,47 @@ TEST_F(ComprovantesTest, QuatorzeItensDaoDuasPaginasComTotaisNaSegundaEmDuasVias
     EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
 }
 
+// The summary: the orders' lots when the company prints them, else the
+// payment receipt when it asks for it, else nothing.
+TEST_F(ComprovantesTest, ResumoComLotesOuReciboDePagamento)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa) VALUES (7002, 1);
+UPDATE korva_mat.nota_saida SET sequencial_pedido = 7002 WHERE sequencial_nota_saida = 900;
+TRUNCATE korva_ven.item_pedido, korva_ven.item_pedido_lote;
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (1, 7002, 88);
+INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, id_lote,
+                                        data_producao, quantidade, peso)
+VALUES (1, 1, 88, 4455, DATE '2024-05-02', 2, 40.5), (2, 1, 88, 4455, DATE '2024-05-02', 1, 20);
+)SQL"));
+    const struct {
+        int rastreabilidade, recibo;
+        bool lotes, reciboPagamento;
+    } casos[] = {{1, 1, true, false}, {0, 1, false, true}, {0, 0, false, false}};
+    for (const auto& c : casos) {
+        Executa(QStringLiteral("UPDATE korva_ven.parametros SET imp_rastreab_comprov_entrega = %1, "
+                               "imprime_recibo_pgto_entrega = %2 WHERE codigo_empresa = 1")
+                    .arg(c.rastreabilidade)
+                    .arg(c.recibo));
+        saida_.envios.clear();
+        ScriptedDialogs dialogos;
+        Comprovantes(dialogos, 502, [](TF_eDoc_Impressao_Comprovantes& d) {
+            d.cbxRelacaoCanhotos->setChecked(false);
+            d.B_Imprime->click();
+            return mrNone;
+        });
+        ASSERT_EQ(saida_.envios.size(), 1u);
+        QStringList todos;
+        for (const QStringList& p : saida_.envios[0].paginas)
+            todos << p;
+        EXPECT_EQ(Contem(todos, QStringLiteral("Pedido 7002  Produto 88  Lote 4455  Produção 02/05/2024  Qtde 3  Peso 60,500")),
+                  c.lotes)
+            << c.rastreabilidade << c.recibo;
+        EXPECT_EQ(Contem(todos, QStringLiteral("RECIBO DE PAGAMENTO NA ENTREGA")), c.reciboPagamento)
+            << c.rastreabilidade << c.recibo;
+    }
+}
+
 TEST_F(ComprovantesTest, AmbasAsCaixasDesmarcadasAvisamEODialogoFica)
 {
     ScriptedDialogs dialogos;
