@@ -100,7 +100,7 @@ protected:
     {
         EDocFixture::SetUp();
         Executa(QStringLiteral(R"SQL(
-TRUNCATE korva_ven.boletim_ocorrencia_dev, korva_fin.relacionamento_titulo_receber, korva_fin.homologacao_boleto,
+TRUNCATE korva_ven.boletim_ocorrencia_dev, korva_mat.nota_entrada, korva_fin.relacionamento_titulo_receber, korva_fin.homologacao_boleto,
          korva_fin.especie_cobranca, korva_fin.conta_corrente,
          korva_ven.pedido CASCADE;
 INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (3, 'Boleto', 'CO'),
@@ -190,6 +190,27 @@ TEST_F(DocumentosTest, CanhotosDosRomaneiosDaPaginaAoFim)
     ASSERT_EQ(saida_.relatorios.size(), 1u);
     EXPECT_TRUE(saida_.relatorios[0].contains(QStringLiteral("No. 1002")));
     EXPECT_TRUE(saida_.relatorios[0].contains(QStringLiteral("35240599888777000166550010000010021000010020")));
+}
+
+TEST_F(DocumentosTest, NotaNaoAutorizadaParaNaVerificacaoDepoisDasDuplicatas)
+{
+    Duplicata(QStringLiteral("PADRAO"));
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido)
+VALUES (901, 1001, 1, 501, 321);
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, valor_total, voucher, voucher_utilizado)
+VALUES (33, 4413, 10.00, 1, 0);
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_saida, opcao_devolucao,
+                                              sequencial_nota_entrada) VALUES (9, 901, 'C', 33);
+)SQL"));
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(Pressiona(dialogos, 501, &TF_eDoc::btnDocumentos));
+    EXPECT_EQ(boletos_.duplicatas, 1);
+    EXPECT_EQ(boletos_.lista8, QStringLiteral("901"));
+    EXPECT_EQ(dialogos->Texts().size(), 1);  // the selection check's refusal
+    EXPECT_TRUE(saida_.relatorios.empty());  // no voucher after it
+    for (int chave : {7, 8, 9})
+        EXPECT_EQ(ListaDaSessao(chave), QString()) << chave;
 }
 
 TEST_F(DocumentosTest, LayoutNaoHomologadoAvisaEInterrompe)
