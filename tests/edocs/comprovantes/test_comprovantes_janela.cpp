@@ -6,6 +6,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/U_eDoc_Impressao_Comprovantes.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
+#include "src/foundation/forms/U_Preview.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -167,6 +168,29 @@ VALUES (1, 1, 88, 4455, DATE '2024-05-02', 2, 40.5), (2, 1, 88, 4455, DATE '2024
         EXPECT_EQ(Contem(todos, QStringLiteral("RECIBO DE PAGAMENTO NA ENTREGA")), c.reciboPagamento)
             << c.rastreabilidade << c.recibo;
     }
+}
+
+TEST_F(ComprovantesTest, VisualizarAbreAPreviaDoRelatorio)
+{
+    // The window's own output: the receipt, then the stub list, each in the preview.
+    janela_->SaidaComprovantes = nullptr;
+    ScriptedDialogs dialogos;
+    QStringList previas;
+    dialogos->AnswerModal<TF_eDoc>([&dialogos, &previas](TF_eDoc& j) {
+        dialogos->AnswerModal<TF_eDoc_Impressao_Comprovantes>([](TF_eDoc_Impressao_Comprovantes& d) {
+            d.B_Visualiza->click();
+            return mrNone;
+        });
+        for (int i = 0; i < 2; ++i)
+            dialogos->AnswerModal<TF_Preview>([&previas](TF_Preview& p) {
+                previas << p.windowTitle();
+                return mrCancel;
+            });
+        j.btnComprovantes->click();
+        return mrCancel;
+    });
+    janela_->gerenciarNFe(502);
+    EXPECT_EQ(previas, (QStringList{QStringLiteral("Visualização"), QStringLiteral("Visualização")}));
 }
 
 TEST_F(ComprovantesTest, AmbasAsCaixasDesmarcadasAvisamEODialogoFica)
