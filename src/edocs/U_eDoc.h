@@ -42,6 +42,9 @@ class TF_eDocCancelamento;
 namespace platform::ui {
 class DBGrid;
 }
+namespace korva::edoc::comprovantes {
+class SaidaRelatorio;
+}
 namespace Ui {
 class TF_eDoc;
 }
@@ -116,7 +119,8 @@ public:
     bool possuiApuracaoSigSifFechada(int IdOrdemCompraGado);
     QString consultarConfiguracaoManager(const QString& TipoDocumento);
     void btnTermoCompromissoClick();
-    // CT-e and trip pages: the selected CT-e under key 16, the trip documents window.
+    // The financial documents of the selected invoices, or the trip
+    // documents on the CT-e, trip and MDF-e pages (U_eDoc_Documentos).
     void btnDocumentosClick();
     // The load lists of the invoices marked on the romaneio page, one per line.
     QString RomaneiosDoTermo();
@@ -681,6 +685,18 @@ public:
     void enviarReclassificacaoRomaneio(const QString& AId_Reclassificacao, const QString& AOperacao);
     // A pre-printed invoice cancelled in the database only (U_eDoc_NotaImpressa).
     void cancelarNotaImpressa(qint64 IdNotaFiscal);
+
+    // Delivery receipts and stub list (U_eDoc_Comprovantes), certificates
+    // (U_eDoc_Documentos). The reports go to SaidaComprovantes (none: the
+    // preview or the default printer).
+    void btnComprovanteClick();
+    void imprimeComprovante(int linhas, bool Visualiza);
+    void imprimeRelacaoCanhotos(bool Visualiza);
+    qint16 geraDocSemValidadeFiscal(int IdNota);
+    void BtnCertificadosClick();
+    korva::edoc::comprovantes::SaidaRelatorio* SaidaComprovantes = nullptr;
+    // The duplicate statement chosen for the last documents run.
+    QString sql_impressao_duplicata;
 
 protected:
     void FormCreate() override;

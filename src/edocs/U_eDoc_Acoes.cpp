@@ -33,6 +33,8 @@ void TF_eDoc::LigaAcoes()
     On(ComboBoxImpressoras, &QComboBox::activated, [this] { ComboBoxImpressorasCloseUp(); });
     On(btnTermoCompromisso, &QPushButton::clicked, [this] { btnTermoCompromissoClick(); });
     On(btnDocumentos, &QPushButton::clicked, [this] { btnDocumentosClick(); });
+    On(BtnCertificados, &QPushButton::clicked, [this] { BtnCertificadosClick(); });
+    On(btnComprovantes, &QPushButton::clicked, [this] { btnComprovanteClick(); });
     On(btnContingencia, &QPushButton::clicked, [this] { btnContingenciaClick(); });
     On(DBText4, &QLabel::customContextMenuRequested, [this] { DBText4Click(); });
     On(DBText18, &QLabel::customContextMenuRequested, [this] { DBText4Click(); });
@@ -50,13 +52,9 @@ void TF_eDoc::LigaAcoes()
     On(btnObservacoesCompraGado, &QPushButton::clicked, [this] { observacoes(); });
     On(btnObservacoesRomaneio, &QPushButton::clicked, [this] { observacoes(); });
     On(btnMonitoramento, &QPushButton::clicked, [this] { BtnMonitoramentoClick(); });
-    // 81: print, preview, e-mail and XML export; 84: documents, receipts,
-    // certificates, monitoring and the load-list export; 85: the pre-printed
-    // invoice.
+    // 81: print, preview, e-mail and XML export; 85: the pre-printed invoice.
     const std::pair<QPushButton*, const char*> pendentes[] = {
         {btnImprime, "Imprime"},
-        {BtnCertificados, "Certificados"},
-        {btnComprovantes, "Comprovantes"},
         {BtnImprimeFormulario, "Imprimir"},
         {BtnCancelaFormulario, "Formulário"},
     };

@@ -134,25 +134,6 @@ void TF_eDoc::btnTermoCompromissoClick()
         {{QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneios}});
 }
 
-void TF_eDoc::btnDocumentosClick()
-{
-    platform::db::Query* documentos = PaginaVisivel(TabSheetCTe)      ? &Q_Cte
-                                      : PaginaVisivel(TabSheetViagem) ? &Q_Viagem
-                                                                      : nullptr;
-    // The invoice, load-list and NFS-e documents come with issue 84.
-    if (!documentos)
-        AcaoIndisponivel(QStringLiteral("Documentos"));
-    korva::LimpaClausulaIn(16);
-    if (documentos->Active() && documentos->FindField("SEL") && documentos->FindField("ID_CTE")) {
-        for (documentos->First(); !documentos->Eof(); documentos->Next())
-            if (documentos->FieldByName("SEL")->AsInteger() == 1)
-                korva::InsereClausulaIn(16, documentos->FieldByName("ID_CTE")->AsFloat());
-        documentos->First();
-    }
-    korva::impressao::DocumentosViagemRegistrados().ImprimeDocumentosViagem();
-    geraNotaEntradaCartaFrete();
-}
-
 QString TF_eDoc::RomaneiosDoTermo()
 {
     korva::LimpaClausulaIn(1);

@@ -887,7 +887,7 @@ TEST_F(JanelaEDocTest, NumeracaoAutomaticaDoManager)
 }  // namespace
 
 // "Documentos" on the CT-e page: the marked CT-e under key 16, then the trip
-// documents window; on the NF-e page it still refuses.
+// documents window.
 TEST_F(JanelaEDocTest, DocumentosDaPaginaDoCTeListaOsMarcados)
 {
     Prepara();
@@ -911,8 +911,6 @@ TEST_F(JanelaEDocTest, DocumentosDaPaginaDoCTeListaOsMarcados)
     korva::InsereClausulaIn(16, 999.0);  // an older selection is gone
     mostraSo(janela_->TabSheetCTe);
     janela_->btnDocumentosClick();
-    mostraSo(janela_->TabSheetNFe);
-    EXPECT_THROW(janela_->btnDocumentosClick(), platform::Exception);
     korva::impressao::RegistraDocumentosViagem(nullptr);
     EXPECT_EQ(viagem.chaves, QStringList{QStringLiteral("501,503")});
 }

@@ -26,6 +26,7 @@
 #include "src/edocs/U_eDocCancelamento.h"
 #include "src/edocs/U_eDocContingenciaEPEC.h"
 #include "src/edocs/U_eDocObservacao.h"
+#include "src/edocs/U_eDoc_Impressao_Comprovantes.h"
 #include "src/foundation/forms/C_Consult_Form5.h"
 #include "src/foundation/forms/C_Consult_Form.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
@@ -486,6 +487,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
         Cria<TF_eDocObservacao>(*edoc);
         Cria<TF_eDocContingenciaEPEC>(*edoc);
     }
+    Cria<TF_eDoc_Impressao_Comprovantes>(nullptr);
     Cria<TF_eDocImpressaoBoleto>(nullptr);
     Cria<TF_MensagemNossoNumero>(nullptr);
     Cria<TF_Rel_DivergenciaHomologacao>(nullptr);

@@ -77,7 +77,7 @@ CREATE TABLE korva.config_korva (
     filtra_agente_titulo_receber  numeric(1),
     controla_lucro_perda          numeric(1),
     -- 'PADRAO' prints the standard duplicate.
-    imprime_duplicata              varchar(20),
+    imprime_duplicata              varchar(60),
     -- Edit masks of a legal person's and of a natural person's tax number.
     mascara_cnpj                   varchar(30),
     mascara_cpf                    varchar(30),

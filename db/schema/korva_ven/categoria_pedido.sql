@@ -13,5 +13,7 @@ CREATE TABLE korva_ven.categoria_pedido (
     operacao                     varchar(1),
     -- the return order's
     permissao_empresa numeric(1) DEFAULT 0,
-    categoria_default numeric(1) DEFAULT 0
+    categoria_default numeric(1) DEFAULT 0,
+    -- 1: its invoices get delivery receipts before they are authorised.
+    gera_doc_sem_validade_fiscal numeric(1) DEFAULT 0
 );

@@ -94,5 +94,8 @@ CREATE TABLE korva_ven.parametros (
     exige_recepcao_cancelamento numeric(1) DEFAULT 0,
     realiza_recepcao_auto       numeric(1) DEFAULT 0,
     -- The ready text (process 7) of the customers' expedition file mail.
-    id_auto_texto_exped_fat_email numeric
+    id_auto_texto_exped_fat_email numeric,
+    -- Delivery receipts: 1 lists the orders' traceability lots; 1 adds the payment receipt.
+    imp_rastreab_comprov_entrega numeric(1) DEFAULT 0,
+    imprime_recibo_pgto_entrega numeric(1) DEFAULT 0
 );

@@ -68,7 +68,9 @@ CREATE TABLE korva_ven.romaneio (
     versao_registro               bigint NOT NULL DEFAULT 0,
     sessao_versao                 varchar(40),
     base_versao_sessao            bigint,
-    usuario_versao                varchar(60)
+    usuario_versao                varchar(60),
+    -- 'C': the load list is distributed (duplicates by the marchant query).
+    distribuir varchar(1)
 );
 
 CREATE SEQUENCE korva_ven.sq_romaneio;

@@ -1,0 +1,315 @@
+// "Documentos" and "Certificados" of the real window on NF-e 502, with the
+// boleto printing, the web-service boletos and the certificate window as
+// doubles.
+#include "tests/edocs/EDocFixture.h"
+
+#include "platform/report/Report.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/edocs/comprovantes/SaidaRelatorio.h"
+#include "src/edocs/api/CertificadoInspecao.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "src/printing/api/ImpressaoBoletos.h"
+#include "src/printing/api/ServicoBoletosWeb.h"
+
+#include <QPushButton>
+
+#include <variant>
+
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+using teste_edoc::EDocFixture;
+
+namespace {
+
+QString ListaDaSessao(int chave)
+{
+    const auto q = std::make_unique<platform::db::Query>(&Data_Base());
+    q->SQL().SetText(QStringLiteral("SELECT string_agg(numero::text, ',' ORDER BY numero) AS l FROM korva.clausula_in "
+                                    "WHERE chave = %1")
+                         .arg(chave));
+    q->Open();
+    return q->FieldByName("l")->AsString();
+}
+
+class BoletosDuplo : public korva::impressao::ImpressaoBoletos {
+public:
+    bool GerarBoleto(const korva::impressao::OpcoesBoleto&, const korva::impressao::ParametrosGeracao&) override
+    {
+        return false;
+    }
+    bool GerenciarGeracaoBoleto(const korva::impressao::OpcoesBoleto& opcoes, korva::impressao::TOperacaoBoleto op,
+                                bool Enviar, bool SomenteLinha) override
+    {
+        ++geracoes;
+        empresa = opcoes.Empresa;
+        apenasSeNaoExistir = opcoes.EnviaBoletoApenasSeNaoExistir;
+        visualizar = op == korva::impressao::TOperacaoBoleto::opVisualizar && Enviar && !SomenteLinha;
+        lista9 = ListaDaSessao(9);
+        return true;
+    }
+    bool ImprimeBoletoGerado(const korva::impressao::OpcoesBoleto&, qint64, bool) override { return false; }
+    bool VisualizaDuplicatas() override
+    {
+        ++duplicatas;
+        lista8 = ListaDaSessao(8);
+        return true;
+    }
+    int geracoes = 0, duplicatas = 0, apenasSeNaoExistir = -1;
+    double empresa = 0;
+    bool visualizar = false;
+    QString lista8, lista9;
+};
+
+class ServicoWebDuplo : public korva::impressao::ServicoBoletosWeb {
+public:
+    void IncluirBoletosPlugBoleto(platform::db::DataSet&, platform::db::DataSet*, QTextEdit*) override {}
+    void SolicitarImpressaoBoletosPlugBoleto(platform::db::DataSet&, const QString&, const QString&, const QString&) override {}
+    QString ImprimirBoletosPlugBoleto(platform::db::DataSet&, const QString&, QTextEdit*, const QString&) override { return {}; }
+    void IncluirEImprimirBoletosNotas(QTextEdit*) override { ++chamadas; }
+    int chamadas = 0;
+};
+
+class CertificadoDuplo : public korva::edoc::CertificadoInspecao {
+public:
+    void ImprimeCertificado(QObject* dono) override
+    {
+        auto* janela = qobject_cast<TF_eDoc*>(dono);
+        notas << (janela ? janela->Q_NFeSelecionada.FieldByName("ID_NOTA_FISCAL")->AsString() : QString());
+    }
+    QStringList notas;
+};
+
+// The texts of the reports sent, one list per report.
+class SaidaTeste : public korva::edoc::comprovantes::SaidaRelatorio {
+public:
+    void Envia(platform::report::Report& r, bool, QObject*) override
+    {
+        QStringList textos;
+        for (int i = 0; i < r.PageCount(); ++i)
+            for (const auto& item : r.LaidOut(i).items)
+                if (const auto* t = std::get_if<platform::report::TextItem>(&item.content))
+                    textos << t->text;
+        relatorios.push_back(textos);
+    }
+    std::vector<QStringList> relatorios;
+};
+
+class DocumentosTest : public EDocFixture {
+protected:
+    void SetUp() override
+    {
+        EDocFixture::SetUp();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_ven.boletim_ocorrencia_dev, korva_mat.nota_entrada, korva_fin.relacionamento_titulo_receber, korva_fin.homologacao_boleto,
+         korva_fin.especie_cobranca, korva_fin.conta_corrente,
+         korva_ven.pedido CASCADE;
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (3, 'Boleto', 'CO'),
+                                                                                     (4, 'Carteira', 'CA');
+INSERT INTO korva_ven.pedido (sequencial_pedido, id_especie_cobranca, codigo_empresa) VALUES (321, 4, 1);
+UPDATE korva_mat.nota_saida SET sequencial_pedido = 321 WHERE sequencial_nota_saida = 900;
+)SQL"));
+        korva::impressao::RegistraImpressaoBoletos(&boletos_);
+        korva::impressao::RegistraServicoBoletosWeb(&web_);
+        korva::edoc::RegistraCertificadoInspecao(&certificado_);
+        janela_ = CreateForm<TF_eDoc>(nullptr);
+        janela_->SaidaComprovantes = &saida_;
+    }
+    void TearDown() override
+    {
+        delete janela_;
+        korva::impressao::RegistraImpressaoBoletos(nullptr);
+        korva::impressao::RegistraServicoBoletosWeb(nullptr);
+        korva::edoc::RegistraCertificadoInspecao(nullptr);
+        EDocFixture::TearDown();
+    }
+    void Duplicata(const QString& valor)
+    {
+        Executa(QStringLiteral("UPDATE korva.config_korva SET imprime_duplicata = %1")
+                    .arg(valor.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + valor + QLatin1Char('\'')));
+    }
+    // The window on the NF-e, `botao` pressed inside it; whether the
+    // buttons were enabled again afterwards.
+    bool Pressiona(ScriptedDialogs& dialogos, int id, QPushButton* TF_eDoc::*botao)
+    {
+        bool habilitados = false;
+        dialogos->AnswerModal<TF_eDoc>([&dialogos, botao, &habilitados](TF_eDoc& j) {
+            dialogos->ClearShown();
+            (j.*botao)->click();
+            habilitados = j.btnEnvia->isEnabled() && j.btnDocumentos->isEnabled();
+            return mrCancel;
+        });
+        janela_->gerenciarNFe(id);
+        return habilitados;
+    }
+
+    TF_eDoc* janela_ = nullptr;
+    BoletosDuplo boletos_;
+    ServicoWebDuplo web_;
+    CertificadoDuplo certificado_;
+    SaidaTeste saida_;
+};
+
+TEST_F(DocumentosTest, PadraoEmMinusculasMostraAsDuplicatasDaCarteira)
+{
+    Duplicata(QStringLiteral("padrao"));
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(Pressiona(dialogos, 502, &TF_eDoc::btnDocumentos));
+    EXPECT_EQ(boletos_.duplicatas, 1);
+    EXPECT_EQ(boletos_.lista8, QStringLiteral("900"));
+    EXPECT_EQ(boletos_.geracoes, 0);  // no invoice wants boletos
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    for (int chave : {7, 8, 9})
+        EXPECT_EQ(ListaDaSessao(chave), QString()) << chave;
+}
+
+TEST_F(DocumentosTest, ValeCreditoDaDevolucaoAindaNaoUtilizado)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, valor_total, voucher, voucher_utilizado)
+VALUES (31, 4411, 320.50, 1, 0), (32, 4412, 99.00, 1, 1);
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_saida, opcao_devolucao,
+                                              sequencial_nota_entrada)
+VALUES (1, 900, 'C', 31), (2, 900, 'C', 32), (3, 900, 'T', 31);
+)SQL"));
+    ScriptedDialogs dialogos;
+    Pressiona(dialogos, 502, &TF_eDoc::btnDocumentos);
+    ASSERT_EQ(saida_.relatorios.size(), 1u);
+    const QStringList& textos = saida_.relatorios[0];
+    EXPECT_EQ(textos.count(QStringLiteral("VALE CRÉDITO")), 1);  // the used voucher and option 'T' are not printed
+    EXPECT_TRUE(textos.contains(QStringLiteral("4411")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("R$ 320,50")));
+}
+
+TEST_F(DocumentosTest, CanhotosDosRomaneiosDaPaginaAoFim)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.nota_saida SET sequencial_romaneio = 55 WHERE sequencial_nota_saida = 900"));
+    korva::LimpaClausulaIn(14);
+    korva::InsereClausulaIn(14, 55);
+    ScriptedDialogs dialogos;
+    Pressiona(dialogos, 502, &TF_eDoc::btnDocumentos);
+    ASSERT_EQ(saida_.relatorios.size(), 1u);
+    EXPECT_TRUE(saida_.relatorios[0].contains(QStringLiteral("No. 1002")));
+    EXPECT_TRUE(saida_.relatorios[0].contains(QStringLiteral("35240599888777000166550010000010021000010020")));
+}
+
+TEST_F(DocumentosTest, NotaNaoAutorizadaParaNaVerificacaoDepoisDasDuplicatas)
+{
+    Duplicata(QStringLiteral("PADRAO"));
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido)
+VALUES (901, 1001, 1, 501, 321);
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, valor_total, voucher, voucher_utilizado)
+VALUES (33, 4413, 10.00, 1, 0);
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_saida, opcao_devolucao,
+                                              sequencial_nota_entrada) VALUES (9, 901, 'C', 33);
+)SQL"));
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(Pressiona(dialogos, 501, &TF_eDoc::btnDocumentos));
+    EXPECT_EQ(boletos_.duplicatas, 1);
+    EXPECT_EQ(boletos_.lista8, QStringLiteral("901"));
+    EXPECT_EQ(dialogos->Texts().size(), 1);  // the selection check's refusal
+    EXPECT_TRUE(saida_.relatorios.empty());  // no voucher after it
+    for (int chave : {7, 8, 9})
+        EXPECT_EQ(ListaDaSessao(chave), QString()) << chave;
+}
+
+TEST_F(DocumentosTest, LayoutNaoHomologadoAvisaEInterrompe)
+{
+    Duplicata(QStringLiteral("XYZ"));
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(Pressiona(dialogos, 502, &TF_eDoc::btnDocumentos));
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Layout de Duplicata (XYZ) não homologado para o eDoc! "
+                                                            "Verifique os parametros de configuração do sistema.")});
+    EXPECT_EQ(boletos_.duplicatas, 0);
+    for (int chave : {7, 8, 9})
+        EXPECT_EQ(ListaDaSessao(chave), QString()) << chave;
+}
+
+TEST_F(DocumentosTest, RotinaPorNomeTerminaNaMensagemDaDuplicata)
+{
+    Duplicata(QStringLiteral("EX_IMPRESSAO_DUPLICATA_HOLLIVAR"));
+    ScriptedDialogs dialogos;
+    Pressiona(dialogos, 502, &TF_eDoc::btnDocumentos);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!")});
+    EXPECT_EQ(boletos_.duplicatas, 0);
+}
+
+TEST_F(DocumentosTest, SemDuplicatasOValorDaConfiguracaoNaoELido)
+{
+    // Collection by boleto: no duplicates, so "XYZ" is never reported; the
+    // titles are open, the boletos are shown.
+    Duplicata(QStringLiteral("XYZ"));
+    Executa(QStringLiteral(R"SQL(
+UPDATE korva_ven.pedido SET id_especie_cobranca = NULL;
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito_conta, tipo_remessa)
+VALUES (77, '12345', '6', 'SM');
+UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 3, sequencial_conta_corrente = 77
+ WHERE sequencial_titulo_receber = 2;
+INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) VALUES (3, 77, 1);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (1, 2, 900);
+)SQL"));
+    ScriptedDialogs dialogos;
+    Pressiona(dialogos, 502, &TF_eDoc::btnDocumentos);
+    EXPECT_EQ(boletos_.duplicatas, 0);
+    EXPECT_EQ(boletos_.geracoes, 1);
+    EXPECT_TRUE(boletos_.visualizar);
+    EXPECT_EQ(boletos_.apenasSeNaoExistir, 0);
+    EXPECT_EQ(boletos_.empresa, 1);
+    EXPECT_EQ(boletos_.lista9, QStringLiteral("900"));
+}
+
+TEST_F(DocumentosTest, TitulosBaixadosAvisamSemGerarBoletos)
+{
+    Executa(QStringLiteral("UPDATE korva_ven.pedido SET id_especie_cobranca = NULL"));
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-03 00:00:00'"));
+    Executa(QStringLiteral("INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, "
+                           "sequencial_titulo_receber, sequencial_nota_saida) VALUES (1, 2, 900)"));
+    ScriptedDialogs dialogos;
+    Pressiona(dialogos, 502, &TF_eDoc::btnDocumentos);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Os Títulos a Receber estão baixados! Para reimprimir os "
+                                                            "boletos precisa ser feito direto no programa de Títulos a "
+                                                            "Receber.")});
+    EXPECT_EQ(boletos_.geracoes, 0);
+}
+
+TEST_F(DocumentosTest, TipoDeRemessaDesconhecidoNaoFazNada)
+{
+    Duplicata(QStringLiteral("XYZ"));
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito_conta, tipo_remessa)
+VALUES (77, '12345', '6', 'XX');
+UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 3, sequencial_conta_corrente = 77;
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (1, 2, 900);
+)SQL"));
+    ScriptedDialogs dialogos;
+    Pressiona(dialogos, 502, &TF_eDoc::btnDocumentos);
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    EXPECT_EQ(boletos_.duplicatas + boletos_.geracoes + web_.chamadas, 0);
+}
+
+TEST_F(DocumentosTest, TipoPAVaiAoServicoDeBoletos)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito_conta, tipo_remessa)
+VALUES (77, '12345', '6', 'PA');
+UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 3, sequencial_conta_corrente = 77;
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (1, 2, 900);
+)SQL"));
+    ScriptedDialogs dialogos;
+    Pressiona(dialogos, 502, &TF_eDoc::btnDocumentos);
+    EXPECT_EQ(web_.chamadas, 1);
+    EXPECT_EQ(boletos_.duplicatas + boletos_.geracoes, 0);
+}
+
+TEST_F(DocumentosTest, CertificadoUmaVezPorNotaAutorizada)
+{
+    ScriptedDialogs dialogos;
+    Pressiona(dialogos, 502, &TF_eDoc::BtnCertificados);
+    EXPECT_EQ(certificado_.notas, QStringList{QStringLiteral("502")});
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
+
+}  // namespace
