@@ -60,5 +60,6 @@ SELECT korva.cria_esquema('pkg_tabela_preco');
 SELECT korva.cria_esquema('pkg_cliente');
 SELECT korva.cria_esquema('pkg_cte');
 SELECT korva.cria_esquema('pkg_mdfe');
+SELECT korva.cria_esquema('pkg_nota_saida');
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;

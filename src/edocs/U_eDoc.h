@@ -42,6 +42,9 @@ class DBGrid;
 namespace Ui {
 class TF_eDoc;
 }
+namespace korva::edoc::desfaz {
+struct PedidoDoRomaneio;
+}
 
 // "Gerenciador e-Doc": the company's own e-documents, one page per family,
 // the action panel with its log and the manager's status and mode. The frame
@@ -585,6 +588,14 @@ public:
     void cancelarViagemMonitoramento();
     // A pre-printed invoice cancelled in the database only (U_eDoc_NotaImpressa).
     void cancelarNotaImpressa(qint64 IdNotaFiscal);
+    // Billing undo of the romaneio page's marked orders (U_eDoc_DesfazFaturamento).
+    void btnDesfazerClick();
+    // One order in its own transaction (joined when one is open).
+    void desfazerFaturamentoPedido(const korva::edoc::desfaz::PedidoDoRomaneio& Pedido);
+    // The reclassification of a load list whose billing is undone (operation
+    // "D"), handed by the outside integrations; none: no reclassification.
+    std::function<void(qint64 SequencialRomaneio, const QString& Operacao)> ReclassificacaoRomaneio;
+    QPushButton* btnDesfazer = nullptr;
 
 protected:
     void FormCreate() override;
@@ -631,6 +642,7 @@ private:
     void exportarXmlFacadeMDFe();
     void reenviarEmailFacadeMDFe();
     void previewFacadeMDFe();
+    void LigaDesfazFaturamento();
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;
     int comboTag_ = 0;
