@@ -596,6 +596,13 @@ public:
     // "D"), handed by the outside integrations; none: no reclassification.
     std::function<void(qint64 SequencialRomaneio, const QString& Operacao)> ReclassificacaoRomaneio;
     QPushButton* btnDesfazer = nullptr;
+    // The boleto web service's queries (U_eDoc_BoletosWS): the invoices of the
+    // romaneio page's load lists, the titles of the NF-e page's invoice, the
+    // boleto data (its designed text kept in FSQLPlugBoleto), the bank's
+    // observation of the current title and the titles of list 12.
+    platform::db::Query Q_NotasPlugBoleto, Q_NotaSaidaPlugBoleto, Q_ParametrosPlugBoleto, Q_Obs_Bancos,
+        Q_SolicitaPlugBoleto;
+    QString FSQLPlugBoleto;
 
 protected:
     void FormCreate() override;
@@ -643,6 +650,13 @@ private:
     void reenviarEmailFacadeMDFe();
     void previewFacadeMDFe();
     void LigaDesfazFaturamento();
+    void PreparaConsultasPlugBoleto();
+    void reabrirNotasPlugBoleto();
+    void reabrirParametrosPlugBoleto();
+    void fecharConsultasPlugBoleto();
+    // A failure is rolled back and logged in red with the title; the run goes on.
+    void gerarNossoNumeroTitulo(qint64 SequencialTituloReceber, const QString& NumeroTitulo);
+    void solicitarImpressaoBoletosPlugBoleto();
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;
     int comboTag_ = 0;
