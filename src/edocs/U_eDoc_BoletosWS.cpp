@@ -18,6 +18,9 @@
 
 #include <QThread>
 
+#include <utility>
+#include <vector>
+
 namespace ws = korva::edoc::boletos_ws;
 
 namespace {

@@ -17,6 +17,8 @@
 
 #include <QPushButton>
 
+#include <vector>
+
 namespace desfaz = korva::edoc::desfaz;
 
 namespace {
