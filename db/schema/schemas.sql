@@ -61,6 +61,7 @@ SELECT korva.cria_esquema('pkg_cliente');
 SELECT korva.cria_esquema('pkg_cte');
 SELECT korva.cria_esquema('pkg_mdfe');
 SELECT korva.cria_esquema('pkg_item_nota');
+SELECT korva.cria_esquema('pkg_nota_saida');
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;
 SELECT korva.cria_esquema('pkg_supplier_pay');

@@ -213,6 +213,7 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     PreparaPaginaMDFe();
     PreparaEventosMDFe();
     LigaObservacoes();
+    LigaDesfazFaturamento();
 }
 
 TF_eDoc::~TF_eDoc()
@@ -469,6 +470,7 @@ void TF_eDoc::gerenciarRomaneio()
     MostraSomente(TabSheetRomaneio);
     btnExportaRomaneio->setVisible(true);
     btnComprovantes->setVisible(true);
+    btnDesfazer->setVisible(true);
     Q_Romaneio.Close();
     Q_Romaneio.Open();
     Panel4->setVisible(true);
@@ -537,6 +539,7 @@ void TF_eDoc::habilitaBotoes(bool Habilita, bool MantemObservacoes)
                            btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacoesCompraGado,
                            btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso, btnComprovantes})
         b->setEnabled(Habilita);
+    btnDesfazer->setEnabled(Habilita);
     if (MantemObservacoes)
         for (QPushButton* b :
              {btnObservacoesCompraGado, btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso, btnComprovantes})

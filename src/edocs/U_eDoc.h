@@ -48,6 +48,9 @@ class SaidaRelatorio;
 namespace Ui {
 class TF_eDoc;
 }
+namespace korva::edoc::desfaz {
+struct PedidoDoRomaneio;
+}
 
 // "Gerenciador e-Doc": the company's own e-documents, one page per family,
 // the action panel with its log and the manager's status and mode. The frame
@@ -685,6 +688,21 @@ public:
     void enviarReclassificacaoRomaneio(const QString& AId_Reclassificacao, const QString& AOperacao);
     // A pre-printed invoice cancelled in the database only (U_eDoc_NotaImpressa).
     void cancelarNotaImpressa(qint64 IdNotaFiscal);
+    // Billing undo of the romaneio page's marked orders (U_eDoc_DesfazFaturamento).
+    void btnDesfazerClick();
+    // One order in its own transaction (joined when one is open).
+    void desfazerFaturamentoPedido(const korva::edoc::desfaz::PedidoDoRomaneio& Pedido);
+    // The reclassification of a load list whose billing is undone (operation
+    // "D"): enviarReclassificacaoRomaneio unless a test hands its own.
+    std::function<void(qint64 SequencialRomaneio, const QString& Operacao)> ReclassificacaoRomaneio;
+    QPushButton* btnDesfazer = nullptr;
+    // The boleto web service's queries (U_eDoc_BoletosWS): the invoices of the
+    // romaneio page's load lists, the titles of the NF-e page's invoice, the
+    // boleto data (its designed text kept in FSQLPlugBoleto), the bank's
+    // observation of the current title and the titles of list 12.
+    platform::db::Query Q_NotasPlugBoleto, Q_NotaSaidaPlugBoleto, Q_ParametrosPlugBoleto, Q_Obs_Bancos,
+        Q_SolicitaPlugBoleto;
+    QString FSQLPlugBoleto;
 
     // Delivery receipts and stub list (U_eDoc_Comprovantes), certificates
     // (U_eDoc_Documentos). The reports go to SaidaComprovantes (none: the
@@ -746,6 +764,14 @@ private:
     void exportarXmlFacadeMDFe();
     void reenviarEmailFacadeMDFe();
     void previewFacadeMDFe();
+    void LigaDesfazFaturamento();
+    void PreparaConsultasPlugBoleto();
+    void reabrirNotasPlugBoleto();
+    void reabrirParametrosPlugBoleto();
+    void fecharConsultasPlugBoleto();
+    // A failure is rolled back and logged in red with the title; the run goes on.
+    void gerarNossoNumeroTitulo(qint64 SequencialTituloReceber, const QString& NumeroTitulo);
+    void solicitarImpressaoBoletosPlugBoleto();
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;
     int comboTag_ = 0;

@@ -1,7 +1,8 @@
 // Boletos of the invoices just sent: generated and mailed through the
 // boleto printing when the account's remittance kind is the system's own,
 // after checking that every account and collection kind may print them, or
-// registered and printed through the boleto web service for kinds PM and PA.
+// registered and printed through the boleto web service for kinds PM and PA
+// (U_eDoc_BoletosWS).
 #include "src/edocs/U_eDoc.h"
 
 #include "platform/core/Exceptions.h"
@@ -10,7 +11,6 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/AvisosFiscais.h"
-#include "src/printing/api/ServicoBoletosWeb.h"
 
 bool TF_eDoc::verificaHomologacaoBoletos()
 {
@@ -74,53 +74,6 @@ struct ListasDosBoletos {
 };
 
 }  // namespace
-
-QString TF_eDoc::retornaTipoRemessaConta()
-{
-    // The account of the first open collected title of the selected invoices.
-    platform::db::Query q(&Data_Base());
-    q.SQL() << QStringLiteral(R"SQL(
-SELECT c.tipo_remessa
-  FROM korva.clausula_in ci
-  JOIN korva_mat.nota_saida s ON s.id_nota_fiscal = ci.numero
-  JOIN korva_fin.relacionamento_titulo_receber r ON r.sequencial_nota_saida = s.sequencial_nota_saida
-  JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
-  JOIN korva_fin.especie_cobranca e ON e.id_especie_cobranca = t.id_especie_cobranca AND e.tipo = 'CO'
-  LEFT JOIN korva_fin.conta_corrente c
-         ON c.sequencial_conta_corrente = coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente)
- WHERE ci.chave = 1 AND t.data_baixa IS NULL
- ORDER BY s.nota_saida, t.sequencial_titulo_receber
- LIMIT 1)SQL");
-    q.Open();
-    const QString tipo = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("tipo_remessa"))->AsString().trimmed();
-    return tipo.isEmpty() ? QStringLiteral("SM") : tipo;
-}
-
-void TF_eDoc::gerarBoletosPlugBoleto()
-{
-    try {
-        const ListasDosBoletos limpa;
-        // The outgoing invoices of the NF-e selected for the road.
-        korva::LimpaClausulaIn(9);
-        platform::db::Query notas(&Data_Base());
-        notas.SQL() << QStringLiteral(R"SQL(
-SELECT s.sequencial_nota_saida
-  FROM korva.clausula_in ci
-  JOIN korva_mat.nota_saida s ON s.id_nota_fiscal = ci.numero
- WHERE ci.chave = 1
- ORDER BY s.sequencial_nota_saida)SQL");
-        notas.Open();
-        for (; !notas.Eof(); notas.Next())
-            korva::InsereClausulaIn(9, notas.FieldByName(QStringLiteral("sequencial_nota_saida"))->AsFloat());
-        auto& servico = korva::impressao::ServicoBoletosWebRegistrado();
-        exibirLog(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), kPretoBoleto);
-        const platform::ui::WaitCursor ampulheta;
-        servico.IncluirEImprimirBoletosNotas(RichProgresso);
-    } catch (const platform::EAbort&) {
-    } catch (const std::exception& erro) {
-        exibirLog(korva::edoc::TextoDoErro(erro), kVermelhoBoleto);
-    }
-}
 
 void TF_eDoc::processarBoletos(platform::db::Query& Lista)
 {

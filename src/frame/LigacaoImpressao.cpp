@@ -137,6 +137,7 @@ public:
         return QStringLiteral("SELECT b.*, 'Brasil' AS \"SacadoEnderecoPais\"\n  FROM (")
                + impressao::SqlDaOrigem(impressao::SqlBoletoLaser(), QStringLiteral("M")) + QStringLiteral(") b");
     }
+    QString SqlDadosBoletoDesenhado() const override { return impressao::SqlDadosBoletoDesenhado(); }
 };
 
 ServicoWebDasRotinas servicoBoletosWeb;

@@ -256,6 +256,12 @@ QString SqlImpressaoLaser(const QString& sqlDesenhado)
     return sql + QStringLiteral("\n ORDER BY t.nota_saida ");
 }
 
+QString SqlDadosBoletoDesenhado()
+{
+    return QStringLiteral("SELECT t.*, 'Brasil' AS \"SacadoEnderecoPais\"\n  FROM (") + SqlBoletoLaser()
+           + QStringLiteral(") t");
+}
+
 void LeParametrosFinanceiro(ParametrosBoleto& p, const QVariant& codigoEmpresa)
 {
     platform::db::Query q(&korva::BancoCompartilhado());

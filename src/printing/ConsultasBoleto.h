@@ -23,6 +23,9 @@ QString SqlBoletoAvulso();
 QString SqlDaOrigem(const QString& sqlDesenhado, const QString& origem);
 // The laser print's text: the invoices of list 9, by invoice number.
 QString SqlImpressaoLaser(const QString& sqlDesenhado);
+// The web service's boleto data as designed (both blocks on, no order), with
+// "Brasil" as SacadoEnderecoPais; the outer alias is T.
+QString SqlDadosBoletoDesenhado();
 
 // The run's parameter rows, read once for the first title.
 struct ParametrosBoleto {

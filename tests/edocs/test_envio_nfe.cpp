@@ -8,6 +8,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasTX2.h"
+#include "src/printing/ConsultasBoleto.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -1091,20 +1092,23 @@ public:
 // The boleto web service's road, as the e-document form hands it the invoices.
 class ServicoWebDuplo : public korva::impressao::ServicoBoletosWeb {
 public:
-    void IncluirBoletosPlugBoleto(platform::db::DataSet&, platform::db::DataSet*, QTextEdit*) override {}
-    void SolicitarImpressaoBoletosPlugBoleto(platform::db::DataSet&, const QString&, const QString&, const QString&) override {}
-    QString ImprimirBoletosPlugBoleto(platform::db::DataSet&, const QString&, QTextEdit*, const QString&) override { return {}; }
-    void IncluirEImprimirBoletosNotas(QTextEdit* Log) override
+    void IncluirBoletosPlugBoleto(platform::db::DataSet& Titulos, platform::db::DataSet*, QTextEdit* Log) override
     {
         ++chamadas;
         log = Log;
-        lista9 = ValorDaSessao(QStringLiteral("SELECT string_agg(numero::text, ',' ORDER BY numero) FROM korva.clausula_in WHERE chave = 9"));
+        titulos.clear();
+        for (Titulos.First(); !Titulos.Eof(); Titulos.Next())
+            titulos << Titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsString();
         if (falha)
             throw platform::Exception(QStringLiteral("O serviço de boletos respondeu 500"));
     }
+    void SolicitarImpressaoBoletosPlugBoleto(platform::db::DataSet&, const QString&, const QString&, const QString&) override {}
+    QString ImprimirBoletosPlugBoleto(platform::db::DataSet&, const QString&, QTextEdit*, const QString&) override { return {}; }
+    void IncluirEImprimirBoletosNotas(QTextEdit*) override {}
+    QString SqlDadosBoletoDesenhado() const override { return korva::impressao::SqlDadosBoletoDesenhado(); }
     int chamadas = 0;
     QTextEdit* log = nullptr;
-    QString lista9;
+    QStringList titulos;
     bool falha = false;
 };
 
@@ -1124,9 +1128,12 @@ INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_
 INSERT INTO korva_ven.pedido (sequencial_pedido, id_especie_cobranca) VALUES (321, 3);
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido)
 VALUES (961, 6001, 1, 601, 321);
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social) VALUES (7001, 'Mercado Central Ltda')
+ON CONFLICT DO NOTHING;
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, id_especie_cobranca,
-                                      sequencial_conta_corrente, data_vencimento, data_baixa)
-VALUES (40, 961, 3, 77, TIMESTAMP '2024-06-09 00:00:00', NULL);
+                                      sequencial_conta_corrente, data_vencimento, data_baixa, codigo_cliente,
+                                      codigo_empresa, numero_titulo_banco)
+VALUES (40, 961, 3, 77, TIMESTAMP '2024-06-09 00:00:00', NULL, 7001, 1, '123');
 INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
                                                      sequencial_nota_saida) VALUES (1, 40, 961);
 UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601;
@@ -1186,7 +1193,7 @@ TEST_F(BoletosTest, GeradosPelaImpressaoConformeARemessaDaConta)
         const bool servico = std::string(c.remessa) == "PA" || std::string(c.remessa) == "PM";
         EXPECT_EQ(servicoWeb_.chamadas, servico ? 1 : 0);
         if (servico) {
-            EXPECT_EQ(servicoWeb_.lista9, QStringLiteral("961"));
+            EXPECT_EQ(servicoWeb_.titulos, QStringList{QStringLiteral("40")});
             EXPECT_EQ(servicoWeb_.log, janela_->RichProgresso);
             EXPECT_EQ(ValorDaSessao(QStringLiteral("SELECT count(*) FROM korva.clausula_in WHERE chave = 9")), QStringLiteral("0"));
         }

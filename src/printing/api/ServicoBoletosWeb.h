@@ -41,6 +41,12 @@ public:
     {
         throw platform::Exception(QStringLiteral("O serviço de boletos não está disponível nesta instalação."));
     }
+    // The same boleto data as designed: both blocks on (CRITERIO-00, titles of
+    // list 10; CRITERIO-01, invoices of list 9), no order, the outer alias T.
+    virtual QString SqlDadosBoletoDesenhado() const
+    {
+        throw platform::Exception(QStringLiteral("O serviço de boletos não está disponível nesta instalação."));
+    }
 };
 
 // The divergences of the session's last homologation check.
