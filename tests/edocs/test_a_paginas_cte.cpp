@@ -7,6 +7,7 @@
 #include "src/printing/api/DocumentosViagem.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "tests/edocs/CTeFixture.h"
+#include "tests/edocs/ServicoBoletosWebTeste.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include "platform/ui/data/DBGrid.h"
@@ -682,6 +683,7 @@ TEST_F(CartaFreteTest, DepoisDoDialogoDeDocumentos)
         void ImprimeDocumentosViagem() override { teste->Cartas({601}, {}); }
     } documentos(this);
     korva::impressao::RegistraDocumentosViagem(&documentos);
+    const teste_edoc::ServicoBoletosWebTeste boletos;
     janela_->btnDocumentosClick();
     korva::impressao::RegistraDocumentosViagem(nullptr);
     EXPECT_EQ(Notas(), QStringLiteral("9001:800.00:A"));

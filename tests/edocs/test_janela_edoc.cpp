@@ -4,6 +4,7 @@
 #include "src/printing/api/DocumentosViagem.h"
 #include "src/printing/api/ImpressaoDocumentos.h"
 #include "tests/edocs/EDocFixture.h"
+#include "tests/edocs/ServicoBoletosWebTeste.h"
 
 #include "src/frame/host_windows/JanelasEDoc.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
@@ -908,6 +909,7 @@ TEST_F(JanelaEDocTest, DocumentosDaPaginaDoCTeListaOsMarcados)
         }
     } viagem;
     korva::impressao::RegistraDocumentosViagem(&viagem);
+    const teste_edoc::ServicoBoletosWebTeste boletos;
     korva::InsereClausulaIn(16, 999.0);  // an older selection is gone
     mostraSo(janela_->TabSheetCTe);
     janela_->btnDocumentosClick();

@@ -9,6 +9,7 @@
 #include "src/edocs/api/CertificadoInspecao.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/printing/api/ImpressaoBoletos.h"
+#include "src/printing/ConsultasBoleto.h"
 #include "src/printing/api/ServicoBoletosWeb.h"
 
 #include <QPushButton>
@@ -66,6 +67,7 @@ public:
     void SolicitarImpressaoBoletosPlugBoleto(platform::db::DataSet&, const QString&, const QString&, const QString&) override {}
     QString ImprimirBoletosPlugBoleto(platform::db::DataSet&, const QString&, QTextEdit*, const QString&) override { return {}; }
     void IncluirEImprimirBoletosNotas(QTextEdit*) override { ++chamadas; }
+    QString SqlDadosBoletoDesenhado() const override { return korva::impressao::SqlDadosBoletoDesenhado(); }
     int chamadas = 0;
 };
 
