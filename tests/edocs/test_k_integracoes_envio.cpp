@@ -7,12 +7,15 @@
 #include "platform/ui/Form.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/integrations/api/MonitoramentoViagens.h"
+#include "src/integrations/api/RemessaSafeTrace.h"
 #include "src/integrations/api/ViagemMonitoramentoSoap.h"
 #include "src/integrations/api/WebhookReclassificacao.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include <QPushButton>
 #include "tests/support/FalhaInjetada.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 using namespace platform::ui;
@@ -29,9 +32,14 @@ public:
         void SetSequencialRomaneio(double r) override { romaneio = r; }
         void SetForm(const QString&) override {}
         void FormShow() override {}
-        void btn_EnviaClick() override { dono.enviados.push_back(romaneio); }
-        bool vViagemFaturada() const override { return true; }
-        QString memoRetorno() const override { return QStringLiteral("Viagem 99 registrada"); }
+        void btn_EnviaClick() override
+        {
+            dono.enviados.push_back(romaneio);
+            if (romaneio == dono.falhaEm)
+                throw platform::Exception(QStringLiteral("Servidor fora do ar"));
+        }
+        bool vViagemFaturada() const override { return dono.faturada; }
+        QString memoRetorno() const override { return dono.retorno; }
         MonitoramentoFalso& dono;
         double romaneio = 0;
     };
@@ -42,6 +50,10 @@ public:
         return std::make_unique<Janela>(*this);
     }
     std::vector<double> enviados;
+    // The trip's answer, and the load list whose form step raises.
+    bool faturada = true;
+    QString retorno = QStringLiteral("Viagem 99 registrada");
+    double falhaEm = -1;
 };
 
 // The layout-R monitoring service: the load lists sent and cancelled; an id
@@ -53,18 +65,43 @@ public:
     korva::integracoes::RetornoViagemSoap EnviaViagemRavex(bool, double romaneio, double) override
     {
         enviados.push_back(romaneio);
+        if (romaneio == falhaEm)
+            throw platform::Exception(QStringLiteral("Tempo esgotado"));
         return {{}, {}, id, id > 0 ? QStringLiteral("200 - Viagem recebida") : QStringLiteral("500 - Placa inválida")};
     }
     korva::integracoes::RetornoViagemSoap CancelaViagemRavex(int protocolo, const QString& romaneio, const QString&,
                                                            bool, double) override
     {
         cancelados.push_back(romaneio + u'/' + QString::number(protocolo));
-        return {{}, {}, 1, QStringLiteral("200 - Cancelada")};
+        if (romaneio.toDouble() == falhaEm)
+            throw platform::Exception(QStringLiteral("Tempo esgotado"));
+        return {{}, {}, idCancelamento, idCancelamento > 0 ? QStringLiteral("200 - Cancelada")
+                                                           : QStringLiteral("404 - Viagem desconhecida")};
     }
     void AdicionaLogRavex(QTextEdit* log, const QString& texto, const QColor&) override { log->append(texto); }
     std::vector<double> enviados;
     QStringList cancelados;
     int id = 7;
+    int idCancelamento = 1;
+    // The load list whose send or cancel raises.
+    double falhaEm = -1;
+};
+
+// The traceability remittance: the load lists sent; one of them raises.
+class SafeTraceFalsa : public korva::integracoes::RemessaSafeTrace {
+public:
+    SafeTraceFalsa() { korva::integracoes::RegistraRemessaSafeTrace(this); }
+    ~SafeTraceFalsa() override { korva::integracoes::RegistraRemessaSafeTrace(nullptr); }
+    void EnviaRomaneioSafeTrace(QString&, bool grava, double romaneio, double) override
+    {
+        enviados.push_back(romaneio);
+        EXPECT_TRUE(grava);
+        if (romaneio == falhaEm)
+            throw platform::Exception(QStringLiteral("Falha no envio do XML. Erro: recusado"));
+    }
+    void AdicionaLogSafeTrace(QTextEdit* log, const QString& texto, const QColor&) override { log->append(texto); }
+    std::vector<double> enviados;
+    double falhaEm = -1;
 };
 
 class IntegracoesEnvioTest : public teste_edoc::EDocFixture {
@@ -129,6 +166,14 @@ UNION ALL SELECT 1030, 6030, 1, 1030, 45, 730, 1, 1;
         return q;
     }
     QString Log() const { return janela_->RichProgresso->toPlainText(); }
+    // The colour of the first log line that reads so ("" when there is none).
+    QString Cor(const QString& linha) const
+    {
+        for (QTextBlock b = janela_->RichProgresso->document()->begin(); b.isValid(); b = b.next())
+            if (b.text() == linha)
+                return b.begin().fragment().charFormat().foreground().color().name();
+        return QString();
+    }
     int Conta(const QString& sql) { return Valor(sql).toInt(); }
 
     TF_eDoc* janela_ = nullptr;
@@ -194,6 +239,19 @@ TEST_F(IntegracoesEnvioTest, CarrierWithoutTemplateOrAddressIsLoggedAndAFailedIn
     EXPECT_TRUE(Log().contains(
         QStringLiteral("Erro ao enviar email. Verifique os dados do Remetente e/ou Destinatário\nEnvio de email")));
     EXPECT_FALSE(Log().contains(QStringLiteral("enviado para Transportadora")));
+}
+
+TEST_F(IntegracoesEnvioTest, CarrierWithoutAnAddressRowIsLoggedAndGetsNoMail)
+{
+    // Carrier 4 mailed, with its template, but its entity has no address.
+    Executa(QStringLiteral("UPDATE korva_ven.transportadora SET enviar_email_transportadora = 1, id_entidade = 32 "
+                           "WHERE sequencial_transportadora = 4"));
+    auto selecao = Selecao(QStringLiteral("1030"));
+    janela_->EnviarEmailTransportadora(*selecao);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
+    EXPECT_EQ(Log(), QStringLiteral("Enviando e-mail para Transportadora ...\n"
+                                    "Nenhum e-mail da Transportadora (4) configurado!\n"
+                                    "Envio de email para Transportadora finalizado."));
 }
 
 class ExpedicaoTest : public IntegracoesEnvioTest {
@@ -376,6 +434,30 @@ TEST_F(SupplierPayTest, PreAuthorisationRaisesAndCancellationOnlyForTheServicesI
     janela_->RichProgresso->clear();
     janela_->cancelarFaturamentoSupplierPay(3002);
     EXPECT_EQ(Log(), u"");
+}
+
+TEST_F(IntegracoesEnvioTest, TrafegusLogsARefusedTripRedAndAFailedFormStepGoesOnToTheNextLoad)
+{
+    MonitoramentoFalso monitoramento;
+    Executa(QStringLiteral(R"SQL(
+UPDATE korva_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'T' WHERE codigo_empresa = 1;
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, status_monitoramento) VALUES (63, 1, 'P'), (64, 1, '0');
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, situacao) VALUES (6301, 63, 'I'), (6401, 64, 'I');
+)SQL"));
+    korva::LimpaClausulaIn(14);
+    for (int r : {63, 64})
+        korva::InsereClausulaIn(14, r);
+    monitoramento.faturada = false;
+    monitoramento.retorno = QStringLiteral("Placa sem rastreador");
+    monitoramento.falhaEm = 63;
+    janela_->enviarIntegracaoTrafegus();
+    EXPECT_EQ(monitoramento.enviados, (std::vector<double>{63, 64}));
+    const QString falha =
+        QStringLiteral("Falha ao enviar o integração da Viagem Monitoramento do Romaneio: 63. Erro: Servidor fora do ar");
+    EXPECT_EQ(Log(), QStringLiteral("Iniciando Integração Trafegus\n\n") + falha +
+                         QStringLiteral("\n\nErro: Placa sem rastreador"));
+    EXPECT_EQ(Cor(falha), QStringLiteral("#ff0000"));
+    EXPECT_EQ(Cor(QStringLiteral("Erro: Placa sem rastreador")), QStringLiteral("#ff0000"));
 }
 
 TEST_F(IntegracoesEnvioTest, TrafegusSendsTheMasterOfATranshipmentAndSkipsALoadWithPendingInvoices)
