@@ -370,6 +370,53 @@ TEST_F(ExpedicaoTest, NoAddressNoDataOrABadMaskIsLoggedAndClearsTheFinalLine)
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
 }
 
+TEST_F(ExpedicaoTest, MissingMailTextIsLoggedRedForEachAddressAndDropsTheFinalLine)
+{
+    Executa(QStringLiteral("UPDATE korva_ven.parametros SET id_auto_texto_exped_fat_email = NULL WHERE codigo_empresa = 1"));
+    auto selecao = Selecao(QStringLiteral("2001"));
+    janela_->enviarArquivosExpedicao(*selecao);
+    const QString falta = QStringLiteral(
+        "Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por favor, "
+        "verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!");
+    // One line per invoicing address; the data were found, yet no closing line.
+    EXPECT_EQ(Log(), QStringLiteral("Configurando Layout Da Expedição para envio de email...\nCarregando parâmetros...\n") +
+                         falta + u'\n' + falta);
+    EXPECT_EQ(Cor(falta), QStringLiteral("#ff0000"));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
+
+    // A text of another process is no mail text either.
+    janela_->RichProgresso->clear();
+    Executa(QStringLiteral("UPDATE korva_ven.parametros SET id_auto_texto_exped_fat_email = 90 WHERE codigo_empresa = 1"));
+    janela_->enviarArquivosExpedicao(*selecao);
+    EXPECT_TRUE(Log().endsWith(falta)) << Log().toStdString();
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
+}
+
+TEST_F(ExpedicaoTest, OrderNumberOfTheLoadListPageFillsSubjectAndMessageInAnyCase)
+{
+    // The load list page shows load 46, whose order is 800.
+    Executa(QStringLiteral("INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (46, 1); "
+                           "UPDATE korva_mat.nota_saida SET sequencial_romaneio = 46 WHERE id_nota_fiscal = 2001; "
+                           "UPDATE korva.auto_texto SET assunto = 'Pedido <Numero_Pedido> e <numero_pedido>' "
+                           "WHERE id_auto_texto = 91"));
+    korva::LimpaClausulaIn(14);
+    korva::InsereClausulaIn(14, 46);
+    janela_->Q_Romaneio.Close();
+    janela_->Q_Romaneio.Open();
+    auto selecao = Selecao(QStringLiteral("2001"));
+    janela_->enviarArquivosExpedicao(*selecao);
+    ASSERT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 2) << Log().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(DISTINCT assunto || '|' || mensagem, ',') FROM korva.notificacao")),
+              u"Pedido 800 e 800|Segue o arquivo do pedido 800.");
+
+    // No load list page open: the marker gives way to nothing.
+    Executa(QStringLiteral("TRUNCATE korva.notificacao, korva.notificacao_anexo CASCADE"));
+    janela_->Q_Romaneio.Close();
+    janela_->enviarArquivosExpedicao(*selecao);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(DISTINCT assunto || '|' || mensagem, ',') FROM korva.notificacao")),
+              u"Pedido  e |Segue o arquivo do pedido .");
+}
+
 TEST_F(ExpedicaoTest, ACatalogueFieldTheViewLacksIsRefusedNotSpliced)
 {
     Executa(QStringLiteral(R"SQL(INSERT INTO korva_ven.exp_expedicao_campos VALUES ('1 FROM pg_user --', 'Injetado', 0);
