@@ -483,6 +483,91 @@ TEST_F(SupplierPayTest, PreAuthorisationRaisesAndCancellationOnlyForTheServicesI
     EXPECT_EQ(Log(), u"");
 }
 
+TEST_F(SupplierPayTest, BoletosAreAskedForTheAuthorisedAndARefusalIsLoggedRedWithoutStoppingTheLoop)
+{
+    janela_->solicitarBoletosSupplierPay();
+    EXPECT_EQ(Log(), QStringLiteral("Supplier Pay - Solicitando Boletos ...NFE 8001\n"
+                                    "Crédito recusado pelo Supplier Pay\n"
+                                    "Supplier Pay - Solicitando Boletos ...NFE 8002\n"
+                                    "Supplier Pay - Boletos Ok"));
+    EXPECT_EQ(Cor(QStringLiteral("Crédito recusado pelo Supplier Pay")), QStringLiteral("#ff0000"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_nota_fiscal || operacao, ',') FROM korva_ven.supplier_pay_movimento")),
+              u"3002BOLETOS");
+    // A refused boleto leaves the invoice as it was.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 3001")), u"A");
+}
+
+TEST_F(SupplierPayTest, AuthorisedFilterTakesFsdaInvoicesByTheAnalysisTypesSwitch)
+{
+    struct Caso {
+        int formaEmissao;
+        int envioFsda;
+        const char* situacao;
+        bool enviada;
+    };
+    const Caso casos[] = {
+        {1, 0, "A", true},  {1, 1, "P", false}, {5, 0, "A", true},  {5, 0, "P", false},
+        {5, 1, "P", true},  {5, 1, "A", true},  {5, 1, "D", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "forma " << c.formaEmissao << " FS-DA " << c.envioFsda << " " << c.situacao);
+        Executa(QStringLiteral("TRUNCATE korva_ven.supplier_pay_movimento; "
+                               "UPDATE korva_fin.tipo_analise_credito SET supplier_envio_nfe_fsda = %1; "
+                               "UPDATE korva_nfe.nota_fiscal SET forma_emissao = %2, situacao = '%3' "
+                               "WHERE id_nota_fiscal = 3002")
+                    .arg(c.envioFsda)
+                    .arg(c.formaEmissao)
+                    .arg(QLatin1String(c.situacao)));
+        janela_->solicitarBoletosSupplierPay();
+        EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_ven.supplier_pay_movimento WHERE id_nota_fiscal = 3002")),
+                  c.enviada ? 1 : 0);
+    }
+    // The pre-authorisation takes every invoice of the service, whatever its state.
+    Executa(QStringLiteral("TRUNCATE korva_ven.supplier_pay_movimento; UPDATE korva_fin.cliente SET supplier_pay_recusa = NULL"));
+    janela_->validarPreAutorizacoesSupplierPay();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_nota_fiscal || operacao, ',' ORDER BY id_nota_fiscal) "
+                                   "FROM korva_ven.supplier_pay_movimento")),
+              u"3001REVALIDAR,3002REVALIDAR,3003REVALIDAR");
+}
+
+TEST_F(SupplierPayTest, PreAuthorisationLogsEachOkAndARefusalStopsWithTheServicesText)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.cliente SET supplier_pay_recusa = NULL WHERE codigo_cliente = 10; "
+                           "UPDATE korva_fin.cliente SET supplier_pay_recusa = 'Limite excedido' WHERE codigo_cliente = 11"));
+    try {
+        janela_->validarPreAutorizacoesSupplierPay();
+        ADD_FAILURE() << "a refusal must raise";
+    } catch (const platform::Exception& erro) {
+        EXPECT_EQ(erro.Message(), QStringLiteral("Limite excedido"));
+    }
+    // 3001 passed; 3002 refused; 3003 never tried.
+    EXPECT_EQ(Log(), QStringLiteral("Supplier Pay - Validando Pré-Autorizações...NFE 8001\n\n"
+                                    "Supplier Pay - Pré-Autorizações - Ok\n"
+                                    "Supplier Pay - Validando Pré-Autorizações...NFE 8002"));
+    EXPECT_EQ(Cor(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok")), QColor(Qt::darkGreen).name());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_nota_fiscal || operacao, ',') FROM korva_ven.supplier_pay_movimento")),
+              u"3001REVALIDAR");
+}
+
+TEST_F(SupplierPayTest, ARefusedCancellationPutsTheInvoiceInProcessingAndRaisesTheServicesText)
+{
+    Executa(QStringLiteral("INSERT INTO korva_ven.pedido (sequencial_pedido, supplier_codigo_transacao) VALUES (901, 'TX2'); "
+                           "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_pedido) "
+                           "VALUES (3001, 3001, 901); UPDATE korva_nfe.nota_fiscal SET situacao = 'C', "
+                           "data_cancelamento = DATE '2024-05-10' WHERE id_nota_fiscal = 3001"));
+    try {
+        janela_->cancelarFaturamentoSupplierPay(3001);
+        ADD_FAILURE() << "a refusal must raise";
+    } catch (const platform::Exception& erro) {
+        EXPECT_EQ(erro.Message(), QStringLiteral("Crédito recusado pelo Supplier Pay"));
+    }
+    EXPECT_EQ(Log(), u"Supplier Pay - Solicitando Cancelamento ...");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao || '/' || COALESCE(supplier_pay_data_cancelada::text, '-') "
+                                   "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 3001")),
+              u"P/-");
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_ven.supplier_pay_movimento")), 0);
+}
+
 TEST_F(IntegracoesEnvioTest, TrafegusLogsARefusedTripRedAndAFailedFormStepGoesOnToTheNextLoad)
 {
     MonitoramentoFalso monitoramento;
@@ -505,6 +590,30 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, si
                          QStringLiteral("\n\nErro: Placa sem rastreador"));
     EXPECT_EQ(Cor(falha), QStringLiteral("#ff0000"));
     EXPECT_EQ(Cor(QStringLiteral("Erro: Placa sem rastreador")), QStringLiteral("#ff0000"));
+}
+
+TEST_F(IntegracoesEnvioTest, SafeTraceSendsOnlyApprovedLoadsOfItsCustomersAndAFailedListIsDropped)
+{
+    SafeTraceFalsa remessa;
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, ativo_safe_trace) VALUES (20, 41, 1), (21, 40, 0);
+UPDATE korva_nfe.nota_fiscal SET id_entidade_destino = CASE WHEN id_nota_fiscal = 1003 THEN 40 ELSE 41 END
+ WHERE id_nota_fiscal BETWEEN 1001 AND 1005;
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (80, 1), (81, 1), (82, 1), (83, 1), (84, 1);
+-- 80 twice (sent once), 81 approved, 82 of a customer off Safe Trace, 83 not approved, 1005 not selected.
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id_nota_fiscal, situacao) VALUES
+    (8001, 80, 1001, 'I'), (8002, 80, 1002, 'I'), (8003, 81, 1002, 'I'), (8004, 82, 1003, 'I'), (8005, 83, 1004, 'F'),
+    (8006, 84, 1005, 'I');
+)SQL"));
+    korva::LimpaClausulaIn(1);
+    for (int id : {1001, 1002, 1003, 1004})
+        korva::InsereClausulaIn(1, id);
+    remessa.falhaEm = 80;
+    janela_->enviarRomaneioSafeTrace();
+    EXPECT_EQ(remessa.enviados, (std::vector<double>{80, 81}));
+    // The blank line before the first list leaves nothing in an empty log.
+    EXPECT_EQ(Log(), QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 80\n\n"
+                                    "Iniciando o envio do XML da Safe Trace... Romaneio: 81\nEnvio do XML Concluído!"));
 }
 
 TEST_F(IntegracoesEnvioTest, TrafegusSendsTheMasterOfATranshipmentAndSkipsALoadWithPendingInvoices)
@@ -557,6 +666,49 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id
 
     janela_->cancelarViagemMonitoramento();
     EXPECT_EQ(servico.cancelados, QStringList{QStringLiteral("72/555")});
+}
+
+TEST_F(IntegracoesEnvioTest, MonitoringFailureOfOneLoadIsLoggedRedAndTheNextFollowsAndCancelLogsItsAnswer)
+{
+    ViagemSoapFalsa servico;
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento) VALUES (8, 'Monitorada', 1);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_transportadora, status_monitoramento, protocolo_envio_moni) VALUES
+    (71, 8, 'P', NULL), (74, 8, 'P', NULL), (72, 8, 'A', 555), (75, 8, 'M', 557);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id_nota_fiscal, situacao) VALUES
+    (7002, 71, 1002, 'F'), (7005, 74, 1005, 'F'), (7003, 72, 1003, 'F'), (7006, 75, 1006, 'F');
+)SQL"));
+    korva::LimpaClausulaIn(1);
+    for (int id : {1002, 1003, 1005, 1006})
+        korva::InsereClausulaIn(1, id);
+    servico.falhaEm = 71;
+    janela_->enviarViagemMonitoramento();
+    EXPECT_EQ(servico.enviados, (std::vector<double>{71, 74}));
+    const QString falha =
+        QStringLiteral("Falha ao enviar o XML da Viagem Monitoramento do Romaneio: 71. Erro: Tempo esgotado");
+    EXPECT_EQ(Log(), QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 71\n") + falha +
+                         QStringLiteral("\n\nIniciando o envio do XML da Viagem... Romaneio: 74\n"
+                                        "Envio do XML Concluído!\n200 - Viagem recebida"));
+    EXPECT_EQ(Cor(falha), QStringLiteral("#ff0000"));
+
+    // Cancel: 72 raises (its line, then 75 follows), 75 is cancelled.
+    janela_->RichProgresso->clear();
+    servico.falhaEm = 72;
+    janela_->cancelarViagemMonitoramento();
+    EXPECT_EQ(servico.cancelados, (QStringList{QStringLiteral("72/555"), QStringLiteral("75/557")}));
+    const QString falhaCancela =
+        QStringLiteral("Falha ao enviar o XML da Viagem Monitoramento do Romaneio: 72. Erro: Tempo esgotado");
+    EXPECT_EQ(Log(), QStringLiteral("Iniciando o cancelamento da Integração da Viagem...\n") + falhaCancela +
+                         QStringLiteral("\n\nIniciando o cancelamento da Integração da Viagem...\n"
+                                        "Integração Viagem Cancelada! 200 - Cancelada\n200 - Cancelada"));
+    EXPECT_EQ(Cor(falhaCancela), QStringLiteral("#ff0000"));
+
+    // A refused cancel: "Erro: " and the answer.
+    janela_->RichProgresso->clear();
+    servico.falhaEm = -1;
+    servico.idCancelamento = 0;
+    janela_->cancelarViagemMonitoramento();
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("...\nErro: 404 - Viagem desconhecida"))) << Log().toStdString();
 }
 
 TEST_F(IntegracoesEnvioTest, MonitoringButtonAsksFirst)
