@@ -7,12 +7,15 @@
 #include "platform/ui/Form.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/integrations/api/MonitoramentoViagens.h"
+#include "src/integrations/api/RemessaSafeTrace.h"
 #include "src/integrations/api/ViagemMonitoramentoSoap.h"
 #include "src/integrations/api/WebhookReclassificacao.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include <QPushButton>
 #include "tests/support/FalhaInjetada.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 using namespace platform::ui;
@@ -29,9 +32,14 @@ public:
         void SetSequencialRomaneio(double r) override { romaneio = r; }
         void SetForm(const QString&) override {}
         void FormShow() override {}
-        void btn_EnviaClick() override { dono.enviados.push_back(romaneio); }
-        bool vViagemFaturada() const override { return true; }
-        QString memoRetorno() const override { return QStringLiteral("Viagem 99 registrada"); }
+        void btn_EnviaClick() override
+        {
+            dono.enviados.push_back(romaneio);
+            if (romaneio == dono.falhaEm)
+                throw platform::Exception(QStringLiteral("Servidor fora do ar"));
+        }
+        bool vViagemFaturada() const override { return dono.faturada; }
+        QString memoRetorno() const override { return dono.retorno; }
         MonitoramentoFalso& dono;
         double romaneio = 0;
     };
@@ -42,6 +50,10 @@ public:
         return std::make_unique<Janela>(*this);
     }
     std::vector<double> enviados;
+    // The trip's answer, and the load list whose form step raises.
+    bool faturada = true;
+    QString retorno = QStringLiteral("Viagem 99 registrada");
+    double falhaEm = -1;
 };
 
 // The layout-R monitoring service: the load lists sent and cancelled; an id
@@ -53,18 +65,43 @@ public:
     korva::integracoes::RetornoViagemSoap EnviaViagemRavex(bool, double romaneio, double) override
     {
         enviados.push_back(romaneio);
+        if (romaneio == falhaEm)
+            throw platform::Exception(QStringLiteral("Tempo esgotado"));
         return {{}, {}, id, id > 0 ? QStringLiteral("200 - Viagem recebida") : QStringLiteral("500 - Placa inválida")};
     }
     korva::integracoes::RetornoViagemSoap CancelaViagemRavex(int protocolo, const QString& romaneio, const QString&,
                                                            bool, double) override
     {
         cancelados.push_back(romaneio + u'/' + QString::number(protocolo));
-        return {{}, {}, 1, QStringLiteral("200 - Cancelada")};
+        if (romaneio.toDouble() == falhaEm)
+            throw platform::Exception(QStringLiteral("Tempo esgotado"));
+        return {{}, {}, idCancelamento, idCancelamento > 0 ? QStringLiteral("200 - Cancelada")
+                                                           : QStringLiteral("404 - Viagem desconhecida")};
     }
     void AdicionaLogRavex(QTextEdit* log, const QString& texto, const QColor&) override { log->append(texto); }
     std::vector<double> enviados;
     QStringList cancelados;
     int id = 7;
+    int idCancelamento = 1;
+    // The load list whose send or cancel raises.
+    double falhaEm = -1;
+};
+
+// The traceability remittance: the load lists sent; one of them raises.
+class SafeTraceFalsa : public korva::integracoes::RemessaSafeTrace {
+public:
+    SafeTraceFalsa() { korva::integracoes::RegistraRemessaSafeTrace(this); }
+    ~SafeTraceFalsa() override { korva::integracoes::RegistraRemessaSafeTrace(nullptr); }
+    void EnviaRomaneioSafeTrace(QString&, bool grava, double romaneio, double) override
+    {
+        enviados.push_back(romaneio);
+        EXPECT_TRUE(grava);
+        if (romaneio == falhaEm)
+            throw platform::Exception(QStringLiteral("Falha no envio do XML. Erro: recusado"));
+    }
+    void AdicionaLogSafeTrace(QTextEdit* log, const QString& texto, const QColor&) override { log->append(texto); }
+    std::vector<double> enviados;
+    double falhaEm = -1;
 };
 
 class IntegracoesEnvioTest : public teste_edoc::EDocFixture {
@@ -129,6 +166,14 @@ UNION ALL SELECT 1030, 6030, 1, 1030, 45, 730, 1, 1;
         return q;
     }
     QString Log() const { return janela_->RichProgresso->toPlainText(); }
+    // The colour of the first log line that reads so ("" when there is none).
+    QString Cor(const QString& linha) const
+    {
+        for (QTextBlock b = janela_->RichProgresso->document()->begin(); b.isValid(); b = b.next())
+            if (b.text() == linha)
+                return b.begin().fragment().charFormat().foreground().color().name();
+        return QString();
+    }
     int Conta(const QString& sql) { return Valor(sql).toInt(); }
 
     TF_eDoc* janela_ = nullptr;
@@ -194,6 +239,19 @@ TEST_F(IntegracoesEnvioTest, CarrierWithoutTemplateOrAddressIsLoggedAndAFailedIn
     EXPECT_TRUE(Log().contains(
         QStringLiteral("Erro ao enviar email. Verifique os dados do Remetente e/ou Destinatário\nEnvio de email")));
     EXPECT_FALSE(Log().contains(QStringLiteral("enviado para Transportadora")));
+}
+
+TEST_F(IntegracoesEnvioTest, CarrierWithoutAnAddressRowIsLoggedAndGetsNoMail)
+{
+    // Carrier 4 mailed, with its template, but its entity has no address.
+    Executa(QStringLiteral("UPDATE korva_ven.transportadora SET enviar_email_transportadora = 1, id_entidade = 32 "
+                           "WHERE sequencial_transportadora = 4"));
+    auto selecao = Selecao(QStringLiteral("1030"));
+    janela_->EnviarEmailTransportadora(*selecao);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
+    EXPECT_EQ(Log(), QStringLiteral("Enviando e-mail para Transportadora ...\n"
+                                    "Nenhum e-mail da Transportadora (4) configurado!\n"
+                                    "Envio de email para Transportadora finalizado."));
 }
 
 class ExpedicaoTest : public IntegracoesEnvioTest {
@@ -312,6 +370,53 @@ TEST_F(ExpedicaoTest, NoAddressNoDataOrABadMaskIsLoggedAndClearsTheFinalLine)
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
 }
 
+TEST_F(ExpedicaoTest, MissingMailTextIsLoggedRedForEachAddressAndDropsTheFinalLine)
+{
+    Executa(QStringLiteral("UPDATE korva_ven.parametros SET id_auto_texto_exped_fat_email = NULL WHERE codigo_empresa = 1"));
+    auto selecao = Selecao(QStringLiteral("2001"));
+    janela_->enviarArquivosExpedicao(*selecao);
+    const QString falta = QStringLiteral(
+        "Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por favor, "
+        "verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!");
+    // One line per invoicing address; the data were found, yet no closing line.
+    EXPECT_EQ(Log(), QStringLiteral("Configurando Layout Da Expedição para envio de email...\nCarregando parâmetros...\n") +
+                         falta + u'\n' + falta);
+    EXPECT_EQ(Cor(falta), QStringLiteral("#ff0000"));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
+
+    // A text of another process is no mail text either.
+    janela_->RichProgresso->clear();
+    Executa(QStringLiteral("UPDATE korva_ven.parametros SET id_auto_texto_exped_fat_email = 90 WHERE codigo_empresa = 1"));
+    janela_->enviarArquivosExpedicao(*selecao);
+    EXPECT_TRUE(Log().endsWith(falta)) << Log().toStdString();
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 0);
+}
+
+TEST_F(ExpedicaoTest, OrderNumberOfTheLoadListPageFillsSubjectAndMessageInAnyCase)
+{
+    // The load list page shows load 46, whose order is 800.
+    Executa(QStringLiteral("INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (46, 1); "
+                           "UPDATE korva_mat.nota_saida SET sequencial_romaneio = 46 WHERE id_nota_fiscal = 2001; "
+                           "UPDATE korva.auto_texto SET assunto = 'Pedido <Numero_Pedido> e <numero_pedido>' "
+                           "WHERE id_auto_texto = 91"));
+    korva::LimpaClausulaIn(14);
+    korva::InsereClausulaIn(14, 46);
+    janela_->Q_Romaneio.Close();
+    janela_->Q_Romaneio.Open();
+    auto selecao = Selecao(QStringLiteral("2001"));
+    janela_->enviarArquivosExpedicao(*selecao);
+    ASSERT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.notificacao")), 2) << Log().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(DISTINCT assunto || '|' || mensagem, ',') FROM korva.notificacao")),
+              u"Pedido 800 e 800|Segue o arquivo do pedido 800.");
+
+    // No load list page open: the marker gives way to nothing.
+    Executa(QStringLiteral("TRUNCATE korva.notificacao, korva.notificacao_anexo CASCADE"));
+    janela_->Q_Romaneio.Close();
+    janela_->enviarArquivosExpedicao(*selecao);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(DISTINCT assunto || '|' || mensagem, ',') FROM korva.notificacao")),
+              u"Pedido  e |Segue o arquivo do pedido .");
+}
+
 TEST_F(ExpedicaoTest, ACatalogueFieldTheViewLacksIsRefusedNotSpliced)
 {
     Executa(QStringLiteral(R"SQL(INSERT INTO korva_ven.exp_expedicao_campos VALUES ('1 FROM pg_user --', 'Injetado', 0);
@@ -378,6 +483,139 @@ TEST_F(SupplierPayTest, PreAuthorisationRaisesAndCancellationOnlyForTheServicesI
     EXPECT_EQ(Log(), u"");
 }
 
+TEST_F(SupplierPayTest, BoletosAreAskedForTheAuthorisedAndARefusalIsLoggedRedWithoutStoppingTheLoop)
+{
+    janela_->solicitarBoletosSupplierPay();
+    EXPECT_EQ(Log(), QStringLiteral("Supplier Pay - Solicitando Boletos ...NFE 8001\n"
+                                    "Crédito recusado pelo Supplier Pay\n"
+                                    "Supplier Pay - Solicitando Boletos ...NFE 8002\n"
+                                    "Supplier Pay - Boletos Ok"));
+    EXPECT_EQ(Cor(QStringLiteral("Crédito recusado pelo Supplier Pay")), QStringLiteral("#ff0000"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_nota_fiscal || operacao, ',') FROM korva_ven.supplier_pay_movimento")),
+              u"3002BOLETOS");
+    // A refused boleto leaves the invoice as it was.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 3001")), u"A");
+}
+
+TEST_F(SupplierPayTest, AuthorisedFilterTakesFsdaInvoicesByTheAnalysisTypesSwitch)
+{
+    struct Caso {
+        int formaEmissao;
+        int envioFsda;
+        const char* situacao;
+        bool enviada;
+    };
+    const Caso casos[] = {
+        {1, 0, "A", true},  {1, 1, "P", false}, {5, 0, "A", true},  {5, 0, "P", false},
+        {5, 1, "P", true},  {5, 1, "A", true},  {5, 1, "D", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "forma " << c.formaEmissao << " FS-DA " << c.envioFsda << " " << c.situacao);
+        Executa(QStringLiteral("TRUNCATE korva_ven.supplier_pay_movimento; "
+                               "UPDATE korva_fin.tipo_analise_credito SET supplier_envio_nfe_fsda = %1; "
+                               "UPDATE korva_nfe.nota_fiscal SET forma_emissao = %2, situacao = '%3' "
+                               "WHERE id_nota_fiscal = 3002")
+                    .arg(c.envioFsda)
+                    .arg(c.formaEmissao)
+                    .arg(QLatin1String(c.situacao)));
+        janela_->solicitarBoletosSupplierPay();
+        EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_ven.supplier_pay_movimento WHERE id_nota_fiscal = 3002")),
+                  c.enviada ? 1 : 0);
+    }
+    // The pre-authorisation takes every invoice of the service, whatever its state.
+    Executa(QStringLiteral("TRUNCATE korva_ven.supplier_pay_movimento; UPDATE korva_fin.cliente SET supplier_pay_recusa = NULL"));
+    janela_->validarPreAutorizacoesSupplierPay();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_nota_fiscal || operacao, ',' ORDER BY id_nota_fiscal) "
+                                   "FROM korva_ven.supplier_pay_movimento")),
+              u"3001REVALIDAR,3002REVALIDAR,3003REVALIDAR");
+}
+
+TEST_F(SupplierPayTest, PreAuthorisationLogsEachOkAndARefusalStopsWithTheServicesText)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.cliente SET supplier_pay_recusa = NULL WHERE codigo_cliente = 10; "
+                           "UPDATE korva_fin.cliente SET supplier_pay_recusa = 'Limite excedido' WHERE codigo_cliente = 11"));
+    try {
+        janela_->validarPreAutorizacoesSupplierPay();
+        ADD_FAILURE() << "a refusal must raise";
+    } catch (const platform::Exception& erro) {
+        EXPECT_EQ(erro.Message(), QStringLiteral("Limite excedido"));
+    }
+    // 3001 passed; 3002 refused; 3003 never tried.
+    EXPECT_EQ(Log(), QStringLiteral("Supplier Pay - Validando Pré-Autorizações...NFE 8001\n\n"
+                                    "Supplier Pay - Pré-Autorizações - Ok\n"
+                                    "Supplier Pay - Validando Pré-Autorizações...NFE 8002"));
+    EXPECT_EQ(Cor(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok")), QColor(Qt::darkGreen).name());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_nota_fiscal || operacao, ',') FROM korva_ven.supplier_pay_movimento")),
+              u"3001REVALIDAR");
+}
+
+TEST_F(SupplierPayTest, ARefusedCancellationPutsTheInvoiceInProcessingAndRaisesTheServicesText)
+{
+    Executa(QStringLiteral("INSERT INTO korva_ven.pedido (sequencial_pedido, supplier_codigo_transacao) VALUES (901, 'TX2'); "
+                           "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_pedido) "
+                           "VALUES (3001, 3001, 901); UPDATE korva_nfe.nota_fiscal SET situacao = 'C', "
+                           "data_cancelamento = DATE '2024-05-10' WHERE id_nota_fiscal = 3001"));
+    try {
+        janela_->cancelarFaturamentoSupplierPay(3001);
+        ADD_FAILURE() << "a refusal must raise";
+    } catch (const platform::Exception& erro) {
+        EXPECT_EQ(erro.Message(), QStringLiteral("Crédito recusado pelo Supplier Pay"));
+    }
+    EXPECT_EQ(Log(), u"Supplier Pay - Solicitando Cancelamento ...");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao || '/' || COALESCE(supplier_pay_data_cancelada::text, '-') "
+                                   "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 3001")),
+              u"P/-");
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_ven.supplier_pay_movimento")), 0);
+}
+
+TEST_F(IntegracoesEnvioTest, TrafegusLogsARefusedTripRedAndAFailedFormStepGoesOnToTheNextLoad)
+{
+    MonitoramentoFalso monitoramento;
+    Executa(QStringLiteral(R"SQL(
+UPDATE korva_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'T' WHERE codigo_empresa = 1;
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, status_monitoramento) VALUES (63, 1, 'P'), (64, 1, '0');
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, situacao) VALUES (6301, 63, 'I'), (6401, 64, 'I');
+)SQL"));
+    korva::LimpaClausulaIn(14);
+    for (int r : {63, 64})
+        korva::InsereClausulaIn(14, r);
+    monitoramento.faturada = false;
+    monitoramento.retorno = QStringLiteral("Placa sem rastreador");
+    monitoramento.falhaEm = 63;
+    janela_->enviarIntegracaoTrafegus();
+    EXPECT_EQ(monitoramento.enviados, (std::vector<double>{63, 64}));
+    const QString falha =
+        QStringLiteral("Falha ao enviar o integração da Viagem Monitoramento do Romaneio: 63. Erro: Servidor fora do ar");
+    EXPECT_EQ(Log(), QStringLiteral("Iniciando Integração Trafegus\n\n") + falha +
+                         QStringLiteral("\n\nErro: Placa sem rastreador"));
+    EXPECT_EQ(Cor(falha), QStringLiteral("#ff0000"));
+    EXPECT_EQ(Cor(QStringLiteral("Erro: Placa sem rastreador")), QStringLiteral("#ff0000"));
+}
+
+TEST_F(IntegracoesEnvioTest, SafeTraceSendsOnlyApprovedLoadsOfItsCustomersAndAFailedListIsDropped)
+{
+    SafeTraceFalsa remessa;
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, ativo_safe_trace) VALUES (20, 41, 1), (21, 40, 0);
+UPDATE korva_nfe.nota_fiscal SET id_entidade_destino = CASE WHEN id_nota_fiscal = 1003 THEN 40 ELSE 41 END
+ WHERE id_nota_fiscal BETWEEN 1001 AND 1005;
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (80, 1), (81, 1), (82, 1), (83, 1), (84, 1);
+-- 80 twice (sent once), 81 approved, 82 of a customer off Safe Trace, 83 not approved, 1005 not selected.
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id_nota_fiscal, situacao) VALUES
+    (8001, 80, 1001, 'I'), (8002, 80, 1002, 'I'), (8003, 81, 1002, 'I'), (8004, 82, 1003, 'I'), (8005, 83, 1004, 'F'),
+    (8006, 84, 1005, 'I');
+)SQL"));
+    korva::LimpaClausulaIn(1);
+    for (int id : {1001, 1002, 1003, 1004})
+        korva::InsereClausulaIn(1, id);
+    remessa.falhaEm = 80;
+    janela_->enviarRomaneioSafeTrace();
+    EXPECT_EQ(remessa.enviados, (std::vector<double>{80, 81}));
+    // The blank line before the first list leaves nothing in an empty log.
+    EXPECT_EQ(Log(), QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 80\n\n"
+                                    "Iniciando o envio do XML da Safe Trace... Romaneio: 81\nEnvio do XML Concluído!"));
+}
+
 TEST_F(IntegracoesEnvioTest, TrafegusSendsTheMasterOfATranshipmentAndSkipsALoadWithPendingInvoices)
 {
     MonitoramentoFalso monitoramento;
@@ -428,6 +666,49 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id
 
     janela_->cancelarViagemMonitoramento();
     EXPECT_EQ(servico.cancelados, QStringList{QStringLiteral("72/555")});
+}
+
+TEST_F(IntegracoesEnvioTest, MonitoringFailureOfOneLoadIsLoggedRedAndTheNextFollowsAndCancelLogsItsAnswer)
+{
+    ViagemSoapFalsa servico;
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento) VALUES (8, 'Monitorada', 1);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_transportadora, status_monitoramento, protocolo_envio_moni) VALUES
+    (71, 8, 'P', NULL), (74, 8, 'P', NULL), (72, 8, 'A', 555), (75, 8, 'M', 557);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id_nota_fiscal, situacao) VALUES
+    (7002, 71, 1002, 'F'), (7005, 74, 1005, 'F'), (7003, 72, 1003, 'F'), (7006, 75, 1006, 'F');
+)SQL"));
+    korva::LimpaClausulaIn(1);
+    for (int id : {1002, 1003, 1005, 1006})
+        korva::InsereClausulaIn(1, id);
+    servico.falhaEm = 71;
+    janela_->enviarViagemMonitoramento();
+    EXPECT_EQ(servico.enviados, (std::vector<double>{71, 74}));
+    const QString falha =
+        QStringLiteral("Falha ao enviar o XML da Viagem Monitoramento do Romaneio: 71. Erro: Tempo esgotado");
+    EXPECT_EQ(Log(), QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 71\n") + falha +
+                         QStringLiteral("\n\nIniciando o envio do XML da Viagem... Romaneio: 74\n"
+                                        "Envio do XML Concluído!\n200 - Viagem recebida"));
+    EXPECT_EQ(Cor(falha), QStringLiteral("#ff0000"));
+
+    // Cancel: 72 raises (its line, then 75 follows), 75 is cancelled.
+    janela_->RichProgresso->clear();
+    servico.falhaEm = 72;
+    janela_->cancelarViagemMonitoramento();
+    EXPECT_EQ(servico.cancelados, (QStringList{QStringLiteral("72/555"), QStringLiteral("75/557")}));
+    const QString falhaCancela =
+        QStringLiteral("Falha ao enviar o XML da Viagem Monitoramento do Romaneio: 72. Erro: Tempo esgotado");
+    EXPECT_EQ(Log(), QStringLiteral("Iniciando o cancelamento da Integração da Viagem...\n") + falhaCancela +
+                         QStringLiteral("\n\nIniciando o cancelamento da Integração da Viagem...\n"
+                                        "Integração Viagem Cancelada! 200 - Cancelada\n200 - Cancelada"));
+    EXPECT_EQ(Cor(falhaCancela), QStringLiteral("#ff0000"));
+
+    // A refused cancel: "Erro: " and the answer.
+    janela_->RichProgresso->clear();
+    servico.falhaEm = -1;
+    servico.idCancelamento = 0;
+    janela_->cancelarViagemMonitoramento();
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("...\nErro: 404 - Viagem desconhecida"))) << Log().toStdString();
 }
 
 TEST_F(IntegracoesEnvioTest, MonitoringButtonAsksFirst)
