@@ -45,6 +45,7 @@ public:
         log = Log;
         chamadas << QStringLiteral("incluir");
         cursorNaInclusao = QApplication::overrideCursor() != nullptr;
+        Falha(QStringLiteral("incluir"));
     }
     void SolicitarImpressaoBoletosPlugBoleto(platform::db::DataSet& Titulos, const QString& Origem,
                                              const QString& Chamada, const QString& Justificativa) override
@@ -53,6 +54,7 @@ public:
         for (Titulos.First(); !Titulos.Eof(); Titulos.Next())
             solicitados << Titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsString();
         chamadas << QStringLiteral("solicitar %1 %2 [%3]").arg(Origem, Chamada, Justificativa);
+        Falha(QStringLiteral("solicitar"));
     }
     QString ImprimirBoletosPlugBoleto(platform::db::DataSet&, const QString& Acao, QTextEdit* Log,
                                       const QString& Pasta) override
@@ -63,6 +65,18 @@ public:
     void IncluirEImprimirBoletosNotas(QTextEdit*) override { chamadas << QStringLiteral("notas"); }
     QString SqlDadosBoletoDesenhado() const override { return korva::impressao::SqlDadosBoletoDesenhado(); }
 
+    // The step that fails ("incluir" or "solicitar"), with an error or a silent abort.
+    void Falha(const QString& etapa) const
+    {
+        if (etapa != falhaEm)
+            return;
+        if (abortar)
+            platform::Abort();
+        throw platform::Exception(QStringLiteral("Serviço fora do ar em ") + etapa);
+    }
+
+    QString falhaEm;
+    bool abortar = false;
     QStringList chamadas, incluidos, solicitados;
     bool observacao = false, cursorNaInclusao = false;
     QTextEdit* log = nullptr;
@@ -150,6 +164,16 @@ SELECT sequencial_titulo_receber, sequencial_titulo_receber, sequencial_nota_sai
         return q.Fields(0)->AsString();
     }
     QString Chaves() { return NaSessao("SELECT count(*) FROM korva.clausula_in WHERE chave IN (9, 10, 12, 13)"); }
+    QString ListaChaves()
+    {
+        return NaSessao("SELECT coalesce(string_agg(chave || '=' || numero::text, ',' ORDER BY chave, numero), '') "
+                        "FROM korva.clausula_in WHERE chave IN (9, 10, 12, 13)");
+    }
+    static void EsvaziaChaves()
+    {
+        for (int chave : {9, 10, 12, 13})
+            korva::LimpaClausulaIn(chave);
+    }
     QString Log() const { return janela_->RichProgresso->toPlainText(); }
 
     ServicoGravado servico_;
@@ -215,6 +239,48 @@ TEST_F(BoletosWSTest, NossoNumeroRecusadoFicaNoLogEmVermelho)
     EXPECT_TRUE(Log().contains(QStringLiteral("não está relacionado a nenhum banco"))) << Log().toStdString();
     EXPECT_TRUE(janela_->RichProgresso->toHtml().contains(QStringLiteral("#ff0000")));
     EXPECT_EQ(servico_.chamadas.first(), QStringLiteral("incluir"));
+}
+
+// A failure of the service ends the run: nothing after it is called, and the
+// lists and queries stay as the failing step left them.
+TEST_F(BoletosWSTest, FalhaDoServicoInterrompeEDeixaChavesEConsultas)
+{
+    struct Caso {
+        const char* etapa;
+        bool abortar;
+        QStringList chamadas;
+        QString chaves;
+    };
+    const QStringList soIncluir{"incluir"};
+    const QStringList ateSolicitar{"incluir", "solicitar GESTAO_VENDAS E-DOC []"};
+    const Caso casos[] = {
+        {"incluir", false, soIncluir, "10=41,10=42,10=43,10=44"},
+        {"incluir", true, soIncluir, "10=41,10=42,10=43,10=44"},
+        {"solicitar", false, ateSolicitar, "10=41,10=42,10=43,10=44,12=41,12=42"},
+        {"solicitar", true, ateSolicitar, "10=41,10=42,10=43,10=44,12=41,12=42"},
+    };
+    // List 10 holds every title of the invoice; list 12 the titles taken.
+    PaginaNFe(601);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.etapa) + (caso.abortar ? " abort" : " erro"));
+        EsvaziaChaves();
+        janela_->RichProgresso->clear();
+        servico_.chamadas.clear();
+        servico_.falhaEm = QString::fromLatin1(caso.etapa);
+        servico_.abortar = caso.abortar;
+        janela_->gerarBoletosPlugBoleto();
+        EXPECT_EQ(servico_.chamadas, caso.chamadas);
+        EXPECT_EQ(ListaChaves(), caso.chaves);
+        EXPECT_TRUE(janela_->Q_ParametrosPlugBoleto.Active());
+        EXPECT_TRUE(janela_->Q_NotaSaidaPlugBoleto.Active());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        // An error is shown in red; a silent abort adds nothing.
+        const QString erro = QStringLiteral("Serviço fora do ar em ") + QString::fromLatin1(caso.etapa);
+        EXPECT_EQ(Log().contains(erro), !caso.abortar) << Log().toStdString();
+        EXPECT_EQ(janela_->RichProgresso->toHtml().contains(QStringLiteral("#ff0000")), !caso.abortar);
+    }
+    // The numbers were made once, before the first inclusion.
+    EXPECT_EQ(Numeros(), QStringLiteral("41:501,42:502,43:-,44:-,51:900,52:-"));
 }
 
 TEST_F(BoletosWSTest, SemTitulosSemSolicitacao)
