@@ -283,6 +283,23 @@ TEST_F(BoletosWSTest, FalhaDoServicoInterrompeEDeixaChavesEConsultas)
     EXPECT_EQ(Numeros(), QStringLiteral("41:501,42:502,43:-,44:-,51:900,52:-"));
 }
 
+// Neither page shown: the designed text keeps both criteria, so only the
+// titles of list 10 that also belong to an invoice of list 9 are taken.
+TEST_F(BoletosWSTest, SemPaginaVisivelUsaOsDoisCriterios)
+{
+    janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(janela_->TabSheetNFe), false);
+    janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(janela_->TabSheetRomaneio), false);
+    EsvaziaChaves();
+    for (double titulo : {41.0, 51.0})
+        korva::InsereClausulaIn(10, titulo);
+    korva::InsereClausulaIn(9, 961.0);
+    janela_->gerarBoletosPlugBoleto();
+    EXPECT_EQ(servico_.incluidos, QStringList{"41:501"});
+    EXPECT_EQ(servico_.solicitados, QStringList{"41"});
+    EXPECT_EQ(Numeros(), QStringLiteral("41:501,42:-,43:-,44:-,51:900,52:-"));
+    EXPECT_EQ(Chaves(), QStringLiteral("0"));
+}
+
 TEST_F(BoletosWSTest, SemTitulosSemSolicitacao)
 {
     Executa("UPDATE korva_fin.titulo_receber SET data_baixa = now()");
