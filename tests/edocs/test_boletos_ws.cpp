@@ -38,9 +38,20 @@ public:
                                   QTextEdit* Log) override
     {
         incluidos.clear();
-        for (Titulos.First(); !Titulos.Eof(); Titulos.Next())
-            incluidos << Titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsString() + ":"
-                             + Titulos.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO"))->AsString();
+        observacoes.clear();
+        for (Titulos.First(); !Titulos.Eof(); Titulos.Next()) {
+            const QString titulo = Titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsString();
+            incluidos << titulo + ":" + Titulos.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO"))->AsString();
+            // As the service does: the observation reopened on each title's row.
+            if (Observacao) {
+                Observacao->Close();
+                Observacao->Open();
+                observacoes << titulo + ":"
+                                   + (Observacao->IsEmpty()
+                                          ? QStringLiteral("<nenhuma>")
+                                          : Observacao->FieldByName(QStringLiteral("OBSERVACAO_BOLETO"))->AsString());
+            }
+        }
         observacao = Observacao != nullptr;
         log = Log;
         chamadas << QStringLiteral("incluir");
@@ -77,7 +88,7 @@ public:
 
     QString falhaEm;
     bool abortar = false;
-    QStringList chamadas, incluidos, solicitados;
+    QStringList chamadas, incluidos, solicitados, observacoes;
     bool observacao = false, cursorNaInclusao = false;
     QTextEdit* log = nullptr;
 };
@@ -298,6 +309,35 @@ TEST_F(BoletosWSTest, SemPaginaVisivelUsaOsDoisCriterios)
     EXPECT_EQ(servico_.solicitados, QStringList{"41"});
     EXPECT_EQ(Numeros(), QStringLiteral("41:501,42:-,43:-,44:-,51:900,52:-"));
     EXPECT_EQ(Chaves(), QStringLiteral("0"));
+}
+
+// Each title gets its own account's text when the account says so, else its
+// bank's (even when the account has a text of its own).
+TEST_F(BoletosWSTest, ObservacaoDaContaOuDoBancoPorTitulo)
+{
+    Executa(QStringLiteral(R"SQL(
+UPDATE korva_fin.conta_corrente SET observacao_boleto = 'Da conta 77', utiliza_observacao_boleto = 0;
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito_conta, tipo_remessa,
+                                      observacao_boleto, utiliza_observacao_boleto)
+VALUES (78, '22222', '2', 'PA', 'Da conta 78', 1);
+INSERT INTO korva_fin.banco (codigo_banco, sequencial_conta_corrente, tipo_numeracao_boleto, numero_boleto, observacao_boleto)
+VALUES (237, 77, 'B', 800, 'Do banco 237');
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, sequencial_nota_saida, id_especie_cobranca,
+                                      codigo_banco, sequencial_conta_corrente, data_vencimento, codigo_cliente,
+                                      codigo_empresa, valor)
+VALUES (45, '6001-5', 961, 3, 237, 77, TIMESTAMP '2024-09-09 00:00:00', 7001, 1, 100);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (45, 45, 961);
+UPDATE korva_fin.titulo_receber SET sequencial_conta_corrente = 78 WHERE sequencial_titulo_receber = 42;
+UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '1' || sequencial_titulo_receber;
+)SQL"));
+    PaginaNFe(601);
+    janela_->gerarBoletosPlugBoleto();
+    EXPECT_EQ(servico_.observacoes, (QStringList{"41:Do banco", "42:Da conta 78", "45:Do banco 237"}));
+    // An account that uses its own text and has none gives none.
+    Executa("UPDATE korva_fin.conta_corrente SET observacao_boleto = NULL WHERE sequencial_conta_corrente = 78");
+    janela_->gerarBoletosPlugBoleto();
+    EXPECT_EQ(servico_.observacoes, (QStringList{"41:Do banco", "42:", "45:Do banco 237"}));
 }
 
 TEST_F(BoletosWSTest, SemTitulosSemSolicitacao)
