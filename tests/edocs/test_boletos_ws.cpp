@@ -38,13 +38,25 @@ public:
                                   QTextEdit* Log) override
     {
         incluidos.clear();
-        for (Titulos.First(); !Titulos.Eof(); Titulos.Next())
-            incluidos << Titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsString() + ":"
-                             + Titulos.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO"))->AsString();
+        observacoes.clear();
+        for (Titulos.First(); !Titulos.Eof(); Titulos.Next()) {
+            const QString titulo = Titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsString();
+            incluidos << titulo + ":" + Titulos.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO"))->AsString();
+            // As the service does: the observation reopened on each title's row.
+            if (Observacao) {
+                Observacao->Close();
+                Observacao->Open();
+                observacoes << titulo + ":"
+                                   + (Observacao->IsEmpty()
+                                          ? QStringLiteral("<nenhuma>")
+                                          : Observacao->FieldByName(QStringLiteral("OBSERVACAO_BOLETO"))->AsString());
+            }
+        }
         observacao = Observacao != nullptr;
         log = Log;
         chamadas << QStringLiteral("incluir");
         cursorNaInclusao = QApplication::overrideCursor() != nullptr;
+        Falha(QStringLiteral("incluir"));
     }
     void SolicitarImpressaoBoletosPlugBoleto(platform::db::DataSet& Titulos, const QString& Origem,
                                              const QString& Chamada, const QString& Justificativa) override
@@ -53,6 +65,7 @@ public:
         for (Titulos.First(); !Titulos.Eof(); Titulos.Next())
             solicitados << Titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsString();
         chamadas << QStringLiteral("solicitar %1 %2 [%3]").arg(Origem, Chamada, Justificativa);
+        Falha(QStringLiteral("solicitar"));
     }
     QString ImprimirBoletosPlugBoleto(platform::db::DataSet&, const QString& Acao, QTextEdit* Log,
                                       const QString& Pasta) override
@@ -63,7 +76,19 @@ public:
     void IncluirEImprimirBoletosNotas(QTextEdit*) override { chamadas << QStringLiteral("notas"); }
     QString SqlDadosBoletoDesenhado() const override { return korva::impressao::SqlDadosBoletoDesenhado(); }
 
-    QStringList chamadas, incluidos, solicitados;
+    // The step that fails ("incluir" or "solicitar"), with an error or a silent abort.
+    void Falha(const QString& etapa) const
+    {
+        if (etapa != falhaEm)
+            return;
+        if (abortar)
+            platform::Abort();
+        throw platform::Exception(QStringLiteral("Serviço fora do ar em ") + etapa);
+    }
+
+    QString falhaEm;
+    bool abortar = false;
+    QStringList chamadas, incluidos, solicitados, observacoes;
     bool observacao = false, cursorNaInclusao = false;
     QTextEdit* log = nullptr;
 };
@@ -150,6 +175,16 @@ SELECT sequencial_titulo_receber, sequencial_titulo_receber, sequencial_nota_sai
         return q.Fields(0)->AsString();
     }
     QString Chaves() { return NaSessao("SELECT count(*) FROM korva.clausula_in WHERE chave IN (9, 10, 12, 13)"); }
+    QString ListaChaves()
+    {
+        return NaSessao("SELECT coalesce(string_agg(chave || '=' || numero::text, ',' ORDER BY chave, numero), '') "
+                        "FROM korva.clausula_in WHERE chave IN (9, 10, 12, 13)");
+    }
+    static void EsvaziaChaves()
+    {
+        for (int chave : {9, 10, 12, 13})
+            korva::LimpaClausulaIn(chave);
+    }
     QString Log() const { return janela_->RichProgresso->toPlainText(); }
 
     ServicoGravado servico_;
@@ -215,6 +250,94 @@ TEST_F(BoletosWSTest, NossoNumeroRecusadoFicaNoLogEmVermelho)
     EXPECT_TRUE(Log().contains(QStringLiteral("não está relacionado a nenhum banco"))) << Log().toStdString();
     EXPECT_TRUE(janela_->RichProgresso->toHtml().contains(QStringLiteral("#ff0000")));
     EXPECT_EQ(servico_.chamadas.first(), QStringLiteral("incluir"));
+}
+
+// A failure of the service ends the run: nothing after it is called, and the
+// lists and queries stay as the failing step left them.
+TEST_F(BoletosWSTest, FalhaDoServicoInterrompeEDeixaChavesEConsultas)
+{
+    struct Caso {
+        const char* etapa;
+        bool abortar;
+        QStringList chamadas;
+        QString chaves;
+    };
+    const QStringList soIncluir{"incluir"};
+    const QStringList ateSolicitar{"incluir", "solicitar GESTAO_VENDAS E-DOC []"};
+    const Caso casos[] = {
+        {"incluir", false, soIncluir, "10=41,10=42,10=43,10=44"},
+        {"incluir", true, soIncluir, "10=41,10=42,10=43,10=44"},
+        {"solicitar", false, ateSolicitar, "10=41,10=42,10=43,10=44,12=41,12=42"},
+        {"solicitar", true, ateSolicitar, "10=41,10=42,10=43,10=44,12=41,12=42"},
+    };
+    // List 10 holds every title of the invoice; list 12 the titles taken.
+    PaginaNFe(601);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.etapa) + (caso.abortar ? " abort" : " erro"));
+        EsvaziaChaves();
+        janela_->RichProgresso->clear();
+        servico_.chamadas.clear();
+        servico_.falhaEm = QString::fromLatin1(caso.etapa);
+        servico_.abortar = caso.abortar;
+        janela_->gerarBoletosPlugBoleto();
+        EXPECT_EQ(servico_.chamadas, caso.chamadas);
+        EXPECT_EQ(ListaChaves(), caso.chaves);
+        EXPECT_TRUE(janela_->Q_ParametrosPlugBoleto.Active());
+        EXPECT_TRUE(janela_->Q_NotaSaidaPlugBoleto.Active());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        // An error is shown in red; a silent abort adds nothing.
+        const QString erro = QStringLiteral("Serviço fora do ar em ") + QString::fromLatin1(caso.etapa);
+        EXPECT_EQ(Log().contains(erro), !caso.abortar) << Log().toStdString();
+        EXPECT_EQ(janela_->RichProgresso->toHtml().contains(QStringLiteral("#ff0000")), !caso.abortar);
+    }
+    // The numbers were made once, before the first inclusion.
+    EXPECT_EQ(Numeros(), QStringLiteral("41:501,42:502,43:-,44:-,51:900,52:-"));
+}
+
+// Neither page shown: the designed text keeps both criteria, so only the
+// titles of list 10 that also belong to an invoice of list 9 are taken.
+TEST_F(BoletosWSTest, SemPaginaVisivelUsaOsDoisCriterios)
+{
+    janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(janela_->TabSheetNFe), false);
+    janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(janela_->TabSheetRomaneio), false);
+    EsvaziaChaves();
+    for (double titulo : {41.0, 51.0})
+        korva::InsereClausulaIn(10, titulo);
+    korva::InsereClausulaIn(9, 961.0);
+    janela_->gerarBoletosPlugBoleto();
+    EXPECT_EQ(servico_.incluidos, QStringList{"41:501"});
+    EXPECT_EQ(servico_.solicitados, QStringList{"41"});
+    EXPECT_EQ(Numeros(), QStringLiteral("41:501,42:-,43:-,44:-,51:900,52:-"));
+    EXPECT_EQ(Chaves(), QStringLiteral("0"));
+}
+
+// Each title gets its own account's text when the account says so, else its
+// bank's (even when the account has a text of its own).
+TEST_F(BoletosWSTest, ObservacaoDaContaOuDoBancoPorTitulo)
+{
+    Executa(QStringLiteral(R"SQL(
+UPDATE korva_fin.conta_corrente SET observacao_boleto = 'Da conta 77', utiliza_observacao_boleto = 0;
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito_conta, tipo_remessa,
+                                      observacao_boleto, utiliza_observacao_boleto)
+VALUES (78, '22222', '2', 'PA', 'Da conta 78', 1);
+INSERT INTO korva_fin.banco (codigo_banco, sequencial_conta_corrente, tipo_numeracao_boleto, numero_boleto, observacao_boleto)
+VALUES (237, 77, 'B', 800, 'Do banco 237');
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, sequencial_nota_saida, id_especie_cobranca,
+                                      codigo_banco, sequencial_conta_corrente, data_vencimento, codigo_cliente,
+                                      codigo_empresa, valor)
+VALUES (45, '6001-5', 961, 3, 237, 77, TIMESTAMP '2024-09-09 00:00:00', 7001, 1, 100);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (45, 45, 961);
+UPDATE korva_fin.titulo_receber SET sequencial_conta_corrente = 78 WHERE sequencial_titulo_receber = 42;
+UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '1' || sequencial_titulo_receber;
+)SQL"));
+    PaginaNFe(601);
+    janela_->gerarBoletosPlugBoleto();
+    EXPECT_EQ(servico_.observacoes, (QStringList{"41:Do banco", "42:Da conta 78", "45:Do banco 237"}));
+    // An account that uses its own text and has none gives none.
+    Executa("UPDATE korva_fin.conta_corrente SET observacao_boleto = NULL WHERE sequencial_conta_corrente = 78");
+    janela_->gerarBoletosPlugBoleto();
+    EXPECT_EQ(servico_.observacoes, (QStringList{"41:Do banco", "42:", "45:Do banco 237"}));
 }
 
 TEST_F(BoletosWSTest, SemTitulosSemSolicitacao)
