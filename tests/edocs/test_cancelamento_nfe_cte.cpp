@@ -569,6 +569,23 @@ TEST_F(CancelamentoCTeTest, CTeNaoAutorizadoOuEmMDFeAtivoERecusado)
             "INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id,"
             " id_cte, id_nota_fiscal) VALUES (3, 72, 1, 1, 21, 0);"
             "UPDATE korva_fis.cte SET situacao = 'D' WHERE id_cte = 22");
+    // CT-e 23 and 24 authorised with money received on their titles; 24 is
+    // listed in a cancelled manifest, whose words end the warning.
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.cte (id_cte, numero_documento, serie, situacao, fechado, forma_emissao, codigo_empresa,
+                           chave_acesso, id_categoria_cte, emitente_id_entidade, tipo_cte, data_emissao)
+SELECT g, g, 1, 'A', 1, 1, 1, '352405112223330001815700100000002' || g || '100000' || g || '0', 1, 7021, 0,
+       DATE '2024-05-09'
+  FROM generate_series(23, 24) g;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, data_vencimento, valor, valor_recebido) VALUES
+    (23, DATE '2024-06-10', 10, 4), (24, DATE '2024-06-10', 10, 10);
+INSERT INTO korva_fis.cte_titulo_receber (id_cte, sequencial_titulo_receber) VALUES (23, 23), (24, 24);
+INSERT INTO korva_fis.mdfe (id_mdfe, codigo_empresa, situacao_mdfe) VALUES (73, 1, 'C');
+INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id,
+                                      id_cte, id_nota_fiscal) VALUES (4, 73, 1, 1, 24, 0);
+)SQL"));
+    const QString titulo = QStringLiteral("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. "
+                                          "Por favor cancele a baixa do Titulo se quiser continuar o Cancelamento!\"");
     janela_->dadosCancelamento(kJustificativa, QStringLiteral("D"), 0, 0, 0, true);
     const struct {
         int id;
@@ -579,6 +596,8 @@ TEST_F(CancelamentoCTeTest, CTeNaoAutorizadoOuEmMDFeAtivoERecusado)
          QStringLiteral("A|-")},
         {22, QStringLiteral("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!"),
          QStringLiteral("D|-")},
+        {23, titulo + QStringLiteral("\"!"), QStringLiteral("A|-")},
+        {24, titulo + QStringLiteral("CANCELADO\"!"), QStringLiteral("A|-")},
     };
     for (const auto& c : casos) {
         ScriptedDialogs dialogos;
