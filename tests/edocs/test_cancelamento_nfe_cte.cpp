@@ -424,6 +424,40 @@ VALUES (1, 1202, 1);
     EXPECT_EQ(Nota(), QStringLiteral("C"));
 }
 
+// A failing consult of the recipient's XML leaves it empty and says nothing:
+// the cancellation is still recorded.
+TEST_F(CancelamentoTest, ConsultaDoXmlFalhandoGravaOCancelamentoSemXml)
+{
+    const std::string consultaXml =
+        "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=" + k502;
+    const struct {
+        const char* caso;
+        korva::test::RespostaRoteirizada resposta;
+    } casos[] = {
+        {"EXCEPTION", {"EXCEPTION|EspdManException|Chave sem xml de cancelamento"}},
+        {"HTTP 500", {"<procCancNFe>erro</procCancNFe>", "text/plain; charset=utf-8", 500}},
+    };
+    for (const auto& c : casos) {
+        Executa("UPDATE korva_nfe.nota_fiscal SET situacao = 'A', xml_cancelamento = 'anterior', "
+                "protocolo_cancelamento = NULL WHERE id_nota_fiscal = 502;"
+                "TRUNCATE korva_nfe.nota_fiscal_cancelamento");
+        ManagerCancela();
+        manager_.Responde(consultaXml, c.resposta);
+        Prepara();
+        janela_->RichProgresso->clear();
+        ScriptedDialogs dialogos;
+        janela_->cancelarNFe(QString::fromStdString(k502), 502);
+        EXPECT_TRUE(dialogos->Texts().isEmpty()) << c.caso << ": " << dialogos->Texts().join(u'|').toStdString();
+        EXPECT_EQ(Valor("SELECT situacao || '|' || protocolo_cancelamento || '|' || "
+                        "coalesce(nullif(xml_cancelamento, ''), '-') FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 502"),
+                  QStringLiteral("C|135240000099999|-"))
+            << c.caso;
+        EXPECT_EQ(Cancelamentos(), 1) << c.caso;
+        EXPECT_FALSE(Log().contains(QStringLiteral("xml de cancelamento"))) << c.caso << ": " << Log().toStdString();
+        EXPECT_TRUE(Log().endsWith(QStringLiteral("Cancelamento de NF-e homologado"))) << c.caso;
+    }
+}
+
 // The CT-e page: CT-e 21 of the system's own category, 22 of a category
 // issued outside it; each has an open title.
 class CancelamentoCTeTest : public CancelamentoTest {
