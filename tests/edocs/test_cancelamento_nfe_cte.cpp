@@ -458,6 +458,61 @@ TEST_F(CancelamentoTest, ConsultaDoXmlFalhandoGravaOCancelamentoSemXml)
     }
 }
 
+// On the shipping list's page the list is reopened with the cancelled or
+// failed invoice marked again; leaving the dialog keeps the user's marks.
+TEST_F(CancelamentoTest, ListaDoRomaneioMarcadaDeNovoSoDepoisDoCancelamento)
+{
+    Executa("UPDATE korva_mat.nota_saida SET sequencial_romaneio = 70 WHERE sequencial_nota_saida = 900");
+    const struct {
+        const char* caso;
+        std::string resposta;  // of the cancel; empty: the dialog is left
+        QString lista;         // SITUACAO|SEL of 502 in the list afterwards
+    } casos[] = {
+        {"confirmado", "135240000099999|135|Cancelamento de NF-e homologado", QStringLiteral("C|1")},
+        {"falha", "EXCEPTION|EspdManException|Prazo de cancelamento vencido", QStringLiteral("P|1")},
+        {"sair", "", QStringLiteral("A|1")},
+    };
+    for (const auto& c : casos) {
+        Executa("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 502;"
+                "TRUNCATE korva_nfe.nota_fiscal_cancelamento");
+        ManagerCancela();
+        if (!c.resposta.empty())
+            manager_.Responde("/ManagerAPIWeb/nfe/cancela", c.resposta);
+        korva::LimpaClausulaIn(14);
+        korva::InsereClausulaIn(14, 70.0);
+        ScriptedDialogs dialogos;
+        QString lista;
+        dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+            // An authorised invoice comes unmarked: the user marks it.
+            if (!j.Q_Romaneio.Locate(QStringLiteral("ID_NOTA_FISCAL"), 502)) {
+                ADD_FAILURE() << c.caso << ": 502 not in the list";
+                return mrCancel;
+            }
+            EXPECT_EQ(j.Q_Romaneio.FieldByName("SEL")->AsInteger(), 0);
+            j.Q_Romaneio.Edit();
+            j.Q_Romaneio.FieldByName("SEL")->SetAsInteger(1);
+            j.Q_Romaneio.Post();
+            dialogos->Answer(mrYes);
+            const bool sai = c.resposta.empty();
+            dialogos->AnswerModal<TF_eDocCancelamento>([sai](TF_eDocCancelamento& d) {
+                if (sai)
+                    d.B_SairClick();
+                else
+                    Confirma(d);
+                return mrNone;
+            });
+            j.btnCancela->click();
+            if (j.Q_Romaneio.Locate(QStringLiteral("ID_NOTA_FISCAL"), 502))
+                    lista = j.Q_Romaneio.FieldByName("SITUACAO")->AsString() + u'|'
+                        + j.Q_Romaneio.FieldByName("SEL")->AsString();
+            return mrCancel;
+        });
+        janela_->gerenciarRomaneio();
+        EXPECT_TRUE(dialogos->Failures().isEmpty()) << c.caso << ": " << dialogos->Failures().join(u';').toStdString();
+        EXPECT_EQ(lista, c.lista) << c.caso << ": " << dialogos->Texts().join(u'|').toStdString();
+    }
+}
+
 // The CT-e page: CT-e 21 of the system's own category, 22 of a category
 // issued outside it; each has an open title.
 class CancelamentoCTeTest : public CancelamentoTest {
