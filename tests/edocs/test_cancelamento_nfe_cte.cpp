@@ -424,6 +424,95 @@ VALUES (1, 1202, 1);
     EXPECT_EQ(Nota(), QStringLiteral("C"));
 }
 
+// A failing consult of the recipient's XML leaves it empty and says nothing:
+// the cancellation is still recorded.
+TEST_F(CancelamentoTest, ConsultaDoXmlFalhandoGravaOCancelamentoSemXml)
+{
+    const std::string consultaXml =
+        "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=" + k502;
+    const struct {
+        const char* caso;
+        korva::test::RespostaRoteirizada resposta;
+    } casos[] = {
+        {"EXCEPTION", {"EXCEPTION|EspdManException|Chave sem xml de cancelamento"}},
+        {"HTTP 500", {"<procCancNFe>erro</procCancNFe>", "text/plain; charset=utf-8", 500}},
+    };
+    for (const auto& c : casos) {
+        Executa("UPDATE korva_nfe.nota_fiscal SET situacao = 'A', xml_cancelamento = 'anterior', "
+                "protocolo_cancelamento = NULL WHERE id_nota_fiscal = 502;"
+                "TRUNCATE korva_nfe.nota_fiscal_cancelamento");
+        ManagerCancela();
+        manager_.Responde(consultaXml, c.resposta);
+        Prepara();
+        janela_->RichProgresso->clear();
+        ScriptedDialogs dialogos;
+        janela_->cancelarNFe(QString::fromStdString(k502), 502);
+        EXPECT_TRUE(dialogos->Texts().isEmpty()) << c.caso << ": " << dialogos->Texts().join(u'|').toStdString();
+        EXPECT_EQ(Valor("SELECT situacao || '|' || protocolo_cancelamento || '|' || "
+                        "coalesce(nullif(xml_cancelamento, ''), '-') FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 502"),
+                  QStringLiteral("C|135240000099999|-"))
+            << c.caso;
+        EXPECT_EQ(Cancelamentos(), 1) << c.caso;
+        EXPECT_FALSE(Log().contains(QStringLiteral("xml de cancelamento"))) << c.caso << ": " << Log().toStdString();
+        EXPECT_TRUE(Log().endsWith(QStringLiteral("Cancelamento de NF-e homologado"))) << c.caso;
+    }
+}
+
+// On the shipping list's page the list is reopened with the cancelled or
+// failed invoice marked again; leaving the dialog keeps the user's marks.
+TEST_F(CancelamentoTest, ListaDoRomaneioMarcadaDeNovoSoDepoisDoCancelamento)
+{
+    Executa("UPDATE korva_mat.nota_saida SET sequencial_romaneio = 70 WHERE sequencial_nota_saida = 900");
+    const struct {
+        const char* caso;
+        std::string resposta;  // of the cancel; empty: the dialog is left
+        QString lista;         // SITUACAO|SEL of 502 in the list afterwards
+    } casos[] = {
+        {"confirmado", "135240000099999|135|Cancelamento de NF-e homologado", QStringLiteral("C|1")},
+        {"falha", "EXCEPTION|EspdManException|Prazo de cancelamento vencido", QStringLiteral("P|1")},
+        {"sair", "", QStringLiteral("A|1")},
+    };
+    for (const auto& c : casos) {
+        Executa("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 502;"
+                "TRUNCATE korva_nfe.nota_fiscal_cancelamento");
+        ManagerCancela();
+        if (!c.resposta.empty())
+            manager_.Responde("/ManagerAPIWeb/nfe/cancela", c.resposta);
+        korva::LimpaClausulaIn(14);
+        korva::InsereClausulaIn(14, 70.0);
+        ScriptedDialogs dialogos;
+        QString lista;
+        dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+            // An authorised invoice comes unmarked: the user marks it.
+            if (!j.Q_Romaneio.Locate(QStringLiteral("ID_NOTA_FISCAL"), 502)) {
+                ADD_FAILURE() << c.caso << ": 502 not in the list";
+                return mrCancel;
+            }
+            EXPECT_EQ(j.Q_Romaneio.FieldByName("SEL")->AsInteger(), 0);
+            j.Q_Romaneio.Edit();
+            j.Q_Romaneio.FieldByName("SEL")->SetAsInteger(1);
+            j.Q_Romaneio.Post();
+            dialogos->Answer(mrYes);
+            const bool sai = c.resposta.empty();
+            dialogos->AnswerModal<TF_eDocCancelamento>([sai](TF_eDocCancelamento& d) {
+                if (sai)
+                    d.B_SairClick();
+                else
+                    Confirma(d);
+                return mrNone;
+            });
+            j.btnCancela->click();
+            if (j.Q_Romaneio.Locate(QStringLiteral("ID_NOTA_FISCAL"), 502))
+                    lista = j.Q_Romaneio.FieldByName("SITUACAO")->AsString() + u'|'
+                        + j.Q_Romaneio.FieldByName("SEL")->AsString();
+            return mrCancel;
+        });
+        janela_->gerenciarRomaneio();
+        EXPECT_TRUE(dialogos->Failures().isEmpty()) << c.caso << ": " << dialogos->Failures().join(u';').toStdString();
+        EXPECT_EQ(lista, c.lista) << c.caso << ": " << dialogos->Texts().join(u'|').toStdString();
+    }
+}
+
 // The CT-e page: CT-e 21 of the system's own category, 22 of a category
 // issued outside it; each has an open title.
 class CancelamentoCTeTest : public CancelamentoTest {
@@ -569,6 +658,23 @@ TEST_F(CancelamentoCTeTest, CTeNaoAutorizadoOuEmMDFeAtivoERecusado)
             "INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id,"
             " id_cte, id_nota_fiscal) VALUES (3, 72, 1, 1, 21, 0);"
             "UPDATE korva_fis.cte SET situacao = 'D' WHERE id_cte = 22");
+    // CT-e 23 and 24 authorised with money received on their titles; 24 is
+    // listed in a cancelled manifest, whose words end the warning.
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.cte (id_cte, numero_documento, serie, situacao, fechado, forma_emissao, codigo_empresa,
+                           chave_acesso, id_categoria_cte, emitente_id_entidade, tipo_cte, data_emissao)
+SELECT g, g, 1, 'A', 1, 1, 1, '352405112223330001815700100000002' || g || '100000' || g || '0', 1, 7021, 0,
+       DATE '2024-05-09'
+  FROM generate_series(23, 24) g;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, data_vencimento, valor, valor_recebido) VALUES
+    (23, DATE '2024-06-10', 10, 4), (24, DATE '2024-06-10', 10, 10);
+INSERT INTO korva_fis.cte_titulo_receber (id_cte, sequencial_titulo_receber) VALUES (23, 23), (24, 24);
+INSERT INTO korva_fis.mdfe (id_mdfe, codigo_empresa, situacao_mdfe) VALUES (73, 1, 'C');
+INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id,
+                                      id_cte, id_nota_fiscal) VALUES (4, 73, 1, 1, 24, 0);
+)SQL"));
+    const QString titulo = QStringLiteral("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. "
+                                          "Por favor cancele a baixa do Titulo se quiser continuar o Cancelamento!\"");
     janela_->dadosCancelamento(kJustificativa, QStringLiteral("D"), 0, 0, 0, true);
     const struct {
         int id;
@@ -579,6 +685,8 @@ TEST_F(CancelamentoCTeTest, CTeNaoAutorizadoOuEmMDFeAtivoERecusado)
          QStringLiteral("A|-")},
         {22, QStringLiteral("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!"),
          QStringLiteral("D|-")},
+        {23, titulo + QStringLiteral("\"!"), QStringLiteral("A|-")},
+        {24, titulo + QStringLiteral("CANCELADO\"!"), QStringLiteral("A|-")},
     };
     for (const auto& c : casos) {
         ScriptedDialogs dialogos;
