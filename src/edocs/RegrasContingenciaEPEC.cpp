@@ -1,5 +1,7 @@
 #include "src/edocs/RegrasContingenciaEPEC.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace korva::edoc::epec {
@@ -20,7 +22,10 @@ int NovaMarca(int Modo, int Atual)
 
 bool RegeraItensDaOrigem(const QString& Origem)
 {
-    return Origem == QLatin1String("F") || Origem == QLatin1String("ES");
+    static const QStringList conhecidas{QStringLiteral("F"),  QStringLiteral("A"),   QStringLiteral("ES"),
+                                        QStringLiteral("FE"), QStringLiteral("FEA"), QStringLiteral("FEM"),
+                                        QStringLiteral("DS"), QStringLiteral("DE")};
+    return conhecidas.contains(Origem);
 }
 
 }  // namespace korva::edoc::epec

@@ -16,7 +16,7 @@ enum ModoMarcacao { Desmarcar = 0, Marcar = 1, Inverter = 2 };
 int NovaMarca(int Modo, int Atual);
 
 // Whether the regeneration knows the items of an invoice of this origin
-// (F: outgoing products, ES: incoming items).
+// (F, A, ES, FE, FEA, FEM, DS, DE; anything else is refused).
 bool RegeraItensDaOrigem(const QString& Origem);
 
 }  // namespace korva::edoc::epec

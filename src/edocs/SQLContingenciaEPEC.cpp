@@ -36,12 +36,43 @@ QString SQLNotasEPEC()
 
 QString SQLItensDaOrigem(const QString& Origem)
 {
+    const QString especie = QStringLiteral(
+        "SELECT i.id_item_especie_nota AS item FROM korva_pec.item_especie_nota i "
+        "WHERE i.sequencial_nota_entrada = :SEQUENCIAL_NOTA");
+    const QString descricao = QStringLiteral(
+        "SELECT i.id_item_descricao_nota AS item FROM korva_pec.item_descricao_nota i "
+        "WHERE i.sequencial_nota_entrada = :SEQUENCIAL_NOTA");
     if (Origem == QLatin1String("F"))
         return QStringLiteral("SELECT i.id_item_saida_produto AS item FROM korva_ven.item_saida_produto i "
                               "WHERE i.sequencial_nota_saida = :SEQUENCIAL_NOTA ORDER BY i.id_item_saida_produto");
+    if (Origem == QLatin1String("A"))
+        return QStringLiteral("SELECT i.sequencial_item_nota_servico AS item FROM korva_mat.item_nota_servico i "
+                              "WHERE i.sequencial_nota_saida = :SEQUENCIAL_NOTA ORDER BY i.sequencial_item_nota_servico");
     if (Origem == QLatin1String("ES"))
         return QStringLiteral("SELECT i.sequencial_item_entrada AS item FROM korva_mat.item_entrada i "
                               "WHERE i.sequencial_nota_entrada = :SEQUENCIAL_NOTA ORDER BY i.sequencial_item_entrada");
+    if (Origem == QLatin1String("FEA"))
+        return especie + QStringLiteral(" ORDER BY 1");
+    if (Origem == QLatin1String("FEM"))
+        return descricao + QStringLiteral(" ORDER BY 1");
+    // FE walks both: the species items first, then the described lines.
+    if (Origem == QLatin1String("FE"))
+        return QStringLiteral("SELECT item FROM (SELECT 1 AS grupo, e.item FROM (%1) e "
+                              "UNION ALL SELECT 2, d.item FROM (%2) d) t ORDER BY grupo, item")
+            .arg(especie, descricao);
+    if (Origem == QLatin1String("DS"))
+        return QStringLiteral("SELECT i.id_devolucao_cliente_item AS item FROM korva_ven.devolucao_cliente_item i "
+                              "JOIN korva_ven.devolucao_cliente_nota dn "
+                              "ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota "
+                              "JOIN korva_ven.devolucao_cliente d ON d.id_devolucao_cliente = dn.id_devolucao_cliente "
+                              "WHERE d.sequencial_nota_entrada = :SEQUENCIAL_NOTA ORDER BY i.id_devolucao_cliente_item");
+    if (Origem == QLatin1String("DE"))
+        return QStringLiteral("SELECT i.id_item_nota_devolucao AS item FROM korva_pec.item_nota_devolucao i "
+                              "JOIN korva_mat.entrada_nota_devolucao e "
+                              "ON e.sequencial_nota_entrada = i.sequencial_nota_entrada "
+                              "AND e.sequencial_nota_devolucao = i.sequencial_nota_devolucao "
+                              "JOIN korva_mat.nota_devolucao d ON d.sequencial_nota_devolucao = e.sequencial_nota_devolucao "
+                              "WHERE d.sequencial_nota_saida = :SEQUENCIAL_NOTA ORDER BY i.id_item_nota_devolucao");
     return {};
 }
 

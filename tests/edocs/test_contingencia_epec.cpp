@@ -39,16 +39,16 @@ TEST(RegrasEPEC, ContadoresEMarcas)
     } marcas[] = {{Marcar, 0, 1}, {Marcar, 1, 1}, {Desmarcar, 1, 0}, {Inverter, 1, 0}, {Inverter, 0, 1}, {Inverter, 7, 1}};
     for (const auto& c : marcas)
         EXPECT_EQ(NovaMarca(c.modo, c.atual), c.esperado) << c.modo << "," << c.atual;
-    for (const char* origem : {"F", "ES"})
+    for (const char* origem : {"F", "A", "ES", "FE", "FEA", "FEM", "DS", "DE"})
         EXPECT_TRUE(RegeraItensDaOrigem(QString::fromLatin1(origem))) << origem;
-    for (const char* origem : {"A", "FE", "FEA", "FEM", "DS", "DE", ""})
+    for (const char* origem : {"EC", "fe", ""})
         EXPECT_FALSE(RegeraItensDaOrigem(QString::fromLatin1(origem))) << origem;
 }
 
 // EPEC NF-e 611 (P, with key, outgoing invoice 961 worth 300.00: two products,
 // the first already an NF-e item with stale values) and 612 (R, incoming
 // invoice 962: one item); 613 EPEC but authorised, 614 in P but normal, 615
-// EPEC in P of a sale without its items here.
+// EPEC in P of an origin (EC) the regeneration does not know.
 class ContingenciaEPECTest : public teste_edoc::EDocFixture {
 protected:
     void SetUp() override
@@ -63,7 +63,7 @@ INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emi
     (612, 0, 'R', 4, 1, '0', 2002, '1', DATE '2024-05-01', NULL, 'ES', 962, 1.00, 'Produtor'),
     (613, 0, 'A', 4, 1, '1', 2003, '1', DATE '2024-05-01', NULL, 'F', 963, 1.00, 'Outro'),
     (614, 0, 'P', 1, 1, '1', 2004, '1', DATE '2024-05-01', NULL, 'F', 964, 1.00, 'Outro'),
-    (615, 0, 'P', 4, 1, '1', 2005, '1', DATE '2024-05-01', NULL, 'A', 965, 1.00, 'Serviço');
+    (615, 0, 'P', 4, 1, '1', 2005, '1', DATE '2024-05-01', NULL, 'EC', 965, 1.00, 'Cooperado');
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_empresa, data_saida, valor_total,
                                   id_nota_fiscal)
 VALUES (961, 2001, '1', 1, TIMESTAMP '2024-05-10 08:00:00', 300.00, 611);
@@ -167,6 +167,72 @@ TEST_F(ContingenciaEPECTest, OrigemSemItensConhecidosRecusadaSemMudanca)
     EXPECT_EQ(Replicacao(), 0);
 }
 
+// One NF-e per origin (id 62k, invoice 97k): the first item already went out
+// as a stale NF-e item, the second has none yet; each origin also has a
+// neighbour item that is not the invoice's (another invoice, the other FE
+// table, another return note of the same incoming invoice).
+TEST_F(ContingenciaEPECTest, RegeraOsItensDeCadaOrigem)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, codigo_empresa, tipo_documento,
+                                   numero_documento, serie, data_emissao, origem, sequencial_nota, valor_total)
+SELECT 620 + k, 0, 'P', 4, 1, '1', 3000 + k, '1', DATE '2024-05-01', o, 970 + k, 1.00
+  FROM (VALUES (1, 'A'), (2, 'FEA'), (3, 'FEM'), (4, 'FE'), (5, 'DS'), (6, 'DE')) v(k, o);
+INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequencial_produto, unidade, quantidade,
+                                 valor_unitario, valor_total)
+SELECT (620 + k) * 100 + 1, 620 + k, 1, 1, 'KG', 1, 50, 50.00 FROM generate_series(1, 6) k;
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_empresa, data_saida, valor_total,
+                                  id_nota_fiscal)
+VALUES (971, 3101, '1', 1, TIMESTAMP '2024-05-11 08:00:00', 70.00, 621),
+       (976, 3106, '1', 1, TIMESTAMP '2024-05-16 08:00:00', 70.00, 626);
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, data_emissao,
+                                    valor_total, id_nota_fiscal)
+SELECT 970 + k, 1, 3100 + k, '1', DATE '2024-05-10' + k, 70.00, 620 + k FROM generate_series(2, 5) k;
+INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,
+                                         descricao, unidade, quantidade, valor_unitario, id_item_nota)
+VALUES (9711, 971, 1, 'Abate', 'KG', 2, 20, 62101), (9712, 971, 2, 'Frete', 'KG', 3, 10, NULL),
+       (9719, 979, 3, 'Outra', 'KG', 9, 9, NULL);
+INSERT INTO korva_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado,
+                                         sequencial_produto, unidade, quantidade, valor_unitario, id_item_nota)
+VALUES (9721, 972, 1, 1, 'KG', 2, 20, 62201), (9722, 972, 1, 2, 'KG', 3, 10, NULL),
+       (9733, 973, 1, 9, 'KG', 9, 9, NULL), (9741, 974, 1, 1, 'KG', 2, 20, 62401);
+INSERT INTO korva_pec.item_descricao_nota (id_item_descricao_nota, sequencial_nota_entrada, descricao,
+                                           sequencial_produto, unidade, quantidade, valor_unitario, id_item_nota)
+VALUES (9731, 973, 'Bois', 1, 'KG', 2, 20, 62301), (9732, 973, 'Vacas', 2, 'KG', 3, 10, NULL),
+       (9723, 972, 'Outra', 9, 'KG', 9, 9, NULL), (9742, 974, 'Vacas', 2, 'KG', 3, 10, NULL);
+INSERT INTO korva_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada) VALUES (9750, 975), (9759, 979);
+INSERT INTO korva_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)
+VALUES (97501, 9750, 111), (97502, 9750, 112), (97509, 9759, 113);
+INSERT INTO korva_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto,
+                                              codigo_unidade_medida, quantidade, valor_unitario, id_item_nota)
+VALUES (9751, 97501, 1, 'KG', 2, 20, 62501), (9752, 97502, 2, 'KG', 3, 10, NULL), (9759, 97509, 9, 'KG', 9, 9, NULL);
+INSERT INTO korva_mat.nota_devolucao (sequencial_nota_devolucao, numero_nota, sequencial_nota_saida)
+VALUES (9760, '3106', 976), (9769, '3109', 979);
+INSERT INTO korva_mat.entrada_nota_devolucao (sequencial_nota_entrada, sequencial_nota_devolucao)
+VALUES (9901, 9760), (9902, 9760), (9901, 9769);
+INSERT INTO korva_pec.item_nota_devolucao (id_item_nota_devolucao, sequencial_nota_devolucao, sequencial_nota_entrada,
+                                           sequencial_produto, unidade, quantidade, valor_unitario, id_item_nota)
+VALUES (9761, 9760, 9901, 1, 'KG', 2, 20, 62601), (9762, 9760, 9902, 2, 'KG', 3, 10, NULL),
+       (9769, 9769, 9901, 9, 'KG', 9, 9, NULL);
+)SQL"));
+    const struct {
+        int id;
+        const char* origem;
+        const char* cabecalho;
+    } casos[] = {{621, "A", "3101/70.00/11/05/2024"},   {622, "FEA", "3102/70.00/12/05/2024"},
+                 {623, "FEM", "3103/70.00/13/05/2024"}, {624, "FE", "3104/70.00/14/05/2024"},
+                 {625, "DS", "3105/70.00/15/05/2024"},  {626, "DE", "3106/70.00/16/05/2024"}};
+    for (const auto& c : casos) {
+        // Twice: the new item is linked back, so the second run rebuilds it instead of adding one.
+        for (int vez = 1; vez <= 2; ++vez) {
+            RegeraNFe(Data_Base(), c.id);
+            EXPECT_EQ(Cabecalho(c.id), QString::fromUtf8(c.cabecalho)) << c.origem;
+            EXPECT_EQ(Itens(c.id), QStringLiteral("1:2.0x20.00=40.00 2:3.0x10.00=30.00")) << c.origem << " " << vez;
+        }
+    }
+    EXPECT_EQ(Replicacao(), 0);
+}
+
 TEST_F(ContingenciaEPECTest, TransmitirResolveOsMarcadosQueFicamListadosComoAutorizados)
 {
     AbreJanela();
@@ -252,7 +318,7 @@ TEST_F(ContingenciaEPECTest, RegeracaoQueFalhaParaAntesDoResolveEDevolveOsBotoes
     auto d = std::make_unique<TF_eDocContingenciaEPEC>(*janela_);
     d->b_localizaClick();
     ScriptedDialogs dialogos;
-    // 615's items are not known here: the run stops there, after 611 and 612 were regenerated.
+    // 615's origin is not known here: the run stops there, after 611 and 612 were regenerated.
     EXPECT_THROW(d->processarNotas(true), std::exception);
     EXPECT_EQ(Cabecalho(611), QStringLiteral("2001/300.00/10/05/2024"));
     EXPECT_EQ(Valor("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 611"), QStringLiteral("P"));

@@ -15,7 +15,7 @@ CREATE TABLE korva_nfe.nota_fiscal (
     data_emissao     date,
     chave_acesso     varchar(44),
     -- 'FE': from an incoming invoice; 'A': issued by the company's own sale.
-    origem           varchar(2),
+    origem           varchar(3),
     valor_total      numeric(15,2),
     nome_destinatario varchar(150),
     protocolo        varchar(30),

@@ -4,4 +4,4 @@ CREATE TABLE korva_ven.devolucao_cliente (
     sequencial_nota_entrada  numeric
 );
 
-CREATE INDEX devolucao_cliente_nota ON korva_ven.devolucao_cliente (sequencial_nota_entrada);
+CREATE INDEX devolucao_cliente_entrada ON korva_ven.devolucao_cliente (sequencial_nota_entrada);

@@ -1,10 +1,13 @@
 -- Rebuilds one NF-e item from the invoice item it comes from: quantity, unit,
--- unit value and total (quantity x unit value, to the cent). F: an item of
--- korva_ven.item_saida_produto (by id_item_saida_produto), whose NF-e item is
--- the one it went out as (id_item_nota); ES: an item of korva_mat.item_entrada
--- (by sequencial_item_entrada), whose NF-e item is the one of the same place
--- in the invoice. An item without its NF-e item gets a new one at the end.
--- Other origins are refused: their item tables are not here.
+-- unit value and total (quantity x unit value, to the cent). ES: an item of
+-- korva_mat.item_entrada (by sequencial_item_entrada), whose NF-e item is the
+-- one of the same place in the invoice. The other origins name the NF-e item
+-- the source item went out as (id_item_nota): F korva_ven.item_saida_produto
+-- (by id_item_saida_produto), A korva_mat.item_nota_servico, FEA
+-- korva_pec.item_especie_nota, FEM korva_pec.item_descricao_nota, FE either
+-- (a species item first), DS korva_ven.devolucao_cliente_item, DE
+-- korva_pec.item_nota_devolucao. An item without its NF-e item gets a new one
+-- at the end, linked back. Other origins are refused.
 CREATE OR REPLACE FUNCTION pkg_item_nota.gerar_item_nfe(p_item numeric, p_origem varchar, p_regerar numeric)
 RETURNS void
 LANGUAGE plpgsql AS $$
@@ -16,6 +19,7 @@ DECLARE
     v_unitario  numeric;
     v_unidade   varchar;
     v_posicao   numeric;
+    v_tabela    varchar;
 BEGIN
     IF coalesce(p_regerar, 0) <> 1 THEN
         RAISE EXCEPTION 'Somente a regeração de um item de NF-e existente é possível (item %, origem %).',
@@ -38,6 +42,47 @@ BEGIN
          WHERE i.sequencial_item_entrada = p_item;
         SELECT t.id_item_nota, t.unidade INTO v_item_nota, v_unidade
           FROM korva_nfe.item_nota t WHERE t.id_nota_fiscal = v_nota AND t.numero_item = v_posicao;
+    ELSIF p_origem = 'A' THEN
+        SELECT n.id_nota_fiscal, i.id_item_nota, i.codigo_produto, i.quantidade, i.valor_unitario, i.unidade
+          INTO v_nota, v_item_nota, v_produto, v_qtd, v_unitario, v_unidade
+          FROM korva_mat.item_nota_servico i
+          JOIN korva_nfe.nota_fiscal n ON n.sequencial_nota = i.sequencial_nota_saida AND n.origem = p_origem
+         WHERE i.sequencial_item_nota_servico = p_item;
+    ELSIF p_origem IN ('FE', 'FEA', 'FEM') THEN
+        IF p_origem IN ('FE', 'FEA') THEN
+            SELECT n.id_nota_fiscal, i.id_item_nota, i.sequencial_produto, i.quantidade, i.valor_unitario, i.unidade
+              INTO v_nota, v_item_nota, v_produto, v_qtd, v_unitario, v_unidade
+              FROM korva_pec.item_especie_nota i
+              JOIN korva_nfe.nota_fiscal n ON n.sequencial_nota = i.sequencial_nota_entrada AND n.origem = p_origem
+             WHERE i.id_item_especie_nota = p_item;
+            v_tabela := CASE WHEN v_nota IS NOT NULL THEN 'especie' END;
+        END IF;
+        IF v_nota IS NULL AND p_origem IN ('FE', 'FEM') THEN
+            SELECT n.id_nota_fiscal, i.id_item_nota, i.sequencial_produto, i.quantidade, i.valor_unitario, i.unidade
+              INTO v_nota, v_item_nota, v_produto, v_qtd, v_unitario, v_unidade
+              FROM korva_pec.item_descricao_nota i
+              JOIN korva_nfe.nota_fiscal n ON n.sequencial_nota = i.sequencial_nota_entrada AND n.origem = p_origem
+             WHERE i.id_item_descricao_nota = p_item;
+            v_tabela := 'descricao';
+        END IF;
+    ELSIF p_origem = 'DS' THEN
+        SELECT n.id_nota_fiscal, i.id_item_nota, i.sequencial_produto, i.quantidade, i.valor_unitario,
+               i.codigo_unidade_medida
+          INTO v_nota, v_item_nota, v_produto, v_qtd, v_unitario, v_unidade
+          FROM korva_ven.devolucao_cliente_item i
+          JOIN korva_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota
+          JOIN korva_ven.devolucao_cliente d ON d.id_devolucao_cliente = dn.id_devolucao_cliente
+          JOIN korva_nfe.nota_fiscal n ON n.sequencial_nota = d.sequencial_nota_entrada AND n.origem = p_origem
+         WHERE i.id_devolucao_cliente_item = p_item;
+    ELSIF p_origem = 'DE' THEN
+        SELECT n.id_nota_fiscal, i.id_item_nota, i.sequencial_produto, i.quantidade, i.valor_unitario, i.unidade
+          INTO v_nota, v_item_nota, v_produto, v_qtd, v_unitario, v_unidade
+          FROM korva_pec.item_nota_devolucao i
+          JOIN korva_mat.entrada_nota_devolucao e ON e.sequencial_nota_entrada = i.sequencial_nota_entrada
+                                                 AND e.sequencial_nota_devolucao = i.sequencial_nota_devolucao
+          JOIN korva_mat.nota_devolucao d ON d.sequencial_nota_devolucao = e.sequencial_nota_devolucao
+          JOIN korva_nfe.nota_fiscal n ON n.sequencial_nota = d.sequencial_nota_saida AND n.origem = p_origem
+         WHERE i.id_item_nota_devolucao = p_item;
     ELSE
         RAISE EXCEPTION 'A regeração de itens de NF-e de origem % não é possível.', p_origem;
     END IF;
@@ -60,6 +105,16 @@ BEGIN
       FROM korva_nfe.item_nota WHERE id_nota_fiscal = v_nota;
     IF p_origem = 'F' THEN
         UPDATE korva_ven.item_saida_produto SET id_item_nota = v_item_nota WHERE id_item_saida_produto = p_item;
+    ELSIF p_origem = 'A' THEN
+        UPDATE korva_mat.item_nota_servico SET id_item_nota = v_item_nota WHERE sequencial_item_nota_servico = p_item;
+    ELSIF v_tabela = 'especie' THEN
+        UPDATE korva_pec.item_especie_nota SET id_item_nota = v_item_nota WHERE id_item_especie_nota = p_item;
+    ELSIF v_tabela = 'descricao' THEN
+        UPDATE korva_pec.item_descricao_nota SET id_item_nota = v_item_nota WHERE id_item_descricao_nota = p_item;
+    ELSIF p_origem = 'DS' THEN
+        UPDATE korva_ven.devolucao_cliente_item SET id_item_nota = v_item_nota WHERE id_devolucao_cliente_item = p_item;
+    ELSIF p_origem = 'DE' THEN
+        UPDATE korva_pec.item_nota_devolucao SET id_item_nota = v_item_nota WHERE id_item_nota_devolucao = p_item;
     END IF;
 END
 $$;
