@@ -193,7 +193,7 @@ TEST_F(CancelamentoTest, RecusasNaoEscrevemNada)
          QStringLiteral("D")},
         // The manifest's words as pkg_mdfe.descricao_situacao gives them.
         {502, QStringLiteral("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a "
-                             "situação \"AUTORIZADO\"!"),
+                             "situação \"Autorizado\"!"),
          QStringLiteral("A")},
     };
     for (const auto& c : casos) {
@@ -681,12 +681,12 @@ INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, m
         QString aviso, situacao;
     } casos[] = {
         {21, QStringLiteral("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação "
-                            "\"ENCERRADO\"!"),
+                            "\"Encerrado\"!"),
          QStringLiteral("A|-")},
         {22, QStringLiteral("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!"),
          QStringLiteral("D|-")},
         {23, titulo + QStringLiteral("\"!"), QStringLiteral("A|-")},
-        {24, titulo + QStringLiteral("CANCELADO\"!"), QStringLiteral("A|-")},
+        {24, titulo + QStringLiteral("Cancelado\"!"), QStringLiteral("A|-")},
     };
     for (const auto& c : casos) {
         ScriptedDialogs dialogos;

@@ -58,8 +58,8 @@ TEST_F(DemoMDFe, ManifestosEmCadaSituacao)
     EXPECT_EQ(korva::test::QueryValue("SELECT string_agg(situacao_mdfe || ':' || situacao_fechamento || ':' || "
                                       "descricao_situacao || ':' || descricao_forma_emissao, ', ' ORDER BY id_mdfe) "
                                       "FROM korva_fis.v_mdfe WHERE id_mdfe BETWEEN 11851 AND 11856"),
-              "D:F:DIGITADO:Normal, P:F:EM PROCESSAMENTO:Normal, A:F:AUTORIZADO:Normal, E:F:ENCERRADO:Normal, "
-              "C:F:CANCELADO:Contingência, D:A:DIGITADO:Normal");
+              "D:F:Digitado:Normal, P:F:Em Processamento:Normal, A:F:Autorizado:Normal, E:F:Encerrado:Normal, "
+              "C:F:Cancelado:Contingência, D:A:Digitado:Normal");
 }
 
 TEST_F(DemoMDFe, ManifestoCompletoEscreveTodosOsGrupos)

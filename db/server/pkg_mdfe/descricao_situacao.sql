@@ -2,12 +2,12 @@
 CREATE OR REPLACE FUNCTION pkg_mdfe.descricao_situacao(p_situacao varchar) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE p_situacao
-             WHEN 'D' THEN 'DIGITADO'
-             WHEN 'P' THEN 'EM PROCESSAMENTO'
-             WHEN 'A' THEN 'AUTORIZADO'
-             WHEN 'E' THEN 'ENCERRADO'
-             WHEN 'C' THEN 'CANCELADO'
-             WHEN 'G' THEN 'DENEGADO'
+             WHEN 'D' THEN 'Digitado'
+             WHEN 'P' THEN 'Em Processamento'
+             WHEN 'A' THEN 'Autorizado'
+             WHEN 'E' THEN 'Encerrado'
+             WHEN 'C' THEN 'Cancelado'
+             WHEN 'G' THEN 'Denegado'
              ELSE p_situacao
            END::varchar
 $$;

@@ -22,8 +22,8 @@ municipio_descarregamento_id numeric NOT NULL, id_cte numeric, id_nota_fiscal nu
         korva::test::ExecSql(R"SQL(
 CREATE SCHEMA IF NOT EXISTS pkg_mdfe;
 CREATE FUNCTION pkg_mdfe.descricao_situacao(p varchar) RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
-SELECT CASE p WHEN 'D' THEN 'DIGITADO' WHEN 'P' THEN 'EM PROCESSAMENTO' WHEN 'A' THEN 'AUTORIZADO'
-              WHEN 'E' THEN 'ENCERRADO' WHEN 'C' THEN 'CANCELADO' WHEN 'G' THEN 'DENEGADO' ELSE p END::varchar $$;
+SELECT CASE p WHEN 'D' THEN 'Digitado' WHEN 'P' THEN 'Em Processamento' WHEN 'A' THEN 'Autorizado'
+              WHEN 'E' THEN 'Encerrado' WHEN 'C' THEN 'Cancelado' WHEN 'G' THEN 'Denegado' ELSE p END::varchar $$;
 CREATE FUNCTION pkg_mdfe.descricao_forma_emissao(p numeric) RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
 SELECT CASE p WHEN 1 THEN 'NORMAL' WHEN 2 THEN 'CONTINGÊNCIA' END::varchar $$;
 CREATE FUNCTION pkg_mdfe.descricao_tipo_emitente(p numeric) RETURNS varchar LANGUAGE sql IMMUTABLE AS $$

@@ -93,7 +93,7 @@ TEST_F(PaginaMDFeTest, ListaSoOsFechadosDaChave16TodosMarcados)
         EXPECT_EQ(j.comboModo->count(), 2);
         EXPECT_EQ(j.comboModo->itemText(1), QStringLiteral("Contingência"));
         j.Q_MDFe.Locate(QStringLiteral("ID_MDFE"), 13);
-        EXPECT_EQ(j.Q_MDFe.FieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->AsString(), QStringLiteral("AUTORIZADO"));
+        EXPECT_EQ(j.Q_MDFe.FieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->AsString(), QStringLiteral("Autorizado"));
         EXPECT_EQ(j.Q_MDFe.FieldByName(QStringLiteral("ESPECIE"))->AsString(), QStringLiteral("MDF"));
         EXPECT_EQ(j.Q_MDFe.FieldByName(QStringLiteral("TOTAL_QUANTIDADE_DOC"))->AsInteger(), 1);
         EXPECT_EQ(j.Q_MDFe.FieldByName(QStringLiteral("TOTAL_VALOR_MERCADORIA_TRANSP"))->DisplayFormat,
