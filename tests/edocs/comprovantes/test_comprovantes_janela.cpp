@@ -5,6 +5,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/U_eDoc_Impressao_Comprovantes.h"
+#include "src/edocs/comprovantes/RelatoriosComprovantes.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
 #include "src/foundation/forms/U_Preview.h"
 
@@ -26,6 +27,7 @@ public:
     struct Envio {
         bool visualiza = false;
         std::vector<QStringList> paginas;
+        std::vector<QImage> imagens;  // of every page, in order
     };
     void Envia(platform::report::Report& r, bool visualiza, QObject*) override
     {
@@ -36,6 +38,8 @@ public:
             for (const auto& item : r.LaidOut(i).items)
                 if (const auto* t = std::get_if<platform::report::TextItem>(&item.content))
                     textos << t->text;
+                else if (const auto* im = std::get_if<platform::report::ImageItem>(&item.content))
+                    e.imagens.push_back(im->image);
             e.paginas.push_back(textos);
         }
         envios.push_back(e);
@@ -80,6 +84,16 @@ VALUES (6001, 501, 1, 'X', 'Produto X', 'KG', 1, 1, 1);
             return mrCancel;
         });
         janela_->gerenciarNFe(id);
+    }
+
+    // Only the stub list asked for in the dialog.
+    void SoCanhotos(ScriptedDialogs& dialogos, int id)
+    {
+        Comprovantes(dialogos, id, [](TF_eDoc_Impressao_Comprovantes& d) {
+            d.cbxComprovanteEntrega->setChecked(false);
+            d.B_Imprime->click();
+            return mrNone;
+        });
     }
 
     static int Conta(const QStringList& textos, const QString& texto) { return int(textos.count(texto)); }
@@ -274,6 +288,23 @@ TEST_F(ComprovantesTest, UmaFalhaDaImpressaoEMostrada)
         j.btnComprovantes->click();
         EXPECT_EQ(dialogos->Texts().size(), 1);
         EXPECT_TRUE(dialogos->Texts().join(QString()).contains(QStringLiteral("permissao_usuario_empresa")));
+        return mrCancel;
+    });
+    janela_->gerenciarNFe(502);
+    EXPECT_TRUE(saida_.envios.empty());
+    // The tests of this program share one database.
+    Executa(QStringLiteral("ALTER TABLE korva.permissao_retirada RENAME TO permissao_usuario_empresa"));
+}
+
+TEST_F(ComprovantesTest, NenhumaNotaSelecionadaAvisaESemDialogo)
+{
+    // The receipts dialog is not scripted: its opening fails the test.
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([&dialogos](TF_eDoc& j) {
+        j.Q_NFe.Close();  // the NF-e page without rows: nothing selected
+        dialogos->ClearShown();
+        j.btnComprovantes->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!")});
         return mrCancel;
     });
     janela_->gerenciarNFe(502);
