@@ -311,4 +311,48 @@ TEST_F(ComprovantesTest, NenhumaNotaSelecionadaAvisaESemDialogo)
     EXPECT_TRUE(saida_.envios.empty());
 }
 
+// The stub list holds the selected invoices of species "NFe" of the
+// companies the login may see (no permission rows of its own: every
+// company); none left: nothing is printed, no message.
+TEST_F(ComprovantesTest, RelacaoDeCanhotosSoDeNFeDasEmpresasPermitidas)
+{
+    const struct {
+        const char* especie;
+        const char* permissoes;  // rows of (login, company), or empty
+        bool imprime;
+    } casos[] = {
+        {"NFe", "", true},
+        {"NFCe", "", false},
+        {"NFe", "('postgres', 1)", true},
+        {"NFe", "('POSTGRES', 2)", false},
+        {"NFe", "('POSTGRES', 2), ('postgres', 1)", true},
+        {"NFe", "('OUTRO', 2)", true},  // another login's rows leave this one every company
+    };
+    for (const auto& c : casos) {
+        Executa(QStringLiteral("TRUNCATE korva.permissao_usuario_empresa; "
+                               "UPDATE korva_nfe.nota_fiscal SET especie = '%1' WHERE id_nota_fiscal = 502")
+                    .arg(QString::fromLatin1(c.especie)));
+        if (*c.permissoes)
+            Executa(QStringLiteral("INSERT INTO korva.permissao_usuario_empresa (login, codigo_empresa) VALUES %1")
+                        .arg(QString::fromLatin1(c.permissoes)));
+        saida_.envios.clear();
+        ScriptedDialogs dialogos;
+        SoCanhotos(dialogos, 502);
+        EXPECT_EQ(saida_.envios.size(), c.imprime ? 1u : 0u) << c.especie << " " << c.permissoes;
+        EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST_F(ComprovantesTest, CanhotoTrazAChaveEmCodigoDeBarras)
+{
+    ScriptedDialogs dialogos;
+    SoCanhotos(dialogos, 502);
+    ASSERT_EQ(saida_.envios.size(), 1u);
+    const QImage esperada =
+        korva::edoc::comprovantes::BarrasChaveAcesso(QStringLiteral("35240599888777000166550010000010021000010020"));
+    ASSERT_FALSE(esperada.isNull());
+    ASSERT_EQ(saida_.envios[0].imagens.size(), 1u);  // one invoice, one bar code
+    EXPECT_EQ(saida_.envios[0].imagens[0], esperada);
+}
+
 }  // namespace
