@@ -5,6 +5,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/U_eDoc_Impressao_Comprovantes.h"
+#include "src/edocs/comprovantes/RelatoriosComprovantes.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
 #include "src/foundation/forms/U_Preview.h"
 
@@ -26,6 +27,7 @@ public:
     struct Envio {
         bool visualiza = false;
         std::vector<QStringList> paginas;
+        std::vector<QImage> imagens;  // of every page, in order
     };
     void Envia(platform::report::Report& r, bool visualiza, QObject*) override
     {
@@ -36,6 +38,8 @@ public:
             for (const auto& item : r.LaidOut(i).items)
                 if (const auto* t = std::get_if<platform::report::TextItem>(&item.content))
                     textos << t->text;
+                else if (const auto* im = std::get_if<platform::report::ImageItem>(&item.content))
+                    e.imagens.push_back(im->image);
             e.paginas.push_back(textos);
         }
         envios.push_back(e);
@@ -80,6 +84,16 @@ VALUES (6001, 501, 1, 'X', 'Produto X', 'KG', 1, 1, 1);
             return mrCancel;
         });
         janela_->gerenciarNFe(id);
+    }
+
+    // Only the stub list asked for in the dialog.
+    void SoCanhotos(ScriptedDialogs& dialogos, int id)
+    {
+        Comprovantes(dialogos, id, [](TF_eDoc_Impressao_Comprovantes& d) {
+            d.cbxComprovanteEntrega->setChecked(false);
+            d.B_Imprime->click();
+            return mrNone;
+        });
     }
 
     static int Conta(const QStringList& textos, const QString& texto) { return int(textos.count(texto)); }
@@ -278,6 +292,67 @@ TEST_F(ComprovantesTest, UmaFalhaDaImpressaoEMostrada)
     });
     janela_->gerenciarNFe(502);
     EXPECT_TRUE(saida_.envios.empty());
+    // The tests of this program share one database.
+    Executa(QStringLiteral("ALTER TABLE korva.permissao_retirada RENAME TO permissao_usuario_empresa"));
+}
+
+TEST_F(ComprovantesTest, NenhumaNotaSelecionadaAvisaESemDialogo)
+{
+    // The receipts dialog is not scripted: its opening fails the test.
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([&dialogos](TF_eDoc& j) {
+        j.Q_NFe.Close();  // the NF-e page without rows: nothing selected
+        dialogos->ClearShown();
+        j.btnComprovantes->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!")});
+        return mrCancel;
+    });
+    janela_->gerenciarNFe(502);
+    EXPECT_TRUE(saida_.envios.empty());
+}
+
+// The stub list holds the selected invoices of species "NFe" of the
+// companies the login may see (no permission rows of its own: every
+// company); none left: nothing is printed, no message.
+TEST_F(ComprovantesTest, RelacaoDeCanhotosSoDeNFeDasEmpresasPermitidas)
+{
+    const struct {
+        const char* especie;
+        const char* permissoes;  // rows of (login, company), or empty
+        bool imprime;
+    } casos[] = {
+        {"NFe", "", true},
+        {"NFCe", "", false},
+        {"NFe", "('postgres', 1)", true},
+        {"NFe", "('POSTGRES', 2)", false},
+        {"NFe", "('POSTGRES', 2), ('postgres', 1)", true},
+        {"NFe", "('OUTRO', 2)", true},  // another login's rows leave this one every company
+    };
+    for (const auto& c : casos) {
+        Executa(QStringLiteral("TRUNCATE korva.permissao_usuario_empresa; "
+                               "UPDATE korva_nfe.nota_fiscal SET especie = '%1' WHERE id_nota_fiscal = 502")
+                    .arg(QString::fromLatin1(c.especie)));
+        if (*c.permissoes)
+            Executa(QStringLiteral("INSERT INTO korva.permissao_usuario_empresa (login, codigo_empresa) VALUES %1")
+                        .arg(QString::fromLatin1(c.permissoes)));
+        saida_.envios.clear();
+        ScriptedDialogs dialogos;
+        SoCanhotos(dialogos, 502);
+        EXPECT_EQ(saida_.envios.size(), c.imprime ? 1u : 0u) << c.especie << " " << c.permissoes;
+        EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST_F(ComprovantesTest, CanhotoTrazAChaveEmCodigoDeBarras)
+{
+    ScriptedDialogs dialogos;
+    SoCanhotos(dialogos, 502);
+    ASSERT_EQ(saida_.envios.size(), 1u);
+    const QImage esperada =
+        korva::edoc::comprovantes::BarrasChaveAcesso(QStringLiteral("35240599888777000166550010000010021000010020"));
+    ASSERT_FALSE(esperada.isNull());
+    ASSERT_EQ(saida_.envios[0].imagens.size(), 1u);  // one invoice, one bar code
+    EXPECT_EQ(saida_.envios[0].imagens[0], esperada);
 }
 
 }  // namespace

@@ -61,14 +61,29 @@ public:
     QString lista8, lista9;
 };
 
+// What the window asks of the boleto web service, in order.
 class ServicoWebDuplo : public korva::impressao::ServicoBoletosWeb {
 public:
-    void IncluirBoletosPlugBoleto(platform::db::DataSet&, platform::db::DataSet*, QTextEdit*) override {}
-    void SolicitarImpressaoBoletosPlugBoleto(platform::db::DataSet&, const QString&, const QString&, const QString&) override {}
-    QString ImprimirBoletosPlugBoleto(platform::db::DataSet&, const QString&, QTextEdit*, const QString&) override { return {}; }
-    void IncluirEImprimirBoletosNotas(QTextEdit*) override { ++chamadas; }
+    void IncluirBoletosPlugBoleto(platform::db::DataSet& Titulos, platform::db::DataSet*, QTextEdit*) override
+    {
+        QStringList titulos;
+        for (Titulos.First(); !Titulos.Eof(); Titulos.Next())
+            titulos << Titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsString();
+        chamadas << QStringLiteral("incluir ") + titulos.join(QLatin1Char(','));
+    }
+    void SolicitarImpressaoBoletosPlugBoleto(platform::db::DataSet&, const QString& Origem, const QString& Chamada,
+                                             const QString&) override
+    {
+        chamadas << QStringLiteral("solicitar %1 %2").arg(Origem, Chamada);
+    }
+    QString ImprimirBoletosPlugBoleto(platform::db::DataSet&, const QString& Acao, QTextEdit*, const QString&) override
+    {
+        chamadas << QStringLiteral("imprimir ") + Acao;
+        return {};
+    }
+    void IncluirEImprimirBoletosNotas(QTextEdit*) override { chamadas << QStringLiteral("notas"); }
     QString SqlDadosBoletoDesenhado() const override { return korva::impressao::SqlDadosBoletoDesenhado(); }
-    int chamadas = 0;
+    QStringList chamadas;
 };
 
 class CertificadoDuplo : public korva::edoc::CertificadoInspecao {
@@ -103,7 +118,7 @@ protected:
         EDocFixture::SetUp();
         Executa(QStringLiteral(R"SQL(
 TRUNCATE korva_ven.boletim_ocorrencia_dev, korva_mat.nota_entrada, korva_fin.relacionamento_titulo_receber, korva_fin.homologacao_boleto,
-         korva_fin.especie_cobranca, korva_fin.conta_corrente,
+         korva_fin.especie_cobranca, korva_fin.conta_corrente, korva_fin.cliente,
          korva_ven.pedido CASCADE;
 INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (3, 'Boleto', 'CO'),
                                                                                      (4, 'Carteira', 'CA');
@@ -128,6 +143,22 @@ UPDATE korva_mat.nota_saida SET sequencial_pedido = 321 WHERE sequencial_nota_sa
     {
         Executa(QStringLiteral("UPDATE korva.config_korva SET imprime_duplicata = %1")
                     .arg(valor.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + valor + QLatin1Char('\'')));
+    }
+    // The open titles 2 and 3 of invoice 900 as boletos of a client on
+    // account 77 of remittance kind `tipo`, each with its bank number: what
+    // the boleto data query reads the account's kind through.
+    void TitulosNaConta(const QString& tipo)
+    {
+        Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social) VALUES (7001, 'Açougue Boi Gordo');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito_conta, tipo_remessa)
+VALUES (77, '12345', '6', '%1');
+UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 3, sequencial_conta_corrente = 77, codigo_cliente = 7001,
+       codigo_empresa = 1, numero_titulo_banco = '90' || sequencial_titulo_receber;
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (1, 2, 900), (2, 3, 900);
+)SQL")
+                    .arg(tipo));
     }
     // The window on the NF-e, `botao` pressed inside it; whether the
     // buttons were enabled again afterwards.
@@ -277,33 +308,28 @@ TEST_F(DocumentosTest, TitulosBaixadosAvisamSemGerarBoletos)
 
 TEST_F(DocumentosTest, TipoDeRemessaDesconhecidoNaoFazNada)
 {
+    // Duplicates in "XYZ" would warn had the system's own road been taken.
     Duplicata(QStringLiteral("XYZ"));
-    Executa(QStringLiteral(R"SQL(
-INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito_conta, tipo_remessa)
-VALUES (77, '12345', '6', 'XX');
-UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 3, sequencial_conta_corrente = 77;
-INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
-                                                     sequencial_nota_saida) VALUES (1, 2, 900);
-)SQL"));
+    TitulosNaConta(QStringLiteral("XX"));
     ScriptedDialogs dialogos;
     Pressiona(dialogos, 502, &TF_eDoc::btnDocumentos);
-    EXPECT_TRUE(dialogos->Texts().isEmpty());
-    EXPECT_EQ(boletos_.duplicatas + boletos_.geracoes + web_.chamadas, 0);
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(boletos_.duplicatas + boletos_.geracoes, 0);
+    EXPECT_TRUE(web_.chamadas.isEmpty()) << web_.chamadas.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(saida_.relatorios.empty());
 }
 
 TEST_F(DocumentosTest, TipoPAVaiAoServicoDeBoletos)
 {
-    Executa(QStringLiteral(R"SQL(
-INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito_conta, tipo_remessa)
-VALUES (77, '12345', '6', 'PA');
-UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 3, sequencial_conta_corrente = 77;
-INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
-                                                     sequencial_nota_saida) VALUES (1, 2, 900);
-)SQL"));
+    Duplicata(QStringLiteral("XYZ"));
+    TitulosNaConta(QStringLiteral("PA"));
     ScriptedDialogs dialogos;
     Pressiona(dialogos, 502, &TF_eDoc::btnDocumentos);
-    EXPECT_EQ(web_.chamadas, 1);
+    EXPECT_EQ(web_.chamadas, (QStringList{QStringLiteral("incluir 2,3"), QStringLiteral("solicitar GESTAO_VENDAS E-DOC"),
+                                          QStringLiteral("imprimir Print")}));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boletos_.duplicatas + boletos_.geracoes, 0);
+    EXPECT_TRUE(saida_.relatorios.empty());
 }
 
 TEST_F(DocumentosTest, CertificadoUmaVezPorNotaAutorizada)

@@ -1,9 +1,13 @@
 // The window-free rules of the delivery receipts and of "Documentos".
 #include "src/edocs/comprovantes/RegrasComprovantes.h"
 #include "src/edocs/comprovantes/RegrasDocumentos.h"
+#include "src/edocs/comprovantes/RelatoriosComprovantes.h"
 #include "src/edocs/comprovantes/RotinaDuplicata.h"
 
 #include "platform/core/Exceptions.h"
+
+#include <QColor>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -97,4 +101,21 @@ TEST(RegrasDocumentos, RotinaDeDuplicataInexistenteDaSoAMensagem)
             EXPECT_EQ(QString::fromUtf8(erro.what()), documentos::kFalhaRotinaDuplicata);
         }
     }
+}
+
+// The key as Code 128 bars: black and white columns, one bar code per key;
+// a blank key gives no image (nothing drawn on the stub).
+TEST(RegrasComprovantes, BarrasDaChaveDeAcesso)
+{
+    const QString chave = QStringLiteral("35240599888777000166550010000010021000010020");
+    const QImage barras = comprovantes::BarrasChaveAcesso(chave);
+    ASSERT_FALSE(barras.isNull());
+    EXPECT_GT(barras.width(), barras.height());
+    // Code 128 opens with a bar and closes with the stop pattern's bar.
+    EXPECT_EQ(barras.pixelColor(0, barras.height() / 2), QColor(Qt::black));
+    EXPECT_EQ(barras.pixelColor(barras.width() - 1, barras.height() / 2), QColor(Qt::black));
+    EXPECT_EQ(comprovantes::BarrasChaveAcesso(QStringLiteral(" ") + chave + QStringLiteral(" ")), barras);
+    EXPECT_NE(comprovantes::BarrasChaveAcesso(QStringLiteral("35240599888777000166550010000010031000010030")), barras);
+    EXPECT_TRUE(comprovantes::BarrasChaveAcesso(QStringLiteral("   ")).isNull());
+    EXPECT_TRUE(comprovantes::BarrasChaveAcesso(QString()).isNull());
 }
