@@ -6,12 +6,10 @@
 #include "src/edocs/mdfe/SQLEventosMDFe.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
+#include "tests/support/BancoDemo.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -19,24 +17,8 @@ class DemoEventosMDFe : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        korva::test::ExecSql(R"SQL(DO $$
-DECLARE t record;
-BEGIN
-    FOR t IN SELECT schemaname, tablename FROM pg_tables
-              WHERE schemaname LIKE 'korva%' AND tablename NOT LIKE 'db\_%' LOOP
-        EXECUTE format('TRUNCATE %I.%I CASCADE', t.schemaname, t.tablename);
-    END LOOP;
-END
-$$)SQL");
         PGconn* conexao = korva::test::Connect();
-        const QDir demo(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo"));
-        for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile arquivo(demo.filePath(nome));
-            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-            PGresult* resultado = PQexec(conexao, arquivo.readAll().constData());
-            EXPECT_EQ(PQresultStatus(resultado), PGRES_COMMAND_OK) << nome.toStdString() << PQerrorMessage(conexao);
-            PQclear(resultado);
-        }
+        EXPECT_TRUE(korva::test::CarregaBancoDemo(conexao));
         PQfinish(conexao);
     }
 
