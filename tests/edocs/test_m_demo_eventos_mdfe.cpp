@@ -4,38 +4,13 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "src/edocs/mdfe/SQLEventosMDFe.h"
-#include "src/foundation/data/U_DataModule_Library.h"
-#include "src/frame/LibraryFrame.h"
-#include "tests/support/BancoDemo.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/edocs/DemoFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class DemoEventosMDFe : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        PGconn* conexao = korva::test::Connect();
-        EXPECT_TRUE(korva::test::CarregaBancoDemo(conexao));
-        PQfinish(conexao);
-    }
-
-    void SetUp() override
-    {
-        conexao_ = korva::test::Connect();
-        frame::LibInit();
-        Data_Base().SetHandle(conexao_);
-    }
-    void TearDown() override
-    {
-        frame::LibExit();
-        PQfinish(conexao_);
-    }
-
-    PGconn* conexao_ = nullptr;
-};
+using DemoEventosMDFe = teste_edoc::DemoFixture;
 
 TEST_F(DemoEventosMDFe, PesquisaListaSoOsMotoristas)
 {
