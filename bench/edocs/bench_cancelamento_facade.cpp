@@ -25,13 +25,7 @@ void Sessao()
 {
     auto& m = Manager();
     korva::bench::edocs::RespondeModoNFe(m);
-    const std::string dados = R"SQL(
-INSERT INTO korva.config_korva (id, codigo_pais_empresa) VALUES (1, 1058);
-INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade) VALUES
-    (1, 'Frigorífico Serra Azul Ltda', '99.888.777/0001-66', 'SP', 'São Paulo');
-INSERT INTO korva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_grupo, xml_usuario, xml_senha,
-                                  edoc_delimitador) VALUES
-    (1, '127.0.0.1', ')SQL" + std::to_string(m.Porta()) + R"SQL(', 'grupo1', 'admin', 'segredo', '|');
+    const std::string dados = korva::bench::edocs::EmpresaNoManager(m) + R"SQL(
 INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigencia_fsda, exige_recepcao_cancelamento)
 VALUES (1, 1, 1, 1);
 INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, codigo_empresa, tipo_documento,

@@ -66,26 +66,11 @@ void BM_EnviaCFeSAT100Itens(benchmark::State& state)
     TF_eDoc* janela = platform::ui::CreateForm<TF_eDoc>(nullptr);
     janela->setarParametrosEDocNFCe(1, korva::edoc::TTipoConexao::tcBDE, 10, korva::edoc::TOrigemEnvio_Log::oePDV);
     janela->CredenciaisCFeSAT = korva::edoc::sat::CredenciaisSAT{};
-    // The framework runs this more than once: every run takes new coupons.
     static int id = 0;
-    bool autorizados = true;
-    std::string recusa;
-    for (auto _ : state) {
-        if (id == 2000) {
-            state.SkipWithError("more runs than the 2,000 coupons made");
-            break;
-        }
-        QTextEdit fita;
-        Manager().LimpaPedidos();
-        const korva::edoc::TRetornoManager r =
-            janela->EnviarCFeSAT(++id, &fita, korva::edoc::TFormaEmissao{}, korva::edoc::TTipoEnvioNFCe::TeCFE);
-        if (r.situacao != u"A") {
-            autorizados = false;
-            recusa = fita.toPlainText().toStdString();
-        }
-    }
-    if (!autorizados)
-        state.SkipWithError(("a coupon was not authorised: " + recusa).c_str());
+    korva::bench::edocs::EnviaUmCupomPorVolta(state, id, [&](int cupom, QTextEdit& fita) {
+        return janela->EnviarCFeSAT(cupom, &fita, korva::edoc::TFormaEmissao{}, korva::edoc::TTipoEnvioNFCe::TeCFE)
+                   .situacao == u"A";
+    });
     delete janela;
 }
 BENCHMARK(BM_EnviaCFeSAT100Itens)->Unit(benchmark::kMillisecond);

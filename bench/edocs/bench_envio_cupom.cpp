@@ -81,24 +81,11 @@ void BM_EnviaCupom200Itens(benchmark::State& state)
     TF_eDoc* janela = platform::ui::CreateForm<TF_eDoc>(nullptr);
     janela->setarParametrosEDocNFCe(1, korva::edoc::TTipoConexao::tcDBE, 10, korva::edoc::TOrigemEnvio_Log::oePDV);
     const std::unique_ptr<korva::edoc::GeradorTX2NFCe> fonte = janela->GeradorTX2CupomConfigurado();
-    // The framework runs this more than once: every run takes new coupons.
     static int id = 0;
-    bool autorizados = true;
-    std::string recusa;
-    for (auto _ : state) {
-        if (id == 2000) {
-            state.SkipWithError("more runs than the 2,000 coupons made");
-            break;
-        }
-        QTextEdit fita;
-        Manager().LimpaPedidos();
-        if (!janela->EnviarNFCe(++id, &fita, korva::edoc::TFormaEmissao{}, korva::edoc::TTipoEnvioNFCe::teNFCE, *fonte)) {
-            autorizados = false;
-            recusa = fita.toPlainText().toStdString() + Dialogos().Texts().join(QStringLiteral(" / ")).toStdString();
-        }
-    }
-    if (!autorizados)
-        state.SkipWithError(("a coupon was not authorised: " + recusa).c_str());
+    korva::bench::edocs::EnviaUmCupomPorVolta(state, id, [&](int cupom, QTextEdit& fita) {
+        return janela->EnviarNFCe(cupom, &fita, korva::edoc::TFormaEmissao{}, korva::edoc::TTipoEnvioNFCe::teNFCE,
+                                  *fonte);
+    });
     delete janela;
 }
 BENCHMARK(BM_EnviaCupom200Itens)->Unit(benchmark::kMillisecond);

@@ -23,14 +23,10 @@ void Sessao()
 {
     auto& m = Manager();
     korva::bench::edocs::RespondeModoNFe(m);
-    const std::string dados = R"SQL(
-INSERT INTO korva.config_korva (id, codigo_pais_empresa) VALUES (1, 1058);
-INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade) VALUES
-    (1, 'Frigorífico Serra Azul Ltda', '99.888.777/0001-66', 'SP', 'São Paulo');
-INSERT INTO korva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_grupo, xml_usuario, xml_senha,
-                                  edoc_delimitador, edoc_motivos_contingencia, impressoras_edoc,
-                                  ativa_controle_epec, controle_epec_intervalo) VALUES
-    (1, '127.0.0.1', ')SQL" + std::to_string(m.Porta()) + R"SQL(', 'grupo1', 'admin', 'segredo', '|', 'A;B', 'A;B', 1, 5);
+    const std::string dados = korva::bench::edocs::EmpresaNoManager(
+                                  m, ", edoc_motivos_contingencia, impressoras_edoc, ativa_controle_epec, "
+                                     "controle_epec_intervalo",
+                                  ", 'A;B', 'A;B', 1, 5") + R"SQL(
 INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigencia_fsda) VALUES (1, 1, 1);
 INSERT INTO korva_rh.funcionario (username, codigo_funcionario, id_entidade) VALUES ('POSTGRES', 1, 10);
 INSERT INTO korva.usuario_preferencias VALUES (1, 1, 'B', 10);

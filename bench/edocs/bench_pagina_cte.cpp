@@ -26,13 +26,8 @@ void Sessao()
     auto& m = Manager();
     korva::bench::edocs::RespondeModoNFe(m);
     m.Responde("/ManagerAPIWeb/cte/modo", "10/05/2030 10:00:00");
-    const std::string dados = R"SQL(
-INSERT INTO korva.config_korva (id, codigo_pais_empresa) VALUES (1, 1058);
-INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade) VALUES
-    (1, 'Frigorífico Serra Azul Ltda', '99.888.777/0001-66', 'SP', 'São Paulo');
-INSERT INTO korva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_grupo, xml_usuario, xml_senha,
-                                  edoc_delimitador, edoc_motivos_contingencia) VALUES
-    (1, '127.0.0.1', ')SQL" + std::to_string(m.Porta()) + R"SQL(', 'grupo1', 'admin', 'segredo', '|', 'A;B');
+    const std::string dados =
+        korva::bench::edocs::EmpresaNoManager(m, ", edoc_motivos_contingencia", ", 'A;B'") + R"SQL(
 INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigencia_fsda) VALUES (1, 1, 1);
 INSERT INTO korva_rh.funcionario (username, codigo_funcionario, id_entidade) VALUES ('POSTGRES', 1, 10);
 INSERT INTO korva_fis.categoria_cte (id_categoria_cte, descricao, documento_emitido_fora_sistema, documento_manual)

@@ -3,16 +3,14 @@
 #include "platform/core/Clock.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
-#include "platform/net/HttpCliente.h"
 #include "platform/ui/DialogService.h"
+#include "src/edocs/BaixaPdfManager.h"
 #include "src/edocs/ClienteManager.h"
 #include "src/foundation/forms/RotinasArquivos.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
-#include <QUrl>
 
 namespace korva::edoc {
 
@@ -21,29 +19,6 @@ namespace {
 void Aviso(const QString& texto)
 {
     platform::ui::MessageDlg(texto, platform::ui::mtWarning, {platform::ui::mbOK});
-}
-
-// Downloads the address the manager answered into the file; false, quietly,
-// when it is no web address or the download fails.
-bool Baixa(const QString& endereco, const QString& arquivo)
-{
-    const QUrl url(endereco.trimmed(), QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (esquema != u"http" && esquema != u"https"))
-        return false;
-    try {
-        platform::net::PedidoHttp pedido;
-        pedido.url = url.toString();
-        pedido.tempoLimiteMs = ClienteManager::kTempoLimiteMs;
-        const auto resposta = platform::net::Get(pedido);
-        if (resposta.status != 200)
-            return false;
-        QSaveFile saida(arquivo);
-        return saida.open(QIODevice::WriteOnly) && saida.write(resposta.corpo) == resposta.corpo.size()
-               && saida.commit();
-    } catch (const platform::net::ErroHttp&) {
-        return false;
-    }
 }
 
 // The actions come back on whatever way the preview ends.
@@ -110,7 +85,7 @@ QString previewMDFe(const ClienteManager& Cliente, const QList<MDFeParaImpressao
         QFile::remove(arquivo);
         const QString resposta = Cliente.Get(QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=")
                                              + CodificaUrl(m.chave.trimmed()) + QStringLiteral("&Url=1"));
-        const bool baixado = Baixa(resposta, arquivo);
+        const bool baixado = BaixaPdfDoManager(resposta, arquivo).baixado;
         validaException(resposta, Cliente.Delimitador());
         if (baixado)
             arquivos << arquivo;

@@ -1,9 +1,14 @@
 #pragma once
 
-// What both point-of-sale coupon sessions (send, resolve) do to their
-// e-document window: one set-up, one mapping of the coupon kinds.
+// What the point-of-sale coupon sessions (send, resolve, cancel and print,
+// CF-e SAT) do to their e-document window: one window made over the point of
+// sale's connection, one set-up, one mapping of the coupon kinds, and one
+// registration of the session's factory.
+#include "platform/ui/Form.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/edocs/api/CuponsPDV.h"
+
+#include <memory>
 
 namespace korva::frame {
 
@@ -36,5 +41,28 @@ inline void ConfiguraJanelaCupom(TF_eDoc& Janela, int Empresa, bool ConexaoDoPdv
                                    SequencialPDV, origens[int(Origem)]);
     Janela.EmpresaCupom = Empresa;
 }
+
+// The window of a point-of-sale session: over the point of sale's connection
+// (tcDBE) when there is one, else the shared one (tcBDE); its sends logged as
+// the point of sale's.
+inline std::unique_ptr<TF_eDoc> JanelaDoPdv(platform::db::Database* Conexao)
+{
+    std::unique_ptr<TF_eDoc> janela(platform::ui::CreateForm<TF_eDoc>(nullptr));
+    janela->ConexaoCupom = Conexao;
+    janela->FtipoConexao = Conexao ? edoc::TTipoConexao::tcDBE : edoc::TTipoConexao::tcBDE;
+    janela->fOrigemEnvioNota = edoc::TOrigemEnvio_Log::oePDV;
+    return janela;
+}
+
+// While it lives, Registra holds the factory that makes a Sessao over the
+// point of sale's connection; at the end the factory is taken back.
+template <class Sessao, auto Registra>
+struct RegistroSessaoPdv {
+    RegistroSessaoPdv()
+    {
+        Registra([](platform::db::Database* conexao) { return std::make_unique<Sessao>(conexao); });
+    }
+    ~RegistroSessaoPdv() { Registra(nullptr); }
+};
 
 }  // namespace korva::frame

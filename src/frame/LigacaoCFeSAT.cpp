@@ -1,6 +1,5 @@
 // The CF-e SAT operations of the e-document window as the point of sale
 // reaches them: one window per session.
-#include "platform/ui/Form.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/edocs/api/CFeSATPDV.h"
 #include "src/frame/JanelaCupomPDV.h"
@@ -13,12 +12,7 @@ namespace edoc = korva::edoc;
 
 class CFeSATDaJanela : public edoc::SessaoCFeSAT {
 public:
-    explicit CFeSATDaJanela(platform::db::Database* conexao) : janela_(platform::ui::CreateForm<TF_eDoc>(nullptr))
-    {
-        janela_->ConexaoCupom = conexao;
-        janela_->FtipoConexao = conexao ? edoc::TTipoConexao::tcDBE : edoc::TTipoConexao::tcBDE;
-        janela_->fOrigemEnvioNota = edoc::TOrigemEnvio_Log::oePDV;
-    }
+    explicit CFeSATDaJanela(platform::db::Database* conexao) : janela_(korva::frame::JanelaDoPdv(conexao)) {}
 
     void setarParametrosEDocNFCe(int Empresa, bool ConexaoDoPdv, double SequencialPDV, edoc::OrigemCupom Origem) override
     {
@@ -46,15 +40,6 @@ private:
     std::unique_ptr<TF_eDoc> janela_;
 };
 
-struct RegistroCFeSAT {
-    RegistroCFeSAT()
-    {
-        edoc::RegistraSessaoCFeSAT(
-            [](platform::db::Database* conexao) { return std::make_unique<CFeSATDaJanela>(conexao); });
-    }
-    ~RegistroCFeSAT() { edoc::RegistraSessaoCFeSAT(nullptr); }
-};
-
-RegistroCFeSAT registroCFeSAT;
+korva::frame::RegistroSessaoPdv<CFeSATDaJanela, &edoc::RegistraSessaoCFeSAT> registroCFeSAT;
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The coupon cancellation, voiding, printing, e-mail and XML operations of
 // the e-document window as the point of sale reaches them: one window per
 // session.
-#include "platform/ui/Form.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/edocs/api/CancelamentoImpressaoCupomPDV.h"
 #include "src/frame/JanelaCupomPDV.h"
@@ -16,13 +15,7 @@ using korva::frame::TipoEnvioCupom;
 
 class CancelamentoImpressaoDaJanela : public edoc::CancelamentoImpressaoCupomPDV {
 public:
-    explicit CancelamentoImpressaoDaJanela(platform::db::Database* conexao)
-        : janela_(platform::ui::CreateForm<TF_eDoc>(nullptr))
-    {
-        janela_->ConexaoCupom = conexao;
-        janela_->FtipoConexao = conexao ? edoc::TTipoConexao::tcDBE : edoc::TTipoConexao::tcBDE;
-        janela_->fOrigemEnvioNota = edoc::TOrigemEnvio_Log::oePDV;
-    }
+    explicit CancelamentoImpressaoDaJanela(platform::db::Database* conexao) : janela_(korva::frame::JanelaDoPdv(conexao)) {}
 
     void setarParametrosEDocNFCe(int Empresa, bool ConexaoDoPdv, double SequencialPDV, edoc::OrigemCupom Origem) override
     {
@@ -62,15 +55,6 @@ private:
     std::unique_ptr<TF_eDoc> janela_;
 };
 
-struct RegistroCancelamentoImpressaoCupom {
-    RegistroCancelamentoImpressaoCupom()
-    {
-        edoc::RegistraCancelamentoImpressaoCupomPDV(
-            [](platform::db::Database* conexao) { return std::make_unique<CancelamentoImpressaoDaJanela>(conexao); });
-    }
-    ~RegistroCancelamentoImpressaoCupom() { edoc::RegistraCancelamentoImpressaoCupomPDV(nullptr); }
-};
-
-RegistroCancelamentoImpressaoCupom registroCancelamentoImpressaoCupom;
+korva::frame::RegistroSessaoPdv<CancelamentoImpressaoDaJanela, &edoc::RegistraCancelamentoImpressaoCupomPDV> registroCancelamentoImpressaoCupom;
 
 }  // namespace

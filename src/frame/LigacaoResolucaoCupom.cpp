@@ -1,6 +1,5 @@
 // The coupon resolve and issue-mode operations of the e-document window as
 // the point of sale reaches them: one window per session.
-#include "platform/ui/Form.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/edocs/api/ResolucaoCupomPDV.h"
 #include "src/edocs/nfce/FonteNFCeRegistrada.h"
@@ -18,13 +17,7 @@ edoc::StatusServicoCupom Status(const edoc::TStatusNFCe& s) { return {s.Ambiente
 
 class ResolucaoDaJanela : public edoc::ResolucaoCupomPDV {
 public:
-    explicit ResolucaoDaJanela(platform::db::Database* conexao)
-        : janela_(platform::ui::CreateForm<TF_eDoc>(nullptr))
-    {
-        janela_->ConexaoCupom = conexao;
-        janela_->FtipoConexao = conexao ? edoc::TTipoConexao::tcDBE : edoc::TTipoConexao::tcBDE;
-        janela_->fOrigemEnvioNota = edoc::TOrigemEnvio_Log::oePDV;
-    }
+    explicit ResolucaoDaJanela(platform::db::Database* conexao) : janela_(korva::frame::JanelaDoPdv(conexao)) {}
 
     void setarParametrosEDocNFCe(int Empresa, bool ConexaoDoPdv, double SequencialPDV, edoc::OrigemCupom Origem) override
     {
@@ -85,15 +78,6 @@ private:
     std::unique_ptr<TF_eDoc> janela_;
 };
 
-struct RegistroResolucaoCupom {
-    RegistroResolucaoCupom()
-    {
-        edoc::RegistraResolucaoCupomPDV(
-            [](platform::db::Database* conexao) { return std::make_unique<ResolucaoDaJanela>(conexao); });
-    }
-    ~RegistroResolucaoCupom() { edoc::RegistraResolucaoCupomPDV(nullptr); }
-};
-
-RegistroResolucaoCupom registroResolucaoCupom;
+korva::frame::RegistroSessaoPdv<ResolucaoDaJanela, &edoc::RegistraResolucaoCupomPDV> registroResolucaoCupom;
 
 }  // namespace

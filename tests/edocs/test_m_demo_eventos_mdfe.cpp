@@ -4,56 +4,13 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "src/edocs/mdfe/SQLEventosMDFe.h"
-#include "src/foundation/data/U_DataModule_Library.h"
-#include "src/frame/LibraryFrame.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/edocs/DemoFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-
 namespace {
 
-class DemoEventosMDFe : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        korva::test::ExecSql(R"SQL(DO $$
-DECLARE t record;
-BEGIN
-    FOR t IN SELECT schemaname, tablename FROM pg_tables
-              WHERE schemaname LIKE 'korva%' AND tablename NOT LIKE 'db\_%' LOOP
-        EXECUTE format('TRUNCATE %I.%I CASCADE', t.schemaname, t.tablename);
-    END LOOP;
-END
-$$)SQL");
-        PGconn* conexao = korva::test::Connect();
-        const QDir demo(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo"));
-        for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile arquivo(demo.filePath(nome));
-            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-            PGresult* resultado = PQexec(conexao, arquivo.readAll().constData());
-            EXPECT_EQ(PQresultStatus(resultado), PGRES_COMMAND_OK) << nome.toStdString() << PQerrorMessage(conexao);
-            PQclear(resultado);
-        }
-        PQfinish(conexao);
-    }
-
-    void SetUp() override
-    {
-        conexao_ = korva::test::Connect();
-        frame::LibInit();
-        Data_Base().SetHandle(conexao_);
-    }
-    void TearDown() override
-    {
-        frame::LibExit();
-        PQfinish(conexao_);
-    }
-
-    PGconn* conexao_ = nullptr;
-};
+using DemoEventosMDFe = teste_edoc::DemoFixture;
 
 TEST_F(DemoEventosMDFe, PesquisaListaSoOsMotoristas)
 {

@@ -1,40 +1,14 @@
 // The demo's typed CT-e, loaded as on a new installation, builds a whole
 // text of layout 3.00.
 #include "src/edocs/GeradorTX2CTe.h"
-#include "src/foundation/data/U_DataModule_Library.h"
-#include "src/frame/LibraryFrame.h"
-#include "tests/support/BancoDemo.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/edocs/DemoFixture.h"
 
 #include <gtest/gtest.h>
 
 
 namespace {
 
-class TextoCTeDemoTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        PGconn* conexao = korva::test::Connect();
-        EXPECT_TRUE(korva::test::CarregaBancoDemo(conexao));
-        PQfinish(conexao);
-    }
-
-    void SetUp() override
-    {
-        conexao_ = korva::test::Connect();
-        frame::LibInit();
-        Data_Base().SetHandle(conexao_);
-    }
-
-    void TearDown() override
-    {
-        frame::LibExit();
-        PQfinish(conexao_);
-    }
-
-    PGconn* conexao_ = nullptr;
-};
+using TextoCTeDemoTest = teste_edoc::DemoFixture;
 
 TEST_F(TextoCTeDemoTest, CTeDigitadoDaDemonstracao)
 {

@@ -1,14 +1,11 @@
 #include "src/edocs/nfce/RegrasImpressaoNFCe.h"
 
 #include "platform/core/Exceptions.h"
-#include "platform/net/HttpCliente.h"
+#include "src/edocs/BaixaPdfManager.h"
 #include "src/edocs/ClienteManager.h"
 #include "src/foundation/core/ArquivoTemporario.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
-#include <QUrl>
 
 namespace korva::edoc::nfce {
 
@@ -69,24 +66,7 @@ QString ArquivoDoCupom(const QString& Chave, const QString& Extensao)
 
 bool BaixaArquivo(const QString& Endereco, const QString& Arquivo)
 {
-    QFile::remove(Arquivo);
-    const QUrl url(Endereco.trimmed(), QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (esquema != u"http" && esquema != u"https"))
-        return false;
-    try {
-        platform::net::PedidoHttp pedido;
-        pedido.url = url.toString();
-        pedido.tempoLimiteMs = ClienteManager::kTempoLimiteMs;
-        const auto resposta = platform::net::Get(pedido);
-        if (resposta.status != 200)
-            return false;
-        QSaveFile saida(Arquivo);
-        return saida.open(QIODevice::WriteOnly) && saida.write(resposta.corpo) == resposta.corpo.size()
-               && saida.commit();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return BaixaPdfDoManager(Endereco, Arquivo).baixado;
 }
 
 }  // namespace korva::edoc::nfce

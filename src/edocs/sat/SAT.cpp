@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/net/HttpCliente.h"
+#include "src/edocs/BaixaPdfManager.h"
 #include "src/edocs/ClienteManager.h"
 #include "src/edocs/nfce/RegrasTX2NFCe.h"
 #include "src/edocs/sat/RetornoSAT.h"
@@ -19,9 +20,6 @@
 namespace korva::edoc::sat {
 
 namespace {
-
-// A PDF of a coupon is small; a reply far larger is not one.
-constexpr qint64 kTamanhoMaximoPdf = 50LL * 1024 * 1024;
 
 QString Texto(const platform::db::Query& q, const char* campo)
 {
@@ -275,34 +273,19 @@ QString TSAT::ImprimirCFE(const QString& chaveAcesso)
         const QString resposta = F_SAT.Get(Endereco(CaminhoImpressao(FFormaImpressao, chaveAcesso, FNomeImpressora)));
         if (FFormaImpressao == u"E")
             return resposta;
-        // The manager's address of the PDF: only a web address is fetched,
-        // and the file is named by the key's digits alone.
-        const QUrl url(resposta.trimmed());
-        if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https"))
-            throw platform::Exception(QStringLiteral("Endereço do PDF do CF-e inválido: ") + resposta.left(200));
+        // The file is named by the key's digits alone.
         const QString digitos = DigitosChave(chaveAcesso);
         if (digitos.isEmpty())
             throw platform::Exception(QStringLiteral("Chave de acesso do CF-e inválida."));
-        platform::net::PedidoHttp pedido;
-        pedido.url = url.toString();
-        pedido.tamanhoMaximoResposta = kTamanhoMaximoPdf;
-        pedido.cabecalhos = {{"Cookie", F_SAT.Cookie()}};
-        platform::net::RespostaHttp pdf;
-        try {
-            pdf = platform::net::Get(pedido);
-        } catch (const platform::net::ErroHttp& erro) {
-            throw platform::Exception(QString::fromStdString(erro.what()));
-        }
-        if (pdf.status >= 400)
-            throw platform::Exception(QStringLiteral("HTTP/1.1 %1").arg(pdf.status));
         const QString pasta = korva::PastaTemporariaPrivada() + QLatin1Char('/') + digitos;
         QDir().mkpath(pasta);
         QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString arquivo = pasta + QLatin1Char('/') + digitos + QStringLiteral(".pdf");
-        QFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(pdf.corpo) != pdf.corpo.size())
-            throw platform::Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
-        f.close();
+        const BaixaPdf pdf = BaixaPdfDoManager(resposta, arquivo, {{"Cookie", F_SAT.Cookie()}});
+        if (!pdf.enderecoValido)
+            throw platform::Exception(QStringLiteral("Endereço do PDF do CF-e inválido: ") + resposta.left(200));
+        if (!pdf.baixado)
+            throw platform::Exception(pdf.erro);
         if (!korva::ImprimeArquivo(arquivo))
             throw platform::Exception(QStringLiteral("Não foi possível imprimir o arquivo ") + arquivo);
         return resposta;

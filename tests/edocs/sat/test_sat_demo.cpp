@@ -2,41 +2,15 @@
 // coupon passes the SAT checks and builds its CF-e text; its authorised
 // coupon was created after the PDV's cash closing, so it may be cancelled.
 #include "src/edocs/sat/SAT.h"
-#include "src/foundation/data/U_DataModule_Library.h"
-#include "src/frame/LibraryFrame.h"
-#include "tests/support/BancoDemo.h"
-#include "tests/support/TestDatabase.h"
 
 #include "src/edocs/sat/SQLSAT.h"
+#include "tests/edocs/DemoFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class SATDemoTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        PGconn* conexao = korva::test::Connect();
-        EXPECT_TRUE(korva::test::CarregaBancoDemo(conexao));
-        PQfinish(conexao);
-    }
-
-    void SetUp() override
-    {
-        conexao_ = korva::test::Connect();
-        frame::LibInit();
-        Data_Base().SetHandle(conexao_);
-    }
-
-    void TearDown() override
-    {
-        frame::LibExit();
-        PQfinish(conexao_);
-    }
-
-    PGconn* conexao_ = nullptr;
-};
+using SATDemoTest = teste_edoc::DemoFixture;
 
 TEST_F(SATDemoTest, CupomDigitadoDoPdvSat)
 {
