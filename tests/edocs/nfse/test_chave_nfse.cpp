@@ -1,0 +1,102 @@
+// The key dialog over a stand-in of the manager's NFS-e table: the typed key
+// written only to the rejected RPS, a short key refused, a failed write
+// leaving the dialog open and the row unchanged.
+#include "platform/db/Database.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/edocs/nfse/GravadorChaveNFSe.h"
+#include "src/edocs/nfse/U_eDocSetaChaveNFSe.h"
+#include "tests/support/FalhaInjetada.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QLineEdit>
+
+using korva::edoc::nfse::GravadorChaveNFSeBanco;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class ChaveNFSeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        korva::test::ExecSql(R"SQL(
+DROP TABLE IF EXISTS "TspdNFSe";
+CREATE TABLE "TspdNFSe" (nrps text, situacao text, nprotocolo text, dtautorizacao date, nnota text,
+                         codverificacao text);
+INSERT INTO "TspdNFSe" VALUES ('12', 'REJEITADA', NULL, NULL, NULL, 'X'),
+                              ('13', 'AUTORIZADA', 'P13', '2024-01-02', '13', 'V13');)SQL");
+        banco_.SetConnInfo(QString::fromStdString(korva::test::ConnInfo()));
+        banco_.Open();
+    }
+
+    static std::string Linha(const char* nrps)
+    {
+        return korva::test::QueryValue(std::string("SELECT concat_ws(';', situacao, nprotocolo, dtautorizacao, nnota, "
+                                                   "coalesce(codverificacao, '')) FROM \"TspdNFSe\" WHERE nrps = '")
+                                       + nrps + "'");
+    }
+
+    // Types the key for NFS-e Numero and presses OK on a shown dialog.
+    bool ConfirmaChave(const QString& Chave, const QString& Numero)
+    {
+        TF_eDocSetaChaveNFSe dialogo(gravador_);
+        dialogo.edNFSe->setText(Numero);
+        dialogo.edChave->setText(Chave);
+        dialogo.show();
+        dialogo.B_OKClick();
+        return dialogo.isVisible();
+    }
+
+    platform::db::Database banco_{QStringLiteral("EdocNFSe")};
+    GravadorChaveNFSeBanco gravador_{banco_};
+};
+
+TEST_F(ChaveNFSeTest, ChaveAplicadaSomenteNaRejeitada)
+{
+    ScriptedDialogs dialogos;
+    EXPECT_FALSE(ConfirmaChave(QStringLiteral("ABCD-XYZ"), QStringLiteral("12")));
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Ok, chave aplicada!")});
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(Linha("12"), (QStringLiteral("ENVIADA;ABCD-XYZ_") + hoje + QStringLiteral(" 00:00:00_1_2705101;")
+                            + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(";12;"))
+                               .toStdString());
+
+    // A row not in "REJEITADA" keeps what it had.
+    const std::string antes = Linha("13");
+    EXPECT_FALSE(ConfirmaChave(QStringLiteral("EFGH-IJKL"), QStringLiteral("13")));
+    EXPECT_EQ(Linha("13"), antes);
+}
+
+TEST_F(ChaveNFSeTest, ChaveCurtaOuSemNumeroRecusada)
+{
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(ConfirmaChave(QStringLiteral("ABCD-XY"), QStringLiteral("12")));
+    EXPECT_TRUE(ConfirmaChave(QStringLiteral("ABCD-XYZW"), QString()));
+    EXPECT_EQ(dialogos->Texts(), (QStringList{"Informe a chave!", "Informe a chave!"}));
+    EXPECT_EQ(Linha("12"), "REJEITADA;X");
+}
+
+TEST_F(ChaveNFSeTest, ChaveDigitadaEmMaiusculas)
+{
+    TF_eDocSetaChaveNFSe dialogo(gravador_);
+    dialogo.edChave->setFocus();
+    dialogo.edChave->insert(QStringLiteral("abcd"));
+    emit dialogo.edChave->textEdited(dialogo.edChave->text());
+    EXPECT_EQ(dialogo.edChave->text(), u"ABCD");
+    EXPECT_FALSE(dialogo.edNFSe->isEnabled());
+}
+
+TEST_F(ChaveNFSeTest, FalhaNaGravacaoMantemDialogoENadaGravado)
+{
+    ScriptedDialogs dialogos;
+    korva::test::FalhaInjetada falha(banco_, QStringLiteral("\"TspdNFSe\""));
+    EXPECT_TRUE(ConfirmaChave(QStringLiteral("ABCD-XYZW"), QStringLiteral("12")));
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("gravação recusada"))) << dialogos->Texts()[0].toStdString();
+    EXPECT_EQ(Linha("12"), "REJEITADA;X");
+}
+
+}  // namespace
