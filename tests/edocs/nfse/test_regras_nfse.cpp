@@ -133,3 +133,82 @@ TEST(ChaveNFSe, TamanhoEProtocolo)
     EXPECT_EQ(ProtocoloChaveNFSe(QStringLiteral("ABCD-XYZW"), QDate(2024, 5, 3)),
               QStringLiteral("ABCD-XYZW_03/05/2024 00:00:00_1_2705101"));
 }
+
+#include "src/edocs/nfse/TextoRpsNFSe.h"
+
+namespace {
+
+PartesRpsNFSe Partes(int titulos, int itens)
+{
+    PartesRpsNFSe p;
+    p.tags = QStringList{"Numerort=55", "idIntegracao=901"};
+    p.impressora = QStringLiteral("IMPRESSORA=HP");
+    p.emails = QStringList{"EmailTomador=a@x.com"};
+    for (int i = 1; i <= titulos; ++i)
+        p.faturas << FaturaNFSe{QString::number(i), QStringLiteral("10/0%1/2024").arg(i), QStringLiteral("50,00")};
+    for (int i = 1; i <= itens; ++i)
+        p.servicos << ItemServicoNFSe{QStringLiteral("1"), QStringLiteral("Serviço %1").arg(i), QStringLiteral("0107"),
+                                      QStringLiteral("100,00"), QStringLiteral("2")};
+    return p;
+}
+
+}  // namespace
+
+TEST(TextoRps, PadraoEmailsAntesDeSalvar)
+{
+    EXPECT_EQ(TextoRpsNFSe(QStringLiteral("ARAÇATUBA"), Partes(2, 2)),
+              (QStringList{"INCLUIRRPS", "Numerort=55", "idIntegracao=901", "IMPRESSORA=HP", "EmailTomador=a@x.com",
+                           "SALVARRPS"}));
+}
+
+TEST(TextoRps, UmaCidadeFaturasSoComDoisTitulosEUmServicoPorItem)
+{
+    const QStringList um = TextoRpsNFSe(QStringLiteral("BIRIGUI"), Partes(1, 2));
+    EXPECT_EQ(um.count(QStringLiteral("INCLUIRFATURA")), 0);
+    EXPECT_EQ(um.count(QStringLiteral("INCLUIRSERVICO")), 2);
+    EXPECT_EQ(um.indexOf(QStringLiteral("SALVARRPS")), 4);
+    EXPECT_EQ(um.last(), u"EmailTomador=a@x.com");
+
+    const QStringList dois = TextoRpsNFSe(QStringLiteral("BIRIGUI"), Partes(2, 1));
+    EXPECT_EQ(dois.mid(4), (QStringList{"SALVARRPS",
+                                        "INCLUIRFATURA", "NumFatura=1", "VencimentoFatura=10/01/2024",
+                                        "ValorFatura=50,00", "SALVARFATURA",
+                                        "INCLUIRFATURA", "NumFatura=2", "VencimentoFatura=10/02/2024",
+                                        "ValorFatura=50,00", "SALVARFATURA",
+                                        "INCLUIRSERVICO", "Quantidade=1", QStringLiteral("Descricao=Serviço 1"),
+                                        "Codatividade=0107", "ValorUnitario=100,00", "Aliquota=2",
+                                        "ImpostoRetido=False", "SALVARSERVICO",
+                                        "EmailTomador=a@x.com"}));
+    // No printer preference: no printer line.
+    PartesRpsNFSe semImpressora = Partes(0, 0);
+    semImpressora.impressora.clear();
+    EXPECT_EQ(TextoRpsNFSe(QStringLiteral("BIRIGUI"), semImpressora),
+              (QStringList{"INCLUIRRPS", "Numerort=55", "idIntegracao=901", "SALVARRPS", "EmailTomador=a@x.com"}));
+}
+
+TEST(TextoRps, DadosImpressao)
+{
+    EXPECT_FALSE(DadosImpressaoNFSe({}, "", "", "", "", "").has_value());
+    EXPECT_EQ(DadosImpressaoNFSe({{"7", "100,00", "10/05/2024"}}, "7", "100,00", "cem reais", "", "Rua A, 1"),
+              QStringLiteral("NumeroFatura=7|ValorTotalLiquido=100,00|DataVencimentoFatura=10/05/2024"
+                             "|PrestacaoServ=xxxxx|ValorExtenso=cem reais|EndCobranca=Rua A, 1"));
+    EXPECT_EQ(DadosImpressaoNFSe({{"7", "50,00", "10/05/2024"}, {"8", "50,00", "10/06/2024"}}, "8", "100,00",
+                                 "cem reais", "Rua B, 2", "Rua A, 1"),
+              QStringLiteral("NumeroFatura=8|ValorTotalLiquido=100,00|DataVencimentoFatura=Parcelado"
+                             "|PrestacaoServ=xxxxx|ValorExtenso=cem reais|EndCobranca=Rua B, 2"));
+}
+
+TEST(TextoRps, LinhaImpressora)
+{
+    struct Caso {
+        bool existe;
+        int utiliza, indice;
+        bool linha;
+    };
+    const Caso casos[] = {{false, 2, 1, false}, {true, 0, 1, false}, {true, 1, 0, false},
+                          {true, 1, 1, true},   {true, 2, 0, true}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(LinhaImpressoraNFSe(c.existe, c.utiliza, c.indice, QStringLiteral("HP")),
+                  c.linha ? QStringLiteral("IMPRESSORA=HP") : QString())
+            << c.existe << c.utiliza << c.indice;
+}
