@@ -67,6 +67,25 @@ void ServicoNFSe::resolverLote(const QList<NotaNFSe>& Notas, const AcoesNFSe& Ac
     }
 }
 
+void ServicoNFSe::enviarLoteNFSe(QList<NotaNFSe>& Notas, const AcoesNFSe& Acoes) const
+{
+    Log(Acoes, QStringLiteral("Montando lote de envio NFSe..."));
+    QStringList lote = CabecalhoLoteNFSe(cidade_);
+    for (NotaNFSe& n : Notas) {
+        if (Acoes.emProcessamento)
+            Acoes.emProcessamento(n.id);
+        if (Acoes.gerarRps)
+            lote << Acoes.gerarRps(n);
+        Log(Acoes, QStringLiteral("NFSe ") + n.numero + QStringLiteral(" adicionada ao lote."));
+    }
+    Log(Acoes, QStringLiteral("Enviando Lote...aguardando retorno..."));
+    const QString resposta =
+        cliente_.Post(QLatin1String(kCaminhoEnvio),
+                      {QStringLiteral("arquivo=") + CodificaUrl(lote.join(QStringLiteral("\r\n")))},
+                      ClienteManager::kTempoLimiteLongoMs);
+    processarRetornoEnvio(resposta, Notas.isEmpty() ? QString() : Notas.last().numero, Acoes);
+}
+
 void ServicoNFSe::processarRetornoEnvio(const QString& Resposta, const QString& NumeroAtual,
                                         const AcoesNFSe& Acoes) const
 {

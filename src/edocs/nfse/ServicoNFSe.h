@@ -32,6 +32,9 @@ struct AcoesNFSe {
     std::function<void(qint64 Id)> digitacao;
     // The key dialog for an accepted RPS of the one-city layout.
     std::function<void(const QString& Numero)> pedirChave;
+    // Sending: the invoice put in P, then its number refreshed and its RPS text built.
+    std::function<void(qint64 Id)> emProcessamento;
+    std::function<QStringList(NotaNFSe& Nota)> gerarRps;
 };
 
 class ServicoNFSe {
@@ -44,6 +47,10 @@ public:
     // its result applied and logged; not found: back to D. A failure is
     // logged in red and the next invoice follows.
     void resolverLote(const QList<NotaNFSe>& Notas, const AcoesNFSe& Acoes) const;
+
+    // The batch (heading and each invoice's RPS) posted, then its reply
+    // read; a failure before the reply raises.
+    void enviarLoteNFSe(QList<NotaNFSe>& Notas, const AcoesNFSe& Acoes) const;
 
     // The reply of a sent batch, line by line. NumeroAtual: the number shown
     // in the key dialog.

@@ -163,4 +163,33 @@ TEST_F(ServicoNFSeTest, EmailUmPedidoPorEnderecoOuAvisoSemEndereco)
     EXPECT_EQ(reg_.vermelhos, QStringList{QStringLiteral("Não existe email cadastrado para destinatário: Cliente Y, nota :13")});
 }
 
+TEST_F(ServicoNFSeTest, EnvioDoLoteMontaCabecalhoERpsEmProcessamento)
+{
+    Responde(QLatin1String(kCaminhoEnvio), QStringLiteral("778|901|ok"));
+    Responde(QLatin1String(kCaminhoResolve), QStringLiteral("OK"));
+    Responde(CaminhoConsultaPorHandle(QStringLiteral("778")),
+             QStringLiteral("P1|901|100|Autorizada|AUTORIZADA||||10/05/2024|55|1|"));
+    QList<qint64> processando;
+    AcoesNFSe acoes = reg_.Acoes();
+    acoes.emProcessamento = [&](qint64 id) { processando << id; };
+    acoes.gerarRps = [](NotaNFSe& n) {
+        n.numero = QStringLiteral("1") + n.numero;  // the number refreshed from the database
+        return QStringList{QStringLiteral("INCLUIRRPS"), QStringLiteral("NumeroRps=") + n.numero,
+                           QStringLiteral("SALVARRPS")};
+    };
+    QList<NotaNFSe> notas{{901, "2", "1"}, {902, "3", "1"}};
+    ServicoNFSe(cliente_, kCnpj, QStringLiteral("BIRIGUI")).enviarLoteNFSe(notas, acoes);
+
+    EXPECT_EQ(processando, (QList<qint64>{901, 902}));
+    const auto envios = Pedidos(kCaminhoEnvio);
+    ASSERT_EQ(envios.size(), 1u);
+    const QString corpo = QUrl::fromPercentEncoding(QByteArray::fromStdString(envios[0].corpo).replace('+', ' '));
+    EXPECT_EQ(corpo, QStringLiteral("arquivo=formato=tx2\r\nnomecidade=BIRIGUI\r\nINCLUIRRPS\r\nNumeroRps=12\r\n"
+                                    "SALVARRPS\r\nINCLUIRRPS\r\nNumeroRps=13\r\nSALVARRPS"));
+    EXPECT_TRUE(reg_.log.contains(QStringLiteral("NFSe 13 adicionada ao lote.")));
+    // The key dialog shows the list's last invoice.
+    EXPECT_EQ(reg_.chaves, QStringList{QStringLiteral("13")});
+    EXPECT_EQ(reg_.aplicados.size(), 1);
+}
+
 }  // namespace
