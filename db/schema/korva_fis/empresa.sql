@@ -50,5 +50,9 @@ CREATE TABLE korva_fis.empresa (
     complemento                    varchar(60),
     email                          varchar(200),
     -- The billing mailbox the company's carrier notices come from.
-    mail_faturamento_saida  varchar(200)
+    mail_faturamento_saida  varchar(200),
+    -- What a service invoice's RPS carries of the provider: its municipal
+    -- registration and the IBGE code of its city.
+    inscricao_municipal     varchar(20),
+    codigo_municipio        numeric(7)
 );

@@ -24,6 +24,9 @@ CREATE TABLE korva_nfe.item_nota (
     cst_pis               varchar(2),
     cst_cofins            varchar(2),
     -- id at the layout-"X" monitoring service
-    id_integracao_monitoramento varchar(60)
+    id_integracao_monitoramento varchar(60),
+    -- A service item: its code in the municipality's list and its ISS rate.
+    codigo_servico_municipio varchar(20),
+    aliquota_iss          numeric(7,4)
 );
 CREATE INDEX item_nota_nota ON korva_nfe.item_nota (id_nota_fiscal, numero_item);

@@ -56,7 +56,13 @@ CREATE TABLE korva_nfe.nota_fiscal (
     -- The goods' exit date, checked against the billing date of a romaneio send.
     data_saida_entrada date,
     -- When the credit service cancelled the invoicing of the cancelled NF-e.
-    supplier_pay_data_cancelada timestamp(0)
+    supplier_pay_data_cancelada timestamp(0),
+    -- Federal taxes withheld on a service invoice (its RPS carries them).
+    valor_pis_retido    numeric(15,2),
+    valor_cofins_retido numeric(15,2),
+    valor_csll_retido   numeric(15,2),
+    valor_ir_retido     numeric(15,2),
+    valor_inss_retido   numeric(15,2)
 );
 
 -- Batch numbers of the NF-e sent to the manager.

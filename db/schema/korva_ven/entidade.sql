@@ -21,7 +21,10 @@ CREATE TABLE korva_ven.entidade (
     codigo_municipio    numeric(7),
     municipio           varchar(60),
     cep                 varchar(8),
-    inscricao_suframa   varchar(9)
+    inscricao_suframa   varchar(9),
+    -- What a service invoice's RPS carries of the recipient.
+    inscricao_municipal varchar(20),
+    fax                 varchar(20)
 );
 
 -- The emitter of a CT-e's previous documents is found by the CNPJ in their keys.

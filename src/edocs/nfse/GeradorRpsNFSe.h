@@ -15,6 +15,9 @@ struct NotaNFSe;
 struct ContextoRpsNFSe {
     QString cidade;  // the company's city: picks the one-city or the standard layout
     qint64 idEmpresa = 0;
+    // The entry chosen in the window's printer list (0: the first, -1: none):
+    // with the user's preference it decides the printer line.
+    int indiceImpressora = -1;
 };
 
 // The RPS text of one service invoice, in the layout of the company's city,
