@@ -146,7 +146,9 @@ QString DadosImpressaoNFSe()
 SELECT t.numero_titulo AS numero,
        to_char(t.data_vencimento, 'DD/MM/YYYY') AS vencimento,
        to_char(t.valor, 'FM99999999999990.00') AS valor,
-       max(t.numero_titulo) OVER () AS numero_maior,
+       -- Highest in number order: "12/10" comes after "12/9".
+       first_value(t.numero_titulo) OVER (ORDER BY length(t.numero_titulo) DESC, t.numero_titulo DESC
+                                          ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING) AS numero_maior,
        to_char(sum(t.valor) OVER (), 'FM99999999999990.00') AS total,
        korva.extenso(sum(t.valor) OVER ()) AS extenso,
        c.endereco_cobranca,

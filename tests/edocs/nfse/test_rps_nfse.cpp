@@ -212,6 +212,11 @@ TEST_F(RpsNFSeTest, SemTitulosOuComUmTitulo)
                            "Codatividade=", "ValorUnitario=53.3333", "Aliquota=", "ImpostoRetido=False",
                            "SALVARSERVICO"}));
 
+    // The highest title number in number order, not in text order.
+    korva::test::ExecSql("UPDATE korva_fin.titulo_receber SET numero_titulo = CASE sequencial_titulo_receber "
+                         "WHEN 701 THEN '12/9' ELSE '12/10' END WHERE sequencial_nota_saida = 601");
+    EXPECT_TRUE(Gera(501, QStringLiteral("BIRIGUI")).filter(QStringLiteral("DADOSIMPRESSAO=NumeroFatura=12/10|")).size());
+
     const QStringList umTitulo = Gera(503, QStringLiteral("BIRIGUI"));
     EXPECT_TRUE(umTitulo.contains(QStringLiteral(
         "DADOSIMPRESSAO=NumeroFatura=14/1|ValorTotalLiquido=50.00|DataVencimentoFatura=12/06/2024"
