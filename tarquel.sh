@@ -19,7 +19,7 @@ PG_BIN=/usr/lib/postgresql/15/bin
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-  qt6-serialport-dev
+  qt6-serialport-dev unixodbc odbc-postgresql libqt6sql6-odbc
   libpq-dev postgresql-15 postgresql-15-orafce
   libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
