@@ -247,6 +247,13 @@ cmd_host() {
     mkdir -p "$(dirname "$preferencias")"
     printf '\n[AverbacaoSeguro]\nEndereco=http://127.0.0.1:18781\n' >> "$preferencias"
   fi
+  # The manager's NFS-e table of the demo lives in the demo database, reached
+  # through psqlODBC as a real installation reaches the manager's own.
+  if ! grep -qs '^\[EdocNFSe\]' "$preferencias"; then
+    mkdir -p "$(dirname "$preferencias")"
+    printf '\n[EdocNFSe]\nConexao="Driver={PostgreSQL Unicode};Servername=%s;Port=%s;Database=korva_demo;Username=%s"\n' \
+      "$KORVA_PGHOST" "$KORVA_PGPORT" "$KORVA_PGUSER" >> "$preferencias"
+  fi
   log "starting korva-host"
   exec "$BUILD/host/korva-host" "$@"
 }

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -117,6 +119,23 @@ TEST(ConexaoOdbcEdocNFSe, FonteDasPreferenciasOuAPadrao)
     preferencias.setValue(QStringLiteral("EdocNFSe/Conexao"), QStringLiteral("  DSN=Outra  "));
     preferencias.sync();
     EXPECT_EQ(korva::edoc::nfse::ConexaoOdbcEdocNFSe(), QStringLiteral("DSN=Outra"));
+}
+
+// The host's start script writes the demo's connection string by hand, quoted,
+// because its semicolons and braces must reach the driver whole.
+TEST(ConexaoOdbcEdocNFSe, LinhaEscritaPeloInicioDoHost)
+{
+    QTemporaryDir pasta;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.path());
+    QDir().mkpath(pasta.path() + QStringLiteral("/Marvessa"));
+    QFile arquivo(pasta.path() + QStringLiteral("/Marvessa/preferencias.conf"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("\n[EdocNFSe]\nConexao=\"Driver={PostgreSQL Unicode};Servername=/var/run;Port=5432;"
+                  "Database=korva_demo;Username=postgres\"\n");
+    arquivo.close();
+    EXPECT_EQ(korva::edoc::nfse::ConexaoOdbcEdocNFSe(),
+              QStringLiteral("Driver={PostgreSQL Unicode};Servername=/var/run;Port=5432;Database=korva_demo;"
+                             "Username=postgres"));
 }
 
 }  // namespace
