@@ -19,7 +19,7 @@ PG_BIN=/usr/lib/postgresql/15/bin
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-  qt6-serialport-dev
+  qt6-serialport-dev unixodbc odbc-postgresql libqt6sql6-odbc
   libpq-dev postgresql-15 postgresql-15-orafce
   libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -246,6 +246,13 @@ cmd_host() {
   if ! grep -qs '^\[AverbacaoSeguro\]' "$preferencias"; then
     mkdir -p "$(dirname "$preferencias")"
     printf '\n[AverbacaoSeguro]\nEndereco=http://127.0.0.1:18781\n' >> "$preferencias"
+  fi
+  # The manager's NFS-e table of the demo lives in the demo database, reached
+  # through psqlODBC as a real installation reaches the manager's own.
+  if ! grep -qs '^\[EdocNFSe\]' "$preferencias"; then
+    mkdir -p "$(dirname "$preferencias")"
+    printf '\n[EdocNFSe]\nConexao="Driver={PostgreSQL Unicode};Servername=%s;Port=%s;Database=korva_demo;Username=%s"\n' \
+      "$KORVA_PGHOST" "$KORVA_PGPORT" "$KORVA_PGUSER" >> "$preferencias"
   fi
   log "starting korva-host"
   exec "$BUILD/host/korva-host" "$@"
