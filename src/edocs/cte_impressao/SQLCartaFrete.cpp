@@ -1,0 +1,49 @@
+#include "src/edocs/cte_impressao/SQLCartaFrete.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+
+#include <QStringList>
+
+namespace korva::edoc::cte_impressao {
+
+QList<CartaFrete> CartasFreteDosCTe(platform::db::Database& banco, const QList<qint64>& ctes)
+{
+    QList<CartaFrete> cartas;
+    if (ctes.isEmpty())
+        return cartas;
+    QStringList ids;
+    for (qint64 id : ctes)
+        ids << QString::number(id);
+    platform::db::Query q(&banco);
+    // The ids travel as one parameter, never inside the statement.
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT F.SEQUENCIAL_CARTA_FRETE,
+       CAST(COALESCE(CAST(C.SERIE AS varchar), '') || CAST(C.NUMERO_DOCUMENTO AS varchar) AS numeric) AS NUMERO_CARTA_FRETE,
+       COALESCE(C.CIOT, '') AS REGISTRO_CIOT
+  FROM KORVA_FIS.CTE_CARTA_FRETE F
+  JOIN KORVA_FIS.CTE C ON C.ID_CTE = F.ID_CTE
+ WHERE F.ID_CTE = ANY (CAST(string_to_array(:ids, ',') AS numeric[]))
+   AND COALESCE(C.SUBCONTRATADO_FROTA_PROPRIA, 0) = 0
+ ORDER BY F.SEQUENCIAL_CARTA_FRETE)SQL"));
+    q.ParamByName(QStringLiteral("ids"))->SetAsString(ids.join(QLatin1Char(',')));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        cartas << CartaFrete{q.FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE"))->AsLargeInt(),
+                             q.FieldByName(QStringLiteral("NUMERO_CARTA_FRETE"))->AsLargeInt(),
+                             q.FieldByName(QStringLiteral("REGISTRO_CIOT"))->AsString()};
+    return cartas;
+}
+
+bool RetiraCabecalhoCartaFrete(platform::db::Database& banco, qint64 emitenteIdEntidade)
+{
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral("SELECT count(*) AS N FROM KORVA_VEN.PARAMETROS "
+                                   "WHERE SEQUENCIAL_TRANSPORTADORA = CAST(:emitente AS numeric) "
+                                   "AND RETIRAR_CABECALHO_CARTA_FRETE = 1"));
+    q.ParamByName(QStringLiteral("emitente"))->SetAsInteger(emitenteIdEntidade);
+    q.Open();
+    return q.FieldByName(QStringLiteral("N"))->AsInteger() > 0;
+}
+
+}  // namespace korva::edoc::cte_impressao

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "src/edocs/cte_impressao/ImpressaoCartaFrete.h"
+
+#include <QList>
+
+namespace platform::db {
+class Database;
+}
+
+// The letter queries of the freight letter printing.
+namespace korva::edoc::cte_impressao {
+
+// The subcontracted letters of these CT-e (own-fleet carriers left out), in
+// letter order; the number is the CT-e's series followed by its number, the
+// CIOT the CT-e's.
+QList<CartaFrete> CartasFreteDosCTe(platform::db::Database& banco, const QList<qint64>& ctes);
+// Whether the letters of this emitter print without the emitter's header.
+bool RetiraCabecalhoCartaFrete(platform::db::Database& banco, qint64 emitenteIdEntidade);
+
+}  // namespace korva::edoc::cte_impressao
