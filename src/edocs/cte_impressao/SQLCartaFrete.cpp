@@ -35,6 +35,17 @@ QList<CartaFrete> CartasFreteDosCTe(platform::db::Database& banco, const QList<q
     return cartas;
 }
 
+bool CTeComCartaImpressa(platform::db::Database& banco, qint64 idCte)
+{
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral("SELECT count(*) AS N FROM KORVA_FIS.CTE_CARTA_FRETE F "
+                                   "JOIN KORVA_FIS.CTE_CARTA_FRETE_EMISSAO E ON E.ID_CTE_CARTA_FRETE = F.SEQUENCIAL_CARTA_FRETE "
+                                   "WHERE F.ID_CTE = CAST(:id_cte AS numeric)"));
+    q.ParamByName(QStringLiteral("id_cte"))->SetAsInteger(idCte);
+    q.Open();
+    return q.FieldByName(QStringLiteral("N"))->AsInteger() > 0;
+}
+
 bool RetiraCabecalhoCartaFrete(platform::db::Database& banco, qint64 emitenteIdEntidade)
 {
     platform::db::Query q(&banco);

@@ -15,6 +15,8 @@ namespace korva::edoc::cte_impressao {
 // letter order; the number is the CT-e's series followed by its number, the
 // CIOT the CT-e's.
 QList<CartaFrete> CartasFreteDosCTe(platform::db::Database& banco, const QList<qint64>& ctes);
+// Whether a letter of this CT-e has an emission record (`impressa`).
+bool CTeComCartaImpressa(platform::db::Database& banco, qint64 idCte);
 // Whether the letters of this emitter print without the emitter's header.
 bool RetiraCabecalhoCartaFrete(platform::db::Database& banco, qint64 emitenteIdEntidade);
 

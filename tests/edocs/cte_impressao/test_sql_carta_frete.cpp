@@ -50,6 +50,14 @@ TEST_F(SQLCartaFreteTest, CartasSubcontratadasComNumeroECIOT)
     EXPECT_TRUE(CartasFreteDosCTe(banco_, {3}).isEmpty());
 }
 
+TEST_F(SQLCartaFreteTest, CTeImpressaPelasEmissoesDeSuasCartas)
+{
+    EXPECT_FALSE(CTeComCartaImpressa(banco_, 1));
+    korva::test::ExecSql("INSERT INTO korva_fis.cte_carta_frete_emissao VALUES (1, 212, 'POSTGRES', now())");
+    EXPECT_TRUE(CTeComCartaImpressa(banco_, 1));
+    EXPECT_FALSE(CTeComCartaImpressa(banco_, 2));
+}
+
 TEST_F(SQLCartaFreteTest, RetiradaDoCabecalhoPeloEmitente)
 {
     EXPECT_TRUE(RetiraCabecalhoCartaFrete(banco_, 500));
