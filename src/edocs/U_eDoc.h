@@ -715,6 +715,11 @@ public:
     korva::edoc::comprovantes::SaidaRelatorio* SaidaComprovantes = nullptr;
     // The duplicate statement chosen for the last documents run.
     QString sql_impressao_duplicata;
+    // Freight letters of the selected CT-e (U_eDoc_CartaFrete): printed or
+    // previewed through SaidaComprovantes; the "Sem Valor" marks stay until
+    // the next reprint.
+    void imprimeCartaFrete(bool p_imprimir);
+    bool cartaFreteSemValor_ = false;
 
 protected:
     void FormCreate() override;

@@ -44,7 +44,11 @@ inline const QString kNenhumSelecionado = QStringLiteral("Nenhum Documento Selec
 
 class ImpressaoCartaFrete {
 public:
-    ImpressaoCartaFrete(PassosCartaFrete& passos, EmissoesCartaFrete& emissoes) : passos_(passos), emissoes_(emissoes) {}
+    // semValor: the "Sem Valor" labels' state, kept by the window between runs.
+    ImpressaoCartaFrete(PassosCartaFrete& passos, EmissoesCartaFrete& emissoes, bool& semValor)
+        : passos_(passos), emissoes_(emissoes), semValor_(semValor)
+    {
+    }
 
     // The buttons are enabled again at the end, also when a step fails (the
     // failure goes on to the caller).
@@ -57,7 +61,7 @@ private:
     EmissoesCartaFrete& emissoes_;
     // The "Sem Valor" labels keep what the last reprint set, on later first
     // prints too, as the report always kept them.
-    bool semValor_ = false;
+    bool& semValor_;
 };
 
 }  // namespace korva::edoc::cte_impressao

@@ -88,7 +88,8 @@ protected:
     platform::db::Database banco_{QStringLiteral("Data_Base")};
     EmissoesCartaFrete emissoes_{banco_};
     PassosGravados passos_;
-    ImpressaoCartaFrete impressao_{passos_, emissoes_};
+    bool semValor_ = false;
+    ImpressaoCartaFrete impressao_{passos_, emissoes_, semValor_};
 };
 
 TEST_F(ImpressaoCartaFreteTest, SelecaoVaziaAvisaEReabilitaOsBotoes)
