@@ -30,6 +30,7 @@ public:
                                              q.FieldByName(QStringLiteral("SITUACAO"))->AsString(),
                                              int(q.FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsInteger()),
                                              ci::CTeComCartaImpressa(Data_Base(), id)};
+            ultimoCTe_ = id;
         }
         return selecao;
     }
@@ -45,13 +46,17 @@ public:
     void Emite(const QList<ci::CartaFrete>& cartas, bool imprimir, bool semValor) override
     {
         ci::RelatorioCartaFrete relatorio;
-        relatorio.Prepara(cartas, semValor, false, QString());
+        // The header rule reads the emitter of the selection's current (last) CT-e, as the window always did.
+        const bool retira =
+            ultimoCTe_ && ci::RetiraCabecalhoCartaFrete(Data_Base(), ci::EmitenteDoCTe(Data_Base(), ultimoCTe_));
+        relatorio.Prepara(cartas, semValor, retira, QString());
         auto& saida = janela_.SaidaComprovantes ? *janela_.SaidaComprovantes : korva::edoc::comprovantes::SaidaPadrao();
         saida.Envia(relatorio.Relatorio(), !imprimir, &janela_);
     }
 
 private:
     TF_eDoc& janela_;
+    qint64 ultimoCTe_ = 0;
 };
 
 }  // namespace

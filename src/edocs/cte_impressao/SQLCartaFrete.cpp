@@ -46,6 +46,16 @@ bool CTeComCartaImpressa(platform::db::Database& banco, qint64 idCte)
     return q.FieldByName(QStringLiteral("N"))->AsInteger() > 0;
 }
 
+qint64 EmitenteDoCTe(platform::db::Database& banco, qint64 idCte)
+{
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral("SELECT COALESCE(EMITENTE_ID_ENTIDADE, 0) AS EMITENTE FROM KORVA_FIS.CTE "
+                                   "WHERE ID_CTE = CAST(:id_cte AS numeric)"));
+    q.ParamByName(QStringLiteral("id_cte"))->SetAsInteger(idCte);
+    q.Open();
+    return q.Eof() ? 0 : q.FieldByName(QStringLiteral("EMITENTE"))->AsLargeInt();
+}
+
 bool RetiraCabecalhoCartaFrete(platform::db::Database& banco, qint64 emitenteIdEntidade)
 {
     platform::db::Query q(&banco);

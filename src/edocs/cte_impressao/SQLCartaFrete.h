@@ -17,6 +17,8 @@ namespace korva::edoc::cte_impressao {
 QList<CartaFrete> CartasFreteDosCTe(platform::db::Database& banco, const QList<qint64>& ctes);
 // Whether a letter of this CT-e has an emission record (`impressa`).
 bool CTeComCartaImpressa(platform::db::Database& banco, qint64 idCte);
+// The CT-e's emitter entity (0 without one).
+qint64 EmitenteDoCTe(platform::db::Database& banco, qint64 idCte);
 // Whether the letters of this emitter print without the emitter's header.
 bool RetiraCabecalhoCartaFrete(platform::db::Database& banco, qint64 emitenteIdEntidade);
 

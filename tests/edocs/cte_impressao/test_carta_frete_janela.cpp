@@ -93,6 +93,7 @@ TEST_F(CartaFreteJanelaTest, PrimeiraImpressaoEReimpressaoSemValor)
     EXPECT_FALSE(saida_.envios[0].visualiza);
     EXPECT_EQ(saida_.envios[0].textos.count(QStringLiteral("CARTA FRETE")), 3);
     EXPECT_EQ(saida_.envios[0].textos.count(QStringLiteral("Nº 121")), 3);
+    EXPECT_EQ(saida_.envios[0].textos.count(QStringLiteral("MOTORISTA")), 1);  // the header as designed
     EXPECT_FALSE(saida_.envios[0].textos.contains(QStringLiteral("Sem Valor")));
     EXPECT_EQ(Emissoes(), QStringLiteral("121"));
 
@@ -104,6 +105,19 @@ TEST_F(CartaFreteJanelaTest, PrimeiraImpressaoEReimpressaoSemValor)
     EXPECT_TRUE(saida_.envios[1].visualiza);
     EXPECT_EQ(saida_.envios[1].textos.count(QStringLiteral("Sem Valor")), 3);
     EXPECT_EQ(Emissoes(), QStringLiteral("121"));
+}
+
+TEST_F(CartaFreteJanelaTest, EmitenteQueRetiraOCabecalhoSemCIOT)
+{
+    Executa(QStringLiteral("UPDATE korva_fis.cte SET emitente_id_entidade = 7021;"
+                           "UPDATE korva_ven.parametros SET sequencial_transportadora = 7021, "
+                           "retirar_cabecalho_carta_frete = 1 WHERE codigo_empresa = 1"));
+    ScriptedDialogs dialogos;
+    janela_->imprimeCartaFrete(true);
+    ASSERT_EQ(saida_.envios.size(), 1u);
+    EXPECT_EQ(saida_.envios[0].textos.count(QStringLiteral("MOTORISTA")), 0);
+    EXPECT_EQ(saida_.envios[0].textos.count(QStringLiteral("CARTA FRETE")), 0);
+    EXPECT_EQ(saida_.envios[0].textos.count(QStringLiteral("Nº 121")), 3);
 }
 
 TEST_F(CartaFreteJanelaTest, FalhaAoRegistrarAEmissaoNaoImprimeNada)
