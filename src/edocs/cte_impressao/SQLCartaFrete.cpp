@@ -67,4 +67,30 @@ bool RetiraCabecalhoCartaFrete(platform::db::Database& banco, qint64 emitenteIdE
     return q.FieldByName(QStringLiteral("N"))->AsInteger() > 0;
 }
 
+QList<qint64> OrdensAbastecimentoDosCTe(platform::db::Database& banco, const QList<qint64>& ctes)
+{
+    QList<qint64> ordens;
+    if (ctes.isEmpty())
+        return ordens;
+    QStringList ids;
+    for (qint64 id : ctes)
+        ids << QString::number(id);
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT DISTINCT A.ID_CTE_VIAGEM_ABASTECIMENTO, A.CODIGO_ORDEM_ABASTECIMENTO
+  FROM KORVA_FIS.CTE_VIAGEM_ABASTECIMENTO A
+  JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM
+  JOIN KORVA_FIS.CTE C ON C.ID_CTE = V.ID_CTE
+  LEFT JOIN KORVA_FIS.CATEGORIA_CTE CC ON CC.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE
+ WHERE C.ID_CTE = ANY (CAST(string_to_array(:ids, ',') AS numeric[]))
+   AND A.DATA_CANCELAMENTO IS NULL
+   AND A.SEQUENCIAL_NOTA_ENTRADA IS NULL
+   AND COALESCE(CC.DOCUMENTO_MANUAL, 0) = 0
+ ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO, A.ID_CTE_VIAGEM_ABASTECIMENTO)SQL"));
+    q.ParamByName(QStringLiteral("ids"))->SetAsString(ids.join(QLatin1Char(',')));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        ordens << q.FieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO"))->AsLargeInt();
+    return ordens;
+}
+
 }  // namespace korva::edoc::cte_impressao

@@ -58,6 +58,25 @@ TEST_F(SQLCartaFreteTest, CTeImpressaPelasEmissoesDeSuasCartas)
     EXPECT_FALSE(CTeComCartaImpressa(banco_, 2));
 }
 
+TEST_F(SQLCartaFreteTest, OrdensDeAbastecimentoAbertasDasViagens)
+{
+    korva::test::ExecSql(R"SQL(
+TRUNCATE korva_fis.cte_viagem, korva_fis.cte_viagem_abastecimento, korva_fis.categoria_cte CASCADE;
+INSERT INTO korva_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (1, 'Própria', 0), (2, 'Manual', 1);
+UPDATE korva_fis.cte SET id_categoria_cte = CASE id_cte WHEN 3 THEN 2 ELSE 1 END;
+INSERT INTO korva_fis.cte_viagem (id_cte_viagem, id_cte) VALUES (10, 1), (20, 2), (30, 3);
+INSERT INTO korva_fis.cte_viagem_abastecimento (id_cte_viagem_abastecimento, codigo_ordem_abastecimento, id_cte_viagem,
+                                                 data_cancelamento, sequencial_nota_entrada) VALUES
+    (1, 903, 10, NULL, NULL), (2, 901, 10, NULL, NULL),
+    (3, 902, 20, DATE '2024-05-01', NULL),  -- cancelled
+    (4, 904, 20, NULL, 77),                 -- invoiced
+    (5, 905, 30, NULL, NULL),               -- manual category
+    (6, 900, 20, NULL, NULL);
+)SQL");
+    EXPECT_EQ(OrdensAbastecimentoDosCTe(banco_, {1, 2, 3}), (QList<qint64>{900, 901, 903}));
+    EXPECT_TRUE(OrdensAbastecimentoDosCTe(banco_, {}).isEmpty());
+}
+
 TEST_F(SQLCartaFreteTest, RetiradaDoCabecalhoPeloEmitente)
 {
     EXPECT_TRUE(RetiraCabecalhoCartaFrete(banco_, 500));
