@@ -38,6 +38,12 @@ DocumentoDacte DescreveDocumento(const QString& chave)
     return {QStringLiteral("CHAVE: ") + k + QStringLiteral(" NF ") + k.mid(25, 9), QStringLiteral("NFe")};
 }
 
+CamposDocumentoDacte CamposDocumento(const QString& chave)
+{
+    const bool semChave = chave.trimmed().isEmpty();
+    return {semChave, semChave, !semChave};
+}
+
 QString TipoVeiculo(const QString& tipoRodado)
 {
     return tipoRodado.trimmed() == QLatin1String("00") ? QStringLiteral("Reboque") : QStringLiteral("Tração");
@@ -58,7 +64,8 @@ QList<VeiculoDacte> OrdenaVeiculos(const QList<VeiculoDacte>& veiculos)
     QList<VeiculoDacte> tracao, reboques;
     QSet<QString> vistos;
     for (const auto& v : veiculos) {
-        const QString chave = v.tipoRodado.trimmed() + QLatin1Char('|') + v.placa.trimmed();
+        const QString chave = v.tipoRodado.trimmed() + QLatin1Char('|') + v.placa.trimmed() + QLatin1Char('|') +
+                              v.uf.trimmed() + QLatin1Char('|') + v.rntrcProprietario.trimmed();
         if (vistos.contains(chave))
             continue;
         vistos.insert(chave);

@@ -29,11 +29,19 @@ struct DocumentoDacte {
     QString tipo;       // "NFe" with a key, else "NF"
 };
 DocumentoDacte DescreveDocumento(const QString& chave);
+// The document band: without a key its description and the pick-up CNPJ
+// show and the key hides; with one the reverse.
+struct CamposDocumentoDacte {
+    bool descricao = false, cpfEmitente = false, chave = false;
+};
+CamposDocumentoDacte CamposDocumento(const QString& chave);
 
 // A vehicle of the CT-e as the conference lists it.
 struct VeiculoDacte {
     QString tipoRodado;  // code "00".."06"
     QString placa;
+    QString uf;
+    QString rntrcProprietario;
 };
 QString TipoVeiculo(const QString& tipoRodado);       // "Reboque" for 00, else "Tração"
 QString DescricaoRodado(const QString& tipoRodado);
