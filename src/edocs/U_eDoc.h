@@ -45,6 +45,9 @@ class DBGrid;
 namespace korva::edoc::comprovantes {
 class SaidaRelatorio;
 }
+namespace korva::edoc::cte_impressao {
+class RelatorioDacteConferencia;
+}
 namespace Ui {
 class TF_eDoc;
 }
@@ -715,6 +718,20 @@ public:
     korva::edoc::comprovantes::SaidaRelatorio* SaidaComprovantes = nullptr;
     // The duplicate statement chosen for the last documents run.
     QString sql_impressao_duplicata;
+    // Freight letters of the selected CT-e (U_eDoc_CartaFrete): printed or
+    // previewed through SaidaComprovantes; the "Sem Valor" marks stay until
+    // the next reprint.
+    void imprimeCartaFrete(bool p_imprimir);
+    bool cartaFreteSemValor_ = false;
+    // DACTE conference (U_eDoc_ConferenciaCTe): the CT-e under key 5 (key 25
+    // for the manual CT-e) previewed through SaidaComprovantes. Each header
+    // printed adds 1 to the page counter ("1/" + counter); the CT-e preview
+    // sets it to 0 (zeraPaginaDacte) before its reports run. The two layouts
+    // live as long as the window, so each loads the logo once.
+    void conferenciaCTe(bool Manual);
+    void zeraPaginaDacte() { paginaDacte_ = 0; }
+    int paginaDacte_ = 0;
+    std::shared_ptr<korva::edoc::cte_impressao::RelatorioDacteConferencia> dacteConferencia_, dacteManual_;
 
 protected:
     void FormCreate() override;

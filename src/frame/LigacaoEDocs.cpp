@@ -113,7 +113,12 @@ public:
         if (F_eDoc)
             F_eDoc->exibirLog(texto, QColor(QRgb(corRgb)));
     }
-    void imprimeCartaFrete(bool) override { Indisponivel(QStringLiteral("Carta Frete")); }
+    void imprimeCartaFrete(bool p_imprimir) override
+    {
+        if (!F_eDoc)
+            Indisponivel(QStringLiteral("Carta Frete"));
+        F_eDoc->imprimeCartaFrete(p_imprimir);
+    }
     void previewAbastecimentoViagem(bool) override { Indisponivel(QStringLiteral("Abastecimento da Viagem")); }
     edoc::ConsultaImpressaoEDoc Q_NotaFiscal() const override { return edoc::ConsultaNotaFiscalPreImpressa(); }
     edoc::ConsultaImpressaoEDoc Q_ItemNota() const override { return edoc::ConsultaItemNotaPreImpressa(); }

@@ -166,8 +166,8 @@ TEST_F(JanelaEDocTest, FormularioLidoPelaImpressaoDeBoletos)
         formulario.exibirLog(QStringLiteral("boleto gerado"), korva::edoc::kCorLogVerde);
         EXPECT_TRUE(j.RichProgresso->toPlainText().endsWith(QStringLiteral("boleto gerado")));
         try {
-            formulario.imprimeCartaFrete(false);
-            ADD_FAILURE() << "a freight letter printed";
+            formulario.previewAbastecimentoViagem(false);
+            ADD_FAILURE() << "fuel orders printed";
         } catch (const platform::Exception& e) {
             EXPECT_TRUE(e.Message().contains(QStringLiteral("ainda não está disponível"))) << e.Message().toStdString();
         }

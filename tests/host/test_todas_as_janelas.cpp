@@ -25,6 +25,7 @@
 #include "src/edocs/U_Inutilizacao_eDoc.h"
 #include "src/edocs/U_eDocCancelamento.h"
 #include "src/edocs/U_eDocContingenciaEPEC.h"
+#include "src/edocs/cte_impressao/U_ReimpressaoCartaFrete.h"
 #include "src/edocs/U_eDocObservacao.h"
 #include "src/edocs/U_eDoc_Impressao_Comprovantes.h"
 #include "src/foundation/forms/C_Consult_Form5.h"
@@ -487,6 +488,9 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
         Cria<TF_eDocObservacao>(*edoc);
         Cria<TF_eDocContingenciaEPEC>(*edoc);
     }
+    Cria<TF_ReimpressaoCartaFrete>(QStringLiteral("Reimpressão de Carta frete"),
+                                   QStringLiteral("Carta Frete  Nº [12, 7] já impressa.\rDeseja reimprimir?"),
+                                   QStringLiteral("Modo Rascunho."), nullptr);
     Cria<TF_eDoc_Impressao_Comprovantes>(nullptr);
     Cria<TF_eDocImpressaoBoleto>(nullptr);
     Cria<TF_MensagemNossoNumero>(nullptr);

@@ -124,7 +124,9 @@ CREATE TABLE korva_fis.cte (
     justificativa_cancelamento varchar(255),
     usuario_cancelamento       varchar(60),
     data_cancelamento          timestamp(0),
-    id_cte_viagem                 numeric
+    id_cte_viagem                 numeric,
+    -- 1: the subcontracted carrier is the company's own fleet (no freight letter)
+    subcontratado_frota_propria   numeric(1) DEFAULT 0
 );
 
 -- Batch numbers of the CT-e sent to the manager.

@@ -97,5 +97,8 @@ CREATE TABLE korva_ven.parametros (
     id_auto_texto_exped_fat_email numeric,
     -- Delivery receipts: 1 lists the orders' traceability lots; 1 adds the payment receipt.
     imp_rastreab_comprov_entrega numeric(1) DEFAULT 0,
-    imprime_recibo_pgto_entrega numeric(1) DEFAULT 0
+    imprime_recibo_pgto_entrega numeric(1) DEFAULT 0,
+    -- carrier parameters: 1 = its freight letters print without the emitter's header unless a CIOT is registered
+    sequencial_transportadora      numeric,
+    retirar_cabecalho_carta_frete  numeric(1) DEFAULT 0
 );

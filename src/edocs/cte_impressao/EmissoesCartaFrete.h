@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace platform::db {
+class Database;
+}
+
+// The freight letters' emission records (KORVA_FIS.CTE_CARTA_FRETE_EMISSAO)
+// and the users allowed a real second copy (KORVA_FIS.PARAMETROS_USUARIO_2VIA).
+namespace korva::edoc::cte_impressao {
+
+class EmissoesCartaFrete {
+public:
+    explicit EmissoesCartaFrete(platform::db::Database& banco) : banco_(banco) {}
+
+    // One emission per letter, by the database user at the server's time, all
+    // in one transaction: a refused row leaves none written.
+    void Registra(const QList<qint64>& cartas);
+    // Whether the letter has an emission record.
+    bool Impressa(qint64 carta);
+    // Whether the connected user (trimmed) may print a real second copy.
+    bool PermiteSegundaVia();
+
+private:
+    platform::db::Database& banco_;
+};
+
+}  // namespace korva::edoc::cte_impressao

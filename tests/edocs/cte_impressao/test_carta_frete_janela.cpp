@@ -1,0 +1,142 @@
+// Freight letters printed from the real e-document window on its CT-e page.
+#include "tests/edocs/EDocFixture.h"
+
+#include "platform/db/Field.h"
+#include "platform/report/PageItems.h"
+#include "platform/report/Report.h"
+#include "src/edocs/api/FormularioEDoc.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/edocs/comprovantes/SaidaRelatorio.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "tests/support/FalhaInjetada.h"
+
+#include <QTabWidget>
+
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class SaidaTeste : public korva::edoc::comprovantes::SaidaRelatorio {
+public:
+    struct Envio {
+        bool visualiza = false;
+        QStringList textos;
+    };
+    void Envia(platform::report::Report& r, bool visualiza, QObject*) override
+    {
+        Envio e{visualiza, {}};
+        for (int i = 0; i < r.PageCount(); ++i)
+            for (const auto& item : r.LaidOut(i).items)
+                if (const auto* t = std::get_if<platform::report::TextItem>(&item.content))
+                    e.textos << t->text;
+        envios.push_back(e);
+    }
+    std::vector<Envio> envios;
+};
+
+// CT-e 21 authorised and 22 typed, both in normal emission, each with a subcontracted letter.
+class CartaFreteJanelaTest : public teste_edoc::EDocFixture {
+protected:
+    void SetUp() override
+    {
+        EDocFixture::SetUp();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fis.cte, korva_fis.categoria_cte, korva_fis.cte_carta_frete, korva_fis.cte_carta_frete_emissao,
+         korva_fis.parametros_usuario_2via CASCADE;
+INSERT INTO korva_fis.categoria_cte (id_categoria_cte, descricao, documento_emitido_fora_sistema) VALUES (1, 'Própria', 0);
+INSERT INTO korva_fis.cte (id_cte, numero_documento, serie, situacao, fechado, forma_emissao, codigo_empresa,
+                           id_categoria_cte, tipo_cte, data_emissao, subcontratado_id_entidade) VALUES
+    (21, 21, 1, 'A', 1, 1, 1, 1, 0, DATE '2024-05-09', 900),
+    (22, 22, 1, 'D', 1, 1, 1, 1, 0, DATE '2024-05-09', 900);
+INSERT INTO korva_fis.cte_carta_frete (sequencial_carta_frete, id_cte, valor_subcontratacao) VALUES
+    (121, 21, 500.00), (122, 22, 300.00);
+)SQL"));
+        janela_ = platform::ui::CreateForm<TF_eDoc>(nullptr);
+        janela_->SaidaComprovantes = &saida_;
+        janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(janela_->TabSheetCTe), true);
+        janela_->PageControl1->setCurrentWidget(janela_->TabSheetCTe);
+        korva::LimpaClausulaIn(15);
+        korva::InsereClausulaIn(15, 21);
+        korva::InsereClausulaIn(15, 22);
+        platform::db::Query& q = janela_->Q_Cte;
+        q.Close();
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            q.Edit();
+            q.FieldByName("SEL")->SetAsInteger(1);
+            q.Post();
+        }
+    }
+    void TearDown() override
+    {
+        delete janela_;
+        EDocFixture::TearDown();
+    }
+    QString Emissoes()
+    {
+        return Valor(QStringLiteral("SELECT coalesce(string_agg(id_cte_carta_frete::text, ',' "
+                                    "ORDER BY id_cte_carta_frete_emissao), '') FROM korva_fis.cte_carta_frete_emissao"));
+    }
+
+    TF_eDoc* janela_ = nullptr;
+    SaidaTeste saida_;
+};
+
+const QString kAvisoCTe22 = QStringLiteral("O CT-e 22 Não esta com situação Autorizada! Por favor Verifique.");
+
+TEST_F(CartaFreteJanelaTest, PrimeiraImpressaoEReimpressaoSemValor)
+{
+    ScriptedDialogs dialogos;
+    janela_->imprimeCartaFrete(true);
+    EXPECT_EQ(dialogos->Texts(), QStringList{kAvisoCTe22});
+    ASSERT_EQ(saida_.envios.size(), 1u);
+    EXPECT_FALSE(saida_.envios[0].visualiza);
+    EXPECT_EQ(saida_.envios[0].textos.count(QStringLiteral("CARTA FRETE")), 3);
+    EXPECT_EQ(saida_.envios[0].textos.count(QStringLiteral("Nº 121")), 3);
+    EXPECT_EQ(saida_.envios[0].textos.count(QStringLiteral("MOTORISTA")), 1);  // the header as designed
+    EXPECT_FALSE(saida_.envios[0].textos.contains(QStringLiteral("Sem Valor")));
+    EXPECT_EQ(Emissoes(), QStringLiteral("121"));
+
+    // Again, by a user outside the second-copy list: marked, nothing asked, nothing recorded.
+    dialogos->ClearShown();
+    janela_->imprimeCartaFrete(false);
+    EXPECT_EQ(dialogos->Texts(), QStringList{kAvisoCTe22});
+    ASSERT_EQ(saida_.envios.size(), 2u);
+    EXPECT_TRUE(saida_.envios[1].visualiza);
+    EXPECT_EQ(saida_.envios[1].textos.count(QStringLiteral("Sem Valor")), 3);
+    EXPECT_EQ(Emissoes(), QStringLiteral("121"));
+}
+
+TEST_F(CartaFreteJanelaTest, EmitenteQueRetiraOCabecalhoSemCIOT)
+{
+    Executa(QStringLiteral("UPDATE korva_fis.cte SET emitente_id_entidade = 7021;"
+                           "UPDATE korva_ven.parametros SET sequencial_transportadora = 7021, "
+                           "retirar_cabecalho_carta_frete = 1 WHERE codigo_empresa = 1"));
+    ScriptedDialogs dialogos;
+    janela_->imprimeCartaFrete(true);
+    ASSERT_EQ(saida_.envios.size(), 1u);
+    EXPECT_EQ(saida_.envios[0].textos.count(QStringLiteral("MOTORISTA")), 0);
+    EXPECT_EQ(saida_.envios[0].textos.count(QStringLiteral("CARTA FRETE")), 0);
+    EXPECT_EQ(saida_.envios[0].textos.count(QStringLiteral("Nº 121")), 3);
+}
+
+TEST_F(CartaFreteJanelaTest, FalhaAoRegistrarAEmissaoNaoImprimeNada)
+{
+    ScriptedDialogs dialogos;
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fis.cte_carta_frete_emissao"));
+    EXPECT_ANY_THROW(janela_->imprimeCartaFrete(true));
+    EXPECT_TRUE(saida_.envios.empty());
+    EXPECT_EQ(Emissoes(), QString());
+}
+
+TEST_F(CartaFreteJanelaTest, PeloFormularioRegistrado)
+{
+    ScriptedDialogs dialogos;
+    if (F_eDoc != janela_)
+        GTEST_SKIP() << "the window is not the registered one";
+    korva::edoc::FormularioEDocRegistrado().imprimeCartaFrete(true);
+    EXPECT_EQ(saida_.envios.size(), 1u);
+    EXPECT_EQ(Emissoes(), QStringLiteral("121"));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The letter queries of the freight letter printing, on the database.
+#include "src/edocs/cte_impressao/SQLCartaFrete.h"
+
+#include "platform/db/Database.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace korva::edoc::cte_impressao;
+
+namespace {
+
+// CT-e 1 (series 1, number 12, CIOT) and 2 (number 7) subcontracted; CT-e 3 of the own fleet.
+class SQLCartaFreteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        conexao_ = korva::test::Connect();
+        banco_.SetHandle(conexao_);
+        korva::test::ExecSql(R"SQL(
+TRUNCATE korva_fis.cte_carta_frete_emissao, korva_fis.cte_carta_frete, korva_fis.cte, korva_ven.parametros CASCADE;
+INSERT INTO korva_fis.cte (id_cte, serie, numero_documento, ciot, subcontratado_frota_propria) VALUES
+    (1, 1, 12, '123456789012', 0), (2, NULL, 7, NULL, NULL), (3, 1, 30, NULL, 1);
+INSERT INTO korva_fis.cte_carta_frete (sequencial_carta_frete, id_cte) VALUES (212, 1), (207, 2), (230, 3);
+INSERT INTO korva_ven.parametros (codigo_empresa, sequencial_transportadora, retirar_cabecalho_carta_frete)
+VALUES (1, 500, 1), (2, 600, 0);
+)SQL");
+    }
+    void TearDown() override
+    {
+        banco_.SetHandle(nullptr);
+        PQfinish(conexao_);
+    }
+
+    PGconn* conexao_ = nullptr;
+    platform::db::Database banco_{QStringLiteral("Data_Base")};
+};
+
+TEST_F(SQLCartaFreteTest, CartasSubcontratadasComNumeroECIOT)
+{
+    const auto cartas = CartasFreteDosCTe(banco_, {1, 2, 3});
+    ASSERT_EQ(cartas.size(), 2);  // the own fleet's letter is left out
+    EXPECT_EQ(cartas[0].sequencial, 207);
+    EXPECT_EQ(cartas[0].numero, 7);
+    EXPECT_TRUE(cartas[0].registroCiot.isEmpty());
+    EXPECT_EQ(cartas[1].sequencial, 212);
+    EXPECT_EQ(cartas[1].numero, 112);
+    EXPECT_EQ(cartas[1].registroCiot, QStringLiteral("123456789012"));
+    EXPECT_TRUE(CartasFreteDosCTe(banco_, {}).isEmpty());
+    EXPECT_TRUE(CartasFreteDosCTe(banco_, {3}).isEmpty());
+}
+
+TEST_F(SQLCartaFreteTest, CTeImpressaPelasEmissoesDeSuasCartas)
+{
+    EXPECT_FALSE(CTeComCartaImpressa(banco_, 1));
+    korva::test::ExecSql("INSERT INTO korva_fis.cte_carta_frete_emissao VALUES (1, 212, 'POSTGRES', now())");
+    EXPECT_TRUE(CTeComCartaImpressa(banco_, 1));
+    EXPECT_FALSE(CTeComCartaImpressa(banco_, 2));
+}
+
+TEST_F(SQLCartaFreteTest, OrdensDeAbastecimentoAbertasDasViagens)
+{
+    korva::test::ExecSql(R"SQL(
+TRUNCATE korva_fis.cte_viagem, korva_fis.cte_viagem_abastecimento, korva_fis.categoria_cte CASCADE;
+INSERT INTO korva_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (1, 'Própria', 0), (2, 'Manual', 1);
+UPDATE korva_fis.cte SET id_categoria_cte = CASE id_cte WHEN 3 THEN 2 ELSE 1 END;
+INSERT INTO korva_fis.cte_viagem (id_cte_viagem, id_cte) VALUES (10, 1), (20, 2), (30, 3);
+INSERT INTO korva_fis.cte_viagem_abastecimento (id_cte_viagem_abastecimento, codigo_ordem_abastecimento, id_cte_viagem,
+                                                 data_cancelamento, sequencial_nota_entrada) VALUES
+    (1, 903, 10, NULL, NULL), (2, 901, 10, NULL, NULL),
+    (3, 902, 20, DATE '2024-05-01', NULL),  -- cancelled
+    (4, 904, 20, NULL, 77),                 -- invoiced
+    (5, 905, 30, NULL, NULL),               -- manual category
+    (6, 900, 20, NULL, NULL);
+)SQL");
+    EXPECT_EQ(OrdensAbastecimentoDosCTe(banco_, {1, 2, 3}), (QList<qint64>{900, 901, 903}));
+    EXPECT_TRUE(OrdensAbastecimentoDosCTe(banco_, {}).isEmpty());
+}
+
+TEST_F(SQLCartaFreteTest, RetiradaDoCabecalhoPeloEmitente)
+{
+    EXPECT_TRUE(RetiraCabecalhoCartaFrete(banco_, 500));
+    EXPECT_FALSE(RetiraCabecalhoCartaFrete(banco_, 600));
+    EXPECT_FALSE(RetiraCabecalhoCartaFrete(banco_, 700));
+}
+
+}  // namespace
