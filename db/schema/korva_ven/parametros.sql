@@ -23,6 +23,11 @@ CREATE TABLE korva_ven.parametros (
     fechamento_frete_faturamento    numeric(1),
     -- Layout of the NF-e ('3.10', '4.00').
     versao_xml_nfe                  varchar(10),
+    -- The NF-e text-file emitter: its folder, the web emitter and the conference print.
+    pasta_destino_nfe               varchar(255),
+    ip_nfe                          varchar(60),
+    porta_nfe                       varchar(10),
+    imprime_danfe_conferencia       numeric(1),
     -- Above 0: a weight loss of a returned sale is checked against the reception.
     limite_quebra_peso              numeric(15,4),
     -- 1: a manual title of a returned sale takes the commercial agreement's discount.

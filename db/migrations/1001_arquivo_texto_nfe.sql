@@ -1,0 +1,18 @@
+-- The NF-e text file for an outside emitter: the texts kept per invoice and
+-- the company's emitter settings.
+CREATE TABLE IF NOT EXISTS korva_mat.arquivo_texto_nfe (
+    sequencial_nota_saida numeric PRIMARY KEY,
+    nfe                   text,
+    data_criacao          timestamp(0),
+    usuario_criacao       varchar(60)
+);
+CREATE TABLE IF NOT EXISTS korva_mat.arquivo_texto_nfe_entrada (
+    sequencial_nota_entrada numeric PRIMARY KEY,
+    nfe                     text,
+    data_criacao            timestamp(0),
+    usuario_criacao         varchar(60)
+);
+ALTER TABLE korva_ven.parametros ADD COLUMN IF NOT EXISTS pasta_destino_nfe varchar(255);
+ALTER TABLE korva_ven.parametros ADD COLUMN IF NOT EXISTS ip_nfe varchar(60);
+ALTER TABLE korva_ven.parametros ADD COLUMN IF NOT EXISTS porta_nfe varchar(10);
+ALTER TABLE korva_ven.parametros ADD COLUMN IF NOT EXISTS imprime_danfe_conferencia numeric(1);
