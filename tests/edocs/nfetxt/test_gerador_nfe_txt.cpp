@@ -168,3 +168,47 @@ TEST_F(GeradorNFeTXTTest, PastaRelativaOuAusenteELinkNaoGravam)
     EXPECT_EQ(Le(alvo), QByteArray("intacto"));
     EXPECT_EQ(Guardados("arquivo_texto_nfe_entrada"), 0);
 }
+
+TEST_F(GeradorNFeTXTTest, RotinasDoServidorDaNotaEmTexto)
+{
+    for (const QString& comando : QString(R"SQL(
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf) VALUES (71, 'Emitente', '99.888.777/0001-66', 'SP');
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, data_emissao)
+     VALUES (7101, 71, 1234, '2', DATE '2026-11-05');
+INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (71101, 'Compra p/ industrialização'),
+       (71102, 'Compra p/ comercialização');
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_natureza_operacao,
+       base_calculo_icms, valor_icms_nfe, base_calculo_icms_st, valor_icms_st) VALUES
+       (1, 7101, 71102, 100.00, 12.00, 50.00, 3.00), (2, 7101, 71101, 10.50, 1.26, NULL, NULL))SQL")
+                                     .split(";\n"))
+        Executa(comando);
+    const QString chave = Valor("SELECT korva_mat.chave_acesso_nfe(7101, 'E')");
+    EXPECT_EQ(chave.left(43), "3526119988877700016655002000001234000007101");
+    // Modulus 11 over the 43 digits, weights 2..9 from the right.
+    int soma = 0, peso = 2;
+    for (int i = 42; i >= 0; --i) {
+        soma += chave.at(i).digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    EXPECT_EQ(chave.size(), 44);
+    EXPECT_EQ(chave.at(43).digitValue(), resto < 2 ? 0 : 11 - resto);
+    EXPECT_EQ(Valor("SELECT korva_mat.chave_acesso_nfe(7101, 'EG')"), chave);
+    EXPECT_TRUE(Valor("SELECT korva_mat.chave_acesso_nfe(7199, 'E')").isNull());
+    EXPECT_TRUE(Valor("SELECT korva_mat.chave_acesso_nfe(7101, 'S')").isNull());
+
+    EXPECT_EQ(Valor("SELECT korva.codigo_uf_ibge('sp')"), "35");
+    EXPECT_TRUE(Valor("SELECT korva.codigo_uf_ibge('XX')").isNull());
+    EXPECT_EQ(Valor("SELECT korva.completar_ie('123.456.789', 'MG', 'J')"), "123456789");
+    EXPECT_EQ(Valor("SELECT korva.completar_ie('ISENTO', 'SP', 'J')"), "ISENTO");
+    EXPECT_EQ(Valor("SELECT korva.completar_ie(NULL, 'SP', 'F')"), "ISENTO");
+    EXPECT_EQ(Valor("SELECT korva.completar_ie('P-1234', 'SP', 'P')"), "P000000001234");
+
+    EXPECT_EQ(Valor("SELECT korva_mat.concatena_cfop_entrada(7101)"),
+              "Compra p/ industrialização / Compra p/ comercialização");
+    EXPECT_EQ(Valor("SELECT korva_mat.f_base_icms(7101)"), "110.50");
+    EXPECT_EQ(Valor("SELECT korva_mat.f_valor_icms(7101)"), "13.26");
+    EXPECT_EQ(Valor("SELECT korva_fis.base_icms_substituicao_entr(7101)"), "50.00");
+    EXPECT_EQ(Valor("SELECT korva_fis.valor_icms_substituicao_entr(7101)"), "3.00");
+    EXPECT_EQ(Valor("SELECT korva_mat.f_base_icms(7199)"), "0");
+}
