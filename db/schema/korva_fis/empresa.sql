@@ -28,6 +28,9 @@ CREATE TABLE korva_fis.empresa (
     -- What the payment receipts print of the company.
     fone                    varchar(20),
     inscricao_estadual      varchar(20),
+    -- Municipal registration and CNAE, read by the NF-e text.
+    inscricao_municipal     varchar(20),
+    cnae                    varchar(10),
     -- The ledger codes a payment posts the title's charges to.
     codigo_multa            numeric,
     codigo_mora_diaria      numeric,

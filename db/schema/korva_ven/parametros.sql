@@ -28,6 +28,10 @@ CREATE TABLE korva_ven.parametros (
     ip_nfe                          varchar(60),
     porta_nfe                       varchar(10),
     imprime_danfe_conferencia       numeric(1),
+    formato_impressao_danfe         numeric(1),
+    versao_processo_emissao_nfe     varchar(20),
+    exibe_valor_frete_nfe           numeric(1) DEFAULT 1,
+    exibe_peso_nfe_entrada          numeric(1) DEFAULT 1,
     -- Above 0: a weight loss of a returned sale is checked against the reception.
     limite_quebra_peso              numeric(15,4),
     -- 1: a manual title of a returned sale takes the commercial agreement's discount.

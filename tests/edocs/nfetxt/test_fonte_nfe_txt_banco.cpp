@@ -1,0 +1,117 @@
+// The incoming invoice the company issues itself, from its tables to the
+// NF-e text: the header and item queries through the generator.
+#include "src/edocs/nfetxt/FonteNFeTXTBanco.h"
+
+#include "platform/core/Exceptions.h"
+#include "tests/foundation/BancoDeTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace korva::edoc::nfetxt;
+
+namespace {
+
+const QString CR = QString(QChar(13));
+
+// Invoice 7101 of supplier 91 (entity 81, registered postal code) with two
+// items: the first without any tax situation; 7102 of supplier 92, whose
+// entity's postal code is not registered; 7199 does not exist.
+class FonteNFeTXTBancoTest : public BancoDeTeste {
+protected:
+    void SetUp() override
+    {
+        BancoDeTeste::SetUp();
+        for (const QString& comando : QString(R"SQL(
+INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (9001, 'SÃO PAULO', 'SP', '3550308'),
+       (9002, 'CAMPINAS', 'SP', '3509502');
+INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('01000000', 9001), ('13000000', 9002);
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cgc, uf, tipo_pessoa, endereco, numero,
+       bairro, cep, fone, inscricao_estadual) VALUES
+       (71, 'Frigorífico Emitente Ltda', 'Emitente', '99.888.777/0001-66', 'SP', 'J', 'Rua das Carnes', NULL,
+        'Centro', '01000000', '(11) 3333-4444', '123.456.789.110');
+INSERT INTO korva_ven.parametros (codigo_empresa, versao_xml_nfe, identificacao_ambiente_nfe, tipo_emissor)
+       VALUES (71, ' 1.10 ', 2, 2);
+INSERT INTO korva_ven.entidade (id_entidade, tipo_entidade, cpf_cnpj, nome, uf, logradouro, numero_endereco, bairro,
+       cep, fone, inscricao_estadual) VALUES
+       (81, 'F', '123.456.789-01', 'José Produtor', 'SP', 'Estrada Velha', '', 'Rural', '13000000', NULL, NULL),
+       (82, 'J', '11.222.333/0001-44', 'Sem CEP Ltda', 'SP', 'Rua X', '1', 'B', '99999999', NULL, '1');
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade) VALUES (91, 'José', 81), (92, 'Sem CEP', 82);
+INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (1101, 'Compra p/ industrialização');
+INSERT INTO korva_mat.material (codigo_material, nome) VALUES (501, 'Sal grosso');
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,
+       especie, data_emissao, data_entrada, total_produtos, descontos, frete, despesas_acessorias, valor_total,
+       tipo_frete, observacoes, observacoes_adicionais) VALUES
+       (7101, 71, 91, 321, '1', 'NFE', DATE '2026-11-05', DATE '2026-11-06', 150.00, 0, 5.00, 0, 155.00, 'C',
+        E'linha1\r\nlinha2', 'Adicional'),
+       (7102, 71, 92, 322, '1', 'NFE', DATE '2026-11-05', NULL, 10.00, 0, 0, 0, 10.00, 'F', NULL, NULL);
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
+       codigo_natureza_operacao, unidade_entrada, quantidade, valor_unitario, valor_total, quantidade_und,
+       codigo_situacao_tributaria, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe,
+       situacao_tributaria_pis, situacao_tributaria_cofins) VALUES
+       (1, 7101, 501, 1101, 'KG', 10, 10, 100.00, 2, NULL, NULL, NULL, NULL, NULL, NULL),
+       (2, 7101, 501, 1101, 'KG', 5, 10, 50.00, 1, '000', 50.00, 12, 6.00, '01', '01'))SQL").split(";\n"))
+            Executa(comando);
+    }
+
+    QTemporaryDir pasta_;
+};
+
+}  // namespace
+
+TEST_F(FonteNFeTXTBancoTest, NotaEmitidaPelaEmpresaViraTextoEAsSemCEPSaoListadas)
+{
+    FonteNFeTXTBanco fonte(banco_);
+    GeradorNFeTXT gerador(banco_, fonte);
+    ConfiguracaoEmissor emissor{pasta_.path(), 2, 2};
+    const auto r = gerador.Gera({7101, 7102, 7199}, "ES", -1, emissor, "POSTGRES",
+                                QDateTime(QDate(2026, 11, 6), QTime(10, 0)));
+    ASSERT_EQ(r.arquivo, "NFe_321-321_POSTGRES_06112026100000.txt");
+    QFile f(QDir(pasta_.path()).filePath(r.arquivo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    const QString chave = Valor("SELECT korva_mat.chave_acesso_nfe(7101, 'E')");
+    const QStringList linhas = texto.split(CR);
+    EXPECT_EQ(linhas.value(0), "NOTA FISCAL|1|");
+    EXPECT_EQ(linhas.value(1), "A|1.10|NFe" + chave + "|");
+    EXPECT_EQ(linhas.value(2), "B|35|000007101|Compra p/ industrializacao|0|55|1|321|2026-11-05|2026-11-06|0|3550308|1|1|"
+                                   + chave.right(1) + "|2|1|3| |");
+    EXPECT_EQ(linhas.value(3), "C|Frigorifico Emitente Ltda|Emitente|123456789110| | | |");
+    EXPECT_EQ(linhas.value(4), "C02|99888777000166|");
+    EXPECT_EQ(linhas.value(5), "C05|Rua das Carnes|SN| |Centro|3550308|Sao Paulo|SP|01000000|1058|BRASIL|1133334444|");
+    EXPECT_EQ(linhas.value(6), "E|Jose Produtor|ISENTO| |");
+    EXPECT_EQ(linhas.value(7), "E03|12345678901|");
+    EXPECT_EQ(linhas.value(8), "E05|Estrada Velha|SN| |Rural|3509502|Campinas|SP|13000000|1058|BRASIL| |");
+    // The item without situations: ICMS 40 (N06), no IPI group, PIS and COFINS 07 (04).
+    EXPECT_TRUE(texto.contains("H|1| |" + CR + "I|501| |Sal grosso| | | |1101|KG|10.0000|10.0000|100.00| |KG|10.0000|10.0000| | | |"
+                               + CR + "M|" + CR + "N|" + CR + "N06|0|40|" + CR + "Q|" + CR + "Q04|07|" + CR + "S|" + CR
+                               + "S04|07|" + CR + "H|2|"));
+    EXPECT_TRUE(texto.contains("N02|0|00|3|50.00|12.00|6.00|" + CR + "Q|" + CR + "Q02|01|0.00|0.00|0.00|" + CR + "R|"));
+    EXPECT_TRUE(texto.contains("W02|50.00|6.00|0.00|0.00|150.00|5.00| |0.00| |0.00|0.00|0.00|0.00|155.00|" + CR
+                               + "X|0|" + CR + "X03| | | | | |" + CR + "X05||" + CR + "X18| | | |" + CR
+                               + "X26|3| | | | | |" + CR + "Z| |Adicional. linha1linha2|" + CR));
+    EXPECT_FALSE(texto.contains("Y|"));
+    EXPECT_TRUE(Valor("SELECT nfe FROM korva_mat.arquivo_texto_nfe_entrada WHERE sequencial_nota_entrada = 7101")
+                    .startsWith("NOTA FISCAL|1|" + CR + "A|"));
+    // 7102 (postal code not registered) is listed, 7199 (missing) is not.
+    ASSERT_EQ(r.naoGeradas.size(), 1);
+    EXPECT_EQ(r.naoGeradas.first().sequencial, "7102");
+    EXPECT_EQ(r.naoGeradas.first().destinatario, "82 - Sem CEP Ltda");
+    // Key 1 keeps the requested invoices.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 1"), "3");
+}
+
+TEST_F(FonteNFeTXTBancoTest, TipoSemConsultaFalhaAoSelecionarAsNotas)
+{
+    FonteNFeTXTBanco fonte(banco_);
+    GeradorNFeTXT gerador(banco_, fonte);
+    ConfiguracaoEmissor emissor{pasta_.path(), 2, 2};
+    try {
+        gerador.Gera({7101}, "FE", -1, emissor, "POSTGRES", QDateTime::currentDateTime());
+        FAIL() << "sem erro";
+    } catch (const platform::Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(" - Erro ao selecionar os dados da(s) nota(s): " + CR));
+    }
+    EXPECT_TRUE(QDir(pasta_.path()).isEmpty());
+}
