@@ -1,12 +1,18 @@
 // The incoming invoice the company issues itself, from its tables to the
 // NF-e text: the header and item queries through the generator.
 #include "src/edocs/nfetxt/FonteNFeTXTBanco.h"
+#include "src/edocs/nfetxt/U_NFe.h"
+#include "src/edocs/nfetxt/U_NFe_Msg.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/foundation/BancoDeTeste.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace korva::edoc::nfetxt;
@@ -114,4 +120,48 @@ TEST_F(FonteNFeTXTBancoTest, TipoSemConsultaFalhaAoSelecionarAsNotas)
         EXPECT_TRUE(e.Message().startsWith(" - Erro ao selecionar os dados da(s) nota(s): " + CR));
     }
     EXPECT_TRUE(QDir(pasta_.path()).isEmpty());
+}
+
+TEST_F(FonteNFeTXTBancoTest, JanelaGeraOArquivoEMostraAsNotasNaoGeradas)
+{
+    Executa("CALL pkg_korva.set_empresa(71)");
+    Executa("UPDATE korva_ven.parametros SET pasta_destino_nfe = '" + pasta_.path() + "' WHERE codigo_empresa = 71");
+    platform::ui::testing::ScriptedDialogs dialogos;
+    QStringList grade;
+    QString dica;
+    dialogos->AnswerModal<TF_NFe_Msg>([&](TF_NFe_Msg& msg) {
+        for (int c = 0; c < 3; ++c)
+            grade << msg.Grade()->item(0, c)->text();
+        msg.BitBtn_DicaClick();
+        dica = msg.BotaoDica()->text() + QString::number(msg.height());
+        msg.BitBtn_DicaClick();
+        dica += "/" + msg.BotaoDica()->text() + QString::number(msg.height());
+        return platform::ui::mrOk;
+    });
+    TF_NFe janela;
+    janela.gerarNFe({7101, 7102, 7199}, 3, "ES", -1, 2);
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts().first().startsWith("Arquivo NFe_321-321_"));
+    EXPECT_TRUE(dialogos->Texts().first().endsWith(" gerado com sucesso!" + CR + "Salvo em: " + pasta_.path()));
+    EXPECT_EQ(grade, (QStringList{"Nota: 000000322", "Série: 001", "Destinatário: 82 - Sem CEP Ltda"}));
+    EXPECT_EQ(dica, "Dica <<370/Dica >>233");
+    EXPECT_EQ(QDir(pasta_.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(janela.Rotulo(0)->text(), "Buscando dados das Notas Fiscais");
+    EXPECT_FALSE(janela.Rotulo(2)->font().bold());
+    // Key 2 is emptied at the end; key 1 keeps the request.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 2"), "0");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 1"), "3");
+}
+
+TEST_F(FonteNFeTXTBancoTest, JanelaComEmissorWebNaoGravaNada)
+{
+    Executa("CALL pkg_korva.set_empresa(71)");
+    Executa("UPDATE korva_ven.parametros SET tipo_emissor = 1, pasta_destino_nfe = '" + pasta_.path() + "'");
+    platform::ui::testing::ScriptedDialogs dialogos;
+    TF_NFe janela;
+    janela.gerarNFe({7101}, 1, "ES", -1, 2);
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    EXPECT_TRUE(QDir(pasta_.path()).isEmpty());
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.arquivo_texto_nfe_entrada"), "0");
+    EXPECT_EQ(janela.Rotulo(0)->text(), "Buscando dados da Nota Fiscal");
 }
