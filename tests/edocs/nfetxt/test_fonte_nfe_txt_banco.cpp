@@ -1,5 +1,6 @@
 // The incoming invoice the company issues itself, from its tables to the
 // NF-e text: the header and item queries through the generator.
+#include "src/edocs/api/GeracaoNFeTXT.h"
 #include "src/edocs/nfetxt/FonteNFeTXTBanco.h"
 #include "src/edocs/nfetxt/U_NFe.h"
 #include "src/edocs/nfetxt/U_NFe_Msg.h"
@@ -164,4 +165,24 @@ TEST_F(FonteNFeTXTBancoTest, JanelaComEmissorWebNaoGravaNada)
     EXPECT_TRUE(QDir(pasta_.path()).isEmpty());
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.arquivo_texto_nfe_entrada"), "0");
     EXPECT_EQ(janela.Rotulo(0)->text(), "Buscando dados da Nota Fiscal");
+}
+
+TEST_F(FonteNFeTXTBancoTest, ListasDeEntradaGeramPelaInterfaceRegistrada)
+{
+    Executa("CALL pkg_korva.set_empresa(71)");
+    Executa("UPDATE korva_ven.parametros SET pasta_destino_nfe = '" + pasta_.path() + "' WHERE codigo_empresa = 71");
+    platform::ui::testing::ScriptedDialogs dialogos;
+    korva::edoc::GeracaoNFeTXTRegistrada().gerarNFe(nullptr, {7101}, 1, "ES", -1, 1);
+    EXPECT_EQ(QDir(pasta_.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.arquivo_texto_nfe_entrada WHERE sequencial_nota_entrada = 7101"), "1");
+    // A folder that is not there: the save message reaches the caller, nothing is kept.
+    Executa("UPDATE korva_ven.parametros SET pasta_destino_nfe = 'pasta/relativa' WHERE codigo_empresa = 71");
+    Executa("DELETE FROM korva_mat.arquivo_texto_nfe_entrada");
+    try {
+        korva::edoc::GeracaoNFeTXTRegistrada().gerarNFe(nullptr, {7101}, 1, "ES", -1, 1);
+        FAIL() << "sem erro";
+    } catch (const platform::Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(" - Erro ao salvar o arquivo: NFe_321-321_")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.arquivo_texto_nfe_entrada"), "0");
 }
