@@ -211,4 +211,6 @@ INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
     EXPECT_EQ(Valor("SELECT korva_fis.base_icms_substituicao_entr(7101)"), "50.00");
     EXPECT_EQ(Valor("SELECT korva_fis.valor_icms_substituicao_entr(7101)"), "3.00");
     EXPECT_EQ(Valor("SELECT korva_mat.f_base_icms(7199)"), "0");
+    EXPECT_EQ(Valor("SELECT korva.extenso_ingles(1234.5, 1)"), "1234 AND 50/100");
+    EXPECT_EQ(Valor("SELECT korva.extenso_ingles(NULL, 1)"), "0 AND 00/100");
 }
