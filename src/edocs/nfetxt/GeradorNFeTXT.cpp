@@ -88,6 +88,8 @@ ResultadoGeracaoNFe GeradorNFeTXT::Gera(const QList<qint64>& Notas, const QStrin
         r.idsNotaFiscal << coluna(cab, "ID_NOTA_FISCAL").toLongLong();
         if (Emissor.tipoEmissor == 1)
             continue;
+        if (AoLerNota)
+            AoLerNota();
         lidas.insert(coluna(cab, "SEQUENCIAL_NOTA"));
         QString extra;
         if (temInformacaoExtra(Tipo))

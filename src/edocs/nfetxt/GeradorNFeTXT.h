@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 namespace platform::db {
@@ -50,6 +51,9 @@ struct ResultadoGeracaoNFe {
 class GeradorNFeTXT {
 public:
     GeradorNFeTXT(platform::db::Database& Banco, FonteNFeTXT& Fonte) : banco_(Banco), fonte_(Fonte) {}
+
+    // Called once per invoice read (not for the web emitter), for the gauge.
+    std::function<void()> AoLerNota;
 
     ResultadoGeracaoNFe Gera(const QList<qint64>& Notas, const QString& Tipo, double PrimeiroNumero,
                              const ConfiguracaoEmissor& Emissor, const QString& Usuario,

@@ -81,11 +81,14 @@ void TF_NFe::gerarNFe(const QList<qint64>& nronf, int count, const QString& tpnf
 
     nfetxt::FonteNFeTXTBanco fonte(Data_Base());
     nfetxt::GeradorNFeTXT gerador(Data_Base(), fonte);
+    gerador.AoLerNota = [this] {
+        ui_->GaugeProgressao->setValue(ui_->GaugeProgressao->value() + 1);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     const nfetxt::ResultadoGeracaoNFe r = gerador.Gera(nronf.mid(0, count), tpnf, nfini, emissor,
                                                        korva::RetornaUsuario(), korva::RetornaDataServidor());
     for (qint64 id : r.idsNotaFiscal)
         korva::InsereClausulaIn(2, QVariant(id));
-    ui_->GaugeProgressao->setValue(qMin(count, int(r.idsNotaFiscal.size())));
     Destaca(ui_->lblMontandoNFe, false);
     Destaca(ui_->lblGravandoNFe, true);
     if (!r.mensagem.isEmpty())

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -149,6 +150,8 @@ TEST_F(FonteNFeTXTBancoTest, JanelaGeraOArquivoEMostraAsNotasNaoGeradas)
     EXPECT_EQ(QDir(pasta_.path()).entryList(QDir::Files).size(), 1);
     EXPECT_EQ(janela.Rotulo(0)->text(), "Buscando dados das Notas Fiscais");
     EXPECT_FALSE(janela.Rotulo(2)->font().bold());
+    EXPECT_EQ(janela.Progresso()->maximum(), 3);
+    EXPECT_EQ(janela.Progresso()->value(), 1);  // one invoice read
     // Key 2 is emptied at the end; key 1 keeps the request.
     EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 2"), "0");
     EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 1"), "3");
@@ -165,6 +168,7 @@ TEST_F(FonteNFeTXTBancoTest, JanelaComEmissorWebNaoGravaNada)
     EXPECT_TRUE(QDir(pasta_.path()).isEmpty());
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.arquivo_texto_nfe_entrada"), "0");
     EXPECT_EQ(janela.Rotulo(0)->text(), "Buscando dados da Nota Fiscal");
+    EXPECT_EQ(janela.Progresso()->value(), 0);  // the web emitter reads nothing per invoice
 }
 
 TEST_F(FonteNFeTXTBancoTest, ListasDeEntradaGeramPelaInterfaceRegistrada)
