@@ -5,7 +5,8 @@ namespace korva::edoc::conferencia::sql {
 QString DanfeConferencia()
 {
     // Columns the invoice does not keep (ICMS ST, freight, insurance,
-    // discount, other expenses, IPI, volumes) read as empty.
+    // discount, other expenses, IPI, species and mark of the volumes) read as
+    // empty; the volumes and weights are those of its outgoing invoice.
     return QStringLiteral(R"SQL(
 SELECT coalesce(e.nome_fantasia, e.razao_social) AS fantasia_emit,
        concat_ws(' ', e.endereco, e.numero, e.bairro) AS endereco_remetente,
@@ -18,7 +19,7 @@ SELECT coalesce(e.nome_fantasia, e.razao_social) AS fantasia_emit,
        d.bairro AS bairro_dest, d.cep AS cep_dest, d.municipio AS municipio_dest, d.fone AS telefone_dest,
        d.uf AS uf_dest, d.inscricao_estadual AS inscricao_estadual_dest, d.cpf_cnpj AS cnpj_cpf_destinatario,
        n.data_emissao AS data_emissao_nota, n.data_saida_entrada AS data_saida_entrada_nota,
-       to_char(korva.agora(), 'HH24:MI:SS') AS hora_saida,
+       to_char(coalesce(r.data_saida, korva.agora()), 'HH24:MI:SS') AS hora_saida,
        CAST(NULL AS varchar) AS iest,
        i.base_calculo_icms, i.valor_icms,
        CAST(NULL AS numeric) AS base_calculo_icms_st, CAST(NULL AS numeric) AS valor_icms_st,
@@ -31,8 +32,8 @@ SELECT coalesce(e.nome_fantasia, e.razao_social) AS fantasia_emit,
        concat_ws(' ', te.logradouro, te.numero_endereco) AS xender_trans,
        t.placa_veiculo AS placa, t.uf_placa, t.cgc AS cpf_cnpj_transportadora,
        te.municipio AS xmun_trans, te.uf, te.inscricao_estadual AS ie_trans,
-       CAST(NULL AS numeric) AS quantidade_volumes, CAST(NULL AS varchar) AS especie_volumes,
-       CAST(NULL AS varchar) AS marca, CAST(NULL AS numeric) AS peso_bruto, CAST(NULL AS numeric) AS peso_liquido,
+       s.quantidade_volumes, CAST(NULL AS varchar) AS especie_volumes,
+       CAST(NULL AS varchar) AS marca, s.peso_bruto, s.peso_liquido,
        n.informacoes_complementares, CAST(NULL AS varchar) AS informacoes_adicionais_fisco,
        n.id_nota_fiscal
   FROM korva_nfe.vw_nfe2 v
@@ -41,6 +42,11 @@ SELECT coalesce(e.nome_fantasia, e.razao_social) AS fantasia_emit,
   LEFT JOIN korva_ven.entidade d ON d.id_entidade = n.id_entidade_destino
   LEFT JOIN korva_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora
   LEFT JOIN korva_ven.entidade te ON te.id_entidade = t.id_entidade
+  LEFT JOIN LATERAL (SELECT ns.sequencial_romaneio, ns.quantidade_volumes, ns.peso_bruto, ns.peso_liquido
+                       FROM korva_mat.nota_saida ns
+                      WHERE ns.id_nota_fiscal = n.id_nota_fiscal
+                      ORDER BY ns.sequencial_nota_saida LIMIT 1) s ON true
+  LEFT JOIN korva_ven.romaneio r ON r.sequencial_romaneio = s.sequencial_romaneio
   LEFT JOIN (SELECT it.id_nota_fiscal, sum(it.base_icms) AS base_calculo_icms, sum(it.valor_icms) AS valor_icms,
                     sum(it.valor_total) AS total_produtos
                FROM korva_nfe.item_nota it GROUP BY it.id_nota_fiscal) i ON i.id_nota_fiscal = n.id_nota_fiscal

@@ -131,6 +131,41 @@ TEST_F(ConferenciaTest, DuasNotasDaoDuasCopiasComSeusItensEParcelas)
     EXPECT_FALSE(b.contains(QStringLiteral("001\n002")));
 }
 
+// The departure time of the invoice's load list, else the server's clock; the
+// volumes of its outgoing invoice; the type 2 of an incoming invoice.
+TEST_F(ConferenciaTest, HoraDeSaidaVolumesETipoDaNota)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, data_saida) VALUES (70, TIMESTAMP '2024-05-09 14:35:20');
+UPDATE korva_mat.nota_saida SET sequencial_romaneio = 70, quantidade_volumes = 12, peso_bruto = 1234.5,
+       peso_liquido = 1200 WHERE id_nota_fiscal = 502;
+)SQL"));
+    NaChave5({501, 502, 504});
+    RelatorioConferencia relatorio;
+    ASSERT_TRUE(relatorio.Prepara());
+    const auto paginas = Paginas(relatorio.Relatorio());
+    ASSERT_EQ(paginas.size(), 3u);
+    const struct {
+        const char* hora;
+        const char* volumes;
+        const char* pesoBruto;
+        const char* tipo;
+    } casos[] = {{"10:00:00", nullptr, nullptr, "1"},
+                 {"14:35:20", "12,0000", "1.234,5000", "1"},
+                 {"10:00:00", nullptr, nullptr, "2"}};
+    for (size_t i = 0; i < 3; ++i) {
+        const QStringList& t = paginas[i].textos;
+        EXPECT_TRUE(t.contains(QString::fromUtf8(casos[i].hora))) << i;
+        if (casos[i].volumes) {
+            EXPECT_TRUE(t.contains(QString::fromUtf8(casos[i].volumes))) << i;
+            EXPECT_TRUE(t.contains(QString::fromUtf8(casos[i].pesoBruto))) << i;
+            EXPECT_TRUE(t.contains(QStringLiteral("1.200,0000"))) << i;
+        }
+        EXPECT_TRUE(t.contains(QString::fromUtf8(casos[i].tipo))) << i;
+        EXPECT_EQ(t.contains(QStringLiteral("2")), casos[i].tipo[0] == '2') << i;
+    }
+}
+
 TEST_F(ConferenciaTest, EmpresaSemLogotipoImprimeSemImagem)
 {
     NaChave5({501});
