@@ -18,6 +18,9 @@ namespace {
 
 constexpr double kLargura = 197.0;
 constexpr double kAlturaLinha = 4.0;
+// Items per detail band: a band taller than a page would be cut at its foot,
+// so a long invoice prints its items in blocks that each fit a page.
+constexpr int kItensPorBloco = 40;
 
 rep::Label& Texto(rep::Band& b, const QString& texto, double x, double y, double w, double h, double pontos,
                   bool negrito = false, rep::Alignment alinhamento = rep::Alignment::Left)
@@ -292,6 +295,7 @@ void RelatorioConferencia::MontaRodapeGrupo()
 bool RelatorioConferencia::Prepara()
 {
     Q_DanfeConferencia.Close();
+    Q_DanfeConferencia.ParamByName("itens_por_bloco")->SetValue(kItensPorBloco);
     Q_DanfeConferencia.Open();
     logotipoCarregado_ = false;
     relatorio_.Prepare();
@@ -316,6 +320,8 @@ void RelatorioConferencia::ppDetailBand2BeforePrint()
     Q_DanfeConferenciaItem.Close();
     Q_DanfeConferenciaItem.ParamByName("id_nota_fiscal")->SetValue(
         Q_DanfeConferencia.FieldByName("id_nota_fiscal")->Value());
+    Q_DanfeConferenciaItem.ParamByName("bloco")->SetValue(Q_DanfeConferencia.FieldByName("bloco")->AsInteger());
+    Q_DanfeConferenciaItem.ParamByName("itens_por_bloco")->SetValue(kItensPorBloco);
     Q_DanfeConferenciaItem.Open();
     PreencheColunas(Q_DanfeConferenciaItem, kColunasItens, colunasItens_);
 }

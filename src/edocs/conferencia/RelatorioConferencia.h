@@ -13,7 +13,7 @@ namespace korva::edoc::conferencia {
 
 // Relatorio: one copy per invoice of KORVA.CLAUSULA_IN key 5 (ppDanfe),
 // each starting on its own page with its own instalments (ppFatura) and
-// items (ppItem).
+// items (ppItem), these in blocks that each fit a page.
 class RelatorioConferencia {
 public:
     RelatorioConferencia();

@@ -35,7 +35,7 @@ SELECT coalesce(e.nome_fantasia, e.razao_social) AS fantasia_emit,
        s.quantidade_volumes, CAST(NULL AS varchar) AS especie_volumes,
        CAST(NULL AS varchar) AS marca, s.peso_bruto, s.peso_liquido,
        n.informacoes_complementares, CAST(NULL AS varchar) AS informacoes_adicionais_fisco,
-       n.id_nota_fiscal
+       n.id_nota_fiscal, b.bloco
   FROM korva_nfe.vw_nfe2 v
   JOIN korva_nfe.nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal
   LEFT JOIN korva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
@@ -48,22 +48,28 @@ SELECT coalesce(e.nome_fantasia, e.razao_social) AS fantasia_emit,
                       ORDER BY ns.sequencial_nota_saida LIMIT 1) s ON true
   LEFT JOIN korva_ven.romaneio r ON r.sequencial_romaneio = s.sequencial_romaneio
   LEFT JOIN (SELECT it.id_nota_fiscal, sum(it.base_icms) AS base_calculo_icms, sum(it.valor_icms) AS valor_icms,
-                    sum(it.valor_total) AS total_produtos
+                    sum(it.valor_total) AS total_produtos, count(*) AS itens
                FROM korva_nfe.item_nota it GROUP BY it.id_nota_fiscal) i ON i.id_nota_fiscal = n.id_nota_fiscal
+ CROSS JOIN LATERAL generate_series(0, CAST(greatest(ceil(coalesce(i.itens, 0) / CAST(:itens_por_bloco AS numeric)) - 1, 0)
+                                           AS integer)) AS b(bloco)
  WHERE v.id_nota_fiscal IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 5)
- ORDER BY n.numero_documento, n.id_nota_fiscal)SQL");
+ ORDER BY n.numero_documento, n.id_nota_fiscal, b.bloco)SQL");
 }
 
 QString DanfeConferenciaItem()
 {
     return QStringLiteral(R"SQL(
-SELECT i.codigo_produto, concat_ws(' ', i.descricao, i.informacoes_adicionais) AS descricao, i.ncm, i.cst_icms,
+SELECT x.* FROM (
+SELECT row_number() OVER (ORDER BY i.numero_item, i.id_item_nota) AS linha,
+       i.codigo_produto, concat_ws(' ', i.descricao, i.informacoes_adicionais) AS descricao, i.ncm, i.cst_icms,
        i.cfop, coalesce(i.unidade_comercial, i.unidade) AS unidade_medida, i.quantidade, i.valor_unitario,
        i.valor_total AS total_item, i.base_icms AS base_calculo_icms, i.valor_icms, i.valor_ipi, i.aliquota_icms,
        i.aliquota_ipi
   FROM korva_nfe.vw_item_nfe2 i
- WHERE i.id_nota_fiscal = :id_nota_fiscal
- ORDER BY i.numero_item, i.id_item_nota)SQL");
+ WHERE i.id_nota_fiscal = :id_nota_fiscal) AS x
+ WHERE x.linha > CAST(:bloco AS integer) * CAST(:itens_por_bloco AS integer)
+   AND x.linha <= (CAST(:bloco AS integer) + 1) * CAST(:itens_por_bloco AS integer)
+ ORDER BY x.linha)SQL");
 }
 
 QString DanfeConferenciaFatura()

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <algorithm>
 #include <variant>
 
 using korva::edoc::conferencia::RelatorioConferencia;
@@ -20,6 +21,7 @@ namespace {
 struct Pagina {
     QStringList textos;
     int imagens = 0;
+    double fundo = 0;  // lowest edge of any text, in 1/100 mm
 };
 
 std::vector<Pagina> Paginas(platform::report::Report& r)
@@ -28,9 +30,10 @@ std::vector<Pagina> Paginas(platform::report::Report& r)
     for (int i = 0; i < r.PageCount(); ++i) {
         Pagina p;
         for (const auto& item : r.LaidOut(i).items)
-            if (const auto* t = std::get_if<platform::report::TextItem>(&item.content))
+            if (const auto* t = std::get_if<platform::report::TextItem>(&item.content)) {
                 p.textos << t->text;
-            else if (const auto* im = std::get_if<platform::report::ImageItem>(&item.content))
+                p.fundo = std::max(p.fundo, item.rect.bottom());
+            } else if (const auto* im = std::get_if<platform::report::ImageItem>(&item.content))
                 p.imagens += im->image.isNull() ? 0 : 1;
         paginas.push_back(p);
     }
@@ -163,6 +166,42 @@ UPDATE korva_mat.nota_saida SET sequencial_romaneio = 70, quantidade_volumes = 1
         }
         EXPECT_TRUE(t.contains(QString::fromUtf8(casos[i].tipo))) << i;
         EXPECT_EQ(t.contains(QStringLiteral("2")), casos[i].tipo[0] == '2') << i;
+    }
+}
+
+// A long invoice prints every item once, in order, across its pages (a band
+// taller than a page would lose the items below its foot).
+TEST_F(ConferenciaTest, NotaLongaImprimeTodosOsItensEmOrdem)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, unidade,
+                                 quantidade, valor_unitario, valor_total)
+SELECT 1000 + g, 502, g + 1, 'L' || g, 'Item ' || g, 'KG', 1, 1, 1 FROM generate_series(1, 94) AS g;
+)SQL"));
+    NaChave5({502});
+    RelatorioConferencia relatorio;
+    ASSERT_TRUE(relatorio.Prepara());
+    const auto paginas = Paginas(relatorio.Relatorio());
+    ASSERT_GE(paginas.size(), 2u);
+    QStringList codigos;
+    for (const auto& p : paginas)
+        for (const QString& t : p.textos)
+            if (t.startsWith(QStringLiteral("AC01")) || t.startsWith(QStringLiteral("L")))
+                codigos << t.split(QLatin1Char('\n'));
+    QStringList esperados{QStringLiteral("AC01")};
+    for (int g = 1; g <= 94; ++g)
+        esperados << QStringLiteral("L%1").arg(g);
+    EXPECT_EQ(codigos, esperados);
+    // The additional data closes the copy once, on its last page.
+    int rodapes = 0;
+    for (const auto& p : paginas)
+        rodapes += p.textos.count(QStringLiteral("Dados Adicionais"));
+    EXPECT_EQ(rodapes, 1);
+    EXPECT_TRUE(paginas.back().textos.contains(QStringLiteral("Dados Adicionais")));
+    // The issuer heads every page, and no text runs past the sheet's bottom margin.
+    for (const auto& p : paginas) {
+        EXPECT_TRUE(p.textos.contains(QStringLiteral("1002")));
+        EXPECT_LE(p.fundo, 29700 - 635 + 1);
     }
 }
 
