@@ -137,9 +137,11 @@ void PreencheColunas(platform::db::Query& q, const Coluna* colunas, const std::v
 
 }  // namespace
 
-RelatorioConferencia::RelatorioConferencia() : fonte_(Q_DanfeConferencia)
+RelatorioConferencia::RelatorioConferencia() : RelatorioConferencia(sql::DanfeConferencia()) {}
+
+RelatorioConferencia::RelatorioConferencia(const QString& ConsultaCabecalho) : fonte_(Q_DanfeConferencia)
 {
-    Liga(Q_DanfeConferencia, sql::DanfeConferencia());
+    Liga(Q_DanfeConferencia, ConsultaCabecalho);
     Liga(Q_DanfeConferenciaItem, sql::DanfeConferenciaItem());
     Liga(Q_DanfeConferenciaFatura, sql::DanfeConferenciaFatura());
     relatorio_.Page().SetPaper(rep::Paper::A4);
@@ -179,11 +181,15 @@ void RelatorioConferencia::MontaCabecalhoPagina()
     dado("numero_documento", 174, 5, 22, 5, 9, false);
     Texto(b, QStringLiteral("Série:"), 164, 12, 10, 5, 9, true);
     dado("serie", 174, 12, 22, 5, 9, false);
+    // Printed only by header queries that have them (the NF-e text file's).
+    dado("cnpj_emitente", 35, 23, 47, 4, 8, false);
+    dado("descricao_faturamento", 83, 23, 47, 4, 8, true);
+    dado("nota_saida", 164, 19, 32, 5, 8, false);
     b.SetBeforePrint([this](bool&) {
-        for (auto& [campo, texto] : cabecalho_)
-            texto->SetCaption(Q_DanfeConferencia.IsEmpty()
-                                  ? QString()
-                                  : Q_DanfeConferencia.FieldByName(campo)->AsString());
+        for (auto& [campo, texto] : cabecalho_) {
+            const platform::db::Field* f = Q_DanfeConferencia.IsEmpty() ? nullptr : Q_DanfeConferencia.FindField(campo);
+            texto->SetCaption(f ? f->AsString() : QString());
+        }
     });
 }
 

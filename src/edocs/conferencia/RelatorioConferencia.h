@@ -17,6 +17,9 @@ namespace korva::edoc::conferencia {
 class RelatorioConferencia {
 public:
     RelatorioConferencia();
+    // The same copy over another header query with the columns of
+    // DanfeConferencia (same parameters, its own selection list).
+    explicit RelatorioConferencia(const QString& ConsultaCabecalho);
     RelatorioConferencia(const RelatorioConferencia&) = delete;
     RelatorioConferencia& operator=(const RelatorioConferencia&) = delete;
 

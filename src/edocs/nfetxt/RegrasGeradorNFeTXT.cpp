@@ -2,6 +2,8 @@
 
 #include "src/foundation/core/Texto.h"
 
+#include <QRegularExpression>
+
 namespace korva::edoc::nfetxt {
 
 namespace {
@@ -101,6 +103,35 @@ QList<QStringList> LinhasMensagem(const QList<NotaSolicitada>& NaoGeradas)
         r << QStringList{QStringLiteral("Nota: ") + n.numero, QStringLiteral("Série: ") + n.serie,
                          QStringLiteral("Destinatário: ") + n.destinatario};
     return r;
+}
+
+}  // namespace korva::edoc::nfetxt
+
+namespace korva::edoc::nfetxt {
+
+QUrl EnderecoEmissorWeb(const QString& Ip, const QString& Porta)
+{
+    const QString host = Ip.trimmed();
+    const QString porta = Porta.trimmed();
+    // A dotted name or address: labels of letters, digits and inner hyphens.
+    static const QRegularExpression kNome(
+        QStringLiteral("^(?=.{1,253}$)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
+                       "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    static const QRegularExpression kPorta(QStringLiteral("^[0-9]{1,5}$"));
+    static const QRegularExpression kV6(QStringLiteral("^[0-9A-Fa-f:.]+$"));
+    // An IPv6 address; QUrl refuses a malformed one below.
+    const bool enderecoV6 = host.contains(QLatin1Char(':')) && kV6.match(host).hasMatch();
+    if (!(kNome.match(host).hasMatch() || enderecoV6) || !kPorta.match(porta).hasMatch())
+        return QUrl();
+    const int numero = porta.toInt();
+    if (numero < 1 || numero > 65535)
+        return QUrl();
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(host);
+    url.setPort(numero);
+    url.setPath(QStringLiteral("/korva-nfe/"));
+    return url.isValid() ? url : QUrl();
 }
 
 }  // namespace korva::edoc::nfetxt

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 
 // The window-free rules of the NF-e text-file generator: numbering, the
@@ -58,5 +59,10 @@ QString TextoLote(const QStringList& TextosNotas);
 QList<NotaSolicitada> NotasNaoGeradas(const QList<NotaSolicitada>& Solicitadas, const QSet<QString>& Lidas);
 // Rows for the message grid: ["Nota: " + number, "Série: " + series, "Destinatário: " + recipient].
 QList<QStringList> LinhasMensagem(const QList<NotaSolicitada>& NaoGeradas);
+
+// The web emitter's page http://<ip>:<port>/korva-nfe/, built only from a
+// host name or address (trimmed) and a port 1..65535; an empty QUrl when
+// either is not one, so a setting can never change the scheme or the path.
+QUrl EnderecoEmissorWeb(const QString& Ip, const QString& Porta);
 
 }  // namespace korva::edoc::nfetxt

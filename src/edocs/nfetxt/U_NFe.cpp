@@ -5,30 +5,44 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
+#include "src/edocs/comprovantes/SaidaRelatorio.h"
+#include "src/edocs/conferencia/RelatorioConferencia.h"
 #include "src/edocs/nfetxt/FonteNFeTXTBanco.h"
+#include "src/edocs/nfetxt/RegrasGeradorNFeTXT.h"
+#include "src/edocs/nfetxt/SQLRelatorioNFeTXT.h"
 #include "src/edocs/nfetxt/U_NFe_Msg.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 
 namespace nfetxt = korva::edoc::nfetxt;
 
 namespace {
 
-nfetxt::ConfiguracaoEmissor LeConfiguracao()
+struct Configuracao {
+    nfetxt::ConfiguracaoEmissor emissor;
+    QString ip, porta;     // IP_NFE, PORTA_NFE
+    int conferencia = 0;   // IMPRIME_DANFE_CONFERENCIA
+};
+
+Configuracao LeConfiguracao()
 {
     platform::db::Query q(&Data_Base());
-    q.SQL() << QStringLiteral("SELECT pasta_destino_nfe, identificacao_ambiente_nfe, tipo_emissor "
-                              "FROM korva_ven.parametros WHERE codigo_empresa = :empresa");
+    q.SQL() << QStringLiteral("SELECT pasta_destino_nfe, identificacao_ambiente_nfe, tipo_emissor, ip_nfe, porta_nfe, "
+                              "imprime_danfe_conferencia FROM korva_ven.parametros WHERE codigo_empresa = :empresa");
     q.ParamByName(QStringLiteral("empresa"))->SetAsInteger(korva::RetornaEmpresa().toLongLong());
     q.Open();
-    nfetxt::ConfiguracaoEmissor c;
+    Configuracao c;
     if (!q.Eof()) {
-        c.pasta = q.FieldByName("pasta_destino_nfe")->AsString().trimmed();
-        c.ambiente = q.FieldByName("identificacao_ambiente_nfe")->AsVariant().toInt();
-        c.tipoEmissor = q.FieldByName("tipo_emissor")->AsVariant().toInt();
+        c.emissor.pasta = q.FieldByName("pasta_destino_nfe")->AsString().trimmed();
+        c.emissor.ambiente = q.FieldByName("identificacao_ambiente_nfe")->AsVariant().toInt();
+        c.emissor.tipoEmissor = q.FieldByName("tipo_emissor")->AsVariant().toInt();
+        c.ip = q.FieldByName("ip_nfe")->AsString().trimmed();
+        c.porta = q.FieldByName("porta_nfe")->AsString().trimmed();
+        c.conferencia = q.FieldByName("imprime_danfe_conferencia")->AsVariant().toInt();
     }
     return c;
 }
@@ -69,7 +83,8 @@ void TF_NFe::gerarNFe(const QList<qint64>& nronf, int count, const QString& tpnf
                                            : QStringLiteral("Buscando dados das Notas Fiscais"));
     for (QLabel* l : {ui_->lblBuscandoNFs, ui_->lblMontandoNFe, ui_->lblGravandoNFe})
         l->hide();
-    const nfetxt::ConfiguracaoEmissor emissor = LeConfiguracao();
+    const Configuracao configuracao = LeConfiguracao();
+    const nfetxt::ConfiguracaoEmissor& emissor = configuracao.emissor;
     korva::LimpaClausulaIn(2);
 
     Destaca(ui_->lblBuscandoNFs, true);
@@ -101,5 +116,33 @@ void TF_NFe::gerarNFe(const QList<qint64>& nronf, int count, const QString& tpnf
         msg.ShowModal();
     }
     Close();
+    if (funcaoEmissor == 1 && configuracao.conferencia == 1)
+        Conferencia(emissor.tipoEmissor, configuracao.ip, configuracao.porta);
     korva::LimpaClausulaIn(2);
+}
+
+void TF_NFe::Conferencia(int TipoEmissor, const QString& Ip, const QString& Porta)
+{
+    korva::edoc::conferencia::RelatorioConferencia Relatorio(nfetxt::sql::Relatorio());
+    // Without NF-e records in key 2 there is nothing to print or transmit.
+    if (!Relatorio.Prepara())
+        return;
+    (SaidaConferencia ? *SaidaConferencia : korva::edoc::comprovantes::SaidaPadrao())
+        .Envia(Relatorio.Relatorio(), true, this);
+    if (TipoEmissor != 1)
+        return;
+    if (platform::ui::MessageDlg(QStringLiteral("NF-e(s) gerada(s) com sucesso!") + QChar(13)
+                                     + QStringLiteral("Deseja transmití-la(s)?"),
+                                 platform::ui::mtConfirmation, platform::ui::mbYesNo)
+        != platform::ui::mrYes)
+        return;
+    const QUrl endereco = nfetxt::EnderecoEmissorWeb(Ip, Porta);
+    if (!endereco.isValid()) {
+        platform::ui::MessageDlg(QStringLiteral("O endereço do emissor web da NF-e não é válido (IP \"%1\", porta \"%2\"). "
+                                                "Verifique os parâmetros da empresa.")
+                                     .arg(Ip, Porta),
+                                 platform::ui::mtError, platform::ui::mbOK);
+        return;
+    }
+    QDesktopServices::openUrl(endereco);
 }

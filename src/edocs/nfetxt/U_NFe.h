@@ -8,6 +8,10 @@
 #include <memory>
 
 class QLabel;
+
+namespace korva::edoc::comprovantes {
+class SaidaRelatorio;
+}
 class QProgressBar;
 
 namespace Ui {
@@ -30,7 +34,13 @@ public:
     QLabel* Rotulo(int passo) const;  // 0 searching, 1 building, 2 writing
     QProgressBar* Progresso() const;
 
+    // Where the conference print goes (none: the preview TF_Preview).
+    korva::edoc::comprovantes::SaidaRelatorio* SaidaConferencia = nullptr;
+
 private:
     void Destaca(QLabel* rotulo, bool negrito);
+    // Steps 8 and 9: the conference print of key 2 and, for the web emitter,
+    // the transmission question.
+    void Conferencia(int TipoEmissor, const QString& Ip, const QString& Porta);
     std::unique_ptr<Ui::TF_NFe> ui_;
 };

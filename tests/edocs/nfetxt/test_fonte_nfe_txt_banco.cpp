@@ -6,9 +6,12 @@
 #include "src/edocs/nfetxt/U_NFe_Msg.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/report/Report.h"
+#include "src/edocs/comprovantes/SaidaRelatorio.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/foundation/BancoDeTeste.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +19,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include <variant>
 
 using namespace korva::edoc::nfetxt;
 
@@ -66,7 +72,150 @@ INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
     QTemporaryDir pasta_;
 };
 
+// The conference print as laid out: the texts of every page.
+class SaidaTeste : public korva::edoc::comprovantes::SaidaRelatorio {
+public:
+    void Envia(platform::report::Report& r, bool visualiza, QObject*) override
+    {
+        visualizacoes << visualiza;
+        for (int i = 0; i < r.PageCount(); ++i)
+            for (const auto& item : r.LaidOut(i).items)
+                if (const auto* t = std::get_if<platform::report::TextItem>(&item.content))
+                    textos << t->text;
+    }
+    QList<bool> visualizacoes;
+    QStringList textos;
+};
+
 }  // namespace
+
+// The web addresses the window hands to the desktop, kept instead of opened.
+class EnderecosAbertos : public QObject {
+    Q_OBJECT
+public:
+    EnderecosAbertos() { QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "Abre"); }
+    ~EnderecosAbertos() override { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
+    QStringList enderecos;
+public slots:
+    void Abre(const QUrl& url) { enderecos << url.toString(); }
+};
+
+namespace {
+
+// Invoice 7101 with its NF-e record 601 (payment in instalments, freight by
+// the issuer, recipient entity 81), the company's conference print and the
+// web emitter at 192.168.0.10:8080.
+class ConferenciaNFeTXTTest : public FonteNFeTXTBancoTest {
+protected:
+    void SetUp() override
+    {
+        FonteNFeTXTBancoTest::SetUp();
+        for (const QString& comando : QString(R"SQL(
+CALL pkg_korva.set_empresa(71);
+SELECT set_config('korva.agora', '2026-11-06 14:35:20', false);
+UPDATE korva_fis.empresa SET cidade = 'São Paulo' WHERE codigo_empresa = 71;
+UPDATE korva_ven.parametros SET imprime_danfe_conferencia = 1, ip_nfe = ' 192.168.0.10 ', porta_nfe = ' 8080 ';
+UPDATE korva_ven.entidade SET numero_endereco = '12' WHERE id_entidade = 81;
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, numero_documento, serie,
+       data_emissao, id_entidade_destino, forma_pagamento, modalidade_frete, valor_total) VALUES
+       (601, 71, '0', 321, '1', DATE '2026-11-05', 81, 1, 0, 155.00);
+UPDATE korva_mat.nota_entrada SET id_nota_fiscal = 601 WHERE sequencial_nota_entrada = 7101)SQL").split(";\n"))
+            Executa(comando);
+        janela_.SaidaConferencia = &saida_;
+    }
+
+    SaidaTeste saida_;
+    TF_NFe janela_;
+};
+
+const QString kPergunta = "NF-e(s) gerada(s) com sucesso!" + CR + "Deseja transmití-la(s)?";
+
+}  // namespace
+
+TEST_F(ConferenciaNFeTXTTest, EmissorWebMostraAConferenciaEAbreOEmissorNoSim)
+{
+    Executa("UPDATE korva_ven.parametros SET tipo_emissor = 1");
+    platform::ui::testing::ScriptedDialogs dialogos;
+    dialogos->Answer(platform::ui::mrYes);
+    EnderecosAbertos abertos;
+    janela_.gerarNFe({7101}, 1, "ES", -1, 1);
+    ASSERT_EQ(saida_.visualizacoes, QList<bool>{true});  // on the screen
+    for (const char* texto : {"Emitente", "Rua das Carnes Centro", "01000000 São Paulo SP", "FONE: (11) 3333-4444",
+                              "99.888.777/0001-66", "PAGAMENTO A PRAZO", "00000601", "321", "2", "José Produtor",
+                              "Estrada Velha,12", "123.456.789-01", "05/11/2026", "14:35", "1", "155,00"})
+        EXPECT_TRUE(saida_.textos.contains(QString::fromUtf8(texto))) << texto;
+    EXPECT_EQ(dialogos->Texts(), QStringList{kPergunta});
+    EXPECT_EQ(abertos.enderecos, QStringList{"http://192.168.0.10:8080/korva-nfe/"});
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 2"), "0");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.arquivo_texto_nfe_entrada"), "0");
+}
+
+TEST_F(ConferenciaNFeTXTTest, PerguntaDeTransmissao)
+{
+    Executa("UPDATE korva_ven.parametros SET tipo_emissor = 1");
+    const struct {
+        platform::ui::ModalResult resposta;
+        const char* ip;
+        const char* porta;
+        QStringList mensagens;
+    } casos[] = {
+        {platform::ui::mrNo, "192.168.0.10", "8080", {kPergunta}},
+        // A setting that is no host or port opens nothing.
+        {platform::ui::mrYes, "evil.example/x?y=", "8080", {kPergunta, "O endereço do emissor web da NF-e não é válido"}},
+        {platform::ui::mrYes, "192.168.0.10", "80/../x", {kPergunta, "O endereço do emissor web da NF-e não é válido"}},
+    };
+    for (const auto& c : casos) {
+        Executa(QString("UPDATE korva_ven.parametros SET ip_nfe = '%1', porta_nfe = '%2'").arg(c.ip, c.porta));
+        platform::ui::testing::ScriptedDialogs dialogos;
+        dialogos->Answer(c.resposta);
+        EnderecosAbertos abertos;
+        TF_NFe janela;
+        janela.SaidaConferencia = &saida_;
+        janela.gerarNFe({7101}, 1, "ES", -1, 1);
+        ASSERT_EQ(dialogos->Texts().size(), c.mensagens.size()) << c.ip;
+        for (int i = 0; i < c.mensagens.size(); ++i)
+            EXPECT_TRUE(dialogos->Texts()[i].startsWith(c.mensagens[i])) << dialogos->Texts()[i].toStdString();
+        EXPECT_TRUE(abertos.enderecos.isEmpty()) << c.ip;
+    }
+}
+
+TEST_F(ConferenciaNFeTXTTest, ConferenciaSoNoModoInterativoESemPerguntaNoEmissorDeArquivo)
+{
+    Executa("UPDATE korva_ven.parametros SET pasta_destino_nfe = '" + pasta_.path() + "'");
+    {
+        // The text-file emitter: the file's message, then the print; no question.
+        platform::ui::testing::ScriptedDialogs dialogos;
+        EnderecosAbertos abertos;
+        janela_.gerarNFe({7101}, 1, "ES", -1, 1);
+        EXPECT_EQ(saida_.visualizacoes, QList<bool>{true});
+        ASSERT_EQ(dialogos->Texts().size(), 1);
+        EXPECT_TRUE(dialogos->Texts().first().startsWith("Arquivo NFe_321-321_"));
+        EXPECT_TRUE(abertos.enderecos.isEmpty());
+    }
+    {
+        // Not interactive, or the company without the print: nothing printed.
+        platform::ui::testing::ScriptedDialogs dialogos;
+        saida_.visualizacoes.clear();
+        Executa("UPDATE korva_ven.parametros SET tipo_emissor = 1");
+        TF_NFe janela;
+        janela.SaidaConferencia = &saida_;
+        janela.gerarNFe({7101}, 1, "ES", -1, 2);
+        Executa("UPDATE korva_ven.parametros SET imprime_danfe_conferencia = 0");
+        janela.gerarNFe({7101}, 1, "ES", -1, 1);
+        EXPECT_TRUE(saida_.visualizacoes.isEmpty());
+        EXPECT_TRUE(dialogos->Texts().isEmpty());
+    }
+}
+
+TEST_F(ConferenciaNFeTXTTest, NotaSemRegistroNFeNaoTemConferenciaNemPergunta)
+{
+    Executa("UPDATE korva_ven.parametros SET tipo_emissor = 1");
+    Executa("UPDATE korva_mat.nota_entrada SET id_nota_fiscal = NULL");
+    platform::ui::testing::ScriptedDialogs dialogos;
+    janela_.gerarNFe({7101}, 1, "ES", -1, 1);
+    EXPECT_TRUE(saida_.visualizacoes.isEmpty());
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
 
 TEST_F(FonteNFeTXTBancoTest, NotaEmitidaPelaEmpresaViraTextoEAsSemCEPSaoListadas)
 {
@@ -190,3 +339,5 @@ TEST_F(FonteNFeTXTBancoTest, ListasDeEntradaGeramPelaInterfaceRegistrada)
     }
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.arquivo_texto_nfe_entrada"), "0");
 }
+
+#include "test_fonte_nfe_txt_banco.moc"

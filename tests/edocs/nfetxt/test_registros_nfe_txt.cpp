@@ -249,3 +249,31 @@ TEST(RegrasGeradorNFeTXT, TituloDasReferencias)
     EXPECT_EQ(InformacaoComReferencias("info ", "DE", {}), "info ");
     EXPECT_EQ(InformacaoComReferencias(QString(5000, 'a'), "DE", devolucao).size(), 4344);
 }
+
+TEST(RegrasGeradorNFeTXT, EnderecoDoEmissorWebSoDeHostEPorta)
+{
+    const struct {
+        const char* ip;
+        const char* porta;
+        const char* url;  // empty: refused
+    } casos[] = {
+        {" 192.168.0.10 ", " 8080 ", "http://192.168.0.10:8080/korva-nfe/"},
+        {"emissor.local", "80", "http://emissor.local:80/korva-nfe/"},
+        {"::1", "8080", "http://[::1]:8080/korva-nfe/"},
+        {"", "8080", ""},
+        {"192.168.0.10", "", ""},
+        {"192.168.0.10", "0", ""},
+        {"192.168.0.10", "65536", ""},
+        {"192.168.0.10", "80/x", ""},
+        {"evil.example/x?y=", "80", ""},
+        {"user@evil.example", "80", ""},
+        {"evil.example#", "80", ""},
+        {"-evil.example", "80", ""},
+        {"a b", "80", ""},
+        {"1:2:3:g::", "80", ""},
+    };
+    for (const auto& c : casos) {
+        const QUrl url = EnderecoEmissorWeb(QString::fromUtf8(c.ip), QString::fromUtf8(c.porta));
+        EXPECT_EQ(url.isValid() ? url.toString() : QString(), QString::fromUtf8(c.url)) << c.ip << " " << c.porta;
+    }
+}
