@@ -79,6 +79,9 @@ ResultadoGeracaoNFe GeradorNFeTXT::Gera(const QList<qint64>& Notas, const QStrin
         return fonte_.Cabecalhos(Tipo, Notas);
     });
 
+    if (!cabecalhos.isEmpty() && AoAbrirNotas)
+        AoAbrirNotas();
+
     QSet<QString> lidas;
     QStringList textos;
     qint64 minimo = 999999999, maximo = 0;

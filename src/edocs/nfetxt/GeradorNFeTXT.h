@@ -52,6 +52,8 @@ class GeradorNFeTXT {
 public:
     GeradorNFeTXT(platform::db::Database& Banco, FonteNFeTXT& Fonte) : banco_(Banco), fonte_(Fonte) {}
 
+    // Called once when the header query has rows, before the first invoice.
+    std::function<void()> AoAbrirNotas;
     // Called once per invoice read (not for the web emitter), for the gauge.
     std::function<void()> AoLerNota;
 

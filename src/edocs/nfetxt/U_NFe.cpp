@@ -89,13 +89,18 @@ void TF_NFe::gerarNFe(const QList<qint64>& nronf, int count, const QString& tpnf
 
     Destaca(ui_->lblBuscandoNFs, true);
     QCoreApplication::processEvents();
-    if (funcaoEmissor == 1)
-        show();
-    Destaca(ui_->lblBuscandoNFs, false);
-    Destaca(ui_->lblMontandoNFe, true);
 
     nfetxt::FonteNFeTXTBanco fonte(Data_Base());
     nfetxt::GeradorNFeTXT gerador(Data_Base(), fonte);
+    bool comNotas = false;
+    // Only with invoices to build does the window show the next steps.
+    gerador.AoAbrirNotas = [&] {
+        comNotas = true;
+        if (funcaoEmissor == 1)
+            show();
+        Destaca(ui_->lblBuscandoNFs, false);
+        Destaca(ui_->lblMontandoNFe, true);
+    };
     gerador.AoLerNota = [this] {
         ui_->GaugeProgressao->setValue(ui_->GaugeProgressao->value() + 1);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -104,11 +109,13 @@ void TF_NFe::gerarNFe(const QList<qint64>& nronf, int count, const QString& tpnf
                                                        korva::RetornaUsuario(), korva::RetornaDataServidor());
     for (qint64 id : r.idsNotaFiscal)
         korva::InsereClausulaIn(2, QVariant(id));
-    Destaca(ui_->lblMontandoNFe, false);
-    Destaca(ui_->lblGravandoNFe, true);
-    if (!r.mensagem.isEmpty())
-        platform::ui::MessageDlg(r.mensagem, platform::ui::mtInformation, platform::ui::mbOK);
-    Destaca(ui_->lblGravandoNFe, false);
+    if (comNotas) {
+        Destaca(ui_->lblMontandoNFe, false);
+        Destaca(ui_->lblGravandoNFe, true);
+        if (!r.mensagem.isEmpty())
+            platform::ui::MessageDlg(r.mensagem, platform::ui::mtInformation, platform::ui::mbOK);
+        Destaca(ui_->lblGravandoNFe, false);
+    }
 
     if (!r.naoGeradas.isEmpty()) {
         TF_NFe_Msg msg(this);

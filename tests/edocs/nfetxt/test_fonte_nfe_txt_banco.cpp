@@ -298,7 +298,10 @@ TEST_F(FonteNFeTXTBancoTest, JanelaGeraOArquivoEMostraAsNotasNaoGeradas)
     EXPECT_EQ(dica, "Dica <<370/Dica >>233");
     EXPECT_EQ(QDir(pasta_.path()).entryList(QDir::Files).size(), 1);
     EXPECT_EQ(janela.Rotulo(0)->text(), "Buscando dados das Notas Fiscais");
-    EXPECT_FALSE(janela.Rotulo(2)->font().bold());
+    for (int passo = 0; passo < 3; ++passo) {
+        EXPECT_FALSE(janela.Rotulo(passo)->isHidden()) << passo;
+        EXPECT_FALSE(janela.Rotulo(passo)->font().bold()) << passo;
+    }
     EXPECT_EQ(janela.Progresso()->maximum(), 3);
     EXPECT_EQ(janela.Progresso()->value(), 1);  // one invoice read
     // Key 2 is emptied at the end; key 1 keeps the request.
@@ -318,6 +321,29 @@ TEST_F(FonteNFeTXTBancoTest, JanelaComEmissorWebNaoGravaNada)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.arquivo_texto_nfe_entrada"), "0");
     EXPECT_EQ(janela.Rotulo(0)->text(), "Buscando dados da Nota Fiscal");
     EXPECT_EQ(janela.Progresso()->value(), 0);  // the web emitter reads nothing per invoice
+}
+
+// No header rows (7102's postal code is not registered): the window stays at
+// the search step, writes nothing and lists the invoice.
+TEST_F(FonteNFeTXTBancoTest, JanelaSemNotasParaMontarFicaNaBusca)
+{
+    Executa("CALL pkg_korva.set_empresa(71)");
+    Executa("UPDATE korva_ven.parametros SET pasta_destino_nfe = '" + pasta_.path() + "'");
+    platform::ui::testing::ScriptedDialogs dialogos;
+    QStringList listadas;
+    dialogos->AnswerModal<TF_NFe_Msg>([&](TF_NFe_Msg& msg) {
+        listadas << msg.Grade()->item(0, 0)->text();
+        return platform::ui::mrOk;
+    });
+    TF_NFe janela;
+    janela.gerarNFe({7102}, 1, "ES", -1, 1);
+    EXPECT_EQ(listadas, QStringList{"Nota: 000000322"});
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    EXPECT_TRUE(QDir(pasta_.path()).isEmpty());
+    EXPECT_FALSE(janela.Rotulo(0)->isHidden());
+    EXPECT_TRUE(janela.Rotulo(0)->font().bold());
+    EXPECT_TRUE(janela.Rotulo(1)->isHidden());
+    EXPECT_TRUE(janela.Rotulo(2)->isHidden());
 }
 
 TEST_F(FonteNFeTXTBancoTest, ListasDeEntradaGeramPelaInterfaceRegistrada)
