@@ -10,6 +10,8 @@
 #include "src/edocs/nfce/FonteNFCeRegistrada.h"
 #include "src/edocs/api/FormularioEDoc.h"
 #include "src/edocs/api/GerenciadorDocumentos.h"
+#include "src/edocs/api/GeracaoNFeTXT.h"
+#include "src/edocs/nfetxt/U_NFe.h"
 #include "src/integrations/api/CheckoutPedidos.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
 
@@ -214,7 +216,30 @@ public:
     }
 };
 
+// The NF-e text file: one window per call, released afterwards.
+class GeracaoNFeTXTDaJanela : public edoc::GeracaoNFeTXT {
+public:
+    GeracaoNFeTXTDaJanela() { edoc::RegistraGeracaoNFeTXT(this); }
+    ~GeracaoNFeTXTDaJanela() override
+    {
+        if (edoc::registro::geracaoNFeTXT == this)
+            edoc::RegistraGeracaoNFeTXT(nullptr);
+    }
+    void gerarNFe(QObject* Dono, const QList<qint64>& nronf, int count, const QString& tpnf, double nfini,
+                  int funcaoEmissor) override
+    {
+        auto* janela = new TF_NFe(Dono);
+        struct Libera {
+            TF_NFe* j;
+            ~Libera() { j->Release(); }
+        } libera{janela};
+        janela->Show();
+        janela->gerarNFe(nronf, count, tpnf, nfini, funcaoEmissor);
+    }
+};
+
 GerenciadorDaJanela gerenciador;
+GeracaoNFeTXTDaJanela geracaoNFeTXT;
 RegistroCheckoutDasVendas checkoutDasVendas;
 FormularioDaJanela formulario;
 GerenciadorDaNotaEntrada gerenciadorNotaEntrada(gerenciador);

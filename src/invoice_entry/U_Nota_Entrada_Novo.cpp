@@ -21,6 +21,7 @@
 #include "src/invoice_entry/AbaDocumentosDestinados.h"
 #include "src/invoice_entry/AbaMultiCte.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
+#include "src/invoice_entry/ImpressaoNFeEntrada.h"
 #include "src/invoice_entry/ImportacaoMultiCte.h"
 #include "src/invoice_entry/NomeCor.h"
 #include "src/invoice_entry/PesquisaNotaEntrada.h"
@@ -465,6 +466,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen()
     const qint64 empresa = EmpresaDaCaixa();
     LeParametrosEmpresa(empresa != 0 ? empresa : korva::RetornaEmpresa().toLongLong());
     AplicaFormatosNotas(Q_Nota_Entrada);
+    AtualizaImpressao();
 }
 
 void TF_Nota_Entrada_Novo::AplicaFormatosNotas(platform::db::Query& Notas) const
@@ -485,6 +487,30 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterScroll()
 {
     Cabecalho.Detalhe().ExibeChaveValidaSefaz(
         Q_Nota_Entrada.FieldByName("IMPORTADA")->AsInteger() == 1);
+    AtualizaImpressao();
+}
+
+void TF_Nota_Entrada_Novo::AtualizaImpressao()
+{
+    const bool emitida = NotaEmitidaComNFe();
+    B_Print->setVisible(emitida);
+    B_Print->setEnabled(emitida);
+    Imprime1->setVisible(emitida);
+    Imprime1->setEnabled(emitida);
+}
+
+bool TF_Nota_Entrada_Novo::NotaEmitidaComNFe() const
+{
+    return Q_Nota_Entrada.Active() && !Q_Nota_Entrada.IsEmpty()
+           && korva::nota_entrada::ImprimeComoNFe(int(Q_Nota_Entrada.FieldByName("IMPRIME_NOTA")->AsInteger()),
+                                                  utiliza_nfe);
+}
+
+void TF_Nota_Entrada_Novo::B_PrintClick()
+{
+    if (!NotaEmitidaComNFe())
+        return;
+    korva::nota_entrada::GeraNFeDaNotaEntrada(this, Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger());
 }
 
 QVariant TF_Nota_Entrada_Novo::EmpresaSelecionada() const { return EmpresaDaCaixa(); }

@@ -58,6 +58,9 @@ public:
     // The e-document manager on the current invoice's NF-e; the list reopens after it.
     void BtneDocClick();
     void btn_ExportaExcelNotaEntradaClick();
+    // "&Imprime": shown only on an invoice the company issues itself (company
+    // using NF-e), whose NF-e text it generates for the outside emitter.
+    void B_PrintClick() override;
     // "Exportar XML em pasta local" of the recipient documents tab.
     void cxButton2Click();
     // The ellipsis of the "MDe" column: the manifest history of the invoice's key.
@@ -137,6 +140,8 @@ protected:
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
 
 private:
+    bool NotaEmitidaComNFe() const;
+    void AtualizaImpressao();
     // What the header's rules read of the list.
     QVariant EmpresaSelecionada() const override;
     QString FluxoEntrada() const override { return vFluxoEntrada; }

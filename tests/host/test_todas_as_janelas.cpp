@@ -23,6 +23,8 @@
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/edocs/U_Inutilizacao_eDoc.h"
+#include "src/edocs/nfetxt/U_NFe.h"
+#include "src/edocs/nfetxt/U_NFe_Msg.h"
 #include "src/edocs/U_eDocCancelamento.h"
 #include "src/edocs/U_eDocContingenciaEPEC.h"
 #include "src/edocs/cte_impressao/U_ReimpressaoCartaFrete.h"
@@ -483,6 +485,8 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Inutilizacao_eDoc>(nullptr);
     Cria<TF_Inutilizacao_CTe>(nullptr);
     Cria<TF_eDocCancelamento>(nullptr);
+    Cria<TF_NFe>(nullptr);
+    Cria<TF_NFe_Msg>(nullptr);
     // The observation and EPEC dialogs work on the e-document window that opens them.
     if (auto* edoc = Cria<TF_eDoc>(nullptr)) {
         Cria<TF_eDocObservacao>(*edoc);

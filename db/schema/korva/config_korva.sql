@@ -1,6 +1,8 @@
 -- Single-row configuration table, read by column name.
 CREATE TABLE korva.config_korva (
     id                            integer PRIMARY KEY DEFAULT 1 CHECK (id = 1),
+    -- 1: the company recovers IPI (the NF-e text writes the IPI group).
+    recupera_ipi                  numeric(1),
     ativa_log_auditoria           numeric(1) DEFAULT 1,
     ativa_nota_entrada_unificada  numeric(1) DEFAULT 1,
     -- The company's country (5860 keeps the tax inside the price)

@@ -28,6 +28,9 @@ CREATE TABLE korva_fis.empresa (
     -- What the payment receipts print of the company.
     fone                    varchar(20),
     inscricao_estadual      varchar(20),
+    -- Municipal registration and CNAE, read by the NF-e text.
+    inscricao_municipal     varchar(20),
+    cnae                    varchar(10),
     -- The ledger codes a payment posts the title's charges to.
     codigo_multa            numeric,
     codigo_mora_diaria      numeric,
@@ -51,8 +54,7 @@ CREATE TABLE korva_fis.empresa (
     email                          varchar(200),
     -- The billing mailbox the company's carrier notices come from.
     mail_faturamento_saida  varchar(200),
-    -- What a service invoice's RPS carries of the provider: its municipal
-    -- registration and the IBGE code of its city.
-    inscricao_municipal     varchar(20),
+    -- What a service invoice's RPS carries of the provider beyond its
+    -- municipal registration (above): the IBGE code of its city.
     codigo_municipio        numeric(7)
 );

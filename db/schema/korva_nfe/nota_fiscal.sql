@@ -43,6 +43,8 @@ CREATE TABLE korva_nfe.nota_fiscal (
     categoria        numeric,
     id_modelo_documento_efd numeric,
     forma_pgto_sefaz varchar(2),
+    -- 0 in cash, 1 in instalments, 2 other (the conference print's text).
+    forma_pagamento  numeric(1),
     desc_meio_pagamento_sefaz varchar(60),
     informacoes_complementares text,
     obs_cont_campo   varchar(20),

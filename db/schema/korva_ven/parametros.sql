@@ -23,6 +23,15 @@ CREATE TABLE korva_ven.parametros (
     fechamento_frete_faturamento    numeric(1),
     -- Layout of the NF-e ('3.10', '4.00').
     versao_xml_nfe                  varchar(10),
+    -- The NF-e text-file emitter: its folder, the web emitter and the conference print.
+    pasta_destino_nfe               varchar(255),
+    ip_nfe                          varchar(60),
+    porta_nfe                       varchar(10),
+    imprime_danfe_conferencia       numeric(1),
+    formato_impressao_danfe         numeric(1),
+    versao_processo_emissao_nfe     varchar(20),
+    exibe_valor_frete_nfe           numeric(1) DEFAULT 1,
+    exibe_peso_nfe_entrada          numeric(1) DEFAULT 1,
     -- Above 0: a weight loss of a returned sale is checked against the reception.
     limite_quebra_peso              numeric(15,4),
     -- 1: a manual title of a returned sale takes the commercial agreement's discount.

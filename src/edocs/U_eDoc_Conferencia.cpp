@@ -1,0 +1,16 @@
+// The NF-e conference copy of the invoices the print and preview actions put
+// under key 5.
+#include "src/edocs/U_eDoc.h"
+
+#include "src/edocs/comprovantes/SaidaRelatorio.h"
+#include "src/edocs/conferencia/RelatorioConferencia.h"
+
+bool TF_eDoc::imprimeConferencia(bool Visualiza)
+{
+    korva::edoc::conferencia::RelatorioConferencia Relatorio;
+    if (!Relatorio.Prepara())
+        return false;
+    (SaidaConferencia ? *SaidaConferencia : korva::edoc::comprovantes::SaidaPadrao())
+        .Envia(Relatorio.Relatorio(), Visualiza, this);
+    return true;
+}
