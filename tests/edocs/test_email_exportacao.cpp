@@ -1,0 +1,298 @@
+// The XML export and the e-mail resend: the forms and checks alone, then
+// the real window on its NF-e page against the fake manager.
+#include "platform/core/Exceptions.h"
+#include "platform/db/Field.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/edocs/RegrasEmailExportacao.h"
+#include "tests/edocs/EDocFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QUrl>
+
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+namespace regras = korva::edoc::emailexportacao;
+
+namespace {
+
+QString Decodifica(const std::string& corpo)
+{
+    return QUrl::fromPercentEncoding(QByteArray::fromStdString(corpo).replace('+', ' '));
+}
+
+TEST(RegrasEmailExportacao, SelecaoDaExportacao)
+{
+    const QString recusa = QStringLiteral(
+        " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas ou "
+        "Canceladas! ");
+    const struct {
+        std::vector<regras::DocumentoExportado> selecao;
+        QString aviso;
+    } casos[] = {
+        {{{"10", "A"}, {"11", "C"}}, {}},
+        {{{"123", "D"}}, QStringLiteral("A(s) nota(s) 123") + recusa},
+        {{{"10", "A"}, {"12", "P"}, {"13", "G"}}, QStringLiteral("A(s) nota(s) 12,13") + recusa},
+        {{}, QStringLiteral("Atenção! Selecione uma nota para prosseguir! ")},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(regras::AvisoExportacaoNFe(c.selecao), c.aviso);
+}
+
+TEST(RegrasEmailExportacao, FormulariosDosEmailsEmUmaLinhaCodificada)
+{
+    const QString nfe = regras::CorpoEmailNFe(QStringLiteral("a+b@x.com"), QStringLiteral("3524"), QStringLiteral("123"));
+    EXPECT_FALSE(nfe.contains(QLatin1Char('='))) << nfe.toStdString();
+    EXPECT_FALSE(nfe.contains(QLatin1Char('\n')));
+    // The address's "+" is encoded, not read back as a blank.
+    EXPECT_EQ(Decodifica(nfe.toStdString()),
+              QStringLiteral("EmailDestinatario=a+b@x.com\r\nChaveNota=3524\r\nAssunto=NOTA FISCAL ELETRÔNICA : 123\r\n"
+                             "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica\r\nAnexaPDF=1\r\n"));
+    EXPECT_EQ(Decodifica(regras::CorpoEmailCTe(QStringLiteral("c@x.com"), QStringLiteral("3524"), QStringLiteral("12")).toStdString()),
+              QStringLiteral("EmailDestinatario=c@x.com\r\nChaveNota=3524\r\nEmailCCo=\r\nEmailCC=\r\n"
+                             "Assunto=Envio de Conhecimento Transporte Eletrônico CT-e: 12\r\n"
+                             "Texto=Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico\r\nAnexaPDF=1\r\n"));
+}
+
+TEST(RegrasEmailExportacao, DestinatarioDoCTePeloTomador)
+{
+    const std::vector<regras::Parte> partes{{1, "Remetente"}, {2, "Expedidor"}, {3, "Recebedor"},
+                                             {4, "Destinatário"}, {5, "Outro tomador"}};
+    for (int papel = 0; papel <= 4; ++papel)
+        EXPECT_EQ(regras::DestinatarioCTe(papel, partes).idEntidade, papel + 1) << papel;
+    for (int papel : {-1, 5, 9}) {
+        EXPECT_EQ(regras::DestinatarioCTe(papel, partes).idEntidade, 0) << papel;
+        EXPECT_TRUE(regras::DestinatarioCTe(papel, partes).nome.isEmpty());
+    }
+}
+
+TEST(RegrasEmailExportacao, ExportacaoNFSeComCidadeENumeroDaNota)
+{
+    EXPECT_EQ(Decodifica(regras::FormularioExportaNFSe(QStringLiteral("10/05/2024"), QStringLiteral("77"),
+                                                       QStringLiteral("São Paulo"), QStringLiteral("99888777000166"))
+                             .toStdString()),
+              QStringLiteral("DtInicial=10/05/2024\r\nDtFinal=10/05/2024\r\nNInicial=77\r\nNFinal=77\r\nTipo=EMISSAO\r\n"
+                             "NomeCidade=São Paulo\r\nURL=1\r\nCNPJ=99888777000166\r\n"));
+    EXPECT_TRUE(regras::ChaveNomeiaArquivo(QStringLiteral("35240599888777000166550010000010021000010020")));
+    for (const char* ruim : {"", "../x", "a/b", "1 2"})
+        EXPECT_FALSE(regras::ChaveNomeiaArquivo(QString::fromLatin1(ruim))) << ruim;
+}
+
+const char* kChave502 = "35240599888777000166550010000010021000010020";
+
+class EmailExportacaoTest : public teste_edoc::EDocFixture {
+protected:
+    void SetUp() override
+    {
+        EDocFixture::SetUp();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_ven.entidade_email, korva_fis.cte, korva_ven.entidade CASCADE;
+UPDATE korva_nfe.nota_fiscal SET id_entidade_destino = 60 WHERE id_nota_fiscal IN (501, 502);
+INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
+    (1, 60, 'FA', 'compras@boigordo.com'), (2, 60, 'FA', 'fiscal@boigordo.com'), (3, 60, 'CO', 'vendas@boigordo.com'),
+    (4, 60, 'FA', 'fiscal@boigordo.com');
+)SQL"));
+        janela_ = CreateForm<TF_eDoc>(nullptr);
+    }
+    void TearDown() override
+    {
+        delete janela_;
+        EDocFixture::TearDown();
+    }
+
+    // The window on NF-e `id`; Trabalho runs inside it while it is shown.
+    void NaJanela(ScriptedDialogs& dialogos, int id, std::function<void(TF_eDoc&)> Trabalho)
+    {
+        dialogos->AnswerModal<TF_eDoc>([&dialogos, Trabalho](TF_eDoc& j) {
+            dialogos->ClearShown();
+            Trabalho(j);
+            return mrCancel;
+        });
+        janela_->gerenciarNFe(id);
+    }
+
+    std::vector<std::string> Corpos(const std::string& caminho)
+    {
+        std::vector<std::string> corpos;
+        for (const auto& p : manager_.Pedidos())
+            if (p.caminho == caminho)
+                corpos.push_back(p.corpo);
+        return corpos;
+    }
+
+    TF_eDoc* janela_ = nullptr;
+};
+
+TEST_F(EmailExportacaoTest, DoisEnderecosDeFaturamentoDoisEnvios)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/email", "OK,Email enviado");
+    ScriptedDialogs dialogos;
+    QString log;
+    NaJanela(dialogos, 502, [&](TF_eDoc& j) {
+        dialogos->Answer(mrYes);
+        j.btnReenvia->click();
+        log = j.RichProgresso->toPlainText();
+    });
+    const auto corpos = Corpos("/ManagerAPIWeb/nfe/email");
+    ASSERT_EQ(corpos.size(), 2u);
+    QStringList destinos;
+    for (const auto& c : corpos) {
+        EXPECT_EQ(c.find('='), std::string::npos);
+        EXPECT_EQ(c.find('\n'), std::string::npos);
+        const QString texto = Decodifica(c);
+        EXPECT_TRUE(texto.contains(QStringLiteral("\r\nChaveNota=") + QString::fromLatin1(kChave502) + QStringLiteral("\r\n")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : 1002\r\n")));
+        destinos << texto.section(QStringLiteral("\r\n"), 0, 0);
+    }
+    EXPECT_EQ(destinos, (QStringList{QStringLiteral("EmailDestinatario=compras@boigordo.com"),
+                                     QStringLiteral("EmailDestinatario=fiscal@boigordo.com")}));
+    EXPECT_EQ(log.count(QStringLiteral("Email enviado! Nota: 1002 ! Destinatário :Açougue Boi Gordo")), 2) << log.toStdString();
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?")));
+}
+
+TEST_F(EmailExportacaoTest, SemEnderecoOuComFalhaDoEnvio)
+{
+    Executa(QStringLiteral("DELETE FROM korva_ven.entidade_email WHERE tipo_mail = 'FA'"));
+    ScriptedDialogs dialogos;
+    QString log;
+    NaJanela(dialogos, 502, [&](TF_eDoc& j) { j.enviarEmailNFe(QString::fromLatin1(kChave502), QStringLiteral("Cliente X"), QStringLiteral("123"), 60);
+        log = j.RichProgresso->toPlainText(); });
+    EXPECT_TRUE(log.contains(QStringLiteral("Não  existe email cadastrado para destinatário: Cliente X, nota :123")))
+        << log.toStdString();
+    EXPECT_TRUE(Corpos("/ManagerAPIWeb/nfe/email").empty());
+
+    // A failing post stops this invoice's addresses; the next invoice is still tried.
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
+    (10, 60, 'FA', 'a@boigordo.com'), (11, 60, 'FA', 'b@boigordo.com'), (12, 61, 'FA', 'c@outro.com');
+)SQL"));
+    manager_.Responde("/ManagerAPIWeb/nfe/email", "EXCEPTION|EspdManException|Servidor de email fora");
+    ScriptedDialogs outros;
+    NaJanela(outros, 502, [&](TF_eDoc& j) {
+        j.enviarEmailNFe(QString::fromLatin1(kChave502), QStringLiteral("Cliente X"), QStringLiteral("123"), 60);
+        j.enviarEmailNFe(QString::fromLatin1(kChave502), QStringLiteral("Outro"), QStringLiteral("124"), 61);
+        log = j.RichProgresso->toPlainText();
+    });
+    EXPECT_EQ(Corpos("/ManagerAPIWeb/nfe/email").size(), 2u);
+    EXPECT_EQ(log.count(QStringLiteral("Servidor de email fora")), 2) << log.toStdString();
+    EXPECT_TRUE(outros->Texts().isEmpty());
+}
+
+TEST_F(EmailExportacaoTest, PerguntaDosBoletosMesmoDepoisDoNao)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (1, 1)"));
+    ScriptedDialogs dialogos;
+    QStringList textos;
+    NaJanela(dialogos, 502, [&](TF_eDoc& j) {
+        dialogos->Answer(mrNo);
+        dialogos->Answer(mrNo);
+        j.btnReenvia->click();
+        textos = dialogos->Texts();
+    });
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"),
+                                   QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?")}));
+    EXPECT_TRUE(Corpos("/ManagerAPIWeb/nfe/email").empty());
+}
+
+TEST_F(EmailExportacaoTest, CTeDoOutroTomadorOuDeCodigoDesconhecido)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.entidade (id_entidade, nome) VALUES (70, 'Remetente SA'), (74, 'Tomador Ltda');
+INSERT INTO korva_fis.cte (id_cte, numero_documento, chave_acesso, situacao, tomador_papel, remetente_id_entidade,
+                           tomador_id_entidade) VALUES
+    (801, 12, '35240599888777000166570010000000121000000120', 'A', 4, 70, 74),
+    (802, 13, '35240599888777000166570010000000131000000130', 'A', 7, 70, 74);
+INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
+    (20, 70, 'FA', 'rem@x.com'), (21, 74, 'FA', 'tomador@x.com');
+)SQL"));
+    manager_.Responde("/ManagerAPIWeb/cte/email", "OK,Enviado");
+    ScriptedDialogs dialogos;
+    QString log;
+    NaJanela(dialogos, 502, [&](TF_eDoc& j) {
+        platform::db::Query ctes(&Data_Base());
+        ctes.SQL() << QStringLiteral(
+            "SELECT id_cte, chave_acesso, numero_documento FROM korva_fis.cte ORDER BY id_cte");
+        ctes.Open();
+        j.gerenciaReenvioEmailsCte(ctes);
+        log = j.RichProgresso->toPlainText();
+    });
+    const auto corpos = Corpos("/ManagerAPIWeb/cte/email");
+    ASSERT_EQ(corpos.size(), 1u);
+    EXPECT_TRUE(Decodifica(corpos[0]).startsWith(QStringLiteral("EmailDestinatario=tomador@x.com\r\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Enviado! CTe: 12 ! Destinatário :Tomador Ltda"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Não existe email cadastrado para destinatário: , cte :13"))) << log.toStdString();
+}
+
+TEST_F(EmailExportacaoTest, ExportacaoRecusaNotaEmDigitacao)
+{
+    ScriptedDialogs dialogos;
+    QStringList textos;
+    NaJanela(dialogos, 501, [&](TF_eDoc& j) {
+        j.btnExporta->click();
+        textos = dialogos->Texts();
+    });
+    EXPECT_EQ(textos, QStringList{QStringLiteral(
+                          "A(s) nota(s) 1001 selecionada(s) não podem ser exportadas! Somente é permitido exportar "
+                          "XML de notas fiscais Autorizadas ou Canceladas! ")});
+    EXPECT_TRUE(manager_.Pedidos().empty() || Corpos("/ManagerAPIWeb/nfe/xml").empty());
+}
+
+TEST_F(EmailExportacaoTest, ExportacaoGravaOXmlDaNota)
+{
+    QTemporaryDir pasta;
+    manager_.Responde("/ManagerAPIWeb/nfe/xml", "<nfeProc>1002 Açougue</nfeProc>");
+    ScriptedDialogs dialogos;
+    QString log;
+    NaJanela(dialogos, 502, [&](TF_eDoc& j) {
+        dialogos->Answer(mrYes);
+        dialogos->AnswerFile(pasta.path());
+        j.btnExporta->click();
+        log = j.RichProgresso->toPlainText();
+        EXPECT_TRUE(j.btnExporta->isEnabled());
+    });
+    QFile arquivo(QDir(pasta.path()).filePath(QString::fromLatin1(kChave502) + QStringLiteral(".xml")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(arquivo.readAll()), QStringLiteral("<nfeProc>1002 Açougue</nfeProc>"));
+    EXPECT_TRUE(log.contains(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path())) << log.toStdString();
+}
+
+TEST_F(EmailExportacaoTest, ExportacaoComErroOuPastaCanceladaNaoGravaNada)
+{
+    QTemporaryDir pasta;
+    manager_.Responde("/ManagerAPIWeb/nfe/xml", "EXCEPTION|EspdManException|XML nao encontrado");
+    ScriptedDialogs dialogos;
+    QString log;
+    QStringList textos;
+    NaJanela(dialogos, 502, [&](TF_eDoc& j) {
+        dialogos->Answer(mrYes);
+        dialogos->AnswerFile(pasta.path());
+        j.btnExporta->click();
+        log = j.RichProgresso->toPlainText();
+        textos = dialogos->Texts();
+    });
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos.at(1).startsWith(QStringLiteral("Problemas ao exportar XML!\r"))) << textos.at(1).toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("XML nao encontrado"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Xml gerado com Sucesso")));
+
+    manager_.LimpaPedidos();
+    ScriptedDialogs cancelado;
+    NaJanela(cancelado, 502, [&](TF_eDoc& j) {
+        j.RichProgresso->clear();
+        cancelado->Answer(mrYes);
+        cancelado->AnswerFile(QString());
+        j.btnExporta->click();
+        log = j.RichProgresso->toPlainText();
+        EXPECT_TRUE(j.btnExporta->isEnabled());
+    });
+    EXPECT_TRUE(log.isEmpty()) << log.toStdString();
+    EXPECT_TRUE(Corpos("/ManagerAPIWeb/nfe/xml").empty());
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
