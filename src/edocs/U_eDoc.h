@@ -483,6 +483,8 @@ public:
     void verificaSelecaoExportaXml(platform::db::Query& Notas);
     // Writes Pasta/Chave.xml (the NFS-e page: Pasta/number.xml); errors box and raise.
     void exportarXmlNFe(const QString& Chave, const QString& Pasta, double IdNota);
+    // The resend; on the romaneio page then the carriers' notices and the expedition files.
+    void btnReenviaClick();
     void reenviarEmailFacade();
     void gerenciaReenvioemails(platform::db::Query& Notas);
     void gerenciaReenvioEmailsCte(platform::db::Query& CTes);

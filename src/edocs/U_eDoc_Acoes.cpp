@@ -69,7 +69,7 @@ void TF_eDoc::LigaAcoes()
     };
     porPagina(btnPreview, "Preview", &TF_eDoc::previewFacadeMDFe);
     // E-mail resend and XML export dispatch by page themselves.
-    On(btnReenvia, &QPushButton::clicked, [this] { reenviarEmailFacade(); });
+    On(btnReenvia, &QPushButton::clicked, [this] { btnReenviaClick(); });
     On(btnExporta, &QPushButton::clicked, [this] { exportarXmlFacade(); });
     for (const auto& [botao, nome] : pendentes) {
         const QString acao = QString::fromUtf8(nome);

@@ -323,3 +323,13 @@ void TF_eDoc::reenviarEmailFacade()
         gerarBoletos(selecionarNFe(), korva::impressao::TOperacaoBoleto::opReenviar);
     }
 }
+
+void TF_eDoc::btnReenviaClick()
+{
+    reenviarEmailFacade();
+    if (PaginaVisivel(TabSheetRomaneio)) {
+        platform::db::Query& notas = selecionarNFe();
+        EnviarEmailTransportadora(notas);
+        enviarArquivosExpedicao(notas);
+    }
+}
