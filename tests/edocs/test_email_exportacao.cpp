@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QUrl>
@@ -292,6 +293,46 @@ TEST_F(EmailExportacaoTest, ExportacaoComErroOuPastaCanceladaNaoGravaNada)
     });
     EXPECT_TRUE(log.isEmpty()) << log.toStdString();
     EXPECT_TRUE(Corpos("/ManagerAPIWeb/nfe/xml").empty());
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(EmailExportacaoTest, ExportacaoNFSeComACidadeDaEmpresaEONumeroDaNota)
+{
+    QTemporaryDir pasta;
+    manager_.Responde("/ManagerAPIWeb/nfse/exportaxml",
+                      "http://127.0.0.1:" + std::to_string(manager_.Porta()) + "/arquivos/nfse1002.xml");
+    manager_.Responde("/arquivos/nfse1002.xml", "<CompNfse>Açougue</CompNfse>");
+    ScriptedDialogs dialogos;
+    NaJanela(dialogos, 502, [&](TF_eDoc& j) {
+        j.PageControl1->setTabVisible(j.PageControl1->indexOf(j.TabSheetNFe), false);
+        j.PageControl1->setTabVisible(j.PageControl1->indexOf(j.TabSheetNFSe), true);
+        j.exportarXmlNFe(QString::fromLatin1(kChave502), pasta.path(), 502);
+    });
+    const auto corpos = Corpos("/ManagerAPIWeb/nfse/exportaxml");
+    ASSERT_EQ(corpos.size(), 1u);
+    const QString form = Decodifica(corpos[0]);
+    EXPECT_TRUE(form.contains(QStringLiteral("\r\nNInicial=1002\r\nNFinal=1002\r\n"))) << form.toStdString();
+    EXPECT_TRUE(form.contains(QStringLiteral("\r\nNomeCidade=São Paulo\r\n"))) << form.toStdString();
+    EXPECT_TRUE(form.contains(QStringLiteral("\r\nCNPJ=99888777000166\r\n"))) << form.toStdString();
+    EXPECT_TRUE(form.startsWith(QStringLiteral("DtInicial=09/05/2024"))) << form.toStdString();
+    QFile arquivo(QDir(pasta.path()).filePath(QStringLiteral("1002.xml")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(arquivo.readAll()), QStringLiteral("<CompNfse>Açougue</CompNfse>"));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(EmailExportacaoTest, ExportacaoNFSeSemEnderecoWebNaoBaixaNada)
+{
+    QTemporaryDir pasta;
+    manager_.Responde("/ManagerAPIWeb/nfse/exportaxml", "file:///etc/passwd");
+    ScriptedDialogs dialogos;
+    NaJanela(dialogos, 502, [&](TF_eDoc& j) {
+        j.PageControl1->setTabVisible(j.PageControl1->indexOf(j.TabSheetNFe), false);
+        j.PageControl1->setTabVisible(j.PageControl1->indexOf(j.TabSheetNFSe), true);
+        EXPECT_THROW(j.exportarXmlNFe(QString::fromLatin1(kChave502), pasta.path(), 502), platform::Exception);
+    });
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts().at(0).startsWith(QStringLiteral("Problemas ao exportar XML!\r")));
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
 }
 
