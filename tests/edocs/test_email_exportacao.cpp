@@ -5,6 +5,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/RegrasEmailExportacao.h"
+#include "tests/edocs/CTeFixture.h"
 #include "tests/edocs/EDocFixture.h"
 
 #include <QDir>
@@ -334,6 +335,84 @@ TEST_F(EmailExportacaoTest, ExportacaoNFSeSemEnderecoWebNaoBaixaNada)
     ASSERT_EQ(dialogos->Texts().size(), 1);
     EXPECT_TRUE(dialogos->Texts().at(0).startsWith(QStringLiteral("Problemas ao exportar XML!\r")));
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+// The CT-e page of the real window: CT-e 601 (number 12, authorised) marked alone.
+class EmailCTePaginaTest : public teste_edoc::CTeFixture {
+protected:
+    void SetUp() override
+    {
+        CTeFixture::SetUp();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_ven.entidade_email, korva_ven.entidade CASCADE;
+INSERT INTO korva_ven.entidade (id_entidade, nome) VALUES (70, 'Remetente SA'), (73, 'Destino Ltda');
+UPDATE korva_fis.cte SET tomador_papel = 3, remetente_id_entidade = 70, destinatario_id_entidade = 73;
+INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
+    (1, 70, 'FA', 'rem@x.com'), (2, 73, 'FA', 'destino@x.com');
+)SQL"));
+        janela_ = CreateForm<TF_eDoc>(nullptr);
+    }
+    void TearDown() override
+    {
+        delete janela_;
+        CTeFixture::TearDown();
+    }
+    void NaPaginaCTe(ScriptedDialogs& dialogos, std::initializer_list<int> Marcados, std::function<void(TF_eDoc&)> Trabalho)
+    {
+        dialogos->AnswerModal<TF_eDoc>([&dialogos, Marcados, Trabalho](TF_eDoc& j) {
+            platform::db::Query& q = j.Q_Cte;
+            for (q.First(); !q.Eof(); q.Next()) {
+                const int id = int(q.FieldByName("ID_CTE")->AsInteger());
+                q.Edit();
+                q.FieldByName("SEL")->SetAsInteger(std::find(Marcados.begin(), Marcados.end(), id) != Marcados.end() ? 1 : 0);
+                q.Post();
+            }
+            q.First();
+            j.cxGridDBTCTeAvulsoSelPropertiesEditValueChanged();
+            dialogos->ClearShown();
+            Trabalho(j);
+            return mrCancel;
+        });
+        janela_->gerenciarCTe();
+    }
+    TF_eDoc* janela_ = nullptr;
+};
+
+TEST_F(EmailCTePaginaTest, ReenviaParaOTomadorDoCTeAutorizado)
+{
+    manager_.Responde("/ManagerAPIWeb/cte/email", "OK,Enviado");
+    ScriptedDialogs dialogos;
+    QString log;
+    QStringList textos;
+    NaPaginaCTe(dialogos, {601}, [&](TF_eDoc& j) {
+        dialogos->Answer(mrYes);
+        j.btnReenvia->click();
+        log = j.RichProgresso->toPlainText();
+        textos = dialogos->Texts();
+    });
+    EXPECT_EQ(textos, QStringList{QStringLiteral("Deseja reenviar o email da CTe?")});
+    std::vector<std::string> corpos;
+    for (const auto& p : manager_.Pedidos())
+        if (p.caminho == "/ManagerAPIWeb/cte/email")
+            corpos.push_back(p.corpo);
+    ASSERT_EQ(corpos.size(), 1u);
+    EXPECT_TRUE(Decodifica(corpos[0]).startsWith(QStringLiteral("EmailDestinatario=destino@x.com\r\nChaveNota="
+                                                                "35240599888777000166570010000000121000006019\r\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Enviado! CTe: 12 ! Destinatário :Destino Ltda"))) << log.toStdString();
+}
+
+TEST_F(EmailCTePaginaTest, CTeEmDigitacaoRecusadoAntesDaPergunta)
+{
+    ScriptedDialogs dialogos;
+    QStringList textos;
+    NaPaginaCTe(dialogos, {601, 602}, [&](TF_eDoc& j) {
+        j.btnReenvia->click();
+        textos = dialogos->Texts();
+    });
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos.at(0).startsWith(QStringLiteral("Para a(s) cte(s) 13 selecionada(s)"))) << textos.at(0).toStdString();
+    for (const auto& p : manager_.Pedidos())
+        EXPECT_NE(p.caminho, "/ManagerAPIWeb/cte/email");
 }
 
 }  // namespace
