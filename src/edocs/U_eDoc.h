@@ -488,6 +488,8 @@ public:
     void reenviarEmailFacade();
     void gerenciaReenvioemails(platform::db::Query& Notas);
     void gerenciaReenvioEmailsCte(platform::db::Query& CTes);
+    // The NFS-e page's resend over its marked invoices; asks and checks itself (U_eDoc_EmailNFSe).
+    void gerenciaReenvioemailsNFSe();
     // One request per invoicing address; an error ends this document's mails only.
     void enviarEmailNFe(const QString& Chave, const QString& NomeDestinatario, const QString& Numero,
                         double IdEntidade);

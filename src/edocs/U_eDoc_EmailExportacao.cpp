@@ -251,9 +251,11 @@ platform::db::Query& TF_eDoc::SelecaoDaPaginaExportada()
 
 void TF_eDoc::exportarXmlFacade()
 {
-    // The imported DF-e's download comes with the printing work.
-    if (ImportadaDoCaller())
+    if (ImportadaDoCaller()) {
+        // The imported DF-e's stored XML comes with the printing work.
         AcaoIndisponivel(QStringLiteral("Exporta XML"));
+        return;
+    }
     if (abaMDFeAtiva())
         verificaSelecaoExportaXMLMDFe(selecionarMDFe());
     else if (abaCTeAtiva())
@@ -305,11 +307,12 @@ void TF_eDoc::reenviarEmailFacade()
         }
         return;
     }
-    // The NFS-e mail loop comes with the NFS-e work.
-    if (PaginaVisivel(TabSheetNFSe))
-        AcaoIndisponivel(QStringLiteral("Reenvia Email"));
-    verificaSelecaoReenviarEmail(selecionarNFe());
     Reabilita reabilita{*this};
+    if (PaginaVisivel(TabSheetNFSe)) {
+        gerenciaReenvioemailsNFSe();
+        return;
+    }
+    verificaSelecaoReenviarEmail(selecionarNFe());
     if (Sim(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"))) {
         RichProgresso->clear();
         habilitaBotoes(false, false);

@@ -5,6 +5,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/RegrasEmailExportacao.h"
+#include "src/foundation/data/ClausulaIn.h"
 #include "tests/edocs/CTeFixture.h"
 #include "tests/edocs/EDocFixture.h"
 
@@ -335,6 +336,131 @@ TEST_F(EmailExportacaoTest, ExportacaoNFSeSemEnderecoWebNaoBaixaNada)
     ASSERT_EQ(dialogos->Texts().size(), 1);
     EXPECT_TRUE(dialogos->Texts().at(0).startsWith(QStringLiteral("Problemas ao exportar XML!\r")));
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+// The NFS-e page hands the resend to its own routine: the NF-e question and post never come.
+TEST_F(EmailExportacaoTest, PaginaNFSeNaoUsaOReenvioDaNFe)
+{
+    ScriptedDialogs dialogos;
+    QStringList textos;
+    NaJanela(dialogos, 502, [&](TF_eDoc& j) {
+        j.PageControl1->setTabVisible(j.PageControl1->indexOf(j.TabSheetNFe), false);
+        j.PageControl1->setTabVisible(j.PageControl1->indexOf(j.TabSheetNFSe), true);
+        j.btnReenvia->click();
+        textos = dialogos->Texts();
+        EXPECT_TRUE(j.btnReenvia->isEnabled());
+    });
+    EXPECT_FALSE(textos.contains(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?")));
+    EXPECT_TRUE(Corpos("/ManagerAPIWeb/nfe/email").empty());
+    // Until the NFS-e routine joins, its stand-in refuses by name.
+    EXPECT_EQ(textos, QStringList{QStringLiteral(
+                          "\"Reenvia Email\" ainda não está disponível nesta versão do Gerenciador e-Doc.")});
+}
+
+// A supplier's imported invoice is not the manager's to export: no question, no request.
+TEST_F(EmailExportacaoTest, NotaImportadaNaoExportaPeloManager)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_mat.nota_entrada CASCADE;
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada,
+                                    chave_acesso_nfe)
+VALUES (7002, 1, 3001, 'nfe', 1, 'NFE-3001');
+UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 504;
+)SQL"));
+    janela_->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
+    ScriptedDialogs dialogos;
+    QStringList textos;
+    NaJanela(dialogos, 504, [&](TF_eDoc& j) {
+        EXPECT_TRUE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.TabSheetDFe)));
+        j.btnExporta->click();
+        textos = dialogos->Texts();
+    });
+    EXPECT_FALSE(textos.contains(QStringLiteral("Deseja realmente Exportar o XML?")));
+    EXPECT_TRUE(Corpos("/ManagerAPIWeb/nfe/xml").empty());
+    for (const auto& p : manager_.Pedidos())
+        EXPECT_EQ(p.caminho.find("/ManagerAPIWeb/nfe/xml"), std::string::npos) << p.caminho;
+}
+
+// The romaneio page of the real window: load list 70 with invoice 2001
+// (authorised, number 7001) for a client with an expedition layout, carried
+// by carrier 3, which is notified by e-mail.
+class EmailRomaneioPaginaTest : public teste_edoc::EDocFixture {
+protected:
+    void SetUp() override
+    {
+        EDocFixture::SetUp();
+        manager_.Responde("/ManagerAPIWeb/nfe/modo?GetConfig=1", "ModoOperacao=NORMAL\r\nNumeroAutomatico=0\r\n");
+        manager_.Responde("/ManagerAPIWeb/nfe/email", "OK,Email enviado");
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_ven.romaneio, korva_ven.transportadora, korva_ven.entidade, korva_ven.entidade_email, korva.auto_texto,
+         korva.processo_notificacao, korva.notificacao, korva.notificacao_anexo, korva_fin.cliente,
+         korva_ven.layout_exp_rec_campos, korva_ven.layout_arquivo_exp_rec, korva_ven.pedido CASCADE;
+UPDATE korva_fis.empresa SET mail_faturamento_saida = 'faturamento@frigo.com' WHERE codigo_empresa = 1;
+INSERT INTO korva_ven.entidade (id_entidade, ativa, nome) VALUES (30, 1, 'Mercado Expedição'), (31, 1, 'Transportes Rápidos');
+INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
+    (1, 31, 'FA', 'frota@rapidos.com'), (2, 30, 'FA', 'compras@mercado.com');
+INSERT INTO korva.processo_notificacao VALUES (5, 'Transportadoras', NULL), (7, 'Expedição', 'expedicao@frigo.com');
+INSERT INTO korva.auto_texto VALUES
+    (90, 5, 'Romaneio <SEQUENCIAL_ROMANEIO> - <placa_veiculo>', E'<Razao_Social_Transportadora>:\r\n<LISTA_DADOS_NOTAS>'),
+    (91, 7, 'Expedição do pedido <numero_pedido>', 'Segue o arquivo do pedido <NUMERO_PEDIDO>.');
+UPDATE korva_ven.parametros SET id_auto_texto_exped_fat_email = 91 WHERE codigo_empresa = 1;
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, enviar_email_transportadora,
+                                      id_auto_texto) VALUES (3, 'Transportes Rápidos', 31, 1, 90);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_transportadora, placa_veiculo, codigo_empresa)
+VALUES (70, 3, 'ABC1D23', 1);
+INSERT INTO korva_ven.layout_arquivo_exp_rec VALUES (1, 'Mercado', 1, 1, 'P');
+INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, enviar_arquivo_expedicao_email, id_layout_arquivo_exp_rec)
+VALUES (1, 30, 1, 1);
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, reentrega) VALUES (800, 1, 0);
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, codigo_empresa, tipo_documento,
+                                   numero_documento, serie, data_emissao, chave_acesso, id_entidade_destino,
+                                   nome_destinatario)
+VALUES (2001, 0, 'A', 1, 1, '1', 7001, '1', DATE '2024-05-10', '35240599888777000166550010000070011000070010', 30,
+        'Mercado Expedição');
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_romaneio,
+                                  sequencial_pedido, peso_bruto, valor_total)
+VALUES (2001, 7001, 1, 2001, 70, 800, 12.5, 1500);
+)SQL"));
+        janela_ = CreateForm<TF_eDoc>(nullptr);
+    }
+    void TearDown() override
+    {
+        delete janela_;
+        EDocFixture::TearDown();
+    }
+    TF_eDoc* janela_ = nullptr;
+};
+
+TEST_F(EmailRomaneioPaginaTest, ReenviaEDepoisAvisaATransportadoraEEnviaAExpedicao)
+{
+    korva::LimpaClausulaIn(14);
+    korva::InsereClausulaIn(14, 70.0);
+    ScriptedDialogs dialogos;
+    QString log;
+    QStringList textos;
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        EXPECT_TRUE(j.Q_Romaneio.Locate(QStringLiteral("ID_NOTA_FISCAL"), 2001));
+        j.Q_Romaneio.Edit();
+        j.Q_Romaneio.FieldByName("SEL")->SetAsInteger(1);
+        j.Q_Romaneio.Post();
+        dialogos->ClearShown();
+        dialogos->Answer(mrYes);
+        j.btnReenvia->click();
+        log = j.RichProgresso->toPlainText();
+        textos = dialogos->Texts();
+        return mrCancel;
+    });
+    janela_->gerenciarRomaneio();
+    EXPECT_EQ(textos, QStringList{QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?")});
+    const int email = log.indexOf(QStringLiteral("Email enviado! Nota: 7001 ! Destinatário :Mercado Expedição"));
+    const int transportadora = log.indexOf(QStringLiteral("E-mail do Romaneio (70) enviado para Transportadora (3)."));
+    const int expedicao = log.indexOf(QStringLiteral("Configurando Layout Da Expedição para envio de email..."));
+    EXPECT_GE(email, 0) << log.toStdString();
+    EXPECT_GT(transportadora, email) << log.toStdString();
+    EXPECT_GT(expedicao, transportadora) << log.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(destinatario, ',') FROM korva.notificacao "
+                                   "WHERE id_processo_notificacao = 5")),
+              QStringLiteral("frota@rapidos.com"));
 }
 
 // The CT-e page of the real window: CT-e 601 (number 12, authorised) marked alone.
