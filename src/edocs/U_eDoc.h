@@ -479,6 +479,28 @@ public:
     void gerenciaReenvioEmailsMDFe(platform::db::Query& Lista);
     void enviarEmailMDFe(const QString& Chave, int IdMdfe, const QString& Numero);
     platform::db::Query Q_MDFeEmail;
+    // XML export and e-mail resend of the pages (U_eDoc_EmailExportacao).
+    void exportarXmlFacade();
+    void gerenciaExportacao(platform::db::Query& Lista, const QString& Caminho);
+    // Reads the selection from its current row: warns and aborts on a refusal.
+    void verificaSelecaoExportaXml(platform::db::Query& Notas);
+    // Writes Pasta/Chave.xml (the NFS-e page: Pasta/number.xml); errors box and raise.
+    void exportarXmlNFe(const QString& Chave, const QString& Pasta, double IdNota);
+    // The resend; on the romaneio page then the carriers' notices and the expedition files.
+    void btnReenviaClick();
+    void reenviarEmailFacade();
+    void gerenciaReenvioemails(platform::db::Query& Notas);
+    void gerenciaReenvioEmailsCte(platform::db::Query& CTes);
+    // The NFS-e page's resend over its marked invoices; asks and checks itself (U_eDoc_EmailNFSe).
+    void gerenciaReenvioemailsNFSe();
+    // One request per invoicing address; an error ends this document's mails only.
+    void enviarEmailNFe(const QString& Chave, const QString& NomeDestinatario, const QString& Numero,
+                        double IdEntidade);
+    void enviarEmailCTe(const QString& Chave, const QString& NomeDestinatario, const QString& Numero,
+                        double IdEntidade);
+    void AbreEmailsDaEntidade(double IdEntidade);
+    platform::db::Query& SelecaoDaPaginaExportada();
+    platform::db::Query Q_email;
 
     // Selection.
     void b_SelecionarTodosClick();

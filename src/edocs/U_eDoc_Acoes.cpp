@@ -68,8 +68,9 @@ void TF_eDoc::LigaAcoes()
         });
     };
     porPagina(btnPreview, "Preview", &TF_eDoc::previewFacadeMDFe);
-    porPagina(btnReenvia, "Reenvia Email", &TF_eDoc::reenviarEmailFacadeMDFe);
-    porPagina(btnExporta, "Exporta XML", &TF_eDoc::exportarXmlFacadeMDFe);
+    // E-mail resend and XML export dispatch by page themselves.
+    On(btnReenvia, &QPushButton::clicked, [this] { btnReenviaClick(); });
+    On(btnExporta, &QPushButton::clicked, [this] { exportarXmlFacade(); });
     for (const auto& [botao, nome] : pendentes) {
         const QString acao = QString::fromUtf8(nome);
         On(botao, &QPushButton::clicked, [this, acao] { AcaoIndisponivel(acao); });
