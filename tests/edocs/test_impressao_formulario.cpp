@@ -251,6 +251,19 @@ TEST_F(ImpressaoFormularioTest, FalhaNoCancelamentoDesfazTudo)
     EXPECT_THROW(janela_->cancelarNotaImpressa(604), platform::Exception);
     EXPECT_EQ(Situacoes("604"), QStringLiteral("A"));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_nfe.nota_fiscal_cancelamento"), QStringLiteral("0"));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+}
+
+// In that country the failure is also said in a box pointing at the log.
+TEST_F(ImpressaoFormularioTest, FalhaNoCancelamentoNoPais5860MostraOAviso)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET codigo_pais_empresa = 5860"));
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_nfe.nota_fiscal_cancelamento"));
+    janela_->dadosCancelamento(QStringLiteral("Nota impressa com erro de digitação"), QStringLiteral("D"), 0, 0, 0, true);
+    ScriptedDialogs dialogos;
+    EXPECT_THROW(janela_->cancelarNotaImpressa(604), platform::Exception);
+    EXPECT_EQ(dialogos->Texts(), QStringList{formulario::ErroCancelamentoPais5860()});
+    EXPECT_EQ(Situacoes("604"), QStringLiteral("A"));
 }
 
 // "Formulário" on the NF-e page of printed invoice 604: the question, the real
