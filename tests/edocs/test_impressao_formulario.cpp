@@ -10,8 +10,10 @@
 #include "src/edocs/U_eDocCancelamento.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/printing/api/ImpressaoNotaFormulario.h"
+#include "src/printing/layouts/U_eDocValidaNumeroNota.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -71,8 +73,11 @@ TEST(RegrasImpressaoFormulario, Textos)
 // What the window asked of the document printing.
 class ImpressaoGravada : public korva::impressao::ImpressaoNotaFormulario {
 public:
-    ImpressaoGravada() { korva::impressao::RegistraImpressaoNotaFormulario(this); }
-    ~ImpressaoGravada() override { korva::impressao::RegistraImpressaoNotaFormulario(nullptr); }
+    ImpressaoGravada() : anterior_(korva::impressao::registro::impressaoNotaFormulario)
+    {
+        korva::impressao::RegistraImpressaoNotaFormulario(this);
+    }
+    ~ImpressaoGravada() override { korva::impressao::RegistraImpressaoNotaFormulario(anterior_); }
     void SetCustomForm(const QString& nome, int l, int a) override { chamadas << QStringLiteral("%1 %2x%3").arg(nome).arg(l).arg(a); }
     bool ConfirmaNumeroNota(double numero) override
     {
@@ -82,6 +87,9 @@ public:
     void ImprimeNota(qint64 id) override { chamadas << QStringLiteral("imprime %1").arg(id); }
     QStringList chamadas;
     bool confirma = true;
+
+private:
+    korva::impressao::ImpressaoNotaFormulario* anterior_;
 };
 
 // Company 2 (no NF-e): invoices 601, 602 in typing on category 11 (layout 7),
@@ -311,6 +319,34 @@ TEST_F(ImpressaoFormularioTest, FormularioHabilitadoSoNoRomaneio)
     EXPECT_FALSE(janela_->BtnCancelaIntegral->isEnabled());
     EXPECT_TRUE(janela_->btnDocumentos->isEnabled());
     EXPECT_TRUE(janela_->btnComprovantes->isEnabled());
+}
+
+// The installation's confirmation: the real dialog, OK only with the expected number.
+class ConfirmacaoNumeroTest : public teste_edoc::EDocFixture {};
+
+TEST_F(ConfirmacaoNumeroTest, SoONumeroEsperadoConfirma)
+{
+    korva::impressao::ImpressaoNotaFormulario& instalada = korva::impressao::ImpressaoNotaFormularioRegistrada();
+    // The user types a number and presses OK; refused, the user closes the dialog.
+    const auto responde = [](ScriptedDialogs& dialogos, const QString& digitado, ModalResult depois) {
+        dialogos->AnswerModal<TF_eDocValidaNumeroNota>([digitado, depois](TF_eDocValidaNumeroNota& d) {
+            EXPECT_EQ(d.v_numero_nota, 7001.0);
+            d.Edit1->setText(digitado);
+            d.SpeedButton2Click();
+            return depois;
+        });
+    };
+    {
+        ScriptedDialogs dialogos;
+        responde(dialogos, QStringLiteral("7002"), mrCancel);
+        EXPECT_FALSE(instalada.ConfirmaNumeroNota(7001));
+        ASSERT_EQ(dialogos->Texts().size(), 1);
+        EXPECT_TRUE(dialogos->Texts()[0].startsWith(QStringLiteral("O Número de Documento informado (7002)")))
+            << dialogos->Texts()[0].toStdString();
+    }
+    ScriptedDialogs dialogos;
+    responde(dialogos, QStringLiteral("7001"), mrNone);
+    EXPECT_TRUE(instalada.ConfirmaNumeroNota(7001));
 }
 
 }  // namespace
