@@ -694,6 +694,8 @@ public:
     void imprimirNotasFormulario(platform::db::Query& Lista);
     bool verificaSelecaoImpressao();
     void AtribuiPropriedadesImpressora();
+    // The user's stored preference printer, trimmed; empty: the layouts' printer.
+    QString ImpressoraDaPreferencia();
     void setarSituacaoNotaImpressa(qint64 IdNota);
     // pImprime: 0 "Integral", 1 "Formulário" (the reprint asked of the dialog).
     void cancelarImpressao(int pImprime);

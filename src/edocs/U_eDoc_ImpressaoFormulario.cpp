@@ -9,7 +9,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/edocs/ClienteManager.h"
 #include "src/edocs/RegrasImpressaoFormulario.h"
-#include "src/edocs/U_eDocCancelamento.h"
+#include "src/edocs/DialogoCancelamentoAberto.h"
 #include "src/edocs/SQLCancelamento.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
@@ -70,26 +70,6 @@ SELECT COALESCE(CASE WHEN n.tipo_documento = '1' THEN cp.id_layout_nota_fiscal E
     return l;
 }
 
-// The cancellation dialog of this action, with the reprint asked by the button.
-class DialogoCancelamento {
-public:
-    DialogoCancelamento(TF_eDoc& Janela, int Imprime)
-        : janela_(Janela), dialogo_(std::make_unique<TF_eDocCancelamento>(&Janela))
-    {
-        dialogo_->dadosCancelamento = [&Janela](const TF_eDocCancelamento::DadosCancelamento& d) {
-            Janela.dadosCancelamento(d.justificativa, d.motivo, d.reimprime, d.id_recepcao_produto,
-                                     d.sequencial_pedido_destino, d.cancelamento_nota);
-        };
-        dialogo_->imprime = Imprime;
-        janela_.F_eDocCancelamento = dialogo_.get();
-    }
-    ~DialogoCancelamento() { janela_.F_eDocCancelamento = nullptr; }
-
-private:
-    TF_eDoc& janela_;
-    std::unique_ptr<TF_eDocCancelamento> dialogo_;
-};
-
 }  // namespace
 
 void TF_eDoc::btnImprimeNotaClick() { imprimirNotasFormulario(selecionarNFe()); }
@@ -114,6 +94,14 @@ void TF_eDoc::AtribuiPropriedadesImpressora()
         formulario::kNomeFormulario, formulario::kLarguraFormularioCm, formulario::kAlturaFormularioCm);
 }
 
+QString TF_eDoc::ImpressoraDaPreferencia()
+{
+    // The user's stored row, not the choice being edited in the window.
+    if (!Q_UsuarioPreferencias.Active() || Q_UsuarioPreferencias.IsEmpty())
+        return {};
+    return Q_UsuarioPreferencias.FieldByName(QStringLiteral("IMPRESSORA"))->AsString().trimmed();
+}
+
 void TF_eDoc::imprimirNotasFormulario(platform::db::Query& Lista)
 {
     const QList<int> ids = IdsDaLista(Lista);
@@ -124,7 +112,6 @@ void TF_eDoc::imprimirNotasFormulario(platform::db::Query& Lista)
             return;
         }
         korva::impressao::ImpressaoNotaFormulario& impressao = korva::impressao::ImpressaoNotaFormularioRegistrada();
-        AtribuiPropriedadesImpressora();
         Lista.First();
         if (!impressao.ConfirmaNumeroNota(Lista.FieldByName(QStringLiteral("numero_documento"))->AsFloat())) {
             marcarNFeSelecionadas(ids);
@@ -136,7 +123,10 @@ void TF_eDoc::imprimirNotasFormulario(platform::db::Query& Lista)
                 Erro(formulario::ErroLayoutNaoCadastrado(layout.descCategoria));
                 break;
             }
-            impressao.ImprimeNota(id);
+            // The form is the page of one job: set again for each invoice,
+            // and never left waiting when nothing prints.
+            AtribuiPropriedadesImpressora();
+            impressao.ImprimeNota(id, ImpressoraDaPreferencia());
             setarSituacaoNotaImpressa(id);
         }
     } catch (const std::exception& erro) {
@@ -180,7 +170,8 @@ void TF_eDoc::cancelarImpressao(int pImprime)
         if (platform::ui::MessageDlg(formulario::PerguntaCancelamento(), platform::ui::mtConfirmation,
                                      {platform::ui::mbYes, platform::ui::mbNo})
             == platform::ui::mrYes) {
-            const DialogoCancelamento dialogo(*this, pImprime);
+            DialogoCancelamentoAberto dialogo(*this);
+            (*dialogo).imprime = pImprime;
             justificativa.clear();
             cancelamento_nota = false;
             habilitaControlesImpressao(false, false);

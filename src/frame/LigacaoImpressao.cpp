@@ -221,10 +221,10 @@ public:
         dialogo->v_numero_nota = numeroNota;
         return dialogo->ShowModal() == platform::ui::mrOk;
     }
-    void ImprimeNota(qint64 idNotaFiscal) override
+    void ImprimeNota(qint64 idNotaFiscal, const QString& impressora) override
     {
         QPrinter printer(QPrinter::HighResolution);
-        korva::impressao::ImprimeNotaEmLayout(idNotaFiscal, printer);
+        korva::impressao::ImprimeNotaEmLayout(idNotaFiscal, printer, impressora);
     }
 };
 

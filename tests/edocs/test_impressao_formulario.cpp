@@ -84,7 +84,11 @@ public:
         chamadas << QStringLiteral("confirma %1").arg(numero);
         return confirma;
     }
-    void ImprimeNota(qint64 id) override { chamadas << QStringLiteral("imprime %1").arg(id); }
+    void ImprimeNota(qint64 id, const QString& impressora) override
+    {
+        chamadas << (impressora.isEmpty() ? QStringLiteral("imprime %1").arg(id)
+                                          : QStringLiteral("imprime %1 em %2").arg(id).arg(impressora));
+    }
     QStringList chamadas;
     bool confirma = true;
 
@@ -145,8 +149,28 @@ TEST_F(ImpressaoFormularioTest, ImprimeAsNotasEmDigitacaoEMarcaImpressas)
     janela_->imprimirNotasFormulario(Seleciona({601, 602}));
     EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
     EXPECT_EQ(impressao_.chamadas,
-              (QStringList{"Custom 18x18", "confirma 7001", "imprime 601", "imprime 602"}));
+              (QStringList{"confirma 7001", "Custom 18x18", "imprime 601", "Custom 18x18", "imprime 602"}));
     EXPECT_EQ(Situacoes("601, 602"), QStringLiteral("AA"));
+}
+
+TEST_F(ImpressaoFormularioTest, ImpressoraDaPreferenciaDoUsuarioSemEspacos)
+{
+    struct Caso {
+        const char* gravada;
+        const char* chamada;
+    };
+    for (const Caso& c : {Caso{"  Matricial Expedição  ", "imprime 601 em Matricial Expedição"},
+                          Caso{"   ", "imprime 601"}}) {
+        Executa(QStringLiteral("DELETE FROM korva.usuario_preferencias; INSERT INTO korva.usuario_preferencias "
+                               "VALUES (7, 1, '%1', 10)")
+                    .arg(QString::fromUtf8(c.gravada)));
+        janela_->carregarPreferenciasUsuario();
+        impressao_.chamadas.clear();
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601"));
+        ScriptedDialogs dialogos;
+        janela_->imprimirNotasFormulario(Seleciona({601}));
+        EXPECT_EQ(impressao_.chamadas, (QStringList{"confirma 7001", "Custom 18x18", QString::fromUtf8(c.chamada)}));
+    }
 }
 
 TEST_F(ImpressaoFormularioTest, NumeroNaoConfirmadoNaoImprime)
@@ -154,7 +178,7 @@ TEST_F(ImpressaoFormularioTest, NumeroNaoConfirmadoNaoImprime)
     impressao_.confirma = false;
     ScriptedDialogs dialogos;
     janela_->imprimirNotasFormulario(Seleciona({601, 602}));
-    EXPECT_EQ(impressao_.chamadas, (QStringList{"Custom 18x18", "confirma 7001"}));
+    EXPECT_EQ(impressao_.chamadas, QStringList{"confirma 7001"});
     EXPECT_EQ(Situacoes("601, 602"), QStringLiteral("DD"));
 }
 
@@ -167,7 +191,7 @@ TEST_F(ImpressaoFormularioTest, CategoriaSemLayoutParaDepoisDasAnteriores)
     ScriptedDialogs dialogos;
     janela_->imprimirNotasFormulario(Seleciona({605, 603, 602, 601}));
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Layout não cadastrado na Categoria VENDA! Por favor, verifique!")});
-    EXPECT_EQ(impressao_.chamadas, (QStringList{"Custom 18x18", "confirma 7001", "imprime 601", "imprime 602"}));
+    EXPECT_EQ(impressao_.chamadas, (QStringList{"confirma 7001", "Custom 18x18", "imprime 601", "Custom 18x18", "imprime 602"}));
     EXPECT_EQ(Situacoes("601, 602, 603, 605"), QStringLiteral("AADD"));
 }
 

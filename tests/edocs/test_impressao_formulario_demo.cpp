@@ -5,8 +5,12 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/frame/host_windows/JanelasEDoc.h"
 #include "src/printing/api/ImpressaoNotaFormulario.h"
 #include "tests/support/TestDatabase.h"
+
+#include <QFrame>
+#include <QPushButton>
 
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
@@ -23,7 +27,7 @@ public:
         confirmado = numero;
         return true;
     }
-    void ImprimeNota(qint64 id) override { impressas << id; }
+    void ImprimeNota(qint64 id, const QString&) override { impressas << id; }
     QList<qint64> impressas;
     double confirmado = 0;
 };
@@ -49,6 +53,33 @@ TEST_F(ImpressaoFormularioDemoTest, NotasDaEmpresaSemNFeNosLayoutsDasCategorias)
     EXPECT_EQ(korva::test::QueryValue("SELECT string_agg(situacao, '' ORDER BY id_nota_fiscal) FROM korva_nfe.nota_fiscal "
                                       "WHERE id_nota_fiscal IN (8805, 12850, 12851, 12852)"),
               "AAAD");
+}
+
+// The host's entry opens the typed invoice 12850 of company 7300 on the print panel.
+TEST_F(ImpressaoFormularioDemoTest, NotaDaEmpresaSemNFePelaJanelaDoHospedeiro)
+{
+    // Typed again, whichever test of the suite printed it before.
+    korva::test::ExecSql("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 12850");
+    ImpressaoGravada impressao;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerInput(QStringLiteral(" 12850 "));
+    bool aberta = false;
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        aberta = true;
+        EXPECT_TRUE(j.Pnl_Impressao->isVisibleTo(&j));
+        EXPECT_FALSE(j.Panel1->isVisibleTo(&j));
+        EXPECT_FALSE(j.BtnCancelaFormulario->isEnabled());
+        j.BtnImprimeFormulario->click();
+        return mrCancel;
+    });
+    korva::janelas_hospedeiro::AbreGerenciadorNotaFiscal(nullptr, true);
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(impressao.confirmado, 311.0);
+    EXPECT_EQ(impressao.impressas, QList<qint64>{12850});
+    EXPECT_EQ(korva::test::QueryValue("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 12850"), "A");
+
+    dialogos->AnswerInput(QStringLiteral("12850x"));
+    EXPECT_THROW(korva::janelas_hospedeiro::AbreGerenciadorNotaFiscal(nullptr, true), platform::Exception);
 }
 
 }  // namespace

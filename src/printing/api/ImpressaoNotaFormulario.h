@@ -16,7 +16,8 @@ public:
     virtual void SetCustomForm(const QString& nome, int larguraCm, int alturaCm) = 0;
     // "Formulário de Confirmação": true only when the user typed numeroNota.
     virtual bool ConfirmaNumeroNota(double numeroNota) = 0;
-    virtual void ImprimeNota(qint64 idNotaFiscal) = 0;
+    // On the queue `impressora` (empty: the printer of the layouts).
+    virtual void ImprimeNota(qint64 idNotaFiscal, const QString& impressora) = 0;
 };
 
 namespace registro {
