@@ -151,6 +151,7 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     b_InverterSelecao = u.b_InverterSelecao;
     BtnImprimeFormulario = u.BtnImprimeFormulario;
     BtnCancelaFormulario = u.BtnCancelaFormulario;
+    BtnCancelaIntegral = u.BtnCancelaIntegral;
     GroupBoxProgresso = u.GroupBoxProgresso;
     RichProgresso = u.RichProgresso;
     GroupBoxEdoc = u.GroupBoxEdoc;

@@ -711,8 +711,21 @@ public:
     // The reclassification notice of a load list whose billing was undone
     // (AOperacao "D"), when it has batches and the webhook has the resource.
     void enviarReclassificacaoRomaneio(const QString& AId_Reclassificacao, const QString& AOperacao);
-    // A pre-printed invoice cancelled in the database only (U_eDoc_NotaImpressa).
+    // The pre-printed panel (U_eDoc_ImpressaoFormulario): the selected invoices
+    // in typing printed on their category's layout and set printed ('A'); a
+    // printed invoice cancelled in the database only.
     void cancelarNotaImpressa(qint64 IdNotaFiscal);
+    void btnImprimeNotaClick();
+    void imprimirNotasFormulario(platform::db::Query& Lista);
+    bool verificaSelecaoImpressao();
+    void AtribuiPropriedadesImpressora();
+    // The user's stored preference printer, trimmed; empty: the layouts' printer.
+    QString ImpressoraDaPreferencia();
+    void setarSituacaoNotaImpressa(qint64 IdNota);
+    // pImprime: 0 "Integral", 1 "Formulário" (the reprint asked of the dialog).
+    void cancelarImpressao(int pImprime);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    QPushButton* BtnCancelaIntegral = nullptr;
     // Billing undo of the romaneio page's marked orders (U_eDoc_DesfazFaturamento).
     void btnDesfazerClick();
     // One order in its own transaction (joined when one is open).

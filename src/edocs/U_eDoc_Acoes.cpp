@@ -52,11 +52,9 @@ void TF_eDoc::LigaAcoes()
     On(btnObservacoesCompraGado, &QPushButton::clicked, [this] { observacoes(); });
     On(btnObservacoesRomaneio, &QPushButton::clicked, [this] { observacoes(); });
     On(btnMonitoramento, &QPushButton::clicked, [this] { BtnMonitoramentoClick(); });
-    // 81: print, preview, e-mail and XML export; 85: the pre-printed invoice.
+    // 81: print, preview, e-mail and XML export.
     const std::pair<QPushButton*, const char*> pendentes[] = {
         {btnImprime, "Imprime"},
-        {BtnImprimeFormulario, "Imprimir"},
-        {BtnCancelaFormulario, "Formulário"},
     };
     // The MDF-e page has its preview, e-mail and export; the other pages' come later.
     const auto porPagina = [this](QPushButton* botao, const char* nome, void (TF_eDoc::*mdfe)()) {
@@ -71,6 +69,10 @@ void TF_eDoc::LigaAcoes()
     // E-mail resend and XML export dispatch by page themselves.
     On(btnReenvia, &QPushButton::clicked, [this] { btnReenviaClick(); });
     On(btnExporta, &QPushButton::clicked, [this] { exportarXmlFacade(); });
+    // The pre-printed panel: print, and cancel with a whole or a form reprint.
+    On(BtnImprimeFormulario, &QPushButton::clicked, [this] { btnImprimeNotaClick(); });
+    On(BtnCancelaIntegral, &QPushButton::clicked, [this] { cancelarImpressao(0); });
+    On(BtnCancelaFormulario, &QPushButton::clicked, [this] { cancelarImpressao(1); });
     for (const auto& [botao, nome] : pendentes) {
         const QString acao = QString::fromUtf8(nome);
         On(botao, &QPushButton::clicked, [this, acao] { AcaoIndisponivel(acao); });

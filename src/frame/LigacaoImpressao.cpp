@@ -190,3 +190,44 @@ struct ComprovantesRetencao {
 ComprovantesRetencao comprovantesRetencao;
 
 }  // namespace
+
+// Invoices on pre-printed forms from the e-document window: the confirmation
+// dialog released after use, one print job per invoice on its layout.
+#include "src/printing/api/ImpressaoNotaFormulario.h"
+#include "src/printing/layouts/FormularioPapel.h"
+#include "src/printing/layouts/ImpressaoLayoutNota.h"
+#include "src/printing/layouts/U_eDocValidaNumeroNota.h"
+#include "platform/ui/DialogTypes.h"
+
+#include <QPrinter>
+
+namespace {
+
+class NotasEmFormulario : public korva::impressao::ImpressaoNotaFormulario {
+public:
+    NotasEmFormulario() { korva::impressao::RegistraImpressaoNotaFormulario(this); }
+    ~NotasEmFormulario() override
+    {
+        if (korva::impressao::registro::impressaoNotaFormulario == this)
+            korva::impressao::RegistraImpressaoNotaFormulario(nullptr);
+    }
+    void SetCustomForm(const QString& nome, int larguraCm, int alturaCm) override
+    {
+        korva::impressao::DefineFormularioPersonalizado(nome, larguraCm, alturaCm);
+    }
+    bool ConfirmaNumeroNota(double numeroNota) override
+    {
+        std::unique_ptr<TF_eDocValidaNumeroNota> dialogo(platform::ui::CreateForm<TF_eDocValidaNumeroNota>(nullptr));
+        dialogo->v_numero_nota = numeroNota;
+        return dialogo->ShowModal() == platform::ui::mrOk;
+    }
+    void ImprimeNota(qint64 idNotaFiscal, const QString& impressora) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        korva::impressao::ImprimeNotaEmLayout(idNotaFiscal, printer, impressora);
+    }
+};
+
+NotasEmFormulario notasEmFormulario;
+
+}  // namespace

@@ -329,8 +329,8 @@ TEST_F(CancelamentoTest, NaoAoPerguntarOuSemControleNaoAbreODialogo)
     EXPECT_EQ(Nota(), QStringLiteral("A"));
 }
 
-// With UTILIZA_NFE 0 the invoice goes to the pre-printed cancellation (not
-// built yet: it refuses), never to the manager.
+// With UTILIZA_NFE 0 the printed invoice is cancelled in the database only,
+// never through the manager.
 TEST_F(CancelamentoTest, SemNFeCancelaComoNotaImpressa)
 {
     Executa("UPDATE korva_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 1");
@@ -341,17 +341,11 @@ TEST_F(CancelamentoTest, SemNFeCancelaComoNotaImpressa)
         Confirma(d);
         return mrNone;
     });
-    try {
-        janela_->gerenciaCancelamento(janela_->selecionarNFe());
-        ADD_FAILURE() << "the pre-printed cancellation was not reached";
-    } catch (const platform::Exception& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("\"Formulário\" ainda não está disponível")))
-            << e.Message().toStdString();
-    }
+    janela_->gerenciaCancelamento(janela_->selecionarNFe());
     EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(u';').toStdString();
     EXPECT_TRUE(janela_->cancelamento_nota);
     EXPECT_TRUE(Corpos("/ManagerAPIWeb/nfe/cancela").isEmpty());
-    EXPECT_EQ(Nota(), QStringLiteral("A"));
+    EXPECT_EQ(Nota(), QStringLiteral("C"));
 }
 
 // Leaving the dialog cancels nothing; the trip monitoring still runs.

@@ -111,6 +111,20 @@ void AbreGerenciadorMDFe(void* /*reserved*/, bool /*Modal*/)
     janela->gerenciarMDFe();
 }
 
+void AbreGerenciadorNotaFiscal(void* /*reserved*/, bool /*Modal*/)
+{
+    QString texto;
+    if (!platform::ui::InputQuery(QStringLiteral("Gerenciador e-Doc"), QStringLiteral("Nota fiscal (ID):"), texto))
+        return;
+    bool ok = false;
+    const int id = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw platform::Exception(QStringLiteral("Nota fiscal inválida: ") + texto);
+    std::unique_ptr<TF_eDoc> janela(platform::ui::CreateForm<TF_eDoc>(nullptr));
+    janela->gerenciarNFe(id);
+}
+
+static_assert(std::is_same_v<decltype(&AbreGerenciadorNotaFiscal), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreGerenciadorMDFe), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreGerenciadorRomaneio), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreGerenciadorOrdemCompra), korva::host::FormExportFn>);

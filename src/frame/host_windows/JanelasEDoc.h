@@ -14,5 +14,8 @@ void AbreGerenciadorCTe(void* reserved, bool Modal);
 void AbreGerenciadorViagem(void* reserved, bool Modal);
 // Asks for the manifests (ids), puts them under key 16 and opens the MDF-e page.
 void AbreGerenciadorMDFe(void* reserved, bool Modal);
+// Asks for an invoice (its id) and opens the NF-e page on it: the print panel
+// for a company issuing no NF-e.
+void AbreGerenciadorNotaFiscal(void* reserved, bool Modal);
 
 }  // namespace korva::janelas_hospedeiro

@@ -148,10 +148,12 @@ QString ImpressoraDosLayouts()
     return nome.isEmpty() ? ImpressoraAtual() : nome;
 }
 
-void ImprimeNotaEmLayout(qint64 idNotaFiscal, QPrinter& printer)
+void ImprimeNotaEmLayout(qint64 idNotaFiscal, QPrinter& printer) { ImprimeNotaEmLayout(idNotaFiscal, printer, QString()); }
+
+void ImprimeNotaEmLayout(qint64 idNotaFiscal, QPrinter& printer, const QString& impressoraPedida)
 {
     NotaEmLayout nota(ModeloDaNota(idNotaFiscal), idNotaFiscal);
-    const QString impressora = ImpressoraDosLayouts();
+    const QString impressora = impressoraPedida.trimmed().isEmpty() ? ImpressoraDosLayouts() : impressoraPedida.trimmed();
     if (printer.outputFormat() == QPrinter::NativeFormat && !impressora.isEmpty())
         printer.setPrinterName(impressora);
     if (const auto formulario = TomaFormularioPendente(impressora))

@@ -55,6 +55,8 @@ platform::report::tmpl::TemplateSpec ModeloDaNota(qint64 idNotaFiscal);
 // printer); a paper form waiting for that printer is this job's page.
 // `printer` may be a PDF file (then only the printer's name is read).
 void ImprimeNotaEmLayout(qint64 idNotaFiscal, QPrinter& printer);
+// The same on the queue `impressora` (empty: as above).
+void ImprimeNotaEmLayout(qint64 idNotaFiscal, QPrinter& printer, const QString& impressora);
 QString ImpressoraDosLayouts();
 
 }  // namespace korva::impressao

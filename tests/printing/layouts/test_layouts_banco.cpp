@@ -140,6 +140,30 @@ TEST_F(LayoutsBancoTest, ASavedLayoutPrintsTheInvoiceOnTheCustomForm)
     EXPECT_EQ(FormularioPendente(), std::nullopt);  // the form served this job only
 }
 
+TEST_F(LayoutsBancoTest, TheQueueAskedForTakesTheFormOnlyWhenItIsTheFormsPrinter)
+{
+    GravaModeloLayout(1, Modelo());
+    DefineImpressoraDaAplicacao([] { return QStringLiteral("MATRICIAL"); });
+    struct Caso {
+        const char* impressora;
+        const char* pagina;
+        bool formularioEspera;
+    };
+    for (const Caso& c : {Caso{"  MATRICIAL  ", "510 x 510", false}, Caso{"LASER", "595 x 842", true}}) {
+        EsqueceFormularios();
+        DefineFormularioPersonalizado(QStringLiteral("Custom"), 18, 18);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("nota.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(arquivo);
+        ImprimeNotaEmLayout(900, printer, QString::fromLatin1(c.impressora));
+        EXPECT_EQ(korva::test::PdfPageSize(arquivo), QString::fromLatin1(c.pagina)) << c.impressora;
+        EXPECT_EQ(FormularioPendente().has_value(), c.formularioEspera) << c.impressora;
+    }
+    EsqueceFormularios();
+}
+
 TEST_F(LayoutsBancoTest, AnInvoiceWithoutADrawnLayoutIsRefused)
 {
     const struct {

@@ -1,8 +1,0 @@
-#include "src/edocs/U_eDoc.h"
-
-// Not built yet: a clear refusal until its work lands.
-
-void TF_eDoc::cancelarNotaImpressa(qint64)
-{
-    AcaoIndisponivel(QStringLiteral("Formulário"));
-}
