@@ -51,6 +51,7 @@ TEST(JanelasDoHospedeiro, OsGerenciadoresEDocDoRomaneioEDaOrdemDeCompra)
         {"F_eDoc_Romaneio", QStringLiteral("Gerenciador e-Doc: Romaneio")},
         {"F_eDoc_OrdemCompra", QStringLiteral("Gerenciador e-Doc: Ordem de Compra")},
         {"F_eDoc_MDFe", QStringLiteral("Gerenciador e-Doc: MDF-e")},
+        {"F_eDoc_NFSe", QStringLiteral("Gerenciador e-Doc: NFS-e")},
     };
     for (const auto& esperada : esperadas) {
         const char* nome = esperada.first;

@@ -14,5 +14,7 @@ void AbreGerenciadorCTe(void* reserved, bool Modal);
 void AbreGerenciadorViagem(void* reserved, bool Modal);
 // Asks for the manifests (ids), puts them under key 16 and opens the MDF-e page.
 void AbreGerenciadorMDFe(void* reserved, bool Modal);
+// Asks for the service invoices (ids), puts them under key 17 and opens the NFS-e page.
+void AbreGerenciadorNFSe(void* reserved, bool Modal);
 
 }  // namespace korva::janelas_hospedeiro
