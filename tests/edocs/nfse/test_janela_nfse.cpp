@@ -237,6 +237,22 @@ TEST_F(JanelaNFSeTest, FalhaAoGravarASituacaoNadaGravaEFicaNoLog)
     EXPECT_FALSE(log.contains(QStringLiteral("envie-a novamente"))) << log.toStdString();
 }
 
+TEST_F(JanelaNFSeTest, FalhaAoPorEmProcessamentoNaoEnviaNada)
+{
+    manager_.Responde("/ManagerAPIWeb/nfse/envia", "778|601|RPS recebido\r\n");
+    ScriptedDialogs dialogos;
+    Lista({601});
+    QString log;
+    AbreNFSe(dialogos, [&](TF_eDoc& j) {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_nfe.nota_fiscal"));
+        j.enviarFacade();
+        log = j.RichProgresso->toPlainText();
+    });
+    EXPECT_EQ(Situacao(601), QStringLiteral("D"));
+    EXPECT_TRUE(log.contains(QStringLiteral("Problemas ao setar a NFe em processamento"))) << log.toStdString();
+    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/envia").empty());
+}
+
 TEST_F(JanelaNFSeTest, EmailDaAutorizadaUmPedidoPorEnderecoDeFaturamento)
 {
     manager_.Responde(CaminhoConsultaHandle(kCnpj, 603).toStdString(), "778");
