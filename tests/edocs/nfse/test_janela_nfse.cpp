@@ -139,6 +139,28 @@ TEST_F(JanelaNFSeTest, PaginaMostraALista_MarcaDigitacaoEProcessamento_SelecaoSa
     EXPECT_TRUE(dentro);
 }
 
+TEST_F(JanelaNFSeTest, BotoesDeSelecaoMarcamAsLinhasDaPagina)
+{
+    ScriptedDialogs dialogos;
+    Lista({601, 602, 603});
+    QStringList depois;
+    AbreNFSe(dialogos, [&](TF_eDoc& j) {
+        const auto marcas = [&j] {
+            QString m;
+            for (j.Q_NFSe.First(); !j.Q_NFSe.Eof(); j.Q_NFSe.Next())
+                m += j.Q_NFSe.FieldByName("SEL")->AsString();
+            return m;
+        };
+        j.b_InverterSelecaoClick();
+        depois << marcas();
+        j.b_SelecionarTodosClick();
+        depois << marcas();
+        j.b_DesmarcarTodosClick();
+        depois << marcas();
+    });
+    EXPECT_EQ(depois, (QStringList{"001", "111", "000"}));
+}
+
 TEST_F(JanelaNFSeTest, EmpresaSemNFeMostraOPainelDeImpressao)
 {
     Executa(QStringLiteral("UPDATE korva_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 1"));
