@@ -215,6 +215,25 @@ INSERT INTO korva_nfe."TspdNFSe" (nrps, situacao) VALUES ('11', 'REJEITADA');)SQ
     EXPECT_EQ(Situacao(603), QStringLiteral("A"));
 }
 
+TEST_F(JanelaNFSeTest, EnvioPadraoSemChaveNemResolve)
+{
+    manager_.Responde("/ManagerAPIWeb/nfse/envia", "778|601|RPS recebido\r\n");
+    manager_.Responde(CaminhoConsultaPorHandle(QStringLiteral("778")).toStdString(),
+                      "P601|601|100|Autorizada|AUTORIZADA||||10/05/2024 10:00:00|11|1|");
+    ScriptedDialogs dialogos;
+    Lista({601});
+    // No key dialog is scripted: one shown would fail the test.
+    AbreNFSe(dialogos, [&](TF_eDoc& j) { j.enviarFacade(); });
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join('\n').toStdString();
+    const auto envios = Pedidos("/ManagerAPIWeb/nfse/envia");
+    ASSERT_EQ(envios.size(), 1u);
+    const QString lote = QUrl::fromPercentEncoding(QByteArray::fromStdString(envios[0].corpo).replace('+', ' '));
+    EXPECT_TRUE(lote.startsWith(QStringLiteral("arquivo=formato=tx2\r\npadrao=TecnoNFSe\r\nnomecidade=São Paulo\r\n")))
+        << lote.toStdString();
+    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/resolve").empty());
+    EXPECT_EQ(Situacao(601), QStringLiteral("A"));
+}
+
 TEST_F(JanelaNFSeTest, EnvioRecusaNotaForaDeDigitacaoSemFalarComOManager)
 {
     ScriptedDialogs dialogos;
