@@ -212,6 +212,7 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     PreparaPaginasCTe();
     LigaAcoesCTe();
     PreparaPaginaMDFe();
+    PreparaPaginaNFSe();
     PreparaEventosMDFe();
     LigaObservacoes();
     LigaDesfazFaturamento();

@@ -14,6 +14,7 @@
 #include "src/edocs/RegrasSelecao.h"
 #include "src/edocs/TiposEDoc.h"
 #include "src/edocs/nfce/GeradorTX2NFCe.h"
+#include "src/edocs/nfse/ServicoNFSe.h"
 #include "src/edocs/sat/SAT.h"
 #include "src/foundation/forms/C_Single_Form5.h"
 #include "src/printing/api/ImpressaoBoletos.h"
@@ -502,6 +503,23 @@ public:
     platform::db::Query& SelecaoDaPaginaExportada();
     platform::db::Query Q_email;
 
+    // NFS-e page (nfse/U_eDoc_NFSe.cpp; the talk with the manager in
+    // nfse/ServicoNFSe): the invoices of a KORVA.CLAUSULA_IN list, sent as
+    // one batch, resolved and e-mailed from the rows marked on the grid.
+    void gerenciarNFSe(int id_nota_fiscal);
+    bool abaNFSeAtiva();
+    platform::db::Query& selecionarNFeMarcadas();
+    void enviarNFSe(platform::db::Query& Lista);
+    void resolverNFSe(platform::db::Query& Lista);
+    // E-mail again of the marked NFS-e (U_eDoc_EmailNFSe).
+    void gerenciaReenvioemailsNFSe();
+    // Warns and aborts when a row from the current one is not A or C, or there is none.
+    void verificaSelecaoReenviarEmailNFSe(platform::db::Query& Lista);
+    // The RPS text of one invoice (GeraRpsNFSe unless a test hands its own).
+    std::function<QStringList(korva::edoc::nfse::NotaNFSe& Nota)> GerarRpsNFSe;
+    // The invoicing e-mails of a party (KORVA_VEN.ENTIDADE_EMAIL, 'FA').
+    platform::db::Query Q_email;
+
     // Selection.
     void b_SelecionarTodosClick();
     void b_DesmarcarTodosClick();
@@ -800,6 +818,12 @@ private:
     platform::db::Query& SelecaoCTeAverbacao();
     void RemarcaCTeAverbacao(platform::db::Query& Lista);
     korva::edoc::EnvioCTe EnvioDeCTe();
+    // Q_NFeSelecionada over the invoices of key 1.
+    platform::db::Query& reabrirNFeSelecionada();
+    // The NFS-e page's query, grid and the manager's exchanges bound to the window's writers.
+    void PreparaPaginaNFSe();
+    korva::edoc::nfse::ServicoNFSe ServicoDeNFSe();
+    korva::edoc::nfse::AcoesNFSe AcoesDeNFSe(platform::db::Query& Lista);
 
     // The CT-e and trip pages' queries, grids and buttons.
     void PreparaPaginasCTe();

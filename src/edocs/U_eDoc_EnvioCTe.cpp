@@ -59,6 +59,10 @@ platform::db::Query& TF_eDoc::abrirCTeSelecionado()
 
 void TF_eDoc::enviarFacade()
 {
+    if (abaNFSeAtiva()) {
+        enviarNFSe(selecionarNFeMarcadas());
+        return;
+    }
     if (AbaCTeVisivel()) {
         enviarCTe(selecionarCTe());
         return;
@@ -69,6 +73,10 @@ void TF_eDoc::enviarFacade()
 
 void TF_eDoc::resolverFacade()
 {
+    if (abaNFSeAtiva()) {
+        resolverNFSe(selecionarNFeMarcadas());
+        return;
+    }
     if (AbaCTeVisivel()) {
         resolverCTe(selecionarCTe());
         return;

@@ -81,6 +81,11 @@ platform::db::Query& TF_eDoc::selecionarNFe()
     } else if (PaginaVisivel(TabSheetRomaneio)) {
         selecionarNotasRomaneio();
     }
+    return reabrirNFeSelecionada();
+}
+
+platform::db::Query& TF_eDoc::reabrirNFeSelecionada()
+{
     Q_NFeSelecionada.Close();
     Q_NFeSelecionada.SetDatabase(&Data_Base());
     // Kept in memory: the number refresh and the cancellation dialog edit it.

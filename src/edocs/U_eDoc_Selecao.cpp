@@ -37,6 +37,8 @@ void TF_eDoc::DefineSelecao(int Valor, bool Inverte)
         q = &Q_Viagem;
     else if (visivel(TabSheetCTe))
         q = &Q_Cte;
+    else if (visivel(TabSheetNFSe))
+        q = &Q_NFSe;
     if (!q || !q->Active() || !q->FindField("SEL"))
         return;
     if (!Inverte) {

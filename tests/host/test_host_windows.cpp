@@ -52,6 +52,7 @@ TEST(JanelasDoHospedeiro, OsGerenciadoresEDocDoRomaneioEDaOrdemDeCompra)
         {"F_eDoc_OrdemCompra", QStringLiteral("Gerenciador e-Doc: Ordem de Compra")},
         {"F_eDoc_MDFe", QStringLiteral("Gerenciador e-Doc: MDF-e")},
         {"F_eDoc_NotaFiscal", QStringLiteral("Gerenciador e-Doc: Nota Fiscal")},
+        {"F_eDoc_NFSe", QStringLiteral("Gerenciador e-Doc: NFS-e")},
     };
     for (const auto& esperada : esperadas) {
         const char* nome = esperada.first;

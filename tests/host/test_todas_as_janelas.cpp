@@ -29,6 +29,8 @@
 #include "src/edocs/U_eDocContingenciaEPEC.h"
 #include "src/edocs/cte_impressao/U_ReimpressaoCartaFrete.h"
 #include "src/edocs/U_eDocObservacao.h"
+#include "src/edocs/nfse/GravadorChaveNFSe.h"
+#include "src/edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "src/edocs/U_eDoc_Impressao_Comprovantes.h"
 #include "src/foundation/forms/C_Consult_Form5.h"
 #include "src/foundation/forms/C_Consult_Form.h"
@@ -495,6 +497,10 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_ReimpressaoCartaFrete>(QStringLiteral("Reimpressão de Carta frete"),
                                    QStringLiteral("Carta Frete  Nº [12, 7] já impressa.\rDeseja reimprimir?"),
                                    QStringLiteral("Modo Rascunho."), nullptr);
+    // The key dialog writes through the manager's NFS-e table (here its stand-in).
+    static korva::edoc::nfse::GravadorChaveNFSeBanco gravadorChaveNFSe(
+        Data_Base(), QString::fromLatin1(korva::edoc::nfse::GravadorChaveNFSeBanco::kTabelaSubstituta));
+    Cria<TF_eDocSetaChaveNFSe>(gravadorChaveNFSe, nullptr);
     Cria<TF_eDoc_Impressao_Comprovantes>(nullptr);
     Cria<TF_eDocImpressaoBoleto>(nullptr);
     Cria<TF_MensagemNossoNumero>(nullptr);

@@ -10,8 +10,8 @@ int GravadorChaveNFSeBanco::GravaChave(const QString& Chave, const QString& Nume
 {
     platform::db::Transaction transacao(banco_);
     platform::db::Query q(&banco_);
-    q.SQL().SetText(QStringLiteral(
-        "UPDATE \"TspdNFSe\" SET nprotocolo = :nprotocolo, dtautorizacao = :dtautorizacao, nnota = :nnota, "
+    q.SQL().SetText(QStringLiteral("UPDATE ") + tabela_ + QStringLiteral(
+        " SET nprotocolo = :nprotocolo, dtautorizacao = :dtautorizacao, nnota = :nnota, "
         "codverificacao = :codverificacao, situacao = :nova_situacao "
         "WHERE nrps = :nrps AND situacao = :situacao"));
     q.ParamByName(QStringLiteral("nprotocolo"))->SetAsString(ProtocoloChaveNFSe(Chave, Hoje));

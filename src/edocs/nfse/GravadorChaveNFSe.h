@@ -23,11 +23,20 @@ public:
 // The manager's table over an open database connection, every value bound.
 class GravadorChaveNFSeBanco : public GravadorChaveNFSe {
 public:
-    explicit GravadorChaveNFSeBanco(platform::db::Database& Banco) : banco_(Banco) {}
+    // Tabela: the manager's table as that connection names it (a fixed name,
+    // never typed); the stand-in of the suite's own database is kTabelaSubstituta.
+    explicit GravadorChaveNFSeBanco(platform::db::Database& Banco, QString Tabela = QString::fromLatin1(kTabelaManager))
+        : banco_(Banco), tabela_(std::move(Tabela))
+    {
+    }
     int GravaChave(const QString& Chave, const QString& Numero, const QDate& Hoje) override;
+
+    static constexpr char kTabelaManager[] = "\"TspdNFSe\"";
+    static constexpr char kTabelaSubstituta[] = "korva_nfe.\"TspdNFSe\"";
 
 private:
     platform::db::Database& banco_;
+    QString tabela_;
 };
 
 }  // namespace korva::edoc::nfse

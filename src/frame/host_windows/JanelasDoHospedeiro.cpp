@@ -36,6 +36,7 @@ constexpr std::array kJanelas = {
     korva::host::HostWindow{"F_eDoc_MDFe", "Gerenciador e-Doc: MDF-e", korva::janelas_hospedeiro::AbreGerenciadorMDFe},
     korva::host::HostWindow{"F_eDoc_NotaFiscal", "Gerenciador e-Doc: Nota Fiscal",
                             korva::janelas_hospedeiro::AbreGerenciadorNotaFiscal},
+    korva::host::HostWindow{"F_eDoc_NFSe", "Gerenciador e-Doc: NFS-e", korva::janelas_hospedeiro::AbreGerenciadorNFSe},
     korva::host::HostWindow{"F_Titulo_Receber_Novo", "Títulos a Receber", korva::janelas_hospedeiro::AbreTitulosReceber},
     korva::host::HostWindow{"F_eDoc_Boletos", "Boletos das notas de saída (e-Doc)",
                             korva::janelas_hospedeiro::AbreBoletosNotasSaida},

@@ -125,6 +125,23 @@ void AbreGerenciadorNotaFiscal(void* /*reserved*/, bool /*Modal*/)
 }
 
 static_assert(std::is_same_v<decltype(&AbreGerenciadorNotaFiscal), korva::host::FormExportFn>);
+
+void AbreGerenciadorNFSe(void* /*reserved*/, bool /*Modal*/)
+{
+    QString texto;
+    if (!platform::ui::InputQuery(QStringLiteral("Gerenciador e-Doc"), QStringLiteral("NFS-e(s) (ID), separadas por vírgula:"),
+                                  texto))
+        return;
+    const QList<qint64> notas = NumerosDigitados(texto, QStringLiteral("NFS-e"));
+    // Not key 1: the page's actions put their selection there.
+    korva::LimpaClausulaIn(17);
+    for (const qint64 id : notas)
+        korva::InsereClausulaIn(17, double(id));
+    std::unique_ptr<TF_eDoc> janela(platform::ui::CreateForm<TF_eDoc>(nullptr));
+    janela->gerenciarNFSe(17);
+}
+
+static_assert(std::is_same_v<decltype(&AbreGerenciadorNFSe), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreGerenciadorMDFe), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreGerenciadorRomaneio), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreGerenciadorOrdemCompra), korva::host::FormExportFn>);

@@ -17,5 +17,7 @@ void AbreGerenciadorMDFe(void* reserved, bool Modal);
 // Asks for an invoice (its id) and opens the NF-e page on it: the print panel
 // for a company issuing no NF-e.
 void AbreGerenciadorNotaFiscal(void* reserved, bool Modal);
+// Asks for the service invoices (ids), puts them under key 17 and opens the NFS-e page.
+void AbreGerenciadorNFSe(void* reserved, bool Modal);
 
 }  // namespace korva::janelas_hospedeiro

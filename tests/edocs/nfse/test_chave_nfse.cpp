@@ -3,6 +3,7 @@
 // leaving the dialog open and the row unchanged.
 #include "platform/db/Database.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/edocs/nfse/ConexaoEdocNFSe.h"
 #include "src/edocs/nfse/GravadorChaveNFSe.h"
 #include "src/edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "tests/support/FalhaInjetada.h"
@@ -97,6 +98,17 @@ TEST_F(ChaveNFSeTest, FalhaNaGravacaoMantemDialogoENadaGravado)
     ASSERT_EQ(dialogos->Texts().size(), 1);
     EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("gravação recusada"))) << dialogos->Texts()[0].toStdString();
     EXPECT_EQ(Linha("12"), "REJEITADA;X");
+}
+
+TEST_F(ChaveNFSeTest, ConexaoConfiguradaGravaNaTabelaDoManager)
+{
+    // The setting's connection string reaches the manager's own database
+    // (here the test database, whose unqualified "TspdNFSe" is the manager's).
+    platform::db::Database principal;
+    korva::edoc::nfse::ConexaoEdocNFSe conexao(principal, QString::fromStdString(korva::test::ConnInfo()));
+    EXPECT_EQ(conexao.Gravador().GravaChave(QStringLiteral("ABCD-XYZW"), QStringLiteral("12"), QDate(2024, 5, 10)), 1);
+    EXPECT_EQ(Linha("12"), "ENVIADA;ABCD-XYZW_10/05/2024 00:00:00_1_2705101;2024-05-10;12;");
+    EXPECT_FALSE(principal.Connected());
 }
 
 }  // namespace

@@ -1,0 +1,261 @@
+// The NFS-e page: the outgoing service invoices of a KORVA.CLAUSULA_IN list,
+// the rows marked on its grid, and their send and resolve through the
+// manager. The exchanges themselves are window-free (ServicoNFSe); here they
+// are bound to the window's writers, log and key dialog.
+#include "src/edocs/U_eDoc.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/data/DBGrid.h"
+#include "src/edocs/RetornoManager.h"
+#include "src/edocs/nfse/ConexaoEdocNFSe.h"
+#include "src/edocs/nfse/GeradorRpsNFSe.h"
+#include "src/edocs/nfse/SQLPaginaNFSe.h"
+#include "src/edocs/nfse/U_eDocSetaChaveNFSe.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+using namespace korva::edoc;
+using korva::edoc::nfse::AcaoSituacao;
+using korva::edoc::nfse::NotaNFSe;
+
+namespace {
+
+const QColor kPreto(Qt::black);
+const QColor kVermelho(Qt::red);
+
+void MontaGradeNFSe(platform::ui::DBGrid& grade, platform::db::DataSource& fonte)
+{
+    grade.SetDataSource(&fonte);
+    grade.SetOptions(platform::ui::DBGrid::Editing | platform::ui::DBGrid::AlwaysShowSelection
+                     | platform::ui::DBGrid::MultiSelect);
+    const std::pair<const char*, const char*> colunas[] = {{"SEL", "Sel"},
+                                                           {"ID_NOTA_FISCAL", "ID"},
+                                                           {"ESPECIE", "Esp"},
+                                                           {"SERIE", "Série"},
+                                                           {"NUMERO_DOCUMENTO", "Documento"},
+                                                           {"DESCRICAO_SITUACAO", "Situação"},
+                                                           {"DESCRICAO_FORMA_EMISSAO", "Modo"},
+                                                           {"DESTINATARIO", "Destinatário"},
+                                                           {"DATA_EMISSAO", "Emissão"},
+                                                           {"VALOR_TOTAL", "Valor Total"},
+                                                           {"CHAVE_ACESSO", "Chave de Acesso"}};
+    for (const auto& [campo, titulo] : colunas) {
+        platform::ui::GridColumn* coluna = grade.Columns().Add();
+        coluna->SetFieldName(QLatin1String(campo));
+        coluna->Title().SetCaption(QString::fromUtf8(titulo));
+        const bool marca = QLatin1String(campo) == QLatin1String("SEL");
+        coluna->SetReadOnly(!marca);
+        coluna->SetCheckBox(marca);
+    }
+}
+
+QList<NotaNFSe> NotasDaLista(platform::db::Query& Lista)
+{
+    QList<NotaNFSe> notas;
+    for (Lista.First(); !Lista.Eof(); Lista.Next())
+        notas << NotaNFSe{Lista.FieldByName(QStringLiteral("id_nota_fiscal"))->AsInteger(),
+                          Lista.FieldByName(QStringLiteral("numero_documento"))->AsString(),
+                          Lista.FieldByName(QStringLiteral("serie"))->AsString()};
+    Lista.First();
+    return notas;
+}
+
+}  // namespace
+
+void TF_eDoc::PreparaPaginaNFSe()
+{
+    Q_NFSe.Name = QStringLiteral("Q_NFSe");
+    Q_NFSe.SQL().SetText(nfse::SQLNFSe());
+    // The marks are the user's until an action reads them.
+    Q_NFSe.SetCachedUpdates(true);
+    Q_NFSe.AfterOpen = [](platform::db::DataSet& q) {
+        if (auto* f = q.FindField(QStringLiteral("VALOR_TOTAL")))
+            f->DisplayFormat = QStringLiteral("#,0.00");
+    };
+    Q_email.SetDatabase(&Data_Base());
+    Q_email.Name = QStringLiteral("Q_email");
+    Q_email.SQL().SetText(nfse::SQLEmailNFSe());
+    MontaGradeNFSe(*GridNFSe, DS_NFSe);
+}
+
+void TF_eDoc::gerenciarNFSe(int id_nota_fiscal)
+{
+    MostraSomente(TabSheetNFSe);
+    btnExportaRomaneio->setVisible(false);
+    btnComprovantes->setVisible(false);
+    Q_NFSe.Close();
+    Q_NFSe.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(id_nota_fiscal);
+    Q_NFSe.Open();
+    Panel4->setVisible(true);
+    if (Q_NFSe.IsEmpty()) {
+        platform::ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"),
+                                 platform::ui::mtWarning, {platform::ui::mbOK});
+        return;
+    }
+    const QVariant empresa = Q_NFSe.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value();
+    AbreParametros(empresa);
+    AbreParametrosVendas(empresa);
+    ConfigurarConexaoManager(QVariant());
+    VerificaVencimentoCertificado(QStringLiteral("nfse"));
+    carregarMotivosContingencia(Q_Parametros.Active() && !Q_Parametros.IsEmpty()
+                                    ? Q_Parametros.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA"))->AsString()
+                                    : QString());
+    if (UtilizaNfe() != 1) {
+        Panel1->setVisible(false);
+        Pnl_Impressao->setVisible(true);
+        resize(width(), 607 - Panel1->height());
+        BtnCancelaFormulario->setEnabled(false);
+    } else {
+        Panel1->setVisible(true);
+        Pnl_Impressao->setVisible(false);
+        resize(width(), 600);
+    }
+    // The list holds only "Normal" before the window shows (the status display keeps it).
+    carregarModosNFSe();
+    ShowModal();
+}
+
+bool TF_eDoc::abaNFSeAtiva()
+{
+    return PaginaVisivel(TabSheetNFSe) && PageControl1->currentWidget() == TabSheetNFSe;
+}
+
+platform::db::Query& TF_eDoc::selecionarNFeMarcadas()
+{
+    korva::LimpaClausulaIn(1);
+    platform::db::Query& q = Q_NFSe;
+    if (q.Active() && !q.IsEmpty()) {
+        // A tick still being edited counts.
+        if (q.State() == platform::db::DataSetState::Edit || q.State() == platform::db::DataSetState::Insert)
+            q.Post();
+        const platform::db::Bookmark onde = q.GetBookmark();
+        q.DisableControls();
+        try {
+            for (q.First(); !q.Eof(); q.Next())
+                if (q.FieldByName(QStringLiteral("SEL"))->AsString() == QLatin1String("1"))
+                    korva::InsereClausulaIn(1, q.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
+        } catch (...) {
+            q.GotoBookmark(onde);
+            q.EnableControls();
+            throw;
+        }
+        q.GotoBookmark(onde);
+        q.EnableControls();
+    }
+    return reabrirNFeSelecionada();
+}
+
+nfse::ServicoNFSe TF_eDoc::ServicoDeNFSe()
+{
+    const bool parametros = Q_Parametros.Active() && !Q_Parametros.IsEmpty();
+    return nfse::ServicoNFSe(cliente_,
+                             parametros ? Q_Parametros.FieldByName(QStringLiteral("CNPJ"))->AsString() : QString(),
+                             parametros ? Q_Parametros.FieldByName(QStringLiteral("CIDADE"))->AsString() : QString());
+}
+
+nfse::AcoesNFSe TF_eDoc::AcoesDeNFSe(platform::db::Query& Lista)
+{
+    nfse::AcoesNFSe a;
+    a.log = [this](const QString& Texto, const QColor& Cor) { exibirLog(Texto, Cor); };
+    a.aplicar = [this](AcaoSituacao Acao, const TRetornoManager& R) {
+        const int id = int(R.id_documento);
+        switch (Acao) {
+        case AcaoSituacao::Autorizar:
+            setarSituacaoNFeAutorizada(R);
+            break;
+        case AcaoSituacao::Denegar:
+            setarSituacaoNFeDenegada(id);
+            break;
+        case AcaoSituacao::Cancelar:
+            setarSituacaoNFeCancelada(R.chaveAcesso, R.protocoloCancelamento, R.dataCancelamento, R.id_documento);
+            break;
+        case AcaoSituacao::Processar:
+            setarSituacaoNFeProcessamento(id);
+            break;
+        case AcaoSituacao::DescartarEDigitar:
+            // Already discarded on the manager by the service.
+            setarSituacaoNFeDigitacao(id);
+            break;
+        case AcaoSituacao::Nenhuma:
+            break;
+        }
+    };
+    a.digitacao = [this](qint64 Id) { setarSituacaoNFeDigitacao(int(Id)); };
+    a.pedirChave = [this](const QString& Numero) {
+        nfse::ConexaoEdocNFSe conexao(Data_Base());
+        TF_eDocSetaChaveNFSe dialogo(conexao.Gravador(), this);
+        dialogo.edNFSe->setText(Numero);
+        dialogo.ShowModal();
+    };
+    a.emProcessamento = [this, &Lista](qint64 Id) {
+        setarSituacaoNFeProcessamento(int(Id));
+        if (Lista.Locate(QStringLiteral("ID_NOTA_FISCAL"), Id))
+            atualizarNumeracaoNFe(Lista);
+    };
+    a.gerarRps = [this, &Lista](NotaNFSe& Nota) {
+        // The number the database may just have given.
+        if (Lista.Locate(QStringLiteral("ID_NOTA_FISCAL"), Nota.id)) {
+            Nota.numero = Lista.FieldByName(QStringLiteral("numero_documento"))->AsString();
+            Nota.serie = Lista.FieldByName(QStringLiteral("serie"))->AsString();
+        }
+        if (GerarRpsNFSe)
+            return GerarRpsNFSe(Nota);
+        nfse::ContextoRpsNFSe contexto;
+        if (Q_Parametros.Active() && !Q_Parametros.IsEmpty()) {
+            contexto.cidade = Q_Parametros.FieldByName(QStringLiteral("CIDADE"))->AsString();
+            contexto.idEmpresa = Q_Parametros.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsInteger();
+        }
+        return nfse::GeraRpsNFSe(Data_Base(), Nota, contexto);
+    };
+    return a;
+}
+
+void TF_eDoc::enviarNFSe(platform::db::Query& Lista)
+{
+    if (!validarSelecaoNFe(QStringLiteral("E")))
+        return;
+    const QList<int> ids = IdsSelecionados();
+    try {
+        if (!Lista.IsEmpty())
+            consultarStatusServicoNFSe();
+        RichProgresso->clear();
+        QList<NotaNFSe> notas = NotasDaLista(Lista);
+        ServicoDeNFSe().enviarLoteNFSe(notas, AcoesDeNFSe(Lista));
+        exibirLog(QString(), kPreto);
+        processarBoletos(Lista);
+        marcarNFeSelecionadas(ids);
+    } catch (const platform::EAbort&) {
+        marcarNFeSelecionadas(ids);
+    } catch (const std::exception& erro) {
+        marcarNFeSelecionadas(ids);
+        exibirLog(TextoDoErro(erro), kVermelho);
+    }
+}
+
+void TF_eDoc::resolverNFSe(platform::db::Query& Lista)
+{
+    if (!validarSelecaoNFe(QStringLiteral("R")))
+        return;
+    const QList<int> ids = IdsSelecionados();
+    try {
+        if (!Lista.IsEmpty())
+            consultarStatusServicoNFSe();
+        RichProgresso->clear();
+        ServicoDeNFSe().resolverLote(NotasDaLista(Lista), AcoesDeNFSe(Lista));
+        exibirLog(QString(), kPreto);
+        marcarNFeSelecionadas(ids);
+    } catch (const platform::EAbort&) {
+        marcarNFeSelecionadas(ids);
+    } catch (const std::exception& erro) {
+        marcarNFeSelecionadas(ids);
+        exibirLog(TextoDoErro(erro), kVermelho);
+    }
+}
