@@ -492,8 +492,6 @@ public:
     void reenviarEmailFacade();
     void gerenciaReenvioemails(platform::db::Query& Notas);
     void gerenciaReenvioEmailsCte(platform::db::Query& CTes);
-    // The NFS-e page's resend over its marked invoices; asks and checks itself (U_eDoc_EmailNFSe).
-    void gerenciaReenvioemailsNFSe();
     // One request per invoicing address; an error ends this document's mails only.
     void enviarEmailNFe(const QString& Chave, const QString& NomeDestinatario, const QString& Numero,
                         double IdEntidade);
@@ -517,8 +515,6 @@ public:
     void verificaSelecaoReenviarEmailNFSe(platform::db::Query& Lista);
     // The RPS text of one invoice (GeraRpsNFSe unless a test hands its own).
     std::function<QStringList(korva::edoc::nfse::NotaNFSe& Nota)> GerarRpsNFSe;
-    // The invoicing e-mails of a party (KORVA_VEN.ENTIDADE_EMAIL, 'FA').
-    platform::db::Query Q_email;
 
     // Selection.
     void b_SelecionarTodosClick();
