@@ -1,0 +1,248 @@
+#include "src/edocs/RegrasImpressao.h"
+
+#include "platform/core/Clock.h"
+#include "platform/ui/DialogService.h"
+#include "src/edocs/BaixaPdfManager.h"
+#include "src/edocs/ClienteManager.h"
+#include "src/foundation/forms/RotinasArquivos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+namespace korva::edoc {
+
+namespace {
+
+void Aviso(const QString& texto)
+{
+    platform::ui::MessageDlg(texto, platform::ui::mtWarning, {platform::ui::mbOK});
+}
+
+void Informacao(const QString& texto)
+{
+    platform::ui::MessageDlg(texto, platform::ui::mtInformation, {platform::ui::mbOK});
+}
+
+// The actions come back on whatever way the print ends.
+class BotoesDesligados {
+public:
+    explicit BotoesDesligados(const std::function<void(bool)>& habilita) : habilita_(habilita)
+    {
+        if (habilita_)
+            habilita_(false);
+    }
+    ~BotoesDesligados()
+    {
+        if (habilita_)
+            habilita_(true);
+    }
+
+private:
+    const std::function<void(bool)>& habilita_;
+};
+
+QString TextoNaoImpressos(const QStringList& numeros)
+{
+    return QStringLiteral("Os Documentos ") + numeros.join(QStringLiteral(", "))
+           + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+}
+
+// What the user reads once the loop is over.
+void AvisaResultado(bool impresso, const QStringList& naoImpressos, bool avisaOutros)
+{
+    if (!impresso)
+        Aviso(TextoNaoImpressos(naoImpressos));
+    else if (!naoImpressos.isEmpty())
+        Aviso(TextoNaoImpressos(naoImpressos)
+              + (avisaOutros ? QStringLiteral("\rOS outros Documentos Selecionados foram impressos!") : QString()));
+    else
+        Informacao(QStringLiteral("Documentos impressos na impressora padrão!"));
+}
+
+void LogErro(const AmbienteImpressao& a, const QString& texto)
+{
+    if (a.logErro)
+        a.logErro(texto);
+}
+
+bool Falhou(const QString& resposta) { return validaExceptionSemRetornarExcecao(resposta); }
+
+using PedidoDoDocumento = QString (*)(const DocumentoParaImpressao&, const AmbienteImpressao&);
+
+ResultadoImpressao ImprimeNoManager(const ClienteManager& Cliente, const QList<DocumentoParaImpressao>& Selecao,
+                                    const AmbienteImpressao& Ambiente, bool (*imprimivel)(const QString&, int),
+                                    PedidoDoDocumento pedido, bool avisaOutros)
+{
+    BotoesDesligados botoes(Ambiente.habilitaBotoes);
+    ResultadoImpressao r;
+    if (Selecao.isEmpty()) {
+        Aviso(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
+        return r;
+    }
+    QStringList naoImpressos;
+    for (const DocumentoParaImpressao& d : Selecao) {
+        if (!imprimivel(d.situacao, d.formaEmissao)) {
+            naoImpressos << d.numero;
+            continue;
+        }
+        validaException(Cliente.Get(pedido(d, Ambiente)), Cliente.Delimitador());
+        r.impresso = true;
+    }
+    AvisaResultado(r.impresso, naoImpressos, avisaOutros);
+    return r;
+}
+
+}  // namespace
+
+bool ImprimivelNFe(const QString& Situacao, int FormaEmissao) { return Situacao == u"A" || FormaEmissao != 1; }
+
+bool ImprimivelCTe(const QString& Situacao, int FormaEmissao)
+{
+    return Situacao == u"A" || Situacao == u"C" || FormaEmissao != 1;
+}
+
+bool ImprimivelMDFe(const QString& Situacao, int FormaEmissao)
+{
+    return Situacao == u"E" || Situacao == u"A" || Situacao == u"C" || FormaEmissao != 1;
+}
+
+QString PedidoPdfNFe(const QString& Chave)
+{
+    return QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + CodificaUrl(Chave.trimmed())
+           + QStringLiteral("&url=1&ModoImpressao=PDF");
+}
+
+QString PedidoImpressoraNFe(const QString& Chave, const QString& Impressora)
+{
+    return QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + CodificaUrl(Chave.trimmed())
+           + QStringLiteral("&Impressora=") + CodificaUrl(Impressora)
+           + QStringLiteral("&ModoImpressao=Impressora&quantidade=1&Url=0");
+}
+
+QString PedidoPdfNFSe(const QString& Cidade, const QString& Numero, const QString& Serie, const QString& Chave)
+{
+    return QStringLiteral("/ManagerAPIWeb/nfse/imprime?NomeCidade=") + CodificaUrl(Cidade)
+           + QStringLiteral("&NumRPS=") + CodificaUrl(Numero) + QStringLiteral("&SerieRPS=") + CodificaUrl(Serie)
+           + QStringLiteral("&ChaveNota=") + CodificaUrl(Chave.trimmed()) + QStringLiteral("&url=1");
+}
+
+QString PedidoImpressoraNFSe(const QString& Cidade, const QString& Numero, const QString& Serie,
+                             const QString& Chave, const QString& Impressora)
+{
+    return QStringLiteral("/ManagerAPIWeb/nfse/imprime?NomeCidade=") + CodificaUrl(Cidade)
+           + QStringLiteral("&NumRPS=") + CodificaUrl(Numero) + QStringLiteral("&SerieRPS=") + CodificaUrl(Serie)
+           + QStringLiteral("&ChaveNota=") + CodificaUrl(Chave.trimmed()) + QStringLiteral("&Impressora=")
+           + CodificaUrl(Impressora) + QStringLiteral("&ModoImpressao=Impressora&quantidade=1&Url=0");
+}
+
+QString PedidoImpressoraCTe(const QString& Chave)
+{
+    return QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + CodificaUrl(Chave.trimmed())
+           + QStringLiteral("&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1");
+}
+
+QString PedidoImpressoraMDFe(const QString& Chave, const QString& Impressora)
+{
+    return QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=") + CodificaUrl(Chave.trimmed())
+           + QStringLiteral("&Impressora=") + CodificaUrl(Impressora)
+           + QStringLiteral("&ModoImpressao=Impressora&quantidade=1&Url=0");
+}
+
+ResultadoImpressao imprimeMDFe(const ClienteManager& Cliente, const QList<DocumentoParaImpressao>& Selecao,
+                               const AmbienteImpressao& Ambiente)
+{
+    return ImprimeNoManager(
+        Cliente, Selecao, Ambiente, &ImprimivelMDFe,
+        [](const DocumentoParaImpressao& d, const AmbienteImpressao& a) { return PedidoImpressoraMDFe(d.chave, a.impressora); },
+        false);
+}
+
+ResultadoImpressao imprimeCTe(const ClienteManager& Cliente, const QList<DocumentoParaImpressao>& Selecao,
+                              const AmbienteImpressao& Ambiente)
+{
+    return ImprimeNoManager(
+        Cliente, Selecao, Ambiente, &ImprimivelCTe,
+        [](const DocumentoParaImpressao& d, const AmbienteImpressao&) { return PedidoImpressoraCTe(d.chave); }, true);
+}
+
+ResultadoImpressao imprimeNFe(const ClienteManager& Cliente, const QList<DocumentoParaImpressao>& Selecao,
+                              bool ImprimePdf, const AmbienteImpressao& Ambiente)
+{
+    BotoesDesligados botoes(Ambiente.habilitaBotoes);
+    ResultadoImpressao r;
+    if (Selecao.isEmpty()) {
+        Aviso(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
+        return r;
+    }
+    const QDir pasta(Ambiente.pasta.isEmpty() ? QDir::tempPath() : Ambiente.pasta);
+    QStringList naoImpressos, arquivos;
+    for (const DocumentoParaImpressao& d : Selecao) {
+        if (!ImprimivelNFe(d.situacao, d.formaEmissao)) {
+            if (ImprimePdf) {
+                r.conferencia << d.id;
+            } else if (d.situacao == u"C" && d.tarjaCancelada == 1) {
+                // Printed locally with the cancelled stamp.
+                r.conferencia << d.id;
+                r.impresso = true;
+            } else {
+                naoImpressos << d.numero;
+            }
+            continue;
+        }
+        const QString nome = Ambiente.nfse ? QStringLiteral("NFS-e ") : QStringLiteral("NF-e ");
+        try {
+            if (!ImprimePdf) {
+                const QString resposta = Cliente.Get(
+                    Ambiente.nfse ? PedidoImpressoraNFSe(Ambiente.cidade, d.numero, d.serie, d.chave, Ambiente.impressora)
+                                  : PedidoImpressoraNFe(d.chave, Ambiente.impressora));
+                if (Falhou(resposta)) {
+                    LogErro(Ambiente, nome + d.numero + QStringLiteral(": ") + resposta);
+                    continue;
+                }
+                r.impresso = true;
+                continue;
+            }
+            // The key (the number for an NFS-e) names a file of the folder: nothing in it may leave it.
+            const QString arquivo = pasta.filePath(AjustaNomeArquivo((Ambiente.nfse ? d.numero : d.chave).trimmed())
+                                                   + QStringLiteral(".pdf"));
+            QFile::remove(arquivo);
+            const QString resposta = Cliente.Get(Ambiente.nfse ? PedidoPdfNFSe(Ambiente.cidade, d.numero, d.serie, d.chave)
+                                                               : PedidoPdfNFe(d.chave));
+            if (Falhou(resposta)) {
+                LogErro(Ambiente, nome + d.numero + QStringLiteral(": ") + resposta);
+                continue;
+            }
+            const BaixaPdf baixa = BaixaPdfDoManager(resposta, arquivo);
+            if (!baixa.baixado) {
+                LogErro(Ambiente, nome + d.numero + QStringLiteral(": ") + baixa.erro);
+                continue;
+            }
+            arquivos << arquivo;
+        } catch (const std::exception& erro) {
+            LogErro(Ambiente, nome + d.numero + QStringLiteral(": ") + TextoDoErro(erro));
+        }
+    }
+    if (!arquivos.isEmpty()) {
+        const QDateTime agora = Ambiente.agora.isValid() ? Ambiente.agora : platform::Clock::Now();
+        try {
+            r.mesclado = MesclaPDFs(arquivos, QStringLiteral("Danfe") + agora.toString(QStringLiteral("ddMMyyyyhhmmss"))
+                                                  + QStringLiteral(".pdf"));
+            if (ImprimeArquivo(r.mesclado))
+                r.impresso = true;
+            else
+                LogErro(Ambiente, QStringLiteral("Não foi possível imprimir o arquivo ") + r.mesclado);
+        } catch (const std::exception& erro) {
+            LogErro(Ambiente, TextoDoErro(erro));
+        }
+    }
+    AvisaResultado(r.impresso, naoImpressos, true);
+    return r;
+}
+
+bool ImprimeTarjaCancelada(const QList<DocumentoParaImpressao>& Selecao)
+{
+    return !Selecao.isEmpty() && Selecao.last().situacao == u"C" && Selecao.last().tarjaCancelada == 1;
+}
+
+}  // namespace korva::edoc
