@@ -68,6 +68,52 @@ void LogErro(const AmbienteImpressao& a, const QString& texto)
 
 bool Falhou(const QString& resposta) { return validaExceptionSemRetornarExcecao(resposta); }
 
+void Log(const AmbienteImpressao& a, const QString& texto)
+{
+    if (a.log)
+        a.log(texto);
+}
+
+// The PDF the manager answers for Pedido, fetched into the folder as Nome.pdf;
+// empty (and a red line) when the request or the download failed.
+QString BaixaDocumento(const ClienteManager& Cliente, const AmbienteImpressao& Ambiente, const QString& Pedido,
+                       const QString& Nome, const QString& Documento)
+{
+    const QDir pasta(Ambiente.pasta.isEmpty() ? QDir::tempPath() : Ambiente.pasta);
+    // The key (the number for an NFS-e) names a file of the folder: nothing in it may leave it.
+    const QString arquivo = pasta.filePath(AjustaNomeArquivo(Nome.trimmed()) + QStringLiteral(".pdf"));
+    // A copy of an earlier print must not stand in for a failed download.
+    QFile::remove(arquivo);
+    try {
+        const QString resposta = Cliente.Get(Pedido);
+        if (Falhou(resposta)) {
+            LogErro(Ambiente, Documento + QStringLiteral(": ") + resposta);
+            return {};
+        }
+        const BaixaPdf baixa = BaixaPdfDoManager(resposta, arquivo);
+        if (!baixa.baixado) {
+            LogErro(Ambiente, Documento + QStringLiteral(": ") + baixa.erro);
+            return {};
+        }
+    } catch (const std::exception& erro) {
+        LogErro(Ambiente, Documento + QStringLiteral(": ") + TextoDoErro(erro));
+        return {};
+    }
+    return arquivo;
+}
+
+// The downloaded files merged, in order, into Prefixo + moment + ".pdf"; empty and a red line on failure.
+QString Mescla(const QStringList& arquivos, const QString& prefixo, const AmbienteImpressao& Ambiente)
+{
+    const QDateTime agora = Ambiente.agora.isValid() ? Ambiente.agora : platform::Clock::Now();
+    try {
+        return MesclaPDFs(arquivos, prefixo + agora.toString(QStringLiteral("ddMMyyyyhhmmss")) + QStringLiteral(".pdf"));
+    } catch (const std::exception& erro) {
+        LogErro(Ambiente, TextoDoErro(erro));
+        return {};
+    }
+}
+
 using PedidoDoDocumento = QString (*)(const DocumentoParaImpressao&, const AmbienteImpressao&);
 
 ResultadoImpressao ImprimeNoManager(const ClienteManager& Cliente, const QList<DocumentoParaImpressao>& Selecao,
@@ -136,6 +182,16 @@ QString PedidoImpressoraNFSe(const QString& Cidade, const QString& Numero, const
            + CodificaUrl(Impressora) + QStringLiteral("&ModoImpressao=Impressora&quantidade=1&Url=0");
 }
 
+QString PedidoPdfCTe(const QString& Chave)
+{
+    return QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + CodificaUrl(Chave.trimmed()) + QStringLiteral("&url=1");
+}
+
+bool VisualizavelCTe(const QString& Situacao, int FormaEmissao)
+{
+    return Situacao == u"A" || Situacao == u"C" || FormaEmissao == 5;
+}
+
 QString PedidoImpressoraCTe(const QString& Chave)
 {
     return QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + CodificaUrl(Chave.trimmed())
@@ -175,7 +231,6 @@ ResultadoImpressao imprimeNFe(const ClienteManager& Cliente, const QList<Documen
         Aviso(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
         return r;
     }
-    const QDir pasta(Ambiente.pasta.isEmpty() ? QDir::tempPath() : Ambiente.pasta);
     QStringList naoImpressos, arquivos;
     for (const DocumentoParaImpressao& d : Selecao) {
         if (!ImprimivelNFe(d.situacao, d.formaEmissao)) {
@@ -203,40 +258,92 @@ ResultadoImpressao imprimeNFe(const ClienteManager& Cliente, const QList<Documen
                 r.impresso = true;
                 continue;
             }
-            // The key (the number for an NFS-e) names a file of the folder: nothing in it may leave it.
-            const QString arquivo = pasta.filePath(AjustaNomeArquivo((Ambiente.nfse ? d.numero : d.chave).trimmed())
-                                                   + QStringLiteral(".pdf"));
-            QFile::remove(arquivo);
-            const QString resposta = Cliente.Get(Ambiente.nfse ? PedidoPdfNFSe(Ambiente.cidade, d.numero, d.serie, d.chave)
-                                                               : PedidoPdfNFe(d.chave));
-            if (Falhou(resposta)) {
-                LogErro(Ambiente, nome + d.numero + QStringLiteral(": ") + resposta);
+            const QString arquivo = BaixaDocumento(
+                Cliente, Ambiente,
+                Ambiente.nfse ? PedidoPdfNFSe(Ambiente.cidade, d.numero, d.serie, d.chave) : PedidoPdfNFe(d.chave),
+                Ambiente.nfse ? d.numero : d.chave, nome + d.numero);
+            if (arquivo.isEmpty())
                 continue;
-            }
-            const BaixaPdf baixa = BaixaPdfDoManager(resposta, arquivo);
-            if (!baixa.baixado) {
-                LogErro(Ambiente, nome + d.numero + QStringLiteral(": ") + baixa.erro);
-                continue;
-            }
             arquivos << arquivo;
         } catch (const std::exception& erro) {
             LogErro(Ambiente, nome + d.numero + QStringLiteral(": ") + TextoDoErro(erro));
         }
     }
     if (!arquivos.isEmpty()) {
-        const QDateTime agora = Ambiente.agora.isValid() ? Ambiente.agora : platform::Clock::Now();
-        try {
-            r.mesclado = MesclaPDFs(arquivos, QStringLiteral("Danfe") + agora.toString(QStringLiteral("ddMMyyyyhhmmss"))
-                                                  + QStringLiteral(".pdf"));
+        r.mesclado = Mescla(arquivos, QStringLiteral("Danfe"), Ambiente);
+        if (!r.mesclado.isEmpty()) {
             if (ImprimeArquivo(r.mesclado))
                 r.impresso = true;
             else
                 LogErro(Ambiente, QStringLiteral("Não foi possível imprimir o arquivo ") + r.mesclado);
-        } catch (const std::exception& erro) {
-            LogErro(Ambiente, TextoDoErro(erro));
         }
     }
     AvisaResultado(r.impresso, naoImpressos, true);
+    return r;
+}
+
+ResultadoImpressao previewNFe(const ClienteManager& Cliente, const QList<DocumentoParaImpressao>& Selecao,
+                              const AmbienteImpressao& Ambiente)
+{
+    BotoesDesligados botoes(Ambiente.habilitaBotoes);
+    ResultadoImpressao r;
+    if (Selecao.isEmpty()) {
+        Aviso(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
+        return r;
+    }
+    const bool nfe = !Ambiente.nfse;
+    if (nfe)
+        Log(Ambiente, QStringLiteral("Buscando documentos eletrônicos..."));
+    QStringList arquivos;
+    for (const DocumentoParaImpressao& d : Selecao) {
+        if (!ImprimivelNFe(d.situacao, d.formaEmissao)) {
+            r.conferencia << d.id;
+            continue;
+        }
+        const QString nome = nfe ? QStringLiteral("NF-e ") : QStringLiteral("NFS-e ");
+        if (nfe)
+            Log(Ambiente, QStringLiteral("Realizando download da NF-e ") + d.numero + QStringLiteral(" ..."));
+        const QString arquivo = BaixaDocumento(
+            Cliente, Ambiente, nfe ? PedidoPdfNFe(d.chave) : PedidoPdfNFSe(Ambiente.cidade, d.numero, d.serie, d.chave),
+            nfe ? d.chave : d.numero, nome + d.numero);
+        if (!arquivo.isEmpty())
+            arquivos << arquivo;
+    }
+    if (!arquivos.isEmpty()) {
+        if (nfe)
+            Log(Ambiente, QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."));
+        r.mesclado = Mescla(arquivos, QStringLiteral("Danfe"), Ambiente);
+        if (!r.mesclado.isEmpty())
+            r.impresso = AbreArquivo(r.mesclado);
+    }
+    return r;
+}
+
+ResultadoImpressao previewCTe(const ClienteManager& Cliente, const QList<DocumentoParaImpressao>& Selecao,
+                              const AmbienteImpressao& Ambiente)
+{
+    BotoesDesligados botoes(Ambiente.habilitaBotoes);
+    ResultadoImpressao r;
+    if (Selecao.isEmpty()) {
+        Aviso(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
+        return r;
+    }
+    QStringList arquivos;
+    for (const DocumentoParaImpressao& d : Selecao) {
+        if (!VisualizavelCTe(d.situacao, d.formaEmissao)) {
+            (d.manual ? r.conferenciaManual : r.conferencia) << d.id;
+            continue;
+        }
+        const QString arquivo =
+            BaixaDocumento(Cliente, Ambiente, PedidoPdfCTe(d.chave), d.chave, QStringLiteral("CT-e ") + d.numero);
+        if (!arquivo.isEmpty())
+            arquivos << arquivo;
+    }
+    if (!arquivos.isEmpty()) {
+        r.mesclado = Mescla(arquivos, QStringLiteral("Dactes"), Ambiente);
+        if (!r.mesclado.isEmpty())
+            r.impresso = AbreArquivo(r.mesclado);
+    }
     return r;
 }
 

@@ -22,6 +22,7 @@ struct DocumentoParaImpressao {
     QString serie;
     QString chave;
     int tarjaCancelada = 0;  // NFE_TARJA_CANCELADA of the company
+    bool manual = false;     // a CT-e's documento_manual
 };
 
 // Who the manager prints: an invoice authorised or issued in contingency.
@@ -37,7 +38,10 @@ QString PedidoImpressoraNFe(const QString& Chave, const QString& Impressora);
 QString PedidoPdfNFSe(const QString& Cidade, const QString& Numero, const QString& Serie, const QString& Chave);
 QString PedidoImpressoraNFSe(const QString& Cidade, const QString& Numero, const QString& Serie,
                              const QString& Chave, const QString& Impressora);
+QString PedidoPdfCTe(const QString& Chave);
 QString PedidoImpressoraCTe(const QString& Chave);
+// The CT-e preview asks the manager for an authorised or cancelled one, or one of form 5.
+bool VisualizavelCTe(const QString& Situacao, int FormaEmissao);
 QString PedidoImpressoraMDFe(const QString& Chave, const QString& Impressora);
 
 struct AmbienteImpressao {
@@ -45,6 +49,8 @@ struct AmbienteImpressao {
     std::function<void(bool)> habilitaBotoes;
     // A failure of one document, shown in red in the window's log.
     std::function<void(const QString&)> logErro;
+    // A step of the preview, in the log's plain colour.
+    std::function<void(const QString&)> log;
     // Where the downloads go (the user's temporary folder when empty); the
     // merged file always goes to the temporary folder.
     QString pasta;
@@ -61,8 +67,10 @@ struct ResultadoImpressao {
     bool impresso = false;
     // The documents for the conference copy, in selection order.
     QList<qint64> conferencia;
-    // The merged file printed, when any.
+    // The merged file printed or opened, when any.
     QString mesclado;
+    // The manual CT-e for their own conference report.
+    QList<qint64> conferenciaManual;
 };
 
 // The MDF-e and CT-e pages: each printable document printed by the
@@ -78,6 +86,16 @@ ResultadoImpressao imprimeCTe(const ClienteManager& Cliente, const QList<Documen
 // (PDF) or, cancelled with the stamp, to it and counted (printer).
 ResultadoImpressao imprimeNFe(const ClienteManager& Cliente, const QList<DocumentoParaImpressao>& Selecao,
                               bool ImprimePdf, const AmbienteImpressao& Ambiente);
+
+// The preview of the NF-e (or NFS-e) pages: the printable ones' PDF files
+// merged into the "Danfe" file and opened; the others are the conference
+// list. Each failing document is one red line.
+ResultadoImpressao previewNFe(const ClienteManager& Cliente, const QList<DocumentoParaImpressao>& Selecao,
+                              const AmbienteImpressao& Ambiente);
+// The preview of the CT-e and trip pages: into the "Dactes" file; the others
+// to the conference lists, the manual CT-e apart.
+ResultadoImpressao previewCTe(const ClienteManager& Cliente, const QList<DocumentoParaImpressao>& Selecao,
+                              const AmbienteImpressao& Ambiente);
 
 // The last row is cancelled and its company prints the cancelled stamp.
 bool ImprimeTarjaCancelada(const QList<DocumentoParaImpressao>& Selecao);

@@ -275,4 +275,42 @@ TEST_F(RegrasImpressao, MDFeMisturadoAvisaSemOsOutros)
     EXPECT_EQ(dialogos->Texts(), QStringList{NaoImpressos(QStringLiteral("6, 7"))});
 }
 
+TEST_F(RegrasImpressao, PreviewNFeAbreOMescladoDasImprimiveisELogaOsPassos)
+{
+    ServePdf(korva::edoc::PedidoPdfNFe(kChave1), QStringLiteral("AUTORIZADA"));
+    QStringList passos;
+    ambiente_.log = [&passos](const QString& t) { passos << t; };
+    platform::ui::testing::ScriptedDialogs dialogos;
+    korva::ShellScope escopo(shell_);
+    const auto r = korva::edoc::previewNFe(cliente_, {Doc(1, "A", 1, "123", kChave1), Doc(2, "D", 1, "124", kChave2)},
+                                           ambiente_);
+    EXPECT_EQ(passos, (QStringList{QStringLiteral("Buscando documentos eletrônicos..."),
+                                   QStringLiteral("Realizando download da NF-e 123 ..."),
+                                   QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ...")}));
+    EXPECT_EQ(shell_.abertos, QStringList{Mesclado()});
+    EXPECT_TRUE(shell_.impressos.isEmpty());
+    EXPECT_EQ(r.conferencia, QList<qint64>{2});
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    EXPECT_EQ(botoes_, (QList<bool>{false, true}));
+}
+
+// Imprime sends a CT-e in D of form 7 to the manager; its preview goes to the conference.
+TEST_F(RegrasImpressao, PreviewCTeSeparaConferenciaEManuaisEAbreOsDactes)
+{
+    ServePdf(korva::edoc::PedidoPdfCTe(kChave1), QStringLiteral("CTE5"));
+    DocumentoParaImpressao manual = Doc(3, "D", 1, "14", kChave3);
+    manual.manual = true;
+    platform::ui::testing::ScriptedDialogs dialogos;
+    korva::ShellScope escopo(shell_);
+    const auto r = korva::edoc::previewCTe(cliente_, {Doc(1, "D", 5, "12", kChave1), Doc(2, "D", 7, "13", kChave2), manual},
+                                           ambiente_);
+    EXPECT_EQ(r.conferencia, QList<qint64>{2});
+    EXPECT_EQ(r.conferenciaManual, QList<qint64>{3});
+    const QString dactes = QDir(QDir::tempPath()).filePath(QStringLiteral("Dactes10122024080509.pdf"));
+    EXPECT_EQ(shell_.abertos, QStringList{dactes});
+    EXPECT_TRUE(korva::test::PdfToText(dactes).contains(QStringLiteral("CTE5")));
+    EXPECT_EQ(Consultas("/ManagerAPIWeb/cte/imprime"), std::vector<std::string>{"ChaveNota=" + kChave1.toStdString() + "&url=1"});
+    QFile::remove(dactes);
+}
+
 }  // namespace
