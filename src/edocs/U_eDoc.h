@@ -10,6 +10,7 @@
 #include "src/edocs/EnvioCTe.h"
 #include "src/edocs/FonteTX2MDFe.h"
 #include "src/edocs/GeradorTX2NFe.h"
+#include "src/edocs/RegrasImpressao.h"
 #include "src/edocs/RegrasManager.h"
 #include "src/edocs/RegrasSelecao.h"
 #include "src/edocs/TiposEDoc.h"
@@ -764,6 +765,20 @@ private:
     void exportarXmlFacadeMDFe();
     void reenviarEmailFacadeMDFe();
     void previewFacadeMDFe();
+    // Imprime and Preview of every page (U_eDoc_Impressao.cpp).
+    void imprimeFacade();
+    void previewFacade();
+    void previewNFe();
+    void previewCTe();
+    korva::edoc::AmbienteImpressao AmbienteDaImpressao();
+    // The selected invoices; ImprimePdf gets the first one's company setting.
+    QList<korva::edoc::DocumentoParaImpressao> NFeParaImpressao(int* ImprimePdf);
+    QList<korva::edoc::DocumentoParaImpressao> CTeParaImpressao();
+    // The conference copies of KORVA.CLAUSULA_IN key 5 (key 25 for the manual
+    // CT-e), headed by Cabecalho, on the printer or on the screen.
+    void conferenciaNFe(const QStringList& Cabecalho, bool NaImpressora);
+    void conferenciaNFSe();
+    void conferenciaCTe(bool Manual);
     void LigaDesfazFaturamento();
     void PreparaConsultasPlugBoleto();
     void reabrirNotasPlugBoleto();

@@ -54,7 +54,6 @@ void TF_eDoc::LigaAcoes()
     On(btnMonitoramento, &QPushButton::clicked, [this] { BtnMonitoramentoClick(); });
     // 81: print, preview, e-mail and XML export; 85: the pre-printed invoice.
     const std::pair<QPushButton*, const char*> pendentes[] = {
-        {btnImprime, "Imprime"},
         {BtnImprimeFormulario, "Imprimir"},
         {BtnCancelaFormulario, "Formulário"},
     };
@@ -67,7 +66,8 @@ void TF_eDoc::LigaAcoes()
             (this->*mdfe)();
         });
     };
-    porPagina(btnPreview, "Preview", &TF_eDoc::previewFacadeMDFe);
+    On(btnImprime, &QPushButton::clicked, [this] { imprimeFacade(); });
+    On(btnPreview, &QPushButton::clicked, [this] { previewFacade(); });
     porPagina(btnReenvia, "Reenvia Email", &TF_eDoc::reenviarEmailFacadeMDFe);
     porPagina(btnExporta, "Exporta XML", &TF_eDoc::exportarXmlFacadeMDFe);
     for (const auto& [botao, nome] : pendentes) {

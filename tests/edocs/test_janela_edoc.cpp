@@ -13,6 +13,7 @@
 #include "src/edocs/api/GerenciadorDocumentos.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/forms/RotinasArquivos.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -138,17 +139,53 @@ TEST_F(JanelaEDocTest, BotoesPorPaginaESituacao)
     });
 }
 
-TEST_F(JanelaEDocTest, AcaoDeOutraFamiliaRecusaComOMotivo)
+// Imprime on the manager's printer: the invoice's key asked, the success message.
+TEST_F(JanelaEDocTest, ImprimeNaImpressoraDoManager)
 {
+    manager_.Responde("/ManagerAPIWeb/nfe/imprime", "OK");
     ScriptedDialogs dialogos;
     AbreNFe(dialogos, 502, [this, &dialogos](TF_eDoc& j) {
         dialogos->ClearShown();
         manager_.LimpaPedidos();
         j.btnImprime->click();
-        ASSERT_EQ(dialogos->Texts().size(), 1);
-        EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("\"Imprime\" ainda não está disponível")));
-        EXPECT_TRUE(manager_.Pedidos().empty());
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Documentos impressos na impressora padrão!")});
+        std::vector<std::string> consultas;
+        for (const auto& p : manager_.Pedidos())
+            if (p.caminho == "/ManagerAPIWeb/nfe/imprime")
+                consultas.push_back(p.consulta);
+        ASSERT_EQ(consultas.size(), 1u);
+        EXPECT_EQ(consultas[0].rfind("ChaveNota=35240599888777000166550010000010021000010020&Impressora=", 0), 0u);
+        EXPECT_TRUE(j.btnImprime->isEnabled());
     });
+}
+
+// PDF printing whose manager answers an address of another scheme: a red
+// line, nothing printed, no success message.
+TEST_F(JanelaEDocTest, ImprimePdfComEnderecoDeOutroEsquemaNaoImprime)
+{
+    class ShellGravado : public korva::ShellArquivos {
+    public:
+        bool Abre(const QString&) override { return true; }
+        bool Imprime(const QString& c) override
+        {
+            impressos << c;
+            return true;
+        }
+        QStringList impressos;
+    } shell;
+    korva::ShellScope escopo(shell);
+    Executa("UPDATE korva_ven.parametros SET imprime_documento_pdf = 1 WHERE codigo_empresa = 1");
+    manager_.Responde("/ManagerAPIWeb/nfe/imprime", "file:///etc/passwd");
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 502, [&dialogos](TF_eDoc& j) {
+        dialogos->ClearShown();
+        j.RichProgresso->clear();
+        j.btnImprime->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Os Documentos  não serão impressos pois não se "
+                                                                "encontram Autorizados, Cancelados ou Denegados!")});
+        EXPECT_TRUE(j.RichProgresso->toPlainText().contains(QStringLiteral("NF-e 1002: ")));
+    });
+    EXPECT_TRUE(shell.impressos.isEmpty());
 }
 
 // The boleto printing reads the open window through its declared form.

@@ -97,5 +97,9 @@ CREATE TABLE korva_ven.parametros (
     id_auto_texto_exped_fat_email numeric,
     -- Delivery receipts: 1 lists the orders' traceability lots; 1 adds the payment receipt.
     imp_rastreab_comprov_entrega numeric(1) DEFAULT 0,
-    imprime_recibo_pgto_entrega numeric(1) DEFAULT 0
+    imprime_recibo_pgto_entrega numeric(1) DEFAULT 0,
+    -- E-document print: 1 prints a cancelled invoice locally with the cancelled stamp;
+    -- 1 fetches the invoices' PDF files and prints them instead of the manager's printer.
+    nfe_tarja_cancelada numeric(1) DEFAULT 0,
+    imprime_documento_pdf numeric(1) DEFAULT 0
 );

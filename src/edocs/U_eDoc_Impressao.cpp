@@ -1,0 +1,211 @@
+// The Imprime and Preview buttons of the pages: the selection read into the
+// print rules (RegrasImpressao), the conference copies for what the manager
+// cannot print yet.
+#include "src/edocs/U_eDoc.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DialogService.h"
+#include "src/edocs/PreviewMDFe.h"
+#include "src/edocs/RegrasImpressao.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using korva::edoc::DocumentoParaImpressao;
+
+const QColor kVermelhoImpressao(Qt::red);
+const QColor kPretoImpressao(Qt::black);
+
+QString Texto(platform::db::DataSet& q, const char* coluna)
+{
+    return q.FieldByName(QString::fromUtf8(coluna))->AsString();
+}
+
+// The company's print settings of the sales parameters (0 when it has none).
+struct ParametrosImpressao {
+    int tarjaCancelada = 0;
+    int imprimePdf = 0;
+};
+
+ParametrosImpressao LeParametrosImpressao(const QVariant& CodigoEmpresa)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL() << QStringLiteral("SELECT COALESCE(nfe_tarja_cancelada, 0) AS tarja, COALESCE(imprime_documento_pdf, 0) AS pdf "
+                              "FROM korva_ven.parametros WHERE codigo_empresa = :empresa");
+    q.ParamByName(QStringLiteral("empresa"))->SetValue(CodigoEmpresa);
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    return {q.FieldByName(QStringLiteral("tarja"))->AsInteger(), q.FieldByName(QStringLiteral("pdf"))->AsInteger()};
+}
+
+}  // namespace
+
+korva::edoc::AmbienteImpressao TF_eDoc::AmbienteDaImpressao()
+{
+    korva::edoc::AmbienteImpressao a;
+    a.habilitaBotoes = [this](bool habilita) { habilitaBotoes(habilita, false); };
+    a.logErro = [this](const QString& texto) { exibirLog(texto, kVermelhoImpressao); };
+    a.log = [this](const QString& texto) {
+        exibirLog(texto, kPretoImpressao);
+        QCoreApplication::processEvents();
+    };
+    a.impressora = retornaImpressoraEdoc();
+    a.nfse = PaginaVisivel(TabSheetNFSe);
+    if (Q_Parametros.Active() && !Q_Parametros.IsEmpty())
+        a.cidade = Q_Parametros.FieldByName(QStringLiteral("CIDADE"))->AsString();
+    return a;
+}
+
+QList<DocumentoParaImpressao> TF_eDoc::NFeParaImpressao(int* ImprimePdf)
+{
+    platform::db::Query& q = selecionarNFe();
+    QList<DocumentoParaImpressao> lista;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const ParametrosImpressao p = LeParametrosImpressao(q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
+        // The first selected row decides how the selection prints.
+        if (ImprimePdf && lista.isEmpty())
+            *ImprimePdf = p.imprimePdf;
+        lista.push_back({q.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger(), Texto(q, "SITUACAO"),
+                         q.FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsInteger(), Texto(q, "NUMERO_DOCUMENTO"),
+                         Texto(q, "SERIE"), Texto(q, "CHAVE_ACESSO"), p.tarjaCancelada});
+    }
+    q.First();
+    return lista;
+}
+
+QList<DocumentoParaImpressao> TF_eDoc::CTeParaImpressao()
+{
+    platform::db::Query& q = selecionarCTe();
+    QList<DocumentoParaImpressao> lista;
+    for (q.First(); !q.Eof(); q.Next()) {
+        DocumentoParaImpressao d{q.FieldByName(QStringLiteral("ID_CTE"))->AsInteger(), Texto(q, "SITUACAO"),
+                                 q.FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsInteger(),
+                                 Texto(q, "NUMERO_DOCUMENTO"), Texto(q, "SERIE"), Texto(q, "CHAVE_ACESSO")};
+        d.manual = q.FieldByName(QStringLiteral("DOCUMENTO_MANUAL"))->AsInteger() != 0;
+        lista.push_back(d);
+    }
+    q.First();
+    return lista;
+}
+
+void TF_eDoc::imprimeFacade()
+{
+    const korva::edoc::AmbienteImpressao ambiente = AmbienteDaImpressao();
+    if (abaMDFeAtiva()) {
+        QList<DocumentoParaImpressao> lista;
+        for (const auto& m : korva::edoc::SelecaoParaImpressao(selecionarMDFe()))
+            lista.push_back({0, m.situacao, m.formaEmissao, m.numero, QString(), m.chave});
+        korva::edoc::imprimeMDFe(cliente_, lista, ambiente);
+        return;
+    }
+    if (abaCTeAtiva()) {
+        korva::edoc::imprimeCTe(cliente_, CTeParaImpressao(), ambiente);
+        return;
+    }
+    // NF-e and NFS-e pages: every failure is a red line, nothing escapes.
+    try {
+        korva::LimpaClausulaIn(5);
+        int imprimePdf = 0;
+        QList<DocumentoParaImpressao> lista;
+        {
+            habilitaBotoes(false, false);
+            struct Religa {
+                TF_eDoc* janela;
+                ~Religa() { janela->habilitaBotoes(true, false); }
+            } religa{this};
+            lista = NFeParaImpressao(&imprimePdf);
+            if (!lista.isEmpty())
+                configurarUnidadeTributadaManager();
+        }
+        const auto r = korva::edoc::imprimeNFe(cliente_, lista, imprimePdf != 0, ambiente);
+        for (const qint64 id : r.conferencia)
+            korva::InsereClausulaIn(5, id);
+        // The stamp is printed for the selection's last row only.
+        if (korva::edoc::ImprimeTarjaCancelada(lista) && !r.conferencia.isEmpty())
+            conferenciaNFe({QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado")}, true);
+    } catch (const platform::EAbort&) {
+    } catch (const std::exception& erro) {
+        exibirLog(korva::edoc::TextoDoErro(erro), kVermelhoImpressao);
+    }
+    habilitaBotoes(true, false);
+}
+
+void TF_eDoc::previewFacade()
+{
+    try {
+        if (abaMDFeAtiva())
+            previewFacadeMDFe();
+        else if (abaCTeAtiva())
+            previewCTe();
+        else
+            previewNFe();
+    } catch (const platform::EAbort&) {
+    } catch (const std::exception& erro) {
+        exibirLog(korva::edoc::TextoDoErro(erro), kVermelhoImpressao);
+    }
+}
+
+void TF_eDoc::previewNFe()
+{
+    korva::LimpaClausulaIn(5);
+    const korva::edoc::AmbienteImpressao ambiente = AmbienteDaImpressao();
+    QList<DocumentoParaImpressao> lista;
+    {
+        habilitaBotoes(false, false);
+        struct Religa {
+            TF_eDoc* janela;
+            ~Religa() { janela->habilitaBotoes(true, false); }
+        } religa{this};
+        lista = NFeParaImpressao(nullptr);
+        if (!lista.isEmpty() && !ambiente.nfse) {
+            try {
+                configurarUnidadeTributadaManager();
+            } catch (const std::exception& erro) {
+                exibirLog(korva::edoc::TextoDoErro(erro), kVermelhoImpressao);
+            }
+        }
+    }
+    const auto r = korva::edoc::previewNFe(cliente_, lista, ambiente);
+    if (r.conferencia.isEmpty())
+        return;
+    for (const qint64 id : r.conferencia)
+        korva::InsereClausulaIn(5, id);
+    const DocumentoParaImpressao& ultimo = lista.last();
+    if (ultimo.situacao == u"C" && ultimo.tarjaCancelada == 0) {
+        platform::ui::MessageDlg(QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"),
+                                 platform::ui::mtWarning, {platform::ui::mbOK});
+        return;
+    }
+    habilitaBotoes(false, false);
+    struct Religa {
+        TF_eDoc* janela;
+        ~Religa() { janela->habilitaBotoes(true, false); }
+    } religa{this};
+    if (ambiente.nfse)
+        conferenciaNFSe();
+    else if (ultimo.situacao == u"C")
+        conferenciaNFe({QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado")}, false);
+    else
+        conferenciaNFe({QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência")}, false);
+}
+
+void TF_eDoc::previewCTe()
+{
+    korva::LimpaClausulaIn(5);
+    korva::LimpaClausulaIn(25);
+    const auto r = korva::edoc::previewCTe(cliente_, CTeParaImpressao(), AmbienteDaImpressao());
+    for (const qint64 id : r.conferencia)
+        korva::InsereClausulaIn(5, id);
+    for (const qint64 id : r.conferenciaManual)
+        korva::InsereClausulaIn(25, id);
+    if (!r.conferencia.isEmpty())
+        conferenciaCTe(false);
+    if (!r.conferenciaManual.isEmpty())
+        conferenciaCTe(true);
+}
