@@ -188,6 +188,23 @@ TEST_F(JanelaEDocTest, ImprimePdfComEnderecoDeOutroEsquemaNaoImprime)
     EXPECT_TRUE(shell.impressos.isEmpty());
 }
 
+// The preview of a cancelled invoice whose company prints no cancelled stamp
+// is refused; nothing is asked of the manager for it.
+TEST_F(JanelaEDocTest, PreviewDeCanceladaSemTarjaRecusa)
+{
+    Executa("UPDATE korva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 502");
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 502, [this, &dialogos](TF_eDoc& j) {
+        dialogos->ClearShown();
+        manager_.LimpaPedidos();
+        j.btnPreview->click();
+        EXPECT_EQ(dialogos->Texts(),
+                  QStringList{QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!")});
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/imprime"), 0);
+        EXPECT_TRUE(j.btnPreview->isEnabled());
+    });
+}
+
 // The boleto printing reads the open window through its declared form.
 TEST_F(JanelaEDocTest, FormularioLidoPelaImpressaoDeBoletos)
 {
