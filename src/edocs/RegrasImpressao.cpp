@@ -347,6 +347,40 @@ ResultadoImpressao previewCTe(const ClienteManager& Cliente, const QList<Documen
     return r;
 }
 
+QString imprimeImportado(const ClienteManager& Cliente, const DocumentoImportado& Documento, bool Visualizar,
+                         const AmbienteImpressao& Ambiente)
+{
+    const QString especie = Documento.especie.trimmed().toUpper();
+    const bool nfe = especie == u"NFE";
+    if (!nfe && especie != u"CTE")
+        return {};
+    Log(Ambiente, QStringLiteral("Buscando documento eletrônico..."));
+    Log(Ambiente, (nfe ? QStringLiteral("Realizando download da NF-e ") : QStringLiteral("Realizando download da CT-e "))
+                      + Documento.numero + QStringLiteral(" ..."));
+    const QString nome = (nfe ? QStringLiteral("NF-e ") : QStringLiteral("CT-e ")) + Documento.numero;
+    if (!Visualizar) {
+        const QString resposta = Cliente.Get(nfe ? PedidoImpressoraNFe(Documento.chave, Ambiente.impressora)
+                                                 : PedidoImpressoraCTe(Documento.chave));
+        if (Falhou(resposta)) {
+            LogErro(Ambiente, resposta);
+            return {};
+        }
+        Informacao(QStringLiteral("Documento impresso na impressora padrão!"));
+        return {};
+    }
+    const QString arquivo =
+        BaixaDocumento(Cliente, Ambiente, nfe ? PedidoPdfNFe(Documento.chave) : PedidoPdfCTe(Documento.chave),
+                       Documento.chave, nome);
+    if (arquivo.isEmpty())
+        return {};
+    if (Ambiente.logVerde)
+        Ambiente.logVerde(QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."));
+    const QString mesclado = Mescla({arquivo}, nfe ? QStringLiteral("Danfe") : QStringLiteral("Dactes"), Ambiente);
+    if (!mesclado.isEmpty())
+        AbreArquivo(mesclado);
+    return mesclado;
+}
+
 bool ImprimeTarjaCancelada(const QList<DocumentoParaImpressao>& Selecao)
 {
     return !Selecao.isEmpty() && Selecao.last().situacao == u"C" && Selecao.last().tarjaCancelada == 1;

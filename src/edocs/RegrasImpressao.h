@@ -51,6 +51,8 @@ struct AmbienteImpressao {
     std::function<void(const QString&)> logErro;
     // A step of the preview, in the log's plain colour.
     std::function<void(const QString&)> log;
+    // A step that went well, in green.
+    std::function<void(const QString&)> logVerde;
     // Where the downloads go (the user's temporary folder when empty); the
     // merged file always goes to the temporary folder.
     QString pasta;
@@ -96,6 +98,18 @@ ResultadoImpressao previewNFe(const ClienteManager& Cliente, const QList<Documen
 // to the conference lists, the manual CT-e apart.
 ResultadoImpressao previewCTe(const ClienteManager& Cliente, const QList<DocumentoParaImpressao>& Selecao,
                               const AmbienteImpressao& Ambiente);
+
+// An invoice imported from the DF-e distribution, as its print reads it.
+struct DocumentoImportado {
+    QString especie;  // "NFE" or "CTE" (any case); others print nothing
+    QString numero;   // nota_entrada
+    QString chave;    // chave_acesso_nfe
+};
+
+// The print (Visualizar false: "Imprimir") or preview of an imported
+// document through the manager. Returns the merged file opened, if any.
+QString imprimeImportado(const ClienteManager& Cliente, const DocumentoImportado& Documento, bool Visualizar,
+                         const AmbienteImpressao& Ambiente);
 
 // The last row is cancelled and its company prints the cancelled stamp.
 bool ImprimeTarjaCancelada(const QList<DocumentoParaImpressao>& Selecao);

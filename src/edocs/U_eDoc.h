@@ -771,6 +771,7 @@ private:
     void previewNFe();
     void previewCTe();
     korva::edoc::AmbienteImpressao AmbienteDaImpressao();
+    void imprimeImportada(bool Visualizar);
     // The selected invoices; ImprimePdf gets the first one's company setting.
     QList<korva::edoc::DocumentoParaImpressao> NFeParaImpressao(int* ImprimePdf);
     QList<korva::edoc::DocumentoParaImpressao> CTeParaImpressao();

@@ -13,6 +13,7 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 
 #include <QCoreApplication>
+#include <QTextEdit>
 
 namespace {
 
@@ -55,6 +56,7 @@ korva::edoc::AmbienteImpressao TF_eDoc::AmbienteDaImpressao()
         exibirLog(texto, kPretoImpressao);
         QCoreApplication::processEvents();
     };
+    a.logVerde = [this](const QString& texto) { exibirLog(texto, QColor(0, 128, 0)); };
     a.impressora = retornaImpressoraEdoc();
     a.nfse = PaginaVisivel(TabSheetNFSe);
     if (Q_Parametros.Active() && !Q_Parametros.IsEmpty())
@@ -94,8 +96,28 @@ QList<DocumentoParaImpressao> TF_eDoc::CTeParaImpressao()
     return lista;
 }
 
+// An invoice imported from the DF-e distribution, printed or previewed by the manager.
+void TF_eDoc::imprimeImportada(bool Visualizar)
+{
+    RichProgresso->clear();
+    try {
+        korva::edoc::imprimeImportado(cliente_,
+                                      {Q_NotasDestinadas.FieldByName(QStringLiteral("ESPECIE"))->AsString(),
+                                       Q_NotasDestinadas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString(),
+                                       Q_NotasDestinadas.FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString()},
+                                      Visualizar, AmbienteDaImpressao());
+    } catch (const platform::EAbort&) {
+    } catch (const std::exception& erro) {
+        exibirLog(korva::edoc::TextoDoErro(erro), kVermelhoImpressao);
+    }
+}
+
 void TF_eDoc::imprimeFacade()
 {
+    if (ImportadaDoCaller()) {
+        imprimeImportada(false);
+        return;
+    }
     const korva::edoc::AmbienteImpressao ambiente = AmbienteDaImpressao();
     if (abaMDFeAtiva()) {
         QList<DocumentoParaImpressao> lista;
@@ -138,6 +160,10 @@ void TF_eDoc::imprimeFacade()
 
 void TF_eDoc::previewFacade()
 {
+    if (ImportadaDoCaller()) {
+        imprimeImportada(true);
+        return;
+    }
     try {
         if (abaMDFeAtiva())
             previewFacadeMDFe();

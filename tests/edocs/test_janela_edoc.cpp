@@ -920,6 +920,37 @@ UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 5
     EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
 }
 
+// Imprime of an imported invoice: the manager prints it by its key; a refused
+// preview is a red line and nothing is opened.
+TEST_F(JanelaEDocTest, NotaImportadaImpressaPeloManager)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_mat.nota_entrada CASCADE;
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada,
+                                    chave_acesso_nfe)
+VALUES (7002, 1, 3001, 'nfe', 1, 'NFE-3001');
+UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 504;
+)SQL"));
+    manager_.Responde("/ManagerAPIWeb/nfe/imprime", "OK");
+    janela_->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 504, [this, &dialogos](TF_eDoc& j) {
+        dialogos->ClearShown();
+        manager_.LimpaPedidos();
+        j.btnImprime->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Documento impresso na impressora padrão!")});
+        ASSERT_EQ(Pedidos("/ManagerAPIWeb/nfe/imprime"), 1);
+        EXPECT_EQ(manager_.Pedidos().back().consulta.rfind("ChaveNota=NFE-3001&Impressora=", 0), 0u);
+        EXPECT_TRUE(j.RichProgresso->toPlainText().contains(QStringLiteral("Realizando download da NF-e 3001 ...")));
+        manager_.Responde("/ManagerAPIWeb/nfe/imprime", "EXCEPTION|E|Nota não encontrada");
+        dialogos->ClearShown();
+        j.btnPreview->click();
+        EXPECT_TRUE(dialogos->Texts().isEmpty());
+        EXPECT_TRUE(j.RichProgresso->toPlainText().contains(QStringLiteral("Nota não encontrada")));
+    });
+    janela_->vIdentificador.clear();
+}
+
 TEST_F(JanelaEDocTest, ChaveCopiadaPeloMenu)
 {
     ScriptedDialogs dialogos;

@@ -313,4 +313,36 @@ TEST_F(RegrasImpressao, PreviewCTeSeparaConferenciaEManuaisEAbreOsDactes)
     QFile::remove(dactes);
 }
 
+// Imported DF-e documents: preview of an NF-e, print of a CT-e, a refused
+// request logged in red and nothing else, another species left alone.
+TEST_F(RegrasImpressao, ImportadoVisualizaNFeEImprimeCTe)
+{
+    ServePdf(korva::edoc::PedidoPdfNFe(kChave1), QStringLiteral("IMPORTADA"));
+    manager_.Responde(korva::edoc::PedidoImpressoraCTe(kChave2).toStdString(), "OK");
+    QStringList passos, verdes;
+    ambiente_.log = [&passos](const QString& t) { passos << t; };
+    ambiente_.logVerde = [&verdes](const QString& t) { verdes << t; };
+    platform::ui::testing::ScriptedDialogs dialogos;
+    korva::ShellScope escopo(shell_);
+    const QString aberto = korva::edoc::imprimeImportado(cliente_, {QStringLiteral("nfe"), QStringLiteral("55"), kChave1},
+                                                         true, ambiente_);
+    EXPECT_EQ(passos, (QStringList{QStringLiteral("Buscando documento eletrônico..."),
+                                   QStringLiteral("Realizando download da NF-e 55 ...")}));
+    EXPECT_EQ(verdes, QStringList{QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ...")});
+    EXPECT_EQ(shell_.abertos, QStringList{aberto});
+    EXPECT_EQ(aberto, Mesclado());
+
+    korva::edoc::imprimeImportado(cliente_, {QStringLiteral("CTE"), QStringLiteral("56"), kChave2}, false, ambiente_);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Documento impresso na impressora padrão!")});
+
+    manager_.Responde(korva::edoc::PedidoImpressoraNFe(kChave3, QString()).toStdString(), "EXCEPTION|E|recusada");
+    korva::edoc::imprimeImportado(cliente_, {QStringLiteral("NFE"), QStringLiteral("57"), kChave3}, false, ambiente_);
+    EXPECT_EQ(erros_, QStringList{QStringLiteral("EXCEPTION|E|recusada")});
+    EXPECT_EQ(dialogos->Texts().size(), 1);
+
+    manager_.LimpaPedidos();
+    korva::edoc::imprimeImportado(cliente_, {QStringLiteral("NFSE"), QStringLiteral("58"), kChave3}, true, ambiente_);
+    EXPECT_TRUE(manager_.Pedidos().empty());
+}
+
 }  // namespace
