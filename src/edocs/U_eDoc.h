@@ -72,6 +72,8 @@ public:
     void gerenciarRomaneio();
 
     void exibirLog(const QString& texto, const QColor& cor);
+    // The XML export of an invoice imported from the DF-e distribution (the export action calls it).
+    void exportaXmlImportada();
     // Number-range voiding: the CT-e dialog on the CT-e and trip pages, none
     // on the MDF-e page, the NF-e (or NFS-e) dialog otherwise.
     void inutilizarFacade();

@@ -12,7 +12,10 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 
+#include "src/foundation/forms/RotinasArquivos.h"
+
 #include <QCoreApplication>
+#include <QSaveFile>
 #include <QTextEdit>
 
 namespace {
@@ -106,6 +109,42 @@ void TF_eDoc::imprimeImportada(bool Visualizar)
                                        Q_NotasDestinadas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString(),
                                        Q_NotasDestinadas.FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString()},
                                       Visualizar, AmbienteDaImpressao());
+    } catch (const platform::EAbort&) {
+    } catch (const std::exception& erro) {
+        exibirLog(korva::edoc::TextoDoErro(erro), kVermelhoImpressao);
+    }
+}
+
+// The stored XML of the imported invoice, saved where the user chooses.
+void TF_eDoc::exportaXmlImportada()
+{
+    RichProgresso->clear();
+    try {
+        platform::db::Query q(&Data_Base());
+        q.SQL() << QStringLiteral("SELECT arquivo_zip_nome, arquivo_xml FROM korva_fis.mde_xmlnfe WHERE chave = :chave "
+                                  "ORDER BY id_mde_xmlnfe DESC LIMIT 1");
+        q.ParamByName(QStringLiteral("chave"))->SetAsString(
+            Q_NotasDestinadas.FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString());
+        q.Open();
+        if (q.IsEmpty()) {
+            exibirLog(QStringLiteral("Documento eletrônico ainda não disponibilizado pela Sefaz..."), kVermelhoImpressao);
+            return;
+        }
+        platform::ui::FileDialogRequest pedido;
+        pedido.filter = QStringLiteral("Xml Files (.xml)|.xml");
+        // A stored name must not lead the file out of the folder chosen.
+        pedido.fileName = korva::AjustaNomeArquivo(q.FieldByName(QStringLiteral("ARQUIVO_ZIP_NOME"))->AsString())
+                          + QStringLiteral(".xml");
+        const QString destino = platform::ui::SaveFileName(pedido);
+        if (destino.isEmpty())
+            return;
+        QSaveFile arquivo(destino);
+        const QByteArray xml = q.FieldByName(QStringLiteral("ARQUIVO_XML"))->AsString().toUtf8();
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(xml) != xml.size() || !arquivo.commit()) {
+            exibirLog(QStringLiteral("Não foi possível gravar o arquivo ") + destino, kVermelhoImpressao);
+            return;
+        }
+        exibirLog(QStringLiteral("Documento eletrônico salvo na pasta selecionada..."), QColor(0, 128, 0));
     } catch (const platform::EAbort&) {
     } catch (const std::exception& erro) {
         exibirLog(korva::edoc::TextoDoErro(erro), kVermelhoImpressao);

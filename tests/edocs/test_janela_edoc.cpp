@@ -29,6 +29,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QFile>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -947,6 +950,39 @@ UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 5
         j.btnPreview->click();
         EXPECT_TRUE(dialogos->Texts().isEmpty());
         EXPECT_TRUE(j.RichProgresso->toPlainText().contains(QStringLiteral("Nota não encontrada")));
+    });
+    janela_->vIdentificador.clear();
+}
+
+// The XML export of an imported invoice: not stored yet, saved, cancelled.
+TEST_F(JanelaEDocTest, NotaImportadaExportaOXmlGuardado)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_mat.nota_entrada CASCADE;
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada,
+                                    chave_acesso_nfe)
+VALUES (7002, 1, 3001, 'nfe', 1, 'NFE-3001');
+UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 504;
+)SQL"));
+    QTemporaryDir pasta;
+    const QString destino = QDir(pasta.path()).filePath(QStringLiteral("nota.xml"));
+    janela_->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 504, [this, &dialogos, &destino](TF_eDoc& j) {
+        j.exportaXmlImportada();
+        EXPECT_EQ(j.RichProgresso->toPlainText(), QStringLiteral("Documento eletrônico ainda não disponibilizado pela Sefaz..."));
+        Executa("INSERT INTO korva_fis.mde_xmlnfe (id_mde_xmlnfe, chave, arquivo_xml, arquivo_zip_nome) "
+                "VALUES (1, 'NFE-3001', '<nfeProc>ção</nfeProc>', '3001-nfe')");
+        dialogos->AnswerFile(QString());
+        j.exportaXmlImportada();
+        EXPECT_TRUE(j.RichProgresso->toPlainText().isEmpty());
+        EXPECT_FALSE(QFile::exists(destino));
+        dialogos->AnswerFile(destino);
+        j.exportaXmlImportada();
+        EXPECT_EQ(j.RichProgresso->toPlainText(), QStringLiteral("Documento eletrônico salvo na pasta selecionada..."));
+        QFile f(destino);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("<nfeProc>ção</nfeProc>"));
     });
     janela_->vIdentificador.clear();
 }
