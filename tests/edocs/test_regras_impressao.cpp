@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -343,6 +346,27 @@ TEST_F(RegrasImpressao, ImportadoVisualizaNFeEImprimeCTe)
     manager_.LimpaPedidos();
     korva::edoc::imprimeImportado(cliente_, {QStringLiteral("NFSE"), QStringLiteral("58"), kChave3}, true, ambiente_);
     EXPECT_TRUE(manager_.Pedidos().empty());
+}
+
+// Fifty fetched PDF files merged into one, in selection order, in well under 2 s.
+TEST_F(RegrasImpressao, CinquentaPdfsBaixadosEMescladosEmMenosDeDoisSegundos)
+{
+    QList<DocumentoParaImpressao> selecao;
+    for (int i = 0; i < 50; ++i) {
+        const QString chave = QStringLiteral("352412998887770001665500100000%1").arg(i, 14, 10, QLatin1Char('0'));
+        ServePdf(korva::edoc::PedidoPdfNFe(chave), QStringLiteral("NOTA%1").arg(i));
+        selecao.push_back(Doc(i + 1, "A", 1, "1", chave));
+    }
+    platform::ui::testing::ScriptedDialogs dialogos;
+    korva::ShellScope escopo(shell_);
+    QElapsedTimer relogio;
+    relogio.start();
+    const auto r = korva::edoc::imprimeNFe(cliente_, selecao, true, ambiente_);
+    const qint64 ms = relogio.elapsed();
+    std::printf("50 PDFs baixados e mesclados: %lld ms\n", static_cast<long long>(ms));
+    EXPECT_LT(ms, 2000);
+    ASSERT_EQ(korva::test::PdfPageCount(r.mesclado), 50);
+    EXPECT_TRUE(korva::test::PdfToText(r.mesclado, 50, 50).contains(QStringLiteral("NOTA49")));
 }
 
 }  // namespace
