@@ -719,3 +719,29 @@ TEST_F(CartaFreteTest, ValorRecebidoDeTodasAsFormas)
 }
 
 }  // namespace
+
+// Imprime on the CT-e page: the authorised one printed by the manager, the
+// typed one named in the warning.
+namespace {
+TEST_F(PaginasCTeTest, ImprimeEPreviewDaPaginaCTe)
+{
+    manager_.Responde("/ManagerAPIWeb/cte/imprime", "OK");
+    ScriptedDialogs dialogos;
+    AbreCTe(dialogos, [this, &dialogos](TF_eDoc& j) {
+        Marca(j.Q_Cte, {601, 602});
+        manager_.LimpaPedidos();
+        dialogos->ClearShown();
+        j.btnImprime->click();
+        std::vector<std::string> consultas;
+        for (const auto& p : manager_.Pedidos())
+            if (p.caminho == "/ManagerAPIWeb/cte/imprime")
+                consultas.push_back(p.consulta);
+        EXPECT_EQ(consultas, std::vector<std::string>{"ChaveNota=35240599888777000166570010000000121000006019"
+                                                      "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1"});
+        EXPECT_EQ(dialogos->Texts(),
+                  QStringList{QStringLiteral("Os Documentos 13 não serão impressos pois não se encontram Autorizados, "
+                                             "Cancelados ou Denegados!\rOS outros Documentos Selecionados foram impressos!")});
+        EXPECT_TRUE(j.btnImprime->isEnabled());
+    });
+}
+}  // namespace
