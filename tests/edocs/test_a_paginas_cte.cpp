@@ -723,7 +723,7 @@ TEST_F(CartaFreteTest, ValorRecebidoDeTodasAsFormas)
 // Imprime on the CT-e page: the authorised one printed by the manager, the
 // typed one named in the warning.
 namespace {
-TEST_F(PaginasCTeTest, ImprimeEPreviewDaPaginaCTe)
+TEST_F(PaginasCTeTest, ImprimeDaPaginaCTe)
 {
     manager_.Responde("/ManagerAPIWeb/cte/imprime", "OK");
     ScriptedDialogs dialogos;
