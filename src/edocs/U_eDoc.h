@@ -716,6 +716,12 @@ public:
     qint16 geraDocSemValidadeFiscal(int IdNota);
     void BtnCertificadosClick();
     korva::edoc::comprovantes::SaidaRelatorio* SaidaComprovantes = nullptr;
+    // NF-e conference copy (U_eDoc_Conferencia): the invoices already under
+    // key 5 of KORVA.CLAUSULA_IN, previewed or printed through
+    // SaidaConferencia (none: the preview or the default printer); false
+    // when no invoice of the key could be laid out.
+    bool imprimeConferencia(bool Visualiza);
+    korva::edoc::comprovantes::SaidaRelatorio* SaidaConferencia = nullptr;
     // The duplicate statement chosen for the last documents run.
     QString sql_impressao_duplicata;
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/db/Query.h"
+#include "platform/report/DataSetReportSource.h"
+#include "platform/report/Report.h"
+
+#include <utility>
+#include <vector>
+
+// The A4 conference copy of NF-e read from the database alone, for checking
+// an invoice before or without the manager's DANFE.
+namespace korva::edoc::conferencia {
+
+// Relatorio: one copy per invoice of KORVA.CLAUSULA_IN key 5 (ppDanfe),
+// each starting on its own page with its own instalments (ppFatura) and
+// items (ppItem), these in blocks that each fit a page.
+class RelatorioConferencia {
+public:
+    RelatorioConferencia();
+    RelatorioConferencia(const RelatorioConferencia&) = delete;
+    RelatorioConferencia& operator=(const RelatorioConferencia&) = delete;
+
+    // Reopens Q_DanfeConferencia on key 5 and lays the report out; false
+    // when no invoice is there.
+    bool Prepara();
+    platform::report::Report& Relatorio() { return relatorio_; }
+    platform::db::Query Q_DanfeConferencia, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura;
+
+private:
+    void MontaCabecalhoPagina();
+    void MontaCabecalhoGrupo();
+    void MontaDetalhe();
+    void MontaRodapeGrupo();
+    void RelatorioBeforePrint();
+    void ppDetailBand2BeforePrint();
+    void ppGroupHeaderBand2BeforePrint();
+
+    platform::report::DataSetReportSource fonte_;
+    platform::report::Report relatorio_;
+    platform::report::ImageElement* logotipo_ = nullptr;
+    // The logo is read once per run (the Tag of the image).
+    bool logotipoCarregado_ = false;
+    std::vector<std::pair<QString, platform::report::Label*>> cabecalho_;
+    std::vector<platform::report::Label*> colunasItens_;
+    std::vector<platform::report::Label*> colunasFatura_;
+};
+
+}  // namespace korva::edoc::conferencia
