@@ -777,6 +777,8 @@ private:
     void imprimeFacade();
     void previewFacade();
     void previewNFe();
+    void previewNFSe();
+    void previewNotas(bool NFSe);
     void previewCTe();
     korva::edoc::AmbienteImpressao AmbienteDaImpressao();
     void imprimeImportada(bool Visualizar);
@@ -787,6 +789,10 @@ private:
     // CT-e), headed by Cabecalho, on the printer or on the screen.
     void conferenciaNFe(const QStringList& Cabecalho, bool NaImpressora);
     void conferenciaNFSe();
+    // Key 5 holds an invoice the conference copy reads (NFS-e: and the
+    // situation of its first row).
+    bool temConferenciaNFe();
+    bool temConferenciaNFSe(QString* Situacao);
     void conferenciaCTe(bool Manual);
     void LigaDesfazFaturamento();
     void PreparaConsultasPlugBoleto();

@@ -188,7 +188,7 @@ void TF_eDoc::imprimeFacade()
         for (const qint64 id : r.conferencia)
             korva::InsereClausulaIn(5, id);
         // The stamp is printed for the selection's last row only.
-        if (korva::edoc::ImprimeTarjaCancelada(lista) && !r.conferencia.isEmpty())
+        if (korva::edoc::ImprimeTarjaCancelada(lista))
             conferenciaNFe({QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado")}, true);
     } catch (const platform::EAbort&) {
     } catch (const std::exception& erro) {
@@ -208,6 +208,8 @@ void TF_eDoc::previewFacade()
             previewFacadeMDFe();
         else if (abaCTeAtiva())
             previewCTe();
+        else if (PaginaVisivel(TabSheetNFSe))
+            previewNFSe();
         else
             previewNFe();
     } catch (const platform::EAbort&) {
@@ -216,10 +218,17 @@ void TF_eDoc::previewFacade()
     }
 }
 
-void TF_eDoc::previewNFe()
+void TF_eDoc::previewNFe() { previewNotas(false); }
+
+void TF_eDoc::previewNFSe() { previewNotas(true); }
+
+// The PDF files of the printable invoices (NFS-e) opened, the others'
+// conference copy previewed; a cancelled one only with the company's stamp.
+void TF_eDoc::previewNotas(bool NFSe)
 {
     korva::LimpaClausulaIn(5);
-    const korva::edoc::AmbienteImpressao ambiente = AmbienteDaImpressao();
+    korva::edoc::AmbienteImpressao ambiente = AmbienteDaImpressao();
+    ambiente.nfse = NFSe;
     QList<DocumentoParaImpressao> lista;
     {
         habilitaBotoes(false, false);
@@ -228,7 +237,7 @@ void TF_eDoc::previewNFe()
             ~Religa() { janela->habilitaBotoes(true, false); }
         } religa{this};
         lista = NFeParaImpressao(nullptr);
-        if (!lista.isEmpty() && !ambiente.nfse) {
+        if (!lista.isEmpty() && !NFSe) {
             try {
                 configurarUnidadeTributadaManager();
             } catch (const std::exception& erro) {
@@ -241,8 +250,12 @@ void TF_eDoc::previewNFe()
         return;
     for (const qint64 id : r.conferencia)
         korva::InsereClausulaIn(5, id);
+    // The conference query decides: nothing of key 5 there, nothing shown.
     const DocumentoParaImpressao& ultimo = lista.last();
-    if (ultimo.situacao == u"C" && ultimo.tarjaCancelada == 0) {
+    QString situacao = ultimo.situacao;
+    if (NFSe ? !temConferenciaNFSe(&situacao) : !temConferenciaNFe())
+        return;
+    if (situacao == u"C" && ultimo.tarjaCancelada == 0) {
         platform::ui::MessageDlg(QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"),
                                  platform::ui::mtWarning, {platform::ui::mbOK});
         return;
@@ -252,9 +265,9 @@ void TF_eDoc::previewNFe()
         TF_eDoc* janela;
         ~Religa() { janela->habilitaBotoes(true, false); }
     } religa{this};
-    if (ambiente.nfse)
+    if (NFSe)
         conferenciaNFSe();
-    else if (ultimo.situacao == u"C")
+    else if (situacao == u"C")
         conferenciaNFe({QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado")}, false);
     else
         conferenciaNFe({QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência")}, false);

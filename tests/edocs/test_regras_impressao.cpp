@@ -9,10 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -348,8 +345,9 @@ TEST_F(RegrasImpressao, ImportadoVisualizaNFeEImprimeCTe)
     EXPECT_TRUE(manager_.Pedidos().empty());
 }
 
-// Fifty fetched PDF files merged into one, in selection order, in well under 2 s.
-TEST_F(RegrasImpressao, CinquentaPdfsBaixadosEMescladosEmMenosDeDoisSegundos)
+// Fifty fetched PDF files merged into one, in selection order (the time it
+// takes is measured by bench_impressao_pdfs).
+TEST_F(RegrasImpressao, CinquentaPdfsBaixadosEMescladosNaOrdem)
 {
     QList<DocumentoParaImpressao> selecao;
     for (int i = 0; i < 50; ++i) {
@@ -359,14 +357,11 @@ TEST_F(RegrasImpressao, CinquentaPdfsBaixadosEMescladosEmMenosDeDoisSegundos)
     }
     platform::ui::testing::ScriptedDialogs dialogos;
     korva::ShellScope escopo(shell_);
-    QElapsedTimer relogio;
-    relogio.start();
     const auto r = korva::edoc::imprimeNFe(cliente_, selecao, true, ambiente_);
-    const qint64 ms = relogio.elapsed();
-    std::printf("50 PDFs baixados e mesclados: %lld ms\n", static_cast<long long>(ms));
-    EXPECT_LT(ms, 2000);
     ASSERT_EQ(korva::test::PdfPageCount(r.mesclado), 50);
+    EXPECT_TRUE(korva::test::PdfToText(r.mesclado, 1, 1).contains(QStringLiteral("NOTA0")));
     EXPECT_TRUE(korva::test::PdfToText(r.mesclado, 50, 50).contains(QStringLiteral("NOTA49")));
+    EXPECT_EQ(shell_.impressos, QStringList{Mesclado()});
 }
 
 }  // namespace
