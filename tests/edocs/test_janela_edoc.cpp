@@ -16,6 +16,8 @@
 #include "src/foundation/forms/RotinasArquivos.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
 #include "tests/support/FalhaInjetada.h"
+#include "platform/report/Report.h"
+#include "src/edocs/comprovantes/SaidaRelatorio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +36,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <variant>
 
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
@@ -41,6 +44,25 @@ using korva::edoc::TNFe;
 using teste_edoc::EDocFixture;
 
 namespace {
+
+// Keeps what the window sends to the preview or the printer: whether it was
+// the preview and every text of every page.
+class SaidaGravada : public korva::edoc::comprovantes::SaidaRelatorio {
+public:
+    void Envia(platform::report::Report& r, bool visualiza, QObject*) override
+    {
+        visualizacoes.push_back(visualiza);
+        textos.clear();
+        paginas = r.PageCount();
+        for (int i = 0; i < r.PageCount(); ++i)
+            for (const auto& item : r.LaidOut(i).items)
+                if (const auto* t = std::get_if<platform::report::TextItem>(&item.content))
+                    textos << t->text;
+    }
+    std::vector<bool> visualizacoes;
+    QStringList textos;
+    int paginas = 0;
+};
 
 class JanelaEDocTest : public EDocFixture {
 protected:
@@ -206,6 +228,125 @@ TEST_F(JanelaEDocTest, PreviewDeCanceladaSemTarjaRecusa)
         EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/imprime"), 0);
         EXPECT_TRUE(j.btnPreview->isEnabled());
     });
+}
+
+// The conference copy of what the manager cannot show: headed by the last
+// selected invoice's situation, refused for a cancelled one without stamp.
+TEST_F(JanelaEDocTest, PreviewDaConferenciaPelaSituacao)
+{
+    const struct {
+        const char* situacao;
+        int tarja;
+        QStringList cabecalho;  // empty: refused
+    } casos[] = {
+        {"D", 0, {QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência")}},
+        {"C", 1, {QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado")}},
+        {"C", 0, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.situacao) + std::to_string(c.tarja));
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = '%1' WHERE id_nota_fiscal = 502; "
+                               "UPDATE korva_ven.parametros SET nfe_tarja_cancelada = %2 WHERE codigo_empresa = 1")
+                    .arg(QString::fromUtf8(c.situacao))
+                    .arg(c.tarja));
+        SaidaGravada saida;
+        janela_->SaidaConferencia = &saida;
+        ScriptedDialogs dialogos;
+        AbreNFe(dialogos, 502, [this, &dialogos, &c, &saida](TF_eDoc& j) {
+            dialogos->ClearShown();
+            manager_.LimpaPedidos();
+            j.btnPreview->click();
+            EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/imprime"), 0);
+            EXPECT_TRUE(j.btnPreview->isEnabled());
+            if (c.cabecalho.isEmpty()) {
+                EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral(
+                                                 "ATENÇÃO! Somente é permitido visualizar uma nota que não esteja "
+                                                 "cancelada!")});
+                EXPECT_TRUE(saida.visualizacoes.empty());
+                return;
+            }
+            EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+            ASSERT_EQ(saida.visualizacoes, std::vector<bool>{true});
+            EXPECT_EQ(saida.paginas, 1);
+            for (const QString& linha : c.cabecalho)
+                EXPECT_TRUE(saida.textos.contains(linha)) << linha.toStdString();
+            EXPECT_TRUE(saida.textos.contains(QStringLiteral("1002")));
+            EXPECT_EQ(saida.textos.contains(QStringLiteral("Cancelado")), c.situacao == std::string("C"));
+        });
+        janela_->SaidaConferencia = nullptr;
+    }
+}
+
+// Imprime on the manager's printer of a cancelled invoice with the stamp:
+// its copy headed "Cancelado" goes to the printer, counted as printed; not
+// when another invoice is the selection's last row.
+TEST_F(JanelaEDocTest, ImprimeCanceladaComTarjaNaImpressora)
+{
+    Executa("UPDATE korva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 502; "
+            "UPDATE korva_ven.parametros SET nfe_tarja_cancelada = 1 WHERE codigo_empresa = 1");
+    SaidaGravada saida;
+    janela_->SaidaConferencia = &saida;
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 502, [this, &dialogos, &saida](TF_eDoc& j) {
+        dialogos->ClearShown();
+        manager_.LimpaPedidos();
+        j.btnImprime->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Documentos impressos na impressora padrão!")});
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/imprime"), 0);
+        ASSERT_EQ(saida.visualizacoes, std::vector<bool>{false});
+        EXPECT_TRUE(saida.textos.contains(QStringLiteral("Cancelado")));
+        EXPECT_FALSE(saida.textos.contains(QStringLiteral("Conferência")));
+    });
+    janela_->SaidaConferencia = nullptr;
+}
+
+// The NFS-e page: Imprime sends the NFS-e printer request with the company's
+// city; Preview of one the manager cannot show previews its own copy.
+TEST_F(JanelaEDocTest, PaginaNFSeImprimeEVisualiza)
+{
+    Executa("UPDATE korva_nfe.nota_fiscal SET especie = 'NFSE' WHERE id_nota_fiscal IN (501, 502); "
+            "INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
+            "quantidade, valor_unitario, valor_total) VALUES (91, 501, 1, 'S01', 'Abate terceirizado', 2, 50, 100)");
+    manager_.Responde("/ManagerAPIWeb/nfse/imprime", "OK");
+    Prepara();
+    for (int i = 0; i < janela_->PageControl1->count(); ++i)
+        janela_->PageControl1->setTabVisible(i, janela_->PageControl1->widget(i) == janela_->TabSheetNFSe);
+    SaidaGravada saida;
+    janela_->SaidaConferencia = &saida;
+    ScriptedDialogs dialogos;
+
+    janela_->Q_NFSe.SQL().SetText(QStringLiteral("SELECT 502 AS id_nota_fiscal, 0 AS sequencial_titulo_receber"));
+    janela_->Q_NFSe.Open();
+    manager_.LimpaPedidos();
+    janela_->btnImprime->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Documentos impressos na impressora padrão!")});
+    std::vector<std::string> consultas;
+    for (const auto& p : manager_.Pedidos())
+        if (p.caminho == "/ManagerAPIWeb/nfse/imprime")
+            consultas.push_back(p.consulta);
+    ASSERT_EQ(consultas.size(), 1u);
+    EXPECT_EQ(consultas[0].rfind("NomeCidade=", 0), 0u) << consultas[0];
+    EXPECT_NE(consultas[0].find("&NumRPS=1002&SerieRPS=1&ChaveNota=35240599888777000166550010000010021000010020"
+                                "&Impressora="),
+              std::string::npos)
+        << consultas[0];
+
+    janela_->Q_NFSe.Close();
+    janela_->Q_NFSe.SQL().SetText(QStringLiteral("SELECT 501 AS id_nota_fiscal, 0 AS sequencial_titulo_receber"));
+    janela_->Q_NFSe.Open();
+    dialogos->ClearShown();
+    manager_.LimpaPedidos();
+    janela_->RichProgresso->clear();
+    janela_->btnPreview->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfse/imprime"), 0);
+    // No log lines on the NFS-e preview.
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().isEmpty()) << janela_->RichProgresso->toPlainText().toStdString();
+    ASSERT_EQ(saida.visualizacoes, std::vector<bool>{true});
+    for (const char* texto : {"NFS-e", "1001", "Documento para Conferência", "TOMADOR DO SERVIÇO", "Mercado Central",
+                              "S01", "Abate terceirizado", "100,00"})
+        EXPECT_TRUE(saida.textos.contains(QString::fromUtf8(texto))) << texto;
+    janela_->SaidaConferencia = nullptr;
 }
 
 // The boleto printing reads the open window through its declared form.
