@@ -169,6 +169,33 @@ UPDATE korva_mat.nota_saida SET sequencial_romaneio = 70, quantidade_volumes = 1
     }
 }
 
+// The NF-e of an incoming invoice takes its totals and volumes from the
+// incoming invoice; an outgoing one (no such row) leaves those boxes empty.
+TEST_F(ConferenciaTest, NotaDeEntradaTrazTotaisEVolumesDaEntrada)
+{
+    Executa(QStringLiteral(R"SQL(
+UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 880 WHERE id_nota_fiscal IN (504, 502);
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, frete, descontos, despesas_acessorias, valor_ipi,
+                                    substituicao_icms, especie_volumes, quantidade_volumes, peso_bruto, peso_liquido)
+VALUES (880, 31.10, 4.20, 5.30, 6.40, 7.50, 'CAIXAS', 9, 321.5, 300);
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, base_calculo_icms_st)
+VALUES (1, 880, 80.25), (2, 880, 20);
+)SQL"));
+    NaChave5({504, 502});
+    RelatorioConferencia relatorio;
+    ASSERT_TRUE(relatorio.Prepara());
+    const auto paginas = Paginas(relatorio.Relatorio());
+    ASSERT_EQ(paginas.size(), 2u);  // 1002 (outgoing), then 3001 (incoming)
+    const QStringList valores{QStringLiteral("31,10"), QStringLiteral("4,20"),     QStringLiteral("5,30"),
+                              QStringLiteral("6,40"),  QStringLiteral("7,50"),     QStringLiteral("100,25"),
+                              QStringLiteral("CAIXAS"), QStringLiteral("9,0000"), QStringLiteral("321,5000"),
+                              QStringLiteral("300,0000")};
+    for (const QString& v : valores) {
+        EXPECT_TRUE(paginas[1].textos.contains(v)) << v.toStdString();
+        EXPECT_FALSE(paginas[0].textos.contains(v)) << v.toStdString();
+    }
+}
+
 // A long invoice prints every item once, in order, across its pages (a band
 // taller than a page would lose the items below its foot).
 TEST_F(ConferenciaTest, NotaLongaImprimeTodosOsItensEmOrdem)
