@@ -4,6 +4,7 @@
 #include "src/edocs/ClienteManager.h"
 #include "src/edocs/RegrasImpressao.h"
 #include "src/foundation/forms/RotinasArquivos.h"
+#include "tests/edocs/PdfTeste.h"
 #include "tests/platform/report/PdfText.h"
 #include "tests/support/GerenciadorFalso.h"
 
@@ -46,19 +47,7 @@ public:
     QStringList abertos, impressos;
 };
 
-std::string Pdf(const QString& pasta, const QString& texto)
-{
-    const QString caminho = QDir(pasta).filePath(texto + QStringLiteral(".pdf"));
-    {
-        QPdfWriter pdf(caminho);
-        QPainter pintor(&pdf);
-        pintor.setFont(QFont(QStringLiteral("DejaVu Sans"), 24));
-        pintor.drawText(QPointF(500, 1000), texto);
-    }
-    QFile f(caminho);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll().toStdString();
-}
+using teste_edoc::Pdf;
 
 DocumentoParaImpressao Doc(qint64 id, const char* situacao, int forma, const char* numero, const QString& chave,
                            int tarja = 0)
