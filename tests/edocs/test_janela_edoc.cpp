@@ -16,6 +16,7 @@
 #include "src/foundation/forms/RotinasArquivos.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/edocs/PdfTeste.h"
 #include "platform/report/Report.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
 
@@ -32,6 +33,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -346,6 +348,47 @@ TEST_F(JanelaEDocTest, PaginaNFSeImprimeEVisualiza)
     for (const char* texto : {"NFS-e", "1001", "Documento para Conferência", "TOMADOR DO SERVIÇO", "Mercado Central",
                               "S01", "Abate terceirizado", "100,00"})
         EXPECT_TRUE(saida.textos.contains(QString::fromUtf8(texto))) << texto;
+    janela_->SaidaConferencia = nullptr;
+}
+
+// Preview on the NF-e page of an authorised invoice: its PDF fetched, the
+// steps logged and the "Danfe" file opened; no conference copy.
+TEST_F(JanelaEDocTest, PreviewDaPaginaNFeAbreOPdf)
+{
+    class ShellGravado : public korva::ShellArquivos {
+    public:
+        bool Abre(const QString& c) override
+        {
+            abertos << c;
+            return true;
+        }
+        bool Imprime(const QString&) override { return true; }
+        QStringList abertos;
+    } shell;
+    korva::ShellScope escopo(shell);
+    QTemporaryDir fontes;
+    manager_.Responde("/ManagerAPIWeb/nfe/imprime?ChaveNota=35240599888777000166550010000010021000010020&url=1"
+                      "&ModoImpressao=PDF",
+                      "http://127.0.0.1:" + std::to_string(manager_.Porta()) + "/pdf/danfe.pdf");
+    manager_.Responde("/pdf/danfe.pdf", {teste_edoc::Pdf(fontes.path(), QStringLiteral("DANFE1002")), "application/pdf"});
+    SaidaGravada saida;
+    janela_->SaidaConferencia = &saida;
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 502, [&dialogos, &shell](TF_eDoc& j) {
+        dialogos->ClearShown();
+        j.RichProgresso->clear();
+        j.btnPreview->click();
+        ASSERT_EQ(shell.abertos.size(), 1);
+        EXPECT_TRUE(QFileInfo(shell.abertos[0]).fileName().startsWith(QStringLiteral("Danfe")));
+        QFile::remove(shell.abertos[0]);
+        const QString log = j.RichProgresso->toPlainText();
+        for (const char* linha : {"Buscando documentos eletrônicos...", "Realizando download da NF-e 1002 ...",
+                                  "Donwload realizado com sucesso, abrindo arquivo ..."})
+            EXPECT_TRUE(log.contains(QString::fromUtf8(linha))) << linha;
+        EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+        EXPECT_TRUE(j.btnPreview->isEnabled());
+    });
+    EXPECT_TRUE(saida.visualizacoes.empty());
     janela_->SaidaConferencia = nullptr;
 }
 
