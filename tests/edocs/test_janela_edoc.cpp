@@ -280,8 +280,7 @@ TEST_F(JanelaEDocTest, PreviewDaConferenciaPelaSituacao)
 }
 
 // Imprime on the manager's printer of a cancelled invoice with the stamp:
-// its copy headed "Cancelado" goes to the printer, counted as printed; not
-// when another invoice is the selection's last row.
+// its copy headed "Cancelado" goes to the printer, counted as printed.
 TEST_F(JanelaEDocTest, ImprimeCanceladaComTarjaNaImpressora)
 {
     Executa("UPDATE korva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 502; "
@@ -348,6 +347,14 @@ TEST_F(JanelaEDocTest, PaginaNFSeImprimeEVisualiza)
     for (const char* texto : {"NFS-e", "1001", "Documento para Conferência", "TOMADOR DO SERVIÇO", "Mercado Central",
                               "S01", "Abate terceirizado", "100,00"})
         EXPECT_TRUE(saida.textos.contains(QString::fromUtf8(texto))) << texto;
+
+    // Cancelled (the conference row's situation) and no stamp: refused.
+    Executa("UPDATE korva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 501");
+    dialogos->ClearShown();
+    janela_->btnPreview->click();
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!")});
+    EXPECT_EQ(saida.visualizacoes.size(), 1u);
     janela_->SaidaConferencia = nullptr;
 }
 
