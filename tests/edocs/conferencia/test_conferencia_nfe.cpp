@@ -5,10 +5,12 @@
 #include "platform/report/Report.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
 #include "src/edocs/conferencia/RelatorioConferencia.h"
+#include "src/edocs/conferencia/RelatorioConferenciaNFSe.h"
 #include "src/foundation/data/ClausulaIn.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <variant>
@@ -194,6 +196,44 @@ VALUES (1, 880, 80.25), (2, 880, 20);
         EXPECT_TRUE(paginas[1].textos.contains(v)) << v.toStdString();
         EXPECT_FALSE(paginas[0].textos.contains(v)) << v.toStdString();
     }
+}
+
+// The NFS-e copy: one per NFS-e of key 5, each with its own services; a long
+// one prints every service once, in order, across its pages.
+TEST_F(ConferenciaTest, NFSeDuasCopiasComSeusServicos)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, quantidade,
+                                 valor_unitario, valor_total)
+SELECT 2000 + g, 502, g + 1, 'S' || g, 'Serviço ' || g, 1, 2, 2 FROM generate_series(1, 94) AS g;
+)SQL"));
+    NaChave5({502, 501});
+    korva::edoc::conferencia::RelatorioConferenciaNFSe relatorio;
+    ASSERT_TRUE(relatorio.TemNotas());
+    EXPECT_EQ(relatorio.Situacao(), QStringLiteral("D"));  // 1001 comes first
+    ASSERT_TRUE(relatorio.Prepara());
+    const auto paginas = Paginas(relatorio.Relatorio());
+    ASSERT_GE(paginas.size(), 3u);
+    EXPECT_TRUE(paginas[0].textos.contains(QStringLiteral("1001")));
+    EXPECT_TRUE(paginas[0].textos.contains(QStringLiteral("CX10\nCX20")));
+    EXPECT_TRUE(paginas[0].textos.contains(QStringLiteral("Mercado Central Ltda")));
+    QStringList codigos;
+    for (size_t i = 1; i < paginas.size(); ++i) {
+        EXPECT_TRUE(paginas[i].textos.contains(QStringLiteral("1002"))) << i;
+        for (const QString& t : paginas[i].textos)
+            for (const QString& linha : t.split(QLatin1Char('\n')))
+                if (QRegularExpression(QStringLiteral("^(AC01|S\\d+)$")).match(linha).hasMatch())
+                    codigos << linha;
+    }
+    QStringList esperados{QStringLiteral("AC01")};
+    for (int g = 1; g <= 94; ++g)
+        esperados << QStringLiteral("S%1").arg(g);
+    EXPECT_EQ(codigos, esperados);
+
+    NaChave5({});
+    korva::edoc::conferencia::RelatorioConferenciaNFSe vazio;
+    EXPECT_FALSE(vazio.TemNotas());
+    EXPECT_FALSE(vazio.Prepara());
 }
 
 // A long invoice prints every item once, in order, across its pages (a band
