@@ -1,6 +1,6 @@
 #pragma once
 
-// Layout pieces the conference copies share: captioned boxes, texts and
+// Layout helpers the conference copies share: captioned boxes, texts and
 // columns filled one line per row.
 #include "platform/core/Decimal.h"
 #include "platform/db/Field.h"
