@@ -10,6 +10,7 @@
 #include "src/edocs/EnvioCTe.h"
 #include "src/edocs/FonteTX2MDFe.h"
 #include "src/edocs/GeradorTX2NFe.h"
+#include "src/edocs/RegrasImpressao.h"
 #include "src/edocs/RegrasManager.h"
 #include "src/edocs/RegrasSelecao.h"
 #include "src/edocs/TiposEDoc.h"
@@ -75,6 +76,8 @@ public:
     void gerenciarRomaneio();
 
     void exibirLog(const QString& texto, const QColor& cor);
+    // The XML export of an invoice imported from the DF-e distribution (the export action calls it).
+    void exportaXmlImportada();
     // Number-range voiding: the CT-e dialog on the CT-e and trip pages, none
     // on the MDF-e page, the NF-e (or NFS-e) dialog otherwise.
     void inutilizarFacade();
@@ -802,8 +805,6 @@ private:
     void LigaAcoes();
     void MostraNFe();
     void DefineSelecao(int Valor, bool Inverte);
-    // The action buttons whose Parts are not built here: a clear refusal.
-    void AcaoIndisponivel(const QString& Acao);
     bool PaginaVisivel(QWidget* Pagina) const;
     bool AbaCTeVisivel();
     std::vector<korva::edoc::NotaSelecionada> LeSelecao(platform::db::Query& Notas, bool DoInicio);
@@ -842,6 +843,26 @@ private:
     void exportarXmlFacadeMDFe();
     void reenviarEmailFacadeMDFe();
     void previewFacadeMDFe();
+    // Imprime and Preview of every page (U_eDoc_Impressao.cpp).
+    void imprimeFacade();
+    void previewFacade();
+    void previewNFe();
+    void previewNFSe();
+    void previewNotas(bool NFSe);
+    void previewCTe();
+    korva::edoc::AmbienteImpressao AmbienteDaImpressao();
+    void imprimeImportada(bool Visualizar);
+    // The selected invoices; ImprimePdf gets the first one's company setting.
+    QList<korva::edoc::DocumentoParaImpressao> NFeParaImpressao(int* ImprimePdf);
+    QList<korva::edoc::DocumentoParaImpressao> CTeParaImpressao();
+    // The conference copies of KORVA.CLAUSULA_IN key 5 (key 25 for the manual
+    // CT-e), headed by Cabecalho, on the printer or on the screen.
+    void conferenciaNFe(const QStringList& Cabecalho, bool NaImpressora);
+    void conferenciaNFSe();
+    // Key 5 holds an invoice the conference copy reads (NFS-e: and the
+    // situation of its first row).
+    bool temConferenciaNFe();
+    bool temConferenciaNFSe(QString* Situacao);
     void LigaDesfazFaturamento();
     void PreparaConsultasPlugBoleto();
     void reabrirNotasPlugBoleto();

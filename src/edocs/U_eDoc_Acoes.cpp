@@ -12,11 +12,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-void TF_eDoc::AcaoIndisponivel(const QString& Acao)
-{
-    throw platform::Exception(QStringLiteral("\"") + Acao
-                              + QStringLiteral("\" ainda não está disponível nesta versão do Gerenciador e-Doc."));
-}
 
 void TF_eDoc::LigaAcoes()
 {
@@ -52,29 +47,13 @@ void TF_eDoc::LigaAcoes()
     On(btnObservacoesCompraGado, &QPushButton::clicked, [this] { observacoes(); });
     On(btnObservacoesRomaneio, &QPushButton::clicked, [this] { observacoes(); });
     On(btnMonitoramento, &QPushButton::clicked, [this] { BtnMonitoramentoClick(); });
-    // 81: print, preview, e-mail and XML export.
-    const std::pair<QPushButton*, const char*> pendentes[] = {
-        {btnImprime, "Imprime"},
-    };
-    // The MDF-e page has its preview, e-mail and export; the other pages' come later.
-    const auto porPagina = [this](QPushButton* botao, const char* nome, void (TF_eDoc::*mdfe)()) {
-        const QString acao = QString::fromUtf8(nome);
-        On(botao, &QPushButton::clicked, [this, acao, mdfe] {
-            if (!abaMDFeAtiva())
-                AcaoIndisponivel(acao);
-            (this->*mdfe)();
-        });
-    };
-    porPagina(btnPreview, "Preview", &TF_eDoc::previewFacadeMDFe);
-    // E-mail resend and XML export dispatch by page themselves.
+    // Print, preview, e-mail and XML export dispatch by page themselves.
+    On(btnImprime, &QPushButton::clicked, [this] { imprimeFacade(); });
+    On(btnPreview, &QPushButton::clicked, [this] { previewFacade(); });
     On(btnReenvia, &QPushButton::clicked, [this] { btnReenviaClick(); });
     On(btnExporta, &QPushButton::clicked, [this] { exportarXmlFacade(); });
     // The pre-printed panel: print, and cancel with a whole or a form reprint.
     On(BtnImprimeFormulario, &QPushButton::clicked, [this] { btnImprimeNotaClick(); });
     On(BtnCancelaIntegral, &QPushButton::clicked, [this] { cancelarImpressao(0); });
     On(BtnCancelaFormulario, &QPushButton::clicked, [this] { cancelarImpressao(1); });
-    for (const auto& [botao, nome] : pendentes) {
-        const QString acao = QString::fromUtf8(nome);
-        On(botao, &QPushButton::clicked, [this, acao] { AcaoIndisponivel(acao); });
-    }
 }

@@ -252,8 +252,8 @@ platform::db::Query& TF_eDoc::SelecaoDaPaginaExportada()
 void TF_eDoc::exportarXmlFacade()
 {
     if (ImportadaDoCaller()) {
-        // The imported DF-e's stored XML comes with the printing work.
-        AcaoIndisponivel(QStringLiteral("Exporta XML"));
+        // An imported DF-e: its stored XML, not the manager's.
+        exportaXmlImportada();
         return;
     }
     if (abaMDFeAtiva())

@@ -9,6 +9,8 @@
 #include "tests/edocs/CTeFixture.h"
 #include "tests/edocs/ServicoBoletosWebTeste.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/edocs/PdfTeste.h"
+#include "src/foundation/forms/RotinasArquivos.h"
 
 #include "platform/ui/data/DBGrid.h"
 
@@ -16,6 +18,7 @@
 #include <QFrame>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -718,4 +721,89 @@ TEST_F(CartaFreteTest, ValorRecebidoDeTodasAsFormas)
     EXPECT_EQ(Valor("SELECT pkg_titulo_receber.valor_recebido_todos(999)"), QStringLiteral("0"));
 }
 
+}  // namespace
+
+// Imprime on the CT-e page: the authorised one printed by the manager, the
+// typed one named in the warning.
+namespace {
+TEST_F(PaginasCTeTest, ImprimeDaPaginaCTe)
+{
+    manager_.Responde("/ManagerAPIWeb/cte/imprime", "OK");
+    ScriptedDialogs dialogos;
+    AbreCTe(dialogos, [this, &dialogos](TF_eDoc& j) {
+        Marca(j.Q_Cte, {601, 602});
+        manager_.LimpaPedidos();
+        dialogos->ClearShown();
+        j.btnImprime->click();
+        std::vector<std::string> consultas;
+        for (const auto& p : manager_.Pedidos())
+            if (p.caminho == "/ManagerAPIWeb/cte/imprime")
+                consultas.push_back(p.consulta);
+        EXPECT_EQ(consultas, std::vector<std::string>{"ChaveNota=35240599888777000166570010000000121000006019"
+                                                      "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1"});
+        EXPECT_EQ(dialogos->Texts(),
+                  QStringList{QStringLiteral("Os Documentos 13 não serão impressos pois não se encontram Autorizados, "
+                                             "Cancelados ou Denegados!\rOS outros Documentos Selecionados foram impressos!")});
+        EXPECT_TRUE(j.btnImprime->isEnabled());
+    });
+}
+}  // namespace
+
+// Preview on the CT-e page: the authorised CT-e's PDF fetched and opened as
+// the "Dactes" file; the typed one goes to the conference list (key 5), none
+// to the manual list (key 25).
+namespace {
+TEST_F(PaginasCTeTest, PreviewDaPaginaCTeAbreOPdfEListaAConferencia)
+{
+    class ShellGravado : public korva::ShellArquivos {
+    public:
+        bool Abre(const QString& c) override
+        {
+            abertos << c;
+            return true;
+        }
+        bool Imprime(const QString&) override { return true; }
+        QStringList abertos;
+    } shell;
+    korva::ShellScope escopo(shell);
+    QTemporaryDir fontes;
+    const std::string chave = "35240599888777000166570010000000121000006019";
+    manager_.Responde("/ManagerAPIWeb/cte/imprime?ChaveNota=" + chave + "&url=1",
+                      "http://127.0.0.1:" + std::to_string(manager_.Porta()) + "/pdf/dacte.pdf");
+    manager_.Responde("/pdf/dacte.pdf", {teste_edoc::Pdf(fontes.path(), QStringLiteral("DACTE12")), "application/pdf"});
+    ScriptedDialogs dialogos;
+    AbreCTe(dialogos, [this, &shell](TF_eDoc& j) {
+        Marca(j.Q_Cte, {601, 602});
+        j.RichProgresso->clear();
+        j.btnPreview->click();
+        ASSERT_EQ(shell.abertos.size(), 1);
+        EXPECT_TRUE(QFileInfo(shell.abertos[0]).fileName().startsWith(QStringLiteral("Dactes")));
+        EXPECT_TRUE(QFile::exists(shell.abertos[0]));
+        QFile::remove(shell.abertos[0]);
+        platform::db::Query q(&Data_Base());
+        q.SQL() << QStringLiteral("SELECT string_agg(chave || ':' || numero, ',' ORDER BY chave, numero) AS l "
+                                  "FROM korva.clausula_in WHERE chave IN (5, 25)");
+        q.Open();
+        EXPECT_EQ(q.FieldByName(QStringLiteral("l"))->AsString(), QStringLiteral("5:602"));
+        EXPECT_TRUE(j.btnPreview->isEnabled());
+    });
+}
+
+// Imprime on the CT-e page whose manager refuses: the manager's error is
+// shown, no success message, the buttons come back.
+TEST_F(PaginasCTeTest, ImprimeDaPaginaCTeComOManagerRecusando)
+{
+    manager_.Responde("/ManagerAPIWeb/cte/imprime", "EXCEPTION|E|Impressora indisponivel");
+    ScriptedDialogs dialogos;
+    AbreCTe(dialogos, [this, &dialogos](TF_eDoc& j) {
+        Marca(j.Q_Cte, {601});
+        dialogos->ClearShown();
+        j.btnImprime->click();
+        const QString mostrado = dialogos->Texts().join(QLatin1Char('|'));
+        EXPECT_TRUE(mostrado.contains(QStringLiteral("Impressora indisponivel"))) << mostrado.toStdString();
+        EXPECT_FALSE(mostrado.contains(QStringLiteral("Documentos impressos na impressora padrão!")));
+        EXPECT_TRUE(j.btnImprime->isEnabled());
+        EXPECT_TRUE(j.btnPreview->isEnabled());
+    });
+}
 }  // namespace

@@ -352,9 +352,9 @@ TEST_F(EmailExportacaoTest, PaginaNFSeNaoUsaOReenvioDaNFe)
     });
     EXPECT_FALSE(textos.contains(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?")));
     EXPECT_TRUE(Corpos("/ManagerAPIWeb/nfe/email").empty());
-    // Until the NFS-e routine joins, its stand-in refuses by name.
-    EXPECT_EQ(textos, QStringList{QStringLiteral(
-                          "\"Reenvia Email\" ainda não está disponível nesta versão do Gerenciador e-Doc.")});
+    // The NFS-e routine speaks for itself (its own question or selection warning).
+    EXPECT_FALSE(textos.isEmpty());
+    EXPECT_FALSE(textos.join(QString()).contains(QStringLiteral("ainda não está disponível")));
 }
 
 // A supplier's imported invoice is not the manager's to export: no question, no request.

@@ -13,8 +13,12 @@
 #include "src/edocs/api/GerenciadorDocumentos.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/forms/RotinasArquivos.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/edocs/PdfTeste.h"
+#include "platform/report/Report.h"
+#include "src/edocs/comprovantes/SaidaRelatorio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,8 +32,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <variant>
 
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
@@ -37,6 +46,25 @@ using korva::edoc::TNFe;
 using teste_edoc::EDocFixture;
 
 namespace {
+
+// Keeps what the window sends to the preview or the printer: whether it was
+// the preview and every text of every page.
+class SaidaGravada : public korva::edoc::comprovantes::SaidaRelatorio {
+public:
+    void Envia(platform::report::Report& r, bool visualiza, QObject*) override
+    {
+        visualizacoes.push_back(visualiza);
+        textos.clear();
+        paginas = r.PageCount();
+        for (int i = 0; i < r.PageCount(); ++i)
+            for (const auto& item : r.LaidOut(i).items)
+                if (const auto* t = std::get_if<platform::report::TextItem>(&item.content))
+                    textos << t->text;
+    }
+    std::vector<bool> visualizacoes;
+    QStringList textos;
+    int paginas = 0;
+};
 
 class JanelaEDocTest : public EDocFixture {
 protected:
@@ -138,17 +166,237 @@ TEST_F(JanelaEDocTest, BotoesPorPaginaESituacao)
     });
 }
 
-TEST_F(JanelaEDocTest, AcaoDeOutraFamiliaRecusaComOMotivo)
+// Imprime on the manager's printer: the invoice's key asked, the success message.
+TEST_F(JanelaEDocTest, ImprimeNaImpressoraDoManager)
 {
+    manager_.Responde("/ManagerAPIWeb/nfe/imprime", "OK");
     ScriptedDialogs dialogos;
     AbreNFe(dialogos, 502, [this, &dialogos](TF_eDoc& j) {
         dialogos->ClearShown();
         manager_.LimpaPedidos();
         j.btnImprime->click();
-        ASSERT_EQ(dialogos->Texts().size(), 1);
-        EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("\"Imprime\" ainda não está disponível")));
-        EXPECT_TRUE(manager_.Pedidos().empty());
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Documentos impressos na impressora padrão!")});
+        std::vector<std::string> consultas;
+        for (const auto& p : manager_.Pedidos())
+            if (p.caminho == "/ManagerAPIWeb/nfe/imprime")
+                consultas.push_back(p.consulta);
+        ASSERT_EQ(consultas.size(), 1u);
+        EXPECT_EQ(consultas[0].rfind("ChaveNota=35240599888777000166550010000010021000010020&Impressora=", 0), 0u);
+        EXPECT_TRUE(j.btnImprime->isEnabled());
     });
+}
+
+// PDF printing whose manager answers an address of another scheme: a red
+// line, nothing printed, no success message.
+TEST_F(JanelaEDocTest, ImprimePdfComEnderecoDeOutroEsquemaNaoImprime)
+{
+    class ShellGravado : public korva::ShellArquivos {
+    public:
+        bool Abre(const QString&) override { return true; }
+        bool Imprime(const QString& c) override
+        {
+            impressos << c;
+            return true;
+        }
+        QStringList impressos;
+    } shell;
+    korva::ShellScope escopo(shell);
+    Executa("UPDATE korva_ven.parametros SET imprime_documento_pdf = 1 WHERE codigo_empresa = 1");
+    manager_.Responde("/ManagerAPIWeb/nfe/imprime", "file:///etc/passwd");
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 502, [&dialogos](TF_eDoc& j) {
+        dialogos->ClearShown();
+        j.RichProgresso->clear();
+        j.btnImprime->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Os Documentos  não serão impressos pois não se "
+                                                                "encontram Autorizados, Cancelados ou Denegados!")});
+        EXPECT_TRUE(j.RichProgresso->toPlainText().contains(QStringLiteral("NF-e 1002: ")));
+    });
+    EXPECT_TRUE(shell.impressos.isEmpty());
+}
+
+// The preview of a cancelled invoice whose company prints no cancelled stamp
+// is refused; nothing is asked of the manager for it.
+TEST_F(JanelaEDocTest, PreviewDeCanceladaSemTarjaRecusa)
+{
+    Executa("UPDATE korva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 502");
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 502, [this, &dialogos](TF_eDoc& j) {
+        dialogos->ClearShown();
+        manager_.LimpaPedidos();
+        j.btnPreview->click();
+        EXPECT_EQ(dialogos->Texts(),
+                  QStringList{QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!")});
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/imprime"), 0);
+        EXPECT_TRUE(j.btnPreview->isEnabled());
+    });
+}
+
+// The conference copy of what the manager cannot show: headed by the last
+// selected invoice's situation, refused for a cancelled one without stamp.
+TEST_F(JanelaEDocTest, PreviewDaConferenciaPelaSituacao)
+{
+    const struct {
+        const char* situacao;
+        int tarja;
+        QStringList cabecalho;  // empty: refused
+    } casos[] = {
+        {"D", 0, {QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência")}},
+        {"C", 1, {QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado")}},
+        {"C", 0, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.situacao) + std::to_string(c.tarja));
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = '%1' WHERE id_nota_fiscal = 502; "
+                               "UPDATE korva_ven.parametros SET nfe_tarja_cancelada = %2 WHERE codigo_empresa = 1")
+                    .arg(QString::fromUtf8(c.situacao))
+                    .arg(c.tarja));
+        SaidaGravada saida;
+        janela_->SaidaConferencia = &saida;
+        ScriptedDialogs dialogos;
+        AbreNFe(dialogos, 502, [this, &dialogos, &c, &saida](TF_eDoc& j) {
+            dialogos->ClearShown();
+            manager_.LimpaPedidos();
+            j.btnPreview->click();
+            EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/imprime"), 0);
+            EXPECT_TRUE(j.btnPreview->isEnabled());
+            if (c.cabecalho.isEmpty()) {
+                EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral(
+                                                 "ATENÇÃO! Somente é permitido visualizar uma nota que não esteja "
+                                                 "cancelada!")});
+                EXPECT_TRUE(saida.visualizacoes.empty());
+                return;
+            }
+            EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+            ASSERT_EQ(saida.visualizacoes, std::vector<bool>{true});
+            EXPECT_EQ(saida.paginas, 1);
+            for (const QString& linha : c.cabecalho)
+                EXPECT_TRUE(saida.textos.contains(linha)) << linha.toStdString();
+            EXPECT_TRUE(saida.textos.contains(QStringLiteral("1002")));
+            EXPECT_EQ(saida.textos.contains(QStringLiteral("Cancelado")), c.situacao == std::string("C"));
+        });
+        janela_->SaidaConferencia = nullptr;
+    }
+}
+
+// Imprime on the manager's printer of a cancelled invoice with the stamp:
+// its copy headed "Cancelado" goes to the printer, counted as printed.
+TEST_F(JanelaEDocTest, ImprimeCanceladaComTarjaNaImpressora)
+{
+    Executa("UPDATE korva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 502; "
+            "UPDATE korva_ven.parametros SET nfe_tarja_cancelada = 1 WHERE codigo_empresa = 1");
+    SaidaGravada saida;
+    janela_->SaidaConferencia = &saida;
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 502, [this, &dialogos, &saida](TF_eDoc& j) {
+        dialogos->ClearShown();
+        manager_.LimpaPedidos();
+        j.btnImprime->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Documentos impressos na impressora padrão!")});
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/imprime"), 0);
+        ASSERT_EQ(saida.visualizacoes, std::vector<bool>{false});
+        EXPECT_TRUE(saida.textos.contains(QStringLiteral("Cancelado")));
+        EXPECT_FALSE(saida.textos.contains(QStringLiteral("Conferência")));
+    });
+    janela_->SaidaConferencia = nullptr;
+}
+
+// The NFS-e page: Imprime sends the NFS-e printer request with the company's
+// city; Preview of one the manager cannot show previews its own copy.
+TEST_F(JanelaEDocTest, PaginaNFSeImprimeEVisualiza)
+{
+    Executa("UPDATE korva_nfe.nota_fiscal SET especie = 'NFSE' WHERE id_nota_fiscal IN (501, 502); "
+            "INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, "
+            "quantidade, valor_unitario, valor_total) VALUES (91, 501, 1, 'S01', 'Abate terceirizado', 2, 50, 100)");
+    manager_.Responde("/ManagerAPIWeb/nfse/imprime", "OK");
+    Prepara();
+    for (int i = 0; i < janela_->PageControl1->count(); ++i)
+        janela_->PageControl1->setTabVisible(i, janela_->PageControl1->widget(i) == janela_->TabSheetNFSe);
+    SaidaGravada saida;
+    janela_->SaidaConferencia = &saida;
+    ScriptedDialogs dialogos;
+
+    janela_->Q_NFSe.SQL().SetText(QStringLiteral("SELECT 502 AS id_nota_fiscal, 0 AS sequencial_titulo_receber"));
+    janela_->Q_NFSe.Open();
+    manager_.LimpaPedidos();
+    janela_->btnImprime->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Documentos impressos na impressora padrão!")});
+    std::vector<std::string> consultas;
+    for (const auto& p : manager_.Pedidos())
+        if (p.caminho == "/ManagerAPIWeb/nfse/imprime")
+            consultas.push_back(p.consulta);
+    ASSERT_EQ(consultas.size(), 1u);
+    EXPECT_EQ(consultas[0].rfind("NomeCidade=", 0), 0u) << consultas[0];
+    EXPECT_NE(consultas[0].find("&NumRPS=1002&SerieRPS=1&ChaveNota=35240599888777000166550010000010021000010020"
+                                "&Impressora="),
+              std::string::npos)
+        << consultas[0];
+
+    janela_->Q_NFSe.Close();
+    janela_->Q_NFSe.SQL().SetText(QStringLiteral("SELECT 501 AS id_nota_fiscal, 0 AS sequencial_titulo_receber"));
+    janela_->Q_NFSe.Open();
+    dialogos->ClearShown();
+    manager_.LimpaPedidos();
+    janela_->RichProgresso->clear();
+    janela_->btnPreview->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfse/imprime"), 0);
+    // No log lines on the NFS-e preview.
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().isEmpty()) << janela_->RichProgresso->toPlainText().toStdString();
+    ASSERT_EQ(saida.visualizacoes, std::vector<bool>{true});
+    for (const char* texto : {"NFS-e", "1001", "Documento para Conferência", "TOMADOR DO SERVIÇO", "Mercado Central",
+                              "S01", "Abate terceirizado", "100,00"})
+        EXPECT_TRUE(saida.textos.contains(QString::fromUtf8(texto))) << texto;
+
+    // Cancelled (the conference row's situation) and no stamp: refused.
+    Executa("UPDATE korva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 501");
+    dialogos->ClearShown();
+    janela_->btnPreview->click();
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!")});
+    EXPECT_EQ(saida.visualizacoes.size(), 1u);
+    janela_->SaidaConferencia = nullptr;
+}
+
+// Preview on the NF-e page of an authorised invoice: its PDF fetched, the
+// steps logged and the "Danfe" file opened; no conference copy.
+TEST_F(JanelaEDocTest, PreviewDaPaginaNFeAbreOPdf)
+{
+    class ShellGravado : public korva::ShellArquivos {
+    public:
+        bool Abre(const QString& c) override
+        {
+            abertos << c;
+            return true;
+        }
+        bool Imprime(const QString&) override { return true; }
+        QStringList abertos;
+    } shell;
+    korva::ShellScope escopo(shell);
+    QTemporaryDir fontes;
+    manager_.Responde("/ManagerAPIWeb/nfe/imprime?ChaveNota=35240599888777000166550010000010021000010020&url=1"
+                      "&ModoImpressao=PDF",
+                      "http://127.0.0.1:" + std::to_string(manager_.Porta()) + "/pdf/danfe.pdf");
+    manager_.Responde("/pdf/danfe.pdf", {teste_edoc::Pdf(fontes.path(), QStringLiteral("DANFE1002")), "application/pdf"});
+    SaidaGravada saida;
+    janela_->SaidaConferencia = &saida;
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 502, [&dialogos, &shell](TF_eDoc& j) {
+        dialogos->ClearShown();
+        j.RichProgresso->clear();
+        j.btnPreview->click();
+        ASSERT_EQ(shell.abertos.size(), 1);
+        EXPECT_TRUE(QFileInfo(shell.abertos[0]).fileName().startsWith(QStringLiteral("Danfe")));
+        QFile::remove(shell.abertos[0]);
+        const QString log = j.RichProgresso->toPlainText();
+        for (const char* linha : {"Buscando documentos eletrônicos...", "Realizando download da NF-e 1002 ...",
+                                  "Donwload realizado com sucesso, abrindo arquivo ..."})
+            EXPECT_TRUE(log.contains(QString::fromUtf8(linha))) << linha;
+        EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+        EXPECT_TRUE(j.btnPreview->isEnabled());
+    });
+    EXPECT_TRUE(saida.visualizacoes.empty());
+    janela_->SaidaConferencia = nullptr;
 }
 
 // The boleto printing reads the open window through its declared form.
@@ -864,6 +1112,70 @@ UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 5
     janela_->vIdentificador.clear();
     janela_->gerenciarNFe(504);
     EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
+}
+
+// Imprime of an imported invoice: the manager prints it by its key; a refused
+// preview is a red line and nothing is opened.
+TEST_F(JanelaEDocTest, NotaImportadaImpressaPeloManager)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_mat.nota_entrada CASCADE;
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada,
+                                    chave_acesso_nfe)
+VALUES (7002, 1, 3001, 'nfe', 1, 'NFE-3001');
+UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 504;
+)SQL"));
+    manager_.Responde("/ManagerAPIWeb/nfe/imprime", "OK");
+    janela_->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 504, [this, &dialogos](TF_eDoc& j) {
+        dialogos->ClearShown();
+        manager_.LimpaPedidos();
+        j.btnImprime->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Documento impresso na impressora padrão!")});
+        ASSERT_EQ(Pedidos("/ManagerAPIWeb/nfe/imprime"), 1);
+        EXPECT_EQ(manager_.Pedidos().back().consulta.rfind("ChaveNota=NFE-3001&Impressora=", 0), 0u);
+        EXPECT_TRUE(j.RichProgresso->toPlainText().contains(QStringLiteral("Realizando download da NF-e 3001 ...")));
+        manager_.Responde("/ManagerAPIWeb/nfe/imprime", "EXCEPTION|E|Nota não encontrada");
+        dialogos->ClearShown();
+        j.btnPreview->click();
+        EXPECT_TRUE(dialogos->Texts().isEmpty());
+        EXPECT_TRUE(j.RichProgresso->toPlainText().contains(QStringLiteral("Nota não encontrada")));
+    });
+    janela_->vIdentificador.clear();
+}
+
+// The XML export of an imported invoice: not stored yet, saved, cancelled.
+TEST_F(JanelaEDocTest, NotaImportadaExportaOXmlGuardado)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_mat.nota_entrada CASCADE;
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada,
+                                    chave_acesso_nfe)
+VALUES (7002, 1, 3001, 'nfe', 1, 'NFE-3001');
+UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 504;
+)SQL"));
+    QTemporaryDir pasta;
+    const QString destino = QDir(pasta.path()).filePath(QStringLiteral("nota.xml"));
+    janela_->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 504, [this, &dialogos, &destino](TF_eDoc& j) {
+        j.exportaXmlImportada();
+        EXPECT_EQ(j.RichProgresso->toPlainText(), QStringLiteral("Documento eletrônico ainda não disponibilizado pela Sefaz..."));
+        Executa("INSERT INTO korva_fis.mde_xmlnfe (id_mde_xmlnfe, chave, arquivo_xml, arquivo_zip_nome) "
+                "VALUES (1, 'NFE-3001', '<nfeProc>ção</nfeProc>', '3001-nfe')");
+        dialogos->AnswerFile(QString());
+        j.exportaXmlImportada();
+        EXPECT_TRUE(j.RichProgresso->toPlainText().isEmpty());
+        EXPECT_FALSE(QFile::exists(destino));
+        dialogos->AnswerFile(destino);
+        j.exportaXmlImportada();
+        EXPECT_EQ(j.RichProgresso->toPlainText(), QStringLiteral("Documento eletrônico salvo na pasta selecionada..."));
+        QFile f(destino);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("<nfeProc>ção</nfeProc>"));
+    });
+    janela_->vIdentificador.clear();
 }
 
 TEST_F(JanelaEDocTest, ChaveCopiadaPeloMenu)

@@ -109,5 +109,9 @@ CREATE TABLE korva_ven.parametros (
     imprime_recibo_pgto_entrega numeric(1) DEFAULT 0,
     -- carrier parameters: 1 = its freight letters print without the emitter's header unless a CIOT is registered
     sequencial_transportadora      numeric,
-    retirar_cabecalho_carta_frete  numeric(1) DEFAULT 0
+    retirar_cabecalho_carta_frete  numeric(1) DEFAULT 0,
+    -- E-document print: 1 prints a cancelled invoice locally with the cancelled stamp;
+    -- 1 fetches the invoices' PDF files and prints them instead of the manager's printer.
+    nfe_tarja_cancelada numeric(1) DEFAULT 0,
+    imprime_documento_pdf numeric(1) DEFAULT 0
 );

@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/db/Field.h"
 #include "platform/report/ReportElements.h"
+#include "src/edocs/conferencia/LayoutConferencia.h"
 #include "src/edocs/conferencia/SQLConferencia.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -13,89 +14,14 @@
 namespace korva::edoc::conferencia {
 
 namespace rep = platform::report;
+using namespace layout;
 
 namespace {
 
 constexpr double kLargura = 197.0;
-constexpr double kAlturaLinha = 4.0;
 // Items per detail band: a band taller than a page would be cut at its foot,
 // so a long invoice prints its items in blocks that each fit a page.
 constexpr int kItensPorBloco = 40;
-
-rep::Label& Texto(rep::Band& b, const QString& texto, double x, double y, double w, double h, double pontos,
-                  bool negrito = false, rep::Alignment alinhamento = rep::Alignment::Left)
-{
-    auto& l = b.Add<rep::Label>(texto, x, y, w, h);
-    l.SetAutoSize(false);
-    l.SetFontSize(pontos);
-    l.SetBold(negrito);
-    l.SetAlignment(alinhamento);
-    return l;
-}
-
-void Caixa(rep::Band& b, double x, double y, double w, double h)
-{
-    b.Add<rep::ShapeElement>(rep::ShapeKind::Rectangle, x, y, w, h);
-}
-
-QString Valor(const QVariant& v, const QString& formato)
-{
-    if (v.isNull() || v.toString().isEmpty())
-        return {};
-    return korva::FormatFloat(formato, platform::Decimal::Parse(v.toString()));
-}
-
-QString Data(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-enum class Formato { Texto, Dinheiro, Quantidade, Data };
-
-QString Formata(const QVariant& v, Formato f)
-{
-    switch (f) {
-    case Formato::Dinheiro:
-        return Valor(v, QStringLiteral("#,0.00"));
-    case Formato::Quantidade:
-        return Valor(v, QStringLiteral("#,0.0000"));
-    case Formato::Data:
-        return Data(v);
-    case Formato::Texto:
-        break;
-    }
-    return v.isNull() ? QString() : v.toString();
-}
-
-// A captioned box with the current invoice's field under the caption.
-void Campo(rep::Band& b, const QString& rotulo, const QString& campo, double x, double y, double w,
-           Formato f = Formato::Texto)
-{
-    Caixa(b, x, y, w, 8);
-    Texto(b, rotulo, x + 0.8, y + 0.3, w - 1.6, 3, 5.5);
-    auto& d = b.Add<rep::DataText>(campo, x + 0.8, y + 3.5, w - 1.6, 4);
-    d.SetAutoSize(false);
-    d.SetFontSize(7.5);
-    d.SetAlignment(f == Formato::Texto || f == Formato::Data ? rep::Alignment::Left : rep::Alignment::Right);
-    if (f != Formato::Texto)
-        d.SetFormatter([f](const QVariant& v) { return Formata(v, f); });
-}
-
-void Liga(platform::db::Query& q, const QString& sql)
-{
-    q.Close();
-    q.SetDatabase(&Data_Base());
-    q.SQL().SetText(sql);
-}
-
-struct Coluna {
-    const char* titulo;
-    const char* campo;
-    double x, w;
-    Formato formato;
-};
 
 // "Dados do Produto/Serviço", one text per column holding every item's line;
 // no wrapping, so the rows stay aligned (a long text is cut at its column).
@@ -121,19 +47,6 @@ const Coluna kColunasFatura[] = {
     {"DATA_VENCIMENTO", "data_vencimento", 40, 30, Formato::Data},
     {"VDUP", "vdup", 70, 30, Formato::Dinheiro},
 };
-
-// Fills each column's text with one line per row of the query.
-void PreencheColunas(platform::db::Query& q, const Coluna* colunas, const std::vector<rep::Label*>& textos)
-{
-    std::vector<QStringList> linhas(textos.size());
-    for (; !q.Eof(); q.Next())
-        for (size_t c = 0; c < textos.size(); ++c) {
-            QString t = Formata(q.FieldByName(QString::fromUtf8(colunas[c].campo))->Value(), colunas[c].formato);
-            linhas[c] << t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        }
-    for (size_t c = 0; c < textos.size(); ++c)
-        textos[c]->SetCaption(linhas[c].join(QLatin1Char('\n')));
-}
 
 }  // namespace
 
@@ -185,6 +98,9 @@ void RelatorioConferencia::MontaCabecalhoPagina()
     dado("cnpj_emitente", 35, 23, 47, 4, 8, false);
     dado("descricao_faturamento", 83, 23, 47, 4, 8, true);
     dado("nota_saida", 164, 19, 32, 5, 8, false);
+    ppLabel75_ = &Texto(b, QStringLiteral("Documento"), 164, 17.5, 32, 3.4, 7.5, true, rep::Alignment::Centre);
+    ppLabel76_ = &Texto(b, QStringLiteral("para"), 164, 20.9, 32, 3.4, 7.5, true, rep::Alignment::Centre);
+    ppLabel77_ = &Texto(b, QStringLiteral("Conferência"), 164, 24.3, 32, 3.4, 7.5, true, rep::Alignment::Centre);
     b.SetBeforePrint([this](bool&) {
         for (auto& [campo, texto] : cabecalho_) {
             const platform::db::Field* f = Q_DanfeConferencia.IsEmpty() ? nullptr : Q_DanfeConferencia.FindField(campo);
@@ -296,6 +212,21 @@ void RelatorioConferencia::MontaRodapeGrupo()
     fisco.SetAutoSize(false);
     fisco.SetWordWrap(true);
     fisco.SetFontSize(7);
+}
+
+void RelatorioConferencia::DefineCabecalho(const QString& Linha1, const QString& Linha2, const QString& Linha3)
+{
+    ppLabel75_->SetCaption(Linha1);
+    ppLabel76_->SetCaption(Linha2);
+    ppLabel77_->SetCaption(Linha3);
+}
+
+bool RelatorioConferencia::TemNotas()
+{
+    Q_DanfeConferencia.Close();
+    Q_DanfeConferencia.ParamByName("itens_por_bloco")->SetValue(kItensPorBloco);
+    Q_DanfeConferencia.Open();
+    return !Q_DanfeConferencia.IsEmpty();
 }
 
 bool RelatorioConferencia::Prepara()

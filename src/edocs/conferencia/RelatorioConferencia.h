@@ -26,6 +26,11 @@ public:
     // Reopens Q_DanfeConferencia on key 5 and lays the report out; false
     // when no invoice is there.
     bool Prepara();
+    // The three heading lines (ppLabel75-77) over the number: "Documento",
+    // "para", "Conferência" unless set otherwise before Prepara.
+    // Reopens Q_DanfeConferencia on key 5 alone: some invoice is there.
+    bool TemNotas();
+    void DefineCabecalho(const QString& Linha1, const QString& Linha2, const QString& Linha3);
     platform::report::Report& Relatorio() { return relatorio_; }
     platform::db::Query Q_DanfeConferencia, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura;
 
@@ -44,6 +49,9 @@ private:
     // The logo is read once per run (the Tag of the image).
     bool logotipoCarregado_ = false;
     std::vector<std::pair<QString, platform::report::Label*>> cabecalho_;
+    platform::report::Label* ppLabel75_ = nullptr;
+    platform::report::Label* ppLabel76_ = nullptr;
+    platform::report::Label* ppLabel77_ = nullptr;
     std::vector<platform::report::Label*> colunasItens_;
     std::vector<platform::report::Label*> colunasFatura_;
 };

@@ -4,9 +4,11 @@ namespace korva::edoc::conferencia::sql {
 
 QString DanfeConferencia()
 {
-    // Columns the invoice does not keep (ICMS ST, freight, insurance,
-    // discount, other expenses, IPI, species and mark of the volumes) read as
-    // empty; the volumes and weights are those of its outgoing invoice.
+    // An NF-e of an incoming invoice (origins of korva_mat.nota_entrada, as
+    // pkg_nota_fiscal.gerar_nfe reads them) takes ICMS ST, freight, discount,
+    // other expenses, IPI and the volumes from it; an outgoing one keeps none
+    // of these, nor does any invoice keep insurance, mark or IEST: empty.
+    // The volumes and weights of an outgoing one are its nota_saida's.
     return QStringLiteral(R"SQL(
 SELECT coalesce(e.nome_fantasia, e.razao_social) AS fantasia_emit,
        concat_ws(' ', e.endereco, e.numero, e.bairro) AS endereco_remetente,
@@ -22,18 +24,21 @@ SELECT coalesce(e.nome_fantasia, e.razao_social) AS fantasia_emit,
        to_char(coalesce(r.data_saida, korva.agora()), 'HH24:MI:SS') AS hora_saida,
        CAST(NULL AS varchar) AS iest,
        i.base_calculo_icms, i.valor_icms,
-       CAST(NULL AS numeric) AS base_calculo_icms_st, CAST(NULL AS numeric) AS valor_icms_st,
+       (SELECT sum(ie.base_calculo_icms_st) FROM korva_mat.item_entrada ie
+         WHERE ie.sequencial_nota_entrada = ne.sequencial_nota_entrada) AS base_calculo_icms_st,
+       ne.substituicao_icms AS valor_icms_st,
        i.total_produtos,
-       CAST(NULL AS numeric) AS valor_frete, CAST(NULL AS numeric) AS valor_seguro,
-       CAST(NULL AS numeric) AS valor_desconto, CAST(NULL AS numeric) AS despesas_acessorias,
-       CAST(NULL AS numeric) AS valor_ipi,
+       ne.frete AS valor_frete, CAST(NULL AS numeric) AS valor_seguro,
+       ne.descontos AS valor_desconto, ne.despesas_acessorias,
+       ne.valor_ipi,
        n.valor_total,
        t.razao_social AS xnome_trans, n.modalidade_frete AS modalidade_fretes,
        concat_ws(' ', te.logradouro, te.numero_endereco) AS xender_trans,
        t.placa_veiculo AS placa, t.uf_placa, t.cgc AS cpf_cnpj_transportadora,
        te.municipio AS xmun_trans, te.uf, te.inscricao_estadual AS ie_trans,
-       s.quantidade_volumes, CAST(NULL AS varchar) AS especie_volumes,
-       CAST(NULL AS varchar) AS marca, s.peso_bruto, s.peso_liquido,
+       coalesce(s.quantidade_volumes, ne.quantidade_volumes) AS quantidade_volumes,
+       ne.especie_volumes, CAST(NULL AS varchar) AS marca,
+       coalesce(s.peso_bruto, ne.peso_bruto) AS peso_bruto, coalesce(s.peso_liquido, ne.peso_liquido) AS peso_liquido,
        n.informacoes_complementares, CAST(NULL AS varchar) AS informacoes_adicionais_fisco,
        n.id_nota_fiscal, b.bloco
   FROM korva_nfe.vw_nfe2 v
@@ -47,6 +52,8 @@ SELECT coalesce(e.nome_fantasia, e.razao_social) AS fantasia_emit,
                       WHERE ns.id_nota_fiscal = n.id_nota_fiscal
                       ORDER BY ns.sequencial_nota_saida LIMIT 1) s ON true
   LEFT JOIN korva_ven.romaneio r ON r.sequencial_romaneio = s.sequencial_romaneio
+  LEFT JOIN korva_mat.nota_entrada ne
+    ON ne.sequencial_nota_entrada = n.sequencial_nota AND n.origem IN ('ES', 'FE', 'FEA', 'FEM', 'DS')
   LEFT JOIN (SELECT it.id_nota_fiscal, sum(it.base_icms) AS base_calculo_icms, sum(it.valor_icms) AS valor_icms,
                     sum(it.valor_total) AS total_produtos, count(*) AS itens
                FROM korva_nfe.item_nota it GROUP BY it.id_nota_fiscal) i ON i.id_nota_fiscal = n.id_nota_fiscal

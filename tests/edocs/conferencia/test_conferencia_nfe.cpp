@@ -5,10 +5,12 @@
 #include "platform/report/Report.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
 #include "src/edocs/conferencia/RelatorioConferencia.h"
+#include "src/edocs/conferencia/RelatorioConferenciaNFSe.h"
 #include "src/foundation/data/ClausulaIn.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <variant>
@@ -167,6 +169,71 @@ UPDATE korva_mat.nota_saida SET sequencial_romaneio = 70, quantidade_volumes = 1
         EXPECT_TRUE(t.contains(QString::fromUtf8(casos[i].tipo))) << i;
         EXPECT_EQ(t.contains(QStringLiteral("2")), casos[i].tipo[0] == '2') << i;
     }
+}
+
+// The NF-e of an incoming invoice takes its totals and volumes from the
+// incoming invoice; an outgoing one (no such row) leaves those boxes empty.
+TEST_F(ConferenciaTest, NotaDeEntradaTrazTotaisEVolumesDaEntrada)
+{
+    Executa(QStringLiteral(R"SQL(
+UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 880 WHERE id_nota_fiscal IN (504, 502);
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, frete, descontos, despesas_acessorias, valor_ipi,
+                                    substituicao_icms, especie_volumes, quantidade_volumes, peso_bruto, peso_liquido)
+VALUES (880, 31.10, 4.20, 5.30, 6.40, 7.50, 'CAIXAS', 9, 321.5, 300);
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, base_calculo_icms_st)
+VALUES (1, 880, 80.25), (2, 880, 20);
+)SQL"));
+    NaChave5({504, 502});
+    RelatorioConferencia relatorio;
+    ASSERT_TRUE(relatorio.Prepara());
+    const auto paginas = Paginas(relatorio.Relatorio());
+    ASSERT_EQ(paginas.size(), 2u);  // 1002 (outgoing), then 3001 (incoming)
+    const QStringList valores{QStringLiteral("31,10"), QStringLiteral("4,20"),     QStringLiteral("5,30"),
+                              QStringLiteral("6,40"),  QStringLiteral("7,50"),     QStringLiteral("100,25"),
+                              QStringLiteral("CAIXAS"), QStringLiteral("9,0000"), QStringLiteral("321,5000"),
+                              QStringLiteral("300,0000")};
+    for (const QString& v : valores) {
+        EXPECT_TRUE(paginas[1].textos.contains(v)) << v.toStdString();
+        EXPECT_FALSE(paginas[0].textos.contains(v)) << v.toStdString();
+    }
+}
+
+// The NFS-e copy: one per NFS-e of key 5, each with its own services; a long
+// one prints every service once, in order, across its pages.
+TEST_F(ConferenciaTest, NFSeDuasCopiasComSeusServicos)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, quantidade,
+                                 valor_unitario, valor_total)
+SELECT 2000 + g, 502, g + 1, 'S' || g, 'Serviço ' || g, 1, 2, 2 FROM generate_series(1, 94) AS g;
+)SQL"));
+    NaChave5({502, 501});
+    korva::edoc::conferencia::RelatorioConferenciaNFSe relatorio;
+    ASSERT_TRUE(relatorio.TemNotas());
+    EXPECT_EQ(relatorio.Situacao(), QStringLiteral("D"));  // 1001 comes first
+    ASSERT_TRUE(relatorio.Prepara());
+    const auto paginas = Paginas(relatorio.Relatorio());
+    ASSERT_GE(paginas.size(), 3u);
+    EXPECT_TRUE(paginas[0].textos.contains(QStringLiteral("1001")));
+    EXPECT_TRUE(paginas[0].textos.contains(QStringLiteral("CX10\nCX20")));
+    EXPECT_TRUE(paginas[0].textos.contains(QStringLiteral("Mercado Central Ltda")));
+    QStringList codigos;
+    for (size_t i = 1; i < paginas.size(); ++i) {
+        EXPECT_TRUE(paginas[i].textos.contains(QStringLiteral("1002"))) << i;
+        for (const QString& t : paginas[i].textos)
+            for (const QString& linha : t.split(QLatin1Char('\n')))
+                if (QRegularExpression(QStringLiteral("^(AC01|S\\d+)$")).match(linha).hasMatch())
+                    codigos << linha;
+    }
+    QStringList esperados{QStringLiteral("AC01")};
+    for (int g = 1; g <= 94; ++g)
+        esperados << QStringLiteral("S%1").arg(g);
+    EXPECT_EQ(codigos, esperados);
+
+    NaChave5({});
+    korva::edoc::conferencia::RelatorioConferenciaNFSe vazio;
+    EXPECT_FALSE(vazio.TemNotas());
+    EXPECT_FALSE(vazio.Prepara());
 }
 
 // A long invoice prints every item once, in order, across its pages (a band

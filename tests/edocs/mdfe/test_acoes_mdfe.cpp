@@ -210,4 +210,40 @@ TEST_F(AcoesMDFeTest, VoltarAAbaConsultaOStatusDoServico)
     });
 }
 
+// Imprime on the MDF-e page: typed in normal mode, none printed and the
+// warning with its number; authorised, the manager prints it; the manager's
+// refusal is shown and the buttons come back.
+TEST_F(AcoesMDFeTest, ImprimeDaPaginaMDFe)
+{
+    ScriptedDialogs dialogos;
+    NaPagina(dialogos, [&](TF_eDoc& j) {
+        dialogos->ClearShown();
+        manager_.LimpaPedidos();
+        j.btnImprime->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Os Documentos 701 não serão impressos pois não se "
+                                                                "encontram Autorizados, Cancelados ou Denegados!")});
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/imprime"), 0);
+
+        Executa(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'A' WHERE id_mdfe = 701"));
+        manager_.Responde("/ManagerAPIWeb/mdfe/imprime", "OK");
+        dialogos->ClearShown();
+        j.btnImprime->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Documentos impressos na impressora padrão!")});
+        std::vector<std::string> consultas;
+        for (const auto& p : manager_.Pedidos())
+            if (p.caminho == "/ManagerAPIWeb/mdfe/imprime")
+                consultas.push_back(p.consulta);
+        EXPECT_EQ(consultas, std::vector<std::string>{std::string("ChaveNota=") + kChave701
+                                                      + "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0"});
+
+        manager_.Responde("/ManagerAPIWeb/mdfe/imprime", "EXCEPTION|EManager|Impressora desligada");
+        dialogos->ClearShown();
+        j.btnImprime->click();
+        const QString mostrado = dialogos->Texts().join(QLatin1Char('|'));
+        EXPECT_TRUE(mostrado.contains(QStringLiteral("Impressora desligada"))) << mostrado.toStdString();
+        EXPECT_FALSE(mostrado.contains(QStringLiteral("Documentos impressos")));
+        EXPECT_TRUE(j.btnImprime->isEnabled());
+    });
+}
+
 }  // namespace
