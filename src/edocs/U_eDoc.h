@@ -720,6 +720,8 @@ public:
     // the next reprint.
     void imprimeCartaFrete(bool p_imprimir);
     bool cartaFreteSemValor_ = false;
+    // Fuel-supply orders of the selected CT-e's trips (U_eDoc_AbastecimentoViagem).
+    void previewAbastecimentoViagem(bool p_imprimir);
 
 protected:
     void FormCreate() override;

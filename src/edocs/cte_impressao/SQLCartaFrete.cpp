@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "src/edocs/cte_impressao/RegrasDacte.h"
 
 #include <QStringList>
 
@@ -67,20 +68,29 @@ bool RetiraCabecalhoCartaFrete(platform::db::Database& banco, qint64 emitenteIdE
     return q.FieldByName(QStringLiteral("N"))->AsInteger() > 0;
 }
 
-QList<qint64> OrdensAbastecimentoDosCTe(platform::db::Database& banco, const QList<qint64>& ctes)
+QList<OrdemAbastecimento> OrdensAbastecimentoDosCTe(platform::db::Database& banco, const QList<qint64>& ctes)
 {
-    QList<qint64> ordens;
+    QList<OrdemAbastecimento> ordens;
     if (ctes.isEmpty())
         return ordens;
     QStringList ids;
     for (qint64 id : ctes)
         ids << QString::number(id);
     platform::db::Query q(&banco);
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT DISTINCT A.ID_CTE_VIAGEM_ABASTECIMENTO, A.CODIGO_ORDEM_ABASTECIMENTO
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT A.CODIGO_ORDEM_ABASTECIMENTO, V.DATA_EMISSAO, C.NUMERO_DOCUMENTO,
+       E.NOME AS EMITENTE, E.CPF_CNPJ AS EMITENTE_CNPJ, E.FONE AS EMITENTE_FONE,
+       E.LOGRADOURO, E.NUMERO_ENDERECO, E.BAIRRO, E.MUNICIPIO, E.UF,
+       F.RAZAO_SOCIAL AS FORNECEDOR, VE.PLACA, M.NOME AS MOTORISTA, M.CPF AS MOTORISTA_CPF,
+       A.QUANTIDADE, COALESCE(A.COMPLETAR_TANQUE, 0) AS COMPLETAR_TANQUE, MT.NOME AS COMBUSTIVEL, A.GERENTE
   FROM KORVA_FIS.CTE_VIAGEM_ABASTECIMENTO A
   JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM
   JOIN KORVA_FIS.CTE C ON C.ID_CTE = V.ID_CTE
   LEFT JOIN KORVA_FIS.CATEGORIA_CTE CC ON CC.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE
+  LEFT JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.EMITENTE_ID_ENTIDADE
+  LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR
+  LEFT JOIN KORVA_FIS.CTE_VEICULO VE ON VE.ID_CTE_VEICULO = A.ID_CTE_VEICULO
+  LEFT JOIN KORVA_FIS.CTE_MOTORISTA M ON M.ID_CTE_MOTORISTA = A.ID_CTE_MOTORISTA
+  LEFT JOIN KORVA_MAT.MATERIAL MT ON MT.CODIGO_MATERIAL = A.CODIGO_MATERIAL
  WHERE C.ID_CTE = ANY (CAST(string_to_array(:ids, ',') AS numeric[]))
    AND A.DATA_CANCELAMENTO IS NULL
    AND A.SEQUENCIAL_NOTA_ENTRADA IS NULL
@@ -88,8 +98,36 @@ QList<qint64> OrdensAbastecimentoDosCTe(platform::db::Database& banco, const QLi
  ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO, A.ID_CTE_VIAGEM_ABASTECIMENTO)SQL"));
     q.ParamByName(QStringLiteral("ids"))->SetAsString(ids.join(QLatin1Char(',')));
     q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        ordens << q.FieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO"))->AsLargeInt();
+    const auto texto = [&q](const char* campo) { return q.FieldByName(QLatin1String(campo))->AsString().trimmed(); };
+    for (q.First(); !q.Eof(); q.Next()) {
+        OrdemAbastecimento o;
+        o.codigoOrdem = q.FieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO"))->AsLargeInt();
+        const auto* data = q.FieldByName(QStringLiteral("DATA_EMISSAO"));
+        o.data = data->IsNull() ? QString() : data->AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+        o.numeroCte = texto("NUMERO_DOCUMENTO");
+        o.emitente = texto("EMITENTE");
+        o.emitenteCnpj = QStringLiteral("CNPJ: ") + texto("EMITENTE_CNPJ");
+        o.emitenteFone = QStringLiteral("Fone: ") + texto("EMITENTE_FONE");
+        QStringList endereco;
+        for (const QString& parte : {texto("LOGRADOURO"), texto("NUMERO_ENDERECO"), texto("BAIRRO")})
+            if (!parte.isEmpty())
+                endereco << parte;
+        QString cidade = texto("MUNICIPIO");
+        if (!texto("UF").isEmpty())
+            cidade += (cidade.isEmpty() ? QString() : QStringLiteral(" - ")) + texto("UF");
+        if (!cidade.isEmpty())
+            endereco << cidade;
+        o.emitenteEndereco = endereco.join(QStringLiteral(", "));
+        o.fornecedor = texto("FORNECEDOR");
+        o.placa = texto("PLACA");
+        o.motorista = QStringLiteral("Motorista: ") + texto("MOTORISTA");
+        o.motoristaCpf = QStringLiteral("CPF: ") + texto("MOTORISTA_CPF");
+        o.quantidade = QuantidadeAbastecimento(q.FieldByName(QStringLiteral("COMPLETAR_TANQUE"))->AsInteger() == 1,
+                                               q.FieldByName(QStringLiteral("QUANTIDADE"))->AsDecimal());
+        o.combustivel = texto("COMBUSTIVEL");
+        o.gerente = texto("GERENTE");
+        ordens << o;
+    }
     return ordens;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "tests/edocs/cte_impressao/SaidaTeste.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QTabWidget>
@@ -16,23 +17,7 @@ using platform::ui::testing::ScriptedDialogs;
 
 namespace {
 
-class SaidaTeste : public korva::edoc::comprovantes::SaidaRelatorio {
-public:
-    struct Envio {
-        bool visualiza = false;
-        QStringList textos;
-    };
-    void Envia(platform::report::Report& r, bool visualiza, QObject*) override
-    {
-        Envio e{visualiza, {}};
-        for (int i = 0; i < r.PageCount(); ++i)
-            for (const auto& item : r.LaidOut(i).items)
-                if (const auto* t = std::get_if<platform::report::TextItem>(&item.content))
-                    e.textos << t->text;
-        envios.push_back(e);
-    }
-    std::vector<Envio> envios;
-};
+using teste_cte_impressao::SaidaTeste;
 
 // CT-e 21 authorised and 22 typed, both in normal emission, each with a subcontracted letter.
 class CartaFreteJanelaTest : public teste_edoc::EDocFixture {
