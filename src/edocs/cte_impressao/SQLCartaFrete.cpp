@@ -4,10 +4,31 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "src/edocs/cte_impressao/RegrasDacte.h"
+#include "src/foundation/core/Formatacao.h"
 
 #include <QStringList>
 
 namespace korva::edoc::cte_impressao {
+
+namespace {
+
+// "street, number, district, city - UF", empty parts left out.
+QString Endereco(const QString& logradouro, const QString& numero, const QString& bairro, const QString& municipio,
+                 const QString& uf)
+{
+    QStringList partes;
+    for (const QString& parte : {logradouro, numero, bairro})
+        if (!parte.isEmpty())
+            partes << parte;
+    QString cidade = municipio;
+    if (!uf.isEmpty())
+        cidade += (cidade.isEmpty() ? QString() : QStringLiteral(" - ")) + uf;
+    if (!cidade.isEmpty())
+        partes << cidade;
+    return partes.join(QStringLiteral(", "));
+}
+
+}  // namespace
 
 QList<CartaFrete> CartasFreteDosCTe(platform::db::Database& banco, const QList<qint64>& ctes)
 {
@@ -18,21 +39,61 @@ QList<CartaFrete> CartasFreteDosCTe(platform::db::Database& banco, const QList<q
     for (qint64 id : ctes)
         ids << QString::number(id);
     platform::db::Query q(&banco);
-    // The ids travel as one parameter, never inside the statement.
+    // The ids travel as one parameter, never inside the statement. The taker
+    // by its role (0 sender, 1 shipper, 2 receiver, 3 recipient, 4 itself).
     q.SQL().SetText(QStringLiteral(R"SQL(SELECT F.SEQUENCIAL_CARTA_FRETE,
        CAST(COALESCE(CAST(C.SERIE AS varchar), '') || CAST(C.NUMERO_DOCUMENTO AS varchar) AS numeric) AS NUMERO_CARTA_FRETE,
-       COALESCE(C.CIOT, '') AS REGISTRO_CIOT
+       COALESCE(C.CIOT, '') AS REGISTRO_CIOT,
+       E.NOME AS EMITENTE, E.CPF_CNPJ AS EMITENTE_CNPJ, E.INSCRICAO_ESTADUAL AS EMITENTE_IE,
+       E.LOGRADOURO, E.NUMERO_ENDERECO, E.BAIRRO, E.MUNICIPIO, E.UF, E.CEP,
+       T.NOME AS TOMADOR,
+       (SELECT M.NOME FROM KORVA_FIS.CTE_MOTORISTA M WHERE M.ID_CTE = C.ID_CTE
+         ORDER BY M.ORDEM, M.ID_CTE_MOTORISTA LIMIT 1) AS MOTORISTA,
+       (SELECT M.CPF FROM KORVA_FIS.CTE_MOTORISTA M WHERE M.ID_CTE = C.ID_CTE
+         ORDER BY M.ORDEM, M.ID_CTE_MOTORISTA LIMIT 1) AS MOTORISTA_CPF,
+       (SELECT string_agg(P.PLACA, ', ' ORDER BY P.REBOQUE, P.PRIMEIRO)
+          FROM (SELECT VE.PLACA, MIN(CASE WHEN VE.TIPO_RODADO = '00' THEN 1 ELSE 0 END) AS REBOQUE,
+                       MIN(VE.ID_CTE_VEICULO) AS PRIMEIRO
+                  FROM KORVA_FIS.CTE_VEICULO VE WHERE VE.ID_CTE = C.ID_CTE AND VE.PLACA IS NOT NULL
+                 GROUP BY VE.PLACA) P) AS VEICULOS,
+       F.VALOR_SUBCONTRATACAO, C.VALOR_PRESTACAO_SERVICO_TOTAL
   FROM KORVA_FIS.CTE_CARTA_FRETE F
   JOIN KORVA_FIS.CTE C ON C.ID_CTE = F.ID_CTE
+  LEFT JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.EMITENTE_ID_ENTIDADE
+  LEFT JOIN KORVA_VEN.ENTIDADE T ON T.ID_ENTIDADE = CASE C.TOMADOR_PAPEL WHEN 0 THEN C.REMETENTE_ID_ENTIDADE
+                                                                        WHEN 1 THEN C.EXPEDIDOR_ID_ENTIDADE
+                                                                        WHEN 2 THEN C.RECEBEDOR_ID_ENTIDADE
+                                                                        WHEN 3 THEN C.DESTINATARIO_ID_ENTIDADE
+                                                                        ELSE C.TOMADOR_ID_ENTIDADE END
  WHERE F.ID_CTE = ANY (CAST(string_to_array(:ids, ',') AS numeric[]))
    AND COALESCE(C.SUBCONTRATADO_FROTA_PROPRIA, 0) = 0
  ORDER BY F.SEQUENCIAL_CARTA_FRETE)SQL"));
     q.ParamByName(QStringLiteral("ids"))->SetAsString(ids.join(QLatin1Char(',')));
     q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        cartas << CartaFrete{q.FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE"))->AsLargeInt(),
-                             q.FieldByName(QStringLiteral("NUMERO_CARTA_FRETE"))->AsLargeInt(),
-                             q.FieldByName(QStringLiteral("REGISTRO_CIOT"))->AsString()};
+    const auto texto = [&q](const char* campo) { return q.FieldByName(QLatin1String(campo))->AsString().trimmed(); };
+    const auto valor = [&q](const char* campo) {
+        const auto* f = q.FieldByName(QLatin1String(campo));
+        return f->IsNull() ? QString() : korva::FormatFloat(QStringLiteral("#,0.00"), f->AsDecimal());
+    };
+    for (q.First(); !q.Eof(); q.Next()) {
+        CartaFrete c;
+        c.sequencial = q.FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE"))->AsLargeInt();
+        c.numero = q.FieldByName(QStringLiteral("NUMERO_CARTA_FRETE"))->AsLargeInt();
+        c.registroCiot = q.FieldByName(QStringLiteral("REGISTRO_CIOT"))->AsString();
+        c.emitente = texto("EMITENTE");
+        c.emitenteCnpj = texto("EMITENTE_CNPJ");
+        c.emitenteIe = texto("EMITENTE_IE");
+        c.emitenteEndereco = Endereco(texto("LOGRADOURO"), texto("NUMERO_ENDERECO"), texto("BAIRRO"),
+                                      texto("MUNICIPIO"), texto("UF"));
+        c.emitenteCep = texto("CEP");
+        c.tomador = texto("TOMADOR");
+        c.motorista = texto("MOTORISTA");
+        c.motoristaCpf = texto("MOTORISTA_CPF");
+        c.veiculos = texto("VEICULOS");
+        c.valorFrete = valor("VALOR_SUBCONTRATACAO");
+        c.valorCte = valor("VALOR_PRESTACAO_SERVICO_TOTAL");
+        cartas << c;
+    }
     return cartas;
 }
 
@@ -108,16 +169,8 @@ QList<OrdemAbastecimento> OrdensAbastecimentoDosCTe(platform::db::Database& banc
         o.emitente = texto("EMITENTE");
         o.emitenteCnpj = QStringLiteral("CNPJ: ") + texto("EMITENTE_CNPJ");
         o.emitenteFone = QStringLiteral("Fone: ") + texto("EMITENTE_FONE");
-        QStringList endereco;
-        for (const QString& parte : {texto("LOGRADOURO"), texto("NUMERO_ENDERECO"), texto("BAIRRO")})
-            if (!parte.isEmpty())
-                endereco << parte;
-        QString cidade = texto("MUNICIPIO");
-        if (!texto("UF").isEmpty())
-            cidade += (cidade.isEmpty() ? QString() : QStringLiteral(" - ")) + texto("UF");
-        if (!cidade.isEmpty())
-            endereco << cidade;
-        o.emitenteEndereco = endereco.join(QStringLiteral(", "));
+        o.emitenteEndereco = Endereco(texto("LOGRADOURO"), texto("NUMERO_ENDERECO"), texto("BAIRRO"),
+                                      texto("MUNICIPIO"), texto("UF"));
         o.fornecedor = texto("FORNECEDOR");
         o.placa = texto("PLACA");
         o.motorista = QStringLiteral("Motorista: ") + texto("MOTORISTA");

@@ -50,6 +50,45 @@ TEST_F(SQLCartaFreteTest, CartasSubcontratadasComNumeroECIOT)
     EXPECT_TRUE(CartasFreteDosCTe(banco_, {3}).isEmpty());
 }
 
+TEST_F(SQLCartaFreteTest, DadosDaCartaPeloCTe)
+{
+    korva::test::ExecSql(R"SQL(
+TRUNCATE korva_fis.cte_veiculo, korva_fis.cte_motorista, korva_ven.entidade CASCADE;
+INSERT INTO korva_ven.entidade (id_entidade, nome, cpf_cnpj, inscricao_estadual, logradouro, numero_endereco, bairro,
+                                municipio, uf, cep) VALUES
+    (40, 'Transportes Campo Largo', '11222333000144', '9012345678', 'Rua das Palmeiras', '15', 'Centro', 'Toledo', 'PR',
+     '85900000'),
+    (41, 'Remetente', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+    (42, 'Destinatário', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+    (43, 'Tomador Próprio', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+UPDATE korva_fis.cte SET emitente_id_entidade = 40, remetente_id_entidade = 41, destinatario_id_entidade = 42,
+                         tomador_id_entidade = 43, valor_prestacao_servico_total = 1850,
+                         tomador_papel = CASE id_cte WHEN 1 THEN 3 ELSE 4 END;
+UPDATE korva_fis.cte_carta_frete SET valor_subcontratacao = 1400 WHERE sequencial_carta_frete = 212;
+INSERT INTO korva_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, tipo_rodado) VALUES
+    (1, 1, 'REB0A01', '00'), (2, 1, 'CAV1B02', '03'), (3, 1, 'CAV1B02', '03');
+INSERT INTO korva_fis.cte_motorista (id_cte_motorista, id_cte, ordem, nome, cpf) VALUES
+    (1, 1, 2, 'Segundo', '2'), (2, 1, 1, 'João Pereira', '12345678901');
+)SQL");
+    const auto cartas = CartasFreteDosCTe(banco_, {1, 2});
+    ASSERT_EQ(cartas.size(), 2);
+    const CartaFrete& c = cartas[1];
+    EXPECT_EQ(c.emitente, QStringLiteral("Transportes Campo Largo"));
+    EXPECT_EQ(c.emitenteCnpj, QStringLiteral("11222333000144"));
+    EXPECT_EQ(c.emitenteIe, QStringLiteral("9012345678"));
+    EXPECT_EQ(c.emitenteEndereco, QStringLiteral("Rua das Palmeiras, 15, Centro, Toledo - PR"));
+    EXPECT_EQ(c.emitenteCep, QStringLiteral("85900000"));
+    EXPECT_EQ(c.tomador, QStringLiteral("Destinatário"));  // role 3
+    EXPECT_EQ(c.motorista, QStringLiteral("João Pereira"));
+    EXPECT_EQ(c.motoristaCpf, QStringLiteral("12345678901"));
+    EXPECT_EQ(c.veiculos, QStringLiteral("CAV1B02, REB0A01"));  // once each, the traction vehicle first
+    EXPECT_EQ(c.valorFrete, QStringLiteral("1.400,00"));
+    EXPECT_EQ(c.valorCte, QStringLiteral("1.850,00"));
+    EXPECT_EQ(cartas[0].tomador, QStringLiteral("Tomador Próprio"));  // role 4
+    EXPECT_TRUE(cartas[0].valorFrete.isEmpty());
+    EXPECT_TRUE(cartas[0].motorista.isEmpty());
+}
+
 TEST_F(SQLCartaFreteTest, CTeImpressaPelasEmissoesDeSuasCartas)
 {
     EXPECT_FALSE(CTeComCartaImpressa(banco_, 1));
