@@ -6,6 +6,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/api/FormularioEDoc.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/forms/U_Preview.h"
 #include "tests/edocs/cte_impressao/SaidaTeste.h"
 
 #include <QPushButton>
@@ -138,6 +139,25 @@ TEST_F(AbastecimentoJanelaTest, PeloFormularioRegistrado)
     korva::edoc::FormularioEDocRegistrado().previewAbastecimentoViagem(false);
     ASSERT_EQ(saida_.envios.size(), 1u);
     EXPECT_TRUE(saida_.envios[0].visualiza);
+}
+
+// Without an output of its own the window previews in TF_Preview, its buttons off meanwhile.
+TEST_F(AbastecimentoJanelaTest, PreviewNaJanelaDeVisualizacao)
+{
+    Seleciona({31});
+    janela_->SaidaComprovantes = nullptr;
+    ScriptedDialogs dialogos;
+    QStringList previas;
+    bool botoesDuranteAPrevia = true;
+    dialogos->AnswerModal<TF_Preview>([this, &previas, &botoesDuranteAPrevia](TF_Preview& p) {
+        previas << p.windowTitle();
+        botoesDuranteAPrevia = janela_->btnImprime->isEnabled();
+        return platform::ui::mrCancel;
+    });
+    janela_->previewAbastecimentoViagem(false);
+    EXPECT_EQ(previas, QStringList{QStringLiteral("Visualização")});
+    EXPECT_FALSE(botoesDuranteAPrevia);
+    EXPECT_TRUE(janela_->btnImprime->isEnabled());
 }
 
 }  // namespace

@@ -7,10 +7,15 @@
 #include "src/edocs/api/FormularioEDoc.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
+#include "src/edocs/cte_impressao/U_ReimpressaoCartaFrete.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/forms/U_Preview.h"
 #include "tests/edocs/cte_impressao/SaidaTeste.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 using platform::ui::testing::ScriptedDialogs;
@@ -121,6 +126,56 @@ TEST_F(CartaFreteJanelaTest, PeloFormularioRegistrado)
         GTEST_SKIP() << "the window is not the registered one";
     korva::edoc::FormularioEDocRegistrado().imprimeCartaFrete(true);
     EXPECT_EQ(saida_.envios.size(), 1u);
+    EXPECT_EQ(Emissoes(), QStringLiteral("121"));
+}
+
+// A user of the second-copy list answers the real reprint window.
+TEST_F(CartaFreteJanelaTest, SegundaViaRespondidaNaJanelaDeReimpressao)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.parametros_usuario_2via (usuario) SELECT korva.usuario()"));
+    ScriptedDialogs dialogos;
+    janela_->imprimeCartaFrete(true);
+    ASSERT_EQ(Emissoes(), QStringLiteral("121"));
+
+    const struct {
+        bool desmarca;
+        const char* botao;
+        int envios;          // reports sent so far
+        bool semValor;       // of the last report
+        const char* emissoes;
+    } respostas[] = {{true, "btnSim", 2, false, "121,121"},  // a real second copy, recorded
+                     {false, "btnSim", 3, true, "121,121"},  // marked, nothing recorded
+                     {false, "btnNao", 3, true, "121,121"}};  // nothing
+    for (const auto& r : respostas) {
+        QString pergunta;
+        dialogos->AnswerModal<TF_ReimpressaoCartaFrete>(
+            [&r, &pergunta](TF_ReimpressaoCartaFrete& j) {
+                pergunta = j.lblTexto->text();
+                if (r.desmarca)
+                    j.chkModoRascunho->setChecked(false);
+                j.findChild<QPushButton*>(QString::fromLatin1(r.botao))->click();
+                return platform::ui::mrNone;
+            });
+        janela_->imprimeCartaFrete(true);
+        EXPECT_EQ(pergunta, QStringLiteral("Carta Frete  Nº [121] já impressa.\rDeseja reimprimir?")) << r.botao;
+        ASSERT_EQ(int(saida_.envios.size()), r.envios) << r.botao;
+        EXPECT_EQ(saida_.envios.back().textos.count(QStringLiteral("Sem Valor")), r.semValor ? 3 : 0) << r.botao;
+        EXPECT_EQ(Emissoes(), QString::fromLatin1(r.emissoes)) << r.botao;
+    }
+}
+
+// Without an output of its own the window previews in TF_Preview.
+TEST_F(CartaFreteJanelaTest, PreviewNaJanelaDeVisualizacao)
+{
+    janela_->SaidaComprovantes = nullptr;
+    ScriptedDialogs dialogos;
+    QStringList previas;
+    dialogos->AnswerModal<TF_Preview>([&previas](TF_Preview& p) {
+        previas << p.windowTitle();
+        return platform::ui::mrCancel;
+    });
+    janela_->imprimeCartaFrete(false);
+    EXPECT_EQ(previas, QStringList{QStringLiteral("Visualização")});
     EXPECT_EQ(Emissoes(), QStringLiteral("121"));
 }
 
