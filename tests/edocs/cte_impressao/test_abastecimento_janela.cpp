@@ -7,8 +7,10 @@
 #include "src/edocs/api/FormularioEDoc.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/forms/U_Preview.h"
+#include "src/printing/U_eDocImpressaoDocumentos.h"
 #include "tests/edocs/cte_impressao/SaidaTeste.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -158,6 +160,31 @@ TEST_F(AbastecimentoJanelaTest, PreviewNaJanelaDeVisualizacao)
     EXPECT_EQ(previas, QStringList{QStringLiteral("Visualização")});
     EXPECT_FALSE(botoesDuranteAPrevia);
     EXPECT_TRUE(janela_->btnImprime->isEnabled());
+}
+
+// As the host reaches both: "Documentos" on the CT-e page, the trip documents
+// window with "Carta Frete" and "Abastecimento" ticked, printed.
+TEST_F(AbastecimentoJanelaTest, PelaImpressaoDeDocumentosDaViagem)
+{
+    Executa(QStringLiteral("UPDATE korva_fis.cte SET subcontratado_id_entidade = 900 WHERE id_cte = 31;"
+                           "INSERT INTO korva_fis.cte_carta_frete (sequencial_carta_frete, id_cte, valor_subcontratacao) "
+                           "VALUES (131, 31, 800.00)"));
+    Seleciona({31});
+    ScriptedDialogs dialogos;
+    QString caixas;
+    dialogos->AnswerModal<TF_eDocImpressaoDocumentos>([&caixas](TF_eDocImpressaoDocumentos& j) {
+        for (const QCheckBox* c : {j.chkContrato, j.chkDeclaracao, j.chkCartaFrete, j.chkAbastecimento})
+            caixas += !c->isEnabled() ? u'-' : c->isChecked() ? u'X' : u'o';
+        j.B_ImprimeClick();
+        return platform::ui::mrCancel;
+    });
+    janela_->btnDocumentosClick();
+    EXPECT_EQ(caixas, QStringLiteral("--XX"));
+    ASSERT_EQ(saida_.envios.size(), 2u);
+    EXPECT_FALSE(saida_.envios[0].visualiza);
+    EXPECT_EQ(saida_.envios[0].textos.count(QStringLiteral("Nº 131")), 3);
+    EXPECT_EQ(saida_.envios[1].textos.filter(kTitulo), (QStringList{kTitulo + "7001", kTitulo + "7003"}));
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Processo Concluído!")));
 }
 
 }  // namespace
