@@ -26,6 +26,7 @@
 #include "src/edocs/U_eDocCancelamento.h"
 #include "src/edocs/U_eDocContingenciaEPEC.h"
 #include "src/edocs/U_eDocObservacao.h"
+#include "src/edocs/cte_impressao/U_ReimpressaoCartaFrete.h"
 #include "src/edocs/U_eDoc_Impressao_Comprovantes.h"
 #include "src/foundation/forms/C_Consult_Form5.h"
 #include "src/foundation/forms/C_Consult_Form.h"
@@ -488,6 +489,9 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
         Cria<TF_eDocContingenciaEPEC>(*edoc);
     }
     Cria<TF_eDoc_Impressao_Comprovantes>(nullptr);
+    Cria<TF_ReimpressaoCartaFrete>(korva::edoc::cte_impressao::kTituloReimpressao,
+                                   korva::edoc::cte_impressao::PerguntaReimpressao({12, 7}),
+                                   korva::edoc::cte_impressao::kCaixaModoRascunho, nullptr);
     Cria<TF_eDocImpressaoBoleto>(nullptr);
     Cria<TF_MensagemNossoNumero>(nullptr);
     Cria<TF_Rel_DivergenciaHomologacao>(nullptr);
