@@ -117,6 +117,25 @@ TEST_F(CartaFreteJanelaTest, FalhaAoRegistrarAEmissaoNaoImprimeNada)
     EXPECT_ANY_THROW(janela_->imprimeCartaFrete(true));
     EXPECT_TRUE(saida_.envios.empty());
     EXPECT_EQ(Emissoes(), QString());
+    EXPECT_TRUE(janela_->btnImprime->isEnabled());
+}
+
+// A real second copy whose record is refused prints nothing and records nothing.
+TEST_F(CartaFreteJanelaTest, FalhaAoRegistrarASegundaViaNaoImprimeNada)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.parametros_usuario_2via (usuario) SELECT korva.usuario();"
+                           "INSERT INTO korva_fis.cte_carta_frete_emissao VALUES (1, 121, 'OUTRO', now())"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_ReimpressaoCartaFrete>([](TF_ReimpressaoCartaFrete& j) {
+        j.chkModoRascunho->setChecked(false);
+        j.btnSim->click();
+        return platform::ui::mrNone;
+    });
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fis.cte_carta_frete_emissao"));
+    EXPECT_ANY_THROW(janela_->imprimeCartaFrete(true));
+    EXPECT_TRUE(saida_.envios.empty());
+    EXPECT_EQ(Emissoes(), QStringLiteral("121"));
+    EXPECT_TRUE(janela_->btnImprime->isEnabled());
 }
 
 TEST_F(CartaFreteJanelaTest, PeloFormularioRegistrado)
