@@ -790,6 +790,8 @@ public:
     void zeraPaginaDacte() { paginaDacte_ = 0; }
     int paginaDacte_ = 0;
     std::shared_ptr<korva::edoc::cte_impressao::RelatorioDacteConferencia> dacteConferencia_, dacteManual_;
+    // Fuel-supply orders of the selected CT-e's trips (U_eDoc_AbastecimentoViagem).
+    void previewAbastecimentoViagem(bool p_imprimir);
 
 protected:
     void FormCreate() override;

@@ -49,7 +49,7 @@ public:
         // The header rule reads the emitter of the selection's current (last) CT-e, as the window always did.
         const bool retira =
             ultimoCTe_ && ci::RetiraCabecalhoCartaFrete(Data_Base(), ci::EmitenteDoCTe(Data_Base(), ultimoCTe_));
-        relatorio.Prepara(cartas, semValor, retira, QString());
+        relatorio.Prepara(cartas, semValor, retira);
         auto& saida = janela_.SaidaComprovantes ? *janela_.SaidaComprovantes : korva::edoc::comprovantes::SaidaPadrao();
         saida.Envia(relatorio.Relatorio(), !imprimir, &janela_);
     }

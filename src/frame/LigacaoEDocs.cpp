@@ -93,10 +93,9 @@ private:
     GerenciadorDaJanela& janela_;
 };
 
-// The open manager window as the boleto printing reads it. The freight
-// letters and the fuel orders come with the window's printing; until then
-// they refuse like its buttons do. The pre-printed layouts' queries are the
-// e-document subsystem's own (src/edocs/api).
+// The open manager window as the boleto and trip documents printing read it:
+// the freight letters and the fuel orders are the window's own prints. The
+// pre-printed layouts' queries are the e-document subsystem's own (src/edocs/api).
 class FormularioDaJanela : public edoc::FormularioEDoc {
 public:
     FormularioDaJanela() { edoc::RegistraFormularioEDoc(this); }
@@ -121,7 +120,12 @@ public:
             Indisponivel(QStringLiteral("Carta Frete"));
         F_eDoc->imprimeCartaFrete(p_imprimir);
     }
-    void previewAbastecimentoViagem(bool) override { Indisponivel(QStringLiteral("Abastecimento da Viagem")); }
+    void previewAbastecimentoViagem(bool p_imprimir) override
+    {
+        if (!F_eDoc)
+            Indisponivel(QStringLiteral("Abastecimento da Viagem"));
+        F_eDoc->previewAbastecimentoViagem(p_imprimir);
+    }
     edoc::ConsultaImpressaoEDoc Q_NotaFiscal() const override { return edoc::ConsultaNotaFiscalPreImpressa(); }
     edoc::ConsultaImpressaoEDoc Q_ItemNota() const override { return edoc::ConsultaItemNotaPreImpressa(); }
 

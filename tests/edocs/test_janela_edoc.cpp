@@ -406,19 +406,17 @@ TEST_F(JanelaEDocTest, FormularioLidoPelaImpressaoDeBoletos)
     EXPECT_TRUE(formulario.Existe());
     EXPECT_FALSE(formulario.Showing());
     ScriptedDialogs dialogos;
-    AbreNFe(dialogos, 502, [&formulario](TF_eDoc& j) {
+    AbreNFe(dialogos, 502, [&formulario, &dialogos](TF_eDoc& j) {
         EXPECT_EQ(F_eDoc, &j);
         EXPECT_TRUE(formulario.Showing());
         EXPECT_TRUE(formulario.TabSheetNFeVisivel());
         EXPECT_FALSE(formulario.TabSheetNFSeVisivel());
         formulario.exibirLog(QStringLiteral("boleto gerado"), korva::edoc::kCorLogVerde);
         EXPECT_TRUE(j.RichProgresso->toPlainText().endsWith(QStringLiteral("boleto gerado")));
-        try {
-            formulario.previewAbastecimentoViagem(false);
-            ADD_FAILURE() << "fuel orders printed";
-        } catch (const platform::Exception& e) {
-            EXPECT_TRUE(e.Message().contains(QStringLiteral("ainda não está disponível"))) << e.Message().toStdString();
-        }
+        // The fuel orders reach the window: nothing selected, nothing to print.
+        dialogos->ClearShown();
+        formulario.previewAbastecimentoViagem(false);
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Não foi Encontrado Dados para a Impressão!")});
     });
 }
 

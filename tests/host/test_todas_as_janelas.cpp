@@ -494,14 +494,14 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
         Cria<TF_eDocObservacao>(*edoc);
         Cria<TF_eDocContingenciaEPEC>(*edoc);
     }
-    Cria<TF_ReimpressaoCartaFrete>(QStringLiteral("Reimpressão de Carta frete"),
-                                   QStringLiteral("Carta Frete  Nº [12, 7] já impressa.\rDeseja reimprimir?"),
-                                   QStringLiteral("Modo Rascunho."), nullptr);
     // The key dialog writes through the manager's NFS-e table (here its stand-in).
     static korva::edoc::nfse::GravadorChaveNFSeBanco gravadorChaveNFSe(
         Data_Base(), QString::fromLatin1(korva::edoc::nfse::GravadorChaveNFSeBanco::kTabelaSubstituta));
     Cria<TF_eDocSetaChaveNFSe>(gravadorChaveNFSe, nullptr);
     Cria<TF_eDoc_Impressao_Comprovantes>(nullptr);
+    Cria<TF_ReimpressaoCartaFrete>(korva::edoc::cte_impressao::kTituloReimpressao,
+                                   korva::edoc::cte_impressao::PerguntaReimpressao({12, 7}),
+                                   korva::edoc::cte_impressao::kCaixaModoRascunho, nullptr);
     Cria<TF_eDocImpressaoBoleto>(nullptr);
     Cria<TF_MensagemNossoNumero>(nullptr);
     Cria<TF_Rel_DivergenciaHomologacao>(nullptr);

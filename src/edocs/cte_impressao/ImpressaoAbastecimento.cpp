@@ -29,14 +29,13 @@ void ImprimeAbastecimentoViagem(PassosAbastecimento& passos, bool imprimir)
     } catch (const std::exception&) {
         // As the window always did: a failing selection leaves it empty.
     }
-    const QList<qint64> codigos = passos.OrdensDe(ctes);
-    if (codigos.isEmpty()) {
+    QList<OrdemAbastecimento> ordens = passos.OrdensDe(ctes);
+    if (ordens.isEmpty()) {
         passos.Aviso(kSemDadosAbastecimento);
         return;
     }
-    QList<OrdemAbastecimento> ordens;
-    for (int i = 0; i < codigos.size(); ++i)
-        ordens << OrdemAbastecimento{codigos[i], LinhaDivisoriaAposLinha(i + 1)};
+    for (int i = 0; i < ordens.size(); ++i)
+        ordens[i].linhaDivisoria = LinhaDivisoriaAposLinha(i + 1);
     if (imprimir) {
         passos.Emite(ordens, true);
         return;

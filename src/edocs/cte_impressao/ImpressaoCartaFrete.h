@@ -17,6 +17,13 @@ struct CartaFrete {
     qint64 sequencial = 0;  // SEQUENCIAL_CARTA_FRETE
     qint64 numero = 0;      // NUMERO_CARTA_FRETE
     QString registroCiot;
+    // What the letter prints of its CT-e, already formatted.
+    QString emitente, emitenteCnpj, emitenteIe, emitenteEndereco, emitenteCep;
+    QString tomador;
+    QString motorista, motoristaCpf;  // the CT-e's first driver
+    QString veiculos;                 // plates, the traction vehicle first
+    QString valorFrete;               // the subcontracted value, "#,0.00"
+    QString valorCte;                 // the CT-e's service value, "#,0.00"
 };
 
 struct RespostaReimpressao {

@@ -4,15 +4,22 @@
 #include "platform/report/ReportDataSource.h"
 #include "src/edocs/cte_impressao/ImpressaoCartaFrete.h"
 
+#include <QImage>
+
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace platform::report {
+class Element;
+class ImageElement;
 class Label;
-}
+}  // namespace platform::report
 
 // ppCartaFrete: one band per letter holding its three copies, each with the
-// emitter's header, the title, the CIOT-dependent notice and the "Sem Valor"
-// mark of a marked reprint.
+// emitter's header (logo, name, CNPJ, state registration, address, postcode,
+// the copy's label), the title, the taker, driver, vehicles and values, the
+// CIOT-dependent notice and the "Sem Valor" mark of a marked reprint.
 namespace korva::edoc::cte_impressao {
 
 class FonteCartasFrete final : public platform::report::ReportDataSource {
@@ -34,23 +41,34 @@ private:
 
 class RelatorioCartaFrete {
 public:
-    // retiraCabecalho: the selected CT-e's emitter prints its letters without
-    // the header unless a CIOT is registered.
-    RelatorioCartaFrete();
+    using CarregaLogo = std::function<QImage()>;
+    // carregaLogo: the company logo (CarregaLogotipoEmpresa unless a test gives its own).
+    explicit RelatorioCartaFrete(CarregaLogo carregaLogo = {});
     RelatorioCartaFrete(const RelatorioCartaFrete&) = delete;
     RelatorioCartaFrete& operator=(const RelatorioCartaFrete&) = delete;
 
-    void Prepara(const QList<CartaFrete>& cartas, bool semValor, bool retiraCabecalho, const QString& emitente);
+    // retiraCabecalho: the selected CT-e's emitter prints its letters without
+    // the header unless a CIOT is registered.
+    void Prepara(const QList<CartaFrete>& cartas, bool semValor, bool retiraCabecalho);
     platform::report::Report& Relatorio() { return relatorio_; }
 
 private:
     struct Via {
         platform::report::Label *titulo = nullptr, *rotulo278 = nullptr, *memo = nullptr, *semValor = nullptr,
                                 *numero = nullptr, *ciot = nullptr;
-        std::array<platform::report::Label*, 3> cabecalho{};
+        platform::report::ImageElement* logo = nullptr;  // ppLogoEmpresa, 1, 2
+        platform::report::Label *emitente = nullptr, *cnpj = nullptr, *ie = nullptr, *endereco = nullptr,
+                                *cep = nullptr;
+        platform::report::Label *tomador = nullptr, *motorista = nullptr, *veiculos = nullptr, *valorFrete = nullptr,
+                                *valorCte = nullptr;
+        // Every item the header rule shows or hides.
+        std::vector<platform::report::Element*> cabecalho;
     };
+    void AntesDoRelatorio();
     void AntesDaCarta();
 
+    CarregaLogo carregaLogo_;
+    bool logoCarregado_ = false;
     FonteCartasFrete fonte_;
     platform::report::Report relatorio_;
     std::array<Via, 3> vias_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/edocs/cte_impressao/ImpressaoAbastecimento.h"
 #include "src/edocs/cte_impressao/ImpressaoCartaFrete.h"
 
 #include <QList>
@@ -22,8 +23,9 @@ qint64 EmitenteDoCTe(platform::db::Database& banco, qint64 idCte);
 // Whether the letters of this emitter print without the emitter's header.
 bool RetiraCabecalhoCartaFrete(platform::db::Database& banco, qint64 emitenteIdEntidade);
 
-// The fuel-supply order codes of the trips of these CT-e: not cancelled, not
-// yet invoiced, of CT-e of non-manual categories, by order code.
-QList<qint64> OrdensAbastecimentoDosCTe(platform::db::Database& banco, const QList<qint64>& ctes);
+// The fuel-supply orders of the trips of these CT-e: not cancelled, not yet
+// invoiced, of CT-e of non-manual categories, by order code; their texts as
+// the order prints them (separator not set).
+QList<OrdemAbastecimento> OrdensAbastecimentoDosCTe(platform::db::Database& banco, const QList<qint64>& ctes);
 
 }  // namespace korva::edoc::cte_impressao

@@ -7,32 +7,22 @@
 #include "src/edocs/api/FormularioEDoc.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
+#include "src/edocs/cte_impressao/U_ReimpressaoCartaFrete.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/forms/U_Preview.h"
+#include "tests/edocs/cte_impressao/SaidaTeste.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 using platform::ui::testing::ScriptedDialogs;
 
 namespace {
 
-class SaidaTeste : public korva::edoc::comprovantes::SaidaRelatorio {
-public:
-    struct Envio {
-        bool visualiza = false;
-        QStringList textos;
-    };
-    void Envia(platform::report::Report& r, bool visualiza, QObject*) override
-    {
-        Envio e{visualiza, {}};
-        for (int i = 0; i < r.PageCount(); ++i)
-            for (const auto& item : r.LaidOut(i).items)
-                if (const auto* t = std::get_if<platform::report::TextItem>(&item.content))
-                    e.textos << t->text;
-        envios.push_back(e);
-    }
-    std::vector<Envio> envios;
-};
+using teste_cte_impressao::SaidaTeste;
 
 // CT-e 21 authorised and 22 typed, both in normal emission, each with a subcontracted letter.
 class CartaFreteJanelaTest : public teste_edoc::EDocFixture {
@@ -127,6 +117,25 @@ TEST_F(CartaFreteJanelaTest, FalhaAoRegistrarAEmissaoNaoImprimeNada)
     EXPECT_ANY_THROW(janela_->imprimeCartaFrete(true));
     EXPECT_TRUE(saida_.envios.empty());
     EXPECT_EQ(Emissoes(), QString());
+    EXPECT_TRUE(janela_->btnImprime->isEnabled());
+}
+
+// A real second copy whose record is refused prints nothing and records nothing.
+TEST_F(CartaFreteJanelaTest, FalhaAoRegistrarASegundaViaNaoImprimeNada)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.parametros_usuario_2via (usuario) SELECT korva.usuario();"
+                           "INSERT INTO korva_fis.cte_carta_frete_emissao VALUES (1, 121, 'OUTRO', now())"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_ReimpressaoCartaFrete>([](TF_ReimpressaoCartaFrete& j) {
+        j.chkModoRascunho->setChecked(false);
+        j.btnSim->click();
+        return platform::ui::mrNone;
+    });
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fis.cte_carta_frete_emissao"));
+    EXPECT_ANY_THROW(janela_->imprimeCartaFrete(true));
+    EXPECT_TRUE(saida_.envios.empty());
+    EXPECT_EQ(Emissoes(), QStringLiteral("121"));
+    EXPECT_TRUE(janela_->btnImprime->isEnabled());
 }
 
 TEST_F(CartaFreteJanelaTest, PeloFormularioRegistrado)
@@ -136,6 +145,56 @@ TEST_F(CartaFreteJanelaTest, PeloFormularioRegistrado)
         GTEST_SKIP() << "the window is not the registered one";
     korva::edoc::FormularioEDocRegistrado().imprimeCartaFrete(true);
     EXPECT_EQ(saida_.envios.size(), 1u);
+    EXPECT_EQ(Emissoes(), QStringLiteral("121"));
+}
+
+// A user of the second-copy list answers the real reprint window.
+TEST_F(CartaFreteJanelaTest, SegundaViaRespondidaNaJanelaDeReimpressao)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.parametros_usuario_2via (usuario) SELECT korva.usuario()"));
+    ScriptedDialogs dialogos;
+    janela_->imprimeCartaFrete(true);
+    ASSERT_EQ(Emissoes(), QStringLiteral("121"));
+
+    const struct {
+        bool desmarca;
+        const char* botao;
+        int envios;          // reports sent so far
+        bool semValor;       // of the last report
+        const char* emissoes;
+    } respostas[] = {{true, "btnSim", 2, false, "121,121"},  // a real second copy, recorded
+                     {false, "btnSim", 3, true, "121,121"},  // marked, nothing recorded
+                     {false, "btnNao", 3, true, "121,121"}};  // nothing
+    for (const auto& r : respostas) {
+        QString pergunta;
+        dialogos->AnswerModal<TF_ReimpressaoCartaFrete>(
+            [&r, &pergunta](TF_ReimpressaoCartaFrete& j) {
+                pergunta = j.lblTexto->text();
+                if (r.desmarca)
+                    j.chkModoRascunho->setChecked(false);
+                j.findChild<QPushButton*>(QString::fromLatin1(r.botao))->click();
+                return platform::ui::mrNone;
+            });
+        janela_->imprimeCartaFrete(true);
+        EXPECT_EQ(pergunta, QStringLiteral("Carta Frete  Nº [121] já impressa.\rDeseja reimprimir?")) << r.botao;
+        ASSERT_EQ(int(saida_.envios.size()), r.envios) << r.botao;
+        EXPECT_EQ(saida_.envios.back().textos.count(QStringLiteral("Sem Valor")), r.semValor ? 3 : 0) << r.botao;
+        EXPECT_EQ(Emissoes(), QString::fromLatin1(r.emissoes)) << r.botao;
+    }
+}
+
+// Without an output of its own the window previews in TF_Preview.
+TEST_F(CartaFreteJanelaTest, PreviewNaJanelaDeVisualizacao)
+{
+    janela_->SaidaComprovantes = nullptr;
+    ScriptedDialogs dialogos;
+    QStringList previas;
+    dialogos->AnswerModal<TF_Preview>([&previas](TF_Preview& p) {
+        previas << p.windowTitle();
+        return platform::ui::mrCancel;
+    });
+    janela_->imprimeCartaFrete(false);
+    EXPECT_EQ(previas, QStringList{QStringLiteral("Visualização")});
     EXPECT_EQ(Emissoes(), QStringLiteral("121"));
 }
 

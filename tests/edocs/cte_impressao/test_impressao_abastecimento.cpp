@@ -9,9 +9,17 @@ using namespace korva::edoc::cte_impressao;
 
 namespace {
 
+OrdemAbastecimento Ordem(qint64 codigo)
+{
+    OrdemAbastecimento o;
+    o.codigoOrdem = codigo;
+    return o;
+}
+
 class PassosGravados : public PassosAbastecimento {
 public:
-    QList<qint64> selecao, ordens;
+    QList<qint64> selecao;
+    QList<OrdemAbastecimento> ordens;
     bool selecaoFalha = false, emissaoFalha = false;
     QStringList passos;
     QList<OrdemAbastecimento> emitidas;
@@ -23,7 +31,10 @@ public:
             throw platform::Exception(QStringLiteral("seleção falhou"));
         return selecao;
     }
-    QList<qint64> OrdensDe(const QList<qint64>& ctes) override { return ctes.isEmpty() ? QList<qint64>() : ordens; }
+    QList<OrdemAbastecimento> OrdensDe(const QList<qint64>& ctes) override
+    {
+        return ctes.isEmpty() ? QList<OrdemAbastecimento>() : ordens;
+    }
     void Aviso(const QString& t) override { passos << QStringLiteral("aviso ") + t; }
     void Emite(const QList<OrdemAbastecimento>& o, bool imprimir) override
     {
@@ -38,10 +49,11 @@ TEST(ImpressaoAbastecimento, TresOrdensComSeparadorAposAPrimeiraEATerceira)
 {
     PassosGravados p;
     p.selecao = {5};
-    p.ordens = {31, 32, 33};
+    p.ordens = {Ordem(31), Ordem(32), Ordem(33)};
     ImprimeAbastecimentoViagem(p, true);
     EXPECT_EQ(p.passos, QStringList{QStringLiteral("impressora")});
     ASSERT_EQ(p.emitidas.size(), 3);
+    EXPECT_EQ(p.emitidas[2].codigoOrdem, 33);
     EXPECT_TRUE(p.emitidas[0].linhaDivisoria);
     EXPECT_FALSE(p.emitidas[1].linhaDivisoria);
     EXPECT_TRUE(p.emitidas[2].linhaDivisoria);
@@ -56,7 +68,7 @@ TEST(ImpressaoAbastecimento, SemOrdensAvisa)
 
     PassosGravados falha;  // a failing selection is ignored: nothing to print
     falha.selecaoFalha = true;
-    falha.ordens = {31};
+    falha.ordens = {Ordem(31)};
     ImprimeAbastecimentoViagem(falha, false);
     EXPECT_EQ(falha.passos, QStringList{QStringLiteral("aviso Não foi Encontrado Dados para a Impressão!")});
 }
@@ -65,7 +77,7 @@ TEST(ImpressaoAbastecimento, PreviewDesabilitaEReabilitaOsBotoesTambemNaFalha)
 {
     PassosGravados p;
     p.selecao = {5};
-    p.ordens = {31};
+    p.ordens = {Ordem(31)};
     ImprimeAbastecimentoViagem(p, false);
     EXPECT_EQ(p.passos, (QStringList{QStringLiteral("desabilita"), QStringLiteral("preview"), QStringLiteral("habilita")}));
 
