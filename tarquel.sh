@@ -247,11 +247,12 @@ cmd_host() {
     mkdir -p "$(dirname "$preferencias")"
     printf '\n[AverbacaoSeguro]\nEndereco=http://127.0.0.1:18781\n' >> "$preferencias"
   fi
-  # The manager's NFS-e table of the demo lives in the demo database, reached
-  # through psqlODBC as a real installation reaches the manager's own.
+  # The manager's NFS-e table of the demo is a stand-in in the demo database
+  # (schema korva_nfe), reached through psqlODBC as a real installation
+  # reaches the manager's own.
   if ! grep -qs '^\[EdocNFSe\]' "$preferencias"; then
     mkdir -p "$(dirname "$preferencias")"
-    printf '\n[EdocNFSe]\nConexao="Driver={PostgreSQL Unicode};Servername=%s;Port=%s;Database=korva_demo;Username=%s"\n' \
+    printf '\n[EdocNFSe]\nConexao="Driver={PostgreSQL Unicode};Servername=%s;Port=%s;Database=korva_demo;Username=%s;ConnSettings=SET search_path TO korva_nfe"\n' \
       "$KORVA_PGHOST" "$KORVA_PGPORT" "$KORVA_PGUSER" >> "$preferencias"
   fi
   log "starting korva-host"

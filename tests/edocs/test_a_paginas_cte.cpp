@@ -11,6 +11,7 @@
 #include "tests/support/FalhaInjetada.h"
 #include "tests/edocs/PdfTeste.h"
 #include "src/foundation/forms/RotinasArquivos.h"
+#include "src/foundation/forms/U_Preview.h"
 
 #include "platform/ui/data/DBGrid.h"
 
@@ -772,10 +773,17 @@ TEST_F(PaginasCTeTest, PreviewDaPaginaCTeAbreOPdfEListaAConferencia)
                       "http://127.0.0.1:" + std::to_string(manager_.Porta()) + "/pdf/dacte.pdf");
     manager_.Responde("/pdf/dacte.pdf", {teste_edoc::Pdf(fontes.path(), QStringLiteral("DACTE12")), "application/pdf"});
     ScriptedDialogs dialogos;
-    AbreCTe(dialogos, [this, &shell](TF_eDoc& j) {
+    int previas = 0;
+    AbreCTe(dialogos, [this, &shell, &previas, &dialogos](TF_eDoc& j) {
         Marca(j.Q_Cte, {601, 602});
         j.RichProgresso->clear();
+        // CT-e 602 is not the manager's to preview: its DACTE conference is.
+        dialogos->AnswerModal<TF_Preview>([&previas](TF_Preview&) {
+            ++previas;
+            return platform::ui::mrCancel;
+        });
         j.btnPreview->click();
+        EXPECT_EQ(previas, 1);
         ASSERT_EQ(shell.abertos.size(), 1);
         EXPECT_TRUE(QFileInfo(shell.abertos[0]).fileName().startsWith(QStringLiteral("Dactes")));
         EXPECT_TRUE(QFile::exists(shell.abertos[0]));

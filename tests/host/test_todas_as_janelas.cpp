@@ -29,7 +29,7 @@
 #include "src/edocs/U_eDocContingenciaEPEC.h"
 #include "src/edocs/cte_impressao/U_ReimpressaoCartaFrete.h"
 #include "src/edocs/U_eDocObservacao.h"
-#include "src/edocs/nfse/GravadorChaveNFSe.h"
+#include "src/edocs/nfse/GravadorChaveNFSeOdbc.h"
 #include "src/edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "src/edocs/U_eDoc_Impressao_Comprovantes.h"
 #include "src/foundation/forms/C_Consult_Form5.h"
@@ -495,8 +495,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
         Cria<TF_eDocContingenciaEPEC>(*edoc);
     }
     // The key dialog writes through the manager's NFS-e table (here its stand-in).
-    static korva::edoc::nfse::GravadorChaveNFSeBanco gravadorChaveNFSe(
-        Data_Base(), QString::fromLatin1(korva::edoc::nfse::GravadorChaveNFSeBanco::kTabelaSubstituta));
+    static korva::edoc::nfse::GravadorChaveNFSeOdbc gravadorChaveNFSe(QStringLiteral("DSN=EdocNFSe"));
     Cria<TF_eDocSetaChaveNFSe>(gravadorChaveNFSe, nullptr);
     Cria<TF_eDoc_Impressao_Comprovantes>(nullptr);
     Cria<TF_ReimpressaoCartaFrete>(korva::edoc::cte_impressao::kTituloReimpressao,

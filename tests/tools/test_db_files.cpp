@@ -157,7 +157,8 @@ TEST(ProjectDbTree, EachFileHoldsTheObjectItIsNamedAfter)
     const DbFiles files(KORVA_DB_DIR);
     auto check = [](const SqlFile& file, const std::string& kinds) {
         const fs::path path(file.name);
-        const auto object = path.parent_path().filename().string() + "\\." + path.stem().string();
+        // A quoted (mixed-case) name is the file's name between quotes.
+        const auto object = path.parent_path().filename().string() + "\\.\"?" + path.stem().string() + "\"?";
         const std::regex creates("CREATE (OR REPLACE )?(" + kinds + ") " + object + "[ (]");
         EXPECT_TRUE(std::regex_search(file.text, creates)) << file.name;
     };

@@ -190,7 +190,7 @@ nfse::AcoesNFSe TF_eDoc::AcoesDeNFSe(platform::db::Query& Lista)
     };
     a.digitacao = [this](qint64 Id) { setarSituacaoNFeDigitacao(int(Id)); };
     a.pedirChave = [this](const QString& Numero) {
-        nfse::ConexaoEdocNFSe conexao(Data_Base());
+        nfse::ConexaoEdocNFSe conexao;
         TF_eDocSetaChaveNFSe dialogo(conexao.Gravador(), this);
         dialogo.edNFSe->setText(Numero);
         dialogo.ShowModal();

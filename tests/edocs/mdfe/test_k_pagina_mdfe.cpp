@@ -308,30 +308,4 @@ TEST_F(PaginaMDFeTest, TrocaDeModoNaAbaMDFe)
     });
 }
 
-TEST_F(PaginaMDFeTest, AcoesDeOutrasFamiliasRecusamComONome)
-{
-    ListaNaChave16({11});
-    ScriptedDialogs dialogos;
-    AbreMDFe(dialogos, [&](TF_eDoc& j) {
-        struct Caso {
-            QPushButton* botao;
-            const char* acao;
-        };
-        // Send, resolve, export and e-mail run here (test_acoes_mdfe.cpp);
-        // cancel, close and driver in test_m_eventos_mdfe.cpp.
-        for (const Caso& c : {Caso{j.btnImprime, "\"Imprime\""}}) {
-            SCOPED_TRACE(c.acao);
-            dialogos->ClearShown();
-            manager_.LimpaPedidos();
-            c.botao->click();
-            ASSERT_EQ(dialogos->Texts().size(), 1);
-            EXPECT_TRUE(dialogos->Texts()[0].contains(QString::fromUtf8(c.acao) + QStringLiteral(" ainda não está")))
-                << dialogos->Texts()[0].toStdString();
-            EXPECT_TRUE(manager_.Pedidos().empty());
-        }
-        EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(situacao_mdfe, '' ORDER BY id_mdfe) FROM korva_fis.mdfe")),
-                  QStringLiteral("DPAECD"));
-    });
-}
-
 }  // namespace

@@ -1,20 +1,26 @@
-// The key dialog over a stand-in of the manager's NFS-e table: the typed key
-// written only to the rejected RPS, a short key refused, a failed write
+// The key dialog over a stand-in of the manager's NFS-e table, reached through
+// ODBC (psqlODBC) as the manager's own: the typed key written only to the
+// rejected RPS, a short key refused, a failed write or an unreachable source
 // leaving the dialog open and the row unchanged.
 #include "platform/db/Database.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/nfse/ConexaoEdocNFSe.h"
 #include "src/edocs/nfse/GravadorChaveNFSe.h"
 #include "src/edocs/nfse/U_eDocSetaChaveNFSe.h"
+#include "tests/edocs/nfse/OdbcDeTeste.h"
 #include "tests/support/FalhaInjetada.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 
-using korva::edoc::nfse::GravadorChaveNFSeBanco;
+using korva::edoc::nfse::GravadorChaveNFSeOdbc;
 using platform::ui::testing::ScriptedDialogs;
 
 namespace {
@@ -52,7 +58,7 @@ INSERT INTO "TspdNFSe" VALUES ('12', 'REJEITADA', NULL, NULL, NULL, 'X'),
     }
 
     platform::db::Database banco_{QStringLiteral("EdocNFSe")};
-    GravadorChaveNFSeBanco gravador_{banco_};
+    GravadorChaveNFSeOdbc gravador_{teste_edoc::ConexaoOdbcDoBancoDeTeste()};
 };
 
 TEST_F(ChaveNFSeTest, ChaveAplicadaSomenteNaRejeitada)
@@ -102,13 +108,62 @@ TEST_F(ChaveNFSeTest, FalhaNaGravacaoMantemDialogoENadaGravado)
 
 TEST_F(ChaveNFSeTest, ConexaoConfiguradaGravaNaTabelaDoManager)
 {
-    // The setting's connection string reaches the manager's own database
+    // The preference's connection string reaches the manager's own database
     // (here the test database, whose unqualified "TspdNFSe" is the manager's).
-    platform::db::Database principal;
-    korva::edoc::nfse::ConexaoEdocNFSe conexao(principal, QString::fromStdString(korva::test::ConnInfo()));
+    korva::edoc::nfse::ConexaoEdocNFSe conexao(teste_edoc::ConexaoOdbcDoBancoDeTeste());
     EXPECT_EQ(conexao.Gravador().GravaChave(QStringLiteral("ABCD-XYZW"), QStringLiteral("12"), QDate(2024, 5, 10)), 1);
     EXPECT_EQ(Linha("12"), "ENVIADA;ABCD-XYZW_10/05/2024 00:00:00_1_2705101;2024-05-10;12;");
-    EXPECT_FALSE(principal.Connected());
+}
+
+TEST_F(ChaveNFSeTest, FonteInalcancavelMantemDialogoENadaGravado)
+{
+    ScriptedDialogs dialogos;
+    GravadorChaveNFSeOdbc semFonte(QStringLiteral("DSN=FonteQueNaoExiste"));
+    TF_eDocSetaChaveNFSe dialogo(semFonte);
+    dialogo.edNFSe->setText(QStringLiteral("12"));
+    dialogo.edChave->setText(QStringLiteral("ABCD-XYZW"));
+    dialogo.show();
+    dialogo.B_OKClick();
+    EXPECT_TRUE(dialogo.isVisible());
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("Não foi possível conectar à fonte de dados EdocNFSe")))
+        << dialogos->Texts()[0].toStdString();
+    EXPECT_EQ(Linha("12"), "REJEITADA;X");
+}
+
+TEST(ConexaoEdocNFSe, SenhaNaConexaoRecusada)
+{
+    for (const char* conexao : {"DSN=EdocNFSe;PWD=segredo", "Driver={PostgreSQL Unicode};Password = segredo"})
+        EXPECT_THROW(korva::edoc::nfse::ConexaoEdocNFSe{QString::fromLatin1(conexao)}, std::exception) << conexao;
+    EXPECT_NO_THROW(korva::edoc::nfse::ConexaoEdocNFSe{QStringLiteral("DSN=EdocNFSe")});
+}
+
+TEST(ConexaoOdbcEdocNFSe, FonteDasPreferenciasOuAPadrao)
+{
+    QTemporaryDir pasta;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.path());
+    QSettings preferencias(QStringLiteral("Marvessa"), QStringLiteral("preferencias"));
+    EXPECT_EQ(korva::edoc::nfse::ConexaoOdbcEdocNFSe(), QStringLiteral("DSN=EdocNFSe"));
+    preferencias.setValue(QStringLiteral("EdocNFSe/Conexao"), QStringLiteral("  DSN=Outra  "));
+    preferencias.sync();
+    EXPECT_EQ(korva::edoc::nfse::ConexaoOdbcEdocNFSe(), QStringLiteral("DSN=Outra"));
+}
+
+// The host's start script writes the demo's connection string by hand, quoted,
+// because its semicolons and braces must reach the driver whole.
+TEST(ConexaoOdbcEdocNFSe, LinhaEscritaPeloInicioDoHost)
+{
+    QTemporaryDir pasta;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.path());
+    QDir().mkpath(pasta.path() + QStringLiteral("/Marvessa"));
+    QFile arquivo(pasta.path() + QStringLiteral("/Marvessa/preferencias.conf"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("\n[EdocNFSe]\nConexao=\"Driver={PostgreSQL Unicode};Servername=/var/run;Port=5432;"
+                  "Database=korva_demo;Username=postgres;ConnSettings=SET search_path TO korva_nfe\"\n");
+    arquivo.close();
+    EXPECT_EQ(korva::edoc::nfse::ConexaoOdbcEdocNFSe(),
+              QStringLiteral("Driver={PostgreSQL Unicode};Servername=/var/run;Port=5432;Database=korva_demo;"
+                             "Username=postgres;ConnSettings=SET search_path TO korva_nfe"));
 }
 
 }  // namespace

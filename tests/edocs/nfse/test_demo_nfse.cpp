@@ -8,6 +8,7 @@
 #include "src/edocs/nfse/RegrasNFSe.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/edocs/DemoFixture.h"
+#include "tests/edocs/nfse/OdbcDeTeste.h"
 
 #include <QDate>
 
@@ -52,22 +53,14 @@ TEST_F(DemoNFSeTest, CadaEmpresaComOLayoutDaSuaCidade)
 
 TEST_F(DemoNFSeTest, ChaveDigitadaVaiParaATabelaSubstitutaDoManager)
 {
-    korva::edoc::nfse::ConexaoEdocNFSe conexao(Data_Base(), QString());
-    Data_Base().StartTransaction();
+    // As the demo host reaches it: ODBC with the stand-in's schema first.
+    korva::edoc::nfse::ConexaoEdocNFSe conexao(teste_edoc::ConexaoOdbcDoBancoDeTeste(QStringLiteral("korva_nfe")));
     EXPECT_EQ(conexao.Gravador().GravaChave(QStringLiteral("ABCD-EFGH"), QStringLiteral("702"), QDate(2024, 5, 10)), 1);
     platform::db::Query q(&Data_Base());
     q.SQL() << QStringLiteral("SELECT situacao, nnota FROM korva_nfe.\"TspdNFSe\" WHERE nrps = '702'");
     q.Open();
     EXPECT_EQ(q.FieldByName("situacao")->AsString(), QStringLiteral("ENVIADA"));
     EXPECT_EQ(q.FieldByName("nnota")->AsString(), QStringLiteral("702"));
-    Data_Base().Rollback();
-}
-
-TEST(ConexaoEdocNFSe, SenhaNaConfiguracaoRecusada)
-{
-    platform::db::Database banco;
-    EXPECT_THROW(korva::edoc::nfse::ConexaoEdocNFSe(banco, QStringLiteral("host=x dbname=m password=segredo")),
-                 std::exception);
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include "src/edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/edocs/EDocFixture.h"
+#include "tests/edocs/nfse/OdbcDeTeste.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -43,6 +46,10 @@ INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emi
 INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
     (1, 72, 'FA', 'fiscal@cliente-a.com.br'), (2, 72, 'CO', 'compras@cliente-a.com.br');)SQL"));
         manager_.Responde("/ManagerAPIWeb/nfse/modo", "10/05/2025 10:00:00");
+        // The manager's NFS-e table: its stand-in, through ODBC as the host reaches it.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferencias_.path());
+        QSettings(QStringLiteral("Marvessa"), QStringLiteral("preferencias"))
+            .setValue(QStringLiteral("EdocNFSe/Conexao"), teste_edoc::ConexaoOdbcDoBancoDeTeste(QStringLiteral("korva_nfe")));
         janela_ = platform::ui::CreateForm<TF_eDoc>(nullptr);
         // The RPS text comes from its own builder; here a fixed one.
         janela_->GerarRpsNFSe = [](NotaNFSe& n) {
@@ -55,6 +62,7 @@ INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail,
         delete janela_;
         EDocFixture::TearDown();
     }
+    QTemporaryDir preferencias_;
 
     void Lista(std::initializer_list<int> Ids)
     {

@@ -1,0 +1,6 @@
+-- ICMS base of an incoming invoice: the sum over its items (0 without items).
+CREATE OR REPLACE FUNCTION korva_mat.f_base_icms(p_sequencial_nota_entrada numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(base_calculo_icms), 0) FROM korva_mat.item_entrada
+     WHERE sequencial_nota_entrada = p_sequencial_nota_entrada
+$$;
