@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
+#include "src/edocs/DialogoCancelamentoAberto.h"
 #include "src/edocs/RegrasCancelamento.h"
 #include "src/edocs/U_eDocCancelamento.h"
 
@@ -31,25 +32,6 @@ struct BotoesAoFim {
     explicit BotoesAoFim(TF_eDoc& Janela) : janela(Janela) {}
     ~BotoesAoFim() { janela.habilitaBotoes(true, false); }
     TF_eDoc& janela;
-};
-
-// The dialog the facade opens for one action; the window sees it while it runs.
-class DialogoAberto {
-public:
-    explicit DialogoAberto(TF_eDoc& Janela) : janela_(Janela), dialogo_(std::make_unique<TF_eDocCancelamento>(&Janela))
-    {
-        dialogo_->dadosCancelamento = [&Janela](const TF_eDocCancelamento::DadosCancelamento& d) {
-            Janela.dadosCancelamento(d.justificativa, d.motivo, d.reimprime, d.id_recepcao_produto,
-                                     d.sequencial_pedido_destino, d.cancelamento_nota);
-        };
-        janela_.F_eDocCancelamento = dialogo_.get();
-    }
-    ~DialogoAberto() { janela_.F_eDocCancelamento = nullptr; }
-    TF_eDocCancelamento& operator*() { return *dialogo_; }
-
-private:
-    TF_eDoc& janela_;
-    std::unique_ptr<TF_eDocCancelamento> dialogo_;
 };
 
 }  // namespace
@@ -90,7 +72,7 @@ void TF_eDoc::cancelarFacade()
             return;
         try {
             AbreParametrosVendas(empresaDoDocumento());
-            const DialogoAberto dialogo(*this);
+            const DialogoCancelamentoAberto dialogo(*this);
             prepara();
             gerenciaCancelamentoMDFe(selecionarMDFe());
         } catch (const platform::EAbort&) {
@@ -108,7 +90,7 @@ void TF_eDoc::cancelarFacade()
         if (!Confirma(regras::PerguntaCancelamentoCTe()))
             return;
         {
-            const DialogoAberto dialogo(*this);
+            const DialogoCancelamentoAberto dialogo(*this);
             try {
                 AbreParametrosVendas(empresaDoDocumento());
                 prepara();
@@ -135,7 +117,7 @@ void TF_eDoc::cancelarFacade()
         ids << int(lista.FieldByName(QStringLiteral("id_nota_fiscal"))->AsInteger());
     lista.First();
     try {
-        const DialogoAberto dialogo(*this);
+        const DialogoCancelamentoAberto dialogo(*this);
         prepara();
         gerenciaCancelamento(lista);
         if (utilizaSistemaMonitoramento)
@@ -155,10 +137,8 @@ void TF_eDoc::cancelarFacade()
 void TF_eDoc::gerenciaCancelamento(platform::db::Query& Lista)
 {
     AbreParametrosVendas(Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
-    std::unique_ptr<DialogoAberto> proprio;
-    if (!F_eDocCancelamento)
-        proprio = std::make_unique<DialogoAberto>(*this);
-    TF_eDocCancelamento& dialogo = *F_eDocCancelamento;
+    std::unique_ptr<DialogoCancelamentoAberto> proprio;
+    TF_eDocCancelamento& dialogo = DialogoCancelamentoAberto::DoJanela(*this, proprio);
     dialogo.Prepara(Lista, PaginaVisivel(TabSheetRomaneio), UtilizaNfe() == 1);
     dialogo.MemoJustificativaCancelamento->clear();
     dialogo.validaReimpressao(TipoReimpressao);
@@ -181,10 +161,8 @@ void TF_eDoc::gerenciaCancelamento(platform::db::Query& Lista)
 
 void TF_eDoc::gerenciaCancelamentoCTe(platform::db::Query& Lista)
 {
-    std::unique_ptr<DialogoAberto> proprio;
-    if (!F_eDocCancelamento)
-        proprio = std::make_unique<DialogoAberto>(*this);
-    TF_eDocCancelamento& dialogo = *F_eDocCancelamento;
+    std::unique_ptr<DialogoCancelamentoAberto> proprio;
+    TF_eDocCancelamento& dialogo = DialogoCancelamentoAberto::DoJanela(*this, proprio);
     dialogo.MemoJustificativaCancelamento->clear();
     dialogo.validaReimpressao(TipoReimpressao);
     dialogo.ShowModal();

@@ -10,6 +10,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
+#include "src/edocs/DialogoCancelamentoAberto.h"
 #include "src/edocs/U_eDocCancelamento.h"
 #include "src/edocs/mdfe/RegrasEventosMDFe.h"
 #include "src/edocs/mdfe/SQLEventosMDFe.h"
@@ -122,25 +123,13 @@ QString TF_eDoc::verificaSelecaoCancelamentoMDFe(platform::db::Query& Lista)
 
 void TF_eDoc::gerenciaCancelamentoMDFe(platform::db::Query& Lista)
 {
-    cancelamentoMDFeConfirmado = false;
-    justificativaCancelamentoMDFe.clear();
-    if (F_eDocCancelamento) {
-        // The cancel action's own dialog, which hands its values to the window.
-        F_eDocCancelamento->MemoJustificativaCancelamento->clear();
-        F_eDocCancelamento->ShowModal();
-        cancelamentoMDFeConfirmado = cancelamento_nota;
-        justificativaCancelamentoMDFe = justificativa;
-    } else {
-        auto dialogo = std::make_unique<TF_eDocCancelamento>(this);
-        dialogo->dadosCancelamento = [this](const TF_eDocCancelamento::DadosCancelamento& d) {
-            cancelamentoMDFeConfirmado = d.cancelamento_nota;
-            justificativaCancelamentoMDFe = d.justificativa;
-            justificativa = d.justificativa;
-            motivo = d.motivo;
-        };
-        dialogo->MemoJustificativaCancelamento->clear();
-        dialogo->ShowModal();
-    }
+    std::unique_ptr<DialogoCancelamentoAberto> proprio;
+    TF_eDocCancelamento& dialogo = DialogoCancelamentoAberto::DoJanela(*this, proprio);
+    cancelamento_nota = false;
+    dialogo.MemoJustificativaCancelamento->clear();
+    dialogo.ShowModal();
+    cancelamentoMDFeConfirmado = cancelamento_nota;
+    justificativaCancelamentoMDFe = cancelamento_nota ? justificativa : QString();
     if (!cancelamentoMDFeConfirmado)
         return;
     consultarStatusServicoMDFe();

@@ -8,7 +8,6 @@
 #include "platform/ui/DialogService.h"
 #include "src/edocs/nfce/FitaCupom.h"
 #include "src/edocs/sat/RetornoSAT.h"
-#include "src/edocs/sat/SQLSAT.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 
 using namespace korva::edoc;
@@ -154,11 +153,7 @@ void TF_eDoc::CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QS
     } else {
         platform::db::Transaction transacao(banco);
         try {
-            platform::db::Query fechamento(&banco);
-            fechamento.SQL().SetText(sat::sql::ExisteFechamentoCaixa());
-            fechamento.ParamByName(QStringLiteral("ID_CUPOM"))->SetValue(qint64(id_Cupom));
-            fechamento.Open();
-            if (fechamento.FieldByName("FECHAMENTOS")->AsInteger() > 0)
+            if (existeFechamentoCaixa(id_Cupom))
                 throw platform::Exception(QStringLiteral("Fechamento de caixa já realizado."));
             // The user of the cancellation is the coupon connection's own.
             platform::db::Query usuario(&banco);

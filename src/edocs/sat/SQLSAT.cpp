@@ -220,14 +220,4 @@ QString AtualizaTX2()
     return QStringLiteral("UPDATE korva_pdv.cupom SET txt2 = :TXT2 WHERE id_cupom = :ID_CUPOM");
 }
 
-QString ExisteFechamentoCaixa()
-{
-    return QStringLiteral(R"SQL(
-SELECT count(*) AS fechamentos
-  FROM korva_pdv.cupom c
-  JOIN korva_pdv.fechamento f ON f.sequencial_pdv = c.sequencial_pdv AND f.data_fechamento >= c.criacao_data
- WHERE c.id_cupom = :ID_CUPOM
-)SQL");
-}
-
 }  // namespace korva::edoc::sat::sql

@@ -21,7 +21,5 @@ QString TagsRecebCupom();
 // its situation differs from :SITUACAO).
 QString AtualizaCupom();
 QString AtualizaTX2();
-// Whether the coupon's PDV closed its cash at or after the coupon was created.
-QString ExisteFechamentoCaixa();
 
 }  // namespace korva::edoc::sat::sql

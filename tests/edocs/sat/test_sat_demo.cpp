@@ -3,10 +3,12 @@
 // coupon was created after the PDV's cash closing, so it may be cancelled.
 #include "src/edocs/sat/SAT.h"
 
-#include "src/edocs/sat/SQLSAT.h"
+#include "src/edocs/U_eDoc.h"
 #include "tests/edocs/DemoFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -27,11 +29,8 @@ TEST_F(SATDemoTest, CupomDigitadoDoPdvSat)
 
 TEST_F(SATDemoTest, CupomAutorizadoDepoisDoFechamento)
 {
-    platform::db::Query q(&Data_Base());
-    q.SQL().SetText(korva::edoc::sat::sql::ExisteFechamentoCaixa());
-    q.ParamByName(QStringLiteral("ID_CUPOM"))->SetValue(123002);
-    q.Open();
-    EXPECT_EQ(q.FieldByName("FECHAMENTOS")->AsInteger(), 0);
+    std::unique_ptr<TF_eDoc> janela(platform::ui::CreateForm<TF_eDoc>(nullptr));
+    EXPECT_FALSE(janela->existeFechamentoCaixa(123002));
 }
 
 }  // namespace
