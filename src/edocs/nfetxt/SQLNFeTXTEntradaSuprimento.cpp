@@ -202,7 +202,7 @@ SELECT row_number() OVER (ORDER BY i.sequencial_item_entrada)::text AS "nItem",
 QString SQLNotaSolicitadaEntrada()
 {
     return QStringLiteral(R"SQL(
-SELECT n.sequencial_nota_entrada, n.nota_entrada, n.serie, d.id_entidade, d.nome
+SELECT n.sequencial_nota_entrada, n.nota_entrada AS nota, n.serie, d.id_entidade, d.nome
   FROM korva_mat.nota_entrada n
   LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor
   LEFT JOIN korva_ven.entidade d ON d.id_entidade = f.id_entidade

@@ -190,3 +190,213 @@ TEST_F(FonteNFeTXTBancoTest, ListasDeEntradaGeramPelaInterfaceRegistrada)
     }
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.arquivo_texto_nfe_entrada"), "0");
 }
+
+namespace {
+
+// Invoice 8101 (number 600) of a billing: load 2001 with driver and seal,
+// order 4001 of a public-bodies category with a delivery place, customer 61
+// (a legal person), no carrier and freight "F", one item with ICMS, PIS and
+// COFINS lines; two titles, the second without a representative. The
+// company is a listed producer with a SIF number.
+class FaturamentoNFeTXTTest : public FonteNFeTXTBancoTest {
+protected:
+    void SetUp() override
+    {
+        FonteNFeTXTBancoTest::SetUp();
+        for (const QString& comando : QString(R"SQL(
+UPDATE korva_fis.empresa SET sif = '1234' WHERE codigo_empresa = 71;
+INSERT INTO korva_ven.empresa_produtora_nfe (cnpj, nome_produtor) VALUES ('99888777000166', NULL);
+INSERT INTO korva_ven.entidade (id_entidade, tipo_entidade, cpf_cnpj, nome, uf, logradouro, numero_endereco, bairro,
+       cep, fone, inscricao_estadual, municipio) VALUES
+       (83, 'J', '22.333.444/0001-55', 'Mercado Bom Ltda', 'SP', 'Av. Brasil', '100', 'Centro', '01000000',
+        '(11) 98765-4321', '111.222.333.444', 'São Paulo');
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, id_entidade) VALUES (61, 'Mercado Bom Ltda', 83);
+INSERT INTO korva_ven.condicao_pagamento (codigo_condicao_pagamento, descricao, tipo_condicao) VALUES (5, '30 dias', 1);
+INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, venda_orgao_publico)
+       VALUES (3, 'VENDA', 1);
+INSERT INTO korva_fin.local_entrega (id_local_entrega, codigo_cliente, endereco, numero, bairro, id_cidade, uf)
+       VALUES (11, 61, 'Rua da Entrega', '5', 'Vila', 9002, 'SP');
+INSERT INTO korva_ven.pedido (sequencial_pedido, sequencial_categoria_pedido, codigo_condicao_pagamento, numero_pedido,
+       ordem_carregamento, id_local_entrega, desconto_duplicata, codigo_cliente, codigo_empresa)
+       VALUES (4001, 3, 5, 'P-77', 2, 11, 10, 61, 71);
+INSERT INTO korva_rh.funcionario (codigo_funcionario, nome) VALUES (31, 'Carlos Motorista');
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, placa_veiculo, uf, numero_lacre, codigo_motorista)
+       VALUES (2001, 'ABC-1234', 'SP', 'L99', 31);
+INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (5101, 'Venda de produção');
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, descricao_exportacao)
+       VALUES (701, 1001, 'Picanha', 'Rump cap');
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, serie, especie, data_saida,
+       data_emissao, codigo_cliente, sequencial_romaneio, sequencial_pedido, total_produtos, descontos, frete,
+       despesas_acessorias, valor_total, tipo_frete, quantidade_volumes, especie_volumes, peso_liquido, peso_bruto,
+       observacoes_corpo, observacoes_adicionais, observacoes, id_nota_fiscal) VALUES
+       (8101, 600, 71, '1', 'NFE', TIMESTAMP '2026-11-10 08:00', TIMESTAMP '2026-11-10 07:00', 61, 2001, 4001,
+        200.00, 0, 1234.50, 0, 1434.50, 'F', 3, 'CAIXA', 20.1234, 21, 'Corpo', E'Adic\r\nional', E'Fis\nco', 55);
+INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+       quantidade, valor_unitario, codigo_unidade_medida) VALUES (1, 8101, 701, 10, 20, 'KG');
+INSERT INTO korva_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, id_item,
+       codigo_tipo_imposto, codigo_natureza_operacao, codigo_tipo_tributacao, situacao_tributaria, modalidade,
+       base_calculo, reducao, aliquota, valor, observacoes) VALUES
+       (1, 8101, 1, 1, 5101, 1, '000', 3, 200.00, 10, 12, 24.00, 'Observação do ICMS longa'),
+       (2, 8101, 1, 3, 5101, 1, '001', NULL, 200.00, NULL, 1.65, 3.30, NULL),
+       (3, 8101, 1, 4, 5101, 2, '001', NULL, 200.00, NULL, 7.6, 15.20, NULL);
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, impressao_vencimento_fat) VALUES (7, 'Boleto', 'O');
+INSERT INTO korva_fin.representante (codigo_representante, razao_social) VALUES (41, 'Rep');
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, data_vencimento,
+       data_vencimento_original, codigo_representante, id_especie_cobranca) VALUES
+       (1, '600-1', 100.00, DATE '2026-12-10', DATE '2026-12-01', 41, 7),
+       (2, '600-2', 110.00, DATE '2026-12-20', DATE '2026-12-20', NULL, 7);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+       sequencial_nota_saida, sequencial_pedido) VALUES (1, 1, 8101, NULL), (2, 2, NULL, 4001))SQL").split(";\n"))
+            Executa(comando);
+    }
+
+    QList<QVariantMap> Cabecalhos(const QList<qint64>& Notas)
+    {
+        FonteNFeTXTBanco fonte(banco_);
+        return fonte.Cabecalhos("F", Notas);
+    }
+};
+
+// Field names come as the database gives them (all-lowercase names in capitals).
+QString campo(const QVariantMap& linha, const char* nome)
+{
+    for (auto i = linha.constBegin(); i != linha.constEnd(); ++i)
+        if (i.key().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+            return i->toString();
+    return QStringLiteral("<sem campo>");
+}
+
+}  // namespace
+
+TEST_F(FaturamentoNFeTXTTest, NotaDoFaturamentoViraTextoComCargaEntregaTitulosEInformacoes)
+{
+    FonteNFeTXTBanco fonte(banco_);
+    GeradorNFeTXT gerador(banco_, fonte);
+    ConfiguracaoEmissor emissor{pasta_.path(), 2, 2};
+    const auto r = gerador.Gera({8101}, "F", 500, emissor, "POSTGRES", QDateTime(QDate(2026, 11, 10), QTime(9, 0)));
+    ASSERT_EQ(r.arquivo, "NFe_500-500_POSTGRES_10112026090000(Romaneio_2001).txt");
+    QFile f(QDir(pasta_.path()).filePath(r.arquivo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    const QString chave = Valor("SELECT korva_mat.chave_acesso_nfe(8101, 'S')");
+    ASSERT_EQ(chave.size(), 44);
+    const QStringList linhas = texto.split(CR);
+    EXPECT_EQ(linhas.value(1), "A|1.10|NFe" + chave + "|");
+    EXPECT_EQ(linhas.value(2), "B|35|000008101|Venda de producao|1|55|1|500|2026-11-10|2026-11-10|1|3550308|1|1|"
+                                   + chave.right(1) + "|2|1|3| |");
+    EXPECT_EQ(linhas.value(6), "E|Mercado Bom Ltda|111222333444| |");
+    EXPECT_EQ(linhas.value(7), "E02|22333444000155|");
+    EXPECT_EQ(linhas.value(8), "E05|Av. Brasil|100| |Centro|3550308|Sao Paulo|SP|01000000|1058|BRASIL|1987654321|");
+    EXPECT_EQ(linhas.value(9), "G|22333444000155|Rua da Entrega|5| |Vila|3509502|Campinas|SP|");
+    EXPECT_EQ(linhas.value(10), "H|1| |");
+    EXPECT_EQ(linhas.value(11), "I|1001| |Picanha (10.0000)| | | |5101|KG|10.0000|20.0000|200.00| |KG|10.0000|20.0000| | | |");
+    EXPECT_TRUE(texto.contains("N02|0|00|3|200.00|12.00|24.00|" + CR + "Q|" + CR + "Q02|01|200.00|1.65|3.30|" + CR
+                               + "R|3.30|" + CR + "R02|200.00|1.65|" + CR + "S|" + CR + "S02|01|200.00|7.60|15.20|" + CR));
+    EXPECT_TRUE(texto.contains("W02|200.00|24.00|0.00|0.00|200.00|1234.50| |0.00| |0.00|3.30|15.20|0.00|1434.50|" + CR
+                               + "X|1|" + CR + "X03|Mercado Bom Ltda|111222333444|Av. Brasil 100|SP|Sao Paulo|" + CR
+                               + "X04|22333444000155|" + CR + "X18|ABC1234|SP| |" + CR
+                               + "X26|3|CAIXA| | |20.123|21.000|" + CR + "X33|L99|" + CR))
+        << texto.toStdString();
+    // VOrig and VDesc count the title without a representative; Y07 leaves it out.
+    EXPECT_TRUE(texto.contains("Y|" + CR + "Y02|500|210.00|21.00|189.00|" + CR + "Y07|600-1|2026-12-01|100.00|" + CR + "Z|"));
+    EXPECT_FALSE(texto.contains("600-2"));
+    EXPECT_TRUE(texto.contains(
+        "Z|Fisco|MERCADORIA PRODUZIDA POR Frigorifico Emitente Ltda SIF 1234. Romaneio: 2001. Nro pedido: P-77. "
+        "Seq.: 2. Motorista: Carlos Motorista. Valor frete: 1.234,50. Nro lacre: L99. Corpo. Adicional. "
+        "VALOR DO ICMS DESCONTADO R$ 21,60"
+        "Nat. Op.: 5101 Base Calc. Prod.: 200,00 Valor ICMS Prod.: 24,00 Aliq.: 12,00 Observacao do ICMS l; "
+        "Nat. Op.: 5101 Base Calc. Prod.: 200,00 Valor PIS Prod.: 3,30 Aliq.: 1,65 ; "))
+        << texto.toStdString();
+    EXPECT_TRUE(Valor("SELECT nfe FROM korva_mat.arquivo_texto_nfe WHERE sequencial_nota_saida = 8101")
+                    .startsWith("NOTA FISCAL|1|" + CR + "A|"));
+    EXPECT_EQ(r.idsNotaFiscal, QList<qint64>{55});
+}
+
+// One change to the invoice of the fixture and the header fields it moves.
+TEST_F(FaturamentoNFeTXTTest, DestinatarioTransportadoraEPesosPorCaso)
+{
+    struct Caso {
+        const char* nome;
+        const char* mudanca;
+        QStringList campos;   // field=value
+    } casos[] = {
+        {"estrangeiro", "INSERT INTO korva_fis.pais (id_pais, codigo_pais, nome) VALUES (1, 1600, 'CHINA');"
+                        "UPDATE korva_ven.entidade SET tipo_entidade = 'E', id_pais = 1, cep = NULL WHERE id_entidade = 83",
+         {"cMundest=9999999", "xMundest=Exterior", "UFdest=EX", "cPaisdest=1600", "xPaisdest=CHINA"}},
+        {"agricola", "INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, endereco, numero, cep,"
+                     " inscricao_produtor) VALUES (5, 'Sítio', 'Estrada do Sítio', NULL, '13000000', '123');"
+                     "UPDATE korva_fis.empresa SET ramo_atividade = 'AGRI';"
+                     "UPDATE korva_mat.nota_saida SET id_propriedade_rural = 5",
+         {"xLgrdest=Estrada do Sítio", "nrodest=SN", "xBairrodest=Sem bairro", "CEPdest=13000000"}},
+        {"transportadora com CNPJ", "INSERT INTO korva_ven.entidade (id_entidade, tipo_entidade, nome, uf, municipio)"
+                                    " VALUES (84, 'J', 'Trans', 'PR', 'Curitiba');"
+                                    "INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, cgc)"
+                                    " VALUES (9, 'Trans Ltda', 84, '12.345.678/0001-90');"
+                                    "UPDATE korva_mat.nota_saida SET sequencial_transportadora = 9",
+         {"xNome_TRANS=Trans Ltda", "CPF_CNPJ_TRANS=X04|12345678000190", "UF_TRANS=PR"}},
+        {"frete da empresa", "UPDATE korva_mat.nota_saida SET tipo_frete = 'C'",
+         {"modFrete=0", "xNome_TRANS=Frigorífico Emitente Ltda", "CPF_CNPJ_TRANS=X04|99888777000166"}},
+        {"pesos e frete ocultos", "UPDATE korva_ven.parametros SET exibe_peso_nfe_saida = 0, exibe_valor_frete_nfe = 0",
+         {"pesoL= ", "pesoB= ", "vFrete= "}},
+        {"sem condição de pagamento", "UPDATE korva_ven.pedido SET codigo_condicao_pagamento = NULL", {"indPag=0"}},
+        {"não produtora", "DELETE FROM korva_ven.empresa_produtora_nfe",
+         {"infCpl=Romaneio: 2001. Nro pedido: P-77. Seq.: 2. Motorista: Carlos Motorista. Valor frete: 1.234,50. "
+          "Nro lacre: L99. Corpo. Adicional. "}},
+        {"produtor com nome fixo e ICMS do frete", "UPDATE korva_ven.empresa_produtora_nfe SET nome_produtor = 'Fazenda X';"
+                                                  "UPDATE korva_ven.parametros SET imprime_icms_frete_nota = 1, aliquota_icms_frete = 12;"
+                                                  "UPDATE korva_ven.romaneio SET numero_lacre = NULL, codigo_motorista = NULL;"
+                                                  "UPDATE korva_ven.pedido SET ordem_carregamento = NULL, numero_pedido = NULL",
+         {"infCpl=MERCADORIA PRODUZIDA POR Fazenda X SIF 1234. Romaneio: 2001. Valor frete: 1.234,50.  Base Cálculo Frete: "
+          "1.234,50 Valor ICMS frete: 148,14 Aliq.: 12,00. Corpo. Adicional. "}},
+        {"SUFRAMA válido e selo", "UPDATE korva_ven.categoria_pedido SET valida_suframa = 1;"
+                                  "UPDATE korva_fin.cliente SET suframa = '998877', data_validade_suframa = DATE '2026-11-10';"
+                                  "UPDATE korva_ven.parametros SET utiliza_selo_fiscal = 1;"
+                                  "UPDATE korva_mat.nota_saida SET numero_selo_fiscal = 'S-1', observacoes_corpo = NULL, observacoes_adicionais = NULL;"
+                                  "DELETE FROM korva_ven.empresa_produtora_nfe; DELETE FROM korva_ven.romaneio;"
+                                  "UPDATE korva_ven.pedido SET ordem_carregamento = NULL, numero_pedido = NULL;"
+                                  "UPDATE korva_mat.nota_saida SET frete = 0",
+         {"infCpl=Cadastro SUFRAMA nro: 998877 Validade: 10/11/2026. Esta NF-e acompanha selo fiscal nro. S-1. "}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // A fresh fixture per case: the test's transaction is rolled back and begun again.
+        TearDown();
+        SetUp();
+        for (const QString& m : QString::fromUtf8(c.mudanca).split(';'))
+            Executa(m);
+        const auto linhas = Cabecalhos({8101});
+        ASSERT_EQ(linhas.size(), 1);
+        for (const QString& esperado : c.campos) {
+            const QString nome = esperado.section('=', 0, 0);
+            EXPECT_EQ(campo(linhas.first(), nome.toLatin1().constData()), esperado.section(QLatin1Char('='), 1)) << nome.toStdString();
+        }
+    }
+}
+
+TEST_F(FaturamentoNFeTXTTest, NotasQueNaoSaemNoCabecalho)
+{
+    struct Caso {
+        const char* nome;
+        const char* mudanca;
+    } casos[] = {
+        {"CEP do cliente sem cadastro", "UPDATE korva_ven.entidade SET cep = '99999999' WHERE id_entidade = 83"},
+        {"produção sem validade fiscal", "UPDATE korva_ven.parametros SET identificacao_ambiente_nfe = 1;"
+                                          "UPDATE korva_ven.categoria_pedido SET gera_doc_sem_validade_fiscal = 1"},
+    };
+    EXPECT_EQ(Cabecalhos({8101}).size(), 1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // A fresh fixture per case: the test's transaction is rolled back and begun again.
+        TearDown();
+        SetUp();
+        for (const QString& m : QString::fromUtf8(c.mudanca).split(';'))
+            Executa(m);
+        const auto linhas = Cabecalhos({8101});
+        EXPECT_TRUE(linhas.isEmpty());
+    }
+    // Production with a category of valid documents is read.
+    TearDown();
+    SetUp();
+    Executa("UPDATE korva_ven.parametros SET identificacao_ambiente_nfe = 1");
+    EXPECT_EQ(Cabecalhos({8101}).size(), 1);
+}
