@@ -106,7 +106,7 @@ SELECT row_number() OVER (ORDER BY i.sequencial_item_nota_servico)::text AS "nIt
        ' ' AS "vFrete", ' ' AS "vSeg", ' ' AS "vDesc",
 @TRIBUTOS
   FROM korva_mat.item_nota_servico i
-  LEFT JOIN korva_ven.produto pr ON pr.codigo_produto = i.codigo_produto
+  LEFT JOIN korva_ven.produto pr ON pr.codigo_produto = i.codigo_produto::bigint::text
   LEFT JOIN korva_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = pr.id_classificacao_fiscal
   LEFT JOIN korva.config_korva cfg ON true
 @LATERAIS

@@ -156,10 +156,10 @@ QString SQLItensFaturamento()
     QString s = QStringLiteral(R"SQL(
 SELECT row_number() OVER (ORDER BY i.id_item_saida_produto)::text AS "nItem",
        CASE WHEN pauta.preco > i.valor_unitario
-            THEN 'Pauta Fiscal: Prod.: ' || coalesce(pr.codigo_produto::bigint::text, '') || ' Valor Pauta: '
+            THEN 'Pauta Fiscal: Prod.: ' || coalesce(trim(pr.codigo_produto), '') || ' Valor Pauta: '
                  || to_char(pauta.preco, 'FM99999999990.0000') || '.'
             ELSE ' ' END AS "infAdProd",
-       coalesce(pr.codigo_produto::bigint::text, pr.sequencial_produto::bigint::text) AS "cProd", ' ' AS "cEAN",
+       coalesce(nullif(trim(pr.codigo_produto), ''), pr.sequencial_produto::bigint::text) AS "cProd", ' ' AS "cEAN",
        trim(substr(coalesce(CASE WHEN d.tipo_entidade = 'E' THEN nullif(trim(pr.descricao_exportacao), '') END,
                             trim(pr.descricao_faturamento), trim(pr.descricao), ''), 1, 120))
          || ' (' || to_char(i.quantidade, 'FM999999999990.0000') || ')' AS "xProd",

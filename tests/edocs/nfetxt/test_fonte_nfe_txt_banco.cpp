@@ -400,3 +400,96 @@ TEST_F(FaturamentoNFeTXTTest, NotasQueNaoSaemNoCabecalho)
     Executa("UPDATE korva_ven.parametros SET identificacao_ambiente_nfe = 1");
     EXPECT_EQ(Cabecalhos({8101}).size(), 1);
 }
+
+// Loose invoice 8201 (number 610) complementing 8101: a complement category,
+// two discounts, one service item with its ICMS line, freight and a tab in
+// the body observations.
+TEST_F(FaturamentoNFeTXTTest, NotaAvulsaComplementarReferenciaANotaEDescontaOsDescontos)
+{
+    for (const QString& comando : QString(R"SQL(
+INSERT INTO korva_mat.categoria_nota_saida (sequencial_categoria_saida, descricao, nota_complemento)
+       VALUES (2, 'COMPLEMENTO', 1);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, serie, especie, data_saida,
+       codigo_cliente, total_produtos, frete, despesas_acessorias, valor_total, tipo_frete, observacoes_corpo,
+       observacoes_adicionais, sequencial_categoria_saida, sequencial_nota_complementada) VALUES
+       (8201, 610, 71, '1', 'NFE', TIMESTAMP '2026-11-12 08:00', 61, 100.00, 1234.50, 0, 1329.50, 'C', E'Cor\tpo',
+        'Adicional', 2, 8101);
+INSERT INTO korva_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, valor)
+       VALUES (1, 8201, 3.00), (2, 8201, 2.00);
+INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao,
+       unidade, quantidade, valor_unitario) VALUES (1, 8201, 1001, 'Serviço de desossa', 'UN', 2, 50);
+INSERT INTO korva_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, id_item, codigo_tipo_imposto,
+       codigo_natureza_operacao, situacao_tributaria, base_calculo, aliquota, valor)
+       VALUES (11, 8201, 1, 1, 5101, '041', 0, 0, 0))SQL").split(";\n"))
+        Executa(comando);
+    FonteNFeTXTBanco fonte(banco_);
+    GeradorNFeTXT gerador(banco_, fonte);
+    ConfiguracaoEmissor emissor{pasta_.path(), 2, 2};
+    const auto r = gerador.Gera({8201}, "A", -1, emissor, "POSTGRES", QDateTime(QDate(2026, 11, 12), QTime(9, 0)));
+    ASSERT_EQ(r.arquivo, "NFe_610-610_POSTGRES_12112026090000.txt");
+    QFile f(QDir(pasta_.path()).filePath(r.arquivo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    const QStringList linhas = texto.split(CR);
+    const QString chave = Valor("SELECT korva_mat.chave_acesso_nfe(8201, 'S')");
+    EXPECT_EQ(linhas.value(2), "B|35|000008201|Venda de producao|0|55|1|610|2026-11-12|2026-11-12|1|3550308|1|1|"
+                                   + chave.right(1) + "|2|2|3| |");
+    EXPECT_EQ(linhas.value(3), "B13|" + Valor("SELECT korva_mat.chave_acesso_nfe(8101, 'S')") + "|");
+    EXPECT_EQ(linhas.value(4), "C|Frigorifico Emitente Ltda|Emitente|123456789110| | | |");
+    EXPECT_EQ(linhas.value(7), "E|Mercado Bom Ltda|111222333444| |");
+    EXPECT_TRUE(texto.contains("H|1| |" + CR + "I|1001| |Servico de desossa| | | |5101|UN|2.0000|50.0000|100.00| |UN|2.0000|50.0000| | | |"
+                               + CR + "M|" + CR + "N|" + CR + "N06|0|41|" + CR))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains("W02|0.00|0.00|0.00|0.00|100.00|1234.50| |5.00| |0.00|0.00|0.00|0.00|1329.50|" + CR + "X|0|" + CR
+                               + "X03| | | | | |" + CR + "X05||" + CR));
+    EXPECT_FALSE(texto.contains("X33|"));
+    EXPECT_FALSE(texto.contains("G|"));
+    EXPECT_TRUE(texto.contains("Z| |Vlr frete: 1.234,50. Corpo. Adicional. Nota Complementar referente a:|" + CR))
+        << texto.toStdString();
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.arquivo_texto_nfe WHERE sequencial_nota_saida = 8201"), "1");
+}
+
+TEST_F(FaturamentoNFeTXTTest, NotaAvulsaSemCategoriaNemReferenciaEComPropriedade)
+{
+    for (const QString& comando : QString(R"SQL(
+INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, endereco, numero, cep, inscricao_produtor)
+       VALUES (5, 'Sítio', 'Estrada do Sítio', '7', '13000000', '123');
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, serie, especie, data_saida,
+       codigo_cliente, valor_total, id_propriedade_rural) VALUES
+       (8202, 611, 71, '1', 'NFE', TIMESTAMP '2026-11-12 08:00', 61, 0, 5))SQL").split(";\n"))
+        Executa(comando);
+    FonteNFeTXTBanco fonte(banco_);
+    const auto cab = fonte.Cabecalhos("A", {8202});
+    ASSERT_EQ(cab.size(), 1);
+    EXPECT_EQ(campo(cab.first(), "finNFe"), "1");
+    EXPECT_EQ(campo(cab.first(), "vDesc"), "0.00");
+    EXPECT_EQ(campo(cab.first(), "xLgrdest"), "Estrada do Sítio");
+    EXPECT_EQ(campo(cab.first(), "nrodest"), "7");
+    EXPECT_EQ(campo(cab.first(), "infCpl"), "");
+    EXPECT_TRUE(fonte.Referenciadas("A", cab.first()).isEmpty());
+    EXPECT_TRUE(fonte.Itens("A", cab.first()).isEmpty());
+}
+
+// The fiscal-guide text appears only when the unit value is below the highest positive price.
+TEST_F(FaturamentoNFeTXTTest, PautaFiscalDoItemPeloMaiorPrecoPositivo)
+{
+    Executa("INSERT INTO korva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela) VALUES (8, 8)");
+    Executa("UPDATE korva_fin.cliente SET sequencial_tabela_pauta = 8 WHERE codigo_cliente = 61");
+    FonteNFeTXTBanco fonte(banco_);
+    const QVariantMap cab{{"SEQUENCIAL_NOTA", 8101}};
+    const struct {
+        const char* precos;
+        const char* esperado;
+    } casos[] = {
+        {"NULL, 25, -30", "Pauta Fiscal: Prod.: 1001 Valor Pauta: 25.0000."},
+        {"20, 0, NULL", " "},
+        {"-50, NULL, NULL", " "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.precos);
+        Executa("DELETE FROM korva_ven.item_preco");
+        Executa(QString("INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_minimo,"
+                        " preco_liberado, preco_promocao) VALUES (8, 701, %1)").arg(c.precos));
+        EXPECT_EQ(campo(fonte.Itens("F", cab).value(0), "infAdProd"), c.esperado);
+    }
+}
