@@ -4,6 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "src/edocs/nfetxt/SQLNFeTXTAvulsa.h"
+#include "src/edocs/nfetxt/SQLNFeTXTDevolucaoEntrada.h"
 #include "src/edocs/nfetxt/SQLNFeTXTEntradaSuprimento.h"
 #include "src/edocs/nfetxt/SQLNFeTXTFaturamento.h"
 #include "src/edocs/nfetxt/SQLNFeTXTInformacaoExtra.h"
@@ -47,6 +48,8 @@ const ConsultasTipo* acha(const QString& Tipo)
                                 SQLNotaSolicitadaEntrada}},
         {QStringLiteral("F"), {SQLCabecalhoFaturamento, SQLItensFaturamento, nullptr, SQLTitulosFaturamento,
                                SQLInformacaoExtraSaida, SQLNotaSolicitadaSaida}},
+        {QStringLiteral("DE"), {SQLCabecalhoDevolucaoEntrada, SQLItensDevolucaoEntrada,
+                                SQLReferenciadasDevolucaoEntrada, nullptr, nullptr, SQLNotaSolicitadaSaida}},
         {QStringLiteral("A"), {SQLCabecalhoAvulsa, SQLItensAvulsa, SQLReferenciadasAvulsa, SQLTitulosFaturamento,
                                SQLInformacaoExtraSaida, SQLNotaSolicitadaSaida}},
     };

@@ -244,8 +244,12 @@ QString SQLNotaSolicitadaSaida()
 SELECT ns.sequencial_nota_saida, ns.nota_saida AS nota, ns.serie, d.id_entidade, d.nome
   FROM korva_mat.nota_saida ns
   LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente
-  LEFT JOIN korva_ven.entidade d ON d.id_entidade = c.id_entidade
- WHERE ns.sequencial_nota_saida = :SEQUENCIAL_NOTA)SQL");
+  -- a return of purchases goes to its supplier
+  LEFT JOIN korva_mat.nota_devolucao nd ON nd.sequencial_nota_saida = ns.sequencial_nota_saida
+  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = nd.codigo_fornecedor
+  LEFT JOIN korva_ven.entidade d ON d.id_entidade = coalesce(c.id_entidade, f.id_entidade)
+ WHERE ns.sequencial_nota_saida = :SEQUENCIAL_NOTA
+ LIMIT 1)SQL");
 }
 
 }  // namespace korva::edoc::nfetxt

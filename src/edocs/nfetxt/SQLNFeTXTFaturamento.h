@@ -14,7 +14,8 @@ QString SQLCabecalhoFaturamento();
 QString SQLItensFaturamento();
 // Parameters :NFAT and :SEQUENCIAL_NOTA: one row per title shown.
 QString SQLTitulosFaturamento();
-// Parameter :SEQUENCIAL_NOTA: [sequencial, nota, serie, codigo, nome] of the invoice.
+// Parameter :SEQUENCIAL_NOTA: [sequencial, nota, serie, codigo, nome] of an
+// outgoing invoice; the party is the customer, else the supplier of a return.
 QString SQLNotaSolicitadaSaida();
 
 }  // namespace korva::edoc::nfetxt

@@ -493,3 +493,49 @@ TEST_F(FaturamentoNFeTXTTest, PautaFiscalDoItemPeloMaiorPrecoPositivo)
         EXPECT_EQ(campo(fonte.Itens("F", cab).value(0), "infAdProd"), c.esperado);
     }
 }
+
+// Return 8301 (number 620) of two items of incoming invoice 7101 to supplier
+// 91, with the return's carrier, freight, volumes and plate; 8302 returns to
+// supplier 92, whose postal code is not registered.
+TEST_F(FaturamentoNFeTXTTest, DevolucaoDeCompraReferenciaAsEntradasEVaiAoFornecedor)
+{
+    for (const QString& comando : QString(R"SQL(
+UPDATE korva_mat.nota_entrada SET chave_acesso_nfe = '35261199888777000166550010000003210000071019' WHERE sequencial_nota_entrada = 7101;
+INSERT INTO korva_ven.entidade (id_entidade, tipo_entidade, cpf_cnpj, nome, uf) VALUES (85, 'F', '987.654.321-00', 'Zé Frete', 'MG');
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, placa_veiculo, uf_placa)
+       VALUES (10, 'Zé Frete', 85, 'XYZ9876', 'MG');
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, serie, especie, data_saida,
+       total_produtos, valor_total, observacoes_corpo) VALUES
+       (8301, 620, 71, '1', 'NFE', TIMESTAMP '2026-11-15 08:00', 40.00, 40.00, 'Devolvido'),
+       (8302, 621, 71, '1', 'NFE', TIMESTAMP '2026-11-15 08:00', 1.00, 1.00, NULL);
+INSERT INTO korva_mat.nota_devolucao (sequencial_nota_devolucao, numero_nota, sequencial_nota_saida, codigo_fornecedor,
+       sequencial_transportadora, tipo_frete, quantidade_volumes, especie_volumes) VALUES
+       (1, '620', 8301, 91, 10, 'C', 2, 'SACO'), (2, '621', 8302, 92, NULL, 'F', NULL, NULL);
+INSERT INTO korva_mat.item_nota_devolucao (sequencial_item_nota_devolucao, sequencial_nota_devolucao,
+       sequencial_nota_entrada, codigo_material, quantidade, unidade, valor_unitario) VALUES
+       (1, 1, 7101, 501, 3, 'KG', 10), (2, 1, 7101, 501, 1, 'KG', 10), (3, 2, 7101, 501, 1, 'KG', 1))SQL").split(";\n"))
+        Executa(comando);
+    FonteNFeTXTBanco fonte(banco_);
+    GeradorNFeTXT gerador(banco_, fonte);
+    ConfiguracaoEmissor emissor{pasta_.path(), 2, 2};
+    const auto r = gerador.Gera({8301, 8302}, "DE", -1, emissor, "POSTGRES", QDateTime(QDate(2026, 11, 15), QTime(9, 0)));
+    ASSERT_EQ(r.arquivo, "NFe_620-620_POSTGRES_15112026090000.txt");
+    QFile f(QDir(pasta_.path()).filePath(r.arquivo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    const QStringList linhas = texto.split(CR);
+    EXPECT_TRUE(linhas.value(2).startsWith("B|35|000008301| |0|55|1|620|2026-11-15|2026-11-15|1|3550308|"));
+    // The returned invoice once, with its own access key.
+    EXPECT_EQ(linhas.value(3), "B13|35261199888777000166550010000003210000071019|");
+    EXPECT_EQ(linhas.value(4), "C|Frigorifico Emitente Ltda|Emitente|123456789110| | | |");
+    EXPECT_EQ(linhas.value(7), "E|Jose Produtor|ISENTO| |");
+    EXPECT_EQ(linhas.value(8), "E03|12345678901|");
+    EXPECT_TRUE(texto.contains("H|1| |" + CR + "I|501| |Sal grosso| | | | |KG|3.0000|10.0000|30.00| |KG|3.0000|10.0000| | | |"));
+    EXPECT_TRUE(texto.contains("H|2| |"));
+    EXPECT_TRUE(texto.contains("X|0|" + CR + "X03|Ze Frete| | |MG| |" + CR + "X05|98765432100|" + CR + "X18|XYZ9876|MG| |"
+                               + CR + "X26|2|SACO| | | | |" + CR + "Z| |Devolvido. .|" + CR))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains("Y|"));
+    ASSERT_EQ(r.naoGeradas.size(), 1);
+    EXPECT_EQ(r.naoGeradas.first().destinatario, "82 - Sem CEP Ltda");
+}
