@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "src/edocs/nfetxt/SQLNFeTXTAvulsa.h"
 #include "src/edocs/nfetxt/SQLNFeTXTDevolucaoEntrada.h"
+#include "src/edocs/nfetxt/SQLNFeTXTDevolucaoSaida.h"
 #include "src/edocs/nfetxt/SQLNFeTXTEntradaSuprimento.h"
 #include "src/edocs/nfetxt/SQLNFeTXTFaturamento.h"
 #include "src/edocs/nfetxt/SQLNFeTXTInformacaoExtra.h"
@@ -50,6 +51,8 @@ const ConsultasTipo* acha(const QString& Tipo)
                                SQLInformacaoExtraSaida, SQLNotaSolicitadaSaida}},
         {QStringLiteral("DE"), {SQLCabecalhoDevolucaoEntrada, SQLItensDevolucaoEntrada,
                                 SQLReferenciadasDevolucaoEntrada, nullptr, nullptr, SQLNotaSolicitadaSaida}},
+        {QStringLiteral("DS"), {SQLCabecalhoDevolucaoSaida, SQLItensDevolucaoSaida, SQLReferenciadasDevolucaoSaida,
+                                nullptr, nullptr, SQLNotaSolicitadaDevolucaoSaida}},
         {QStringLiteral("A"), {SQLCabecalhoAvulsa, SQLItensAvulsa, SQLReferenciadasAvulsa, SQLTitulosFaturamento,
                                SQLInformacaoExtraSaida, SQLNotaSolicitadaSaida}},
     };

@@ -539,3 +539,42 @@ INSERT INTO korva_mat.item_nota_devolucao (sequencial_item_nota_devolucao, seque
     ASSERT_EQ(r.naoGeradas.size(), 1);
     EXPECT_EQ(r.naoGeradas.first().destinatario, "82 - Sem CEP Ltda");
 }
+
+// Incoming invoice 7201 (number 330) of customer 61 returning two units of
+// sale 8101; the returned item's taxes come from its NF-e item.
+TEST_F(FaturamentoNFeTXTTest, DevolucaoDoClienteReferenciaAVendaComSuaObservacao)
+{
+    for (const QString& comando : QString(R"SQL(
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_cliente, nota_entrada, serie,
+       especie, data_emissao, data_entrada, total_produtos, valor_total, observacoes_adicionais, observacoes) VALUES
+       (7201, 71, 61, 330, '1', 'NFE', DATE '2026-11-20', DATE '2026-11-20', 40.00, 40.00, E' Devolução\r\nparcial ',
+        'Fisco');
+INSERT INTO korva_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, tipo_frete) VALUES (1, 7201, 'C');
+INSERT INTO korva_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)
+       VALUES (1, 1, 8101);
+INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, cfop, cst_icms, base_icms, aliquota_icms,
+       valor_icms, cst_pis) VALUES (9, 55, 1, '5101', '000', 40.00, 12, 4.80, '01');
+INSERT INTO korva_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto,
+       codigo_unidade_medida, quantidade, valor_unitario, id_item_nota) VALUES (1, 1, 701, 'KG', 2, 20, 9))SQL").split(";\n"))
+        Executa(comando);
+    FonteNFeTXTBanco fonte(banco_);
+    GeradorNFeTXT gerador(banco_, fonte);
+    ConfiguracaoEmissor emissor{pasta_.path(), 2, 2};
+    const auto r = gerador.Gera({7201}, "DS", -1, emissor, "POSTGRES", QDateTime(QDate(2026, 11, 20), QTime(9, 0)));
+    ASSERT_EQ(r.arquivo, "NFe_330-330_POSTGRES_20112026090000.txt");
+    QFile f(QDir(pasta_.path()).filePath(r.arquivo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    const QStringList linhas = texto.split(CR);
+    EXPECT_TRUE(linhas.value(2).startsWith("B|35|000007201| |0|55|1|330|2026-11-20|2026-11-20|0|3550308|")) << linhas.value(2).toStdString();
+    EXPECT_EQ(linhas.value(3), "B13|" + Valor("SELECT korva_mat.chave_acesso_nfe(8101, 'S')") + "|");
+    EXPECT_EQ(linhas.value(7), "E|Mercado Bom Ltda|111222333444| |");
+    EXPECT_TRUE(texto.contains("I|1001| |Picanha| | | |5101|KG|2.0000|20.0000|40.00| |KG|2.0000|20.0000| | | |" + CR + "M|" + CR
+                               + "N|" + CR + "N02|0|00|3|40.00|12.00|4.80|" + CR + "Q|" + CR + "Q02|01|"))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains("X|0|" + CR + "X03| | | | | |" + CR + "X05||" + CR + "X18| | | |" + CR + "X26|2| | | | | |"));
+    EXPECT_TRUE(texto.contains("Z|Fisco|Devolucaoparcial"
+                               "Entrada devolucao referente a: Nota fiscal Nro. 600 emitida em: 10/11/2026|" + CR))
+        << texto.toStdString();
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.arquivo_texto_nfe_entrada WHERE sequencial_nota_entrada = 7201"), "1");
+}
