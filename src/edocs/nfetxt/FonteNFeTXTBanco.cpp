@@ -4,6 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "src/edocs/nfetxt/SQLNFeTXTAvulsa.h"
+#include "src/edocs/nfetxt/SQLNFeTXTCooperados.h"
 #include "src/edocs/nfetxt/SQLNFeTXTDevolucaoEntrada.h"
 #include "src/edocs/nfetxt/SQLNFeTXTDevolucaoSaida.h"
 #include "src/edocs/nfetxt/SQLNFeTXTEntradaSuprimento.h"
@@ -53,6 +54,8 @@ const ConsultasTipo* acha(const QString& Tipo)
                                 SQLReferenciadasDevolucaoEntrada, nullptr, nullptr, SQLNotaSolicitadaSaida}},
         {QStringLiteral("DS"), {SQLCabecalhoDevolucaoSaida, SQLItensDevolucaoSaida, SQLReferenciadasDevolucaoSaida,
                                 nullptr, nullptr, SQLNotaSolicitadaDevolucaoSaida}},
+        {QStringLiteral("EC"), {SQLCabecalhoCooperados, SQLItensCooperados, nullptr, nullptr, nullptr,
+                                SQLNotaSolicitadaEntrada}},
         {QStringLiteral("A"), {SQLCabecalhoAvulsa, SQLItensAvulsa, SQLReferenciadasAvulsa, SQLTitulosFaturamento,
                                SQLInformacaoExtraSaida, SQLNotaSolicitadaSaida}},
     };

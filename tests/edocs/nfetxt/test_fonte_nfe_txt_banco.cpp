@@ -578,3 +578,40 @@ INSERT INTO korva_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devo
         << texto.toStdString();
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.arquivo_texto_nfe_entrada WHERE sequencial_nota_entrada = 7201"), "1");
 }
+
+// Invoice 7301 (number 340) of member 91 on cooperative property 3, which has
+// a CNPJ; its milk composition has two rows of one price, one of another and
+// one not to be printed.
+TEST_F(FonteNFeTXTBancoTest, NotaDeCooperadoUsaOCNPJDaPropriedadeEAComposicaoAgrupada)
+{
+    for (const QString& comando : QString(R"SQL(
+INSERT INTO korva_coop.propriedade_rural (id_propriedade_rural, inscricao_produtor, endereco, cep, uf, cnpj)
+       VALUES (3, '456', 'Linha 5', '13000000', 'SP', '33.444.555/0001-66');
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,
+       especie, data_emissao, data_entrada, total_produtos, valor_total, id_propriedade_rural, placa_veiculo, uf_placa,
+       observacoes) VALUES
+       (7301, 71, 91, 340, '1', 'NFE', DATE '2026-11-25', DATE '2026-11-25', 405.00, 405.00, 3, 'AAA-1111', 'SP', 'Leite')
+       ;
+INSERT INTO korva_coop.composicao_recepcao_leite (id_composicao_recepcao_leite, sequencial_nota_entrada,
+       codigo_material, unidade, quantidade, valor_unitario, imprime_nota) VALUES
+       (1, 7301, 501, 'L', 100, 2.5, 1), (2, 7301, 501, 'L', 50, 2.5, 1), (3, 7301, 501, 'L', 10, 3, 1),
+       (4, 7301, 501, 'L', 99, 9, 0))SQL").split(";\n"))
+        Executa(comando);
+    FonteNFeTXTBanco fonte(banco_);
+    GeradorNFeTXT gerador(banco_, fonte);
+    ConfiguracaoEmissor emissor{pasta_.path(), 2, 2};
+    const auto r = gerador.Gera({7301}, "EC", -1, emissor, "POSTGRES", QDateTime(QDate(2026, 11, 25), QTime(9, 0)));
+    ASSERT_EQ(r.arquivo, "NFe_340-340_POSTGRES_25112026090000.txt");
+    QFile f(QDir(pasta_.path()).filePath(r.arquivo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    const QStringList linhas = texto.split(CR);
+    EXPECT_EQ(linhas.value(1), "A|1.10|NFe" + Valor("SELECT korva_mat.chave_acesso_nfe(7301, 'E')") + "|");
+    EXPECT_EQ(linhas.value(7), "E02|33444555000166|");
+    EXPECT_EQ(linhas.value(8), "E05|Linha 5|SN| |Rural|3509502|Campinas|SP|13000000|1058|BRASIL| |");
+    EXPECT_TRUE(texto.contains("H|1| |" + CR + "I|501| |Sal grosso| | | | |L|150.0000|2.5000|375.00| |L|150.0000|2.5000| | | |"));
+    EXPECT_TRUE(texto.contains("H|2| |" + CR + "I|501| |Sal grosso| | | | |L|10.0000|3.0000|30.00| |L|10.0000|3.0000| | | |"));
+    EXPECT_FALSE(texto.contains("H|3|"));
+    EXPECT_TRUE(texto.contains("X18| | | |" + CR));
+    EXPECT_TRUE(texto.contains("Z| |Leite|" + CR)) << texto.toStdString();
+}
