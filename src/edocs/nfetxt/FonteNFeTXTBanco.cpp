@@ -9,6 +9,7 @@
 #include "src/edocs/nfetxt/SQLNFeTXTDevolucaoSaida.h"
 #include "src/edocs/nfetxt/SQLNFeTXTEntradaSuprimento.h"
 #include "src/edocs/nfetxt/SQLNFeTXTFaturamento.h"
+#include "src/edocs/nfetxt/SQLNFeTXTFaturamentoEntrada.h"
 #include "src/edocs/nfetxt/SQLNFeTXTInformacaoExtra.h"
 #include "src/foundation/data/ClausulaIn.h"
 
@@ -56,6 +57,8 @@ const ConsultasTipo* acha(const QString& Tipo)
                                 nullptr, nullptr, SQLNotaSolicitadaDevolucaoSaida}},
         {QStringLiteral("EC"), {SQLCabecalhoCooperados, SQLItensCooperados, nullptr, nullptr, nullptr,
                                 SQLNotaSolicitadaEntrada}},
+        {QStringLiteral("FE"), {SQLCabecalhoFaturamentoEntrada, SQLItensFaturamentoEntrada, nullptr, nullptr,
+                                SQLInformacaoExtraFaturamentoEntrada, SQLNotaSolicitadaEntrada}},
         {QStringLiteral("A"), {SQLCabecalhoAvulsa, SQLItensAvulsa, SQLReferenciadasAvulsa, SQLTitulosFaturamento,
                                SQLInformacaoExtraSaida, SQLNotaSolicitadaSaida}},
     };

@@ -110,13 +110,15 @@ TEST_F(FonteNFeTXTBancoTest, NotaEmitidaPelaEmpresaViraTextoEAsSemCEPSaoListadas
     EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 1"), "3");
 }
 
-TEST_F(FonteNFeTXTBancoTest, TipoSemConsultaFalhaAoSelecionarAsNotas)
+// A header query that fails (here: a server routine missing) stops the batch at its step.
+TEST_F(FonteNFeTXTBancoTest, ConsultaQueFalhaParaNaSelecaoDasNotas)
 {
+    Executa("DROP FUNCTION korva_mat.f_base_icms(numeric)");
     FonteNFeTXTBanco fonte(banco_);
     GeradorNFeTXT gerador(banco_, fonte);
     ConfiguracaoEmissor emissor{pasta_.path(), 2, 2};
     try {
-        gerador.Gera({7101}, "FE", -1, emissor, "POSTGRES", QDateTime::currentDateTime());
+        gerador.Gera({7101}, "ES", -1, emissor, "POSTGRES", QDateTime::currentDateTime());
         FAIL() << "sem erro";
     } catch (const platform::Exception& e) {
         EXPECT_TRUE(e.Message().startsWith(" - Erro ao selecionar os dados da(s) nota(s): " + CR));
@@ -614,4 +616,63 @@ INSERT INTO korva_coop.composicao_recepcao_leite (id_composicao_recepcao_leite, 
     EXPECT_FALSE(texto.contains("H|3|"));
     EXPECT_TRUE(texto.contains("X18| | | |" + CR));
     EXPECT_TRUE(texto.contains("Z| |Leite|" + CR)) << texto.toStdString();
+}
+
+// Cattle-purchase invoice 7401 (number 350) of settlement 1: farmer 2 without
+// a CNPJ, two producer invoices of the order, two instalments, FUNRURAL told,
+// an advance, INSS withheld and a partial slaughter batch.
+TEST_F(FonteNFeTXTBancoTest, NotaDeCompraDeGadoComAcertoNFPsEDesdobramento)
+{
+    for (const QString& comando : QString(R"SQL(
+INSERT INTO korva_pec.pecuarista (id_pecuarista, nome, possui_cnpj, cpf_cnpj, destaca_funrural)
+       VALUES (2, 'José Produtor', 0, '111.222.333-44', 1);
+INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, cep, id_pecuarista, inscricao_produtor)
+       VALUES (4, 'Fazenda', '13000000', 2, '789');
+INSERT INTO korva_pec.parametro_ordem_compra_gado (codigo_empresa, descricao_funrural, funrural_pessoa_fisica)
+       VALUES (71, 'FUNRURAL', 1.5);
+INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, id_entidade, id_propriedade_rural) VALUES (6, 81, 4);
+INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, data_acerto, valor_adiantamento, valor_funrural)
+       VALUES (1, 6, DATE '2026-11-28', 1000.00, 150.00);
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,
+       especie, data_emissao, data_entrada, total_produtos, descontos, valor_total, id_propriedade_rural,
+       observacoes_adicionais) VALUES
+       (7401, 71, 91, 350, '1', 'NFE', DATE '2026-11-28', DATE '2026-11-28', 10000.00, 20.00, 9980.00, 4, 'Obs')
+       ;
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
+       codigo_natureza_operacao, unidade_entrada, quantidade, valor_unitario, valor_total) VALUES
+       (11, 7401, 501, 1101, 'CB', 10, 1000, 10000);
+INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
+       imposto_creditado) VALUES (1, 7401, 6, 230.00);
+INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada) VALUES (1, 7401);
+INSERT INTO korva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade, numero,
+       data_emissao, valor_total) VALUES (1, 6, 81, 55, DATE '2026-11-20', 6000.00), (2, 6, 81, 51, DATE '2026-11-22', 4000.00),
+       (3, 6, 82, 99, DATE '2026-11-23', 1.00);
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, data_vencimento, valor) VALUES
+       (21, 'A', DATE '2026-12-28', 4990.00), (22, 'B', DATE '2026-12-13', 4990.00);
+INSERT INTO korva_pec.acerto_forma_pagamento (id_acerto, sequencial_titulo_pagar) VALUES (1, 21), (1, 22);
+INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, lote_inteiro) VALUES (8, 6, 0);
+INSERT INTO korva_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (1, 8))SQL").split(";\n"))
+        Executa(comando);
+    FonteNFeTXTBanco fonte(banco_);
+    GeradorNFeTXT gerador(banco_, fonte);
+    ConfiguracaoEmissor emissor{pasta_.path(), 2, 2};
+    const auto r = gerador.Gera({7401}, "FE", -1, emissor, "POSTGRES", QDateTime(QDate(2026, 11, 28), QTime(9, 0)));
+    ASSERT_EQ(r.arquivo, "NFe_350-350_POSTGRES_28112026090000.txt");
+    QFile f(QDir(pasta_.path()).filePath(r.arquivo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    const QStringList linhas = texto.split(CR);
+    EXPECT_EQ(linhas.value(1), "A|1.10|NFe" + Valor("SELECT korva_mat.chave_acesso_nfe(7401, 'EG')") + "|");
+    EXPECT_TRUE(linhas.value(2).startsWith("B|35|000007401|1101 Compra p/ industrializacao|1|55|1|350|")) << linhas.value(2).toStdString();
+    EXPECT_EQ(linhas.value(3), "C|Frigorifico Emitente Ltda|Emitente|123456789110| | | |");
+    EXPECT_EQ(linhas.value(7), "E03|11122233344|");
+    // One item per producer invoice of the order and farmer, by number.
+    EXPECT_TRUE(texto.contains("H|1| |" + CR + "I|51| |NOTA FISCAL DE PRODUTOR 51| | | |1101|UN|1.0000|4000.0000|4000.00|"));
+    EXPECT_TRUE(texto.contains("H|2| |" + CR + "I|55| |NOTA FISCAL DE PRODUTOR 55|"));
+    EXPECT_FALSE(texto.contains("H|3|"));
+    EXPECT_TRUE(texto.contains(
+        "Z| |Desconto: 20,00. FUNRURAL 1,50% : 150,00. Adiantamento: 1.000,00. INSS: 230,00. "
+        "NFP n. 51 e 55 de 22/11/2026 ENTRADA PARCIAL; Obs. "
+        "Total NFP.: 10.000,00; Desdobramento da(s) NPR(s).: Vlr.: 4.990,00 Venc.: 13/12/2026; Vlr.: 4.990,00 Venc.: 28/12/2026;|"))
+        << texto.toStdString();
 }
