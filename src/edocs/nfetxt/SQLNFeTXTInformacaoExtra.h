@@ -7,6 +7,9 @@
 // and :TPNF (the outgoing parts need "1").
 namespace korva::edoc::nfetxt {
 
+// "F" and "A": the public-bodies ICMS, the taxation lines, the ICMS groups' observations.
 QString SQLInformacaoExtraSaida();
+// "DE": the ICMS groups' observations.
+QString SQLInformacaoExtraDevolucaoEntrada();
 
 }  // namespace korva::edoc::nfetxt

@@ -676,3 +676,30 @@ INSERT INTO korva_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (1, 8))SQL")
         "Total NFP.: 10.000,00; Desdobramento da(s) NPR(s).: Vlr.: 4.990,00 Venc.: 13/12/2026; Vlr.: 4.990,00 Venc.: 28/12/2026;|"))
         << texto.toStdString();
 }
+
+// The ICMS group's observation follows the product, the order category (none
+// for a return of purchases) and the recipient's state.
+TEST_F(FaturamentoNFeTXTTest, ObservacaoDoGrupoDeICMSPorProdutoCategoriaEEstado)
+{
+    for (const QString& comando : QString(R"SQL(
+INSERT INTO korva_fis.grupo_icms (id_grupo_icms, descricao, observacao) VALUES
+       (1, 'Diferido', 'ICMS diferido conforme decreto'), (2, 'Outro', 'Não deve sair');
+INSERT INTO korva_fis.grupo_icms_produto (id_grupo_icms_produto, sequencial_produto, sequencial_categoria_pedido, uf,
+       id_grupo_icms) VALUES (1, 701, 3, 'SP', 1), (2, 701, 3, 'MG', 2), (3, 701, 99, 'SP', 2), (4, 702, NULL, 'SP', 1);
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, codigo_material) VALUES (702, '1002', 501);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, serie, data_saida, valor_total)
+       VALUES (8301, 620, 71, '1', TIMESTAMP '2026-11-15 08:00', 10);
+INSERT INTO korva_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida, codigo_fornecedor)
+       VALUES (1, 8301, 91);
+INSERT INTO korva_mat.item_nota_devolucao (sequencial_item_nota_devolucao, sequencial_nota_devolucao,
+       sequencial_nota_entrada, codigo_material, quantidade) VALUES (1, 1, 7101, 501, 1))SQL").split(";\n"))
+        Executa(comando);
+    FonteNFeTXTBanco fonte(banco_);
+    const QString faturamento = fonte.InformacaoExtra("F", {{"SEQUENCIAL_NOTA", 8101}, {"CODIGO_EMPRESA", 71}, {"tpNF", "1"}});
+    EXPECT_TRUE(faturamento.endsWith("; ICMS diferido conforme decreto; ")) << faturamento.toStdString();
+    EXPECT_FALSE(faturamento.contains("Não deve sair"));
+    EXPECT_EQ(fonte.InformacaoExtra("DE", {{"SEQUENCIAL_NOTA", 8301}, {"CODIGO_EMPRESA", 71}, {"tpNF", "1"}}),
+              "ICMS diferido conforme decreto; ");
+    // Another company's key finds nothing.
+    EXPECT_EQ(fonte.InformacaoExtra("DE", {{"SEQUENCIAL_NOTA", 8301}, {"CODIGO_EMPRESA", 72}, {"tpNF", "1"}}), "");
+}
