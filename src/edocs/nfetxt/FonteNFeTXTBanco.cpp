@@ -55,7 +55,7 @@ const ConsultasTipo* acha(const QString& Tipo)
                                 SQLReferenciadasDevolucaoEntrada, nullptr, SQLInformacaoExtraDevolucaoEntrada,
                                 SQLNotaSolicitadaSaida}},
         {QStringLiteral("DS"), {SQLCabecalhoDevolucaoSaida, SQLItensDevolucaoSaida, SQLReferenciadasDevolucaoSaida,
-                                nullptr, nullptr, SQLNotaSolicitadaDevolucaoSaida}},
+                                nullptr, SQLInformacaoExtraDevolucaoSaida, SQLNotaSolicitadaDevolucaoSaida}},
         {QStringLiteral("EC"), {SQLCabecalhoCooperados, SQLItensCooperados, nullptr, nullptr, nullptr,
                                 SQLNotaSolicitadaEntrada}},
         {QStringLiteral("FE"), {SQLCabecalhoFaturamentoEntrada, SQLItensFaturamentoEntrada, nullptr, nullptr,

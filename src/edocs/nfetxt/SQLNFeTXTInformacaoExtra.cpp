@@ -56,6 +56,22 @@ SELECT texto FROM ()SQL") + QString::fromUtf8(kGruposICMS) + QStringLiteral(R"SQ
  ORDER BY ordem, linha)SQL");
 }
 
+QString SQLInformacaoExtraDevolucaoSaida()
+{
+    return QString::fromUtf8(kNota) + QStringLiteral(R"SQL(
+      LEFT JOIN korva_ven.pedido pe ON pe.sequencial_pedido = coalesce(ns.sequencial_pedido, ns.sequencial_pedido_faturado)
+      LEFT JOIN korva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
+     WHERE :TPNF = '0' AND ns.sequencial_nota_saida IN (
+             SELECT dn.sequencial_nota_saida
+               FROM korva_mat.nota_entrada ne
+               JOIN korva_ven.devolucao_cliente dc ON dc.sequencial_nota_entrada = ne.sequencial_nota_entrada
+               JOIN korva_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente = dc.id_devolucao_cliente
+              WHERE ne.sequencial_nota_entrada = :SEQUENCIAL_NOTA AND ne.codigo_empresa = :CODIGO_EMPRESA))
+SELECT texto FROM ()SQL") + QString::fromUtf8(kGruposICMS) + QStringLiteral(R"SQL(
+) partes(ordem, linha, texto)
+ ORDER BY ordem, linha)SQL");
+}
+
 QString SQLInformacaoExtraSaida()
 {
     QString s = QString::fromUtf8(kNota) + QStringLiteral(R"SQL(

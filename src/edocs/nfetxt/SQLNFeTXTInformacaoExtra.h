@@ -11,5 +11,8 @@ namespace korva::edoc::nfetxt {
 QString SQLInformacaoExtraSaida();
 // "DE": the ICMS groups' observations.
 QString SQLInformacaoExtraDevolucaoEntrada();
+// "DS" (:TPNF "0", the incoming return's key): the ICMS groups' observations
+// of the returned sale invoices.
+QString SQLInformacaoExtraDevolucaoSaida();
 
 }  // namespace korva::edoc::nfetxt

@@ -702,4 +702,12 @@ INSERT INTO korva_mat.item_nota_devolucao (sequencial_item_nota_devolucao, seque
               "ICMS diferido conforme decreto; ");
     // Another company's key finds nothing.
     EXPECT_EQ(fonte.InformacaoExtra("DE", {{"SEQUENCIAL_NOTA", 8301}, {"CODIGO_EMPRESA", 72}, {"tpNF", "1"}}), "");
+    // A customer's return tells the groups of the sale it returns.
+    Executa("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_cliente, nota_entrada)"
+            " VALUES (7201, 71, 61, 330)");
+    Executa("INSERT INTO korva_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada) VALUES (1, 7201)");
+    Executa("INSERT INTO korva_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente,"
+            " sequencial_nota_saida) VALUES (1, 1, 8101)");
+    EXPECT_EQ(fonte.InformacaoExtra("DS", {{"SEQUENCIAL_NOTA", 7201}, {"CODIGO_EMPRESA", 71}, {"tpNF", "0"}}),
+              "ICMS diferido conforme decreto; ");
 }
