@@ -8,5 +8,7 @@ CREATE TABLE korva_pec.acerto (
     valor_adiantamento    numeric(15,2),
     -- the FUNRURAL withheld and the ICMS collected at origin
     valor_funrural        numeric(15,2),
-    valor_icms_origem     numeric(15,2)
+    valor_icms_origem     numeric(15,2),
+    -- the loose outgoing invoice that returns the settlement's purchase
+    sequencial_nota_saida_devolucao numeric
 );

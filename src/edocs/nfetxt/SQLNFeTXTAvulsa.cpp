@@ -133,7 +133,19 @@ SELECT coalesce(nullif(trim(coalesce(r.chave_acesso, korva_mat.chave_acesso_nfe(
   FROM korva_mat.nota_saida ns
   JOIN korva_mat.nota_saida r ON r.sequencial_nota_saida = ns.sequencial_nota_complementada
   JOIN korva_fis.empresa e ON e.codigo_empresa = r.codigo_empresa
- WHERE ns.sequencial_nota_saida = :SEQUENCIAL_NOTA)SQL");
+ WHERE ns.sequencial_nota_saida = :SEQUENCIAL_NOTA
+UNION ALL
+-- the incoming invoices of the cattle settlements this invoice returns
+SELECT coalesce(nullif(trim(coalesce(n.chave_acesso_nfe, korva_mat.chave_acesso_nfe(n.sequencial_nota_entrada, 'EG'))), ''),
+                ' '),
+       korva.codigo_uf_ibge(e.uf), to_char(n.data_emissao, 'YYMM'),
+       lpad(coalesce(korva.so_numero(e.cgc), ''), 14, '0'), '55',
+       coalesce(nullif(korva.so_numero(n.serie), ''), '1'), n.nota_entrada::bigint::text, '', 'D'
+  FROM korva_pec.acerto a
+  JOIN korva_pec.acerto_nota_fiscal an ON an.id_acerto = a.id_acerto
+  JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = an.sequencial_nota_entrada
+  JOIN korva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+ WHERE a.sequencial_nota_saida_devolucao = :SEQUENCIAL_NOTA)SQL");
 }
 
 }  // namespace korva::edoc::nfetxt

@@ -10,7 +10,8 @@ namespace korva::edoc::nfetxt {
 QString SQLCabecalhoAvulsa();
 // Parameter :SEQUENCIAL_NOTA; the items in their order.
 QString SQLItensAvulsa();
-// Parameter :SEQUENCIAL_NOTA: the complemented outgoing invoice (TIPO "C").
+// Parameter :SEQUENCIAL_NOTA: the complemented outgoing invoice (TIPO "C"),
+// then the incoming invoices of the cattle settlements it returns (TIPO "D").
 QString SQLReferenciadasAvulsa();
 
 }  // namespace korva::edoc::nfetxt

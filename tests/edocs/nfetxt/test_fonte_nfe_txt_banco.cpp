@@ -470,6 +470,17 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
     EXPECT_EQ(campo(cab.first(), "infCpl"), "");
     EXPECT_TRUE(fonte.Referenciadas("A", cab.first()).isEmpty());
     EXPECT_TRUE(fonte.Itens("A", cab.first()).isEmpty());
+    // Returning a cattle settlement: its incoming invoice is referenced as a return.
+    Executa("UPDATE korva_mat.nota_entrada SET chave_acesso_nfe = '35261199888777000166550010000003210000071019'"
+            " WHERE sequencial_nota_entrada = 7101");
+    Executa("INSERT INTO korva_pec.acerto (id_acerto, sequencial_nota_saida_devolucao) VALUES (1, 8202)");
+    Executa("INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada) VALUES (1, 7101)");
+    const auto refs = fonte.Referenciadas("A", cab.first());
+    ASSERT_EQ(refs.size(), 1);
+    EXPECT_EQ(campo(refs.first(), "refNFe"), "35261199888777000166550010000003210000071019");
+    EXPECT_EQ(campo(refs.first(), "TIPO"), "D");
+    EXPECT_EQ(campo(refs.first(), "AAMM"), "2611");
+    EXPECT_EQ(campo(refs.first(), "nNF"), "321");
 }
 
 // The fiscal-guide text appears only when the unit value is below the highest positive price.
