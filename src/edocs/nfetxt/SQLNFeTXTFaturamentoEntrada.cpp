@@ -104,6 +104,36 @@ QString SQLCabecalhoFaturamentoEntrada()
                         FROM korva_pec.acerto_lote al
                         JOIN korva_pec.lote_abate l ON l.id_lote_abate = al.id_lote_abate
                        WHERE al.id_acerto = a.id_acerto) lt)SQL"));
+    // Carrier, plate and its state from the cattle receptions when they all agree; weights from their weighings.
+    troca(s, QStringLiteral("  LEFT JOIN korva_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora"),
+          QStringLiteral(R"SQL(  CROSS JOIN LATERAL (
+        SELECT CASE WHEN count(*) > 0 AND count(r.sequencial_transportadora) = count(*)
+                         AND count(DISTINCT r.sequencial_transportadora) = 1 THEN min(r.sequencial_transportadora) END
+                 AS transportadora,
+               CASE WHEN count(*) > 0 AND count(r.placa_veiculo) = count(*) AND count(DISTINCT r.placa_veiculo) = 1
+                    THEN min(r.placa_veiculo) END AS placa,
+               CASE WHEN count(*) > 0 AND count(r.uf_placa) = count(*) AND count(DISTINCT r.uf_placa) = 1
+                    THEN min(r.uf_placa) END AS uf,
+               sum(pg.peso_liquido) AS peso_liquido, sum(pg.peso_bruto) AS peso_bruto
+          FROM korva_pec.recebimento_gado r
+          LEFT JOIN korva_pec.pesagem pg ON pg.id_pesagem = r.id_pesagem
+         WHERE r.id_ordem_compra_gado = a.id_ordem_compra_gado) rc
+  LEFT JOIN korva_ven.transportadora t ON t.sequencial_transportadora = rc.transportadora)SQL"));
+    troca(s, QStringLiteral(R"SQL(       coalesce(nullif(translate(coalesce(nullif(trim(t.placa_veiculo), ''), n.placa_veiculo), ' -.', ''), ''), ' ')
+         AS "placa",
+       coalesce(nullif(trim(coalesce(nullif(trim(t.uf_placa), ''), n.uf_placa)), ''), ' ') AS "UF_placa",)SQL"),
+          QStringLiteral(R"SQL(       coalesce(nullif(translate(rc.placa, ' -.', ''), ''), ' ') AS "placa",
+       coalesce(nullif(trim(rc.uf), ''), ' ') AS "UF_placa",)SQL"));
+    // The species of the invoice's cattle items.
+    troca(s, QStringLiteral(R"SQL(coalesce(nullif(trim(n.especie_volumes), ''), ' ') AS "esp",)SQL"),
+          QStringLiteral(R"SQL(coalesce((SELECT string_agg(DISTINCT trim(eg.descricao), ', ')
+                   FROM korva_pec.item_especie_nota ie
+                   JOIN korva_pec.especie_gado eg ON eg.id_especie_gado = ie.id_especie_gado
+                  WHERE ie.sequencial_nota_entrada = n.sequencial_nota_entrada), ' ') AS "esp",)SQL"));
+    troca(s, QStringLiteral("ELSE coalesce(to_char(n.peso_liquido, 'FM999999999999990.000'), ' ') END AS \"pesoL\","),
+          QStringLiteral("ELSE coalesce(to_char(rc.peso_liquido, 'FM999999999999990.000'), ' ') END AS \"pesoL\","));
+    troca(s, QStringLiteral("ELSE coalesce(to_char(n.peso_bruto, 'FM999999999999990.000'), ' ') END AS \"pesoB\","),
+          QStringLiteral("ELSE coalesce(to_char(rc.peso_bruto, 'FM999999999999990.000'), ' ') END AS \"pesoB\","));
     s.replace(QLatin1String("@DESCONTO"), SQLNumeroBR(QStringLiteral("n.descontos")));
     s.replace(QLatin1String("@PERC_FUNRURAL"), SQLNumeroBR(QStringLiteral("pg.funrural_pessoa_fisica")));
     s.replace(QLatin1String("@FUNRURAL"), SQLNumeroBR(QStringLiteral("a.valor_funrural")));

@@ -662,7 +662,17 @@ INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, data
        (21, 'A', DATE '2026-12-28', 4990.00), (22, 'B', DATE '2026-12-13', 4990.00);
 INSERT INTO korva_pec.acerto_forma_pagamento (id_acerto, sequencial_titulo_pagar) VALUES (1, 21), (1, 22);
 INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, lote_inteiro) VALUES (8, 6, 0);
-INSERT INTO korva_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (1, 8))SQL").split(";\n"))
+INSERT INTO korva_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (1, 8);
+INSERT INTO korva_ven.entidade (id_entidade, tipo_entidade, cpf_cnpj, nome, uf, municipio)
+       VALUES (86, 'J', '55.666.777/0001-88', 'Boiadeiro', 'GO', 'Goiania');
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, cgc)
+       VALUES (12, 'Boiadeiro Ltda', 86, '55.666.777/0001-88');
+INSERT INTO korva_pec.pesagem (id_pesagem, peso_bruto, peso_liquido) VALUES (1, 5000, 4800), (2, 3000, 2900);
+INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, sequencial_transportadora,
+       placa_veiculo, uf_placa, id_pesagem) VALUES (1, 6, 12, 'BOI-1234', 'GO', 1), (2, 6, 12, 'BOI-9999', 'GO', 2);
+INSERT INTO korva_pec.especie_gado (id_especie_gado, descricao) VALUES (1, 'BOI'), (2, 'VACA');
+INSERT INTO korva_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado, quantidade)
+       VALUES (1, 7401, 1, 6), (2, 7401, 2, 4), (3, 7401, 1, 1))SQL").split(";\n"))
         Executa(comando);
     FonteNFeTXTBanco fonte(banco_);
     GeradorNFeTXT gerador(banco_, fonte);
@@ -681,6 +691,10 @@ INSERT INTO korva_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (1, 8))SQL")
     EXPECT_TRUE(texto.contains("H|1| |" + CR + "I|51| |NOTA FISCAL DE PRODUTOR 51| | | |1101|UN|1.0000|4000.0000|4000.00|"));
     EXPECT_TRUE(texto.contains("H|2| |" + CR + "I|55| |NOTA FISCAL DE PRODUTOR 55|"));
     EXPECT_FALSE(texto.contains("H|3|"));
+    // The receptions agree on the carrier and the plate's state, not on the plate.
+    EXPECT_TRUE(texto.contains("X03|Boiadeiro Ltda|"));
+    EXPECT_TRUE(texto.contains("X04|55666777000188|" + CR + "X18| |GO| |" + CR));
+    EXPECT_TRUE(texto.contains("X26| |BOI, VACA| | |7700.000|8000.000|" + CR)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(
         "Z| |Desconto: 20,00. FUNRURAL 1,50% : 150,00. Adiantamento: 1.000,00. INSS: 230,00. "
         "NFP n. 51 e 55 de 22/11/2026 ENTRADA PARCIAL; Obs. "
