@@ -68,9 +68,11 @@ SELECT n.sequencial_nota_entrada AS "SEQUENCIAL_NOTA", coalesce(n.id_nota_fiscal
        coalesce(nullif(trim(n.especie_volumes), ''), ' ') AS "esp",
        ' ' AS "marca", ' ' AS "nVol",
        CASE WHEN coalesce(p.exibe_peso_nfe_entrada, 1) = 0 THEN ' '
-            ELSE coalesce(to_char(n.peso_liquido, 'FM999999999999990.000'), ' ') END AS "pesoL",
+            ELSE coalesce(to_char(round(n.peso_liquido, coalesce(e.casa_decimal_peso_nfe, 3)::int),
+                                  'FM999999999999990.000'), ' ') END AS "pesoL",
        CASE WHEN coalesce(p.exibe_peso_nfe_entrada, 1) = 0 THEN ' '
-            ELSE coalesce(to_char(n.peso_bruto, 'FM999999999999990.000'), ' ') END AS "pesoB",
+            ELSE coalesce(to_char(round(n.peso_bruto, coalesce(e.casa_decimal_peso_nfe, 3)::int),
+                                  'FM999999999999990.000'), ' ') END AS "pesoB",
        coalesce(nullif(trim(translate(substr(coalesce(n.observacoes, ''), 1, 255), E'\r\n', '')), ''), ' ')
          AS "infAdFisco",
        trim(translate(coalesce(n.observacoes_adicionais, ''), E'\r\n', '')) AS "infCpl"

@@ -130,10 +130,10 @@ QString SQLCabecalhoFaturamentoEntrada()
                    FROM korva_pec.item_especie_nota ie
                    JOIN korva_pec.especie_gado eg ON eg.id_especie_gado = ie.id_especie_gado
                   WHERE ie.sequencial_nota_entrada = n.sequencial_nota_entrada), ' ') AS "esp",)SQL"));
-    troca(s, QStringLiteral("ELSE coalesce(to_char(n.peso_liquido, 'FM999999999999990.000'), ' ') END AS \"pesoL\","),
-          QStringLiteral("ELSE coalesce(to_char(rc.peso_liquido, 'FM999999999999990.000'), ' ') END AS \"pesoL\","));
-    troca(s, QStringLiteral("ELSE coalesce(to_char(n.peso_bruto, 'FM999999999999990.000'), ' ') END AS \"pesoB\","),
-          QStringLiteral("ELSE coalesce(to_char(rc.peso_bruto, 'FM999999999999990.000'), ' ') END AS \"pesoB\","));
+    troca(s, QStringLiteral("round(n.peso_liquido, coalesce(e.casa_decimal_peso_nfe, 3)::int)"),
+          QStringLiteral("round(rc.peso_liquido, coalesce(e.casa_decimal_peso_nfe, 3)::int)"));
+    troca(s, QStringLiteral("round(n.peso_bruto, coalesce(e.casa_decimal_peso_nfe, 3)::int)"),
+          QStringLiteral("round(rc.peso_bruto, coalesce(e.casa_decimal_peso_nfe, 3)::int)"));
     s.replace(QLatin1String("@DESCONTO"), SQLNumeroBR(QStringLiteral("n.descontos")));
     s.replace(QLatin1String("@PERC_FUNRURAL"), SQLNumeroBR(QStringLiteral("pg.funrural_pessoa_fisica")));
     s.replace(QLatin1String("@FUNRURAL"), SQLNumeroBR(QStringLiteral("a.valor_funrural")));

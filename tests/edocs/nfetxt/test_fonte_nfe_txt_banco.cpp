@@ -126,6 +126,20 @@ TEST_F(FonteNFeTXTBancoTest, ConsultaQueFalhaParaNaSelecaoDasNotas)
     EXPECT_TRUE(QDir(pasta_.path()).isEmpty());
 }
 
+// Weights: rounded to the company's places, written with three; hidden by the setting.
+TEST_F(FonteNFeTXTBancoTest, PesosArredondadosAsCasasDaEmpresa)
+{
+    Executa("UPDATE korva_mat.nota_entrada SET peso_liquido = 12.3456, peso_bruto = 13 WHERE sequencial_nota_entrada = 7101");
+    Executa("UPDATE korva_fis.empresa SET casa_decimal_peso_nfe = 2");
+    FonteNFeTXTBanco fonte(banco_);
+    auto cab = fonte.Cabecalhos("ES", {7101}).value(0);
+    EXPECT_EQ(cab.value("pesoL").toString(), "12.350");
+    EXPECT_EQ(cab.value("pesoB").toString(), "13.000");
+    Executa("UPDATE korva_ven.parametros SET exibe_peso_nfe_entrada = 0");
+    cab = fonte.Cabecalhos("ES", {7101}).value(0);
+    EXPECT_EQ(cab.value("pesoL").toString(), " ");
+}
+
 TEST_F(FonteNFeTXTBancoTest, JanelaGeraOArquivoEMostraAsNotasNaoGeradas)
 {
     Executa("CALL pkg_korva.set_empresa(71)");
