@@ -5,5 +5,7 @@ CREATE TABLE korva_coop.propriedade_rural (
     endereco              varchar(150),
     cidade                varchar(100),
     cep                   varchar(9),
-    uf                    varchar(2)
+    uf                    varchar(2),
+    -- the property's own CNPJ, when it has one (the NF-e recipient's)
+    cnpj                  varchar(20)
 );

@@ -52,5 +52,7 @@ CREATE TABLE korva_fin.cliente (
     -- The customer's credit analysis (korva_fin.tipo_analise_credito).
     id_tipo_analise_credito        numeric,
     -- Stand-in of the credit service: its refusal of this customer's calls.
-    supplier_pay_recusa            varchar(200)
+    supplier_pay_recusa            varchar(200),
+    -- The fiscal-guide price table (pauta) of its invoices.
+    sequencial_tabela_pauta        numeric
 );

@@ -49,6 +49,8 @@ CREATE TABLE korva_fis.empresa (
     fax                     varchar(20),
     -- Federal inspection number of the plant.
     sif                            varchar(20),
+    -- decimal places of the weights in the NF-e text
+    casa_decimal_peso_nfe          numeric(1) DEFAULT 3,
     -- What the MDF-e text carries of the issuer beyond the address above.
     complemento                    varchar(60),
     email                          varchar(200),

@@ -26,7 +26,22 @@ CREATE TABLE korva_mat.nota_saida (
     peso_bruto             numeric(15,4),
     peso_liquido           numeric(15,4),
     observacoes_corpo      varchar(2000),
-    observacoes_adicionais varchar(2000)
+    observacoes_adicionais varchar(2000),
+    -- What its NF-e text reads.
+    data_emissao           timestamp(0),
+    total_produtos         numeric(15,2),
+    descontos              numeric(15,2),
+    frete                  numeric(15,2),
+    despesas_acessorias    numeric(15,2),
+    tipo_frete             varchar(1),
+    sequencial_transportadora numeric,
+    especie_volumes        varchar(30),
+    observacoes            varchar(2000),
+    id_propriedade_rural   numeric,
+    numero_selo_fiscal     varchar(30),
+    -- A loose invoice's category and the invoice it complements.
+    sequencial_categoria_saida numeric,
+    sequencial_nota_complementada numeric
 );
 
 -- The invoice of an order (boletos and duplicates of titles linked to orders).

@@ -4,5 +4,7 @@ CREATE TABLE korva_pec.pecuarista (
     nome           varchar(150),
     possui_cnpj    numeric(1),
     cpf_cnpj       varchar(20),
-    cnpj           varchar(20)
+    cnpj           varchar(20),
+    -- 1: the FUNRURAL is told on the invoices of the farmer's cattle
+    destaca_funrural numeric(1) DEFAULT 0
 );

@@ -15,5 +15,11 @@ CREATE TABLE korva_ven.categoria_pedido (
     permissao_empresa numeric(1) DEFAULT 0,
     categoria_default numeric(1) DEFAULT 0,
     -- 1: its invoices get delivery receipts before they are authorised.
-    gera_doc_sem_validade_fiscal numeric(1) DEFAULT 0
+    gera_doc_sem_validade_fiscal numeric(1) DEFAULT 0,
+    -- 1: its invoices print the customer's SUFRAMA registration when valid
+    valida_suframa numeric(1) DEFAULT 0,
+    -- 1: sales to public bodies (the ICMS given off is told in the NF-e text)
+    venda_orgao_publico numeric(1) DEFAULT 0,
+    calcula_icms_sobre_frete numeric(1) DEFAULT 0,
+    categoria_serosa numeric(1) DEFAULT 0
 );

@@ -32,6 +32,10 @@ CREATE TABLE korva_ven.parametros (
     versao_processo_emissao_nfe     varchar(20),
     exibe_valor_frete_nfe           numeric(1) DEFAULT 1,
     exibe_peso_nfe_entrada          numeric(1) DEFAULT 1,
+    exibe_peso_nfe_saida            numeric(1) DEFAULT 1,
+    imprime_icms_frete_nota         numeric(1) DEFAULT 0,
+    aliquota_icms_frete             numeric(7,2),
+    utiliza_selo_fiscal             numeric(1) DEFAULT 0,
     -- Above 0: a weight loss of a returned sale is checked against the reception.
     limite_quebra_peso              numeric(15,4),
     -- 1: a manual title of a returned sale takes the commercial agreement's discount.

@@ -4,10 +4,9 @@
 
 namespace korva::edoc::nfetxt {
 
-// The kinds' queries on the database. The requested keys go to
-// KORVA.CLAUSULA_IN key 1, which the header queries read. Only the incoming
-// invoices the company issues itself ("ES") have their queries yet; another
-// kind fails as its header query would.
+// The kinds' queries on the database, one SQL unit per kind. The requested
+// keys go to KORVA.CLAUSULA_IN key 1, which the header queries read. A kind
+// without queries fails as its header query would.
 class FonteNFeTXTBanco : public FonteNFeTXT {
 public:
     explicit FonteNFeTXTBanco(platform::db::Database& Banco) : banco_(Banco) {}

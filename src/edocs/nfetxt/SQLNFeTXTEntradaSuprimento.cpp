@@ -103,9 +103,11 @@ SELECT n.sequencial_nota_entrada AS "SEQUENCIAL_NOTA", coalesce(n.id_nota_fiscal
        coalesce(nullif(trim(n.especie_volumes), ''), ' ') AS "esp",
        ' ' AS "marca", ' ' AS "nVol",
        CASE WHEN coalesce(p.exibe_peso_nfe_entrada, 1) = 0 THEN ' '
-            ELSE coalesce(to_char(n.peso_liquido, 'FM999999999999990.000'), ' ') END AS "pesoL",
+            ELSE coalesce(to_char(round(n.peso_liquido, coalesce(e.casa_decimal_peso_nfe, 3)::int),
+                                  'FM999999999999990.000'), ' ') END AS "pesoL",
        CASE WHEN coalesce(p.exibe_peso_nfe_entrada, 1) = 0 THEN ' '
-            ELSE coalesce(to_char(n.peso_bruto, 'FM999999999999990.000'), ' ') END AS "pesoB",
+            ELSE coalesce(to_char(round(n.peso_bruto, coalesce(e.casa_decimal_peso_nfe, 3)::int),
+                                  'FM999999999999990.000'), ' ') END AS "pesoB",
        ' ' AS "infAdFisco",
        trim(translate(CASE WHEN coalesce(trim(n.observacoes_adicionais), '') <> ''
                            THEN n.observacoes_adicionais || '. ' ELSE '' END
@@ -202,7 +204,7 @@ SELECT row_number() OVER (ORDER BY i.sequencial_item_entrada)::text AS "nItem",
 QString SQLNotaSolicitadaEntrada()
 {
     return QStringLiteral(R"SQL(
-SELECT n.sequencial_nota_entrada, n.nota_entrada, n.serie, d.id_entidade, d.nome
+SELECT n.sequencial_nota_entrada, n.nota_entrada AS nota, n.serie, d.id_entidade, d.nome
   FROM korva_mat.nota_entrada n
   LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor
   LEFT JOIN korva_ven.entidade d ON d.id_entidade = f.id_entidade

@@ -1,0 +1,22 @@
+-- ICMS totals of an outgoing invoice: sums of its ICMS tax lines (type 1),
+-- 0 without lines.
+CREATE OR REPLACE FUNCTION korva_fis.base_icms(p_sequencial_nota_saida numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(base_calculo), 0) FROM korva_fis.tributacao_saida
+     WHERE sequencial_nota_saida = p_sequencial_nota_saida AND codigo_tipo_imposto = 1
+$$;
+CREATE OR REPLACE FUNCTION korva_fis.valor_icms(p_sequencial_nota_saida numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(valor), 0) FROM korva_fis.tributacao_saida
+     WHERE sequencial_nota_saida = p_sequencial_nota_saida AND codigo_tipo_imposto = 1
+$$;
+CREATE OR REPLACE FUNCTION korva_fis.base_icms_substituicao(p_sequencial_nota_saida numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(base_calculo_st), 0) FROM korva_fis.tributacao_saida
+     WHERE sequencial_nota_saida = p_sequencial_nota_saida AND codigo_tipo_imposto = 1
+$$;
+CREATE OR REPLACE FUNCTION korva_fis.valor_icms_substituicao(p_sequencial_nota_saida numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(valor_st), 0) FROM korva_fis.tributacao_saida
+     WHERE sequencial_nota_saida = p_sequencial_nota_saida AND codigo_tipo_imposto = 1
+$$;
