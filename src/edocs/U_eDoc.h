@@ -16,6 +16,7 @@
 #include "src/edocs/TiposEDoc.h"
 #include "src/edocs/nfce/GeradorTX2NFCe.h"
 #include "src/edocs/nfse/ServicoNFSe.h"
+#include "src/edocs/nfse/GeradorRpsNFSe.h"
 #include "src/edocs/sat/SAT.h"
 #include "src/foundation/forms/C_Single_Form5.h"
 #include "src/printing/api/ImpressaoBoletos.h"
@@ -518,6 +519,8 @@ public:
     void verificaSelecaoReenviarEmailNFSe(platform::db::Query& Lista);
     // The RPS text of one invoice (GeraRpsNFSe unless a test hands its own).
     std::function<QStringList(korva::edoc::nfse::NotaNFSe& Nota)> GerarRpsNFSe;
+    // What the RPS builder knows of the batch: the company and the printer chosen.
+    korva::edoc::nfse::ContextoRpsNFSe contextoRpsNFSe();
 
     // Selection.
     void b_SelecionarTodosClick();
@@ -842,7 +845,6 @@ private:
     korva::edoc::ContextoTX2MDFe ContextoTX2DoMDFe();
     void btnEnviaMDFeClick();
     void btnResolveMDFeClick();
-    void exportarXmlFacadeMDFe();
     void reenviarEmailFacadeMDFe();
     void previewFacadeMDFe();
     // Imprime and Preview of every page (U_eDoc_Impressao.cpp).

@@ -53,31 +53,6 @@ void TF_eDoc::btnEnviaMDFeClick()
 
 void TF_eDoc::btnResolveMDFeClick() { resolverMDFe(selecionarMDFe()); }
 
-void TF_eDoc::exportarXmlFacadeMDFe()
-{
-    verificaSelecaoExportaXMLMDFe(selecionarMDFe());
-    if (platform::ui::MessageDlg(QStringLiteral("Deseja realmente Exportar o XML?"), platform::ui::mtConfirmation,
-                                 platform::ui::mbYesNo)
-        != platform::ui::mrYes)
-        return;
-    habilitaBotoes(false, false);
-    try {
-        const QString pasta = platform::ui::SelectDirectory(QStringLiteral("Selecione uma pasta"));
-        if (!pasta.isEmpty()) {
-            RichProgresso->clear();
-            platform::db::Query& lista = selecionarMDFe();
-            for (lista.First(); !lista.Eof(); lista.Next())
-                exportarXmlMDFe(lista.FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString(), pasta);
-            exibirLog(QString(), kVerde);
-            exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, kVerde);
-        }
-    } catch (const std::exception& erro) {
-        exibirLog(QString(), kVermelho);
-        exibirLog(korva::edoc::TextoDoErro(erro), kVermelho);
-    }
-    habilitaBotoes(true, false);
-}
-
 void TF_eDoc::reenviarEmailFacadeMDFe()
 {
     verificaSelecaoReenviarEmailMDFe(selecionarMDFe());

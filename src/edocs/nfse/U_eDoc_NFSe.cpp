@@ -208,14 +208,21 @@ nfse::AcoesNFSe TF_eDoc::AcoesDeNFSe(platform::db::Query& Lista)
         }
         if (GerarRpsNFSe)
             return GerarRpsNFSe(Nota);
-        nfse::ContextoRpsNFSe contexto;
-        if (Q_Parametros.Active() && !Q_Parametros.IsEmpty()) {
-            contexto.cidade = Q_Parametros.FieldByName(QStringLiteral("CIDADE"))->AsString();
-            contexto.idEmpresa = Q_Parametros.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsInteger();
-        }
-        return nfse::GeraRpsNFSe(Data_Base(), Nota, contexto);
+        return nfse::GeraRpsNFSe(Data_Base(), Nota, contextoRpsNFSe());
     };
     return a;
+}
+
+nfse::ContextoRpsNFSe TF_eDoc::contextoRpsNFSe()
+{
+    nfse::ContextoRpsNFSe contexto;
+    if (Q_Parametros.Active() && !Q_Parametros.IsEmpty()) {
+        contexto.cidade = Q_Parametros.FieldByName(QStringLiteral("CIDADE"))->AsString();
+        contexto.idEmpresa = Q_Parametros.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsInteger();
+    }
+    // The printer the user picked on the window decides the RPS's printer line.
+    contexto.indiceImpressora = ComboBoxImpressoras ? ComboBoxImpressoras->currentIndex() : -1;
+    return contexto;
 }
 
 void TF_eDoc::enviarNFSe(platform::db::Query& Lista)

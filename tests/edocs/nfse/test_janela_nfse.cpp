@@ -12,6 +12,7 @@
 #include "tests/edocs/nfse/OdbcDeTeste.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -240,6 +241,23 @@ TEST_F(JanelaNFSeTest, EnvioPadraoSemChaveNemResolve)
         << lote.toStdString();
     EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/resolve").empty());
     EXPECT_EQ(Situacao(601), QStringLiteral("A"));
+}
+
+// The RPS builder hears of the company's city and of the printer the user
+// picked on the window (its printer line depends on it).
+TEST_F(JanelaNFSeTest, RpsSabeDaCidadeEDaImpressoraEscolhida)
+{
+    ScriptedDialogs dialogos;
+    Lista({601});
+    AbreNFSe(dialogos, [&](TF_eDoc& j) {
+        j.ComboBoxImpressoras->clear();
+        j.ComboBoxImpressoras->addItems({QStringLiteral("Padrão"), QStringLiteral("Fiscal")});
+        j.ComboBoxImpressoras->setCurrentIndex(1);
+        const auto contexto = j.contextoRpsNFSe();
+        EXPECT_EQ(contexto.indiceImpressora, 1);
+        EXPECT_EQ(contexto.cidade, QStringLiteral("São Paulo"));
+        EXPECT_EQ(contexto.idEmpresa, 1);
+    });
 }
 
 TEST_F(JanelaNFSeTest, EnvioRecusaNotaForaDeDigitacaoSemFalarComOManager)
