@@ -136,8 +136,12 @@ ON CONFLICT DO NOTHING;
 INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, cep, id_pecuarista, inscricao_produtor)
 VALUES (1310, 'Fazenda Boa Vista', '78110000', 1310, '131310')
 ON CONFLICT DO NOTHING;
-INSERT INTO korva_pec.parametro_ordem_compra_gado (codigo_empresa, descricao_funrural, funrural_pessoa_fisica) VALUES
-    (1310, 'FUNRURAL', 1.5)
+INSERT INTO korva_fis.grupo_icms (id_grupo_icms, descricao, observacao) VALUES
+    (1310, 'Gado em pé', 'ICMS diferido na compra de gado')
+ON CONFLICT DO NOTHING;
+INSERT INTO korva_pec.parametro_ordem_compra_gado (codigo_empresa, descricao_funrural, funrural_pessoa_fisica,
+                                                  codigo_natureza_devolucao, id_grupo_icms_devolucao) VALUES
+    (1310, 'FUNRURAL', 1.5, 1101, 1310)
 ON CONFLICT DO NOTHING;
 INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, id_entidade, id_propriedade_rural) VALUES
     (1310, 131002, 1310)

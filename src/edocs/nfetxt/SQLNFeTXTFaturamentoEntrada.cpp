@@ -185,7 +185,10 @@ QString SQLInformacaoExtraFaturamentoEntrada()
 {
     QString s = QStringLiteral(R"SQL(
 WITH nota AS (
-    SELECT n.sequencial_nota_entrada, a.id_acerto, a.id_ordem_compra_gado, oc.id_entidade
+    SELECT n.sequencial_nota_entrada, n.codigo_empresa, a.id_acerto, a.id_ordem_compra_gado, oc.id_entidade,
+           -- the invoice's operation nature, the highest of its items' as in natOp
+           (SELECT max(i.codigo_natureza_operacao) FROM korva_mat.item_entrada i
+             WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada) AS natureza
       FROM korva_mat.nota_entrada n
       JOIN korva_pec.acerto_nota_fiscal an ON an.sequencial_nota_entrada = n.sequencial_nota_entrada
       JOIN korva_pec.acerto a ON a.id_acerto = an.id_acerto
@@ -193,8 +196,16 @@ WITH nota AS (
      WHERE n.sequencial_nota_entrada = :SEQUENCIAL_NOTA AND n.codigo_empresa = :CODIGO_EMPRESA AND :TPNF = '0'
      LIMIT 1)
 SELECT texto FROM (
-    SELECT 0 AS ordem, NULL::date AS vencimento, 0::numeric AS chave,
-           'Total NFP.: ' || @TOTAL || ';' AS texto
+    -- The observation of the cattle parameters' ICMS group for their return
+    -- operation nature, when that is the invoice's.
+    SELECT -1 AS ordem, NULL::date AS vencimento, 0::numeric AS chave, trim(g.observacao) || '; ' AS texto
+      FROM nota x
+      JOIN korva_pec.parametro_ordem_compra_gado pg ON pg.codigo_empresa = x.codigo_empresa
+                                                  AND pg.codigo_natureza_devolucao = x.natureza
+      JOIN korva_fis.grupo_icms g ON g.id_grupo_icms = pg.id_grupo_icms_devolucao
+     WHERE coalesce(trim(g.observacao), '') <> ''
+    UNION ALL
+    SELECT 0, NULL, 0, 'Total NFP.: ' || @TOTAL || ';'
       FROM nota x
       JOIN korva_pec.nota_fiscal_produtor p ON p.id_ordem_compra_gado = x.id_ordem_compra_gado
                                            AND (x.id_entidade IS NULL OR p.id_entidade = x.id_entidade)

@@ -12,8 +12,10 @@ QString SQLCabecalhoFaturamentoEntrada();
 // Parameter :SEQUENCIAL_NOTA: one item per producer invoice of the purchase
 // order and farmer.
 QString SQLItensFaturamentoEntrada();
-// Parameters :SEQUENCIAL_NOTA, :CODIGO_EMPRESA, :TPNF: the total of the
-// producer invoices and the settlement's instalments, one row ("texto") per part.
+// Parameters :SEQUENCIAL_NOTA, :CODIGO_EMPRESA, :TPNF: the cattle parameters'
+// ICMS group observation for their return operation nature (when it is the
+// invoice's), the total of the producer invoices and the settlement's
+// instalments, one row ("texto") per part.
 QString SQLInformacaoExtraFaturamentoEntrada();
 
 }  // namespace korva::edoc::nfetxt

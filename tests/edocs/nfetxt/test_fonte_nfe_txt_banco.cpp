@@ -2,6 +2,7 @@
 // NF-e text: the header and item queries through the generator.
 #include "src/edocs/api/GeracaoNFeTXT.h"
 #include "src/edocs/nfetxt/FonteNFeTXTBanco.h"
+#include "src/edocs/nfetxt/SQLNFeTXTFaturamentoEntrada.h"
 #include "src/edocs/nfetxt/U_NFe.h"
 #include "src/edocs/nfetxt/U_NFe_Msg.h"
 
@@ -828,8 +829,10 @@ INSERT INTO korva_pec.pecuarista (id_pecuarista, nome, possui_cnpj, cpf_cnpj, de
        VALUES (2, 'José Produtor', 0, '111.222.333-44', 1);
 INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, cep, id_pecuarista, inscricao_produtor)
        VALUES (4, 'Fazenda', '13000000', 2, '789');
-INSERT INTO korva_pec.parametro_ordem_compra_gado (codigo_empresa, descricao_funrural, funrural_pessoa_fisica)
-       VALUES (71, 'FUNRURAL', 1.5);
+INSERT INTO korva_pec.parametro_ordem_compra_gado (codigo_empresa, descricao_funrural, funrural_pessoa_fisica,
+       codigo_natureza_devolucao, id_grupo_icms_devolucao) VALUES (71, 'FUNRURAL', 1.5, 1101, 5);
+INSERT INTO korva_fis.grupo_icms (id_grupo_icms, descricao, observacao) VALUES
+       (5, 'Gado', ' ICMS diferido gado '), (6, 'Vazio', ' ');
 INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, id_entidade, id_propriedade_rural) VALUES (6, 81, 4);
 INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, data_acerto, valor_adiantamento, valor_funrural)
        VALUES (1, 6, DATE '2026-11-28', 1000.00, 150.00);
@@ -886,9 +889,22 @@ INSERT INTO korva_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_e
     EXPECT_TRUE(texto.contains("X26| |BOI, VACA| | |7700.000|8000.000|" + CR)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(
         "Z| |Desconto: 20,00. FUNRURAL 1,50% : 150,00. Adiantamento: 1.000,00. INSS: 230,00. "
-        "NFP n. 51 e 55 de 22/11/2026 ENTRADA PARCIAL; Obs. "
+        "NFP n. 51 e 55 de 22/11/2026 ENTRADA PARCIAL; Obs. ICMS diferido gado; "
         "Total NFP.: 10.000,00; Desdobramento da(s) NPR(s).: Vlr.: 4.990,00 Venc.: 13/12/2026; Vlr.: 4.990,00 Venc.: 28/12/2026;|"))
         << texto.toStdString();
+
+    // The group's observation only for the parameters' return nature, and only when it has text.
+    QString extra = "SELECT string_agg(texto, '') FROM (" + SQLInformacaoExtraFaturamentoEntrada() + ") x";
+    extra.replace(":SEQUENCIAL_NOTA", "7401").replace(":CODIGO_EMPRESA", "71").replace(":TPNF", "'0'");
+    const struct { const char* natureza; int grupo; bool mostra; } casos[] = {
+        {"1101", 5, true}, {"1102", 5, false}, {"NULL", 5, false}, {"1101", 6, false}, {"1101", 7, false}};
+    for (const auto& c : casos) {
+        Executa(QString("UPDATE korva_pec.parametro_ordem_compra_gado SET codigo_natureza_devolucao = %1, "
+                        "id_grupo_icms_devolucao = %2").arg(c.natureza).arg(c.grupo));
+        EXPECT_EQ(Valor(extra).startsWith("ICMS diferido gado; Total NFP.: 10.000,00;"), c.mostra)
+            << c.natureza << " " << c.grupo << " " << Valor(extra).toStdString();
+        EXPECT_TRUE(Valor(extra).contains("Total NFP.: 10.000,00;"));
+    }
 }
 
 // The ICMS group's observation follows the product, the order category (none

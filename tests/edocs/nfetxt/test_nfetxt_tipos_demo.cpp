@@ -29,7 +29,7 @@ TEST_F(NFeTXTDemoTest, UmaNotaDeCadaTipo)
         {"A", 131002, "NFe_1311-1311_DEMO_", "B13|"},
         {"DE", 131003, "NFe_1312-1312_DEMO_", "E|Antonio Criador|"},
         {"DS", 131012, "NFe_1321-1321_DEMO_", "Entrada devolucao referente a: Nota fiscal Nro. 1310 emitida em: 10/11/2026"},
-        {"FE", 131013, "NFe_1322-1322_DEMO_", "NFP n. 1310 e 1311 de 22/11/2026; "},
+        {"FE", 131013, "NFe_1322-1322_DEMO_", "NFP n. 1310 e 1311 de 22/11/2026; Compra de gado. ICMS diferido na compra de gado; Total NFP.: "},
         {"EC", 131014, "NFe_1323-1323_DEMO_", "I|131002| |Leite cru| | | | |L|100.0000|2.5000|250.00|"},
     };
     for (const auto& c : casos) {
