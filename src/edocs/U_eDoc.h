@@ -502,6 +502,8 @@ public:
     void enviarEmailCTe(const QString& Chave, const QString& NomeDestinatario, const QString& Numero,
                         double IdEntidade);
     void AbreEmailsDaEntidade(double IdEntidade);
+    void enviarEmailDocumento(bool CTe, const QString& Chave, const QString& NomeDestinatario, const QString& Numero,
+                              double IdEntidade);
     platform::db::Query& SelecaoDaPaginaExportada();
     platform::db::Query Q_email;
 
