@@ -515,6 +515,8 @@ public:
     platform::db::Query& selecionarNFeMarcadas();
     void enviarNFSe(platform::db::Query& Lista);
     void resolverNFSe(platform::db::Query& Lista);
+    void loteNFSe(const QString& Acao, platform::db::Query& Lista,
+                  const std::function<void(QList<korva::edoc::nfse::NotaNFSe>)>& Passo);
     // E-mail again of the marked NFS-e (U_eDoc_EmailNFSe).
     void gerenciaReenvioemailsNFSe();
     // Warns and aborts when a row from the current one is not A or C, or there is none.
