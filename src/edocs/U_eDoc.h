@@ -502,6 +502,8 @@ public:
     void enviarEmailCTe(const QString& Chave, const QString& NomeDestinatario, const QString& Numero,
                         double IdEntidade);
     void AbreEmailsDaEntidade(double IdEntidade);
+    void enviarEmailDocumento(bool CTe, const QString& Chave, const QString& NomeDestinatario, const QString& Numero,
+                              double IdEntidade);
     platform::db::Query& SelecaoDaPaginaExportada();
     platform::db::Query Q_email;
 
@@ -513,6 +515,8 @@ public:
     platform::db::Query& selecionarNFeMarcadas();
     void enviarNFSe(platform::db::Query& Lista);
     void resolverNFSe(platform::db::Query& Lista);
+    void loteNFSe(const QString& Acao, platform::db::Query& Lista,
+                  const std::function<void(QList<korva::edoc::nfse::NotaNFSe>)>& Passo);
     // E-mail again of the marked NFS-e (U_eDoc_EmailNFSe).
     void gerenciaReenvioemailsNFSe();
     // Warns and aborts when a row from the current one is not A or C, or there is none.

@@ -80,51 +80,44 @@ void TF_eDoc::AbreEmailsDaEntidade(double IdEntidade)
 void TF_eDoc::enviarEmailNFe(const QString& Chave, const QString& NomeDestinatario, const QString& Numero,
                              double IdEntidade)
 {
-    try {
-        exibirLog(QStringLiteral("Configurando envio de email..."), kPreto);
-        exibirLog(QStringLiteral("Carregando parâmetros..."), kPreto);
-        AbreEmailsDaEntidade(IdEntidade);
-        if (Q_email.IsEmpty()) {
-            exibirLog(regras::LinhaSemEmailNFe(NomeDestinatario, Numero), kVermelho);
-            return;
-        }
-        for (Q_email.First(); !Q_email.Eof(); Q_email.Next()) {
-            exibirLog(QStringLiteral("Enviando email..."), kPreto);
-            const QString resposta = cliente_.Post(
-                QStringLiteral("/ManagerAPIWeb/nfe/email"),
-                {regras::CorpoEmailNFe(Q_email.FieldByName(QStringLiteral("email"))->AsString(), Chave, Numero)});
-            exibirLog(QStringLiteral("Recuperando retorno..."), kPreto);
-            korva::edoc::validaException(resposta, cliente_.Delimitador());
-            exibirLog(regras::LinhaEmailEnviado(resposta, QStringLiteral("Nota"), Numero, NomeDestinatario), kVerde);
-        }
-    } catch (const std::exception& erro) {
-        habilitaBotoes(true, true);
-        exibirLog(TextoDoErro(erro), kVermelho);
-    }
+    enviarEmailDocumento(false, Chave, NomeDestinatario, Numero, IdEntidade);
 }
 
 void TF_eDoc::enviarEmailCTe(const QString& Chave, const QString& NomeDestinatario, const QString& Numero,
                              double IdEntidade)
+{
+    enviarEmailDocumento(true, Chave, NomeDestinatario, Numero, IdEntidade);
+}
+
+// One mail per invoicing address of the recipient through the manager of the
+// document's kind (NF-e or CT-e).
+void TF_eDoc::enviarEmailDocumento(bool CTe, const QString& Chave, const QString& NomeDestinatario,
+                                   const QString& Numero, double IdEntidade)
 {
     try {
         exibirLog(QStringLiteral("Configurando envio de email..."), kPreto);
         exibirLog(QStringLiteral("Carregando parâmetros..."), kPreto);
         AbreEmailsDaEntidade(IdEntidade);
         if (Q_email.IsEmpty()) {
-            exibirLog(regras::LinhaSemEmailCTe(NomeDestinatario, Numero), kVermelho);
+            exibirLog(CTe ? regras::LinhaSemEmailCTe(NomeDestinatario, Numero)
+                          : regras::LinhaSemEmailNFe(NomeDestinatario, Numero),
+                      kVermelho);
             return;
         }
         for (Q_email.First(); !Q_email.Eof(); Q_email.Next()) {
             exibirLog(QStringLiteral("Enviando email..."), kPreto);
-            const QString resposta = cliente_.Post(
-                QStringLiteral("/ManagerAPIWeb/cte/email"),
-                {regras::CorpoEmailCTe(Q_email.FieldByName(QStringLiteral("email"))->AsString(), Chave, Numero)});
+            const QString email = Q_email.FieldByName(QStringLiteral("email"))->AsString();
+            const QString resposta =
+                cliente_.Post(CTe ? QStringLiteral("/ManagerAPIWeb/cte/email") : QStringLiteral("/ManagerAPIWeb/nfe/email"),
+                              {CTe ? regras::CorpoEmailCTe(email, Chave, Numero) : regras::CorpoEmailNFe(email, Chave, Numero)});
             exibirLog(QStringLiteral("Recuperando retorno..."), kPreto);
             korva::edoc::validaException(resposta, cliente_.Delimitador());
-            exibirLog(regras::LinhaEmailEnviado(resposta, QStringLiteral("CTe"), Numero, NomeDestinatario), kVerde);
+            exibirLog(regras::LinhaEmailEnviado(resposta, CTe ? QStringLiteral("CTe") : QStringLiteral("Nota"), Numero,
+                                                NomeDestinatario),
+                      kVerde);
         }
     } catch (const std::exception& erro) {
-        habilitaBotoes(true, false);
+        habilitaBotoes(true, !CTe);
         exibirLog(TextoDoErro(erro), kVermelho);
     }
 }

@@ -7,15 +7,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace teste_edoc {
 
 // The demo database as on a new installation, loaded once per suite; each
 // test on its own connection, the library open over it.
 class DemoFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { CarregaDemo(); }
+
+    // Loads the demo; with `agora` the clock the demo's rows are dated by.
+    static void CarregaDemo(const char* agora = nullptr)
     {
         PGconn* conexao = korva::test::Connect();
+        if (agora)
+            PQclear(PQexec(conexao, (std::string("SELECT set_config('korva.agora', '") + agora + "', false)").c_str()));
         EXPECT_TRUE(korva::test::CarregaBancoDemo(conexao));
         PQfinish(conexao);
     }

@@ -2,11 +2,8 @@
 // Exporta XML, the demo's settings pointed at a fake manager.
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/U_eDoc.h"
-#include "src/foundation/data/U_DataModule_Library.h"
-#include "src/frame/LibraryFrame.h"
-#include "tests/support/BancoDemo.h"
+#include "tests/edocs/DemoFixture.h"
 #include "tests/support/GerenciadorFalso.h"
-#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +17,11 @@ using platform::ui::testing::ScriptedDialogs;
 
 namespace {
 
-class EmailExportacaoDemoTest : public ::testing::Test {
+class EmailExportacaoDemoTest : public teste_edoc::DemoFixture {
 protected:
     static void SetUpTestSuite()
     {
-        PGconn* conexao = korva::test::Connect();
-        PQclear(PQexec(conexao, "SELECT set_config('korva.agora', '2026-03-10 10:00:00', false)"));
-        EXPECT_TRUE(korva::test::CarregaBancoDemo(conexao));
-        PQfinish(conexao);
+        CarregaDemo("2026-03-10 10:00:00");
         korva::test::ExecSql("UPDATE korva_rh.funcionario SET username = 'POSTGRES' WHERE username = 'SUPERVISOR'");
     }
 
@@ -36,9 +30,7 @@ protected:
         manager_.Responde("/ManagerAPIWeb/nfe/modo?getconfig", "ModoOperacao=NORMAL\r\n");
         manager_.Responde("/ManagerAPIWeb/nfe/modo", "10/03/2027 10:00:00");
         korva::test::ExecSql("UPDATE korva_nfe.parametros SET xml_porta = '" + std::to_string(manager_.Porta()) + "'");
-        conexao_ = korva::test::Connect();
-        frame::LibInit();
-        Data_Base().SetHandle(conexao_);
+        DemoFixture::SetUp();
         Data_Base().Execute(QStringLiteral("CALL korva.set_nls_parameters()"));
         Data_Base().Execute(QStringLiteral("SELECT set_config('korva.agora', '2026-03-10 10:00:00', false)"));
         janela_ = CreateForm<TF_eDoc>(nullptr);
@@ -46,8 +38,7 @@ protected:
     void TearDown() override
     {
         delete janela_;
-        frame::LibExit();
-        PQfinish(conexao_);
+        DemoFixture::TearDown();
     }
 
     int Pedidos(const std::string& caminho)
@@ -59,7 +50,6 @@ protected:
     }
 
     korva::test::GerenciadorFalso manager_;
-    PGconn* conexao_ = nullptr;
     TF_eDoc* janela_ = nullptr;
 };
 

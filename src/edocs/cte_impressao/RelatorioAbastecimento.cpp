@@ -1,9 +1,7 @@
 #include "src/edocs/cte_impressao/RelatorioAbastecimento.h"
 
 #include "platform/report/ReportElements.h"
-#include "src/foundation/data/RotinasBanco.h"
-
-#include <exception>
+#include "src/edocs/LogotipoRelatorio.h"
 
 namespace korva::edoc::cte_impressao {
 
@@ -27,7 +25,7 @@ rep::Label& Texto(rep::Band& b, double x, double y, double w, double h, double p
 }  // namespace
 
 RelatorioAbastecimento::RelatorioAbastecimento(CarregaLogo carregaLogo)
-    : carregaLogo_(carregaLogo ? std::move(carregaLogo) : CarregaLogo([] { return korva::CarregaLogotipoEmpresa(); }))
+    : carregaLogo_(CarregaLogoOuDaEmpresa(std::move(carregaLogo)))
 {
     relatorio_.Page().SetPaper(rep::Paper::A4);
     relatorio_.Page().SetMarginsMm(6.35);
@@ -81,11 +79,7 @@ void RelatorioAbastecimento::AntesDoRelatorio()
     if (!ppImage1->Enabled() || logoCarregado_)
         return;
     logoCarregado_ = true;
-    try {
-        ppImage1->SetImage(carregaLogo_());
-    } catch (const std::exception&) {
-        // The orders print without the logo.
-    }
+    ppImage1->SetImage(LogotipoOuNenhum(carregaLogo_));
 }
 
 void RelatorioAbastecimento::AntesDaOrdem()

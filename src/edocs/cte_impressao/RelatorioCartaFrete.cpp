@@ -1,9 +1,7 @@
 #include "src/edocs/cte_impressao/RelatorioCartaFrete.h"
 
 #include "platform/report/ReportElements.h"
-#include "src/foundation/data/RotinasBanco.h"
-
-#include <exception>
+#include "src/edocs/LogotipoRelatorio.h"
 
 namespace korva::edoc::cte_impressao {
 
@@ -43,7 +41,7 @@ QString FonteCartasFrete::DisplayText(int field) const
 }
 
 RelatorioCartaFrete::RelatorioCartaFrete(CarregaLogo carregaLogo)
-    : carregaLogo_(carregaLogo ? std::move(carregaLogo) : CarregaLogo([] { return korva::CarregaLogotipoEmpresa(); }))
+    : carregaLogo_(CarregaLogoOuDaEmpresa(std::move(carregaLogo)))
 {
     relatorio_.Page().SetPaper(rep::Paper::A4);
     relatorio_.Page().SetMarginsMm(6.35);
@@ -109,12 +107,7 @@ void RelatorioCartaFrete::AntesDoRelatorio()
     if (logoCarregado_)
         return;
     logoCarregado_ = true;
-    QImage logo;
-    try {
-        logo = carregaLogo_();
-    } catch (const std::exception&) {
-        // The letters print without the logo.
-    }
+    const QImage logo = LogotipoOuNenhum(carregaLogo_);
     for (Via& v : vias_)
         v.logo->SetImage(logo);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/db/Field.h"
 #include "platform/report/ReportElements.h"
+#include "src/edocs/LogotipoRelatorio.h"
+#include "src/edocs/conferencia/LayoutConferencia.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
@@ -17,21 +19,8 @@ namespace {
 constexpr double kLargura = 197.0;
 constexpr double kAlturaLinha = 3.5;
 
-rep::Label& Texto(rep::Band& b, const QString& texto, double x, double y, double w, double h, double pontos,
-                  bool negrito = false, rep::Alignment alinhamento = rep::Alignment::Left)
-{
-    auto& l = b.Add<rep::Label>(texto, x, y, w, h);
-    l.SetAutoSize(false);
-    l.SetFontSize(pontos);
-    l.SetBold(negrito);
-    l.SetAlignment(alinhamento);
-    return l;
-}
-
-void Caixa(rep::Band& b, double x, double y, double w, double h)
-{
-    b.Add<rep::ShapeElement>(rep::ShapeKind::Rectangle, x, y, w, h);
-}
+using conferencia::layout::Caixa;
+using conferencia::layout::Texto;
 
 // The money and rate columns of the CT-e print as "#,0.00"; null prints nothing.
 QString Dinheiro(const QVariant& v)
@@ -282,12 +271,7 @@ void RelatorioDacteConferencia::CarregaLogotipo()
     if (logotipoCarregado_ || !logotipo_->Enabled())
         return;
     logotipoCarregado_ = true;
-    // A company without a logo (or one that cannot be read) prints without it.
-    try {
-        logotipo_->SetImage(CarregaLogotipoEmpresa());
-    } catch (...) {
-        logotipo_->SetImage(QImage());
-    }
+    logotipo_->SetImage(LogotipoOuNenhum(korva::CarregaLogotipoEmpresa));
 }
 
 void RelatorioDacteConferencia::ppHeaderBand1BeforePrint()

@@ -20,34 +20,18 @@ SELECT ns.sequencial_nota_saida AS "SEQUENCIAL_NOTA", coalesce(ns.id_nota_fiscal
        coalesce(to_char(ns.data_saida, 'YYYY-MM-DD'), ' ') AS "dSaiEnt",
        '1' AS "tpNF",
        CASE WHEN cat.nota_complemento = 1 THEN '2' ELSE '1' END AS "finNFe",
-       coalesce(nullif(trim(e.inscricao_municipal), ''), ' ') AS "IM",
-       CASE WHEN coalesce(trim(e.inscricao_municipal), '') <> '' THEN coalesce(nullif(trim(e.cnae), ''), ' ')
-            ELSE ' ' END AS "CNAE",
+@INSCRICAOMUNICIPAL
 @DESTINATARIO
 @TOTAIS
        CASE WHEN ns.tipo_frete = 'C' THEN '0' ELSE '1' END AS "modFrete",
-       coalesce(nullif(trim(t.razao_social), ''), ' ') AS "xNome_TRANS",
-       CASE WHEN te.tipo_entidade = 'J' THEN korva.completar_ie(te.inscricao_estadual, te.uf, 'J') ELSE ' ' END
-         AS "IE_TRANS",
-       coalesce(nullif(trim(trim(te.logradouro) || ' ' || coalesce(trim(te.numero_endereco), '')), ''), ' ')
-         AS "xEnder_TRANS",
-       coalesce(nullif(trim(te.municipio), ''), ' ') AS "xMun_TRANS",
-       coalesce(nullif(trim(te.uf), ''), ' ') AS "UF_TRANS",
-       CASE WHEN t.sequencial_transportadora IS NULL THEN 'X05|'
-            WHEN te.tipo_entidade = 'J' THEN 'X04|' || lpad(coalesce(korva.so_numero(t.cgc), ''), 14, '0')
-            ELSE 'X05|' || lpad(coalesce(korva.so_numero(te.cpf_cnpj), ''), 11, '0') END AS "CPF_CNPJ_TRANS",
+@TRANSPORTADOR
        coalesce(nullif(translate(trim(t.placa_veiculo), ' -.', ''), ''), ' ') AS "placa",
        coalesce(nullif(trim(t.uf_placa), ''), ' ') AS "UF_placa",
        ' ' AS "RNTC",
        coalesce(to_char(ns.quantidade_volumes, 'FM999999999999999'), ' ') AS "qVol",
        coalesce(nullif(trim(ns.especie_volumes), ''), ' ') AS "esp",
        ' ' AS "marca", ' ' AS "nVol",
-       CASE WHEN coalesce(p.exibe_peso_nfe_saida, 1) = 0 THEN ' '
-            ELSE coalesce(to_char(round(ns.peso_liquido, coalesce(e.casa_decimal_peso_nfe, 3)::int),
-                                  'FM999999999999990.000'), ' ') END AS "pesoL",
-       CASE WHEN coalesce(p.exibe_peso_nfe_saida, 1) = 0 THEN ' '
-            ELSE coalesce(to_char(round(ns.peso_bruto, coalesce(e.casa_decimal_peso_nfe, 3)::int),
-                                  'FM999999999999990.000'), ' ') END AS "pesoB",
+@PESOS
        coalesce(nullif(trim(translate(substr(coalesce(ns.observacoes, ''), 1, 255), E'\r\n', '')), ''), ' ')
          AS "infAdFisco",
        translate(
@@ -83,6 +67,9 @@ SELECT ns.sequencial_nota_saida AS "SEQUENCIAL_NOTA", coalesce(ns.id_nota_fiscal
               SQLColunasTotaisSaida(QStringLiteral("(SELECT sum(nd.valor) FROM korva_mat.nota_saida_desconto nd"
                                                    " WHERE nd.sequencial_nota_saida = ns.sequencial_nota_saida)")));
     s.replace(QLatin1String("@FRETE"), SQLNumeroBR(QStringLiteral("ns.frete")));
+    s.replace(QLatin1String("@TRANSPORTADOR"), SQLColunasTransportador());
+    s.replace(QLatin1String("@PESOS"), SQLColunasPesos(QStringLiteral("ns"), QStringLiteral("p.exibe_peso_nfe_saida")));
+    s.replace(QLatin1String("@INSCRICAOMUNICIPAL"), SQLColunasInscricaoMunicipal());
     return s;
 }
 

@@ -159,4 +159,68 @@ QString SQLLateraisTributacaoItem(const QString& Nota, const QString& Item)
     return s;
 }
 
+QString SQLColunasTransportador()
+{
+    return QStringLiteral(R"SQL(
+       coalesce(nullif(trim(t.razao_social), ''), ' ') AS "xNome_TRANS",
+       CASE WHEN te.tipo_entidade = 'J' THEN korva.completar_ie(te.inscricao_estadual, te.uf, 'J') ELSE ' ' END
+         AS "IE_TRANS",
+       coalesce(nullif(trim(trim(te.logradouro) || ' ' || coalesce(trim(te.numero_endereco), '')), ''), ' ')
+         AS "xEnder_TRANS",
+       coalesce(nullif(trim(te.municipio), ''), ' ') AS "xMun_TRANS",
+       coalesce(nullif(trim(te.uf), ''), ' ') AS "UF_TRANS",
+       CASE WHEN t.sequencial_transportadora IS NULL THEN 'X05|'
+            WHEN te.tipo_entidade = 'J' THEN 'X04|' || lpad(coalesce(korva.so_numero(t.cgc), ''), 14, '0')
+            ELSE 'X05|' || lpad(coalesce(korva.so_numero(te.cpf_cnpj), ''), 11, '0') END AS "CPF_CNPJ_TRANS",)SQL");
+}
+
+QString SQLColunasTotaisEntrada()
+{
+    return QStringLiteral(R"SQL(
+       to_char(korva_mat.f_base_icms(n.sequencial_nota_entrada), 'FM999999999999990.00') AS "vBC_ICMS",
+       to_char(korva_mat.f_valor_icms(n.sequencial_nota_entrada), 'FM999999999999990.00') AS "vICMS",
+       to_char(korva_fis.base_icms_substituicao_entr(n.sequencial_nota_entrada), 'FM999999999999990.00')
+         AS "vBCST_ICMS",
+       to_char(korva_fis.valor_icms_substituicao_entr(n.sequencial_nota_entrada), 'FM999999999999990.00') AS "vST",
+       to_char(coalesce(n.total_produtos, 0), 'FM999999999999990.00') AS "vProd",
+       CASE WHEN coalesce(p.exibe_valor_frete_nfe, 1) = 0 THEN ' '
+            ELSE to_char(coalesce(n.frete, 0), 'FM999999999999990.00') END AS "vFrete",
+       ' ' AS "vSeg",
+       to_char(coalesce(n.descontos, 0), 'FM999999999999990.00') AS "vDesc",
+       ' ' AS "vII",
+       to_char(coalesce((SELECT sum(t.imposto_creditado) FROM korva_mat.tributacao_entrada t
+                          WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada
+                            AND t.codigo_tipo_imposto = 2), 0), 'FM999999999999990.00') AS "vIPI",
+       to_char(coalesce((SELECT sum(t.imposto_creditado) FROM korva_mat.tributacao_entrada t
+                          WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada
+                            AND t.codigo_tipo_imposto = 3), 0), 'FM999999999999990.00') AS "vPIS",
+       to_char(coalesce((SELECT sum(t.imposto_creditado) FROM korva_mat.tributacao_entrada t
+                          WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada
+                            AND t.codigo_tipo_imposto = 4), 0), 'FM999999999999990.00') AS "vCOFINS",
+       to_char(coalesce(n.despesas_acessorias, 0), 'FM999999999999990.00') AS "vOutro",
+       to_char(coalesce(n.valor_total, 0), 'FM999999999999990.00') AS "vNF",)SQL");
+}
+
+QString SQLColunasPesos(const QString& Nota, const QString& Exibe)
+{
+    QString s = QStringLiteral(R"SQL(
+       CASE WHEN coalesce(@EXIBE, 1) = 0 THEN ' '
+            ELSE coalesce(to_char(round(@NOTA.peso_liquido, coalesce(e.casa_decimal_peso_nfe, 3)::int),
+                                  'FM999999999999990.000'), ' ') END AS "pesoL",
+       CASE WHEN coalesce(@EXIBE, 1) = 0 THEN ' '
+            ELSE coalesce(to_char(round(@NOTA.peso_bruto, coalesce(e.casa_decimal_peso_nfe, 3)::int),
+                                  'FM999999999999990.000'), ' ') END AS "pesoB",)SQL");
+    s.replace(QLatin1String("@NOTA"), Nota);
+    s.replace(QLatin1String("@EXIBE"), Exibe);
+    return s;
+}
+
+QString SQLColunasInscricaoMunicipal()
+{
+    return QStringLiteral(R"SQL(
+       coalesce(nullif(trim(e.inscricao_municipal), ''), ' ') AS "IM",
+       CASE WHEN coalesce(trim(e.inscricao_municipal), '') <> '' THEN coalesce(nullif(trim(e.cnae), ''), ' ')
+            ELSE ' ' END AS "CNAE",)SQL");
+}
+
 }  // namespace korva::edoc::nfetxt

@@ -32,4 +32,19 @@ QString SQLColunasTributacaoItem(const QString& Quantidade);
 // (Item: the item key expression).
 QString SQLLateraisTributacaoItem(const QString& Nota, const QString& Item);
 
+// The carrier's columns (xNome_TRANS .. CPF_CNPJ_TRANS) over aliases t
+// (korva_ven.transportadora) and te (its entity).
+QString SQLColunasTransportador();
+
+// The totals (vBC_ICMS .. vNF) of incoming invoice n (korva_mat.nota_entrada)
+// with parameters p.
+QString SQLColunasTotaisEntrada();
+
+// The weights (pesoL, pesoB) of invoice alias Nota, rounded to the company's
+// (e) places; blank when the parameter column Exibe is 0.
+QString SQLColunasPesos(const QString& Nota, const QString& Exibe);
+
+// The company's (e) municipal registration and, with it, its CNAE (IM, CNAE).
+QString SQLColunasInscricaoMunicipal();
+
 }  // namespace korva::edoc::nfetxt

@@ -20,43 +20,11 @@ SELECT n.sequencial_nota_entrada AS "SEQUENCIAL_NOTA", coalesce(n.id_nota_fiscal
        to_char(n.data_emissao, 'YYYY-MM-DD') AS "dEmi",
        coalesce(to_char(n.data_entrada, 'YYYY-MM-DD'), ' ') AS "dSaiEnt",
        '0' AS "tpNF", '1' AS "finNFe",
-       coalesce(nullif(trim(e.inscricao_municipal), ''), ' ') AS "IM",
-       CASE WHEN coalesce(trim(e.inscricao_municipal), '') <> '' THEN coalesce(nullif(trim(e.cnae), ''), ' ')
-            ELSE ' ' END AS "CNAE",
+@INSCRICAOMUNICIPAL
 @DESTINATARIO
-       to_char(korva_mat.f_base_icms(n.sequencial_nota_entrada), 'FM999999999999990.00') AS "vBC_ICMS",
-       to_char(korva_mat.f_valor_icms(n.sequencial_nota_entrada), 'FM999999999999990.00') AS "vICMS",
-       to_char(korva_fis.base_icms_substituicao_entr(n.sequencial_nota_entrada), 'FM999999999999990.00')
-         AS "vBCST_ICMS",
-       to_char(korva_fis.valor_icms_substituicao_entr(n.sequencial_nota_entrada), 'FM999999999999990.00') AS "vST",
-       to_char(coalesce(n.total_produtos, 0), 'FM999999999999990.00') AS "vProd",
-       CASE WHEN coalesce(p.exibe_valor_frete_nfe, 1) = 0 THEN ' '
-            ELSE to_char(coalesce(n.frete, 0), 'FM999999999999990.00') END AS "vFrete",
-       ' ' AS "vSeg",
-       to_char(coalesce(n.descontos, 0), 'FM999999999999990.00') AS "vDesc",
-       ' ' AS "vII",
-       to_char(coalesce((SELECT sum(t.imposto_creditado) FROM korva_mat.tributacao_entrada t
-                          WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada
-                            AND t.codigo_tipo_imposto = 2), 0), 'FM999999999999990.00') AS "vIPI",
-       to_char(coalesce((SELECT sum(t.imposto_creditado) FROM korva_mat.tributacao_entrada t
-                          WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada
-                            AND t.codigo_tipo_imposto = 3), 0), 'FM999999999999990.00') AS "vPIS",
-       to_char(coalesce((SELECT sum(t.imposto_creditado) FROM korva_mat.tributacao_entrada t
-                          WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada
-                            AND t.codigo_tipo_imposto = 4), 0), 'FM999999999999990.00') AS "vCOFINS",
-       to_char(coalesce(n.despesas_acessorias, 0), 'FM999999999999990.00') AS "vOutro",
-       to_char(coalesce(n.valor_total, 0), 'FM999999999999990.00') AS "vNF",
+@TOTAISENTRADA
        CASE WHEN dc.tipo_frete = 'C' THEN '0' ELSE '1' END AS "modFrete",
-       coalesce(nullif(trim(t.razao_social), ''), ' ') AS "xNome_TRANS",
-       CASE WHEN te.tipo_entidade = 'J' THEN korva.completar_ie(te.inscricao_estadual, te.uf, 'J') ELSE ' ' END
-         AS "IE_TRANS",
-       coalesce(nullif(trim(trim(te.logradouro) || ' ' || coalesce(trim(te.numero_endereco), '')), ''), ' ')
-         AS "xEnder_TRANS",
-       coalesce(nullif(trim(te.municipio), ''), ' ') AS "xMun_TRANS",
-       coalesce(nullif(trim(te.uf), ''), ' ') AS "UF_TRANS",
-       CASE WHEN t.sequencial_transportadora IS NULL THEN 'X05|'
-            WHEN te.tipo_entidade = 'J' THEN 'X04|' || lpad(coalesce(korva.so_numero(t.cgc), ''), 14, '0')
-            ELSE 'X05|' || lpad(coalesce(korva.so_numero(te.cpf_cnpj), ''), 11, '0') END AS "CPF_CNPJ_TRANS",
+@TRANSPORTADOR
        coalesce(nullif(translate(coalesce(nullif(trim(t.placa_veiculo), ''), n.placa_veiculo), ' -.', ''), ''), ' ')
          AS "placa",
        coalesce(nullif(trim(coalesce(nullif(trim(t.uf_placa), ''), n.uf_placa)), ''), ' ') AS "UF_placa",
@@ -67,12 +35,7 @@ SELECT n.sequencial_nota_entrada AS "SEQUENCIAL_NOTA", coalesce(n.id_nota_fiscal
                   WHERE dn.id_devolucao_cliente = dc.id_devolucao_cliente), ' ') AS "qVol",
        coalesce(nullif(trim(n.especie_volumes), ''), ' ') AS "esp",
        ' ' AS "marca", ' ' AS "nVol",
-       CASE WHEN coalesce(p.exibe_peso_nfe_entrada, 1) = 0 THEN ' '
-            ELSE coalesce(to_char(round(n.peso_liquido, coalesce(e.casa_decimal_peso_nfe, 3)::int),
-                                  'FM999999999999990.000'), ' ') END AS "pesoL",
-       CASE WHEN coalesce(p.exibe_peso_nfe_entrada, 1) = 0 THEN ' '
-            ELSE coalesce(to_char(round(n.peso_bruto, coalesce(e.casa_decimal_peso_nfe, 3)::int),
-                                  'FM999999999999990.000'), ' ') END AS "pesoB",
+@PESOS
        coalesce(nullif(trim(translate(substr(coalesce(n.observacoes, ''), 1, 255), E'\r\n', '')), ''), ' ')
          AS "infAdFisco",
        trim(translate(coalesce(n.observacoes_adicionais, ''), E'\r\n', '')) AS "infCpl"
@@ -100,6 +63,10 @@ SELECT n.sequencial_nota_entrada AS "SEQUENCIAL_NOTA", coalesce(n.id_nota_fiscal
     s.replace(QLatin1String("@EMITENTE"), SQLColunasEmitente(QStringLiteral("n.sequencial_nota_entrada"),
                                                             QStringLiteral("E")));
     s.replace(QLatin1String("@DESTINATARIO"), SQLColunasDestinatario());
+    s.replace(QLatin1String("@TRANSPORTADOR"), SQLColunasTransportador());
+    s.replace(QLatin1String("@TOTAISENTRADA"), SQLColunasTotaisEntrada());
+    s.replace(QLatin1String("@PESOS"), SQLColunasPesos(QStringLiteral("n"), QStringLiteral("p.exibe_peso_nfe_entrada")));
+    s.replace(QLatin1String("@INSCRICAOMUNICIPAL"), SQLColunasInscricaoMunicipal());
     return s;
 }
 

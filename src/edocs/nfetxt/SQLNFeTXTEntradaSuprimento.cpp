@@ -1,10 +1,12 @@
 #include "src/edocs/nfetxt/SQLNFeTXTEntradaSuprimento.h"
 
+#include "src/edocs/nfetxt/SQLNFeTXTComum.h"
+
 namespace korva::edoc::nfetxt {
 
 QString SQLCabecalhoEntradaSuprimento()
 {
-    return QStringLiteral(R"SQL(
+    QString s = QStringLiteral(R"SQL(
 SELECT n.sequencial_nota_entrada AS "SEQUENCIAL_NOTA", coalesce(n.id_nota_fiscal, 0) AS "ID_NOTA_FISCAL",
        n.codigo_empresa AS "CODIGO_EMPRESA", n.data_emissao AS "dtEmi", n.data_entrada AS "dtSaiEnt",
        n.sequencial_categoria_entrada AS "CATEGORIA", substr(n.especie, 1, 3) AS "ESPECIE",
@@ -61,39 +63,9 @@ SELECT n.sequencial_nota_entrada AS "SEQUENCIAL_NOTA", coalesce(n.id_nota_fiscal
        '1058' AS "cPaisdest", 'BRASIL' AS "xPaisdest",
        coalesce(nullif(replace(substr(lpad(coalesce(korva.so_numero(coalesce(nullif(d.fone, ''), pr.telefone)), ''),
                                            11, ' '), 2, 10), ' ', ''), ''), ' ') AS "fonedest",
-       to_char(korva_mat.f_base_icms(n.sequencial_nota_entrada), 'FM999999999999990.00') AS "vBC_ICMS",
-       to_char(korva_mat.f_valor_icms(n.sequencial_nota_entrada), 'FM999999999999990.00') AS "vICMS",
-       to_char(korva_fis.base_icms_substituicao_entr(n.sequencial_nota_entrada), 'FM999999999999990.00')
-         AS "vBCST_ICMS",
-       to_char(korva_fis.valor_icms_substituicao_entr(n.sequencial_nota_entrada), 'FM999999999999990.00') AS "vST",
-       to_char(coalesce(n.total_produtos, 0), 'FM999999999999990.00') AS "vProd",
-       CASE WHEN coalesce(p.exibe_valor_frete_nfe, 1) = 0 THEN ' '
-            ELSE to_char(coalesce(n.frete, 0), 'FM999999999999990.00') END AS "vFrete",
-       ' ' AS "vSeg",
-       to_char(coalesce(n.descontos, 0), 'FM999999999999990.00') AS "vDesc",
-       ' ' AS "vII",
-       to_char(coalesce((SELECT sum(t.imposto_creditado) FROM korva_mat.tributacao_entrada t
-                          WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada
-                            AND t.codigo_tipo_imposto = 2), 0), 'FM999999999999990.00') AS "vIPI",
-       to_char(coalesce((SELECT sum(t.imposto_creditado) FROM korva_mat.tributacao_entrada t
-                          WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada
-                            AND t.codigo_tipo_imposto = 3), 0), 'FM999999999999990.00') AS "vPIS",
-       to_char(coalesce((SELECT sum(t.imposto_creditado) FROM korva_mat.tributacao_entrada t
-                          WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada
-                            AND t.codigo_tipo_imposto = 4), 0), 'FM999999999999990.00') AS "vCOFINS",
-       to_char(coalesce(n.despesas_acessorias, 0), 'FM999999999999990.00') AS "vOutro",
-       to_char(coalesce(n.valor_total, 0), 'FM999999999999990.00') AS "vNF",
+@TOTAISENTRADA
        CASE WHEN n.tipo_frete = 'C' THEN '0' ELSE '1' END AS "modFrete",
-       coalesce(nullif(trim(t.razao_social), ''), ' ') AS "xNome_TRANS",
-       CASE WHEN te.tipo_entidade = 'J' THEN korva.completar_ie(te.inscricao_estadual, te.uf, 'J') ELSE ' ' END
-         AS "IE_TRANS",
-       coalesce(nullif(trim(trim(te.logradouro) || ' ' || coalesce(trim(te.numero_endereco), '')), ''), ' ')
-         AS "xEnder_TRANS",
-       coalesce(nullif(trim(te.municipio), ''), ' ') AS "xMun_TRANS",
-       coalesce(nullif(trim(te.uf), ''), ' ') AS "UF_TRANS",
-       CASE WHEN t.sequencial_transportadora IS NULL THEN 'X05|'
-            WHEN te.tipo_entidade = 'J' THEN 'X04|' || lpad(coalesce(korva.so_numero(t.cgc), ''), 14, '0')
-            ELSE 'X05|' || lpad(coalesce(korva.so_numero(te.cpf_cnpj), ''), 11, '0') END AS "CPF_CNPJ_TRANS",
+@TRANSPORTADOR
        coalesce(nullif(translate(coalesce(nullif(trim(t.placa_veiculo), ''), n.placa_veiculo), ' -.', ''), ''), ' ')
          AS "placa",
        coalesce(nullif(trim(coalesce(nullif(trim(t.uf_placa), ''), n.uf_placa)), ''), ' ') AS "UF_placa",
@@ -102,12 +74,7 @@ SELECT n.sequencial_nota_entrada AS "SEQUENCIAL_NOTA", coalesce(n.id_nota_fiscal
                   WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada), ' ') AS "qVol",
        coalesce(nullif(trim(n.especie_volumes), ''), ' ') AS "esp",
        ' ' AS "marca", ' ' AS "nVol",
-       CASE WHEN coalesce(p.exibe_peso_nfe_entrada, 1) = 0 THEN ' '
-            ELSE coalesce(to_char(round(n.peso_liquido, coalesce(e.casa_decimal_peso_nfe, 3)::int),
-                                  'FM999999999999990.000'), ' ') END AS "pesoL",
-       CASE WHEN coalesce(p.exibe_peso_nfe_entrada, 1) = 0 THEN ' '
-            ELSE coalesce(to_char(round(n.peso_bruto, coalesce(e.casa_decimal_peso_nfe, 3)::int),
-                                  'FM999999999999990.000'), ' ') END AS "pesoB",
+@PESOS
        ' ' AS "infAdFisco",
        trim(translate(CASE WHEN coalesce(trim(n.observacoes_adicionais), '') <> ''
                            THEN n.observacoes_adicionais || '. ' ELSE '' END
@@ -129,6 +96,10 @@ SELECT n.sequencial_nota_entrada AS "SEQUENCIAL_NOTA", coalesce(n.id_nota_fiscal
   LEFT JOIN korva_mat.categoria_nota_entrada cat ON cat.sequencial_categoria_entrada = n.sequencial_categoria_entrada
   LEFT JOIN korva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = cat.id_modelo_documento_efd
  ORDER BY n.nota_entrada, n.sequencial_nota_entrada)SQL");
+    s.replace(QLatin1String("@TRANSPORTADOR"), SQLColunasTransportador());
+    s.replace(QLatin1String("@TOTAISENTRADA"), SQLColunasTotaisEntrada());
+    s.replace(QLatin1String("@PESOS"), SQLColunasPesos(QStringLiteral("n"), QStringLiteral("p.exibe_peso_nfe_entrada")));
+    return s;
 }
 
 QString SQLItensEntradaSuprimento()

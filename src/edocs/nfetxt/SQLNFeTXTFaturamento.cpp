@@ -21,9 +21,7 @@ SELECT ns.sequencial_nota_saida AS "SEQUENCIAL_NOTA", coalesce(ns.id_nota_fiscal
        to_char(coalesce(ns.data_emissao, ns.data_saida), 'YYYY-MM-DD') AS "dEmi",
        coalesce(to_char(ns.data_saida, 'YYYY-MM-DD'), ' ') AS "dSaiEnt",
        '1' AS "tpNF", '1' AS "finNFe",
-       coalesce(nullif(trim(e.inscricao_municipal), ''), ' ') AS "IM",
-       CASE WHEN coalesce(trim(e.inscricao_municipal), '') <> '' THEN coalesce(nullif(trim(e.cnae), ''), ' ')
-            ELSE ' ' END AS "CNAE",
+@INSCRICAOMUNICIPAL
 @DESTINATARIO
        lpad(coalesce(korva.so_numero(d.cpf_cnpj), ''), CASE WHEN d.tipo_entidade = 'J' THEN 14 ELSE 11 END, '0')
          AS "CNPJentr",
@@ -48,12 +46,7 @@ SELECT ns.sequencial_nota_saida AS "SEQUENCIAL_NOTA", coalesce(ns.id_nota_fiscal
        coalesce(nullif(trim(ns.especie_volumes), ''), ' ') AS "esp",
        ' ' AS "marca", ' ' AS "nVol",
        coalesce(nullif(trim(r.numero_lacre), ''), ' ') AS "nLacre",
-       CASE WHEN coalesce(p.exibe_peso_nfe_saida, 1) = 0 THEN ' '
-            ELSE coalesce(to_char(round(ns.peso_liquido, coalesce(e.casa_decimal_peso_nfe, 3)::int),
-                                  'FM999999999999990.000'), ' ') END AS "pesoL",
-       CASE WHEN coalesce(p.exibe_peso_nfe_saida, 1) = 0 THEN ' '
-            ELSE coalesce(to_char(round(ns.peso_bruto, coalesce(e.casa_decimal_peso_nfe, 3)::int),
-                                  'FM999999999999990.000'), ' ') END AS "pesoB",
+@PESOS
        coalesce(nullif(trim(translate(substr(coalesce(ns.observacoes, ''), 1, 255), E'\r\n', '')), ''), ' ')
          AS "infAdFisco",
        translate(
@@ -148,6 +141,8 @@ SELECT ns.sequencial_nota_saida AS "SEQUENCIAL_NOTA", coalesce(ns.id_nota_fiscal
               SQLNumeroBR(QStringLiteral("round(ns.frete * coalesce(p.aliquota_icms_frete, 0) / 100, 2)")));
     s.replace(QLatin1String("@ALIQFRETE"), SQLNumeroBR(QStringLiteral("p.aliquota_icms_frete")));
     s.replace(QLatin1String("@FRETE"), SQLNumeroBR(QStringLiteral("ns.frete")));
+    s.replace(QLatin1String("@PESOS"), SQLColunasPesos(QStringLiteral("ns"), QStringLiteral("p.exibe_peso_nfe_saida")));
+    s.replace(QLatin1String("@INSCRICAOMUNICIPAL"), SQLColunasInscricaoMunicipal());
     return s;
 }
 

@@ -2,6 +2,26 @@
 
 namespace korva::edoc::nfse::sql {
 
+namespace {
+
+// The invoice with its company, the manager's settings, the service taker,
+// its country and the first outgoing invoice's remarks: the rows both RPS
+// layouts read from.
+QString DaNotaDeServico()
+{
+    return QStringLiteral(R"SQL(  FROM korva_nfe.nota_fiscal n
+  LEFT JOIN korva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+  LEFT JOIN korva_ven.parametros pv ON pv.codigo_empresa = n.codigo_empresa
+  LEFT JOIN korva_ven.entidade d ON d.id_entidade = n.id_entidade_destino
+  LEFT JOIN korva_fis.pais pa ON pa.id_pais = d.id_pais
+  LEFT JOIN LATERAL (SELECT ns.observacoes_corpo FROM korva_mat.nota_saida ns
+                      WHERE ns.id_nota_fiscal = n.id_nota_fiscal
+                      ORDER BY ns.sequencial_nota_saida LIMIT 1) ns ON true
+)SQL");
+}
+
+}  // namespace
+
 QString TagsNFSe()
 {
     return QStringLiteral(R"SQL(
@@ -40,15 +60,7 @@ SELECT to_char(n.numero_documento, 'FM999999999') AS "NumeroRps",
        to_char(n.id_nota_fiscal, 'FM999999999999') AS "idIntegracao",
        CAST(:DADOSIMPRESSAO AS varchar) || '|Observacao=' || coalesce(ns.observacoes_corpo, '') AS "dadosimpressao",
        n.id_nota_fiscal AS "CHAVE" -- Chave - Não gera tag - Sempre deixar na ultima coluna
-  FROM korva_nfe.nota_fiscal n
-  LEFT JOIN korva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
-  LEFT JOIN korva_ven.parametros pv ON pv.codigo_empresa = n.codigo_empresa
-  LEFT JOIN korva_ven.entidade d ON d.id_entidade = n.id_entidade_destino
-  LEFT JOIN korva_fis.pais pa ON pa.id_pais = d.id_pais
-  LEFT JOIN LATERAL (SELECT ns.observacoes_corpo FROM korva_mat.nota_saida ns
-                      WHERE ns.id_nota_fiscal = n.id_nota_fiscal
-                      ORDER BY ns.sequencial_nota_saida LIMIT 1) ns ON true
-  -- One service: the items' descriptions, their total, the first item's code and the highest rate.
+)SQL") + DaNotaDeServico() + QStringLiteral(R"SQL(  -- One service: the items' descriptions, their total, the first item's code and the highest rate.
   LEFT JOIN LATERAL (SELECT string_agg(i.descricao, ' / ' ORDER BY i.numero_item) AS discriminacao,
                             sum(i.valor_total) AS valor, max(i.aliquota_iss) AS aliquota,
                             (array_agg(i.codigo_servico_municipio ORDER BY i.numero_item))[1] AS codigo_servico
@@ -100,15 +112,7 @@ SELECT to_char(n.numero_documento, 'FM999999999') AS "Numerort",
        CAST(:DADOSIMPRESSAO AS varchar) AS DADOSIMPRESSAO,
        to_char(n.id_nota_fiscal, 'FM999999999999') AS "idIntegracao",
        n.id_nota_fiscal AS "CHAVE" -- Chave - Não gera tag - Sempre deixar na ultima coluna
-  FROM korva_nfe.nota_fiscal n
-  LEFT JOIN korva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
-  LEFT JOIN korva_ven.parametros pv ON pv.codigo_empresa = n.codigo_empresa
-  LEFT JOIN korva_ven.entidade d ON d.id_entidade = n.id_entidade_destino
-  LEFT JOIN korva_fis.pais pa ON pa.id_pais = d.id_pais
-  LEFT JOIN LATERAL (SELECT ns.observacoes_corpo FROM korva_mat.nota_saida ns
-                      WHERE ns.id_nota_fiscal = n.id_nota_fiscal
-                      ORDER BY ns.sequencial_nota_saida LIMIT 1) ns ON true
- WHERE n.id_nota_fiscal = :id_nota
+)SQL") + DaNotaDeServico() + QStringLiteral(R"SQL( WHERE n.id_nota_fiscal = :id_nota
 )SQL");
 }
 

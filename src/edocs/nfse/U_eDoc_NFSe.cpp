@@ -225,19 +225,20 @@ nfse::ContextoRpsNFSe TF_eDoc::contextoRpsNFSe()
     return contexto;
 }
 
-void TF_eDoc::enviarNFSe(platform::db::Query& Lista)
+// The marked NFS-e of the list through one of the manager's batch actions
+// (Acao is the selection's check: E send, R resolve); the marks survive an
+// error or a refusal.
+void TF_eDoc::loteNFSe(const QString& Acao, platform::db::Query& Lista,
+                       const std::function<void(QList<NotaNFSe>)>& Passo)
 {
-    if (!validarSelecaoNFe(QStringLiteral("E")))
+    if (!validarSelecaoNFe(Acao))
         return;
     const QList<int> ids = IdsSelecionados();
     try {
         if (!Lista.IsEmpty())
             consultarStatusServicoNFSe();
         RichProgresso->clear();
-        QList<NotaNFSe> notas = NotasDaLista(Lista);
-        ServicoDeNFSe().enviarLoteNFSe(notas, AcoesDeNFSe(Lista));
-        exibirLog(QString(), kPreto);
-        processarBoletos(Lista);
+        Passo(NotasDaLista(Lista));
         marcarNFeSelecionadas(ids);
     } catch (const platform::EAbort&) {
         marcarNFeSelecionadas(ids);
@@ -247,22 +248,19 @@ void TF_eDoc::enviarNFSe(platform::db::Query& Lista)
     }
 }
 
+void TF_eDoc::enviarNFSe(platform::db::Query& Lista)
+{
+    loteNFSe(QStringLiteral("E"), Lista, [&](QList<NotaNFSe> notas) {
+        ServicoDeNFSe().enviarLoteNFSe(notas, AcoesDeNFSe(Lista));
+        exibirLog(QString(), kPreto);
+        processarBoletos(Lista);
+    });
+}
+
 void TF_eDoc::resolverNFSe(platform::db::Query& Lista)
 {
-    if (!validarSelecaoNFe(QStringLiteral("R")))
-        return;
-    const QList<int> ids = IdsSelecionados();
-    try {
-        if (!Lista.IsEmpty())
-            consultarStatusServicoNFSe();
-        RichProgresso->clear();
-        ServicoDeNFSe().resolverLote(NotasDaLista(Lista), AcoesDeNFSe(Lista));
+    loteNFSe(QStringLiteral("R"), Lista, [&](QList<NotaNFSe> notas) {
+        ServicoDeNFSe().resolverLote(notas, AcoesDeNFSe(Lista));
         exibirLog(QString(), kPreto);
-        marcarNFeSelecionadas(ids);
-    } catch (const platform::EAbort&) {
-        marcarNFeSelecionadas(ids);
-    } catch (const std::exception& erro) {
-        marcarNFeSelecionadas(ids);
-        exibirLog(TextoDoErro(erro), kVermelho);
-    }
+    });
 }

@@ -8,6 +8,7 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/forms/U_Preview.h"
 #include "src/printing/U_eDocImpressaoDocumentos.h"
+#include "tests/edocs/cte_impressao/JanelaCTeFixture.h"
 #include "tests/edocs/cte_impressao/SaidaTeste.h"
 
 #include <QCheckBox>
@@ -21,7 +22,7 @@ namespace {
 
 // CT-e 31 (trip 310: orders 7003 full tank, 7001 of 180 litres, 7002 cancelled) and
 // CT-e 32 (trip 320: order 7004 already invoiced) on the CT-e page.
-class AbastecimentoJanelaTest : public teste_edoc::EDocFixture {
+class AbastecimentoJanelaTest : public teste_cte_impressao::JanelaCTeFixture<teste_edoc::EDocFixture> {
 protected:
     void SetUp() override
     {
@@ -49,32 +50,9 @@ INSERT INTO korva_fis.cte_viagem_abastecimento (id_cte_viagem_abastecimento, cod
     (3, 7002, 310, DATE '2024-05-01', NULL, 70, 90, 0, 80, 50, 60, NULL),
     (4, 7004, 320, NULL, 99, 70, 50, 0, 80, NULL, NULL, NULL);
 )SQL"));
-        janela_ = platform::ui::CreateForm<TF_eDoc>(nullptr);
-        janela_->SaidaComprovantes = &saida_;
-        janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(janela_->TabSheetCTe), true);
-        janela_->PageControl1->setCurrentWidget(janela_->TabSheetCTe);
-    }
-    void TearDown() override
-    {
-        delete janela_;
-        EDocFixture::TearDown();
-    }
-    void Seleciona(const QList<qint64>& ctes)
-    {
-        korva::LimpaClausulaIn(15);
-        for (qint64 id : ctes)
-            korva::InsereClausulaIn(15, double(id));
-        platform::db::Query& q = janela_->Q_Cte;
-        q.Close();
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next()) {
-            q.Edit();
-            q.FieldByName("SEL")->SetAsInteger(1);
-            q.Post();
-        }
+        AbreJanelaCTe(saida_);
     }
 
-    TF_eDoc* janela_ = nullptr;
     SaidaTeste saida_;
 };
 

@@ -10,6 +10,7 @@
 #include "src/edocs/cte_impressao/U_ReimpressaoCartaFrete.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/forms/U_Preview.h"
+#include "tests/edocs/cte_impressao/JanelaCTeFixture.h"
 #include "tests/edocs/cte_impressao/SaidaTeste.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -25,7 +26,7 @@ namespace {
 using teste_cte_impressao::SaidaTeste;
 
 // CT-e 21 authorised and 22 typed, both in normal emission, each with a subcontracted letter.
-class CartaFreteJanelaTest : public teste_edoc::EDocFixture {
+class CartaFreteJanelaTest : public teste_cte_impressao::JanelaCTeFixture<teste_edoc::EDocFixture> {
 protected:
     void SetUp() override
     {
@@ -41,26 +42,8 @@ INSERT INTO korva_fis.cte (id_cte, numero_documento, serie, situacao, fechado, f
 INSERT INTO korva_fis.cte_carta_frete (sequencial_carta_frete, id_cte, valor_subcontratacao) VALUES
     (121, 21, 500.00), (122, 22, 300.00);
 )SQL"));
-        janela_ = platform::ui::CreateForm<TF_eDoc>(nullptr);
-        janela_->SaidaComprovantes = &saida_;
-        janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(janela_->TabSheetCTe), true);
-        janela_->PageControl1->setCurrentWidget(janela_->TabSheetCTe);
-        korva::LimpaClausulaIn(15);
-        korva::InsereClausulaIn(15, 21);
-        korva::InsereClausulaIn(15, 22);
-        platform::db::Query& q = janela_->Q_Cte;
-        q.Close();
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next()) {
-            q.Edit();
-            q.FieldByName("SEL")->SetAsInteger(1);
-            q.Post();
-        }
-    }
-    void TearDown() override
-    {
-        delete janela_;
-        EDocFixture::TearDown();
+        AbreJanelaCTe(saida_);
+        Seleciona({21, 22});
     }
     QString Emissoes()
     {
@@ -68,7 +51,6 @@ INSERT INTO korva_fis.cte_carta_frete (sequencial_carta_frete, id_cte, valor_sub
                                     "ORDER BY id_cte_carta_frete_emissao), '') FROM korva_fis.cte_carta_frete_emissao"));
     }
 
-    TF_eDoc* janela_ = nullptr;
     SaidaTeste saida_;
 };
 

@@ -1,5 +1,6 @@
 // The DACTE conference from the real e-document window, as the CT-e preview runs it.
 #include "tests/edocs/cte_impressao/DacteConferenciaFixture.h"
+#include "tests/edocs/cte_impressao/JanelaCTeFixture.h"
 
 #include "platform/ui/testing/ScriptedDialogs.h"
 
@@ -7,23 +8,14 @@
 
 namespace {
 
-class DacteConferenciaJanelaTest : public teste_dacte::DacteFixture {
+class DacteConferenciaJanelaTest : public teste_cte_impressao::JanelaCTeFixture<teste_dacte::DacteFixture> {
 protected:
     void SetUp() override
     {
         DacteFixture::SetUp();
-        janela_ = platform::ui::CreateForm<TF_eDoc>(nullptr);
-        janela_->SaidaComprovantes = &saida_;
-        janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(janela_->TabSheetCTe), true);
-        janela_->PageControl1->setCurrentWidget(janela_->TabSheetCTe);
-    }
-    void TearDown() override
-    {
-        delete janela_;
-        DacteFixture::TearDown();
+        AbreJanelaCTe(saida_);
     }
 
-    TF_eDoc* janela_ = nullptr;
     teste_dacte::SaidaTeste saida_;
 };
 
