@@ -9,7 +9,7 @@
 namespace {
 
 // Outgoing invoice 801 of company 2: order 70 (condition 3 in instalments of
-// 30/60 days, load 40), carrier 5, items at IVA 5 % (in KG), 10 % and exempt.
+// 30/60 days, load 40 driven by employee 7), carrier 5, items at IVA 5 % (in KG), 10 % and exempt.
 // Incoming invoice 802 of a return bulletin of order 70, in cash condition 4.
 class ConsultasNotaPreImpressaTest : public teste_edoc::EDocFixture {
 protected:
@@ -17,7 +17,7 @@ protected:
     {
         EDocFixture::SetUp();
         Executa(QStringLiteral(R"SQL(
-DELETE FROM korva_ven.entidade WHERE id_entidade IN (61, 62);
+DELETE FROM korva_ven.entidade WHERE id_entidade IN (61, 62, 63);
 DELETE FROM korva_ven.categoria_pedido WHERE sequencial_categoria_pedido = 21;
 DELETE FROM korva_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada = 22;
 DELETE FROM korva_ven.parcela_condicao WHERE codigo_condicao_pagamento IN (3, 4);
@@ -33,7 +33,9 @@ UPDATE korva_fis.empresa SET endereco = 'Rua do Frigorífico', numero = '100' WH
 INSERT INTO korva_ven.entidade (id_entidade, cpf_cnpj, nome, uf, logradouro, numero_endereco, municipio,
                                 inscricao_estadual) VALUES
     (61, '12345678000195', 'Mercado Sul', 'PR', 'Av. Brasil', '55', 'Curitiba', NULL),
-    (62, '99887766000110', 'Transportes Rápidos', 'SC', 'Rua do Porto', '7', 'Itajaí', '2550');
+    (62, '99887766000110', 'Transportes Rápidos', 'SC', 'Rua do Porto', '7', 'Itajaí', '2550'),
+    (63, '11122233344', 'João Motorista', 'SC', 'Rua das Flores', '12', 'Blumenau', NULL);
+INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (7, 'João Motorista', 63);
 INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, id_layout_nota_fiscal)
 VALUES (21, 'VENDA EXTERNA', 8);
 INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, id_layout_nota_fiscal)
@@ -44,7 +46,8 @@ INSERT INTO korva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quan
 VALUES (3, 1, 30), (3, 2, 60), (4, 1, 0);
 INSERT INTO korva_ven.pedido (sequencial_pedido, numero_pedido, codigo_condicao_pagamento, sequencial_romaneio)
 VALUES (70, 'P-70', 3, 40), (71, 'P-71', 4, NULL);
-INSERT INTO korva_ven.romaneio (sequencial_romaneio, data_saida) VALUES (40, TIMESTAMP '2024-05-11 06:30:00');
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, data_saida, codigo_motorista)
+VALUES (40, TIMESTAMP '2024-05-11 06:30:00', 7);
 INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade)
 VALUES (5, 'Transportes Rápidos', '99887766000110', 62);
 INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, codigo_empresa, tipo_documento,
@@ -169,7 +172,7 @@ TEST_F(ConsultasNotaPreImpressaTest, DirecaoCategoriaCondicaoEExtensos)
     }
 }
 
-TEST_F(ConsultasNotaPreImpressaTest, IvaCargaETransportador)
+TEST_F(ConsultasNotaPreImpressaTest, IvaCargaMotoristaETransportador)
 {
     const auto l = Linhas(korva::edoc::ConsultaNotaFiscalPreImpressa(), 801);
     ASSERT_EQ(l.size(), 1);
@@ -184,7 +187,9 @@ TEST_F(ConsultasNotaPreImpressaTest, IvaCargaETransportador)
              {"XMUN_TRANS", "Itajaí"},
              {"UF_TRANS", "SC"},
              {"IE_TRANS", "2550"},
-             {"CPF_CNPJ_TRANS", "99887766000110"}},
+             {"CPF_CNPJ_TRANS", "99887766000110"},
+             {"NOME_MOTORISTA", "João Motorista"},
+             {"ENDERECO_MOTORISTA", "Rua das Flores, 12 - Blumenau"}},
             801);
     EXPECT_TRUE(l[0].value(QStringLiteral("DATA_SAIDA_ROMANEIO")).startsWith(QStringLiteral("11/05/2024")))
         << l[0].value(QStringLiteral("DATA_SAIDA_ROMANEIO")).toStdString();

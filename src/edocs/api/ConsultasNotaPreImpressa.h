@@ -10,7 +10,7 @@
 // 10 %, totals in Spanish and English words, load and carrier data). Outgoing
 // invoices ('1') reach their sale through the outgoing invoice; incoming ones
 // through their return bulletin's order. Fields whose source this database
-// does not keep (insurance, ICMS withheld on freight, driver, vehicle brand,
+// does not keep (insurance, ICMS withheld on freight, driver's RG, vehicle brand,
 // export order of the sale) are present and empty, so the layouts still bind.
 namespace korva::edoc {
 
@@ -61,7 +61,9 @@ inline ConsultaImpressaoEDoc ConsultaNotaFiscalPreImpressa()
        R.DATA_SAIDA DATA_SAIDA_ROMANEIO,
        NULL::varchar DESC_MARCA_VEICULO,
        T.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSP, T.CGC CNPJ_TRANSP,
-       NULL::varchar NOME_MOTORISTA, NULL::varchar RG_MOTORISTA, NULL::varchar ENDERECO_MOTORISTA,
+       FU.NOME NOME_MOTORISTA, NULL::varchar RG_MOTORISTA,
+       FE.LOGRADOURO || ', ' || COALESCE(FE.NUMERO_ENDERECO, '') || ' - ' || COALESCE(FE.MUNICIPIO, '')
+           ENDERECO_MOTORISTA,
        E.ENDERECO || ', ' || COALESCE(E.NUMERO, '') || ' - ' || COALESCE(E.CIDADE, '') PONTO_PARTIDA,
        D.LOGRADOURO || ', ' || COALESCE(D.NUMERO_ENDERECO, '') || ' - ' || COALESCE(D.MUNICIPIO, '') PONTO_CHEGADA,
        'EMBARQUE No.: ' || COALESCE(PED.SEQUENCIAL_ROMANEIO::text, '') || ' Pedido: '
@@ -94,6 +96,9 @@ inline ConsultaImpressaoEDoc ConsultaNotaFiscalPreImpressa()
   LEFT JOIN KORVA_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = COALESCE(NS.SEQUENCIAL_PEDIDO, B.SEQUENCIAL_PEDIDO)
   LEFT JOIN KORVA_VEN.CONDICAO_PAGAMENTO CPG ON CPG.CODIGO_CONDICAO_PAGAMENTO = PED.CODIGO_CONDICAO_PAGAMENTO
   LEFT JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = COALESCE(NS.SEQUENCIAL_ROMANEIO, PED.SEQUENCIAL_ROMANEIO)
+  -- the load's driver is an employee; his address is his entity's
+  LEFT JOIN KORVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA
+  LEFT JOIN KORVA_VEN.ENTIDADE FE ON FE.ID_ENTIDADE = FU.ID_ENTIDADE
   LEFT JOIN KORVA_VEN.TRANSPORTADORA T
          ON T.SEQUENCIAL_TRANSPORTADORA = COALESCE(NF.SEQUENCIAL_TRANSPORTADORA, NS.SEQUENCIAL_TRANSPORTADORA)
   LEFT JOIN KORVA_VEN.ENTIDADE TE ON TE.ID_ENTIDADE = T.ID_ENTIDADE
