@@ -151,6 +151,8 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     b_InverterSelecao = u.b_InverterSelecao;
     BtnImprimeFormulario = u.BtnImprimeFormulario;
     BtnCancelaFormulario = u.BtnCancelaFormulario;
+    btnComprovantePy = u.btnComprovantePy;
+    btnDocumentosPy = u.btnDocumentosPy;
     BtnCancelaIntegral = u.BtnCancelaIntegral;
     GroupBoxProgresso = u.GroupBoxProgresso;
     RichProgresso = u.RichProgresso;

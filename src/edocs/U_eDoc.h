@@ -589,6 +589,8 @@ public:
                 *btnExportaRomaneio = nullptr, *btnContingencia = nullptr;
     QPushButton *b_SelecionarTodos = nullptr, *b_DesmarcarTodos = nullptr, *b_InverterSelecao = nullptr;
     QPushButton *BtnImprimeFormulario = nullptr, *BtnCancelaFormulario = nullptr;
+    // The print panel's own receipt and documents buttons: Panel1 is hidden without NF-e.
+    QPushButton *btnComprovantePy = nullptr, *btnDocumentosPy = nullptr;
     QGroupBox* GroupBoxProgresso = nullptr;
     QTextEdit* RichProgresso = nullptr;
     QGroupBox* GroupBoxEdoc = nullptr;

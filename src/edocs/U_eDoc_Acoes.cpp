@@ -30,6 +30,8 @@ void TF_eDoc::LigaAcoes()
     On(btnDocumentos, &QPushButton::clicked, [this] { btnDocumentosClick(); });
     On(BtnCertificados, &QPushButton::clicked, [this] { BtnCertificadosClick(); });
     On(btnComprovantes, &QPushButton::clicked, [this] { btnComprovanteClick(); });
+    On(btnComprovantePy, &QPushButton::clicked, [this] { btnComprovanteClick(); });
+    On(btnDocumentosPy, &QPushButton::clicked, [this] { btnDocumentosClick(); });
     On(btnContingencia, &QPushButton::clicked, [this] { btnContingenciaClick(); });
     On(DBText4, &QLabel::customContextMenuRequested, [this] { DBText4Click(); });
     On(DBText18, &QLabel::customContextMenuRequested, [this] { DBText4Click(); });

@@ -156,6 +156,8 @@ void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoExcep
     BtnCancelaIntegral->setEnabled(habilitar);
     btnDocumentos->setEnabled(habilitar || habilitarCasoException);
     btnComprovantes->setEnabled(habilitar || habilitarCasoException);
+    btnDocumentosPy->setEnabled(habilitar || habilitarCasoException);
+    btnComprovantePy->setEnabled(habilitar || habilitarCasoException);
     BtnCancelaFormulario->setEnabled(
         formulario::HabilitaFormulario(habilitar, PageControl1->currentWidget() == TabSheetRomaneio));
 }

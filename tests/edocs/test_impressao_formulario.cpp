@@ -13,6 +13,7 @@
 #include "src/printing/layouts/U_eDocValidaNumeroNota.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -343,6 +344,41 @@ TEST_F(ImpressaoFormularioTest, FormularioHabilitadoSoNoRomaneio)
     EXPECT_FALSE(janela_->BtnCancelaIntegral->isEnabled());
     EXPECT_TRUE(janela_->btnDocumentos->isEnabled());
     EXPECT_TRUE(janela_->btnComprovantes->isEnabled());
+    EXPECT_TRUE(janela_->btnDocumentosPy->isEnabled());
+    EXPECT_TRUE(janela_->btnComprovantePy->isEnabled());
+    janela_->habilitaControlesImpressao(false, false);
+    EXPECT_FALSE(janela_->btnDocumentosPy->isEnabled());
+    EXPECT_FALSE(janela_->btnComprovantePy->isEnabled());
+}
+
+// The panel's Extras sit on the panel itself (Panel1 is hidden without NF-e)
+// and run the window's receipt action.
+TEST_F(ImpressaoFormularioTest, ExtrasDoPainelRodamAsAcoesDaJanela)
+{
+    const auto texto = [this](const char* nome) {
+        auto* w = janela_->Pnl_Impressao->findChild<QWidget*>(QString::fromLatin1(nome));
+        if (auto* l = qobject_cast<QLabel*>(w))
+            return l->text();
+        if (auto* b = qobject_cast<QPushButton*>(w))
+            return b->text();
+        return QStringLiteral("<ausente>");
+    };
+    EXPECT_EQ(texto("lblFormulario"), QStringLiteral("Operações"));
+    EXPECT_EQ(texto("lblCancelamentoImpressao"), QStringLiteral("Cancelamento"));
+    EXPECT_EQ(texto("lblExtrasImpressao"), QStringLiteral("Extras"));
+    EXPECT_EQ(texto("btnComprovantePy"), QStringLiteral("Comprovante"));
+    EXPECT_EQ(texto("btnDocumentosPy"), QStringLiteral("Documentos"));
+    EXPECT_EQ(janela_->btnComprovantePy->parentWidget(), janela_->Pnl_Impressao);
+    EXPECT_EQ(janela_->btnDocumentosPy->parentWidget(), janela_->Pnl_Impressao);
+
+    // Nothing selected: the receipt action's own refusal, from the panel's button.
+    Seleciona({});
+    ScriptedDialogs dialogos;
+    janela_->Panel1->setVisible(false);
+    janela_->btnComprovantePy->setEnabled(true);
+    janela_->btnComprovantePy->click();
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!")});
 }
 
 // The installation's confirmation: the real dialog, OK only with the expected number.
