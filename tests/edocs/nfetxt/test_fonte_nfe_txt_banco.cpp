@@ -325,6 +325,23 @@ TEST_F(FonteNFeTXTBancoTest, JanelaGeraOArquivoEMostraAsNotasNaoGeradas)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 1"), "3");
 }
 
+// A batch file that cannot be written fails under "Gravando arquivo NFe":
+// that step is the bold one, the building step back to normal.
+TEST_F(FonteNFeTXTBancoTest, JanelaFalhaAoGravarComOPassoDeGravacaoEmDestaque)
+{
+    Executa("CALL pkg_korva.set_empresa(71)");
+    Executa("UPDATE korva_ven.parametros SET pasta_destino_nfe = 'pasta/relativa' WHERE codigo_empresa = 71");
+    platform::ui::testing::ScriptedDialogs dialogos;
+    TF_NFe janela;
+    EXPECT_THROW(janela.gerarNFe({7101}, 1, "ES", -1, 2), platform::Exception);
+    EXPECT_FALSE(janela.Rotulo(0)->font().bold());
+    EXPECT_FALSE(janela.Rotulo(1)->isHidden());
+    EXPECT_FALSE(janela.Rotulo(1)->font().bold());
+    EXPECT_FALSE(janela.Rotulo(2)->isHidden());
+    EXPECT_TRUE(janela.Rotulo(2)->font().bold());
+    EXPECT_EQ(janela.Rotulo(2)->text(), "Gravando arquivo NFe");
+}
+
 TEST_F(FonteNFeTXTBancoTest, JanelaComEmissorWebNaoGravaNada)
 {
     Executa("CALL pkg_korva.set_empresa(71)");
