@@ -134,7 +134,8 @@ void TF_NFe::gerarNFe(const QList<qint64>& nronf, int count, const QString& tpnf
 
 void TF_NFe::Conferencia(int TipoEmissor, const QString& Ip, const QString& Porta)
 {
-    korva::edoc::conferencia::RelatorioConferencia Relatorio(nfetxt::sql::Relatorio());
+    korva::edoc::conferencia::RelatorioConferencia Relatorio(
+        nfetxt::sql::Relatorio(), korva::edoc::conferencia::RelatorioConferencia::Cabecalho::ArquivoTexto);
     // Without NF-e records in key 2 there is nothing to print or transmit.
     if (!Relatorio.Prepara())
         return;

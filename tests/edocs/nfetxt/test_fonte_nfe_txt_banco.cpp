@@ -144,6 +144,9 @@ TEST_F(ConferenciaNFeTXTTest, EmissorWebMostraAConferenciaEAbreOEmissorNoSim)
                               "99.888.777/0001-66", "PAGAMENTO A PRAZO", "00000601", "321", "2", "José Produtor",
                               "Estrada Velha,12", "123.456.789-01", "05/11/2026", "14:35", "1", "155,00"})
         EXPECT_TRUE(saida_.textos.contains(QString::fromUtf8(texto))) << texto;
+    // The e-document window's heading lines are not this print's.
+    for (const char* texto : {"Documento", "para", "Conferência"})
+        EXPECT_FALSE(saida_.textos.contains(QString::fromUtf8(texto))) << texto;
     EXPECT_EQ(dialogos->Texts(), QStringList{kPergunta});
     EXPECT_EQ(abertos.enderecos, QStringList{"http://192.168.0.10:8080/korva-nfe/"});
     EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 2"), "0");
