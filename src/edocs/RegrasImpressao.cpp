@@ -1,9 +1,11 @@
 #include "src/edocs/RegrasImpressao.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
 #include "src/edocs/BaixaPdfManager.h"
 #include "src/edocs/ClienteManager.h"
+#include "src/foundation/core/ArquivoTemporario.h"
 #include "src/foundation/forms/RotinasArquivos.h"
 
 #include <QDir>
@@ -74,14 +76,20 @@ void Log(const AmbienteImpressao& a, const QString& texto)
         a.log(texto);
 }
 
-// The PDF the manager answers for Pedido, fetched into the folder as Nome.pdf;
-// empty (and a red line) when the request or the download failed.
+// The PDF the manager answers for Pedido, fetched as <digits of Nome>.pdf
+// into the folder asked for, else this process's private one (never the
+// shared temporary folder, where another user could plant or read it); empty
+// (and a red line) when the name has no digits, the request or the download failed.
 QString BaixaDocumento(const ClienteManager& Cliente, const AmbienteImpressao& Ambiente, const QString& Pedido,
                        const QString& Nome, const QString& Documento)
 {
-    const QDir pasta(Ambiente.pasta.isEmpty() ? QDir::tempPath() : Ambiente.pasta);
-    // The key (the number for an NFS-e) names a file of the folder: nothing in it may leave it.
-    const QString arquivo = pasta.filePath(AjustaNomeArquivo(Nome.trimmed()) + QStringLiteral(".pdf"));
+    QString arquivo;
+    try {
+        arquivo = ArquivoDoDocumento(Ambiente.pasta, Nome);
+    } catch (const std::exception& erro) {
+        LogErro(Ambiente, Documento + QStringLiteral(": ") + TextoDoErro(erro));
+        return {};
+    }
     // A copy of an earlier print must not stand in for a failed download.
     QFile::remove(arquivo);
     try {
@@ -140,6 +148,17 @@ ResultadoImpressao ImprimeNoManager(const ClienteManager& Cliente, const QList<D
 }
 
 }  // namespace
+
+QString ArquivoDoDocumento(const QString& Pasta, const QString& Nome)
+{
+    QString digitos;
+    for (const QChar c : Nome)
+        if (c >= u'0' && c <= u'9')
+            digitos += c;
+    if (digitos.isEmpty())
+        throw platform::Exception(QStringLiteral("A chave \"%1\" não tem dígitos para nomear o arquivo.").arg(Nome));
+    return QDir(Pasta.isEmpty() ? PastaTemporariaPrivada() : Pasta).filePath(digitos + QStringLiteral(".pdf"));
+}
 
 bool ImprimivelNFe(const QString& Situacao, int FormaEmissao) { return Situacao == u"A" || FormaEmissao != 1; }
 

@@ -44,6 +44,11 @@ QString PedidoImpressoraCTe(const QString& Chave);
 bool VisualizavelCTe(const QString& Situacao, int FormaEmissao);
 QString PedidoImpressoraMDFe(const QString& Chave, const QString& Impressora);
 
+// The file a fetched PDF is kept in: the digits of Nome (the access key, or
+// the number of an NFS-e) + ".pdf", in Pasta or, when empty, this process's
+// private temporary folder. Throws when Nome has no digit.
+QString ArquivoDoDocumento(const QString& Pasta, const QString& Nome);
+
 struct AmbienteImpressao {
     // The window's document actions off and on again.
     std::function<void(bool)> habilitaBotoes;
@@ -53,8 +58,8 @@ struct AmbienteImpressao {
     std::function<void(const QString&)> log;
     // A step that went well, in green.
     std::function<void(const QString&)> logVerde;
-    // Where the downloads go (the user's temporary folder when empty); the
-    // merged file always goes to the temporary folder.
+    // Where the downloads go (this process's private temporary folder when
+    // empty); the merged file always goes to the temporary folder.
     QString pasta;
     // The moment that names the merged file (the clock's when invalid).
     QDateTime agora;

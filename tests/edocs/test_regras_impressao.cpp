@@ -3,6 +3,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/ClienteManager.h"
 #include "src/edocs/RegrasImpressao.h"
+#include "src/foundation/core/ArquivoTemporario.h"
 #include "src/foundation/forms/RotinasArquivos.h"
 #include "tests/edocs/PdfTeste.h"
 #include "tests/platform/report/PdfText.h"
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -332,6 +335,66 @@ TEST_F(RegrasImpressao, ImportadoVisualizaNFeEImprimeCTe)
     manager_.LimpaPedidos();
     korva::edoc::imprimeImportado(cliente_, {QStringLiteral("NFSE"), QStringLiteral("58"), kChave3}, true, ambiente_);
     EXPECT_TRUE(manager_.Pedidos().empty());
+}
+
+// Without a folder asked for, every fetched PDF goes into this process's
+// private temporary folder named by the digits of its key (the number of an
+// NFS-e), never into the shared temporary folder under the key as written.
+TEST_F(RegrasImpressao, PdfBaixadoNaPastaPrivadaPelosDigitosDaChave)
+{
+    const QString chave = QStringLiteral("NFe ") + kChave1;
+    const QString privada = korva::PastaTemporariaPrivada();
+    using Acao = std::function<void(korva::edoc::ClienteManager&, AmbienteImpressao&)>;
+    const struct {
+        const char* caso;
+        QString pedido;
+        QString arquivo;  // in the private folder
+        Acao acao;
+    } casos[] = {
+        {"imprime NF-e", korva::edoc::PedidoPdfNFe(chave), kChave1 + QStringLiteral(".pdf"),
+         [&](auto& c, auto& a) { korva::edoc::imprimeNFe(c, {Doc(1, "A", 1, "123", chave)}, true, a); }},
+        {"preview NFS-e", korva::edoc::PedidoPdfNFSe(QString(), QStringLiteral("RPS-77"), QStringLiteral("1"), chave),
+         QStringLiteral("77.pdf"),
+         [&](auto& c, auto& a) {
+             a.nfse = true;
+             korva::edoc::previewNFe(c, {Doc(1, "A", 1, "RPS-77", chave)}, a);
+         }},
+        {"preview CT-e", korva::edoc::PedidoPdfCTe(chave), kChave1 + QStringLiteral(".pdf"),
+         [&](auto& c, auto& a) { korva::edoc::previewCTe(c, {Doc(1, "A", 1, "12", chave)}, a); }},
+        {"importada", korva::edoc::PedidoPdfNFe(chave), kChave1 + QStringLiteral(".pdf"),
+         [&](auto& c, auto& a) { korva::edoc::imprimeImportado(c, {QStringLiteral("NFE"), QStringLiteral("55"), chave}, true, a); }},
+    };
+    for (const auto& c : casos) {
+        const QString esperado = QDir(privada).filePath(c.arquivo);
+        const QString compartilhado = QDir(QDir::tempPath()).filePath(chave + QStringLiteral(".pdf"));
+        QFile::remove(esperado);
+        QFile::remove(compartilhado);
+        ServePdf(c.pedido, QStringLiteral("PRIVADA"));
+        AmbienteImpressao ambiente = ambiente_;
+        ambiente.pasta.clear();
+        platform::ui::testing::ScriptedDialogs dialogos;
+        korva::ShellScope escopo(shell_);
+        c.acao(cliente_, ambiente);
+        EXPECT_TRUE(erros_.isEmpty()) << c.caso << ": " << erros_.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(korva::test::PdfToText(esperado).contains(QStringLiteral("PRIVADA"))) << c.caso;
+        EXPECT_FALSE(QFile::exists(compartilhado)) << c.caso;
+        EXPECT_FALSE(QFile::exists(QDir(QDir::tempPath()).filePath(c.arquivo))) << c.caso;
+        QFile::remove(esperado);
+        QFile::remove(QDir(QDir::tempPath()).filePath(QStringLiteral("Dactes10122024080509.pdf")));
+    }
+}
+
+// A key without any digit names no file: a red line, and the manager is not asked.
+TEST_F(RegrasImpressao, ChaveSemDigitosViraLinhaVermelhaSemPedido)
+{
+    platform::ui::testing::ScriptedDialogs dialogos;
+    korva::ShellScope escopo(shell_);
+    const auto r = korva::edoc::imprimeNFe(cliente_, {Doc(1, "A", 1, "123", QStringLiteral("../x"))}, true, ambiente_);
+    ASSERT_EQ(erros_.size(), 1);
+    EXPECT_TRUE(erros_.first().startsWith(QStringLiteral("NF-e 123: "))) << erros_.first().toStdString();
+    EXPECT_TRUE(manager_.Pedidos().empty());
+    EXPECT_FALSE(r.impresso);
+    EXPECT_TRUE(shell_.impressos.isEmpty());
 }
 
 // Fifty fetched PDF files merged into one, in selection order (the time it

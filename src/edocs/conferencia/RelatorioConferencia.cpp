@@ -50,9 +50,10 @@ const Coluna kColunasFatura[] = {
 
 }  // namespace
 
-RelatorioConferencia::RelatorioConferencia() : RelatorioConferencia(sql::DanfeConferencia()) {}
+RelatorioConferencia::RelatorioConferencia() : RelatorioConferencia(sql::DanfeConferencia(), Cabecalho::TresLinhas) {}
 
-RelatorioConferencia::RelatorioConferencia(const QString& ConsultaCabecalho) : fonte_(Q_DanfeConferencia)
+RelatorioConferencia::RelatorioConferencia(const QString& ConsultaCabecalho, Cabecalho Tipo)
+    : fonte_(Q_DanfeConferencia)
 {
     Liga(Q_DanfeConferencia, ConsultaCabecalho);
     Liga(Q_DanfeConferenciaItem, sql::DanfeConferenciaItem());
@@ -61,14 +62,14 @@ RelatorioConferencia::RelatorioConferencia(const QString& ConsultaCabecalho) : f
     relatorio_.Page().SetMarginsMm(6.35);
     relatorio_.SetFont(QFont(QStringLiteral("Arial"), 8));
     relatorio_.SetDataSource(&fonte_);
-    MontaCabecalhoPagina();
+    MontaCabecalhoPagina(Tipo);
     MontaCabecalhoGrupo();
     MontaDetalhe();
     MontaRodapeGrupo();
     relatorio_.SetBeforePrint([this](bool&) { RelatorioBeforePrint(); });
 }
 
-void RelatorioConferencia::MontaCabecalhoPagina()
+void RelatorioConferencia::MontaCabecalhoPagina(Cabecalho Tipo)
 {
     rep::Band& b = relatorio_.PageHeader();
     b.SetHeightMm(30);
@@ -85,7 +86,7 @@ void RelatorioConferencia::MontaCabecalhoPagina()
     dado("fantasia_emit", 35, 2, 95, 5, 11, true);
     dado("endereco_remetente", 35, 9, 95, 5, 8, false);
     dado("municipio_emit", 35, 14, 95, 5, 8, false);
-    dado("fone_emitente", 35, 19, 95, 5, 8, false);
+    dado("fone_emitente", 35, 19, 95, 4, 8, false);
     Caixa(b, 132, 2, 30, 24);
     Texto(b, QStringLiteral("Saída: 1"), 134, 5, 20, 4, 8);
     Texto(b, QStringLiteral("Entrada: 2"), 134, 10, 20, 4, 8);
@@ -94,13 +95,16 @@ void RelatorioConferencia::MontaCabecalhoPagina()
     dado("numero_documento", 174, 5, 22, 5, 9, false);
     Texto(b, QStringLiteral("Série:"), 164, 12, 10, 5, 9, true);
     dado("serie", 174, 12, 22, 5, 9, false);
-    // Printed only by header queries that have them (the NF-e text file's).
-    dado("cnpj_emitente", 35, 23, 47, 4, 8, false);
-    dado("descricao_faturamento", 83, 23, 47, 4, 8, true);
-    dado("nota_saida", 164, 19, 32, 5, 8, false);
-    ppLabel75_ = &Texto(b, QStringLiteral("Documento"), 164, 17.5, 32, 3.4, 7.5, true, rep::Alignment::Centre);
-    ppLabel76_ = &Texto(b, QStringLiteral("para"), 164, 20.9, 32, 3.4, 7.5, true, rep::Alignment::Centre);
-    ppLabel77_ = &Texto(b, QStringLiteral("Conferência"), 164, 24.3, 32, 3.4, 7.5, true, rep::Alignment::Centre);
+    // The same place under the number holds one caller's texts or the other's.
+    if (Tipo == Cabecalho::ArquivoTexto) {
+        dado("cnpj_emitente", 35, 23, 47, 4, 8, false);
+        dado("descricao_faturamento", 83, 23, 47, 4, 8, true);
+        dado("nota_saida", 164, 19, 32, 5, 8, false);
+    } else {
+        ppLabel75_ = &Texto(b, QStringLiteral("Documento"), 164, 17.5, 32, 3.4, 7.5, true, rep::Alignment::Centre);
+        ppLabel76_ = &Texto(b, QStringLiteral("para"), 164, 20.9, 32, 3.4, 7.5, true, rep::Alignment::Centre);
+        ppLabel77_ = &Texto(b, QStringLiteral("Conferência"), 164, 24.3, 32, 3.4, 7.5, true, rep::Alignment::Centre);
+    }
     b.SetBeforePrint([this](bool&) {
         for (auto& [campo, texto] : cabecalho_) {
             const platform::db::Field* f = Q_DanfeConferencia.IsEmpty() ? nullptr : Q_DanfeConferencia.FindField(campo);
@@ -216,6 +220,8 @@ void RelatorioConferencia::MontaRodapeGrupo()
 
 void RelatorioConferencia::DefineCabecalho(const QString& Linha1, const QString& Linha2, const QString& Linha3)
 {
+    if (!ppLabel75_)
+        return;
     ppLabel75_->SetCaption(Linha1);
     ppLabel76_->SetCaption(Linha2);
     ppLabel77_->SetCaption(Linha3);

@@ -16,26 +16,36 @@ namespace korva::edoc::conferencia {
 // items (ppItem), these in blocks that each fit a page.
 class RelatorioConferencia {
 public:
+    // What the heading prints right of the issuer, under the number.
+    enum class Cabecalho {
+        // The e-document window's copy: the three lines ppLabel75-77.
+        TresLinhas,
+        // The NF-e text file's print: the issuer's CNPJ, the payment form
+        // and the NF-e record id (cnpj_emitente, descricao_faturamento,
+        // nota_saida of the header query), without the three lines.
+        ArquivoTexto,
+    };
     RelatorioConferencia();
     // The same copy over another header query with the columns of
     // DanfeConferencia (same parameters, its own selection list).
-    explicit RelatorioConferencia(const QString& ConsultaCabecalho);
+    RelatorioConferencia(const QString& ConsultaCabecalho, Cabecalho Tipo);
     RelatorioConferencia(const RelatorioConferencia&) = delete;
     RelatorioConferencia& operator=(const RelatorioConferencia&) = delete;
 
     // Reopens Q_DanfeConferencia on key 5 and lays the report out; false
     // when no invoice is there.
     bool Prepara();
-    // The three heading lines (ppLabel75-77) over the number: "Documento",
-    // "para", "Conferência" unless set otherwise before Prepara.
     // Reopens Q_DanfeConferencia on key 5 alone: some invoice is there.
     bool TemNotas();
+    // The three heading lines (ppLabel75-77) under the number: "Documento",
+    // "para", "Conferência" unless set otherwise before Prepara; nothing for
+    // the NF-e text file's print, which has none.
     void DefineCabecalho(const QString& Linha1, const QString& Linha2, const QString& Linha3);
     platform::report::Report& Relatorio() { return relatorio_; }
     platform::db::Query Q_DanfeConferencia, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura;
 
 private:
-    void MontaCabecalhoPagina();
+    void MontaCabecalhoPagina(Cabecalho Tipo);
     void MontaCabecalhoGrupo();
     void MontaDetalhe();
     void MontaRodapeGrupo();

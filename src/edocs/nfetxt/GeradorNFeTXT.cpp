@@ -125,6 +125,8 @@ ResultadoGeracaoNFe GeradorNFeTXT::Gera(const QList<qint64>& Notas, const QStrin
         textos << texto.texto;
     }
 
+    if (!cabecalhos.isEmpty() && AoGravar)
+        AoGravar();
     if (Emissor.tipoEmissor == 2) {
         if (!textos.isEmpty()) {
             // All the texts or none: a failed batch leaves no text claiming a file.

@@ -56,6 +56,9 @@ public:
     std::function<void()> AoAbrirNotas;
     // Called once per invoice read (not for the web emitter), for the gauge.
     std::function<void()> AoLerNota;
+    // Called once after the last invoice was read, before the texts are
+    // stored and the batch file written (only when the header query has rows).
+    std::function<void()> AoGravar;
 
     ResultadoGeracaoNFe Gera(const QList<qint64>& Notas, const QString& Tipo, double PrimeiroNumero,
                              const ConfiguracaoEmissor& Emissor, const QString& Usuario,

@@ -105,13 +105,17 @@ void TF_NFe::gerarNFe(const QList<qint64>& nronf, int count, const QString& tpnf
         ui_->GaugeProgressao->setValue(ui_->GaugeProgressao->value() + 1);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    // The texts are stored and the file written under "Gravando arquivo NFe".
+    gerador.AoGravar = [this] {
+        Destaca(ui_->lblMontandoNFe, false);
+        Destaca(ui_->lblGravandoNFe, true);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     const nfetxt::ResultadoGeracaoNFe r = gerador.Gera(nronf.mid(0, count), tpnf, nfini, emissor,
                                                        korva::RetornaUsuario(), korva::RetornaDataServidor());
     for (qint64 id : r.idsNotaFiscal)
         korva::InsereClausulaIn(2, QVariant(id));
     if (comNotas) {
-        Destaca(ui_->lblMontandoNFe, false);
-        Destaca(ui_->lblGravandoNFe, true);
         if (!r.mensagem.isEmpty())
             platform::ui::MessageDlg(r.mensagem, platform::ui::mtInformation, platform::ui::mbOK);
         Destaca(ui_->lblGravandoNFe, false);
@@ -130,7 +134,8 @@ void TF_NFe::gerarNFe(const QList<qint64>& nronf, int count, const QString& tpnf
 
 void TF_NFe::Conferencia(int TipoEmissor, const QString& Ip, const QString& Porta)
 {
-    korva::edoc::conferencia::RelatorioConferencia Relatorio(nfetxt::sql::Relatorio());
+    korva::edoc::conferencia::RelatorioConferencia Relatorio(
+        nfetxt::sql::Relatorio(), korva::edoc::conferencia::RelatorioConferencia::Cabecalho::ArquivoTexto);
     // Without NF-e records in key 2 there is nothing to print or transmit.
     if (!Relatorio.Prepara())
         return;

@@ -3,9 +3,11 @@
 #include "tests/edocs/EDocFixture.h"
 
 #include "platform/report/Report.h"
+#include "platform/report/Units.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
 #include "src/edocs/conferencia/RelatorioConferencia.h"
 #include "src/edocs/conferencia/RelatorioConferenciaNFSe.h"
+#include "src/edocs/nfetxt/SQLRelatorioNFeTXT.h"
 #include "src/foundation/data/ClausulaIn.h"
 
 #include <QBuffer>
@@ -13,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <memory>
 #include <variant>
 
 using korva::edoc::conferencia::RelatorioConferencia;
@@ -307,6 +310,72 @@ TEST_F(ConferenciaTest, ChaveVaziaNaoTemCopia)
     RelatorioConferencia relatorio;
     EXPECT_FALSE(relatorio.Prepara());
     EXPECT_EQ(relatorio.Relatorio().PageCount(), 0);
+}
+
+// The texts of the first page's heading (not empty), with their boxes.
+std::vector<std::pair<QString, QRectF>> TextosDoCabecalho(platform::report::Report& r)
+{
+    // The heading band is 30 mm tall, under the 6.35 mm margin.
+    const double fundo = platform::report::MmToUnits(6.35 + 30);
+    std::vector<std::pair<QString, QRectF>> textos;
+    for (const auto& item : r.LaidOut(0).items)
+        if (const auto* t = std::get_if<platform::report::TextItem>(&item.content))
+            if (!t->text.isEmpty() && item.rect.top() < fundo)
+                textos.push_back({t->text, item.rect});
+    return textos;
+}
+
+// The place under the number holds the caller's own texts: the window's copy
+// its three heading lines, the NF-e text file's print the issuer's CNPJ, the
+// payment form and the NF-e record id; no two heading texts overlap.
+TEST_F(ConferenciaTest, CabecalhoDeCadaCopiaSoComOQueSeuChamadorPede)
+{
+    using Cabecalho = RelatorioConferencia::Cabecalho;
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET forma_pagamento = 1 WHERE id_nota_fiscal = 501"));
+    const QString cnpj = Valor(QStringLiteral(
+        "SELECT korva.formata_cnpj(cnpj_emit) FROM korva_nfe.vw_nfe2 WHERE id_nota_fiscal = 501"));
+    ASSERT_FALSE(cnpj.isEmpty());
+    const QStringList tresLinhas{QStringLiteral("Documento"), QStringLiteral("para"), QString::fromUtf8("Conferência")};
+    const QStringList arquivoTexto{cnpj, QStringLiteral("PAGAMENTO A PRAZO"), QStringLiteral("00000501")};
+    const struct {
+        const char* caso;
+        bool arquivoTexto;
+        QStringList mostra, omite;
+    } casos[] = {{"janela", false, tresLinhas, arquivoTexto}, {"arquivo texto", true, arquivoTexto, tresLinhas}};
+    for (const auto& c : casos) {
+        std::unique_ptr<RelatorioConferencia> relatorio;
+        if (c.arquivoTexto) {
+            korva::LimpaClausulaIn(2);
+            korva::InsereClausulaIn(2, 501);
+            relatorio = std::make_unique<RelatorioConferencia>(korva::edoc::nfetxt::sql::Relatorio(), Cabecalho::ArquivoTexto);
+        } else {
+            NaChave5({501});
+            relatorio = std::make_unique<RelatorioConferencia>();
+        }
+        ASSERT_TRUE(relatorio->Prepara()) << c.caso;
+        const auto textos = TextosDoCabecalho(relatorio->Relatorio());
+        QStringList lidos;
+        for (const auto& [texto, caixa] : textos)
+            lidos << texto;
+        for (const QString& t : c.mostra)
+            EXPECT_TRUE(lidos.contains(t)) << c.caso << ": " << t.toStdString();
+        for (const QString& t : c.omite)
+            EXPECT_FALSE(lidos.contains(t)) << c.caso << ": " << t.toStdString();
+        EXPECT_TRUE(lidos.contains(QStringLiteral("1001"))) << c.caso;
+        for (size_t i = 0; i < textos.size(); ++i)
+            for (size_t j = i + 1; j < textos.size(); ++j)
+                EXPECT_FALSE(textos[i].second.intersects(textos[j].second))
+                    << c.caso << ": \"" << textos[i].first.toStdString() << "\" / \"" << textos[j].first.toStdString()
+                    << "\"";
+    }
+    // The cancelled stamp's lines change the window's copy only.
+    korva::LimpaClausulaIn(2);
+    korva::InsereClausulaIn(2, 501);
+    RelatorioConferencia arquivo(korva::edoc::nfetxt::sql::Relatorio(), Cabecalho::ArquivoTexto);
+    arquivo.DefineCabecalho(QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado"));
+    ASSERT_TRUE(arquivo.Prepara());
+    for (const auto& [texto, caixa] : TextosDoCabecalho(arquivo.Relatorio()))
+        EXPECT_NE(texto, QStringLiteral("Cancelado"));
 }
 
 // The window's entry sends the laid-out copy to its output, previewed or printed.

@@ -145,6 +145,9 @@ TEST_F(ConferenciaNFeTXTTest, EmissorWebMostraAConferenciaEAbreOEmissorNoSim)
                               "99.888.777/0001-66", "PAGAMENTO A PRAZO", "00000601", "321", "2", "José Produtor",
                               "Estrada Velha,12", "123.456.789-01", "05/11/2026", "14:35", "1", "155,00"})
         EXPECT_TRUE(saida_.textos.contains(QString::fromUtf8(texto))) << texto;
+    // The e-document window's heading lines are not this print's.
+    for (const char* texto : {"Documento", "para", "Conferência"})
+        EXPECT_FALSE(saida_.textos.contains(QString::fromUtf8(texto))) << texto;
     EXPECT_EQ(dialogos->Texts(), QStringList{kPergunta});
     EXPECT_EQ(abertos.enderecos, QStringList{"http://192.168.0.10:8080/korva-nfe/"});
     EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 2"), "0");
@@ -324,6 +327,23 @@ TEST_F(FonteNFeTXTBancoTest, JanelaGeraOArquivoEMostraAsNotasNaoGeradas)
     // Key 2 is emptied at the end; key 1 keeps the request.
     EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 2"), "0");
     EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 1"), "3");
+}
+
+// A batch file that cannot be written fails under "Gravando arquivo NFe":
+// that step is the bold one, the building step back to normal.
+TEST_F(FonteNFeTXTBancoTest, JanelaFalhaAoGravarComOPassoDeGravacaoEmDestaque)
+{
+    Executa("CALL pkg_korva.set_empresa(71)");
+    Executa("UPDATE korva_ven.parametros SET pasta_destino_nfe = 'pasta/relativa' WHERE codigo_empresa = 71");
+    platform::ui::testing::ScriptedDialogs dialogos;
+    TF_NFe janela;
+    EXPECT_THROW(janela.gerarNFe({7101}, 1, "ES", -1, 2), platform::Exception);
+    EXPECT_FALSE(janela.Rotulo(0)->font().bold());
+    EXPECT_FALSE(janela.Rotulo(1)->isHidden());
+    EXPECT_FALSE(janela.Rotulo(1)->font().bold());
+    EXPECT_FALSE(janela.Rotulo(2)->isHidden());
+    EXPECT_TRUE(janela.Rotulo(2)->font().bold());
+    EXPECT_EQ(janela.Rotulo(2)->text(), "Gravando arquivo NFe");
 }
 
 TEST_F(FonteNFeTXTBancoTest, JanelaComEmissorWebNaoGravaNada)

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace korva::edoc::nfetxt;
 
 namespace {
@@ -57,6 +59,8 @@ protected:
         emissor.ambiente = ambiente;
         emissor.tipoEmissor = tipoEmissor;
         GeradorNFeTXT gerador(banco_, fonte_);
+        gerador.AoLerNota = aoLerNota_;
+        gerador.AoGravar = aoGravar_;
         return gerador.Gera({10, 11, 12, 13, 99}, tipo, primeiro, emissor, "ANA/LU", momento_);
     }
     QByteArray Le(const QString& caminho)
@@ -68,6 +72,7 @@ protected:
 
     FonteMemoria fonte_;
     QTemporaryDir pasta_;
+    std::function<void()> aoLerNota_, aoGravar_;
     const QDateTime momento_{QDate(2026, 12, 20), QTime(8, 30, 15)};
 };
 
@@ -213,4 +218,34 @@ INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
     EXPECT_EQ(Valor("SELECT korva_mat.f_base_icms(7199)"), "0");
     EXPECT_EQ(Valor("SELECT korva.extenso_ingles(1234.5, 1)"), "1234 AND 50/100");
     EXPECT_EQ(Valor("SELECT korva.extenso_ingles(NULL, 1)"), "0 AND 00/100");
+}
+
+// The writing step starts once every invoice was read and before anything is
+// stored or written, for every emitter; without header rows it never starts.
+TEST_F(GeradorNFeTXTTest, PassoDeGravacaoComecaDepoisDaLeituraEAntesDeGuardar)
+{
+    for (int tipoEmissor : {1, 2}) {
+        int lidas = 0;
+        QStringList passos;
+        aoLerNota_ = [&] { ++lidas; };
+        aoGravar_ = [&] {
+            passos << QString("lidas=%1 textos=%2 arquivos=%3")
+                          .arg(lidas)
+                          .arg(Guardados("arquivo_texto_nfe_entrada"))
+                          .arg(QDir(pasta_.path()).entryList(QDir::Files).size());
+        };
+        const auto r = Gera("ES", -1, 2, tipoEmissor, pasta_.path());
+        EXPECT_EQ(passos, QStringList{QString("lidas=%1 textos=0 arquivos=0").arg(tipoEmissor == 2 ? 3 : 0)})
+            << tipoEmissor;
+        EXPECT_EQ(Guardados("arquivo_texto_nfe_entrada"), tipoEmissor == 2 ? 3 : 0);
+        EXPECT_EQ(r.arquivo.isEmpty(), tipoEmissor != 2);
+    }
+    bool comecou = false;
+    aoGravar_ = [&] { comecou = true; };
+    ConfiguracaoEmissor emissor;
+    emissor.pasta = pasta_.path();
+    GeradorNFeTXT gerador(banco_, fonte_);
+    gerador.AoGravar = aoGravar_;
+    gerador.Gera({13, 99}, "ES", -1, emissor, "ANA", momento_);
+    EXPECT_FALSE(comecou);
 }
