@@ -6,6 +6,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/edocs/BaixaPdfManager.h"
 #include "src/edocs/ClienteManager.h"
+#include "src/foundation/core/ArquivoTemporario.h"
 #include "src/foundation/forms/RotinasArquivos.h"
 
 #include <QDir>
@@ -68,7 +69,8 @@ QString previewMDFe(const ClienteManager& Cliente, const QList<MDFeParaImpressao
         return {};
     }
 
-    const QDir pasta(Ambiente.pasta.isEmpty() ? QDir::tempPath() : Ambiente.pasta);
+    // The fetched files stay in the process's own folder, out of other users' reach.
+    const QDir pasta(Ambiente.pasta.isEmpty() ? PastaTemporariaPrivada() : Ambiente.pasta);
     QStringList naoImpressos, arquivos;
     int pedidos = 0;
     for (const MDFeParaImpressao& m : Selecao) {

@@ -7,6 +7,8 @@
 #include "tests/platform/report/PdfText.h"
 #include "tests/support/GerenciadorFalso.h"
 
+#include "src/foundation/core/ArquivoTemporario.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -104,6 +106,18 @@ TEST_F(PreviewMDFe, AutorizadoEDigitadoAvisaODigitadoEAbreOMescladoDoAutorizado)
     EXPECT_TRUE(korva::test::PdfToText(mesclado).contains(QStringLiteral("AUTORIZADO")));
     EXPECT_TRUE(QFile::exists(QDir(pasta_.path()).filePath(kChaveA + QStringLiteral(".pdf"))));
     EXPECT_EQ(botoes_, (QList<bool>{false, true}));
+}
+
+// Without a folder of its own the fetched file goes to the process's private one.
+TEST_F(PreviewMDFe, SemPastaBaixaNaPastaPrivada)
+{
+    platform::ui::testing::ScriptedDialogs dialogos;
+    ambiente_.pasta.clear();
+    Preview({{QStringLiteral("A"), 1, QStringLiteral("12"), kChaveA}});
+    const QString privado = QDir(korva::PastaTemporariaPrivada()).filePath(kChaveA + QStringLiteral(".pdf"));
+    EXPECT_TRUE(QFile::exists(privado));
+    EXPECT_FALSE(QFile::exists(QDir(QDir::tempPath()).filePath(kChaveA + QStringLiteral(".pdf"))));
+    QFile::remove(privado);
 }
 
 TEST_F(PreviewMDFe, ContingenciaImprimeEmQualquerSituacaoNaOrdemDaSelecao)
