@@ -116,14 +116,12 @@ public:
     }
     void imprimeCartaFrete(bool p_imprimir) override
     {
-        if (!F_eDoc)
-            Indisponivel(QStringLiteral("Carta Frete"));
+        ExigeJanelaAberta();
         F_eDoc->imprimeCartaFrete(p_imprimir);
     }
     void previewAbastecimentoViagem(bool p_imprimir) override
     {
-        if (!F_eDoc)
-            Indisponivel(QStringLiteral("Abastecimento da Viagem"));
+        ExigeJanelaAberta();
         F_eDoc->previewAbastecimentoViagem(p_imprimir);
     }
     edoc::ConsultaImpressaoEDoc Q_NotaFiscal() const override { return edoc::ConsultaNotaFiscalPreImpressa(); }
@@ -134,12 +132,11 @@ private:
     {
         return pagina && F_eDoc->PageControl1 && F_eDoc->PageControl1->currentWidget() == pagina;
     }
-    [[noreturn]] static void Indisponivel(const QString& acao)
+    // The trip documents reach the prints only while the e-document window is open.
+    static void ExigeJanelaAberta()
     {
         if (!F_eDoc)
             throw platform::Exception(QStringLiteral("O formulário de documentos eletrônicos não está aberto."));
-        throw platform::Exception(QStringLiteral("\"") + acao
-                                  + QStringLiteral("\" ainda não está disponível nesta versão do Gerenciador e-Doc."));
     }
 };
 
