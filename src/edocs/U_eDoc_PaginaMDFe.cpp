@@ -37,8 +37,8 @@ void Prepara(platform::db::Query& q, const char* nome, const QString& sql)
 void MontaGradeMDFe(platform::ui::DBGrid& grade, platform::db::DataSource& fonte)
 {
     grade.SetDataSource(&fonte);
-    grade.SetOptions(platform::ui::DBGrid::Editing | platform::ui::DBGrid::AlwaysShowSelection
-                     | platform::ui::DBGrid::MultiSelect);
+    // The rows are chosen by their Sel box, which a row-selecting grid would not let the clerk tick.
+    grade.SetOptions(platform::ui::DBGrid::Editing | platform::ui::DBGrid::AlwaysShowSelection);
     struct Coluna {
         const char* campo;
         const char* titulo;

@@ -34,8 +34,8 @@ const QColor kVermelho(Qt::red);
 void MontaGradeNFSe(platform::ui::DBGrid& grade, platform::db::DataSource& fonte)
 {
     grade.SetDataSource(&fonte);
-    grade.SetOptions(platform::ui::DBGrid::Editing | platform::ui::DBGrid::AlwaysShowSelection
-                     | platform::ui::DBGrid::MultiSelect);
+    // The rows are chosen by their Sel box, which a row-selecting grid would not let the clerk tick.
+    grade.SetOptions(platform::ui::DBGrid::Editing | platform::ui::DBGrid::AlwaysShowSelection);
     const std::pair<const char*, const char*> colunas[] = {{"SEL", "Sel"},
                                                            {"ID_NOTA_FISCAL", "ID"},
                                                            {"ESPECIE", "Esp"},

@@ -5,6 +5,7 @@
 #include "tests/edocs/mdfe/PaginaMDFeFixture.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ClausulaIn.h"
 
@@ -108,6 +109,20 @@ TEST_F(PaginaMDFeTest, ListaSoOsFechadosDaChave16TodosMarcados)
                                       && p.consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos
                                       && p.consulta.find("CNPJ=99888777000166") != std::string::npos);
     EXPECT_TRUE(certificado);
+}
+
+// The clerk clears a manifest's Sel box on the grid itself.
+TEST_F(PaginaMDFeTest, CaixaSelDaGradeDesmarcadaPeloUsuario)
+{
+    ListaNaChave16({11, 12});
+    ScriptedDialogs dialogos;
+    AbreMDFe(dialogos, [&](TF_eDoc& j) {
+        QAbstractItemModel* modelo = j.GridMDFe->model();
+        const QModelIndex sel11 = modelo->index(0, 0);
+        ASSERT_TRUE(modelo->flags(sel11).testFlag(Qt::ItemIsUserCheckable));
+        EXPECT_TRUE(modelo->setData(sel11, Qt::Unchecked, Qt::CheckStateRole));
+        EXPECT_EQ(Coluna(j.Q_MDFe, "SEL"), (QList<int>{0, 1}));
+    });
 }
 
 TEST_F(PaginaMDFeTest, SemManifestoFechadoAvisaENaoAbre)

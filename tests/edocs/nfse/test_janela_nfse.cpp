@@ -4,6 +4,7 @@
 // a refused situation write.
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/nfse/RegrasNFSe.h"
 #include "src/edocs/nfse/U_eDocSetaChaveNFSe.h"
@@ -12,6 +13,7 @@
 #include "tests/edocs/nfse/OdbcDeTeste.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -146,6 +148,25 @@ TEST_F(JanelaNFSeTest, PaginaMostraALista_MarcaDigitacaoEProcessamento_SelecaoSa
         EXPECT_EQ(ids, (QStringList{"601", "603"}));
     });
     EXPECT_TRUE(dentro);
+}
+
+// The clerk ticks and clears a row's Sel box on the grid itself.
+TEST_F(JanelaNFSeTest, CaixaSelDaGradeMarcadaPeloUsuario)
+{
+    ScriptedDialogs dialogos;
+    Lista({601, 603});
+    AbreNFSe(dialogos, [&](TF_eDoc& j) {
+        QAbstractItemModel* modelo = j.GridNFSe->model();
+        const QModelIndex sel601 = modelo->index(0, 0);
+        ASSERT_TRUE(modelo->flags(sel601).testFlag(Qt::ItemIsUserCheckable));
+        EXPECT_TRUE(modelo->setData(sel601, Qt::Unchecked, Qt::CheckStateRole));
+        EXPECT_TRUE(modelo->setData(modelo->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+        QStringList ids;
+        platform::db::Query& marcadas = j.selecionarNFeMarcadas();
+        for (marcadas.First(); !marcadas.Eof(); marcadas.Next())
+            ids << marcadas.FieldByName("id_nota_fiscal")->AsString();
+        EXPECT_EQ(ids, QStringList{QStringLiteral("603")});
+    });
 }
 
 TEST_F(JanelaNFSeTest, BotoesDeSelecaoMarcamAsLinhasDaPagina)
