@@ -6,6 +6,7 @@
 #include "src/edocs/BaixaPdfManager.h"
 #include "src/edocs/ClienteManager.h"
 #include "src/foundation/core/ArquivoTemporario.h"
+#include "src/foundation/core/Texto.h"
 #include "src/foundation/forms/RotinasArquivos.h"
 
 #include <QDir>
@@ -151,10 +152,7 @@ ResultadoImpressao ImprimeNoManager(const ClienteManager& Cliente, const QList<D
 
 QString ArquivoDoDocumento(const QString& Pasta, const QString& Nome)
 {
-    QString digitos;
-    for (const QChar c : Nome)
-        if (c >= u'0' && c <= u'9')
-            digitos += c;
+    const QString digitos = korva::SomenteNumeros(Nome);
     if (digitos.isEmpty())
         throw platform::Exception(QStringLiteral("A chave \"%1\" não tem dígitos para nomear o arquivo.").arg(Nome));
     return QDir(Pasta.isEmpty() ? PastaTemporariaPrivada() : Pasta).filePath(digitos + QStringLiteral(".pdf"));

@@ -7,7 +7,10 @@
 #include "platform/ui/DialogService.h"
 #include "src/edocs/RetornoManager.h"
 #include "src/edocs/nfse/RegrasNFSe.h"
+#include "src/edocs/nfse/SQLPaginaNFSe.h"
+#include "src/foundation/data/U_DataModule_Library.h"
 
+#include <QScopeGuard>
 #include <QTextEdit>
 
 void TF_eDoc::verificaSelecaoReenviarEmailNFSe(platform::db::Query& Lista)
@@ -35,10 +38,7 @@ void TF_eDoc::gerenciaReenvioemailsNFSe()
     RichProgresso->clear();
     habilitaBotoes(false, false);
     // Enabled again at the end, whatever happened.
-    struct Reabilita {
-        TF_eDoc* janela;
-        ~Reabilita() { janela->habilitaBotoes(true, true); }
-    } reabilita{this};
+    const auto reabilita = qScopeGuard([this] { habilitaBotoes(true, true); });
     const korva::edoc::nfse::ServicoNFSe servico = ServicoDeNFSe();
     const korva::edoc::nfse::AcoesNFSe acoes = AcoesDeNFSe(lista);
     for (lista.First(); !lista.Eof(); lista.Next()) {
@@ -46,7 +46,10 @@ void TF_eDoc::gerenciaReenvioemailsNFSe()
         const QString destinatario = lista.FieldByName(QStringLiteral("nome_dest"))->AsString();
         try {
             QStringList emails;
+            // The NF-e and CT-e mails share this query with texts of their own.
             Q_email.Close();
+            Q_email.SetDatabase(&Data_Base());
+            Q_email.SQL().SetText(korva::edoc::nfse::SQLEmailNFSe());
             Q_email.ParamByName(QStringLiteral("ID_ENTIDADE"))->SetValue(
                 lista.FieldByName(QStringLiteral("id_entidade_dest"))->Value());
             Q_email.Open();

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTextEdit>
 
 namespace {
@@ -176,10 +177,7 @@ void TF_eDoc::imprimeFacade()
         QList<DocumentoParaImpressao> lista;
         {
             habilitaBotoes(false, false);
-            struct Religa {
-                TF_eDoc* janela;
-                ~Religa() { janela->habilitaBotoes(true, false); }
-            } religa{this};
+            const auto religa = qScopeGuard([this] { habilitaBotoes(true, false); });
             lista = NFeParaImpressao(&imprimePdf);
             if (!lista.isEmpty())
                 configurarUnidadeTributadaManager();
@@ -232,10 +230,7 @@ void TF_eDoc::previewNotas(bool NFSe)
     QList<DocumentoParaImpressao> lista;
     {
         habilitaBotoes(false, false);
-        struct Religa {
-            TF_eDoc* janela;
-            ~Religa() { janela->habilitaBotoes(true, false); }
-        } religa{this};
+        const auto religa = qScopeGuard([this] { habilitaBotoes(true, false); });
         lista = NFeParaImpressao(nullptr);
         if (!lista.isEmpty() && !NFSe) {
             try {
@@ -261,10 +256,7 @@ void TF_eDoc::previewNotas(bool NFSe)
         return;
     }
     habilitaBotoes(false, false);
-    struct Religa {
-        TF_eDoc* janela;
-        ~Religa() { janela->habilitaBotoes(true, false); }
-    } religa{this};
+    const auto religa = qScopeGuard([this] { habilitaBotoes(true, false); });
     if (NFSe)
         conferenciaNFSe();
     else if (situacao == u"C")

@@ -4,6 +4,7 @@
 #include "src/edocs/BaixaPdfManager.h"
 #include "src/edocs/ClienteManager.h"
 #include "src/foundation/core/ArquivoTemporario.h"
+#include "src/foundation/core/Texto.h"
 
 #include <QDir>
 
@@ -55,10 +56,7 @@ QString CaminhoConsultaXML(const QString& Chave, TTipoEnvioNFCe TipoEnvio)
 
 QString ArquivoDoCupom(const QString& Chave, const QString& Extensao)
 {
-    QString digitos;
-    for (const QChar c : Chave)
-        if (c >= u'0' && c <= u'9')
-            digitos += c;
+    const QString digitos = korva::SomenteNumeros(Chave);
     if (digitos.isEmpty())
         throw platform::Exception(QStringLiteral("A chave de acesso \"%1\" não tem dígitos.").arg(Chave));
     return QDir(PastaTemporariaPrivada()).filePath(digitos + Extensao);

@@ -84,9 +84,4 @@ QString ConexaoOdbcEdocNFSe()
     return conexao.isEmpty() ? QStringLiteral("DSN=EdocNFSe") : conexao;
 }
 
-std::unique_ptr<GravadorChaveNFSe> GravadorChaveNFSeDaFonte()
-{
-    return std::make_unique<GravadorChaveNFSeOdbc>(ConexaoOdbcEdocNFSe());
-}
-
 }  // namespace korva::edoc::nfse

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <memory>
 
 // The manager keeps its NFS-e table in its own database, reached through the
 // ODBC data source EdocNFSe (unixODBC with the driver of that database). The
@@ -32,6 +31,5 @@ private:
 // The connection string of the data source: the setting "EdocNFSe/Conexao"
 // of the user's preferences, "DSN=EdocNFSe" when none was set.
 QString ConexaoOdbcEdocNFSe();
-std::unique_ptr<GravadorChaveNFSe> GravadorChaveNFSeDaFonte();
 
 }  // namespace korva::edoc::nfse

@@ -80,9 +80,6 @@ void TF_eDoc::PreparaPaginaNFSe()
         if (auto* f = q.FindField(QStringLiteral("VALOR_TOTAL")))
             f->DisplayFormat = QStringLiteral("#,0.00");
     };
-    Q_email.SetDatabase(&Data_Base());
-    Q_email.Name = QStringLiteral("Q_email");
-    Q_email.SQL().SetText(nfse::SQLEmailNFSe());
     MontaGradeNFSe(*GridNFSe, DS_NFSe);
 }
 
