@@ -6,6 +6,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/edocs/BaixaPdfManager.h"
 #include "src/edocs/ClienteManager.h"
+#include "src/edocs/ImpressaoDocumentos.h"
 #include "src/foundation/core/ArquivoTemporario.h"
 #include "src/foundation/forms/RotinasArquivos.h"
 
@@ -15,38 +16,9 @@
 
 namespace korva::edoc {
 
-namespace {
-
-void Aviso(const QString& texto)
-{
-    platform::ui::MessageDlg(texto, platform::ui::mtWarning, {platform::ui::mbOK});
-}
-
-// The actions come back on whatever way the preview ends.
-class BotoesDesligados {
-public:
-    explicit BotoesDesligados(const std::function<void(bool)>& habilita) : habilita_(habilita)
-    {
-        if (habilita_)
-            habilita_(false);
-    }
-    ~BotoesDesligados()
-    {
-        if (habilita_)
-            habilita_(true);
-    }
-
-private:
-    const std::function<void(bool)>& habilita_;
-};
-
-QString TextoNaoImpressos(const QString& numeros)
-{
-    return QStringLiteral("Os Documentos ") + numeros
-           + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
-}
-
-}  // namespace
+using impressao::Aviso;
+using impressao::BotoesDesligados;
+using impressao::TextoNaoImpressos;
 
 QList<MDFeParaImpressao> SelecaoParaImpressao(platform::db::DataSet& Selecao)
 {
@@ -93,13 +65,12 @@ QString previewMDFe(const ClienteManager& Cliente, const QList<MDFeParaImpressao
             arquivos << arquivo;
     }
 
-    const QString numeros = naoImpressos.join(QStringLiteral(", "));
     if (pedidos == 0) {
-        Aviso(TextoNaoImpressos(numeros));
+        Aviso(TextoNaoImpressos(naoImpressos));
         return {};
     }
     if (!naoImpressos.isEmpty())
-        Aviso(TextoNaoImpressos(numeros) + QStringLiteral("\rOS outros Documentos Selecionados foram impressos!"));
+        Aviso(TextoNaoImpressos(naoImpressos) + QStringLiteral("\rOS outros Documentos Selecionados foram impressos!"));
     if (arquivos.isEmpty())
         return {};
     const QDateTime agora = Ambiente.agora.isValid() ? Ambiente.agora : platform::Clock::Now();

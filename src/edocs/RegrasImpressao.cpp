@@ -5,6 +5,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/edocs/BaixaPdfManager.h"
 #include "src/edocs/ClienteManager.h"
+#include "src/edocs/ImpressaoDocumentos.h"
 #include "src/foundation/core/ArquivoTemporario.h"
 #include "src/foundation/core/Texto.h"
 #include "src/foundation/forms/RotinasArquivos.h"
@@ -17,38 +18,13 @@ namespace korva::edoc {
 
 namespace {
 
-void Aviso(const QString& texto)
-{
-    platform::ui::MessageDlg(texto, platform::ui::mtWarning, {platform::ui::mbOK});
-}
+using impressao::Aviso;
+using impressao::BotoesDesligados;
+using impressao::TextoNaoImpressos;
 
 void Informacao(const QString& texto)
 {
     platform::ui::MessageDlg(texto, platform::ui::mtInformation, {platform::ui::mbOK});
-}
-
-// The actions come back on whatever way the print ends.
-class BotoesDesligados {
-public:
-    explicit BotoesDesligados(const std::function<void(bool)>& habilita) : habilita_(habilita)
-    {
-        if (habilita_)
-            habilita_(false);
-    }
-    ~BotoesDesligados()
-    {
-        if (habilita_)
-            habilita_(true);
-    }
-
-private:
-    const std::function<void(bool)>& habilita_;
-};
-
-QString TextoNaoImpressos(const QStringList& numeros)
-{
-    return QStringLiteral("Os Documentos ") + numeros.join(QStringLiteral(", "))
-           + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
 }
 
 // What the user reads once the loop is over.
