@@ -836,7 +836,8 @@ private:
     // The CT-e and trip pages' queries, grids and buttons.
     void PreparaPaginasCTe();
     void LigaAcoesCTe();
-    void MarcaSelecaoDaGrade(platform::db::Query& Pagina);
+    // Key 1 gets the CampoId of every ticked row the grid shows.
+    void MarcaSelecaoDaGrade(platform::db::Query& Pagina, const char* CampoId = "ID_CTE");
     void SelecaoDaGradeMudou(platform::db::Query& Pagina);
     // The page's CT-e query again, with the listed CT-e marked.
     void RemarcaSelecaoCTe(platform::db::Query& Pagina, const QList<double>& Ids);

@@ -210,7 +210,7 @@ void TF_eDoc::marcarSelecaoCTeAvulso() { MarcaSelecaoDaGrade(Q_Cte); }
 
 void TF_eDoc::marcarSelecaoViagem() { MarcaSelecaoDaGrade(Q_Viagem); }
 
-void TF_eDoc::MarcaSelecaoDaGrade(platform::db::Query& Pagina)
+void TF_eDoc::MarcaSelecaoDaGrade(platform::db::Query& Pagina, const char* CampoId)
 {
     if (!Pagina.Active())
         return;
@@ -223,7 +223,7 @@ void TF_eDoc::MarcaSelecaoDaGrade(platform::db::Query& Pagina)
     try {
         for (Pagina.First(); !Pagina.Eof(); Pagina.Next())
             if (Pagina.FieldByName("SEL")->AsString() == QLatin1String("1"))
-                korva::InsereClausulaIn(1, Pagina.FieldByName("ID_CTE")->AsFloat());
+                korva::InsereClausulaIn(1, Pagina.FieldByName(CampoId)->AsFloat());
     } catch (...) {
         Pagina.EnableControls();
         throw;

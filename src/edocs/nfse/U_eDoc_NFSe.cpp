@@ -128,25 +128,8 @@ bool TF_eDoc::abaNFSeAtiva()
 platform::db::Query& TF_eDoc::selecionarNFeMarcadas()
 {
     korva::LimpaClausulaIn(1);
-    platform::db::Query& q = Q_NFSe;
-    if (q.Active() && !q.IsEmpty()) {
-        // A tick still being edited counts.
-        if (q.State() == platform::db::DataSetState::Edit || q.State() == platform::db::DataSetState::Insert)
-            q.Post();
-        const platform::db::Bookmark onde = q.GetBookmark();
-        q.DisableControls();
-        try {
-            for (q.First(); !q.Eof(); q.Next())
-                if (q.FieldByName(QStringLiteral("SEL"))->AsString() == QLatin1String("1"))
-                    korva::InsereClausulaIn(1, q.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
-        } catch (...) {
-            q.GotoBookmark(onde);
-            q.EnableControls();
-            throw;
-        }
-        q.GotoBookmark(onde);
-        q.EnableControls();
-    }
+    if (Q_NFSe.Active() && !Q_NFSe.IsEmpty())
+        MarcaSelecaoDaGrade(Q_NFSe, "ID_NOTA_FISCAL");
     return reabrirNFeSelecionada();
 }
 
