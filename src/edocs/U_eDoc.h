@@ -777,6 +777,8 @@ public:
     qint16 geraDocSemValidadeFiscal(int IdNota);
     void BtnCertificadosClick();
     korva::edoc::comprovantes::SaidaRelatorio* SaidaComprovantes = nullptr;
+    // SaidaComprovantes, or the preview/printer of an installation.
+    korva::edoc::comprovantes::SaidaRelatorio& SaidaDosRelatorios() const;
     // NF-e conference copy (U_eDoc_Conferencia): the invoices already under
     // key 5 of KORVA.CLAUSULA_IN, previewed or printed through
     // SaidaConferencia (none: the preview or the default printer); false

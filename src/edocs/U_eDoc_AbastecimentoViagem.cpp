@@ -38,7 +38,7 @@ public:
     {
         ci::RelatorioAbastecimento relatorio;
         relatorio.Prepara(ordens);
-        auto& saida = janela_.SaidaComprovantes ? *janela_.SaidaComprovantes : korva::edoc::comprovantes::SaidaPadrao();
+        auto& saida = janela_.SaidaDosRelatorios();
         saida.Envia(relatorio.Relatorio(), !imprimir, &janela_);
     }
 

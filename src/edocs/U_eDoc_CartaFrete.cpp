@@ -50,7 +50,7 @@ public:
         const bool retira =
             ultimoCTe_ && ci::RetiraCabecalhoCartaFrete(Data_Base(), ci::EmitenteDoCTe(Data_Base(), ultimoCTe_));
         relatorio.Prepara(cartas, semValor, retira);
-        auto& saida = janela_.SaidaComprovantes ? *janela_.SaidaComprovantes : korva::edoc::comprovantes::SaidaPadrao();
+        auto& saida = janela_.SaidaDosRelatorios();
         saida.Envia(relatorio.Relatorio(), !imprimir, &janela_);
     }
 

@@ -24,6 +24,11 @@ qint16 TF_eDoc::geraDocSemValidadeFiscal(int IdNota)
     return qint16(korva::sql::Valor(comprovantes::sql::GeraDocSemValidadeFiscal(), {{"id_nota_fiscal", IdNota}}).toInt());
 }
 
+korva::edoc::comprovantes::SaidaRelatorio& TF_eDoc::SaidaDosRelatorios() const
+{
+    return SaidaComprovantes ? *SaidaComprovantes : korva::edoc::comprovantes::SaidaPadrao();
+}
+
 void TF_eDoc::btnComprovanteClick()
 {
     platform::db::Query& notas = selecionarNFe();
@@ -63,7 +68,7 @@ void TF_eDoc::imprimeComprovante(int linhas, bool Visualiza)
     comprovante.Prepara();
     if (comprovante.Relatorio().PageCount() == 0)
         return;
-    (SaidaComprovantes ? *SaidaComprovantes : comprovantes::SaidaPadrao()).Envia(comprovante.Relatorio(), Visualiza, this);
+    SaidaDosRelatorios().Envia(comprovante.Relatorio(), Visualiza, this);
 }
 
 void TF_eDoc::imprimeRelacaoCanhotos(bool Visualiza)
@@ -75,5 +80,5 @@ void TF_eDoc::imprimeRelacaoCanhotos(bool Visualiza)
     comprovantes::RelatorioCanhotos canhotos;
     if (!canhotos.Prepara())
         return;
-    (SaidaComprovantes ? *SaidaComprovantes : comprovantes::SaidaPadrao()).Envia(canhotos.Relatorio(), Visualiza, this);
+    SaidaDosRelatorios().Envia(canhotos.Relatorio(), Visualiza, this);
 }

@@ -15,6 +15,6 @@ void TF_eDoc::conferenciaCTe(bool Manual)
             Manual ? ci::LayoutDacte::RCT : ci::LayoutDacte::DacteConferencia, paginaDacte_);
     if (!relatorio->Prepara())
         return;
-    (SaidaComprovantes ? *SaidaComprovantes : korva::edoc::comprovantes::SaidaPadrao())
+    SaidaDosRelatorios()
         .Envia(relatorio->Relatorio(), true, this);
 }

@@ -194,7 +194,7 @@ void TF_eDoc::btnDocumentosClick()
 
     korva::edoc::comprovantes::RelatorioVoucher voucher;
     if (!Q_NFeSelecionada.IsEmpty() && voucher.Prepara(Q_NFeSelecionada.FieldByName("ID_NOTA_FISCAL")->Value()))
-        (SaidaComprovantes ? *SaidaComprovantes : korva::edoc::comprovantes::SaidaPadrao())
+        SaidaDosRelatorios()
             .Envia(voucher.Relatorio(), true, this);
     fim.Encerra();
 
@@ -202,7 +202,7 @@ void TF_eDoc::btnDocumentosClick()
     try {
         korva::edoc::comprovantes::RelatorioCanhotos relatorio(korva::edoc::comprovantes::sql::RelatorioRomaneios());
         if (relatorio.Prepara())
-            (SaidaComprovantes ? *SaidaComprovantes : korva::edoc::comprovantes::SaidaPadrao())
+            SaidaDosRelatorios()
                 .Envia(relatorio.Relatorio(), true, this);
     } catch (const std::exception&) {
     }
