@@ -17,6 +17,7 @@
 #include "src/invoice_entry/GerenciadorEDoc.h"
 #include "tests/support/FalhaInjetada.h"
 #include "tests/edocs/PdfTeste.h"
+#include "tests/support/ShellGravado.h"
 #include "platform/report/Report.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
 
@@ -190,16 +191,7 @@ TEST_F(JanelaEDocTest, ImprimeNaImpressoraDoManager)
 // line, nothing printed, no success message.
 TEST_F(JanelaEDocTest, ImprimePdfComEnderecoDeOutroEsquemaNaoImprime)
 {
-    class ShellGravado : public korva::ShellArquivos {
-    public:
-        bool Abre(const QString&) override { return true; }
-        bool Imprime(const QString& c) override
-        {
-            impressos << c;
-            return true;
-        }
-        QStringList impressos;
-    } shell;
+    korva::test::ShellGravado shell;
     korva::ShellScope escopo(shell);
     Executa("UPDATE korva_ven.parametros SET imprime_documento_pdf = 1 WHERE codigo_empresa = 1");
     manager_.Responde("/ManagerAPIWeb/nfe/imprime", "file:///etc/passwd");
@@ -362,16 +354,7 @@ TEST_F(JanelaEDocTest, PaginaNFSeImprimeEVisualiza)
 // steps logged and the "Danfe" file opened; no conference copy.
 TEST_F(JanelaEDocTest, PreviewDaPaginaNFeAbreOPdf)
 {
-    class ShellGravado : public korva::ShellArquivos {
-    public:
-        bool Abre(const QString& c) override
-        {
-            abertos << c;
-            return true;
-        }
-        bool Imprime(const QString&) override { return true; }
-        QStringList abertos;
-    } shell;
+    korva::test::ShellGravado shell;
     korva::ShellScope escopo(shell);
     QTemporaryDir fontes;
     manager_.Responde("/ManagerAPIWeb/nfe/imprime?ChaveNota=35240599888777000166550010000010021000010020&url=1"
