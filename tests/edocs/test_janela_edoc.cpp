@@ -98,6 +98,18 @@ protected:
         janela_->ConfigurarConexaoManager(QVariant());
     }
 
+    // NF-e 504 as the imported supplier's invoice 3001 (entry 7002, key NFE-3001).
+    void SemeiaNotaImportada()
+    {
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_mat.nota_entrada CASCADE;
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada,
+                                    chave_acesso_nfe)
+VALUES (7002, 1, 3001, 'nfe', 1, 'NFE-3001');
+UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 504;
+)SQL"));
+    }
+
     int Pedidos(const std::string& caminho)
     {
         int n = 0;
@@ -1065,13 +1077,7 @@ TEST_F(JanelaEDocTest, EntradaDaListaDeNotasPeloRegistro)
 
 TEST_F(JanelaEDocTest, NotaImportadaDaListaDeEntradaMostraSoODocumento)
 {
-    Executa(QStringLiteral(R"SQL(
-TRUNCATE korva_mat.nota_entrada CASCADE;
-INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada,
-                                    chave_acesso_nfe)
-VALUES (7002, 1, 3001, 'nfe', 1, 'NFE-3001');
-UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 504;
-)SQL"));
+    SemeiaNotaImportada();
     janela_->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
     ScriptedDialogs dialogos;
     AbreNFe(dialogos, 504, [](TF_eDoc& j) {
@@ -1099,13 +1105,7 @@ UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 5
 // preview is a red line and nothing is opened.
 TEST_F(JanelaEDocTest, NotaImportadaImpressaPeloManager)
 {
-    Executa(QStringLiteral(R"SQL(
-TRUNCATE korva_mat.nota_entrada CASCADE;
-INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada,
-                                    chave_acesso_nfe)
-VALUES (7002, 1, 3001, 'nfe', 1, 'NFE-3001');
-UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 504;
-)SQL"));
+    SemeiaNotaImportada();
     manager_.Responde("/ManagerAPIWeb/nfe/imprime", "OK");
     janela_->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
     ScriptedDialogs dialogos;
@@ -1129,13 +1129,7 @@ UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 5
 // The XML export of an imported invoice: not stored yet, saved, cancelled.
 TEST_F(JanelaEDocTest, NotaImportadaExportaOXmlGuardado)
 {
-    Executa(QStringLiteral(R"SQL(
-TRUNCATE korva_mat.nota_entrada CASCADE;
-INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada,
-                                    chave_acesso_nfe)
-VALUES (7002, 1, 3001, 'nfe', 1, 'NFE-3001');
-UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 504;
-)SQL"));
+    SemeiaNotaImportada();
     QTemporaryDir pasta;
     const QString destino = QDir(pasta.path()).filePath(QStringLiteral("nota.xml"));
     janela_->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
