@@ -6,13 +6,11 @@
 #include "src/edocs/ClienteManager.h"
 #include "src/edocs/RegrasImpressao.h"
 #include "src/foundation/forms/RotinasArquivos.h"
+#include "tests/edocs/PdfTeste.h"
+#include "tests/support/ShellGravado.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QFile>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 namespace {
@@ -20,24 +18,8 @@ namespace {
 using korva::bench::edocs::Dialogos;
 using korva::bench::edocs::Manager;
 
-class ShellGravado : public korva::ShellArquivos {
-public:
-    bool Abre(const QString&) override { return true; }
-    bool Imprime(const QString&) override { return true; }
-};
-
-std::string Pdf(const QString& pasta, const QString& texto)
-{
-    const QString caminho = QDir(pasta).filePath(texto + QStringLiteral(".pdf"));
-    {
-        QPdfWriter pdf(caminho);
-        QPainter pintor(&pdf);
-        pintor.drawText(QPointF(500, 1000), texto);
-    }
-    QFile f(caminho);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll().toStdString();
-}
+using korva::test::ShellGravado;
+using teste_edoc::Pdf;
 
 void BM_ImprimeCinquentaNFeDePdf(benchmark::State& state)
 {

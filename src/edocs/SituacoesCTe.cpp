@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "src/edocs/ClienteManager.h"
+#include "src/edocs/ModoReplicacao.h"
 #include "src/foundation/data/RotinasBanco.h"
 
 #include <utility>
@@ -36,23 +37,6 @@ void Grava(platform::db::Database& Banco, const QString& Sql, const Parametros& 
     } catch (const std::exception& erro) {
         throw platform::Exception(Prefixo + TextoDoErro(erro));
     }
-}
-
-// Replication mode is a session setting: switched off again whatever happened.
-template <typename F>
-void EmModoReplicacao(platform::db::Database& Banco, F&& Trabalho)
-{
-    Banco.Execute(QStringLiteral("SELECT pkg_rpl.enable_replication_mode()"));
-    try {
-        Trabalho();
-    } catch (...) {
-        try {
-            Banco.Execute(QStringLiteral("SELECT pkg_rpl.disable_replication_mode()"));
-        } catch (...) {
-        }
-        throw;
-    }
-    Banco.Execute(QStringLiteral("SELECT pkg_rpl.disable_replication_mode()"));
 }
 
 QString Texto(platform::db::Database& Banco, const QString& Sql, const QVariant& Id)

@@ -8,6 +8,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "src/edocs/RegrasCancelamento.h"
+#include "src/edocs/ModoReplicacao.h"
 #include "src/edocs/SQLCancelamento.h"
 #include "src/edocs/SituacoesCTe.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -41,23 +42,6 @@ QString TextoCampo(platform::db::Query& Q, const char* Nome)
         return {};
     platform::db::Field* f = Q.FindField(QString::fromLatin1(Nome));
     return f ? f->AsString() : QString();
-}
-
-// Replication mode is a session setting: switched off again whatever happened.
-template <typename F>
-void EmModoReplicacao(F&& Trabalho)
-{
-    Data_Base().Execute(QStringLiteral("SELECT pkg_rpl.enable_replication_mode()"));
-    try {
-        Trabalho();
-    } catch (...) {
-        try {
-            Data_Base().Execute(QStringLiteral("SELECT pkg_rpl.disable_replication_mode()"));
-        } catch (...) {
-        }
-        throw;
-    }
-    Data_Base().Execute(QStringLiteral("SELECT pkg_rpl.disable_replication_mode()"));
 }
 
 }  // namespace
@@ -172,7 +156,7 @@ void TF_eDoc::setarSituacaoNFeCancelada(const QString& chave_acesso, const QStri
     platform::db::Transaction transacao(Data_Base());
     if (CancelaNoBanco)
         cancelarNFeBanco(id, Q_cancelamento.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE"))->AsDateTime());
-    EmModoReplicacao([&] {
+    korva::edoc::EmModoReplicacao(Data_Base(), [&] {
         platform::db::Query q(&Data_Base());
         q.SQL() << regras::SQLNFeCancelada();
         q.ParamByName(QStringLiteral("XML_CANCELAMENTO"))->SetAsString(xml);

@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "src/edocs/nfce/FitaCupom.h"
+#include "src/edocs/nfce/SQLTagsNFCe.h"
 #include "src/edocs/sat/RetornoSAT.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 
@@ -17,11 +18,6 @@ namespace {
 const QString kTracos = QString(40, QLatin1Char('-'));
 
 const QString kSQLCupomSAT = QStringLiteral(R"SQL(SELECT SITUACAO, CHAVE_ACESSO, NUMERO_CUPOM, CRIACAO_USER, TIPO_EMISSAO_NFCE
-  FROM KORVA_PDV.CUPOM
- WHERE ID_CUPOM = :P_ID_CUPOM)SQL");
-
-const QString kSQLCancelamentoSAT = QStringLiteral(R"SQL(SELECT CANCELAMENTO_DATA, SITUACAO, CANCELAMENTO_MOTIVO, NUMERO_CUPOM,
-       DATA_EMISSAO, CHAVE_ACESSO, ID_CUPOM
   FROM KORVA_PDV.CUPOM
  WHERE ID_CUPOM = :P_ID_CUPOM)SQL");
 
@@ -142,7 +138,7 @@ void TF_eDoc::CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QS
     platform::db::Database& banco = BancoCupom();
     platform::db::Query cupom(&banco);
     cupom.Name = QStringLiteral("Q_Cancelamento_NFCe");
-    cupom.SQL().SetText(kSQLCancelamentoSAT);
+    cupom.SQL().SetText(korva::edoc::sql::CancelamentoCupom());
     cupom.ParamByName(QStringLiteral("P_ID_CUPOM"))->SetValue(qint64(id_Cupom));
     cupom.Open();
     bool abortar = false;

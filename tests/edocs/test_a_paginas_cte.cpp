@@ -10,6 +10,7 @@
 #include "tests/edocs/ServicoBoletosWebTeste.h"
 #include "tests/support/FalhaInjetada.h"
 #include "tests/edocs/PdfTeste.h"
+#include "tests/support/ShellGravado.h"
 #include "src/foundation/forms/RotinasArquivos.h"
 #include "src/foundation/forms/U_Preview.h"
 
@@ -756,16 +757,7 @@ TEST_F(PaginasCTeTest, ImprimeDaPaginaCTe)
 namespace {
 TEST_F(PaginasCTeTest, PreviewDaPaginaCTeAbreOPdfEListaAConferencia)
 {
-    class ShellGravado : public korva::ShellArquivos {
-    public:
-        bool Abre(const QString& c) override
-        {
-            abertos << c;
-            return true;
-        }
-        bool Imprime(const QString&) override { return true; }
-        QStringList abertos;
-    } shell;
+    korva::test::ShellGravado shell;
     korva::ShellScope escopo(shell);
     QTemporaryDir fontes;
     const std::string chave = "35240599888777000166570010000000121000006019";

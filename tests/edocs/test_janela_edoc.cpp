@@ -17,6 +17,7 @@
 #include "src/invoice_entry/GerenciadorEDoc.h"
 #include "tests/support/FalhaInjetada.h"
 #include "tests/edocs/PdfTeste.h"
+#include "tests/support/ShellGravado.h"
 #include "platform/report/Report.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
 
@@ -95,6 +96,18 @@ protected:
         janela_->Q_NFe.ParamByName("ID_NOTA_FISCAL")->SetAsInteger(502);
         janela_->Q_NFe.Open();
         janela_->ConfigurarConexaoManager(QVariant());
+    }
+
+    // NF-e 504 as the imported supplier's invoice 3001 (entry 7002, key NFE-3001).
+    void SemeiaNotaImportada()
+    {
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_mat.nota_entrada CASCADE;
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada,
+                                    chave_acesso_nfe)
+VALUES (7002, 1, 3001, 'nfe', 1, 'NFE-3001');
+UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 504;
+)SQL"));
     }
 
     int Pedidos(const std::string& caminho)
@@ -190,16 +203,7 @@ TEST_F(JanelaEDocTest, ImprimeNaImpressoraDoManager)
 // line, nothing printed, no success message.
 TEST_F(JanelaEDocTest, ImprimePdfComEnderecoDeOutroEsquemaNaoImprime)
 {
-    class ShellGravado : public korva::ShellArquivos {
-    public:
-        bool Abre(const QString&) override { return true; }
-        bool Imprime(const QString& c) override
-        {
-            impressos << c;
-            return true;
-        }
-        QStringList impressos;
-    } shell;
+    korva::test::ShellGravado shell;
     korva::ShellScope escopo(shell);
     Executa("UPDATE korva_ven.parametros SET imprime_documento_pdf = 1 WHERE codigo_empresa = 1");
     manager_.Responde("/ManagerAPIWeb/nfe/imprime", "file:///etc/passwd");
@@ -362,16 +366,7 @@ TEST_F(JanelaEDocTest, PaginaNFSeImprimeEVisualiza)
 // steps logged and the "Danfe" file opened; no conference copy.
 TEST_F(JanelaEDocTest, PreviewDaPaginaNFeAbreOPdf)
 {
-    class ShellGravado : public korva::ShellArquivos {
-    public:
-        bool Abre(const QString& c) override
-        {
-            abertos << c;
-            return true;
-        }
-        bool Imprime(const QString&) override { return true; }
-        QStringList abertos;
-    } shell;
+    korva::test::ShellGravado shell;
     korva::ShellScope escopo(shell);
     QTemporaryDir fontes;
     manager_.Responde("/ManagerAPIWeb/nfe/imprime?ChaveNota=35240599888777000166550010000010021000010020&url=1"
@@ -1082,13 +1077,7 @@ TEST_F(JanelaEDocTest, EntradaDaListaDeNotasPeloRegistro)
 
 TEST_F(JanelaEDocTest, NotaImportadaDaListaDeEntradaMostraSoODocumento)
 {
-    Executa(QStringLiteral(R"SQL(
-TRUNCATE korva_mat.nota_entrada CASCADE;
-INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada,
-                                    chave_acesso_nfe)
-VALUES (7002, 1, 3001, 'nfe', 1, 'NFE-3001');
-UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 504;
-)SQL"));
+    SemeiaNotaImportada();
     janela_->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
     ScriptedDialogs dialogos;
     AbreNFe(dialogos, 504, [](TF_eDoc& j) {
@@ -1116,13 +1105,7 @@ UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 5
 // preview is a red line and nothing is opened.
 TEST_F(JanelaEDocTest, NotaImportadaImpressaPeloManager)
 {
-    Executa(QStringLiteral(R"SQL(
-TRUNCATE korva_mat.nota_entrada CASCADE;
-INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada,
-                                    chave_acesso_nfe)
-VALUES (7002, 1, 3001, 'nfe', 1, 'NFE-3001');
-UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 504;
-)SQL"));
+    SemeiaNotaImportada();
     manager_.Responde("/ManagerAPIWeb/nfe/imprime", "OK");
     janela_->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
     ScriptedDialogs dialogos;
@@ -1146,13 +1129,7 @@ UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 5
 // The XML export of an imported invoice: not stored yet, saved, cancelled.
 TEST_F(JanelaEDocTest, NotaImportadaExportaOXmlGuardado)
 {
-    Executa(QStringLiteral(R"SQL(
-TRUNCATE korva_mat.nota_entrada CASCADE;
-INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada,
-                                    chave_acesso_nfe)
-VALUES (7002, 1, 3001, 'nfe', 1, 'NFE-3001');
-UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 504;
-)SQL"));
+    SemeiaNotaImportada();
     QTemporaryDir pasta;
     const QString destino = QDir(pasta.path()).filePath(QStringLiteral("nota.xml"));
     janela_->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");

@@ -8,6 +8,7 @@
 #include "tests/edocs/PdfTeste.h"
 #include "tests/platform/report/PdfText.h"
 #include "tests/support/GerenciadorFalso.h"
+#include "tests/support/ShellGravado.h"
 
 #include <gtest/gtest.h>
 
@@ -35,20 +36,7 @@ QString NaoImpressos(const QString& lista)
            + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
 }
 
-class ShellGravado : public korva::ShellArquivos {
-public:
-    bool Abre(const QString& caminho) override
-    {
-        abertos << caminho;
-        return true;
-    }
-    bool Imprime(const QString& caminho) override
-    {
-        impressos << caminho;
-        return true;
-    }
-    QStringList abertos, impressos;
-};
+using korva::test::ShellGravado;
 
 using teste_edoc::Pdf;
 

@@ -2,7 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
-#include "src/foundation/forms/RotinasArquivos.h"
+#include "tests/support/ShellGravado.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -11,22 +11,6 @@
 #include <QStringList>
 
 namespace korva::test {
-
-// Records what the run handed to the desktop instead of opening or printing it.
-class ShellGravado : public korva::ShellArquivos {
-public:
-    bool Abre(const QString& caminho) override
-    {
-        abertos << caminho;
-        return true;
-    }
-    bool Imprime(const QString& caminho) override
-    {
-        impressos << caminho;
-        return true;
-    }
-    QStringList abertos, impressos;
-};
 
 // The shared connection on the program's database with one company, a client,
 // bank 341 numbering per bank from 100 (its account 12345-7 at agency 0057),

@@ -412,4 +412,12 @@ QString ExisteCST900NFCe()
                           "WHERE i.id_cupom = :P_ID_CUPOM AND i.icms_cst = '900'");
 }
 
+QString CancelamentoCupom()
+{
+    return QStringLiteral(R"SQL(SELECT CANCELAMENTO_DATA, SITUACAO, CANCELAMENTO_MOTIVO, NUMERO_CUPOM,
+       DATA_EMISSAO, CHAVE_ACESSO, ID_CUPOM
+  FROM KORVA_PDV.CUPOM
+ WHERE ID_CUPOM = :P_ID_CUPOM)SQL");
+}
+
 }  // namespace korva::edoc::sql

@@ -24,5 +24,8 @@ QString TagsNFCeExtra();
 QString ExisteCST900NFCe();
 // Company, model code and order category of the coupon.
 QString DadosCupomNFCe();
+// :P_ID_CUPOM → the coupon's cancellation date, situation and reason, number,
+// issue date, key and id (the NFC-e and the CF-e SAT cancel read it).
+QString CancelamentoCupom();
 
 }  // namespace korva::edoc::sql

@@ -9,6 +9,7 @@
 #include "src/edocs/nfce/FitaCupom.h"
 #include "src/edocs/nfce/RegrasCancelamentoNFCe.h"
 #include "src/edocs/nfce/RegrasResolveNFCe.h"
+#include "src/edocs/nfce/SQLTagsNFCe.h"
 
 #include <QTextEdit>
 
@@ -20,11 +21,6 @@ namespace nfce = korva::edoc::nfce;
 namespace {
 
 const QString kTraco = QStringLiteral("----------------------------------------");
-
-const QString kSQLCancelamento = QStringLiteral(R"SQL(SELECT CANCELAMENTO_DATA, SITUACAO, CANCELAMENTO_MOTIVO, NUMERO_CUPOM,
-       DATA_EMISSAO, CHAVE_ACESSO, ID_CUPOM
-  FROM KORVA_PDV.CUPOM
- WHERE ID_CUPOM = :P_ID_CUPOM)SQL");
 
 }  // namespace
 
@@ -124,7 +120,7 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
     Q_Cancelamento_NFCe.Close();
     Q_Cancelamento_NFCe.SetDatabase(&banco);
     Q_Cancelamento_NFCe.Name = QStringLiteral("Q_Cancelamento_NFCe");
-    Q_Cancelamento_NFCe.SQL().SetText(kSQLCancelamento);
+    Q_Cancelamento_NFCe.SQL().SetText(korva::edoc::sql::CancelamentoCupom());
     Q_Cancelamento_NFCe.ParamByName(QStringLiteral("P_ID_CUPOM"))->SetValue(qint64(id_Cupom));
     Q_Cancelamento_NFCe.Open();
     const bool autorizado = !Q_Cancelamento_NFCe.IsEmpty()

@@ -1,4 +1,5 @@
 #include "src/edocs/nfetxt/FonteNFeTXTBanco.h"
+#include "src/edocs/nfetxt/RegistrosNFeTXT.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
@@ -75,15 +76,7 @@ const ConsultasTipo& consultas(const QString& Tipo)
                               + QStringLiteral(" não disponível."));
 }
 
-QVariant coluna(const QVariantMap& linha, const char* nome)
-{
-    for (auto i = linha.constBegin(); i != linha.constEnd(); ++i)
-        if (i.key().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
-            return *i;
-    return {};
-}
-
-qint64 sequencial(const QVariantMap& cabecalho) { return coluna(cabecalho, "SEQUENCIAL_NOTA").toLongLong(); }
+qint64 sequencial(const QVariantMap& cabecalho) { return ValorColuna(cabecalho, "SEQUENCIAL_NOTA").toLongLong(); }
 
 }  // namespace
 
@@ -99,8 +92,8 @@ std::optional<NotaSolicitada> FonteNFeTXTBanco::NotaSolicitada_(const QString& T
     if (r.isEmpty())
         return std::nullopt;
     const QVariantMap& l = r.first();
-    return MontaNotaSolicitada(Sequencial, coluna(l, "nota").toLongLong(), coluna(l, "serie").toString(),
-                               coluna(l, "id_entidade").toString(), coluna(l, "nome").toString());
+    return MontaNotaSolicitada(Sequencial, ValorColuna(l, "nota").toLongLong(), ValorColuna(l, "serie").toString(),
+                               ValorColuna(l, "id_entidade").toString(), ValorColuna(l, "nome").toString());
 }
 
 QList<QVariantMap> FonteNFeTXTBanco::Cabecalhos(const QString& Tipo, const QList<qint64>& Sequenciais)
@@ -154,11 +147,11 @@ QString FonteNFeTXTBanco::InformacaoExtra(const QString& Tipo, const QVariantMap
     platform::db::Query q(&banco_);
     q.SQL() << c.extra();
     q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA"))->SetAsInteger(sequencial(Cabecalho));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(coluna(Cabecalho, "CODIGO_EMPRESA").toLongLong());
-    q.ParamByName(QStringLiteral("TPNF"))->SetAsString(coluna(Cabecalho, "tpNF").toString());
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(ValorColuna(Cabecalho, "CODIGO_EMPRESA").toLongLong());
+    q.ParamByName(QStringLiteral("TPNF"))->SetAsString(ValorColuna(Cabecalho, "tpNF").toString());
     QString texto;
     for (const QVariantMap& l : linhas(q))
-        texto += coluna(l, "texto").toString();
+        texto += ValorColuna(l, "texto").toString();
     return texto;
 }
 

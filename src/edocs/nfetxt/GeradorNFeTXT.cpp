@@ -22,15 +22,6 @@ namespace {
 
 const QChar kCR = QChar(13);
 
-QString coluna(const QVariantMap& linha, const char* nome)
-{
-    const QString chave = QString::fromLatin1(nome);
-    for (auto i = linha.constBegin(); i != linha.constEnd(); ++i)
-        if (i.key().compare(chave, Qt::CaseInsensitive) == 0)
-            return i->isNull() ? QString() : i->toString();
-    return QString();
-}
-
 [[noreturn]] void falha(const char* passo, const QString& causa)
 {
     throw platform::Exception(QString::fromUtf8(passo) + kCR + causa);
@@ -88,18 +79,18 @@ ResultadoGeracaoNFe GeradorNFeTXT::Gera(const QList<qint64>& Notas, const QStrin
     QString sufixo;
     NumeracaoNFe numeracao(Tipo, PrimeiroNumero, Emissor.ambiente);
     for (const QVariantMap& cab : cabecalhos) {
-        r.idsNotaFiscal << coluna(cab, "ID_NOTA_FISCAL").toLongLong();
+        r.idsNotaFiscal << TextoColuna(cab, "ID_NOTA_FISCAL").toLongLong();
         if (Emissor.tipoEmissor == 1)
             continue;
         if (AoLerNota)
             AoLerNota();
-        lidas.insert(coluna(cab, "SEQUENCIAL_NOTA"));
+        lidas.insert(TextoColuna(cab, "SEQUENCIAL_NOTA"));
         QString extra;
         if (temInformacaoExtra(Tipo))
             extra = noPasso(" - Erro ao selecionar as informações adicionais da nota: ",
                             [&] { return fonte_.InformacaoExtra(Tipo, cab); });
         extra = CortaInformacaoExtra(extra);
-        const qint64 numero = numeracao.numero(coluna(cab, "nNF").toLongLong());
+        const qint64 numero = numeracao.numero(TextoColuna(cab, "nNF").toLongLong());
         if (Emissor.tipoEmissor != 2)
             continue;
         minimo = std::min(minimo, numero);
@@ -135,7 +126,7 @@ ResultadoGeracaoNFe GeradorNFeTXT::Gera(const QList<qint64>& Notas, const QStrin
             for (const QVariantMap& cab : cabecalhos) {
                 const QString& texto = textos.at(i++);
                 noPasso(" - Erro ao registro de log: ", [&] {
-                    ArmazenaTextoNFe(banco_, Tipo, coluna(cab, "SEQUENCIAL_NOTA").toLongLong(),
+                    ArmazenaTextoNFe(banco_, Tipo, TextoColuna(cab, "SEQUENCIAL_NOTA").toLongLong(),
                                      TextoArmazenado(texto), Usuario);
                 });
             }

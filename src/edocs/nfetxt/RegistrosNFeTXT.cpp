@@ -8,22 +8,6 @@ namespace {
 
 const QChar kFim = QChar(13);
 
-QString valor(const QVariantMap& linha, const char* nome)
-{
-    const QString chave = QString::fromLatin1(nome);
-    auto it = linha.constFind(chave);
-    if (it == linha.constEnd()) {
-        for (auto i = linha.constBegin(); i != linha.constEnd(); ++i)
-            if (i.key().compare(chave, Qt::CaseInsensitive) == 0) {
-                it = i;
-                break;
-            }
-    }
-    if (it == linha.constEnd() || it->isNull())
-        return QString();
-    return it->toString();
-}
-
 // Name, then each field followed by "|".
 class Registro {
 public:
@@ -32,7 +16,7 @@ public:
     Registro& campos(std::initializer_list<const char*> Nomes)
     {
         for (const char* n : Nomes)
-            texto_ += valor(linha_, n) + QLatin1Char('|');
+            texto_ += TextoColuna(linha_, n) + QLatin1Char('|');
         return *this;
     }
     Registro& texto(const QString& Campo) { texto_ += Campo + QLatin1Char('|'); return *this; }
@@ -58,8 +42,8 @@ bool comoNumero(const QString& Texto, int& Numero)
 
 void grupoICMS(Registro& r, const QVariantMap& item)
 {
-    r.abre(QStringLiteral("N") + valor(item, "TAG_N")).campos({"orig"});
-    const QString cst = valor(item, "CST");
+    r.abre(QStringLiteral("N") + TextoColuna(item, "TAG_N")).campos({"orig"});
+    const QString cst = TextoColuna(item, "CST");
     int n = -1;
     const bool numerico = comoNumero(cst, n);
     if (cst == QLatin1String("00"))
@@ -84,12 +68,12 @@ void grupoICMS(Registro& r, const QVariantMap& item)
 
 void grupoIPI(Registro& r, const QVariantMap& item)
 {
-    if (valor(item, "CRIA_TAG_O") != QLatin1String("SIM"))
+    if (TextoColuna(item, "CRIA_TAG_O") != QLatin1String("SIM"))
         return;
     r.linha(QStringLiteral("O"), {"clEnq", "CNPJProd", "cSelo", "qSelo", "cEnq"});
-    r.abre(QStringLiteral("O") + valor(item, "TAG_O07_O08"));
+    r.abre(QStringLiteral("O") + TextoColuna(item, "TAG_O07_O08"));
     int n = -1;
-    if (comoNumero(valor(item, "CST_IPI"), n) && (n == 0 || n == 49 || n == 50 || n == 99)) {
+    if (comoNumero(TextoColuna(item, "CST_IPI"), n) && (n == 0 || n == 49 || n == 50 || n == 99)) {
         r.campos({"CST_IPI", "vIPI"}).fim();
         r.linha(QStringLiteral("O10"), {"vBCIPI", "pIPI"});
     } else {
@@ -113,9 +97,9 @@ int grupoContribuicao(Registro& r, const QVariantMap& item, const ColunasContrib
 {
     const QString grupo = QString::fromLatin1(c.grupo);
     r.abre(grupo).fim();
-    r.abre(grupo + valor(item, c.tag));
+    r.abre(grupo + TextoColuna(item, c.tag));
     int n = -1;
-    if (!comoNumero(valor(item, c.cst), n))
+    if (!comoNumero(TextoColuna(item, c.cst), n))
         n = -1;
     switch (n) {
     case 1: case 2:
@@ -167,6 +151,25 @@ bool temReferencias(const QString& tipo)
 
 }  // namespace
 
+QVariant ValorColuna(const QVariantMap& Linha, const QString& Nome)
+{
+    auto it = Linha.constFind(Nome);
+    if (it == Linha.constEnd()) {
+        for (auto i = Linha.constBegin(); i != Linha.constEnd(); ++i)
+            if (i.key().compare(Nome, Qt::CaseInsensitive) == 0) {
+                it = i;
+                break;
+            }
+    }
+    return it == Linha.constEnd() ? QVariant() : *it;
+}
+
+QString TextoColuna(const QVariantMap& Linha, const QString& Nome)
+{
+    const QVariant v = ValorColuna(Linha, Nome);
+    return v.isNull() ? QString() : v.toString();
+}
+
 TextoNotaTXT EscreveNotaTXT(const NotaTXT& Nota)
 {
     const QVariantMap& c = Nota.cabecalho;
@@ -181,7 +184,7 @@ TextoNotaTXT EscreveNotaTXT(const NotaTXT& Nota)
     if (temReferencias(tipo)) {
         for (const QVariantMap& ref : Nota.referenciadas) {
             r.usa(ref);
-            if (!valor(ref, "refNFe").trimmed().isEmpty())
+            if (!TextoColuna(ref, "refNFe").trimmed().isEmpty())
                 r.linha(QStringLiteral("B13"), {"refNFe"});
             else
                 r.linha(QStringLiteral("B14"), {"cUF", "AAMM", "CNPJ", "mod", "serie", "nNF"});
@@ -193,11 +196,11 @@ TextoNotaTXT EscreveNotaTXT(const NotaTXT& Nota)
     r.linha(QStringLiteral("C05"), {"xLgr", "nro", "xCpl", "xBairro", "cMun", "xMun", "UF", "CEP", "cPais",
                                     "xPais", "fone"});
     r.linha(QStringLiteral("E"), {"xNomedest", "IEdest", "ISUF"});
-    r.linha(QStringLiteral("E") + valor(c, "TAG_E02_03"), {"CNPJdest"});
+    r.linha(QStringLiteral("E") + TextoColuna(c, "TAG_E02_03"), {"CNPJdest"});
     r.linha(QStringLiteral("E05"), {"xLgrdest", "nrodest", "xCpldest", "xBairrodest", "cMundest", "xMundest",
                                     "UFdest", "CEPdest", "cPaisdest", "xPaisdest", "fonedest"});
     const bool faturamento = tipo == QLatin1String("F");
-    if (faturamento && !valor(c, "sequencial_local_entrega").isEmpty())
+    if (faturamento && !TextoColuna(c, "sequencial_local_entrega").isEmpty())
         r.linha(QStringLiteral("G"), {"CNPJentr", "xLgrentr", "nroentr", "xCplentr", "xBairroentr", "cMunentr",
                                       "xMunentr", "UFentr"});
     for (const QVariantMap& it : Nota.itens)
@@ -207,12 +210,12 @@ TextoNotaTXT EscreveNotaTXT(const NotaTXT& Nota)
     r.linha(QStringLiteral("W02"), {"vBC_ICMS", "vICMS", "vBCST_ICMS", "vST", "vProd", "vFrete", "vSeg",
                                     "vDesc", "vII", "vIPI", "vPIS", "vCOFINS", "vOutro", "vNF"});
     r.linha(QStringLiteral("X"), {"modFrete"});
-    const QString ieTransportadora = valor(c, "IE_TRANS");
+    const QString ieTransportadora = TextoColuna(c, "IE_TRANS");
     r.abre(QStringLiteral("X03")).campos({"xNome_TRANS"})
         .texto(ieTransportadora == QLatin1String("ISENTO") ? QStringLiteral(" ") : ieTransportadora)
         .campos({"xEnder_TRANS", "UF_TRANS", "xMun_TRANS"}).fim();
     // The column holds the record name and its first field ("X04|..." / "X05|...").
-    r.texto(valor(c, "CPF_CNPJ_TRANS")).fim();
+    r.texto(TextoColuna(c, "CPF_CNPJ_TRANS")).fim();
     r.linha(QStringLiteral("X18"), {"placa", "UF_placa", "RNTC"});
     r.linha(QStringLiteral("X26"), {"qVol", "esp", "marca", "nVol", "pesoL", "pesoB"});
     if (faturamento)
@@ -227,12 +230,12 @@ TextoNotaTXT EscreveNotaTXT(const NotaTXT& Nota)
         }
         r.usa(c);
     }
-    r.abre(QStringLiteral("Z")).campos({"infAdFisco"}).texto(valor(c, "infCpl") + Nota.informacaoExtra).fim();
+    r.abre(QStringLiteral("Z")).campos({"infAdFisco"}).texto(TextoColuna(c, "infCpl") + Nota.informacaoExtra).fim();
 
     TextoNotaTXT saida;
     saida.texto = RemoveAcentos(r.resultado());
     if (faturamento)
-        saida.sufixo = QStringLiteral("(Romaneio_") + valor(c, "SEQUENCIAL_ROMANEIO") + QLatin1Char(')');
+        saida.sufixo = QStringLiteral("(Romaneio_") + TextoColuna(c, "SEQUENCIAL_ROMANEIO") + QLatin1Char(')');
     return saida;
 }
 

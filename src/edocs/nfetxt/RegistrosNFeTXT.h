@@ -10,6 +10,20 @@
 // only joins, picks groups and cleans characters.
 namespace korva::edoc::nfetxt {
 
+// The value of column Nome of a query row, the name looked up without regard
+// to case (an exact match first); invalid when the row has no such column.
+QVariant ValorColuna(const QVariantMap& Linha, const QString& Nome);
+inline QVariant ValorColuna(const QVariantMap& Linha, const char* Nome)
+{
+    return ValorColuna(Linha, QString::fromLatin1(Nome));
+}
+// The same value as text: empty when the column is missing or null.
+QString TextoColuna(const QVariantMap& Linha, const QString& Nome);
+inline QString TextoColuna(const QVariantMap& Linha, const char* Nome)
+{
+    return TextoColuna(Linha, QString::fromLatin1(Nome));
+}
+
 struct NotaTXT {
     QString tipo;                   // "F", "A", "DE", "DS", "FE", "ES", "EC"
     QVariantMap cabecalho;          // one row of the header query

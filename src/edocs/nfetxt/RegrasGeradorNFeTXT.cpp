@@ -1,4 +1,5 @@
 #include "src/edocs/nfetxt/RegrasGeradorNFeTXT.h"
+#include "src/edocs/nfetxt/RegistrosNFeTXT.h"
 
 #include "src/foundation/core/Texto.h"
 
@@ -8,14 +9,6 @@ namespace korva::edoc::nfetxt {
 
 namespace {
 const int kLimiteInformacao = 4344;
-
-QString coluna(const QVariantMap& linha, const QString& nome)
-{
-    for (auto i = linha.constBegin(); i != linha.constEnd(); ++i)
-        if (i.key().compare(nome, Qt::CaseInsensitive) == 0)
-            return i->isNull() ? QString() : i->toString();
-    return QString();
-}
 }  // namespace
 
 bool TipoNotaConhecido(const QString& Tipo)
@@ -48,7 +41,7 @@ QString InformacaoComReferencias(const QString& Extra, const QString& Tipo,
 {
     if (Referenciadas.isEmpty())
         return CortaInformacaoExtra(Extra);
-    const QString tipoPrimeira = coluna(Referenciadas.first(), QStringLiteral("TIPO"));
+    const QString tipoPrimeira = TextoColuna(Referenciadas.first(), QStringLiteral("TIPO"));
     QString titulo;
     if (Tipo == QLatin1String("DS"))
         titulo = QStringLiteral("Entrada devolução referente a:");
@@ -58,7 +51,7 @@ QString InformacaoComReferencias(const QString& Extra, const QString& Tipo,
         titulo = QStringLiteral("Nota Complementar referente a:");
     if (Tipo == QLatin1String("DS") || Tipo == QLatin1String("A"))
         for (const QVariantMap& r : Referenciadas)
-            titulo += coluna(r, QStringLiteral("observacao"));
+            titulo += TextoColuna(r, QStringLiteral("observacao"));
     return CortaInformacaoExtra((Extra.trimmed() + QLatin1Char(' ') + titulo.trimmed()).trimmed());
 }
 

@@ -9,7 +9,7 @@
 #include "src/foundation/forms/U_Preview.h"
 #include "src/printing/U_eDocImpressaoDocumentos.h"
 #include "tests/edocs/cte_impressao/JanelaCTeFixture.h"
-#include "tests/edocs/cte_impressao/SaidaTeste.h"
+#include "tests/edocs/SaidaTeste.h"
 
 #include <QCheckBox>
 #include <QPushButton>

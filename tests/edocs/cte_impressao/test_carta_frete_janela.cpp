@@ -11,7 +11,7 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/forms/U_Preview.h"
 #include "tests/edocs/cte_impressao/JanelaCTeFixture.h"
-#include "tests/edocs/cte_impressao/SaidaTeste.h"
+#include "tests/edocs/SaidaTeste.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QCheckBox>

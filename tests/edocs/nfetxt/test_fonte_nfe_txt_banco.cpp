@@ -10,6 +10,7 @@
 #include "platform/report/Report.h"
 #include "src/edocs/comprovantes/SaidaRelatorio.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "tests/edocs/SaidaTeste.h"
 #include "tests/foundation/BancoDeTeste.h"
 
 #include <QDesktopServices>
@@ -73,20 +74,7 @@ INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
     QTemporaryDir pasta_;
 };
 
-// The conference print as laid out: the texts of every page.
-class SaidaTeste : public korva::edoc::comprovantes::SaidaRelatorio {
-public:
-    void Envia(platform::report::Report& r, bool visualiza, QObject*) override
-    {
-        visualizacoes << visualiza;
-        for (int i = 0; i < r.PageCount(); ++i)
-            for (const auto& item : r.LaidOut(i).items)
-                if (const auto* t = std::get_if<platform::report::TextItem>(&item.content))
-                    textos << t->text;
-    }
-    QList<bool> visualizacoes;
-    QStringList textos;
-};
+using teste_cte_impressao::SaidaTeste;
 
 }  // namespace
 
@@ -125,6 +113,22 @@ UPDATE korva_mat.nota_entrada SET id_nota_fiscal = 601 WHERE sequencial_nota_ent
         janela_.SaidaConferencia = &saida_;
     }
 
+    // Of every print sent: whether it went to the screen; the texts of all its pages.
+    QList<bool> Visualizacoes() const
+    {
+        QList<bool> v;
+        for (const auto& e : saida_.envios)
+            v << e.visualiza;
+        return v;
+    }
+    QStringList Textos() const
+    {
+        QStringList t;
+        for (const auto& e : saida_.envios)
+            t << e.textos;
+        return t;
+    }
+
     SaidaTeste saida_;
     TF_NFe janela_;
 };
@@ -140,14 +144,14 @@ TEST_F(ConferenciaNFeTXTTest, EmissorWebMostraAConferenciaEAbreOEmissorNoSim)
     dialogos->Answer(platform::ui::mrYes);
     EnderecosAbertos abertos;
     janela_.gerarNFe({7101}, 1, "ES", -1, 1);
-    ASSERT_EQ(saida_.visualizacoes, QList<bool>{true});  // on the screen
+    ASSERT_EQ(Visualizacoes(), QList<bool>{true});  // on the screen
     for (const char* texto : {"Emitente", "Rua das Carnes Centro", "01000000 São Paulo SP", "FONE: (11) 3333-4444",
                               "99.888.777/0001-66", "PAGAMENTO A PRAZO", "00000601", "321", "2", "José Produtor",
                               "Estrada Velha,12", "123.456.789-01", "05/11/2026", "14:35", "1", "155,00"})
-        EXPECT_TRUE(saida_.textos.contains(QString::fromUtf8(texto))) << texto;
+        EXPECT_TRUE(Textos().contains(QString::fromUtf8(texto))) << texto;
     // The e-document window's heading lines are not this print's.
     for (const char* texto : {"Documento", "para", "Conferência"})
-        EXPECT_FALSE(saida_.textos.contains(QString::fromUtf8(texto))) << texto;
+        EXPECT_FALSE(Textos().contains(QString::fromUtf8(texto))) << texto;
     EXPECT_EQ(dialogos->Texts(), QStringList{kPergunta});
     EXPECT_EQ(abertos.enderecos, QStringList{"http://192.168.0.10:8080/korva-nfe/"});
     EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 2"), "0");
@@ -191,7 +195,7 @@ TEST_F(ConferenciaNFeTXTTest, ConferenciaSoNoModoInterativoESemPerguntaNoEmissor
         platform::ui::testing::ScriptedDialogs dialogos;
         EnderecosAbertos abertos;
         janela_.gerarNFe({7101}, 1, "ES", -1, 1);
-        EXPECT_EQ(saida_.visualizacoes, QList<bool>{true});
+        EXPECT_EQ(Visualizacoes(), QList<bool>{true});
         ASSERT_EQ(dialogos->Texts().size(), 1);
         EXPECT_TRUE(dialogos->Texts().first().startsWith("Arquivo NFe_321-321_"));
         EXPECT_TRUE(abertos.enderecos.isEmpty());
@@ -199,14 +203,14 @@ TEST_F(ConferenciaNFeTXTTest, ConferenciaSoNoModoInterativoESemPerguntaNoEmissor
     {
         // Not interactive, or the company without the print: nothing printed.
         platform::ui::testing::ScriptedDialogs dialogos;
-        saida_.visualizacoes.clear();
+        saida_.envios.clear();
         Executa("UPDATE korva_ven.parametros SET tipo_emissor = 1");
         TF_NFe janela;
         janela.SaidaConferencia = &saida_;
         janela.gerarNFe({7101}, 1, "ES", -1, 2);
         Executa("UPDATE korva_ven.parametros SET imprime_danfe_conferencia = 0");
         janela.gerarNFe({7101}, 1, "ES", -1, 1);
-        EXPECT_TRUE(saida_.visualizacoes.isEmpty());
+        EXPECT_TRUE(Visualizacoes().isEmpty());
         EXPECT_TRUE(dialogos->Texts().isEmpty());
     }
 }
@@ -217,7 +221,7 @@ TEST_F(ConferenciaNFeTXTTest, NotaSemRegistroNFeNaoTemConferenciaNemPergunta)
     Executa("UPDATE korva_mat.nota_entrada SET id_nota_fiscal = NULL");
     platform::ui::testing::ScriptedDialogs dialogos;
     janela_.gerarNFe({7101}, 1, "ES", -1, 1);
-    EXPECT_TRUE(saida_.visualizacoes.isEmpty());
+    EXPECT_TRUE(Visualizacoes().isEmpty());
     EXPECT_TRUE(dialogos->Texts().isEmpty());
 }
 
