@@ -383,13 +383,10 @@ void TF_eDoc::atualizarNumeracaoNFe(platform::db::Query& Lista)
     // The database may have numbered the invoice: both lists on screen show it.
     const auto copia = [&q](platform::db::Query& destino) {
         destino.Edit();
-        for (const char* campo : {"numero_documento", "serie"})
+        // As stored: a service invoice's series may hold letters ("A1").
+        for (const char* campo : {"numero_documento", "serie", "chave_acesso"})
             if (auto* f = destino.FindField(QString::fromLatin1(campo)))
-                f->SetValue(q.FieldByName(QString::fromLatin1(campo))->IsNull()
-                                ? QVariant()
-                                : QVariant(q.FieldByName(QString::fromLatin1(campo))->AsInteger()));
-        if (auto* f = destino.FindField(QStringLiteral("chave_acesso")))
-            f->SetValue(q.FieldByName(QStringLiteral("chave_acesso"))->Value());
+                f->SetValue(q.FieldByName(QString::fromLatin1(campo))->Value());
         destino.Post();
     };
     platform::db::Query* documentos = retornaQueryDocumento();

@@ -169,6 +169,22 @@ TEST_F(JanelaNFSeTest, CaixaSelDaGradeMarcadaPeloUsuario)
     });
 }
 
+// The number the database gives a sent invoice reaches the list, whose
+// service invoices may have a series with letters.
+TEST_F(JanelaNFSeTest, NumeracaoAtualizadaComSerieDeLetras)
+{
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET serie = 'A1' WHERE id_nota_fiscal = 601"));
+    ScriptedDialogs dialogos;
+    Lista({601});
+    AbreNFSe(dialogos, [&](TF_eDoc& j) {
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET numero_documento = 77 WHERE id_nota_fiscal = 601"));
+        ASSERT_TRUE(j.Q_NFSe.Locate(QStringLiteral("ID_NOTA_FISCAL"), 601));
+        j.atualizarNumeracaoNFe(j.Q_NFSe);
+        EXPECT_EQ(j.Q_NFSe.FieldByName("SERIE")->AsString(), QStringLiteral("A1"));
+        EXPECT_EQ(j.Q_NFSe.FieldByName("NUMERO_DOCUMENTO")->AsString(), QStringLiteral("77"));
+    });
+}
+
 TEST_F(JanelaNFSeTest, BotoesDeSelecaoMarcamAsLinhasDaPagina)
 {
     ScriptedDialogs dialogos;
