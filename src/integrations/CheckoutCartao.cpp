@@ -499,49 +499,52 @@ QString Executa(const Operacao& op, const QString& AIdPedido, QString& AJsonReto
         const QString ordem = QString::fromLatin1(QUrl::toPercentEncoding(pedido.orderNumberLink));
         QString resultado = QStringLiteral("OK");
         AJsonRetorno.clear();
-        if (!conexao.RecursoHabilitado(pedido.idIntegracaoApi, recurso))
+        // Without its resource nothing is sent: the delete still clears the
+        // link here, every other writer would find no reply.
+        const bool comRecurso = conexao.RecursoHabilitado(pedido.idIntegracaoApi, recurso);
+        if (!comRecurso && op.tipo != Tipo::Excluir)
             return kRetornoVazio;
-        bool vigente = true;
-        if (op.tipo == Tipo::PagamentoLink)
-            vigente = LinkVigente(banco, pedido.sequencial);
-        try {
-            AtualizaToken(conexao, id, pedido.idIntegracaoApi, tempoLimiteMs);
-            JsonOrdenado mensagem = JsonOrdenado::object();
-            QString parametro;
-            switch (op.tipo) {
-            case Tipo::Criar:
-                LinkMensagem(pedido, true, mensagem);
-                break;
-            case Tipo::Atualizar:
-                LinkMensagem(pedido, false, mensagem);
-                parametro = link;
-                break;
-            case Tipo::ConsultarLink:
-            case Tipo::Excluir:
-                parametro = link;
-                break;
-            case Tipo::PagamentoLink:
-                parametro = link + QStringLiteral("/payments");
-                break;
-            case Tipo::PagamentoOrderNumber:
-                parametro = ordem;
-                break;
-            case Tipo::Capturar:
-            case Tipo::Cancelar: {
-                const QString acao = op.tipo == Tipo::Capturar ? QStringLiteral("/capture") : QStringLiteral("/void");
-                parametro = ordem + acao;
-                if (pedido.valorEnviado != pedido.valorTotalNota)
-                    parametro += QStringLiteral("?amount=") + Centavos(pedido.valorTotalNota);
-                break;
+        if (comRecurso) {
+            const bool vigente = op.tipo == Tipo::PagamentoLink ? LinkVigente(banco, pedido.sequencial) : true;
+            try {
+                AtualizaToken(conexao, id, pedido.idIntegracaoApi, tempoLimiteMs);
+                JsonOrdenado mensagem = JsonOrdenado::object();
+                QString parametro;
+                switch (op.tipo) {
+                case Tipo::Criar:
+                    LinkMensagem(pedido, true, mensagem);
+                    break;
+                case Tipo::Atualizar:
+                    LinkMensagem(pedido, false, mensagem);
+                    parametro = link;
+                    break;
+                case Tipo::ConsultarLink:
+                case Tipo::Excluir:
+                    parametro = link;
+                    break;
+                case Tipo::PagamentoLink:
+                    parametro = link + QStringLiteral("/payments");
+                    break;
+                case Tipo::PagamentoOrderNumber:
+                    parametro = ordem;
+                    break;
+                case Tipo::Capturar:
+                case Tipo::Cancelar: {
+                    const QString acao = op.tipo == Tipo::Capturar ? QStringLiteral("/capture") : QStringLiteral("/void");
+                    parametro = ordem + acao;
+                    if (pedido.valorEnviado != pedido.valorTotalNota)
+                        parametro += QStringLiteral("?amount=") + Centavos(pedido.valorTotalNota);
+                    break;
+                }
+                }
+                int status = 0;
+                resultado = conexao.RequestJson(pedido.idIntegracaoApi, letra,
+                                                conexao.RetornaNomeServico(pedido.idIntegracaoApi, recurso), recurso,
+                                                id, mensagem, parametro, status, AJsonRetorno, letra,
+                                                TAutenticacao::OAUTH2, op.tipo == Tipo::PagamentoLink, vigente);
+            } catch (const std::exception& erro) {
+                resultado = QString::fromUtf8(erro.what());
             }
-            }
-            int status = 0;
-            resultado = conexao.RequestJson(pedido.idIntegracaoApi, letra, conexao.RetornaNomeServico(pedido.idIntegracaoApi, recurso),
-                                            recurso, id, mensagem, parametro, status, AJsonRetorno, letra,
-                                            TAutenticacao::OAUTH2, op.tipo == Tipo::PagamentoLink,
-                                            op.tipo == Tipo::PagamentoLink ? vigente : true);
-        } catch (const std::exception& erro) {
-            resultado = QString::fromUtf8(erro.what());
         }
         if (resultado != u"OK")
             return resultado;

@@ -1,5 +1,6 @@
 // The card checkout of sales orders against a fake acquirer on 127.0.0.1.
 #include "tests/integrations/IntegracoesFixture.h"
+#include "tests/support/FalhaInjetada.h"
 #include "tests/integrations/ServidorFalso.h"
 
 #include "platform/core/Clock.h"
@@ -264,18 +265,42 @@ TEST_F(CheckoutTest, CriarEExcluirLink)
               "A1:1980.00:2026-04-01 12:00:00:https://pag.to/n");
     EXPECT_EQ(Valor("SELECT destinatario || ':' || chave FROM korva.notificacao"), "fin@clientex.com:20");
 
-    // With its resource off, deleting clears nothing.
-    Executa("DELETE FROM korva_mat.integracao_recurso WHERE nome_recurso = 'ExcluirLinkPagamento'");
-    EXPECT_EQ(checkout_.ExcluirLinkPagamento("20", retorno_), "Retorno da API vazio. Por favor verifique.");
-    EXPECT_EQ(Pedido("id_link"), "novo-link");
-    Executa("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
-            "stored_procedure) VALUES (4, 3, 'ExcluirLinkPagamento', 'api/links')");
     resposta_ = [](const PedidoRecebido&) { return ServidorFalso::Resposta{204, ""}; };
     EXPECT_EQ(checkout_.ExcluirLinkPagamento("20", retorno_), "OK");
     EXPECT_EQ(servidor_.Recebidos().back().metodo, "DELETE");
     EXPECT_EQ(servidor_.Recebidos().back().caminho, "/api/links/novo-link");
     EXPECT_EQ(Pedido("coalesce(id_link, '-') || coalesce(url_link, '-') || situacao || cartao_situacao"), "--EC");
     EXPECT_EQ(Historico(), "A:1:1980.00 | C:5:");
+}
+
+TEST_F(CheckoutTest, SemORecursoExcluirLimpaOLinkSemChamarAApi)
+{
+    Executa("DELETE FROM korva_mat.integracao_recurso WHERE nome_recurso IN ('ExcluirLinkPagamento', "
+            "'AtualizarLinkPagamento')");
+    const QString antes = Pedido("id_link || ':' || url_link || ':' || situacao || ':' || cartao_situacao");
+
+    // The other operations without their resource find no reply and touch nothing.
+    EXPECT_EQ(checkout_.AtualizarLinkPagamento("20", retorno_), "Retorno da API vazio. Por favor verifique.");
+    EXPECT_EQ(Pedido("id_link || ':' || url_link || ':' || situacao || ':' || cartao_situacao"), antes);
+
+    // A refused history row takes the whole block back, with the database's text.
+    {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_ven.historico_transacao_cartao"));
+        const QString resultado = checkout_.ExcluirLinkPagamento("20", retorno_);
+        EXPECT_TRUE(resultado.contains(falha.Mensagem())) << resultado.toStdString();
+        EXPECT_EQ(Pedido("id_link || ':' || url_link || ':' || cartao_situacao"), "lk/1:https://pag.to/x:P");
+    }
+
+    EXPECT_EQ(checkout_.ExcluirLinkPagamento("20", retorno_), "OK");
+    EXPECT_TRUE(servidor_.Recebidos().empty());
+    EXPECT_EQ(Pedido("coalesce(id_link, '-') || coalesce(url_link, '-') || situacao || cartao_situacao || "
+                     "order_number_link"),
+              "--EC" "ord 9");
+    EXPECT_EQ(Valor("SELECT operacao || ':' || status || ':' || coalesce(valor::text, '-') || ':' || "
+                    "coalesce(vigencia_autorizacao::text, '-') || ':' || coalesce(link_preautorizacao, '-') "
+                    "FROM korva_ven.historico_transacao_cartao WHERE id_historico_transacao_cartao > 100"),
+              "C:5:-:-:-");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "0");
 }
 
 TEST_F(CheckoutTest, ConexaoFechadaEUrlVaziaViramJsonDeErroComLog)

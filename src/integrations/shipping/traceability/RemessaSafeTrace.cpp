@@ -140,13 +140,8 @@ QString EnviaXMLPedidoSafeTrace(const QString& URL, const QString& Usuario, cons
     q.Open();
     QStringList respostas;
     for (q.First(); !q.Eof(); q.Next()) {
-        const QString resposta =
-            BibliotecaEmUso().EnviarXMLSafeTrace(URL, LinhasCRLF(Campo(q, "XML_REMESSA")), Usuario, Senha);
-        // A reply that says nothing cannot confirm the delivery.
-        if (resposta.trimmed().isEmpty())
-            throw platform::Exception(
-                QStringLiteral("Falha na comunicação com o WebService Safe Trace: o serviço não respondeu."));
-        respostas << resposta;
+        // Only a reply saying "FALHA" is a failure: an empty one (or none) is a delivery.
+        respostas << BibliotecaEmUso().EnviarXMLSafeTrace(URL, LinhasCRLF(Campo(q, "XML_REMESSA")), Usuario, Senha);
     }
     q.Close();
     return respostas.join(QStringLiteral(", "));
