@@ -506,6 +506,10 @@ QString Executa(const Operacao& op, const QString& AIdPedido, QString& AJsonReto
             return kRetornoVazio;
         if (comRecurso) {
             const bool vigente = op.tipo == Tipo::PagamentoLink ? LinkVigente(banco, pedido.sequencial) : true;
+            // A URL that would carry the token in clear is refused before the token's renewal too.
+            const QString recusa = conexao.RecusaEnderecoSemCriptografia(pedido.idIntegracaoApi);
+            if (!recusa.isEmpty())
+                return recusa;
             try {
                 AtualizaToken(conexao, id, pedido.idIntegracaoApi, tempoLimiteMs);
                 JsonOrdenado mensagem = JsonOrdenado::object();

@@ -13,6 +13,9 @@ using JsonOrdenado = nlohmann::ordered_json;
 
 // The error object the integration modules give back for failures of their own.
 QString RetornaJsonErro(const QString& texto);
+// The refusal of a registered API whose URL would carry its user, password or
+// token unencrypted (plain http to a host other than the loopback).
+QString MensagemEnderecoApiSemCriptografia(const QString& ANomeApi);
 // "insert" (I), "delete" (D), "update" (anything else).
 QString RetornaOperacao(const QString& AOperacao);
 // {"documento", "operacao", "id_integracao" as a number}.

@@ -303,6 +303,28 @@ TEST_F(CheckoutTest, SemORecursoExcluirLimpaOLinkSemChamarAApi)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "0");
 }
 
+TEST_F(CheckoutTest, EnderecoHttpForaDaMaquinaNaoLevaTokenNemSenha)
+{
+    Executa("UPDATE korva_mat.integracao_api SET url = 'http://api.exemplo.com.br', nome = 'Cielo Checkout'");
+    const QString recusa = RetornaJsonErro(QString::fromUtf8(
+        "O endereço da API Cielo Checkout (URL do cadastro de integração API) usa http:// e levaria usuário, senha ou "
+        "token sem criptografia. Informe um endereço https://."));
+    // Bearer requests, and the Basic token request of an expired token.
+    EXPECT_EQ(checkout_.ConsultarPagamentoCheckoutOrderNumber("20", retorno_), recusa);
+    Executa("UPDATE korva_mat.integracao_api SET validade_token = NULL");
+    EXPECT_EQ(checkout_.CriarLinkPagamento("20", retorno_), recusa);
+    TMarvessaCheckoutConn conexao;
+    int status = 0;
+    QString retorno;
+    EXPECT_EQ(conexao.RequestJson("3", "I", "oauth/token", "Token", "20", JsonOrdenado::object(), "", status, retorno,
+                                  "I", TAutenticacao::BASIC, false, true),
+              recusa);
+    EXPECT_TRUE(servidor_.Recebidos().empty());
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "0");
+    EXPECT_EQ(Valor("SELECT coalesce(token, '-') FROM korva_mat.integracao_api"), " tok1 ");
+    EXPECT_EQ(Pedido("id_link || ':' || situacao || ':' || cartao_situacao"), "lk/1:E:P");
+}
+
 TEST_F(CheckoutTest, ConexaoFechadaEUrlVaziaViramJsonDeErroComLog)
 {
     Executa(QStringLiteral("UPDATE korva_mat.integracao_api SET url = 'http://127.0.0.1:%1'")

@@ -452,6 +452,47 @@ TEST_F(ServicoBoletos, MissingSettingsAreNamed)
               QFileDevice::Permissions());
 }
 
+TEST_F(ServicoBoletos, APlainHttpAddressOffThisMachineIsRefusedBeforeTheTokenGoes)
+{
+    servico.responde = [](const PedidoBoleto&) { return ServicoBoletosFalso::Resposta{200, Registrado("id-1")}; };
+    const QString token = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const struct {
+        QString api, impressao;
+        const char* recusa;  // the setting named, or none
+    } casos[] = {
+        {QStringLiteral("http://boletos.exemplo.com.br"), Url(), "EnderecoApiPlugBoleto"},
+        {Url(), QStringLiteral("http://impressao.exemplo.com.br/"), "EnderecoImpressaoPlugBoleto"},
+        {QStringLiteral("boletos.exemplo.com.br"), Url(), "EnderecoApiPlugBoleto"},
+        {Url(), Url(), nullptr},  // the fake on 127.0.0.1 over http
+    };
+    for (const auto& caso : casos) {
+        pb::GravaConfiguracaoPlugBoleto({caso.api, caso.impressao, QStringLiteral("11222333000181"), token, QString()});
+        auto titulos = Titulos(QStringLiteral("t.sequencial_titulo_receber = 501"));
+        QString erro;
+        try {
+            pb::IncluirBoletosPlugBoleto(*titulos, nullptr, nullptr);
+        } catch (const platform::Exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        if (!caso.recusa) {
+            EXPECT_EQ(erro, QString());
+            EXPECT_EQ(servico.Recebidos().size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(erro, QStringLiteral("O endereço do serviço de boletos (%1) usa http:// e levaria o token sem "
+                                       "criptografia. Informe um endereço https://.")
+                            .arg(QLatin1String(caso.recusa)));
+        EXPECT_TRUE(servico.Recebidos().empty());
+        EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(id_integracao_plugboleto, '-') || coalesce(tipo_remessa, '-') "
+                                       "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 501")),
+                  QStringLiteral("--"));
+    }
+    // An https address passes the check (the request then fails to connect, nothing else).
+    pb::GravaConfiguracaoPlugBoleto({QStringLiteral("https://127.0.0.1:1"), QStringLiteral("https://127.0.0.1:1"),
+                                     QStringLiteral("11222333000181"), token, QString()});
+    EXPECT_EQ(pb::CriaHTTPPlugBoleto().configuracao.EnderecoApiPlugBoleto, QStringLiteral("https://127.0.0.1:1"));
+}
+
 TEST_F(ServicoBoletos, TheMapRendersColumnsByTheirKind)
 {
     platform::db::Query q(&korva::BancoCompartilhado());

@@ -6,6 +6,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
 #include "platform/dotmatrix/TextEncoder.h"
+#include "platform/net/EnderecoSeguro.h"
 #include "platform/net/HttpCliente.h"
 #include "platform/ui/DialogService.h"
 #include "src/foundation/core/ArquivoTemporario.h"
@@ -343,7 +344,17 @@ void GravaConfiguracaoPlugBoleto(const ConfiguracaoPlugBoleto& configuracao)
     ProtegeArquivo(preferencias);
 }
 
-ClientePlugBoleto CriaHTTPPlugBoleto() { return ClientePlugBoleto{LeConfiguracaoPlugBoleto()}; }
+ClientePlugBoleto CriaHTTPPlugBoleto()
+{
+    ClientePlugBoleto cliente{LeConfiguracaoPlugBoleto()};
+    // Both addresses get the token header: neither may be plain http off this machine.
+    for (const Chave& chave : {kChaves[0], kChaves[1]})
+        if (platform::net::LevariaCredenciaisEmClaro(cliente.configuracao.*chave.campo))
+            throw platform::Exception(QStringLiteral("O endereço do serviço de boletos (%1) usa http:// e levaria o token "
+                                                     "sem criptografia. Informe um endereço https://.")
+                                          .arg(QLatin1String(chave.nome)));
+    return cliente;
+}
 
 bool SituacaoPermiteImpressao(const QString& Situacao) { return Situacao.toUpper() != QLatin1String("REJEITADO"); }
 
