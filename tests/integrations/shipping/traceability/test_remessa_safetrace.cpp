@@ -75,6 +75,22 @@ TEST_F(RemessaSafeTraceTest, ParametroFaltandoRecusaAntesDeGravar)
     }
 }
 
+TEST_F(RemessaSafeTraceTest, EnderecoHttpForaDaMaquinaRecusaAntesDeGravar)
+{
+    Executa("UPDATE korva_ven.parametros SET url_safe_trace = 'http://st.exemplo.com.br/ws'");
+    gravador.Respostas({QByteArray("OK")});
+    EXPECT_EQ(Envia(), QString::fromUtf8("O endereço do webservice Safe Trace (URL_SAFE_TRACE dos parâmetros de vendas) usa "
+                                         "http:// e levaria usuário e senha sem criptografia. Informe um endereço https://."));
+    EXPECT_TRUE(gravador.Chamadas().empty());
+    EXPECT_EQ(Linhas("korva_ven.safetrace"), "0");
+    EXPECT_EQ(Linhas("korva_ven.safetrace_pedido"), "0");
+    EXPECT_EQ(Linhas("korva.notificacao"), "0");
+
+    Executa("UPDATE korva_ven.parametros SET url_safe_trace = 'http://127.0.0.1:8080/ws'");
+    EXPECT_EQ(Envia(), "");
+    EXPECT_EQ(gravador.Chamadas().size(), 2u);
+}
+
 TEST_F(RemessaSafeTraceTest, EnviaCadaPedidoEGuardaOsDoisNaCopiaDoRomaneio)
 {
     gravador.Respostas({QByteArray("OK")});
