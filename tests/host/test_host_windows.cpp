@@ -34,7 +34,7 @@ TEST(JanelasDoHospedeiro, ThePluginListsTheBoletoEmailAndTheCardOrders)
 {
     LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
     const auto janelas = plugin.Windows();
-    for (const char* nome : {"F_Titulo_Receber_Boleto_Email", "F_Pedidos_Cartao"}) {
+    for (const char* nome : {"F_Titulo_Receber_Boleto_Email", "F_Notify", "F_Pedidos_Cartao"}) {
         const auto janela = std::find_if(janelas.begin(), janelas.end(), [nome](const korva::host::HostWindow& j) {
             return std::string(j.name) == nome;
         });

@@ -12,5 +12,9 @@ void AbreDuplicatasNotasSaida(void* reserved, bool Modal);
 // "Boleto do título a receber": asks for a title's key; prints its stored
 // boleto when it has one, else generates it (key 10, origin "M").
 void AbreBoletoTituloReceber(void* reserved, bool Modal);
+// "Boleto de título a receber por e-mail": asks for a title's key and records
+// its boleto's e-mail notification as the titles screen's send does (the
+// stored boleto attached), telling the outcome.
+void AbreBoletoTituloEmail(void* reserved, bool Modal);
 
 }  // namespace korva::janelas_hospedeiro

@@ -23,6 +23,8 @@ constexpr std::array kJanelas = {
     korva::host::HostWindow{"F_Importacao_XML_Arquivo", "Importação de XML de NF-e/CT-e (arquivo)",
                             korva::janelas_hospedeiro::AbreImportacaoXmlArquivo},
     korva::host::HostWindow{"F_Titulo_Receber_Boleto_Email", "Boleto de título a receber por e-mail",
+                            korva::janelas_hospedeiro::AbreBoletoTituloEmail},
+    korva::host::HostWindow{"F_Notify", "Notificação (título a receber)",
                             korva::janelas_hospedeiro::AbreNotificacaoBoletoTitulo},
     korva::host::HostWindow{"F_Pedidos_Cartao", "Pedidos com cartão (captura)",
                             korva::janelas_hospedeiro::AbrePedidosCartao},
