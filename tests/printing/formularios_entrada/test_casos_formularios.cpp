@@ -357,6 +357,47 @@ TEST_F(CasosFormularios, OstrelWritesTheAmountInPlainCapitals)
     EXPECT_EQ(Em(0, 27, 101, 5), QStringLiteral("123/1"));
 }
 
+TEST_F(CasosFormularios, OstrelsTitlesStartOnTheRowOfTheLastSliceOfWords)
+{
+    // Words of more than 80 characters take a second row; a fourth title does not print.
+    Exec(QStringLiteral("UPDATE korva_mat.nota_entrada SET valor_total = 987654321.99"));
+    TitulosNumerados(4);
+    Imprime(fe::ImprimeNotaEntradaOstrel);
+    EXPECT_FALSE(Em(0, 28, 14, 80).trimmed().isEmpty());
+    EXPECT_EQ(Em(0, 28, 101, 3), QStringLiteral("T01"));
+    EXPECT_EQ(Em(0, 29, 101, 3), QStringLiteral("T02"));
+    EXPECT_EQ(Em(0, 30, 101, 3), QStringLiteral("T03"));
+    EXPECT_FALSE(Pagina().join(u'\n').contains(QStringLiteral("T04")));
+    EXPECT_EQ(Linha(0, 27).mid(13, 80).size(), 80);
+}
+
+TEST_F(CasosFormularios, TheOwnFormsOfTheSharedFormsUsersLeaveABlankRowBeforeTheirObservations)
+{
+    const struct {
+        const char* caso;
+        Rotina rotina;
+        int linha;
+        int coluna;
+        int largura;
+    } casos[] = {{"Brevan", fe::ImprimeNotaEntradaBrevan, 30, 11, 80},
+                 {"Dalmero", fe::ImprimeNotaEntradaDalmero, 30, 22, 133},
+                 {"Selbar", fe::ImprimeNotaEntradaSelbar, 27, 22, 133}};
+    Exec(QStringLiteral("DELETE FROM korva_mat.item_entrada"));
+    QString observacao;
+    for (int i = 0; i < 400; ++i)
+        observacao += QChar(u'a' + i % 26);
+    Observacoes(observacao);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Imprime(c.rotina);
+        // Without items the first slice goes where the form puts it; three slices at most.
+        EXPECT_EQ(Em(0, c.linha, c.coluna, c.largura), observacao.left(c.largura));
+        EXPECT_EQ(Em(0, c.linha + 1, c.coluna, c.largura), observacao.mid(c.largura, c.largura));
+        EXPECT_EQ(Em(0, c.linha + 2, c.coluna, c.largura + 1), observacao.mid(2 * c.largura, c.largura));
+        EXPECT_EQ(Linha(0, c.linha + 3).trimmed(), QString());
+    }
+}
+
 TEST_F(CasosFormularios, VarnocCPProjectsTheNextNumberOfTheSeriesUntilPrinted)
 {
     // Of species NF and series 1: 123 and 130; of origin 'D' or another series: not counted.
@@ -433,6 +474,29 @@ TEST_F(CasosFormularios, TheClientFormsTakeClientAndCarrierFromTheCallingList)
     EXPECT_EQ(Mensagem(), fe::MensagemLimiteItens());
     SemCarga(1);
     EXPECT_EQ(UsoInterno(), "");
+
+    // Nurvest: codes right-aligned in 5, unit values in 7 (a longer one whole), rates without decimals.
+    ItensNumerados(2);
+    Exec(QStringLiteral("INSERT INTO korva_mat.material (codigo_material, nome) VALUES (42, 'Item curto');"
+                        "UPDATE korva_mat.item_entrada SET codigo_material = 42, valor_unitario_item = 1234.56, icms = 0"
+                        " WHERE sequencial_item_entrada = 11801002"));
+    Exec(QStringLiteral("UPDATE korva_mat.nota_entrada SET uso_interno = NULL"));
+    dialogs->AnswerPreview(true);
+    Imprime(fe::ImprimeNotaEntradaNurvest, kNota, &lista);
+    // By the material's name: "Bandeja de isopor" (11801) on row 25, "Item curto" (42) on row 26.
+    EXPECT_EQ(Em(0, 26, 2, 5), QStringLiteral("   42"));
+    EXPECT_EQ(Em(0, 26, 57, 8), QStringLiteral("1.234,56"));
+    EXPECT_EQ(Em(0, 26, 76, 2).trimmed(), QString());
+    EXPECT_EQ(Em(0, 25, 76, 2), QStringLiteral("12"));
+
+    // Tovrin takes 20 items, not 21.
+    ItensNumerados(20);
+    dialogs->AnswerPreview(true);
+    EXPECT_NO_THROW(Imprime(fe::ImprimeNotaEntradaTovrin, kNota, &lista));
+    ItensNumerados(21);
+    mensagens->ClearShown();
+    EXPECT_THROW(Imprime(fe::ImprimeNotaEntradaTovrin, kNota, &lista), EAbort);
+    EXPECT_EQ(Mensagem(), fe::MensagemLimiteItens());
 
     // The list's client is printed, not the invoice's; abroad without CEP, UF and registration.
     ItensNumerados(3);
