@@ -32,7 +32,7 @@ const QString kSqlNotas = QStringLiteral(
     "  FROM korva_mat.nota_entrada n\n"
     "  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor\n"
     "  LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente\n"
-    " ORDER BY n.codigo_empresa, n.nota_entrada, n.sequencial_nota_entrada\n");
+    " ORDER BY n.codigo_empresa DESC, n.nota_entrada, n.sequencial_nota_entrada\n");
 
 }  // namespace
 

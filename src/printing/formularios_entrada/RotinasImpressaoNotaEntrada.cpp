@@ -12,55 +12,55 @@ void ImprimeNotaEntradaCorvane(korva::host::InvoiceListForm* AOwner, platform::d
 }
 
 void ImprimeNotaEntradaPlunet(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada)
+                              double SequencialNotaEntrada)
 {
     ImprimeNotaEntrada(FormularioPlunet(), AOwner, Impressora, SequencialNotaEntrada);
 }
 
 void ImprimeNotaEntradaGelvorin(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada)
+                                double SequencialNotaEntrada)
 {
     ImprimeNotaEntrada(FormularioGelvorin(), AOwner, Impressora, SequencialNotaEntrada);
 }
 
 void ImprimeNotaEntradaOstrel(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada)
+                              double SequencialNotaEntrada)
 {
     ImprimeNotaEntrada(FormularioOstrel(), AOwner, Impressora, SequencialNotaEntrada);
 }
 
 void ImprimeNotaEntradaOstrelContinuo(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada)
+                                      double SequencialNotaEntrada)
 {
     ImprimeNotaEntrada(FormularioOstrelContinuo(), AOwner, Impressora, SequencialNotaEntrada);
 }
 
 void ImprimeNotaEntradaOstrelNorvale(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada)
+                                     double SequencialNotaEntrada)
 {
     ImprimeNotaEntrada(FormularioOstrelNorvale(), AOwner, Impressora, SequencialNotaEntrada);
 }
 
 void ImprimeNotaEntradaOstrelPasseira(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada)
+                                      double SequencialNotaEntrada)
 {
     ImprimeNotaEntrada(FormularioOstrelPasseira(), AOwner, Impressora, SequencialNotaEntrada);
 }
 
 void ImprimeNotaEntradaOstrelBrondel(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada)
+                                     double SequencialNotaEntrada)
 {
     ImprimeNotaEntrada(FormularioOstrelBrondel(), AOwner, Impressora, SequencialNotaEntrada);
 }
 
 void ImprimeNotaEntradaOstrelQuelvora(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada)
+                                      double SequencialNotaEntrada)
 {
     ImprimeNotaEntrada(FormularioOstrelQuelvora(), AOwner, Impressora, SequencialNotaEntrada);
 }
 
 void ImprimeNotaEntradaVarnocCP(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada)
+                                double SequencialNotaEntrada)
 {
     ImprimeNotaEntrada(FormularioVarnocCP(), AOwner, Impressora, SequencialNotaEntrada);
 }
@@ -78,25 +78,25 @@ void ImprimeNotaEntradaNurvest(korva::host::InvoiceListForm* AOwner, platform::d
 }
 
 void ImprimeNotaEntradaSelbar(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada)
+                              double SequencialNotaEntrada)
 {
     ImprimeNotaEntrada(FormularioSelbar(), AOwner, Impressora, SequencialNotaEntrada);
 }
 
 void ImprimeNotaEntradaTovrin(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada)
+                              double SequencialNotaEntrada)
 {
     ImprimeNotaEntrada(FormularioTovrin(), AOwner, Impressora, SequencialNotaEntrada);
 }
 
 void ImprimeNotaEntradaQuimel(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada)
+                              double SequencialNotaEntrada)
 {
     ImprimeNotaEntrada(FormularioQuimel(), AOwner, Impressora, SequencialNotaEntrada);
 }
 
 void ImprimeNotaEntradaBrevan(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada)
+                              double SequencialNotaEntrada)
 {
     ImprimeNotaEntrada(FormularioBrevan(), AOwner, Impressora, SequencialNotaEntrada);
 }

@@ -16,34 +16,34 @@ namespace korva::formularios_entrada {
 void ImprimeNotaEntradaCorvane(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
                                double SequencialNotaEntrada);
 void ImprimeNotaEntradaPlunet(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada);
+                              double SequencialNotaEntrada);
 void ImprimeNotaEntradaGelvorin(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada);
+                                double SequencialNotaEntrada);
 void ImprimeNotaEntradaOstrel(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada);
+                              double SequencialNotaEntrada);
 void ImprimeNotaEntradaOstrelContinuo(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada);
+                                      double SequencialNotaEntrada);
 void ImprimeNotaEntradaOstrelNorvale(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada);
+                                     double SequencialNotaEntrada);
 void ImprimeNotaEntradaOstrelPasseira(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada);
+                                      double SequencialNotaEntrada);
 void ImprimeNotaEntradaOstrelBrondel(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada);
+                                     double SequencialNotaEntrada);
 void ImprimeNotaEntradaOstrelQuelvora(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada);
+                                      double SequencialNotaEntrada);
 void ImprimeNotaEntradaVarnocCP(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada);
+                                double SequencialNotaEntrada);
 void ImprimeNotaEntradaDalmero(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
                                double SequencialNotaEntrada);
 void ImprimeNotaEntradaNurvest(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
                                double SequencialNotaEntrada);
 void ImprimeNotaEntradaSelbar(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada);
+                              double SequencialNotaEntrada);
 void ImprimeNotaEntradaTovrin(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada);
+                              double SequencialNotaEntrada);
 void ImprimeNotaEntradaQuimel(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada);
+                              double SequencialNotaEntrada);
 void ImprimeNotaEntradaBrevan(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
-                               double SequencialNotaEntrada);
+                              double SequencialNotaEntrada);
 
 }  // namespace korva::formularios_entrada
