@@ -327,10 +327,12 @@ TEST(PaginacaoDuasAreas, RunawayCasesEnd)
             for (const auto& e : plano.eventos) {
                 p += e.tipo == EventoDuasAreas::Tipo::Produto;
                 s += e.tipo == EventoDuasAreas::Tipo::Servico;
-                if (e.tipo == EventoDuasAreas::Tipo::Produto)
+                if (e.tipo == EventoDuasAreas::Tipo::Produto) {
                     EXPECT_LE(e.linha, 35) << produtos << "/" << servicos;
-                if (e.tipo == EventoDuasAreas::Tipo::Servico)
+                }
+                if (e.tipo == EventoDuasAreas::Tipo::Servico) {
                     EXPECT_LE(e.linha, 55) << produtos << "/" << servicos;
+                }
             }
             EXPECT_EQ(p, produtos);
             EXPECT_EQ(s, servicos);
