@@ -373,7 +373,7 @@ INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_co
     p.imprime = true;
     p.usuario = QStringLiteral("POSTGRES");
     p.data = QDate(2024, 5, 10);
-    EXPECT_EQ(ExecutaOperacaoCaixa(p, impressora), std::nullopt);
+    EXPECT_EQ(ExecutaOperacaoCaixa(p, impressora).mensagem, std::nullopt);
     ASSERT_EQ(impressora.impressos->size(), 4);
     const QString parte = impressora.impressos->at(3);
     ASSERT_TRUE(parte.contains(QStringLiteral("RESUMO DE TRANSFERENCIA POR DESTINO")));

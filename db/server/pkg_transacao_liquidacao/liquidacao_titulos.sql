@@ -1,6 +1,7 @@
 -- Stand-in: settles a transaction's titles from its stored titles, receipt
--- kinds and receipts (rule in docs/LIQUIDACAO_TITULOS.md). Validates first;
--- writes within the caller's transaction, no commit of its own.
+-- kinds and receipts (rule in docs/LIQUIDACAO_TITULOS.md). Validates first,
+-- which locks the header and the titles until the caller's transaction ends;
+-- writes within that transaction, no commit of its own.
 CREATE OR REPLACE PROCEDURE pkg_transacao_liquidacao.liquidacao_titulos(p_id_transacao_liquidacao numeric,
                                                                         p_codigo_empresa numeric,
                                                                         p_baixa numeric,
@@ -20,6 +21,7 @@ DECLARE
     v_titulo numeric;
     v_saldo_tipos numeric[] := '{}';
     v_tipos numeric[] := '{}';
+    v_movimentos numeric[] := '{}';
     v_i integer;
     v_pagar record;
     v_pagamento numeric;
@@ -155,11 +157,16 @@ BEGIN
             SET id_transacao_pagamento = EXCLUDED.id_transacao_pagamento, data_transacao = EXCLUDED.data_transacao;
     END IF;
 
-    -- The kinds' amounts, shared out over the titles in their order.
+    -- The kinds' amounts, shared out over the titles in their order; each
+    -- receipt of a bank kind names the movement the kind made.
     SELECT coalesce(array_agg(b.codigo_tipo_baixa ORDER BY b.id_transacao_tipo_baixa), '{}'),
-           coalesce(array_agg(b.valor ORDER BY b.id_transacao_tipo_baixa), '{}')
-      INTO v_tipos, v_saldo_tipos
+           coalesce(array_agg(b.valor ORDER BY b.id_transacao_tipo_baixa), '{}'),
+           coalesce(array_agg((SELECT min(r.sequencial_movimento_bancario) FROM korva_fin.transacao_recebimento r
+                                WHERE r.id_transacao_tipo_baixa = b.id_transacao_tipo_baixa AND k.tipo = 'B')
+                              ORDER BY b.id_transacao_tipo_baixa), '{}')
+      INTO v_tipos, v_saldo_tipos, v_movimentos
       FROM korva_fin.transacao_tipo_baixa b
+      LEFT JOIN korva_fin.tipo_baixa k ON k.codigo_tipo_baixa = b.codigo_tipo_baixa
      WHERE b.id_transacao_liquidacao = p_id_transacao_liquidacao AND b.valor <> 0;
     v_i := 1;
     FOR v_tit IN
@@ -188,8 +195,10 @@ BEGIN
                         CASE WHEN v_primeira THEN coalesce(v_tit.desconto2, 0) ELSE 0 END,
                         coalesce(v_cab.tc_valor, 1), korva.usuario(), korva.agora());
                 INSERT INTO korva_fin.transacao_baixas_efetuadas (id_transacao_baixas_efetuadas,
-                                                                  id_transacao_titulo_receber, id_recebimento_fatura)
-                VALUES (nextval('korva_fin.sq_transacao_baixas_efetuadas'), v_tit.id_transacao_titulo_receber, v_id);
+                                                                  id_transacao_titulo_receber, id_recebimento_fatura,
+                                                                  sequencial_movimento_bancario)
+                VALUES (nextval('korva_fin.sq_transacao_baixas_efetuadas'), v_tit.id_transacao_titulo_receber, v_id,
+                        v_movimentos[v_i]);
                 v_primeira := false;
             END IF;
             v_restante := v_restante - v_parte;

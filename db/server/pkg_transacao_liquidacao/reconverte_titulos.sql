@@ -30,8 +30,10 @@ BEGIN
            acrescimo1 = greatest(v.liquido - v.bruto, 0), desconto1 = greatest(v.bruto - v.liquido, 0),
            acrescimo2 = 0, desconto2 = 0
       FROM (SELECT y.id_transacao_titulo_receber,
-                   round(coalesce(pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber), 0) * f.fator, 2) bruto,
-                   round(coalesce(pkg_titulo_receber.valor_atualizado(r.sequencial_titulo_receber, p_data_base), 0)
+                   round(coalesce(pkg_titulo_receber.valor_a_liquidar(r.sequencial_titulo_receber), 0) * f.fator, 2) bruto,
+                   round((coalesce(pkg_titulo_receber.valor_atualizado(r.sequencial_titulo_receber, p_data_base), 0)
+                          - coalesce(pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber), 0)
+                          + coalesce(pkg_titulo_receber.valor_a_liquidar(r.sequencial_titulo_receber), 0))
                          * f.fator, 2) liquido
               FROM korva_fin.transacao_titulo_receber y
               JOIN korva_fin.titulo_receber r ON r.sequencial_titulo_receber = y.sequencial_titulo_receber
