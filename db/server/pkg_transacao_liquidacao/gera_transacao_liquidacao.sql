@@ -29,12 +29,14 @@ BEGIN
                                                     acrescimo1, desconto1)
     SELECT nextval('korva_fin.sq_transacao_titulo_receber'), p_id_transacao_liquidacao, v.sequencial_titulo_receber,
            v.bruto, v.liquido, greatest(v.liquido - v.bruto, 0), greatest(v.bruto - v.liquido, 0)
-      FROM (SELECT r.sequencial_titulo_receber,
-                   coalesce(pkg_titulo_receber.valor_a_liquidar(r.sequencial_titulo_receber), 0) bruto,
-                   coalesce(pkg_titulo_receber.valor_atualizado(r.sequencial_titulo_receber, p_data_base), 0)
-                   - coalesce(pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber), 0)
-                   + coalesce(pkg_titulo_receber.valor_a_liquidar(r.sequencial_titulo_receber), 0) liquido
+      FROM (SELECT r.sequencial_titulo_receber, coalesce(a.aberto, 0) bruto,
+                   CASE WHEN r.data_baixa IS NOT NULL THEN 0
+                        ELSE coalesce(pkg_titulo_receber.valor_atualizado(r.sequencial_titulo_receber, p_data_base), 0)
+                             - coalesce(a.recebido, 0) END liquido
               FROM korva_fin.titulo_receber r
+              LEFT JOIN pkg_titulo_receber.valores_a_liquidar(
+                            ARRAY(SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 2)) a
+                     ON a.sequencial_titulo_receber = r.sequencial_titulo_receber
              WHERE r.sequencial_titulo_receber IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 2)
              ORDER BY r.sequencial_titulo_receber) v;
 END;

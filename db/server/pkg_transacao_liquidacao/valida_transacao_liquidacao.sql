@@ -36,20 +36,27 @@ BEGIN
     -- Read under the locks: a title another posting settled, in whole or in
     -- part, since this transaction was made.
     FOR v_titulo IN
-        SELECT r.numero_titulo, r.data_baixa, x.valor_bruto,
-               r.codigo_indice IS NOT DISTINCT FROM v_indice AS mesma_moeda,
-               pkg_titulo_receber.valor_a_liquidar(r.sequencial_titulo_receber) AS aberto
-          FROM korva_fin.transacao_titulo_receber x JOIN korva_fin.titulo_receber r USING (sequencial_titulo_receber)
-         WHERE x.id_transacao_liquidacao = p_id_transacao_liquidacao
-         ORDER BY x.id_transacao_titulo_receber
+        SELECT r.numero_titulo, r.data_baixa, x.bruto, a.aberto,
+               r.codigo_indice IS NOT DISTINCT FROM v_indice AS mesma_moeda
+          FROM (SELECT y.sequencial_titulo_receber, min(y.id_transacao_titulo_receber) AS primeira,
+                       sum(coalesce(y.valor_bruto, 0)) AS bruto
+                  FROM korva_fin.transacao_titulo_receber y
+                 WHERE y.id_transacao_liquidacao = p_id_transacao_liquidacao
+                 GROUP BY y.sequencial_titulo_receber) x
+          JOIN korva_fin.titulo_receber r ON r.sequencial_titulo_receber = x.sequencial_titulo_receber
+          LEFT JOIN pkg_titulo_receber.valores_a_liquidar(
+                        ARRAY(SELECT z.sequencial_titulo_receber FROM korva_fin.transacao_titulo_receber z
+                               WHERE z.id_transacao_liquidacao = p_id_transacao_liquidacao)) a
+                 ON a.sequencial_titulo_receber = x.sequencial_titulo_receber
+         ORDER BY x.primeira
     LOOP
         IF v_titulo.data_baixa IS NOT NULL THEN
             RAISE EXCEPTION 'Título % já liquidado.', v_titulo.numero_titulo;
         END IF;
         -- Amounts of another currency than the transaction's are not compared.
-        IF v_titulo.mesma_moeda AND coalesce(v_titulo.valor_bruto, 0) > v_titulo.aberto THEN
+        IF v_titulo.mesma_moeda AND v_titulo.bruto > v_titulo.aberto THEN
             RAISE EXCEPTION 'O valor a liquidar do Título % (R$ %) ultrapassa o valor em aberto (R$ %). Pesquise o título novamente.',
-                v_titulo.numero_titulo, korva.formata_moeda(v_titulo.valor_bruto), korva.formata_moeda(v_titulo.aberto);
+                v_titulo.numero_titulo, korva.formata_moeda(v_titulo.bruto), korva.formata_moeda(v_titulo.aberto);
         END IF;
     END LOOP;
     SELECT coalesce(sum(b.valor), 0) INTO v_recebido
