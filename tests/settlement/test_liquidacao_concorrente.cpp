@@ -82,7 +82,7 @@ INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) V
     QString Resultado(qint64 titulo)
     {
         return Valor(QStringLiteral(
-                         "SELECT concat_ws(' ', (SELECT string_agg(id_transacao_liquidacao::text, ',' ORDER BY 1) "
+                         "SELECT concat_ws(' ', (SELECT string_agg(id_transacao_liquidacao::text, ',' ORDER BY id_transacao_liquidacao) "
                          "FROM korva_fin.transacao_liquidacao WHERE liquidada = 1 AND id_transacao_liquidacao IN "
                          "(SELECT id_transacao_liquidacao FROM korva_fin.transacao_titulo_receber WHERE "
                          "sequencial_titulo_receber = %1)), (SELECT count(*) || 'x' || coalesce(sum(valor_bruto), 0) FROM "
