@@ -87,6 +87,19 @@ QString CodigoFormatado(const LinhaBoleto& l, const QString& coluna, const QStri
 
 }  // namespace
 
+QString ConvenioLaserBrasil(const QString& nossoNumero, const QString& convenioConta)
+{
+    // Only a nosso número in its full form (agreement + sequence) carries the
+    // agreement; a bare counter keeps the account's.
+    const QString numero = nossoNumero.trimmed();
+    const QString convenio = convenioConta.trimmed();
+    if (numero.size() == 17)
+        return numero.left(7);
+    if (numero.size() == 11 && !(convenio.size() >= 4 && numero.startsWith(convenio)))
+        return numero.left(6);
+    return convenio;
+}
+
 ValoresObservacao ValoresObservacaoDaLinha(const LinhaBoleto& l, int gerarObsPadraoVariaveis, int opcaoValor)
 {
     ValoresObservacao v;
@@ -147,7 +160,7 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
         t.Cedente.CodigoCedente = CodigoFormatado(l, QStringLiteral("CODIGO_CEDENTE"), QStringLiteral("000000000"));
         t.Cedente.DigitoCodigoCedente = l.Texto(QStringLiteral("DIGITO_CEDENTE"));
         if (banco == QLatin1String("1"))
-            t.Cedente.CodigoConvenio = c.nossoNumero.left(c.nossoNumero.size() == 17 ? 7 : 6);
+            t.Cedente.CodigoConvenio = ConvenioLaserBrasil(c.nossoNumero, l.Texto(QStringLiteral("CODIGO_EMPRESA_BANCO")));
     } else if (banco == QLatin1String("707")) {
         t.Cedente.CodigoCedente = CodigoFormatado(l, QStringLiteral("CODIGO_CEDENTE_DAYCOVAL"), QStringLiteral("000000000"));
         t.Cedente.DigitoCodigoCedente = l.Texto(QStringLiteral("DIGITO_CEDENTE_DAYCOVAL"));

@@ -86,6 +86,11 @@ ValoresObservacao ValoresObservacaoDaLinha(const LinhaBoleto& linha, int gerarOb
 BoletoComposto ComporBoleto(const LinhaBoleto& linha, const ParametrosBoleto& parametros, const ContextoTitulo& contexto,
                             FonteObservacao& fonte = FonteObservacaoBanco());
 
+// The laser print's agreement of bank 1: the first 7 characters of a
+// nosso número of 17, the first 6 of one of 11 that does not begin with the
+// account's agreement, else the account's agreement.
+QString ConvenioLaserBrasil(const QString& nossoNumero, const QString& convenioConta);
+
 // The guarantor's document: its digits as a number of at least 14 digits, or
 // fifteen zeros when it has none.
 QString FormataDocumentoAvalista(const QString& texto);

@@ -128,7 +128,8 @@ TEST(CodigoBarraBoleto, BanksDrawnAs237UseItsLayout)
 
 TEST(CodigoBarraBoleto, AnotherBankIsRefusedInPortuguese)
 {
-    for (const char* banco : {"422", "453", "", "707"}) {
+    // Banks no layout here covers (453 and 604 publish none), and no bank at all.
+    for (const char* banco : {"453", "604", "", "748"}) {
         SCOPED_TRACE(banco);
         try {
             MontaCodigoBarra(Boleto(QString::fromLatin1(banco)));

@@ -126,16 +126,23 @@ TEST_F(GeracaoBoleto, UnapprovedTitleStopsTheRunAndEarlierTitlesStayStored)
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 3);
 }
 
-TEST_F(GeracaoBoleto, FailureStoringTheSecondTitleLeavesItRowlessAndReturnsFalse)
+TEST_F(GeracaoBoleto, FailureStoringTheSecondTitleEndsTheRunWithItsErrorAndNoBox)
 {
+    // The e-document road raises the failure for its caller to log; no box of its own.
     ListaNota();
     auto f = Formulario();
     {
         FalhaInjetada falha(banco, QStringLiteral("korva_fin.titulo_receber_boleto"),
                             QStringLiteral("NEW.sequencial_titulo_receber = 502"));
-        EXPECT_FALSE(Gera(*f));
-        ASSERT_EQ(dialogos->Texts().size(), 1);
-        EXPECT_TRUE(dialogos->Texts().first().contains(falha.Mensagem()));
+        try {
+            Gera(*f);
+            FAIL() << "accepted";
+        } catch (const platform::EAbort&) {
+            FAIL() << "aborted silently";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(falha.Mensagem())) << e.what();
+        }
+        EXPECT_TRUE(dialogos->Shown().empty());
     }
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM korva_fin.titulo_receber_boleto")),
               QStringLiteral("501"));
@@ -235,7 +242,7 @@ TEST_F(GeracaoBoleto, ObservationPlaceholdersReachTheStoredLines)
 TEST_F(GeracaoBoleto, BankWithoutLayoutIsRefusedAndNothingStored)
 {
     Exec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, tipo_numeracao_boleto, sequencial_conta_corrente) "
-                        "VALUES (422, 'SAFRA', 'B', 1); UPDATE korva_fin.titulo_receber SET codigo_banco = 422"));
+                        "VALUES (604, 'INDUSTRIAL', 'B', 1); UPDATE korva_fin.titulo_receber SET codigo_banco = 604"));
     ListaTitulos({501});
     auto f = Formulario();
     f->ImpressaoBoletoPelaTelaTituloReceber = true;
@@ -243,7 +250,7 @@ TEST_F(GeracaoBoleto, BankWithoutLayoutIsRefusedAndNothingStored)
         Gera(*f, QStringLiteral("M"));
         FAIL() << "accepted";
     } catch (const platform::Exception& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("O banco 422 não possui leiaute de boleto")));
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("O banco 604 não possui leiaute de boleto")));
     }
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 0);
 }
