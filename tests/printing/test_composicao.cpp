@@ -242,12 +242,13 @@ TEST(ComposicaoBoleto, FinePercentageIsWrittenAsTheUserReadsIt)
 
 TEST(ComposicaoBoleto, TheLaserPrintsAgreementOnlyForBank1)
 {
+    // The agreement comes from the nosso número only in its full form; a bare counter keeps the account's.
     ContextoTitulo c = Contexto("1");
     c.laser = true;
     const struct {
         const char* nossoNumero;
         const char* convenio;
-    } casos[] = {{"12345678900000101", "1234567"}, {"12345600101", "123456"}};
+    } casos[] = {{"12345678900000101", "1234567"}, {"12345600101", "123456"}, {"5", "998877"}, {"99887700005", "998877"}};
     for (const auto& caso : casos) {
         c.nossoNumero = QString::fromLatin1(caso.nossoNumero);
         EXPECT_EQ(Compor(Linha("1"), c).titulo.Cedente.CodigoConvenio, QString::fromLatin1(caso.convenio)) << caso.nossoNumero;
