@@ -1,5 +1,8 @@
 #include "src/printing/ComposicaoBoleto.h"
 
+#include "platform/db/Field.h"
+#include "platform/db/MemTable.h"
+
 #include <gtest/gtest.h>
 
 using namespace korva::impressao;
@@ -260,4 +263,42 @@ TEST(ComposicaoBoleto, TheLaserPrintsAgreementOnlyForBank1)
     EXPECT_TRUE(b.titulo.Cedente.CodigoConvenio.isEmpty());
     EXPECT_EQ(b.titulo.Cedente.CodigoCedente, QStringLiteral("000012345"));
     EXPECT_EQ(Compor(Linha("341"), Contexto("341")).titulo.Cedente.CodigoConvenio, QStringLiteral("998877"));
+}
+
+TEST(ComposicaoBoleto, TheRowReadsEachColumnRightAfterTheQueryChanges)
+{
+    platform::db::MemTable t;
+    t.AddField(QStringLiteral("CODIGO_BANCO"), platform::db::FieldType::String, 10);
+    t.AddField(QStringLiteral("MULTA"), platform::db::FieldType::BCD);
+    t.AddField(QStringLiteral("DIAS_PROTESTO"), platform::db::FieldType::LargeInt);
+    t.AddField(QStringLiteral("DATA_VENCIMENTO"), platform::db::FieldType::Date);
+    t.CreateDataSet();
+    t.Append();
+    t.FieldByName("CODIGO_BANCO")->SetAsString(QStringLiteral("341"));
+    t.FieldByName("MULTA")->SetAsDecimal(Decimal::Parse(u"2.5"));
+    t.FieldByName("DIAS_PROTESTO")->SetAsInteger(7);
+    t.FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDate(2024, 3, 15).startOfDay());
+    t.Post();
+    const LinhaDataSet linha(t);
+    EXPECT_EQ(linha.Texto(QStringLiteral("CODIGO_BANCO")), QStringLiteral("341"));
+    // A name built at run time, in another case, reads the same column.
+    EXPECT_EQ(linha.Texto(QStringLiteral("codigo_") + QStringLiteral("banco")), QStringLiteral("341"));
+    EXPECT_EQ(linha.Inteiro(QStringLiteral("MULTA")), 3);  // half away from zero
+    EXPECT_EQ(linha.Inteiro(QStringLiteral("DIAS_PROTESTO")), 7);
+    EXPECT_EQ(linha.Data(QStringLiteral("DATA_VENCIMENTO")), QDate(2024, 3, 15));
+
+    // The same dataset opened again on other columns, in another order.
+    t.Close();
+    t.RemoveFields();
+    t.AddField(QStringLiteral("DATA_VENCIMENTO"), platform::db::FieldType::Date);
+    t.AddField(QStringLiteral("CODIGO_BANCO"), platform::db::FieldType::String, 10);
+    t.AddField(QStringLiteral("MULTA"), platform::db::FieldType::BCD);
+    t.CreateDataSet();
+    t.Append();
+    t.FieldByName("CODIGO_BANCO")->SetAsString(QStringLiteral("237"));
+    t.Post();
+    EXPECT_EQ(linha.Texto(QStringLiteral("CODIGO_BANCO")), QStringLiteral("237"));
+    EXPECT_EQ(linha.Inteiro(QStringLiteral("MULTA")), 0);
+    EXPECT_FALSE(linha.Data(QStringLiteral("DATA_VENCIMENTO")).isValid());
+    EXPECT_THROW(linha.Texto(QStringLiteral("DIAS_PROTESTO")), std::exception);
 }

@@ -4,6 +4,8 @@
 #include "src/foundation/core/DigitosVerificadores.h"
 #include "src/foundation/core/FatorVencimento.h"
 
+#include <QStringBuilder>
+
 #include <map>
 
 namespace korva::boleto {
@@ -13,9 +15,10 @@ namespace {
 QString Digitos(const QString& texto)
 {
     QString r;
+    r.reserve(texto.size());
     for (QChar c : texto)
         if (c >= u'0' && c <= u'9')
-            r += c;
+            r.append(c);
     return r;
 }
 
@@ -24,8 +27,10 @@ QString Digitos(const QString& texto)
 QString Campo(const QString& texto, int largura, const QString& nome, const QString& banco)
 {
     QString d = Digitos(texto);
-    while (d.size() > largura && d.startsWith(u'0'))
-        d.remove(0, 1);
+    qsizetype zeros = 0;
+    while (d.size() - zeros > largura && d[zeros] == u'0')
+        ++zeros;
+    d.remove(0, zeros);
     if (d.size() > largura)
         throw platform::Exception(QStringLiteral("O campo %1 (%2) não cabe em %3 dígitos no boleto do banco %4.")
                                       .arg(nome, texto, QString::number(largura), banco));
@@ -77,9 +82,9 @@ QString CampoLivreBrasil(const TituloBoleto& t, const QString& banco)
     const NossoNumeroBrasil nn = PartesBrasil(t, banco);
     const QString carteira = Campo(t.Carteira, 2, QStringLiteral("carteira"), banco);
     if (nn.convenio.size() == 7)
-        return QStringLiteral("000000") + nn.convenio + nn.sequencia + carteira;
-    return nn.convenio + nn.sequencia + Campo(conta.CodigoAgencia, 4, QStringLiteral("agência"), banco)
-        + Campo(conta.NumeroConta, 8, QStringLiteral("conta"), banco) + carteira;
+        return QStringLiteral("000000") % nn.convenio % nn.sequencia % carteira;
+    return nn.convenio % nn.sequencia % Campo(conta.CodigoAgencia, 4, QStringLiteral("agência"), banco)
+        % Campo(conta.NumeroConta, 8, QStringLiteral("conta"), banco) % carteira;
 }
 
 // The 17 digits have no digit of their own; the 11 take a modulo-11 digit by
@@ -109,8 +114,8 @@ QString CampoLivreSantander(const TituloBoleto& t, const QString& banco)
 {
     const QString nn = Campo(t.NossoNumero, 12, QStringLiteral("nosso número"), banco);
     const QString carteira = t.Carteira.trimmed().isEmpty() ? QStringLiteral("101") : t.Carteira;
-    return u'9' + Campo(t.Cedente.CodigoCedente, 7, QStringLiteral("código do beneficiário"), banco) + nn + DigitoSantander(nn)
-        + u'0' + Campo(carteira, 3, QStringLiteral("carteira"), banco);
+    return u'9' % Campo(t.Cedente.CodigoCedente, 7, QStringLiteral("código do beneficiário"), banco) % nn % DigitoSantander(nn)
+        % u'0' % Campo(carteira, 3, QStringLiteral("carteira"), banco);
 }
 
 NossoNumeroBanco NossoNumeroSantander(const TituloBoleto& t, const QString& banco)
@@ -138,8 +143,8 @@ QString CampoLivreCaixa(const TituloBoleto& t, const QString& banco)
     }
     const QString nn = Campo(t.NossoNumero, 15, QStringLiteral("nosso número"), banco);
     const QChar registro = t.CobrancaRegistrada == 0 ? u'2' : u'1';
-    const QString campo = cedente + nn.mid(0, 3) + registro + nn.mid(3, 3) + u'4' + nn.mid(6, 9);
-    return campo + QString::number(DigitoModulo11Caixa(campo));
+    const QString campo = cedente % nn.mid(0, 3) % registro % nn.mid(3, 3) % u'4' % nn.mid(6, 9);
+    return campo % QString::number(DigitoModulo11Caixa(campo));
 }
 
 NossoNumeroBanco NossoNumeroCaixa(const TituloBoleto& t, const QString& banco)
@@ -152,9 +157,9 @@ NossoNumeroBanco NossoNumeroCaixa(const TituloBoleto& t, const QString& banco)
 QString CampoLivreBradesco(const TituloBoleto& t, const QString& banco)
 {
     const auto& conta = t.Cedente.Conta;
-    return Campo(conta.CodigoAgencia, 4, QStringLiteral("agência"), banco) + Campo(t.Carteira, 2, QStringLiteral("carteira"), banco)
-        + Campo(t.NossoNumero, 11, QStringLiteral("nosso número"), banco)
-        + Campo(conta.NumeroConta, 7, QStringLiteral("conta"), banco) + u'0';
+    return Campo(conta.CodigoAgencia, 4, QStringLiteral("agência"), banco) % Campo(t.Carteira, 2, QStringLiteral("carteira"), banco)
+        % Campo(t.NossoNumero, 11, QStringLiteral("nosso número"), banco)
+        % Campo(conta.NumeroConta, 7, QStringLiteral("conta"), banco) % u'0';
 }
 
 // Portfolio and number, modulo 11 by weights 2 to 7: remainder 1 prints "P".
@@ -190,8 +195,8 @@ PartesItau DadosItau(const TituloBoleto& t, const QString& banco)
 QString CampoLivreItau(const TituloBoleto& t, const QString& banco)
 {
     const PartesItau p = DadosItau(t, banco);
-    return p.carteira + p.nn + QString::number(p.digitoNN) + p.agencia + p.conta + QString::number(Modulo10(p.agencia + p.conta))
-        + QStringLiteral("000");
+    return p.carteira % p.nn % QString::number(p.digitoNN) % p.agencia % p.conta % QString::number(Modulo10(p.agencia % p.conta))
+        % QStringLiteral("000");
 }
 
 NossoNumeroBanco NossoNumeroItau(const TituloBoleto& t, const QString& banco)
@@ -219,8 +224,8 @@ QString CampoLivreHsbc(const TituloBoleto& t, const QString& banco)
     }
     // Registered (CSB): nosso número with its digit, agency, account, "00" and product 1.
     const QString nn = Campo(t.NossoNumero, 10, QStringLiteral("nosso número"), banco);
-    return nn + DigitoHsbcCsb(nn) + Campo(conta.CodigoAgencia, 4, QStringLiteral("agência"), banco)
-        + Campo(conta.NumeroConta, 7, QStringLiteral("conta"), banco) + QStringLiteral("001");
+    return nn % DigitoHsbcCsb(nn) % Campo(conta.CodigoAgencia, 4, QStringLiteral("agência"), banco)
+        % Campo(conta.NumeroConta, 7, QStringLiteral("conta"), banco) % QStringLiteral("001");
 }
 
 NossoNumeroBanco NossoNumeroHsbc(const TituloBoleto& t, const QString& banco)
@@ -260,8 +265,8 @@ QString CampoLivreSicoob(const TituloBoleto& t, const QString& banco)
 {
     const PartesSicoob p = DadosSicoob(t, banco);
     const QString carteira = t.Carteira.trimmed().isEmpty() ? QStringLiteral("1") : t.Carteira;
-    return Campo(carteira, 1, QStringLiteral("carteira"), banco) + p.agencia + QStringLiteral("01") + p.cliente + p.nn
-        + QString::number(p.digito) + Campo(t.Parcela.isEmpty() ? QStringLiteral("1") : t.Parcela, 3, QStringLiteral("parcela"), banco);
+    return Campo(carteira, 1, QStringLiteral("carteira"), banco) % p.agencia % QStringLiteral("01") % p.cliente % p.nn
+        % QString::number(p.digito) % Campo(t.Parcela.isEmpty() ? QStringLiteral("1") : t.Parcela, 3, QStringLiteral("parcela"), banco);
 }
 
 NossoNumeroBanco NossoNumeroSicoob(const TituloBoleto& t, const QString& banco)
@@ -300,7 +305,7 @@ PartesOperacao DadosOperacao(const TituloBoleto& t, const QString& banco)
 QString CampoLivreOperacao(const TituloBoleto& t, const QString& banco)
 {
     const PartesOperacao p = DadosOperacao(t, banco);
-    return p.agencia + p.carteira + p.operacao + p.nn + QString::number(p.digito);
+    return p.agencia % p.carteira % p.operacao % p.nn % QString::number(p.digito);
 }
 
 NossoNumeroBanco NossoNumeroOperacao(const TituloBoleto& t, const QString& banco)
@@ -314,9 +319,9 @@ NossoNumeroBanco NossoNumeroOperacao(const TituloBoleto& t, const QString& banco
 QString CampoLivreSafra(const TituloBoleto& t, const QString& banco)
 {
     const auto& conta = t.Cedente.Conta;
-    return u'7' + Campo(Digitos(conta.CodigoAgencia) + Digitos(conta.DigitoAgencia), 5, QStringLiteral("agência"), banco)
-        + Campo(Digitos(conta.NumeroConta) + Digitos(conta.DigitoConta), 9, QStringLiteral("conta"), banco)
-        + Campo(t.NossoNumero, 9, QStringLiteral("nosso número"), banco) + u'2';
+    return u'7' % Campo(Digitos(conta.CodigoAgencia) % Digitos(conta.DigitoAgencia), 5, QStringLiteral("agência"), banco)
+        % Campo(Digitos(conta.NumeroConta) % Digitos(conta.DigitoConta), 9, QStringLiteral("conta"), banco)
+        % Campo(t.NossoNumero, 9, QStringLiteral("nosso número"), banco) % u'2';
 }
 
 NossoNumeroBanco NossoNumeroSafra(const TituloBoleto& t, const QString& banco)
@@ -429,19 +434,25 @@ CodigoBarra MontaCodigoBarra(const TituloBoleto& titulo)
     if (centavos < 0 || centavos > 9999999999LL)
         throw platform::Exception(QStringLiteral("O valor do boleto não cabe no código de barras."));
     const QString fator = QString::number(FatorVencimento(titulo.DataVencimento)).rightJustified(4, u'0');
-    QString codigo = CodigoBanco3(titulo.Cedente.Conta.CodigoBanco) + u'9' + u'0' + fator
-        + QString::number(centavos).rightJustified(10, u'0') + livre;
+    QString codigo = CodigoBanco3(titulo.Cedente.Conta.CodigoBanco) % u'9' % u'0' % fator
+        % QString::number(centavos).rightJustified(10, u'0') % livre;
     codigo[4] = QChar(u'0' + CalculaDVCodigoBarras(codigo));
     return {codigo, LinhaDigitavelDoCodigo(codigo)};
 }
 
 QString LinhaDigitavelDoCodigo(const QString& codigo)
 {
-    const QString campo1 = codigo.mid(0, 4) + codigo.mid(19, 5);
+    const QStringView c(codigo);
+    QString campo1;
+    campo1.reserve(9);
+    campo1.append(c.mid(0, 4)).append(c.mid(19, 5));
     const QString campo2 = codigo.mid(24, 10);
     const QString campo3 = codigo.mid(34, 10);
-    return campo1 + QString::number(Modulo10(campo1)) + campo2 + QString::number(Modulo10(campo2)) + campo3
-        + QString::number(Modulo10(campo3)) + codigo.mid(4, 1) + codigo.mid(5, 14);
+    QString linha;
+    linha.reserve(47);
+    linha.append(campo1).append(QChar(u'0' + Modulo10(campo1))).append(campo2).append(QChar(u'0' + Modulo10(campo2)))
+        .append(campo3).append(QChar(u'0' + Modulo10(campo3))).append(c.mid(4, 1)).append(c.mid(5, 14));
+    return linha;
 }
 
 QString CodigoDaLinhaDigitavel(const QString& linha)
