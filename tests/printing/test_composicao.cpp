@@ -101,6 +101,14 @@ TEST(ComposicaoBoleto, BanksAndPayeeCodes)
     QVariantMap caixa = Linha("104");
     caixa["CODIGO_CEDENTE"] = "1234567";
     EXPECT_TRUE(Compor(caixa, Contexto("104")).titulo.Cedente.Cedente7posicoes);
+
+    // Bank 604 names the final beneficiary; the laser print keeps the account's name.
+    QVariantMap industrial = Linha("604");
+    industrial["NOME_BENEFICIARIO"] = "BENEFICIÁRIO FINAL LTDA";
+    EXPECT_EQ(Compor(industrial, Contexto("604")).titulo.Cedente.Nome, QStringLiteral("BENEFICIÁRIO FINAL LTDA"));
+    ContextoTitulo laser = Contexto("604");
+    laser.laser = true;
+    EXPECT_EQ(Compor(industrial, laser).titulo.Cedente.Nome, QStringLiteral("CONTA MOVIMENTO"));
 }
 
 TEST(ComposicaoBoleto, DocumentNumberBecomesAFileName)

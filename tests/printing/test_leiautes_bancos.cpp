@@ -39,6 +39,7 @@ struct Exemplo {
     const char* linha;
     const char* nossoNumeroComDigito;  // ImprimirDigitoBoleto 1
     const char* nossoNumeroRegra;      // NossoNumeroRegraPadrao 1
+    int cobrancaRegistrada = 1;
 };
 
 TituloBoleto Titulo(const Exemplo& e)
@@ -59,6 +60,7 @@ TituloBoleto Titulo(const Exemplo& e)
     t.DataVencimento = QDate(2024, 3, 15);
     t.ValorDocumento = Decimal::Parse(u"1234.50");
     t.Parcela = QStringLiteral("001");
+    t.CobrancaRegistrada = e.cobrancaRegistrada;
     return t;
 }
 
@@ -155,6 +157,13 @@ TEST(LeiautesBancos, Caixa)
         {"payee of 7", "104", "1234", "", "00012345", "0", "14", "1234567", "", "", "101", true,
          "1234567000100040000001010", "10491965600001234501234567000100040000001010",
          "10491234566700010004900000010108196560000123450", "14000000000000101-0", "14000000000000101"},
+        // Without registration the first constant is 2 and the number prints after "24".
+        // Field digit over 123456000020004000000100: sum 149, rest 6 -> 5. Bar code: sum 526, rest 9 -> 2.
+        // Fields: "104912345" -> 6; "6000020004" sum 18 -> 2; "0000001005" sum 2 -> 8.
+        // Printed digit over 24000000000000100: 1*4+4*9+2*2 = 44, rest 0 -> 11 -> 0.
+        {"unregistered", "104", "1234", "", "00012345", "0", "24", "123456", "", "", "100", false,
+         "1234560000200040000001005", "10492965600001234501234560000200040000001005",
+         "10491234566000020004200000010058296560000123450", "24000000000000100-0", "24000000000000100", 0},
     };
     for (const Exemplo& e : exemplos)
         Confere(e);
@@ -274,6 +283,39 @@ TEST(LeiautesBancos, OtherBanksPrintTheirNossoNumeroWithItsDigit)
     TituloBoleto santander = Titulo({"", "33", "3421", "", "130001234", "", "101", "1234567", "", "", "101"});
     santander.Cedente.Conta.ImprimirDigitoBoleto = 1;
     EXPECT_EQ(NossoNumeroImpresso(santander), QStringLiteral("000000000101-5"));
+}
+
+// The printed digit at the remainders each bank treats apart.
+TEST(LeiautesBancos, PrintedDigitsAtTheirEdgeRemainders)
+{
+    const struct {
+        const char* nome;
+        Exemplo e;
+        const char* impresso;
+    } casos[] = {
+        // 12340000002 by weights 9 to 2 from the right: 2*9+4*2+3*9+2*8+1*7 = 76, rest 10 -> "X".
+        {"001 rest 10", {"", "1", "1234", "", "12345678", "", "18", "", "", "1234", "2"}, "12340000002-X"},
+        // 12340000007: 7*9+8+27+16+7 = 121, rest 0 -> 0.
+        {"001 rest 0", {"", "1", "1234", "", "12345678", "", "18", "", "", "1234", "7"}, "12340000007-0"},
+        // 000000000005 by weights 2 to 9: 10, rest 10 -> 1; 000000000006: 12, rest 1 -> 0.
+        {"033 rest 10", {"", "33", "3421", "", "130001234", "", "101", "1234567", "", "", "5"}, "000000000005-1"},
+        {"033 rest 1", {"", "33", "3421", "", "130001234", "", "101", "1234567", "", "", "6"}, "000000000006-0"},
+        // 09 and 00000000007 by weights 2 to 7: 7*2+9*7 = 77, rest 0 -> 0.
+        {"237 rest 0", {"", "237", "1234", "", "0012345", "", "09", "", "", "", "7"}, "09/00000000007-0"},
+        // CSB 0000000006 by weights 2 to 7: 12, rest 1 -> 0.
+        {"399 rest 1", {"", "399", "0742", "", "0012345", "", "CSB", "1234567", "", "", "6"}, "0000000006-0"},
+        // 3069 0000123456 0000001 by weights 3, 1, 9, 7: 210, rest 1 -> 0.
+        {"756 rest 1", {"", "756", "3069", "", "12345", "", "1", "123456", "", "", "1"}, "0000001-0"},
+        // 1234 121 0000000019 by modulo 10: sum 30 -> 0.
+        {"707 sum 30", {"", "707", "1234", "", "1234567", "", "121", "", "", "1234567", "19"}, "0000000019-0"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TituloBoleto t = Titulo(caso.e);
+        t.Cedente.Conta.ImprimirDigitoBoleto = 1;
+        EXPECT_EQ(NossoNumeroImpresso(t), QString::fromLatin1(caso.impresso));
+        EXPECT_TRUE(korva::ValidaCodigoBarras(MontaCodigoBarra(t).Codigo));
+    }
 }
 
 // The laser print takes bank 1's agreement from the nosso número only in its
