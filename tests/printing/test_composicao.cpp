@@ -1,4 +1,5 @@
 #include "src/printing/ComposicaoBoleto.h"
+#include "src/printing/boleto/CodigoBarraBoleto.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/MemTable.h"
@@ -101,6 +102,17 @@ TEST(ComposicaoBoleto, BanksAndPayeeCodes)
     QVariantMap caixa = Linha("104");
     caixa["CODIGO_CEDENTE"] = "1234567";
     EXPECT_TRUE(Compor(caixa, Contexto("104")).titulo.Cedente.Cedente7posicoes);
+    // The laser print sets no 7-position flag: such a payee is refused there, never drawn in 6.
+    ContextoTitulo laserCaixa = Contexto("104");
+    laserCaixa.laser = true;
+    const auto caixaLaser = Compor(caixa, laserCaixa);
+    EXPECT_FALSE(caixaLaser.titulo.Cedente.Cedente7posicoes);
+    try {
+        MontaCodigoBarra(caixaLaser.titulo);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("não cabe em 6 dígitos no boleto do banco 104"))) << e.what();
+    }
 
     // Bank 604 names the final beneficiary; the laser print keeps the account's name.
     QVariantMap industrial = Linha("604");
