@@ -154,6 +154,11 @@ TEST(CodigoBarraBoleto, ValueOverTenDigitsIsRefused)
     TituloBoleto t = Boleto(QStringLiteral("341"));
     t.ValorDocumento = Decimal::Parse(u"100000000.00");
     EXPECT_THROW(MontaCodigoBarra(t), platform::Exception);
+    // An open value below zero (a title paid over) has no bar code either; zero has one.
+    t.ValorDocumento = Decimal::Parse(u"-0.01");
+    EXPECT_THROW(MontaCodigoBarra(t), platform::Exception);
+    t.ValorDocumento = Decimal();
+    EXPECT_EQ(MontaCodigoBarra(t).Codigo.mid(9, 10), QStringLiteral("0000000000"));
 }
 
 TEST(PaginaBoleto, FileNameIsAPlainNameWhateverTheNumbersHold)
