@@ -1,11 +1,13 @@
 #include "src/foundation/core/DigitosVerificadores.h"
 #include "src/printing/boleto/CodigoBarraBoleto.h"
 #include "src/printing/boleto/PaginaBoleto.h"
+#include "tests/platform/report/PdfText.h"
 
 #include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace korva::boleto;
@@ -183,4 +185,30 @@ TEST(PaginaBoleto, WritesOnePagePdfWithTheBars)
     EXPECT_TRUE(f.read(5) == "%PDF-");
     const QImage barras = BarrasCodigo(c.Codigo);
     EXPECT_GT(barras.width(), 100);
+}
+
+TEST(PaginaBoleto, TheSlipHeadsWithTheBanksNumberAndItsDigit)
+{
+    // The clearing numbers with their check digits as the banks print them.
+    const struct {
+        const char* banco;
+        const char* carteira;
+        const char* cabecalho;
+    } casos[] = {
+        {"1", "18", "001-9"},   {"33", "101", "033-7"}, {"104", "14", "104-0"}, {"237", "09", "237-2"}, {"341", "110", "341-7"},
+        {"399", "CNR", "399-9"}, {"422", "02", "422-7"}, {"246", "110", "246-1"}, {"707", "121", "707-2"}, {"756", "1", "756-0"},
+    };
+    QTemporaryDir pasta;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.banco);
+        TituloBoleto t = Boleto(QString::fromLatin1(caso.banco));
+        t.Carteira = QString::fromLatin1(caso.carteira);
+        t.NossoNumero = QStringLiteral("1234567");
+        if (QLatin1String(caso.banco) == QLatin1String("104"))
+            t.Cedente.CodigoCedente = QStringLiteral("123456");
+        const QString caminho = pasta.filePath(QStringLiteral("b%1.pdf").arg(QLatin1String(caso.banco)));
+        ASSERT_EQ(GravaPdfBoleto(t, MontaCodigoBarra(t), caminho), 1);
+        const QStringList palavras = korva::test::PdfToText(caminho).split(QRegularExpression(QStringLiteral("\\s+")));
+        EXPECT_TRUE(palavras.contains(QString::fromLatin1(caso.cabecalho))) << palavras.join(u' ').toStdString();
+    }
 }

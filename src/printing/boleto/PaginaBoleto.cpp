@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
+#include "src/foundation/core/DigitosVerificadores.h"
 #include "src/foundation/core/Formatacao.h"
 
 #include <zint.h>
@@ -33,6 +34,13 @@ void Caixa(rep::Band& banda, double x, double y, double w, double h, const QStri
     v.SetFontSize(8);
     if (direita)
         v.SetAlignment(rep::Alignment::Right);
+}
+
+// The bank's clearing number and its check digit, as the slip's heading
+// shows it ("341-7"): modulo 11 by weights 2 to 9, 0 for remainders 0 and 1.
+QString NumeroBancoComDigito(const QString& banco)
+{
+    return banco + u'-' + QString::number(CalculaDigitoModulo(banco, 11));
 }
 
 QString AgenciaCodigo(const TituloBoleto& t)
@@ -142,7 +150,7 @@ std::unique_ptr<rep::Report> RelatorioBoleto(const TituloBoleto& t, const Codigo
 
     // Compensation slip.
     const double y0 = 44;
-    auto& numeroBanco = b.Add<rep::Label>(banco + u'-' + u'9', 45, y0, 20, 7);
+    auto& numeroBanco = b.Add<rep::Label>(NumeroBancoComDigito(banco), 45, y0, 20, 7);
     numeroBanco.SetFontSize(14);
     numeroBanco.SetBold(true);
     auto& linhaTexto = b.Add<rep::Label>(linha, 70, y0 + 1, 120, 6);
