@@ -262,14 +262,12 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                         resultado = true;
                     }
                 }
-            } catch (const platform::EAbort&) {
+            } catch (...) {
+                // The run ends with the title's failure on every road, for its
+                // caller to tell (the e-document form logs it); titles stored
+                // before this one stay stored.
+                resultado = false;
                 throw;
-            } catch (const std::exception& erro) {
-                // Titles stored before this one stay stored.
-                if (ImpressaoBoletoPelaTelaTituloReceber)
-                    throw;
-                MessageDlg(QString::fromUtf8(erro.what()), mtError, {mbOK});
-                return false;
             }
         }
 

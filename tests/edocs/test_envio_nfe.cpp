@@ -9,6 +9,7 @@
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasTX2.h"
 #include "src/printing/ConsultasBoleto.h"
+#include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QUrlQuery>
 
@@ -1633,3 +1635,62 @@ UPDATE korva_nfe.nota_fiscal SET tipo_documento = '0', finalidade_emissao = 2, i
 }
 
 }  // namespace
+
+namespace {
+
+// The boleto printing of the installation: one boleto form per operation.
+class BoletosDoFormulario : public korva::impressao::ImpressaoBoletos {
+public:
+    bool GerarBoleto(const korva::impressao::OpcoesBoleto&, const korva::impressao::ParametrosGeracao&) override { return false; }
+    bool GerenciarGeracaoBoleto(const korva::impressao::OpcoesBoleto& opcoes, korva::impressao::TOperacaoBoleto operacao,
+                                bool Enviar, bool SomenteLinhaDigitavel) override
+    {
+        std::unique_ptr<TF_eDocImpressaoBoleto> f(CreateForm<TF_eDocImpressaoBoleto>(nullptr));
+        f->Empresa = opcoes.Empresa;
+        f->SetEnviaBoletoApenasSeNaoExistir(opcoes.EnviaBoletoApenasSeNaoExistir);
+        f->MostraMensagemFaixa = [](const QString&) {};
+        return f->GerenciarGeracaoBoleto(operacao, Enviar, SomenteLinhaDigitavel);
+    }
+    bool ImprimeBoletoGerado(const korva::impressao::OpcoesBoleto&, qint64, bool) override { return false; }
+    bool VisualizaDuplicatas() override { return false; }
+};
+
+}  // namespace
+
+TEST_F(BoletosTest, UmaFalhaAoGravarOBoletoFicaEmVermelhoNoLogEOsAnterioresFicam)
+{
+    // Two titles of bank 341 on the invoice; the second one's boleto cannot be stored.
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.banco (codigo_banco, nome, tipo_numeracao_boleto, numero_boleto) VALUES (341, 'ITAU', 'B', 100)
+ON CONFLICT (codigo_banco) DO UPDATE SET tipo_numeracao_boleto = 'B', numero_boleto = 100;
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (77, 341, '0057') ON CONFLICT DO NOTHING;
+UPDATE korva_fin.conta_corrente SET sequencial_agencia = 77, codigo_empresa = 1 WHERE sequencial_conta_corrente = 77;
+INSERT INTO korva_fin.carteira (codigo_carteira, carteira_impressao) VALUES (77, '109') ON CONFLICT DO NOTHING;
+UPDATE korva_fin.especie_cobranca SET codigo_carteira = 77 WHERE id_especie_cobranca = 3;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, id_especie_cobranca,
+                                      sequencial_conta_corrente, data_vencimento, codigo_cliente, codigo_empresa)
+VALUES (41, 961, 3, 77, TIMESTAMP '2024-07-09 00:00:00', 7001, 1);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (2, 41, 961);
+UPDATE korva_fin.titulo_receber SET codigo_banco = 341, valor = 100, numero_titulo_banco = NULL WHERE sequencial_titulo_receber IN (40, 41);
+)SQL"));
+    BoletosDoFormulario formulario;
+    korva::impressao::RegistraImpressaoBoletos(&formulario);
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.titulo_receber_boleto"),
+                                     QStringLiteral("NEW.sequencial_titulo_receber = 41"));
+    janela_->selecionarNFe();
+    janela_->processarBoletos(janela_->Q_NFeSelecionada);
+
+    // The failure's text is the log's last line, bold red; no box of its own.
+    const QTextBlock ultima = janela_->RichProgresso->document()->lastBlock();
+    EXPECT_TRUE(ultima.text().contains(falha.Mensagem())) << Log().toStdString();
+    EXPECT_EQ(ultima.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("40"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 40 "
+                                   "AND length(linha_digitavel_boleto) = 47")),
+              QStringLiteral("1"));
+}

@@ -135,6 +135,7 @@
 #include "src/printing/layouts/U_LayoutNotaFiscal.h"
 #include "src/printing/layouts/U_LayoutNotaFiscalDetalhe.h"
 #include "src/printing/layouts/U_eDocValidaNumeroNota.h"
+#include "src/printing/plugboleto/U_ConfiguracaoPlugBoleto.h"
 #include "platform/db/DataSource.h"
 #include "src/payables/U_TipoCodBar.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -445,6 +446,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_eDocImpressaoDocumentos>(nullptr);
     Cria<TF_GeradorRelatorios>(7380, nullptr);  // the demo layout
     Cria<TF_eDocValidaNumeroNota>(nullptr);
+    Cria<TF_ConfiguracaoPlugBoleto>(nullptr);
     Cria<TF_LayoutNotaFiscal>(nullptr);
     Cria<TF_LayoutNotaFiscalDetalhe>(nullptr);
     Cria<TF_Liquidacao_Titulo_Detalhe_Cheque>(nullptr);

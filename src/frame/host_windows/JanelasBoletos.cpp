@@ -10,6 +10,7 @@
 #include "src/printing/ConsultasBoleto.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/printing/U_Rel_DivergenciaHomologacao.h"
+#include "src/printing/plugboleto/U_ConfiguracaoPlugBoleto.h"
 
 #include <QRegularExpression>
 
@@ -140,9 +141,16 @@ void AbreBoletoTituloEmail(void*, bool)
     });
 }
 
+void AbreConfiguracaoServicoBoletos(void*, bool)
+{
+    std::unique_ptr<TF_ConfiguracaoPlugBoleto> janela(platform::ui::CreateForm<TF_ConfiguracaoPlugBoleto>(nullptr));
+    janela->ShowModal();
+}
+
 static_assert(std::is_same_v<decltype(&AbreBoletosNotasSaida), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreBoletoTituloEmail), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreDuplicatasNotasSaida), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreBoletoTituloReceber), korva::host::FormExportFn>);
+static_assert(std::is_same_v<decltype(&AbreConfiguracaoServicoBoletos), korva::host::FormExportFn>);
 
 }  // namespace korva::janelas_hospedeiro

@@ -46,6 +46,8 @@ constexpr std::array kJanelas = {
                             korva::janelas_hospedeiro::AbreDuplicatasNotasSaida},
     korva::host::HostWindow{"F_Titulo_Receber_Boleto", "Boleto do título a receber",
                             korva::janelas_hospedeiro::AbreBoletoTituloReceber},
+    korva::host::HostWindow{"F_ConfiguracaoPlugBoleto", "Configuração do serviço de boletos",
+                            korva::janelas_hospedeiro::AbreConfiguracaoServicoBoletos},
     korva::host::HostWindow{"F_Dados_XML_Novo", "Dados XML (NF-e/CT-e da nota de entrada)",
                             korva::janelas_hospedeiro::AbreDadosXml},
     korva::host::HostWindow{"F_LayoutNotaFiscal", "Layouts de Nota Fiscal (Gerador de Relatórios)",

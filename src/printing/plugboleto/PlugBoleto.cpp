@@ -36,6 +36,7 @@ using namespace platform::ui;
 namespace {
 
 const QString kAvisoImpressao = QStringLiteral("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. ");
+const QString kFalhaArquivo = QStringLiteral("Não foi possível abrir o arquivo de boletos: ");
 const QColor kVermelho(Qt::red);
 const QColor kVerde(0x00, 0x80, 0x00);
 
@@ -176,7 +177,7 @@ RespostaRenderizacao SolicitaRenderizacao(const ClientePlugBoleto& cliente, cons
 }
 
 // The rendered batch, asked for until it is a PDF or the wait runs out.
-// A refusal (400, 401, 403) ends the wait at once.
+// An HTTP failure ends the wait at once.
 QByteArray BuscaLote(const ClientePlugBoleto& cliente, const QString& protocolo)
 {
     if (protocolo.isEmpty())
@@ -187,7 +188,7 @@ QByteArray BuscaLote(const ClientePlugBoleto& cliente, const QString& protocolo)
     QDeadlineTimer prazo(espera.limiteMs);
     for (;;) {
         const auto resposta = platform::net::Get(Pedido(cliente, url));
-        if (resposta.status == 400 || resposta.status == 401 || resposta.status == 403)
+        if (!Sucesso(resposta.status))
             throw ErroStatus(resposta.status, url, resposta.corpo);
         if (resposta.status == 200 && resposta.corpo.startsWith("%PDF-"))
             return resposta.corpo;
@@ -313,7 +314,7 @@ EsperaLote& EsperaLotePlugBoleto()
     return espera;
 }
 
-ConfiguracaoPlugBoleto LeConfiguracaoPlugBoleto()
+ConfiguracaoPlugBoleto LeConfiguracaoArmazenadaPlugBoleto()
 {
     QSettings preferencias(QStringLiteral("Marvessa"), QStringLiteral("preferencias"));
     ProtegeArquivo(preferencias);
@@ -321,6 +322,12 @@ ConfiguracaoPlugBoleto LeConfiguracaoPlugBoleto()
     ConfiguracaoPlugBoleto c;
     for (const auto& chave : kChaves)
         c.*chave.campo = preferencias.value(QLatin1String(chave.nome)).toString().trimmed();
+    return c;
+}
+
+ConfiguracaoPlugBoleto LeConfiguracaoPlugBoleto()
+{
+    ConfiguracaoPlugBoleto c = LeConfiguracaoArmazenadaPlugBoleto();
     if (c.CnpjCedentePlugBoleto.isEmpty())
         c.CnpjCedentePlugBoleto = c.CnpjSoftwareHousePlugBoleto;
     QStringList faltando;
@@ -484,7 +491,17 @@ void IncluirBoletosPlugBoleto(DataSet& Titulos, DataSet* Observacao, QTextEdit* 
             falhas << QStringLiteral("Ocorreu um erro:") + texto;
             continue;
         }
-        const QString id = Texto(Membro(sucesso[0], "idintegracao"));
+        const QString id = Texto(Membro(sucesso[0], "idintegracao")).trimmed();
+        if (id.isEmpty()) {
+            // A boleto the service did not identify cannot be rendered later: a failure, not a success.
+            const QStringList falha{QStringLiteral("Boleto com título nosso número ") + nossoNumero + QStringLiteral(" não foi incluído."),
+                                    QStringLiteral("O serviço não devolveu a identificação do boleto.")};
+            if (Log)
+                falhas << falha;
+            else
+                MessageDlg(falha.join(u'\n'), mtWarning, {mbOK});
+            continue;
+        }
         sucessos << QStringLiteral("Boleto com título nosso número ") + nossoNumero + QStringLiteral(" foi incluído.");
         const QString tipoRemessa = RetornaTipoRemessaConta(Titulos.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
         GravaIntegracaoTituloPlugBoleto(id, Titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt(), tipoRemessa);
@@ -574,18 +591,13 @@ QString ImprimirBoletosPlugBoleto(DataSet& Titulos, const QString& Acao, QTextEd
                 throw platform::Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()));
         }
         if (Acao == QLatin1String("Print") && !korva::ImprimeArquivo(caminho))
-            throw platform::Exception(QStringLiteral("Não foi possível imprimir o arquivo %1.").arg(caminho));
+            throw platform::Exception(kFalhaArquivo + QStringLiteral("a impressora não aceitou %1.").arg(caminho));
         if (Acao == QLatin1String("Open") && !korva::AbreArquivo(caminho))
-            throw platform::Exception(QStringLiteral("Não foi possível abrir o arquivo %1.").arg(caminho));
+            throw platform::Exception(kFalhaArquivo + QStringLiteral("nenhum programa abriu %1.").arg(caminho));
         return caminho;
-    } catch (const platform::EAbort&) {
-        throw;
     } catch (const ErroStatus&) {
+        // Every HTTP failure of the service: the warning as the users know it.
         MessageDlg(kAvisoImpressao, mtWarning, {mbOK});
-        platform::Abort();
-    } catch (const std::exception& erro) {
-        // Every failure of the print road is told, with its reason.
-        MessageDlg(kAvisoImpressao + u'\n' + QString::fromUtf8(erro.what()), mtWarning, {mbOK});
         platform::Abort();
     }
 }
