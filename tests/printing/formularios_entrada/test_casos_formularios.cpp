@@ -125,6 +125,12 @@ TEST_F(CasosFormularios, ALineLimitOverflowShowsTheMessageAndLeavesNothingBehind
 
 TEST_F(CasosFormularios, WithoutACarrierTheFormPrintsTheSameOneAndFreightType2)
 {
+    // The company's own transport is freight type 1.
+    Exec(QStringLiteral("UPDATE korva_ven.transportadora SET razao_social = 'PROPRIO'"));
+    Imprime(fe::ImprimeNotaEntradaCorvane);
+    EXPECT_EQ(Em(0, 46, 2, 8), QStringLiteral("PROPRIO "));
+    EXPECT_EQ(Em(0, 46, 73, 1), QStringLiteral("1"));
+
     Exec(QStringLiteral("UPDATE korva_mat.nota_entrada SET sequencial_transportadora = NULL, placa_veiculo = 'XYZ9K87'"));
     Imprime(fe::ImprimeNotaEntradaCorvane);
     EXPECT_EQ(Em(0, 46, 2, 7), QStringLiteral("O Mesmo"));
