@@ -117,8 +117,18 @@ void InvoicePrintWindow::Print()
         notas_.SetRecNo(row + 1);
         propriedade_ = notas_.FieldByName("ID_PROPRIEDADE_RURAL")->AsFloat();
         impressora_.OpcoesPreview().Preview = preview_->isChecked();
-        if (file_->isChecked())
-            impressora_.SetDestinacao({platform::dotmatrix::Destino::Tipo::Arquivo, path_->text()});
+        // The file stands in for the printer only while it is chosen: a print
+        // from the preview goes to the printer of the set-up again.
+        if (file_->isChecked()) {
+            if (!destinoArquivo_)
+                destinoImpressora_ = impressora_.Destinacao();
+            destinoArquivo_ = platform::dotmatrix::Destino{platform::dotmatrix::Destino::Tipo::Arquivo, path_->text()};
+            impressora_.SetDestinacao(*destinoArquivo_);
+        } else if (destinoArquivo_) {
+            if (impressora_.Destinacao() == *destinoArquivo_)
+                impressora_.SetDestinacao(destinoImpressora_);
+            destinoArquivo_.reset();
+        }
         entry_(this, impressora_, notas_.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
     } catch (const platform::EAbort&) {
         // The library said why it stopped, or printed on another company's form.

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class HostConnection;
 class QLineEdit;
@@ -44,6 +45,9 @@ private:
     platform::db::Query notas_{&database_};
     platform::dotmatrix::TRDprint impressora_;
     double propriedade_ = 0;
+    // While the file stands in for the printer: the file, and the printer's destination to go back to.
+    std::optional<platform::dotmatrix::Destino> destinoArquivo_;
+    platform::dotmatrix::Destino destinoImpressora_;
     QTableWidget* list_ = nullptr;
     QRadioButton* preview_ = nullptr;
     QRadioButton* file_ = nullptr;

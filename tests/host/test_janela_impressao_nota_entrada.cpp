@@ -151,6 +151,26 @@ TEST_F(JanelaImpressaoNotaEntrada, APlantInvoiceGoesToAFileOnItsPlantsFormAndIsM
     EXPECT_EQ(lista->item(lista->currentRow(), 7)->text(), QStringLiteral("Impressa"));
 }
 
+TEST_F(JanelaImpressaoNotaEntrada, APrintFromThePreviewAfterAFileGoesToThePrinterAgain)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    auto janela = Janela("ex_ImpressaoNotaEntradaCorvane");
+    janela->Impressora().SetTag(1);
+    ASSERT_TRUE(janela->SelectInvoice(15401));
+    janela->findChild<QRadioButton*>(QStringLiteral("Arquivo"))->setChecked(true);
+    janela->findChild<QLineEdit*>(QStringLiteral("CaminhoArquivo"))->setText(pasta.filePath(QStringLiteral("lpt1.prn")));
+    botao_->click();
+    janela->findChild<QRadioButton*>(QStringLiteral("Visualizar"))->setChecked(true);
+    dialogos_->AnswerPreview(true);
+    botao_->click();
+
+    ASSERT_EQ(destinos_.size(), 2u);
+    EXPECT_EQ(destinos_[0].tipo, Destino::Tipo::Arquivo);
+    EXPECT_EQ(destinos_[1], Destino{});  // the system's printer, not the file written before
+    EXPECT_EQ(dialogos_->PreviewCount(), 1);
+}
+
 TEST_F(JanelaImpressaoNotaEntrada, SeventyItemsRunOverThreeSheetsInThePreview)
 {
     auto janela = Janela("ex_ImpressaoNotaEntradaGelvorin");

@@ -10,6 +10,10 @@
 #include "tests/support/FalhaInjetada.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QScopeGuard>
+
+#include <libpq-fe.h>
+
 namespace fe = korva::formularios_entrada;
 using platform::EAbort;
 
@@ -121,6 +125,12 @@ TEST_F(CasosFormularios, ALineLimitOverflowShowsTheMessageAndLeavesNothingBehind
 
 TEST_F(CasosFormularios, WithoutACarrierTheFormPrintsTheSameOneAndFreightType2)
 {
+    // The company's own transport is freight type 1.
+    Exec(QStringLiteral("UPDATE korva_ven.transportadora SET razao_social = 'PROPRIO'"));
+    Imprime(fe::ImprimeNotaEntradaCorvane);
+    EXPECT_EQ(Em(0, 46, 2, 8), QStringLiteral("PROPRIO "));
+    EXPECT_EQ(Em(0, 46, 73, 1), QStringLiteral("1"));
+
     Exec(QStringLiteral("UPDATE korva_mat.nota_entrada SET sequencial_transportadora = NULL, placa_veiculo = 'XYZ9K87'"));
     Imprime(fe::ImprimeNotaEntradaCorvane);
     EXPECT_EQ(Em(0, 46, 2, 7), QStringLiteral("O Mesmo"));
@@ -197,6 +207,34 @@ TEST_F(CasosFormularios, PlantInvoicesPrintOnTheirPlantsFormWhateverExportIsConf
         EXPECT_EQ(Valor(QStringLiteral("SELECT versao_registro FROM korva_mat.nota_entrada")).toInt(), versao.toInt() + 1);
         EXPECT_TRUE(mensagens->Texts().isEmpty());
     }
+}
+
+TEST_F(CasosFormularios, AFailedCompanyLookupWarnsOnTheContinuousFormsAndStopsTheSingleSheet)
+{
+    // Another session holds the invoices' table: every statement of the run
+    // gives up waiting for it.
+    PGconn* outra = korva::test::Connect();
+    const auto libera = qScopeGuard([&] {
+        PQclear(PQexec(outra, "ROLLBACK"));
+        PQfinish(outra);
+        Exec(QStringLiteral("SET lock_timeout = 0"));
+    });
+    PQclear(PQexec(outra, "BEGIN; LOCK TABLE korva_mat.nota_entrada IN ACCESS EXCLUSIVE MODE"));
+    Exec(QStringLiteral("SET lock_timeout = '100ms'"));
+
+    // The continuous form says the invoice was not found and goes on as for
+    // any other company, until its own statements fail too.
+    EXPECT_THROW(Imprime(fe::ImprimeNotaEntradaOstrelContinuo), platform::EDatabaseError);
+    ASSERT_EQ(mensagens->Shown().size(), 1u);
+    EXPECT_EQ(mensagens->Shown()[0].text, fe::MensagemNotaNaoEncontrada());
+    EXPECT_EQ(mensagens->Shown()[0].caption, QStringLiteral(".:: Advertência ::."));
+    SemCarga();
+
+    // The single sheet lets the failure through before anything else.
+    mensagens->ClearShown();
+    EXPECT_THROW(Imprime(fe::ImprimeNotaEntradaOstrel), platform::EDatabaseError);
+    EXPECT_TRUE(mensagens->Texts().isEmpty()) << Mensagem().toStdString();
+    SemCarga();
 }
 
 TEST_F(CasosFormularios, CompanyThreeInvoicesPrintOnTheSharedForm)
@@ -395,6 +433,42 @@ TEST_F(CasosFormularios, TheOwnFormsOfTheSharedFormsUsersLeaveABlankRowBeforeThe
         EXPECT_EQ(Em(0, c.linha + 1, c.coluna, c.largura), observacao.mid(c.largura, c.largura));
         EXPECT_EQ(Em(0, c.linha + 2, c.coluna, c.largura + 1), observacao.mid(2 * c.largura, c.largura));
         EXPECT_EQ(Linha(0, c.linha + 3).trimmed(), QString());
+    }
+}
+
+TEST_F(CasosFormularios, FixedObservationRowsTakeTheirSlicesAndTrimTheThird)
+{
+    const QString tres = QStringLiteral("   ") + QString(77, u'b');  // characters 161 to 240
+    const QString depois = QStringLiteral("cccc");                    // from the 241st: never printed
+    {
+        SCOPED_TRACE("VarnocCP: the observations joined");
+        Observacoes(QString(160, u'a') + tres + depois);
+        Imprime(fe::ImprimeNotaEntradaVarnocCP);
+        EXPECT_EQ(Linha(0, 33).mid(6), QString(80, u'a'));
+        EXPECT_EQ(Linha(0, 34).mid(6), QString(80, u'a'));
+        EXPECT_EQ(Linha(0, 35).mid(6), QString(77, u'b'));
+        EXPECT_FALSE(Pagina().join(u'\n').contains(depois));
+    }
+    {
+        SCOPED_TRACE("Quimel: the observations as stored, a line break counting as its characters");
+        Observacoes(QString(40, u'a') + QStringLiteral("\r\n") + QString(118, u'a') + tres + depois);
+        dialogs->AnswerSetup(true);
+        Imprime(fe::ImprimeNotaEntradaQuimel);
+        EXPECT_EQ(Linha(0, 41).mid(6), QString(40, u'a') + QStringLiteral("  ") + QString(38, u'a'));
+        EXPECT_EQ(Linha(0, 42).mid(6), QString(80, u'a'));
+        EXPECT_EQ(Linha(0, 43).mid(6), QString(77, u'b'));
+        EXPECT_FALSE(Pagina().join(u'\n').contains(depois));
+    }
+    {
+        SCOPED_TRACE("Gelvorin: slices of 130 right below the last item");
+        ItensNumerados(2);
+        Observacoes(QString(130, u'x') + QString(130, u'y') + QStringLiteral("z"));
+        Imprime(fe::ImprimeNotaEntradaGelvorin);
+        EXPECT_EQ(Em(0, 25, 11, 8), QStringLiteral("Item 002"));
+        EXPECT_EQ(Linha(0, 26).mid(10), QString(130, u'x'));
+        EXPECT_EQ(Linha(0, 27).mid(10), QString(130, u'y'));
+        EXPECT_EQ(Linha(0, 28).mid(10), QStringLiteral("z"));
+        EXPECT_EQ(Linha(0, 29).trimmed(), QString());
     }
 }
 
