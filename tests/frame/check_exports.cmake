@@ -9,6 +9,7 @@ set(TARQUEL_2_EXPORTS
   DBSync
   LibExit
   Ex_F_Nota_Entrada_Novo
+  executa_nota_entrada
 )
 
 set(TARQUEL_EXPORTS
