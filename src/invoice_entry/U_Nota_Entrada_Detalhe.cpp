@@ -554,6 +554,12 @@ void TF_Nota_Entrada_Detalhe::Habilita(const char* nome, bool habilitado)
         w->setEnabled(habilitado);
 }
 
+bool TF_Nota_Entrada_Detalhe::Ativo(const char* nome) const
+{
+    const QWidget* w = Controle(nome);
+    return w && w->isEnabled();
+}
+
 void TF_Nota_Entrada_Detalhe::HabilitaEmCor(const char* nome, bool habilitado)
 {
     if (auto* w = Controle(nome)) {
@@ -1114,6 +1120,14 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool status)
     FecharNota1->setText(status ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota"));
     for (const char* area : kAreasEdicao)
         korva::HabilitaControles(Controle(area), status);
+    if (status) {
+        // What the invoice's items, titles and stored state locked stays locked:
+        // the identification, and a lookup beside a locked code edit.
+        AplicaTravaIdentificacao();
+        for (const auto& [edit, lupa] : {std::pair{"DBEdit28", "b_categoria"}, std::pair{"DBEdit31", "b_moeda"},
+                                         std::pair{"DBEdit5", "b_empresa"}})
+            Habilita(lupa, Ativo(edit));
+    }
     for (const char* nome : {"cbCampoPesq", "b_del_tributacao", "Edit1"})
         Habilita(nome, status);
     if (status && v_credito_icms_ativo_permanente == 1)
@@ -1180,18 +1194,24 @@ void TF_Nota_Entrada_Detalhe::habilitaDesabilitaCampos()
     const QVariant chave = Campo("SEQUENCIAL_NOTA_ENTRADA")->Value();
     // Its items or titles (its own and the instalments of contracts and
     // advances it took) tie the invoice's identification.
-    const bool vinculada = korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE
+    identificacaoTravada_ = korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE
 UNION ALL SELECT 1 FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE
 UNION ALL SELECT 1 FROM KORVA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE
 LIMIT 1)SQL"),
-                                             {{"CHAVE", chave}})
-                               .isValid();
+                                              {{"CHAVE", chave}})
+                                .isValid();
+    AplicaTravaIdentificacao();
+}
+
+void TF_Nota_Entrada_Detalhe::AplicaTravaIdentificacao()
+{
+    const bool travada = identificacaoTravada_;
     for (const char* nome : {"DBEdit4", "DBEdit25", "DBEdit30", "DBEdit1", "DBEdtCNPJPessoa", "DBEdit31", "DBEdit2",
                              "DBEdit3", "DBDateEdit1", "DBDateEdit2"})
-        Habilita(nome, !vinculada);
-    ui_->DBDateEdit1->SetReadOnly(vinculada);
-    ui_->DBDateEdit2->SetReadOnly(vinculada);
-    if (!vinculada)
+        Habilita(nome, !travada);
+    ui_->DBDateEdit1->SetReadOnly(travada);
+    ui_->DBDateEdit2->SetReadOnly(travada);
+    if (!travada)
         Habilita("DBEdit4", ui_->DBEdit28->isEnabled());
 }
 

@@ -250,6 +250,9 @@ private:
     void MostraAba(QTabWidget* abas, const char* nome, bool visivel);
     bool AbaVisivel(QTabWidget* abas, const char* nome) const;
     void Habilita(const char* nome, bool habilitado);
+    bool Ativo(const char* nome) const;
+    // The identification fields as habilitaDesabilitaCampos last found them.
+    void AplicaTravaIdentificacao();
     void HabilitaEmCor(const char* nome, bool habilitado);
     void HabilitaBotoesTitulos(bool habilitado);
     void LigaControles();
@@ -285,6 +288,7 @@ private:
     platform::db::Query* cabecalho_ = nullptr;
     TF_Nota_Entrada* lista_ = nullptr;
     bool parceiroCliente_ = false;
+    bool identificacaoTravada_ = false;
     bool auditaNumero_ = false;
 };
 

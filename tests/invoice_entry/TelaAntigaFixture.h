@@ -62,6 +62,7 @@ protected:
         ASSERT_TRUE(lista.Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", chave)) << chave;
         dialogos->AnswerModal<TF_Nota_Entrada_Detalhe>([corpo](TF_Nota_Entrada_Detalhe& d) {
             corpo(d);
+            Descarta(d);
             return platform::ui::mrCancel;
         });
         lista.B_AlteraClick();
@@ -73,12 +74,26 @@ protected:
         auto& lista = ListaCompleta();
         dialogos->AnswerModal<TF_Nota_Entrada_Detalhe>([corpo](TF_Nota_Entrada_Detalhe& d) {
             corpo(d);
+            Descarta(d);
             return platform::ui::mrCancel;
         });
         lista.B_NovoClick();
     }
 
-    platform::db::Field* Campo(TF_Nota_Entrada_Detalhe& d, const char* nome)
+    // What the body left typed is dropped, so closing asks nothing of it.
+    static void Descarta(TF_Nota_Entrada_Detalhe& d)
+    {
+        auto& cabecalho = d.CabecalhoNota();
+        if (!d.isVisible() || !cabecalho.Active())
+            return;
+        if (cabecalho.State() == platform::db::DataSetState::Edit
+            || cabecalho.State() == platform::db::DataSetState::Insert)
+            cabecalho.Cancel();
+        if (cabecalho.UpdatesPending())
+            cabecalho.CancelUpdates();
+    }
+
+    static platform::db::Field* Campo(TF_Nota_Entrada_Detalhe& d, const char* nome)
     {
         return d.CabecalhoNota().FieldByName(QLatin1String(nome));
     }
