@@ -68,7 +68,12 @@ VALUES (151012, 1, 201, 4410, '1', 'NF', korva.agora()::date - 3, korva.agora():
         2380.00, 151012, 'M', 'N', 'A', 15101, 1, 2, 0, 'C', 'NE', 0, 0, 0, 'Devolução parcial do pedido')
 ON CONFLICT (sequencial_nota_entrada) DO NOTHING;
 
-SELECT setval('korva_mat.sq_nota_entrada', greatest(nextval('korva_mat.sq_nota_entrada'),
-              (SELECT max(sequencial_nota_entrada) + 1 FROM korva_mat.nota_entrada))::bigint);
-SELECT setval('korva_mat.sq_senha_nota', greatest(nextval('korva_mat.sq_senha_nota'),
-              (SELECT max(senha) + 1 FROM korva_mat.nota_entrada))::bigint);
+-- New invoices of the demo take keys and passwords after these.
+DO $$
+BEGIN
+    PERFORM setval('korva_mat.sq_nota_entrada', greatest(nextval('korva_mat.sq_nota_entrada'),
+                   (SELECT max(sequencial_nota_entrada) + 1 FROM korva_mat.nota_entrada))::bigint);
+    PERFORM setval('korva_mat.sq_senha_nota', greatest(nextval('korva_mat.sq_senha_nota'),
+                   (SELECT max(senha) + 1 FROM korva_mat.nota_entrada))::bigint);
+END
+$$;
