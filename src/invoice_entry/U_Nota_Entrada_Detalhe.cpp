@@ -670,8 +670,12 @@ void TF_Nota_Entrada_Detalhe::FormShow()
         HabilitaEmCor(nome, nova);
     Habilita("b_categoria", nova);
     Habilita("b_moeda", nova);
-    if (!nova && ui_->DBEdit4->isEnabled() && ui_->DBEdit4->isVisibleTo(this))
-        ui_->DBEdit4->setFocus(Qt::OtherFocusReason);
+    if (!nova) {
+        if (ui_->DBEdit4->isEnabled() && ui_->DBEdit4->isVisibleTo(this))
+            ui_->DBEdit4->setFocus(Qt::OtherFocusReason);
+        else
+            ui_->TabSheetDados->setFocus(Qt::OtherFocusReason);
+    }
 
     ExibeBotoesSituacao();
     if (cabecalho_->State() == DataSetState::Edit)

@@ -521,6 +521,31 @@ TEST_F(DetalheTelaAntigaTest, CategoriaRestritaAplicadaSemNomeEOrigemDoComplemen
     });
 }
 
+TEST_F(DetalheTelaAntigaTest, PropriedadeRuralAltaOPainelESemElaOEsvazia)
+{
+    GravaNota(97);
+    GravaNota(98);
+    Executa("UPDATE korva_mat.nota_entrada SET id_propriedade_rural = 5 WHERE sequencial_nota_entrada IN (97, 98);"
+            "UPDATE korva_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 98");
+    for (const auto& [chave, editavel] : {std::pair{97, true}, std::pair{98, false}}) {
+        SCOPED_TRACE(chave);
+        ScriptedDialogs dialogos;
+        Altera(dialogos, chave, [editavel](TF_Nota_Entrada_Detalhe& d) {
+            d.ExibePropriedadeRural(true);
+            EXPECT_EQ(d.Controle("Panel1")->height(), 148);
+            EXPECT_FALSE(Oculto(d, "panel_propriedade"));
+            // An imported invoice keeps the property it came with.
+            EXPECT_EQ(Ativo(d, "DBEdit32"), editavel);
+            EXPECT_EQ(Ativo(d, "b_propriedade"), editavel);
+            EXPECT_EQ(Campo(d, "ID_PROPRIEDADE_RURAL")->AsInteger(), 5);
+            d.ExibePropriedadeRural(false);
+            EXPECT_EQ(d.Controle("Panel1")->height(), 133);
+            EXPECT_TRUE(Oculto(d, "panel_propriedade"));
+            EXPECT_TRUE(Campo(d, "ID_PROPRIEDADE_RURAL")->IsNull());
+        });
+    }
+}
+
 TEST_F(DetalheTelaAntigaTest, F3NaCategoriaDeNotaExistenteNaoFazNada)
 {
     GravaNota(95);
