@@ -254,7 +254,9 @@ TEST_F(DetalheTelaAntigaTest, DivergenciasMantemContratoEOrdemAdvertenciasNao)
     GravaNota(41);
     Executa("UPDATE korva_mat.nota_entrada SET situacao = 'D' WHERE sequencial_nota_entrada = 40;"
             "UPDATE korva_mat.nota_entrada SET situacao = 'V' WHERE sequencial_nota_entrada = 41");
-    for (const auto& [chave, aberto] : {std::pair{40, true}, std::pair{41, false}}) {
+    for (const auto& caso : {std::pair{40, true}, std::pair{41, false}}) {
+        const auto chave = caso.first;
+        const auto aberto = caso.second;
         SCOPED_TRACE(chave);
         ScriptedDialogs dialogos;
         Altera(dialogos, chave, [aberto, chave, &dialogos](TF_Nota_Entrada_Detalhe& d) {
@@ -273,7 +275,9 @@ TEST_F(DetalheTelaAntigaTest, NotaImportadaAbertaSoDeixaOIpi)
     GravaNota(51);
     Executa("UPDATE korva_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada IN (50, 51);"
             "UPDATE korva_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 51");
-    for (const auto& [chave, ipi] : {std::pair{50, true}, std::pair{51, false}}) {
+    for (const auto& caso : {std::pair{50, true}, std::pair{51, false}}) {
+        const auto chave = caso.first;
+        const auto ipi = caso.second;
         SCOPED_TRACE(chave);
         ScriptedDialogs dialogos;
         Altera(dialogos, chave, [ipi](TF_Nota_Entrada_Detalhe& d) {
@@ -293,7 +297,9 @@ TEST_F(DetalheTelaAntigaTest, ItemOuTituloTravamAIdentificacaoDaNota)
     Executa("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada) VALUES (6001, 61);"
             "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material) "
             "VALUES (6201, 62, 10)");
-    for (const auto& [chave, travada] : {std::pair{60, false}, std::pair{61, true}, std::pair{62, true}}) {
+    for (const auto& caso : {std::pair{60, false}, std::pair{61, true}, std::pair{62, true}}) {
+        const auto chave = caso.first;
+        const auto travada = caso.second;
         SCOPED_TRACE(chave);
         ScriptedDialogs dialogos;
         Altera(dialogos, chave, [travada](TF_Nota_Entrada_Detalhe& d) {
@@ -312,7 +318,9 @@ TEST_F(DetalheTelaAntigaTest, ModeloDeEnergiaMostraAAbaEPreencheSoOQueEstaVazio)
             "VALUES (1, '02', '05')");
     NotaDaCategoria(70, 30, "id_modelo_documento_efd = 6, codigo_grupo_tensao = '3'");
     NotaDaCategoria(71, 30, "id_modelo_documento_efd = 6, codigo_grupo_tensao = '0'");
-    for (const auto& [chave, tensao] : {std::pair{70, "3"}, std::pair{71, "05"}}) {
+    for (const auto& caso : {std::pair{70, "3"}, std::pair{71, "05"}}) {
+        const auto chave = caso.first;
+        const auto tensao = caso.second;
         SCOPED_TRACE(chave);
         ScriptedDialogs dialogos;
         Altera(dialogos, chave, [tensao](TF_Nota_Entrada_Detalhe& d) {
@@ -527,7 +535,9 @@ TEST_F(DetalheTelaAntigaTest, PropriedadeRuralAltaOPainelESemElaOEsvazia)
     GravaNota(98);
     Executa("UPDATE korva_mat.nota_entrada SET id_propriedade_rural = 5 WHERE sequencial_nota_entrada IN (97, 98);"
             "UPDATE korva_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 98");
-    for (const auto& [chave, editavel] : {std::pair{97, true}, std::pair{98, false}}) {
+    for (const auto& caso : {std::pair{97, true}, std::pair{98, false}}) {
+        const auto chave = caso.first;
+        const auto editavel = caso.second;
         SCOPED_TRACE(chave);
         ScriptedDialogs dialogos;
         Altera(dialogos, chave, [editavel](TF_Nota_Entrada_Detalhe& d) {
