@@ -40,6 +40,15 @@ std::string ExecutaEm(PGconn* conexao, const char* sql)
     return valor;
 }
 
+// The library's session holds the numbering lock (an insert alone would
+// also keep another session's LOCK TABLE waiting).
+std::string TravaDeNumeracao(PGconn* sessao)
+{
+    return korva::test::QueryValue("SELECT count(*) FROM pg_locks WHERE granted AND mode = 'ExclusiveLock' AND pid = "
+                                   + std::to_string(PQbackendPID(sessao))
+                                   + " AND relation = 'korva_mat.nota_entrada'::regclass");
+}
+
 class CabecalhoTelaAntigaTest : public CabecalhoFixture {
 public:
     platform::db::Field* F(const char* nome) { return Campo(nome); }
@@ -170,6 +179,7 @@ TEST_F(CabecalhoTelaAntigaTest, NumeroDaNotaPropriaETiradoSobATravaForaDaProduca
     q_->Post();
     q_->ApplyUpdates();
     EXPECT_EQ(Campo("NOTA_ENTRADA")->AsInteger(), 42);
+    EXPECT_EQ(TravaDeNumeracao(conexao_), "1");
 
     std::atomic<int> pidSegunda{0};
     std::atomic<bool> terminou{false};
@@ -218,6 +228,7 @@ TEST_F(CabecalhoTelaAntigaTest, DuasDevolucoesMostradasComOMesmoNumeroGravamDois
     q_->ApplyUpdates();
     EXPECT_EQ(Campo("NOTA_ENTRADA")->AsInteger(), 42);
     EXPECT_EQ(Campo("ORIGEM")->AsString(), "D");
+    EXPECT_EQ(TravaDeNumeracao(conexao_), "1");
     // Another clerk's save of a return waits on the lock the first holds.
     std::atomic<int> pidSegunda{0};
     std::atomic<bool> terminou{false};
