@@ -9,6 +9,7 @@ set(TARQUEL_2_EXPORTS
   DBSync
   LibExit
   Ex_F_Nota_Entrada_Novo
+  executa_nota_entrada
   ex_ImpressaoNotaEntradaCorvane
   ex_imprime_nota_entrada_plunet
   ex_ImpressaoNotaEntradaGelvorin
