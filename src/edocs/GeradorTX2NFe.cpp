@@ -94,6 +94,16 @@ QDateTime GeradorTX2NFe::dataVigenciaNotaTecnica(const QString& Codigo, const QS
     return q.FieldByName(QStringLiteral("data_vigencia"))->AsDateTime();
 }
 
+IndicadoresCST GeradorTX2NFe::LeIndicadoresCST(int IdNota)
+{
+    const auto existe = [&](const QString& sql) {
+        Tags t(banco_, sql);
+        auto& q = t.Param("id_nota", IdNota).Abre();
+        return !q.IsEmpty() && !q.FieldByName(QStringLiteral("existe"))->IsNull() ? 1 : 0;
+    };
+    return {existe(sql::ExisteCST900()), existe(sql::ExisteCST51()), existe(sql::ExisteCSTMonofasica())};
+}
+
 void GeradorTX2NFe::validarCategoriaNotaEntrada(const QString& TipoNota, int IdNota)
 {
     if (TipoNota != u"0")
@@ -130,8 +140,13 @@ void GeradorTX2NFe::gerarTX2NFe(TNFe& Nota)
     const QString hash = contexto_.csrt.isEmpty() || chaveLida.trimmed().size() != 44
                              ? QString()
                              : HashCSRT(contexto_.csrt, chaveLida.trimmed());
+    const IndicadoresCST cst = LeIndicadoresCST(Nota.id_nota);
     Tags cab(banco_, sql::TagsNFe());
     auto& q = cab.Param("id_nota", Nota.id_nota)
+                  .Param("existeCST900", cst.existeCST900)
+                  .Param("existeCST51", cst.existeCST51)
+                  .Param("existeCSTMonofasica", cst.existeCSTMonofasica)
+                  .Param("impressora_edoc", contexto_.impressora)
                   .Param("AMBIENTE", contexto_.ambiente.isEmpty() ? QStringLiteral("P") : contexto_.ambiente)
                   .Param("hashCSRT", hash)
                   .Abre();
@@ -152,7 +167,7 @@ void GeradorTX2NFe::gerarTX2NFe(TNFe& Nota)
         }
 
         Tags fatura(banco_, sql::TagsNFeFatura());
-        auto& f = fatura.Param("id_nota", Nota.id_nota).Abre();
+        auto& f = fatura.Param("id_nota", Nota.id_nota).Param("ambiente", ambienteNFe(empresa)).Abre();
         if (!f.IsEmpty()) {
             linhas << QStringLiteral("INCLUIRCOBRANCA");
             AdicionaCamposTX2(linhas, f);
@@ -185,9 +200,18 @@ void GeradorTX2NFe::gerarTX2NFe(TNFe& Nota)
     gravarTx2NFe(banco_, Nota);
 }
 
+int GeradorTX2NFe::ambienteNFe(qint64 Empresa)
+{
+    if (contexto_.ambienteNFe != 0)
+        return contexto_.ambienteNFe;
+    Tags t(banco_, QStringLiteral("SELECT coalesce(p.identificacao_ambiente_nfe, 2) AS ambiente "
+                                  "FROM korva_nfe.parametros p WHERE p.codigo_empresa = :empresa"));
+    auto& q = t.Param("empresa", Empresa).Abre();
+    return q.IsEmpty() ? 2 : int(q.FieldByName(QStringLiteral("ambiente"))->AsInteger());
+}
+
 void GeradorTX2NFe::adicionarItensNFe(QStringList& Linhas, int IdNota, qint64 Empresa)
 {
-    Q_UNUSED(Empresa);
     // Which items have groups at all, so the others open no sub-query.
     Tags grupos(banco_, sql::GruposDosItens());
     auto& g = grupos.Param("id_nota_fiscal", IdNota).Abre();
@@ -196,7 +220,11 @@ void GeradorTX2NFe::adicionarItensNFe(QStringList& Linhas, int IdNota, qint64 Em
         temGrupo.insert(g.Fields(0)->AsInteger(),
                         {g.Fields(1)->AsInteger() == 1, g.Fields(2)->AsInteger() == 1, g.Fields(3)->AsInteger() == 1});
     Tags itens(banco_, sql::TagsNFeItem());
-    auto& q = itens.Param("id_nota_fiscal", IdNota).Abre();
+    auto& q = itens.Param("id_nota_fiscal", IdNota)
+                  .Param("MODELO_DOC", retornaModeloNFe(IdNota))
+                  .Param("AMBIENTE", QStringLiteral("P"))
+                  .Param("EMPRESA", Empresa)
+                  .Abre();
     for (; !q.Eof(); q.Next()) {
         Linhas << QStringLiteral("INCLUIRITEM");
         AdicionaCamposTX2(Linhas, q);

@@ -197,6 +197,8 @@ public:
     void validarDataFaturamentoRomaneio();
     void EnviarEmailTransportadora(platform::db::Query& Notas);
     void enviarArquivosExpedicao(platform::db::Query& Notas);
+    // The printer the NF-e text names (empty: the manager's default).
+    QString impressoraEdocDoTexto();
     korva::edoc::ContextoTX2NFe ContextoTX2();
     // The CT-e text builder's settings: the window's company, the CSRT, the log.
     korva::edoc::ContextoTX2CTe ContextoTX2DoCTe();

@@ -351,11 +351,25 @@ void TF_eDoc::exibirRetornoManager(const TRetornoManager& Retorno, const QString
     exibirLog(linha.texto, linha.cor);
 }
 
+QString TF_eDoc::impressoraEdocDoTexto()
+{
+    // The user's stored printer, while the row says the manager prints and an
+    // entry past the manager's default ("Impressora Padrão eDoc") is chosen.
+    if (!Q_UsuarioPreferencias.Active() || Q_UsuarioPreferencias.IsEmpty()
+        || Q_UsuarioPreferencias.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC"))->AsInteger() != 1
+        || ComboBoxImpressoras->currentIndex() <= 0)
+        return {};
+    return Q_UsuarioPreferencias.FieldByName(QStringLiteral("IMPRESSORA"))->AsString().trimmed();
+}
+
 korva::edoc::ContextoTX2NFe TF_eDoc::ContextoTX2()
 {
     korva::edoc::ContextoTX2NFe c;
     c.ambiente = AmbienteDaJanela();
     c.csrt = CsrtDaInstalacao();
+    c.impressora = impressoraEdocDoTexto();
+    if (Q_Parametros.Active() && !Q_Parametros.IsEmpty())
+        c.ambienteNFe = int(Q_Parametros.FieldByName(QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE"))->AsInteger());
     c.log = [this](const QString& t, const QColor& cor) { exibirLog(t, cor); };
     c.voltaDigitacao = [this](int id) { setarSituacaoNFeDigitacao(id); };
     return c;
