@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace teste_edoc::esquema {
@@ -337,35 +338,67 @@ public:
     }
 
 private:
-    // How well an alternative group's enumerated children agree with the
-    // values present: -1 when one contradicts.
-    int Pontos(const pugi::xml_node& alternativa) const
+    // The enumerated simple children of a group (not inside nested groups).
+    QList<pugi::xml_node> Enumerados(const pugi::xml_node& alternativa) const
     {
-        int pontos = 0;
-        const auto visita = [&](const auto& self, const pugi::xml_node& p) -> bool {
+        QList<pugi::xml_node> saida;
+        const auto visita = [&](const auto& self, const pugi::xml_node& p) -> void {
             for (pugi::xml_node f : p.children()) {
                 const QString l = Local(f);
-                if (l == u"element" && !d_.Tipo(f)) {
-                    const QString nome = Atributo(f, "name");
-                    const QSet<QString> valores = d_.Enumeracao(f);
-                    if (valores.isEmpty() || !Tem(nome))
-                        continue;
-                    for (const QString& v : presentes_.values(nome.toLower())) {
-                        if (!valores.contains(v))
-                            return false;
-                    }
-                    ++pontos;
-                } else if (l == u"sequence" || l == u"choice" || l == u"all") {
-                    if (!self(self, f))
-                        return false;
-                }
+                if (l == u"element" && !d_.Tipo(f) && !d_.Enumeracao(f).isEmpty())
+                    saida.append(f);
+                else if (l == u"sequence" || l == u"choice" || l == u"all")
+                    self(self, f);
             }
-            return true;
         };
         for (const pugi::xml_node& m : d_.Modelos(d_.Tipo(alternativa)))
-            if (!visita(visita, m))
-                return -1;
-        return pontos;
+            visita(visita, m);
+        return saida;
+    }
+
+    // The names that tell a choice's groups apart: children whose allowed
+    // values differ from one group to another (CST, CSOSN; not the origin).
+    QSet<QString> Discriminantes(const QList<pugi::xml_node>& alternativas) const
+    {
+        QHash<QString, QList<QSet<QString>>> conjuntos;
+        for (const pugi::xml_node& a : alternativas)
+            if (Local(a) == u"element" && d_.Tipo(a))
+                for (const pugi::xml_node& e : Enumerados(a))
+                    conjuntos[Atributo(e, "name")].append(d_.Enumeracao(e));
+        QSet<QString> saida;
+        for (auto i = conjuntos.cbegin(); i != conjuntos.cend(); ++i)
+            for (const QSet<QString>& c : i.value())
+                if (c != i.value().first())
+                    saida.insert(i.key());
+        return saida;
+    }
+
+    // How many of a group's telling children the values agree with; -1 when
+    // one of them holds a value the group does not allow.
+    int Pontos(const pugi::xml_node& alternativa, const QSet<QString>& discriminantes) const
+    {
+        int acordos = 0;
+        for (const pugi::xml_node& e : Enumerados(alternativa)) {
+            const QString nome = Atributo(e, "name");
+            if (!discriminantes.contains(nome) || !Tem(nome))
+                continue;
+            const QSet<QString> valores = d_.Enumeracao(e);
+            for (const QString& v : presentes_.values(nome.toLower()))
+                if (!valores.contains(v))
+                    return -1;
+            ++acordos;
+        }
+        return acordos;
+    }
+
+    // How many mandatory elements a group would lack.
+    qsizetype Faltariam(const pugi::xml_node& alternativa)
+    {
+        const qsizetype antes = faltam.size();
+        ExigeGrupo(alternativa);
+        const qsizetype n = faltam.size() - antes;
+        faltam.resize(antes);
+        return n;
     }
 
     static QString Rotulo(const pugi::xml_node& p)
@@ -386,15 +419,23 @@ private:
             if (l == u"element" || l == u"sequence" || l == u"choice")
                 alternativas.append(f);
         }
+        // The group the telling values point to; among equals, the one that
+        // lacks least; then the first.
+        const QSet<QString> discriminantes = Discriminantes(alternativas);
         pugi::xml_node escolhida;
         int melhor = -1;
+        qsizetype menosFaltas = 0;
         for (const pugi::xml_node& a : alternativas) {
             if (!Presente(a))
                 continue;
             const bool grupoComTipo = Local(a) == u"element" && d_.Tipo(a);
-            const int pontos = grupoComTipo ? Pontos(a) : 0;
-            if (pontos > melhor) {
+            const int pontos = grupoComTipo ? Pontos(a, discriminantes) : 0;
+            if (pontos < 0)
+                continue;
+            const qsizetype faltas = grupoComTipo ? Faltariam(a) : 0;
+            if (pontos > melhor || (pontos == melhor && faltas < menosFaltas)) {
                 melhor = pontos;
+                menosFaltas = faltas;
                 escolhida = a;
             }
         }

@@ -12,6 +12,7 @@
 #include "tests/support/BancoDemo.h"
 #include "tests/support/GerenciadorFalso.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/edocs/TabelasEsquema.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,28 @@ TEST_F(EDocDemoTest, NFeProntasParaEnviar)
     gerador.gerarTX2NFe(nota);
     EXPECT_TRUE(nota.NFe.contains(QStringLiteral("CPF_C02a=52998224725")));
     EXPECT_TRUE(nota.NFe.contains(QStringLiteral("serie_B07=920")));
+}
+
+// The demo's NF-e ready to send miss nothing the published layout makes
+// mandatory.
+TEST_F(EDocDemoTest, NFeProntasSegundoOEsquema)
+{
+    using namespace teste_edoc::esquema;
+    const QString motivo = MotivoParaPular(PastaPadroes(), ArquivosNFe());
+    if (!motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+    Esquema esquema;
+    QString erro;
+    ASSERT_TRUE(esquema.Carrega(PastaPadroes(), ArquivosNFe(), &erro)) << erro.toStdString();
+    korva::edoc::GeradorTX2NFe gerador(Data_Base(), {});
+    for (int id : {8810, 8811, 8812}) {
+        SCOPED_TRACE(id);
+        korva::edoc::TNFe nota;
+        nota.id_nota = id;
+        gerador.gerarTX2NFe(nota);
+        const QStringList faltas = Confere(esquema, TabelaNFe(), LeTX2(nota.NFe));
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_F(EDocDemoTest, EnviaNaPaginaDaNFe)
