@@ -17,7 +17,9 @@ QRegularExpression Numeros(std::initializer_list<std::pair<int, int>> Faixas)
     for (const auto& [de, ate] : Faixas)
         for (int n = de; n <= ate; ++n)
             partes << QString::number(n);
-    return QRegularExpression(QStringLiteral("^(") + partes.join(QLatin1Char('|')) + QStringLiteral(")$"));
+    // The road modal's numbers carry its word ("placa_rodo_6").
+    return QRegularExpression(QStringLiteral("^(?:rodo_)?(") + partes.join(QLatin1Char('|')) + QStringLiteral(")$"),
+                              QRegularExpression::CaseInsensitiveOption);
 }
 
 QStringList ArquivosNFe()
