@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
+#include "src/edocs/EnvioCTe.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RetornoManager.h"
 #include "src/foundation/data/ClausulaIn.h"
@@ -292,8 +293,13 @@ TRetornoManager TF_eDoc::InterpretarRetornoManager(const QString& Resposta, doub
     const auto pagina = PaginaVisivel(TabSheetMDFe)   ? korva::edoc::PaginaRetorno::MDFe
                         : PaginaVisivel(TabSheetNFSe) ? korva::edoc::PaginaRetorno::NFSe
                                                       : korva::edoc::PaginaRetorno::Outra;
-    return korva::edoc::InterpretarRetornoManager(Resposta, Id, cliente_.Delimitador(), pagina,
-                                                  [this](const QString& s) { return descricaoSituacaoNFe(s); });
+    TRetornoManager r = korva::edoc::InterpretarRetornoManager(
+        Resposta, Id, cliente_.Delimitador(), pagina, [this](const QString& s) { return descricaoSituacaoNFe(s); });
+    // The reply's XML field holds the processed document inside the
+    // manager's wrapper, as the CT-e's does.
+    if (pagina != korva::edoc::PaginaRetorno::MDFe && !r.xmlDestinatario.isEmpty())
+        r.xmlDestinatario = korva::edoc::extrairXmlProcessado(r.xmlDestinatario, AbaCTeVisivel());
+    return r;
 }
 
 TRetornoManager TF_eDoc::consultarSituacaoNFe(const QString& Chave, double Id)

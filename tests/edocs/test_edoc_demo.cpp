@@ -192,7 +192,7 @@ TEST_F(EDocDemoTest, EnviaNaPaginaDaNFe)
         korva::test::QueryValue("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8810");
     manager_.Responde("/ManagerAPIWeb/nfe/consulta", "151240000000001|" + chave
                                                          + "|100|Autorizado o uso da NF-e|AUTORIZADA||||10/03/2026 "
-                                                           "10:00:05|7001|1||<nfeProc/>");
+                                                           "10:00:05|7001|1||<![CDATA[<nfeProc>demo</nfeProc>]]>");
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         j.btnEnvia->click();
@@ -201,7 +201,8 @@ TEST_F(EDocDemoTest, EnviaNaPaginaDaNFe)
         return mrCancel;
     });
     janela_->gerenciarNFe(8810);
-    EXPECT_EQ(korva::test::QueryValue("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8810"), "A");
+    EXPECT_EQ(korva::test::QueryValue("SELECT situacao || arquivo_nfe FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8810"),
+              "A<nfeProc>demo</nfeProc>");
 }
 
 }  // namespace

@@ -19,6 +19,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QHostAddress>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
 #include <QUrlQuery>
 
 #include <tuple>
@@ -315,7 +320,7 @@ TEST_F(JanelaEnvioTest, AutorizadaGravaProtocoloDataEXml)
 {
     manager_.Responde("/ManagerAPIWeb/nfe/consulta",
                       Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
-                            "|||10/05/2024 10:01:02|6001|1||<nfeProc>linha</nfeProc>"));
+                            "|||10/05/2024 10:01:02|6001|1||<![CDATA[<nfeProc>linha</nfeProc>]]>"));
     NaPagina(601);
     ScriptedDialogs dialogos;
     janela_->btnEnvia->click();
@@ -515,6 +520,52 @@ VALUES (602, 0, 'D', 1, 1, '1', 6002, '1', '352405998887770001665500100000600210
     EXPECT_EQ(Situacao(602), QStringLiteral("D/1"));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
     EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(falha.Mensagem()));
+}
+
+// The demo's stand-in manager, started for the test on a free port.
+class DemoManagerEnvioTest : public JanelaEnvioTest {
+protected:
+    void SetUp() override
+    {
+        JanelaEnvioTest::SetUp();
+        QTcpServer livre;
+        ASSERT_TRUE(livre.listen(QHostAddress::LocalHost, 0));
+        const quint16 porta = livre.serverPort();
+        livre.close();
+        demo_.start(QStringLiteral(KORVA_EDOC_DEMO), {QStringLiteral("--port"), QString::number(porta)});
+        ASSERT_TRUE(demo_.waitForStarted());
+        bool ouvindo = false;
+        for (int i = 0; i < 100 && !ouvindo; ++i) {
+            QTcpSocket s;
+            s.connectToHost(QHostAddress::LocalHost, porta);
+            ouvindo = s.waitForConnected(100);
+            if (!ouvindo)
+                QThread::msleep(50);
+        }
+        ASSERT_TRUE(ouvindo);
+        Executa(QStringLiteral("UPDATE korva_nfe.parametros SET xml_porta = '%1' WHERE codigo_empresa = 1").arg(porta));
+    }
+    void TearDown() override
+    {
+        demo_.kill();
+        demo_.waitForFinished();
+        JanelaEnvioTest::TearDown();
+    }
+
+    QProcess demo_;
+};
+
+TEST_F(DemoManagerEnvioTest, EnvioAutorizadoComDataENumero)
+{
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_EQ(Valor("SELECT situacao || '|' || (data_autorizacao IS NOT NULL) || '|' || protocolo "
+                    "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601"),
+              QStringLiteral("A|true|1512400006001"));
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(
+        QStringLiteral("NFe: 6001 : Autorizado o uso da NF-e (demonstração)")))
+        << janela_->RichProgresso->toPlainText().toStdString();
 }
 
 class RomaneioEnvioTest : public JanelaEnvioTest {
@@ -788,11 +839,14 @@ TEST_F(JanelaEnvioTest, ResolveDeNotaJaAutorizadaESemChave)
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (501, 601)"));
     manager_.Responde("/ManagerAPIWeb/nfe/consulta",
                       Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
-                            "|||10/05/2024 10:01:02|6001|1||<nfeProc>r</nfeProc>"));
+                            "|||10/05/2024 10:01:02|6001|1||<![CDATA[<nfeProc>r</nfeProc>]]>"));
     NaPagina(601);
     ScriptedDialogs dialogos;
     janela_->btnResolve->click();
     EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+    // The processed document is stored without the manager's wrapper.
+    EXPECT_EQ(Valor("SELECT arquivo_nfe FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601"),
+              QStringLiteral("<nfeProc>r</nfeProc>"));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/resolve"), 0);
     EXPECT_TRUE(janela_->RichProgresso->toPlainText().startsWith(QStringLiteral("Consultando NFe ...")));
 
@@ -1246,7 +1300,7 @@ TEST_F(BoletosTest, EnvioAutorizadoGeraOsBoletos)
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601"));
     manager_.Responde("/ManagerAPIWeb/nfe/consulta",
                       Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
-                            "|||10/05/2024 10:01:02|6001|1||<nfeProc>linha</nfeProc>"));
+                            "|||10/05/2024 10:01:02|6001|1||<![CDATA[<nfeProc>linha</nfeProc>]]>"));
     NaPagina(601);
     ScriptedDialogs dialogos;
     janela_->btnEnvia->click();
