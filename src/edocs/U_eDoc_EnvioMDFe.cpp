@@ -13,7 +13,9 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextEdit>
 
 using korva::edoc::TextoDoErro;
@@ -155,6 +157,7 @@ TRetornoManager TF_eDoc::enviarLoteMDFe(platform::db::Query& Lista, korva::edoc:
         exibirLog(QStringLiteral("Montando lote de envio MDFe..."), kPreto);
         const double lote = Fonte.retornaNumeroLoteMDFe();
         QStringList texto{QStringLiteral("Formato=tx2")};
+        QHash<QString, QString> enviados;  // key → number
         for (Lista.First(); !Lista.Eof(); Lista.Next()) {
             TMDFe manifesto;
             manifesto.id_mdfe = int(Lista.FieldByName(QStringLiteral("ID_MDFE"))->AsInteger());
@@ -162,6 +165,7 @@ TRetornoManager TF_eDoc::enviarLoteMDFe(platform::db::Query& Lista, korva::edoc:
             setarSituacaoMDFeProcessamento(manifesto.id_mdfe);
             Fonte.gerarTX2MDFe(manifesto, lote);
             texto << manifesto.MDFe;
+            enviados.insert(manifesto.chave_acesso, Lista.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString());
             exibirLog(QStringLiteral("MDFe ") + Lista.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString()
                           + QStringLiteral(" adicionado ao lote."),
                       kPreto);
@@ -181,10 +185,13 @@ TRetornoManager TF_eDoc::enviarLoteMDFe(platform::db::Query& Lista, korva::edoc:
                 retornos << regras::LinhaDoLoteComCodigo(linha, cliente_.Delimitador());
         }
         const QString modo = retornaFormaEmissaoMDFe().descricao;
+        QSet<QString> respondidos;
         for (const QString& linha : retornos) {
             const QString chave = linha.section(cliente_.Delimitador(), 1, 1);
-            if (chave.isEmpty() || !Lista.Locate(QStringLiteral("CHAVE_ACESSO"), chave))
+            if (chave.isEmpty() || !korva::edoc::LinhaReconhecida(linha, cliente_.Delimitador())
+                || !Lista.Locate(QStringLiteral("CHAVE_ACESSO"), chave))
                 continue;
+            respondidos.insert(chave);
             const int id = int(Lista.FieldByName(QStringLiteral("ID_MDFE"))->AsInteger());
             try {
                 ultimo = trataRetornoMDFe(id, chave, false, modo, linha);
@@ -200,6 +207,10 @@ TRetornoManager TF_eDoc::enviarLoteMDFe(platform::db::Query& Lista, korva::edoc:
                 exibirLog(TextoDoErro(erro), kVermelho);
             }
         }
+        // The ones the replies left unsaid stay in processing, and the clerk is told.
+        for (auto i = enviados.cbegin(); i != enviados.cend(); ++i)
+            if (!respondidos.contains(i.key()))
+                exibirLog(korva::edoc::RespostaNaoReconhecida(QStringLiteral("MDFe"), i.value()), kVermelho);
     } catch (const std::exception& erro) {
         throw platform::Exception(TextoDoErro(erro));
     }

@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +36,15 @@ const int kMaximoLote = 50;
 const QString kCamposLote = QStringLiteral(
     "/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
     "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=");
+
+// The document's number as its access key holds it (characters 26 to 34).
+QString NumeroDaChave(const QString& Chave)
+{
+    const QString numero = Chave.mid(25, 9);
+    bool ok = false;
+    const qlonglong n = numero.toLongLong(&ok);
+    return ok ? QString::number(n) : numero;
+}
 
 void Executa(const QString& Sql, const std::vector<std::pair<QString, QVariant>>& Params, const QString& Erro)
 {
@@ -309,6 +319,11 @@ TRetornoManager TF_eDoc::consultarSituacaoNFe(const QString& Chave, double Id)
                        "email,dtCancelamento,dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=")
             + Chave,
         korva::edoc::ClienteManager::kTempoLimiteLongoMs);
+    // An empty answer is a document the manager does not have (resolved as
+    // such); anything else must be a consult line to be acted on.
+    const QString linha = r.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts).value(0);
+    if (!r.trimmed().isEmpty() && !korva::edoc::LinhaReconhecida(linha, cliente_.Delimitador()))
+        throw platform::Exception(korva::edoc::RespostaNaoReconhecida(QStringLiteral("NFe"), NumeroDaChave(Chave)));
     return InterpretarRetornoManager(r, Id);
 }
 
@@ -450,6 +465,7 @@ TRetornoManager TF_eDoc::enviarLoteNFe(platform::db::Query& Lista)
     lote << QStringLiteral("Formato=tx2");
     const TFormaEmissao forma = retornaFormaEmissaoNFe();
     QHash<QString, int> porChave;
+    QHash<QString, QString> numeros;
     for (Lista.First(); !Lista.Eof(); Lista.Next()) {
         TNFe nota;
         nota.id_nota = int(Lista.FieldByName(QStringLiteral("id_nota_fiscal"))->AsInteger());
@@ -461,6 +477,7 @@ TRetornoManager TF_eDoc::enviarLoteNFe(platform::db::Query& Lista)
         gerador.gerarTX2NFe(nota);
         lote << nota.NFe;
         porChave.insert(nota.chave_acesso, nota.id_nota);
+        numeros.insert(nota.chave_acesso, Lista.FieldByName(QStringLiteral("numero_documento"))->AsString());
         exibirLog(QStringLiteral("NFe ") + Lista.FieldByName(QStringLiteral("numero_documento"))->AsString()
                       + QStringLiteral(" adicionado ao lote."),
                   kPreto);
@@ -473,15 +490,23 @@ TRetornoManager TF_eDoc::enviarLoteNFe(platform::db::Query& Lista)
     exibirLog(QStringLiteral("Processando retorno..."), kPreto);
     const QString consulta =
         cliente_.Get(kCamposLote + QString::number(numeroLote), korva::edoc::ClienteManager::kTempoLimiteLongoMs);
+    QSet<QString> respondidas;
     for (const QString& linha : consulta.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)) {
         const QString chave = korva::edoc::ChaveDaLinha(linha);
         const auto achada = porChave.constFind(chave);
-        if (chave.isEmpty() || achada == porChave.constEnd())
+        if (chave.isEmpty() || achada == porChave.constEnd()
+            || !korva::edoc::LinhaReconhecida(linha, cliente_.Delimitador()))
             continue;
+        respondidas.insert(chave);
         ultimo = trataRetornoManager(achada.value(), chave, false, forma.descricao, linha);
         aplicarSituacaoNFe(ultimo, true);
         exibirRetornoManager(ultimo, QStringLiteral("NFe"));
     }
+    // A reply that names none of them (empty, "OK", a page, bytes) leaves each
+    // in processing, and the clerk is told.
+    for (auto i = porChave.cbegin(); i != porChave.cend(); ++i)
+        if (!respondidas.contains(i.key()))
+            exibirLog(korva::edoc::RespostaNaoReconhecida(QStringLiteral("NFe"), numeros.value(i.key())), kVermelho);
     return ultimo;
 }
 
@@ -506,6 +531,10 @@ TRetornoManager TF_eDoc::reenviarNFe(int IdNota, const QString& Chave)
     const QString consulta =
         cliente_.Get(kCamposLote + QString::number(numeroLote), korva::edoc::ClienteManager::kTempoLimiteLongoMs);
     const QString linha = consulta.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts).value(0);
+    if (!korva::edoc::LinhaReconhecida(linha, cliente_.Delimitador())) {
+        exibirLog(korva::edoc::RespostaNaoReconhecida(QStringLiteral("NFe"), NumeroDaChave(Chave)), kVermelho);
+        return {};
+    }
     const TRetornoManager r = trataRetornoManager(IdNota, Chave, false, retornaFormaEmissaoNFe().descricao, linha);
     aplicarSituacaoNFe(r, false);
     exibirRetornoManager(r, QStringLiteral("NFe"));

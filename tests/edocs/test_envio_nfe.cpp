@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/edocs/ClienteManager.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasTX2.h"
 #include "src/printing/ConsultasBoleto.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QHostAddress>
 #include <QProcess>
@@ -296,6 +299,17 @@ protected:
                          .arg(id));
     }
 
+    // The log's lines written in red that hold text.
+    QStringList LinhasEmVermelho() const
+    {
+        QStringList linhas;
+        for (QTextBlock b = janela_->RichProgresso->document()->begin(); b.isValid(); b = b.next())
+            if (!b.text().trimmed().isEmpty() && b.begin() != b.end()
+                && b.begin().fragment().charFormat().foreground().color() == QColor(Qt::red))
+                linhas << b.text();
+        return linhas;
+    }
+
     int Pedidos(const std::string& caminho)
     {
         int n = 0;
@@ -409,6 +423,83 @@ TEST_F(JanelaEnvioTest, RespostasDoLote)
         EXPECT_EQ(Situacao(601), QString::fromUtf8(c.esperada));
         EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/descarta"), c.descartes);
     }
+}
+
+// A reply that names no document of the batch: each stays in processing, a
+// red line says so, nothing is sent again; Resolve settles it afterwards.
+TEST_F(JanelaEnvioTest, RespostaSemSentidoFicaEmProcessamento)
+{
+    const QString aviso = QStringLiteral("NFe 6001: resposta do Manager e-Doc não reconhecida. A nota continua em "
+                                         "processamento; utilize o botão Resolver.");
+    struct Caso {
+        const char* nome;
+        std::string corpo;
+        std::string tipo;
+    } casos[] = {
+        {"vazia", "", "text/plain"},
+        {"OK", "OK", "text/plain"},
+        {"binária", std::string("\xff\xd8\xff\xe0\x10JFIF\x01\x02\x7f\x80\x81\xfe", 15), "application/octet-stream"},
+        {"página", "<html><body><h1>Manager e-Doc</h1></body></html>", "text/html"},
+        {"outra chave", Linha(QStringLiteral("35240599888777000166550010000099991000099990"), "Autorizado", "AUTORIZADA"),
+         "text/plain"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601"));
+        korva::test::RespostaRoteirizada lote;
+        lote.corpo = c.corpo;
+        lote.tipoConteudo = c.tipo;
+        manager_.Responde("/ManagerAPIWeb/nfe/consulta", lote);
+        manager_.LimpaPedidos();
+        NaPagina(601);
+        ScriptedDialogs dialogos;
+        janela_->btnEnvia->click();
+        EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 1);
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/descarta"), 0);
+        EXPECT_EQ(LinhasEmVermelho().count(aviso), 1) << janela_->RichProgresso->toPlainText().toStdString();
+    }
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA"));
+    ScriptedDialogs dialogos;
+    janela_->btnResolve->click();
+    EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+}
+
+// The manager's failures as the clerk reads them: an error status without
+// its page, a reply past the time limit; the document stays in processing.
+TEST_F(JanelaEnvioTest, ErroHttpETempoLimiteEmPortugues)
+{
+    struct FatorPadrao {
+        ~FatorPadrao() { korva::edoc::ClienteManager::DefineFatorTempoLimite(1.0); }
+    } fator;
+    korva::test::RespostaRoteirizada pagina;
+    pagina.status = 500;
+    pagina.tipoConteudo = "text/html";
+    pagina.corpo = "<html><body>java.lang.NullPointerException at Manager</body></html>";
+    manager_.Responde("/ManagerAPIWeb/nfe/envia", pagina);
+    NaPagina(601);
+    {
+        ScriptedDialogs dialogos;
+        janela_->btnEnvia->click();
+    }
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_EQ(LinhasEmVermelho(), QStringList{QStringLiteral("O Manager e-Doc recusou o pedido (HTTP 500).")});
+    EXPECT_FALSE(janela_->RichProgresso->toPlainText().contains(QLatin1String("NullPointer")));
+
+    // 180 s shortened to 1.8 s; the batch's consult answers after 2.5 s.
+    korva::edoc::ClienteManager::DefineFatorTempoLimite(0.01);
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601"));
+    manager_.Responde("/ManagerAPIWeb/nfe/envia", "OK");
+    korva::test::RespostaRoteirizada lenta;
+    lenta.corpo = Linha(kChave601, "Autorizado", "AUTORIZADA");
+    lenta.atraso = std::chrono::milliseconds(2500);
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", lenta);
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_EQ(LinhasEmVermelho(), QStringList{QStringLiteral("O Manager e-Doc não respondeu no tempo limite. Utilize o "
+                                                             "botão Resolver para conferir a situação.")});
 }
 
 TEST_F(JanelaEnvioTest, InutilizadaAutorizadoNaoGravaNada)

@@ -178,6 +178,29 @@ TEST_F(MDFeJanelaTest, EnvioNormalAutorizaEApagaAContingencia)
     EXPECT_EQ(janela_->Q_MDFe.FieldByName(QStringLiteral("SITUACAO_MDFE"))->AsString(), QStringLiteral("A"));
 }
 
+// Replies that name no manifest of the batch (no key in the send's reply, a
+// consult that is not a line): it stays in processing and a red line says so.
+TEST_F(MDFeJanelaTest, RespostaSemSentidoFicaEmProcessamento)
+{
+    struct Caso {
+        const char* nome;
+        std::string envio, consulta;
+    } casos[] = {{"envio sem chave", "OK", ""}, {"consulta vazia", "77|" + S(Chave(12)) + "|Lote recebido|", "OK"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'D' WHERE id_mdfe = 701"));
+        manager_.Responde("/ManagerAPIWeb/mdfe/envia", c.envio);
+        manager_.Responde(kLote + S(Chave(12)), c.consulta);
+        platform::db::Query& lista = NaPagina({701});
+        ScriptedDialogs dialogos;
+        Envia(lista);
+        EXPECT_EQ(Manifesto(701, "situacao_mdfe"), QStringLiteral("P"));
+        EXPECT_TRUE(Log().contains(QStringLiteral("MDFe 12: resposta do Manager e-Doc não reconhecida. O MDFe continua em "
+                                                  "processamento; utilize o botão Resolver.")))
+            << S(Log());
+    }
+}
+
 TEST_F(MDFeJanelaTest, ContingenciaRegistradaFicaEmProcessamento)
 {
     // A reply line holding "999" keeps its first field as the key.
