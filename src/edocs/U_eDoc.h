@@ -889,8 +889,6 @@ private:
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;
     int comboTag_ = 0;
-    // Whether the last coupon send ended in its error path.
-    bool envioCupomFalhou_ = false;
 };
 
 extern TF_eDoc* F_eDoc;

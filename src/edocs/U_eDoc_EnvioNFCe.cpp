@@ -120,7 +120,8 @@ public:
     {
     }
 
-    // False when the send ended in its error path.
+    // False when the send ended in its error path (the failure is in the
+    // record's descricaoRetorno).
     bool Envia(TRetornoManager& Retorno)
     {
         bool falhou = false;
@@ -228,14 +229,14 @@ private:
 void TF_eDoc::enviarNFCeManager(QTextEdit* mmFita, const TFormaEmissao& Forma, TRetornoManager& Retorno,
                                 TTipoEnvioNFCe TipoEnvio, double idCupom, FonteTX2NFCe& Fonte)
 {
-    envioCupomFalhou_ = !EnvioCupom(*this, kRotaNFCe, mmFita, Forma, TipoEnvio, idCupom, Fonte).Envia(Retorno);
+    EnvioCupom(*this, kRotaNFCe, mmFita, Forma, TipoEnvio, idCupom, Fonte).Envia(Retorno);
 }
 
 void TF_eDoc::enviarCupomNFeManager(QTextEdit* mmFita, const TFormaEmissao& Forma, TRetornoManager& Retorno,
                                     TTipoEnvioNFCe TipoEnvio, double idCupom, FonteTX2NFCe& Fonte)
 {
     RichProgresso->clear();
-    envioCupomFalhou_ = !EnvioCupom(*this, kRotaNFe, mmFita, Forma, TipoEnvio, idCupom, Fonte).Envia(Retorno);
+    EnvioCupom(*this, kRotaNFe, mmFita, Forma, TipoEnvio, idCupom, Fonte).Envia(Retorno);
 }
 
 bool TF_eDoc::EnviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
@@ -266,13 +267,13 @@ bool TF_eDoc::EnviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao&
     if (!validarSituacaoCupom(Q_NFCe, QStringLiteral("E"), FormaEmissaoSelecionada))
         return false;
     TRetornoManager retorno;
-    envioCupomFalhou_ = false;
     if (TipoEnvio == TTipoEnvioNFCe::TeNFE)
         enviarCupomNFeManager(mmFita, FormaEmissaoSelecionada, retorno, TipoEnvio, idCupom, Fonte);
     else if (TipoEnvio == TTipoEnvioNFCe::teNFCE)
         enviarNFCeManager(mmFita, FormaEmissaoSelecionada, retorno, TipoEnvio, idCupom, Fonte);
-    if (envioCupomFalhou_ || retorno.descricaoRetorno.contains(QLatin1String("Exception")))
-        return false;
+    // Only an exception of the manager ends the send as refused; any other
+    // failure (an unreachable manager) goes on by the coupon's situation, so a
+    // coupon in contingency is still issued.
     abreCupom();
     const QString situacao = Q_NFCe.IsEmpty() ? QString() : Q_NFCe.FieldByName(QStringLiteral("SITUACAO"))->AsString();
     return cupom::ResultadoEnvio(false, retorno, situacao, FormaEmissaoSelecionada.codigo);

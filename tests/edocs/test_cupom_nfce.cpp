@@ -392,6 +392,22 @@ TEST_F(CupomTest, ExcecaoDoManagerNoEnvio)
     EXPECT_FALSE(janela_->exceptionStandBy);
 }
 
+// A manager that cannot be reached is not a refusal: in contingency the
+// coupon is issued as it stands (still typed), in normal issue it is not.
+TEST_F(CupomTest, ManagerForaDoArNaContingenciaSegue)
+{
+    Configura();
+    manager_.Para();
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(Envia(1001, Forma(5, "FSDA")));
+    EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("D"));
+    EXPECT_TRUE(fita::Linhas(&fita_).join(QLatin1Char('\n')).contains(QStringLiteral("Não foi possível conectar ao "
+                                                                                     "Manager e-Doc")))
+        << fita::Linhas(&fita_).join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Envia(1001));
+    EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("D"));
+}
+
 TEST_F(CupomTest, NumeracaoAutomaticaNoManagerRecusa)
 {
     const struct {
@@ -430,8 +446,9 @@ TEST_F(CupomTest, FalhaAoGravarORetornoTerminaOEnvio)
     korva::test::FalhaInjetada falha(*conexaoCupom_, QStringLiteral("korva_pdv.cupom"),
                                      QStringLiteral("NEW.retorno_sefaz IS DISTINCT FROM OLD.retorno_sefaz"));
     ScriptedDialogs dialogos;
-    // In contingency as well: a failed send is never a success.
-    EXPECT_FALSE(Envia(1001, Forma(9, "OFFLINE")));
+    // Not an exception of the manager: in contingency the coupon goes on by
+    // its situation (still P, as the failure came before it was applied).
+    EXPECT_TRUE(Envia(1001, Forma(9, "OFFLINE")));
     const QString linha = QStringLiteral("   Ocorreu o seguinte erro ao gravar o XML de retorno: ");
     QString achada;
     for (const QString& l : fita::Linhas(&fita_))
