@@ -889,6 +889,15 @@ private:
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;
     int comboTag_ = 0;
+    // A send or resolve is running (a second click is refused).
+    bool acaoEmCurso_ = false;
+    struct EmAndamento {
+        explicit EmAndamento(bool& Marca) : marca(Marca) { marca = true; }
+        ~EmAndamento() { marca = false; }
+        EmAndamento(const EmAndamento&) = delete;
+        EmAndamento& operator=(const EmAndamento&) = delete;
+        bool& marca;
+    };
 };
 
 extern TF_eDoc* F_eDoc;

@@ -688,8 +688,10 @@ void TF_eDoc::resolverNFeFacade()
 
 void TF_eDoc::btnEnviaClick()
 {
-    if (abaMDFeAtiva())
-        return btnEnviaMDFeClick();
+    // One send at a time: a click that arrives while one runs (the log lets
+    // the window's events through) is refused.
+    if (acaoEmCurso_)
+        return;
     validarDataFaturamentoRomaneio();
     if (FSemControle) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! "
@@ -697,15 +699,20 @@ void TF_eDoc::btnEnviaClick()
                                  platform::ui::mtWarning, {platform::ui::mbOK});
         return;
     }
+    const bool mdfe = abaMDFeAtiva();
+    EmAndamento emAndamento(acaoEmCurso_);
     habilitaBotoes(false, false);
     try {
-        enviarFacade();
+        if (mdfe)
+            btnEnviaMDFeClick();
+        else
+            enviarFacade();
     } catch (...) {
         habilitaBotoes(true, false);
         throw;
     }
     habilitaBotoes(true, false);
-    if (PaginaVisivel(TabSheetRomaneio)) {
+    if (!mdfe && PaginaVisivel(TabSheetRomaneio)) {
         EnviarEmailTransportadora(Q_NFeSelecionada);
         enviarArquivosExpedicao(Q_NFeSelecionada);
     }
@@ -713,8 +720,8 @@ void TF_eDoc::btnEnviaClick()
 
 void TF_eDoc::btnResolveClick()
 {
-    if (abaMDFeAtiva())
-        return btnResolveMDFeClick();
+    if (acaoEmCurso_)
+        return;
     validarDataFaturamentoRomaneio();
     if (FSemControle) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem "
@@ -722,13 +729,17 @@ void TF_eDoc::btnResolveClick()
                                  platform::ui::mtWarning, {platform::ui::mbOK});
         return;
     }
+    const bool mdfe = abaMDFeAtiva();
+    EmAndamento emAndamento(acaoEmCurso_);
     habilitaBotoes(false, false);
     try {
-        resolverFacade();
+        if (mdfe)
+            btnResolveMDFeClick();
+        else
+            resolverFacade();
     } catch (...) {
         habilitaBotoes(true, false);
         throw;
     }
     habilitaBotoes(true, false);
 }
-
