@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -73,9 +74,14 @@ private:
     void validarCategoriaNotaEntrada(const QString& TipoNota, int IdNota);
     void adicionarItensNFe(QStringList& Linhas, int IdNota, qint64 Empresa);
     int ambienteNFe(qint64 Empresa);
+    QDateTime LeVigencia(const QString& Codigo, const QString& Modelo, const QString& Ambiente, double Versao,
+                         qint64 Empresa);
 
     platform::db::Database& banco_;
     ContextoTX2NFe contexto_;
+    QHash<qint64, int> ambientes_;
+    QHash<QString, QDateTime> vigencias_;
+    QHash<int, QString> modelos_;
 };
 
 }  // namespace korva::edoc

@@ -159,23 +159,17 @@ SELECT '4.00' AS "versao_A02",
 }
 
 // Whether the invoice has an item of CST 900 (a Simples Nacional CSOSN), of
-// CST 51 (a deferral) or of a monophasic fuel code: EXISTE is not null then.
-QString ExisteCST900()
+// CST 51 (a deferral) or of a monophasic fuel code: each column is not null
+// then (one read for the three).
+QString ExisteCST()
 {
-    return QStringLiteral("SELECT max(i.id_item_nota) AS existe FROM korva_nfe.item_nota i "
-                          "WHERE i.id_nota_fiscal = :id_nota AND trim(i.cst_icms) = '900'");
-}
-
-QString ExisteCST51()
-{
-    return QStringLiteral("SELECT max(i.id_item_nota) AS existe FROM korva_nfe.item_nota i "
-                          "WHERE i.id_nota_fiscal = :id_nota AND trim(i.cst_icms) = '51'");
-}
-
-QString ExisteCSTMonofasica()
-{
-    return QStringLiteral("SELECT max(i.id_item_nota) AS existe FROM korva_nfe.item_nota i "
-                          "WHERE i.id_nota_fiscal = :id_nota AND trim(i.cst_icms) IN ('02', '15', '53', '61')");
+    return QStringLiteral(R"SQL(
+SELECT max(CASE WHEN trim(i.cst_icms) = '900' THEN i.id_item_nota END) AS existe_cst900,
+       max(CASE WHEN trim(i.cst_icms) = '51' THEN i.id_item_nota END) AS existe_cst51,
+       max(CASE WHEN trim(i.cst_icms) IN ('02', '15', '53', '61') THEN i.id_item_nota END) AS existe_monofasica
+  FROM korva_nfe.item_nota i
+ WHERE i.id_nota_fiscal = :id_nota
+)SQL");
 }
 
 // Referenced documents, one Nref part per row, in the order the builder

@@ -11,9 +11,7 @@ namespace korva::edoc::sql {
 // :id_nota, :AMBIENTE, :hashCSRT, :existeCST900, :existeCST51,
 // :existeCSTMonofasica, :impressora_edoc
 QString TagsNFe();
-QString ExisteCST900();          // :id_nota (column EXISTE)
-QString ExisteCST51();           // :id_nota
-QString ExisteCSTMonofasica();   // :id_nota
+QString ExisteCST();             // :id_nota (EXISTE_CST900, EXISTE_CST51, EXISTE_MONOFASICA)
 // The nine referenced-document queries (:id_nota), in the builder's order.
 QStringList TagsNFeReferencias();
 QString TagsNFeFatura();         // :id_nota, :ambiente
