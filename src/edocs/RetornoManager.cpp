@@ -157,7 +157,8 @@ bool LinhaReconhecida(const QString& Linha, const QString& Delimitador)
 
 QString RespostaNaoReconhecida(const QString& Sigla, const QString& Numero)
 {
-    const QString documento = Sigla == u"NFe" ? QStringLiteral("A nota") : QStringLiteral("O ") + Sigla;
+    const QString documento =
+        Sigla == u"NFe" || Sigla == u"NFCe" ? QStringLiteral("A nota") : QStringLiteral("O ") + Sigla;
     return Sigla + QLatin1Char(' ') + Numero + QStringLiteral(": resposta do Manager e-Doc não reconhecida. ") + documento
            + QStringLiteral(" continua em processamento; utilize o botão Resolver.");
 }

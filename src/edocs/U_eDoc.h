@@ -174,6 +174,8 @@ public:
     void marcarNFeSelecionadas(const QList<int>& Ids);
     QString descricaoSituacaoNFe(const QString& Situacao);
     void setarSituacaoNFeProcessamento(int IdNota);
+    // D → P for a send, refused when the invoice is no longer typed.
+    void iniciarEnvioNFe(int IdNota, const QString& Numero);
     void setarSituacaoNFeDigitacao(int IdNota);
     void setarSituacaoNFeAutorizada(const korva::edoc::TRetornoManager& Retorno);
     void setarSituacaoNFeDenegada(int IdNota);
@@ -469,6 +471,8 @@ public:
     void exibirRetornoMDFe(const korva::edoc::TRetornoManager& Retorno);
     void setarFormaEmissaoMDFe(korva::edoc::TMDFe& Manifesto);
     void setarSituacaoMDFeProcessamento(int IdMdfe);
+    // D → P for a send, refused when the manifest is no longer typed.
+    void iniciarEnvioMDFe(int IdMdfe, const QString& Numero);
     void setarSituacaoMDFeAutorizada(const korva::edoc::TRetornoManager& Retorno);
     void setarSituacaoMDFeDenegado(int id_mdfe);
     void setarSituacaoMDFeDigitacao(int id_mdfe);

@@ -161,8 +161,9 @@ TRetornoManager TF_eDoc::enviarLoteMDFe(platform::db::Query& Lista, korva::edoc:
         for (Lista.First(); !Lista.Eof(); Lista.Next()) {
             TMDFe manifesto;
             manifesto.id_mdfe = int(Lista.FieldByName(QStringLiteral("ID_MDFE"))->AsInteger());
+            // Taken for this send first, so a clerk sending it too changes nothing.
+            iniciarEnvioMDFe(manifesto.id_mdfe, Lista.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString());
             setarFormaEmissaoMDFe(manifesto);
-            setarSituacaoMDFeProcessamento(manifesto.id_mdfe);
             Fonte.gerarTX2MDFe(manifesto, lote);
             texto << manifesto.MDFe;
             enviados.insert(manifesto.chave_acesso, Lista.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString());
@@ -338,6 +339,27 @@ void TF_eDoc::exibirRetornoMDFe(const TRetornoManager& Retorno)
 {
     const korva::edoc::LinhaLog linha = regras::LinhaRetorno(Retorno);
     exibirLog(linha.texto, linha.cor);
+}
+
+void TF_eDoc::iniciarEnvioMDFe(int IdMdfe, const QString& Numero)
+{
+    // Typing to processing under the row's lock (see iniciarEnvioNFe).
+    int linhas = 0;
+    try {
+        platform::db::Transaction transacao(Data_Base());
+        platform::db::Query q(&Data_Base());
+        q.SQL() << QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'P', usuario_transmissao = "
+                                  "trim(korva.usuario()) WHERE id_mdfe = :id_mdfe AND situacao_mdfe = 'D'");
+        q.ParamByName(QStringLiteral("id_mdfe"))->SetValue(IdMdfe);
+        q.ExecSQL();
+        linhas = q.RowsAffected();
+        transacao.Commit();
+    } catch (const std::exception& erro) {
+        throw platform::Exception(QStringLiteral("Problemas ao setar a MDFe em processamento\r") + TextoDoErro(erro));
+    }
+    if (linhas == 0)
+        throw platform::Exception(
+            QStringLiteral("Atenção! O MDFe %1 não está mais em digitação: outro usuário já o enviou.").arg(Numero));
 }
 
 void TF_eDoc::setarSituacaoMDFeProcessamento(int IdMdfe)

@@ -5,9 +5,11 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
+#include "src/edocs/RetornoManager.h"
 #include "src/edocs/nfce/FitaCupom.h"
 #include "src/edocs/nfce/RetornoCupom.h"
 
+#include <QRegularExpression>
 #include <QTextEdit>
 
 using namespace korva::edoc;
@@ -190,6 +192,19 @@ private:
         const QString delimitador = cliente.Delimitador();
         const QString chaveConsulta = consulta.section(delimitador, 1, 1);
         Log(QStringLiteral("   Processando retorno da SEFAZ..."));
+        // A consult that is no line of the manager's (empty, "OK", a page,
+        // bytes) says nothing of the coupon: it stays in processing.
+        if (!LinhaReconhecida(consulta.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts).value(0),
+                              delimitador)) {
+            validaException(envio, delimitador);
+            const QString numero =
+                j_.Q_NFCe.IsEmpty() ? QString() : j_.Q_NFCe.FieldByName(QStringLiteral("NUMERO_CUPOM"))->AsString();
+            Retorno.descricaoRetorno = RespostaNaoReconhecida(rota_.sigla, numero);
+            fita::Vermelho(fita_);
+            Log(QStringLiteral("   ") + Retorno.descricaoRetorno);
+            fita::Preto(fita_);
+            return;
+        }
         Retorno = j_.tratarRetornoEnvioNFCe(chaveConsulta, consulta, forma_.descricao, tipo_, id_);
         j_.GravarXMLRetornoSefaz(Retorno.xmlDestinatario, consulta, id_);
         j_.tratarSituacaoNFCe(Retorno, fita_, tipo_);

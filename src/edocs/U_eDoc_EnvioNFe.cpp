@@ -216,6 +216,30 @@ void TF_eDoc::setarSituacaoNFeProcessamento(int IdNota)
             {{QStringLiteral("id_nota"), IdNota}}, QStringLiteral("Problemas ao setar a NFe em processamento\r"));
 }
 
+void TF_eDoc::iniciarEnvioNFe(int IdNota, const QString& Numero)
+{
+    // Typing to processing under the row's lock: an invoice another clerk
+    // sent meanwhile is no longer D, and this send stops instead of posting
+    // it a second time.
+    int linhas = 0;
+    try {
+        platform::db::Transaction transacao(Data_Base());
+        platform::db::Query q(&Data_Base());
+        q.SQL() << QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P', usuario_transmissao = "
+                                  "trim(current_user) WHERE id_nota_fiscal = :id_nota AND situacao = 'D'");
+        q.ParamByName(QStringLiteral("id_nota"))->SetValue(IdNota);
+        q.ExecSQL();
+        linhas = q.RowsAffected();
+        transacao.Commit();
+    } catch (const std::exception& erro) {
+        throw platform::Exception(QStringLiteral("Problemas ao setar a NFe em processamento\r")
+                                  + korva::edoc::TextoDoErro(erro));
+    }
+    if (linhas == 0)
+        throw platform::Exception(
+            QStringLiteral("Atenção! A NFe %1 não está mais em digitação: outro usuário já a enviou.").arg(Numero));
+}
+
 void TF_eDoc::setarSituacaoNFeDigitacao(int IdNota)
 {
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = :id_nota"),
@@ -469,9 +493,10 @@ TRetornoManager TF_eDoc::enviarLoteNFe(platform::db::Query& Lista)
     for (Lista.First(); !Lista.Eof(); Lista.Next()) {
         TNFe nota;
         nota.id_nota = int(Lista.FieldByName(QStringLiteral("id_nota_fiscal"))->AsInteger());
+        // Taken for this send first, so a clerk sending it too changes nothing.
+        iniciarEnvioNFe(nota.id_nota, Lista.FieldByName(QStringLiteral("numero_documento"))->AsString());
         if (Lista.FieldByName(QStringLiteral("forma_emissao"))->AsInteger() == 1)
             aplicarFormaEmissaoNFe(nota);
-        setarSituacaoNFeProcessamento(nota.id_nota);
         validarRegraTransportadora(nota.id_nota);
         atualizarNumeracaoNFe(Lista);
         gerador.gerarTX2NFe(nota);

@@ -394,6 +394,29 @@ TEST_F(CupomTest, ExcecaoDoManagerNoEnvio)
 
 // A manager that cannot be reached is not a refusal: in contingency the
 // coupon is issued as it stands (still typed), in normal issue it is not.
+// A consult that names nothing (empty, "OK", a page) leaves the coupon in
+// processing with a red line; the send is no success in normal issue.
+TEST_F(CupomTest, ConsultaSemSentidoFicaEmProcessamento)
+{
+    Configura();
+    for (const char* corpo : {"", "OK", "<html>Manager</html>"}) {
+        SCOPED_TRACE(corpo);
+        Executa("UPDATE korva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1001");
+        manager_.Responde("/ManagerAPIWeb/nfce/consulta", corpo);
+        fita_.clear();
+        ScriptedDialogs dialogos;
+        EXPECT_FALSE(Envia(1001));
+        EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("P"));
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/descarta"), 0);
+        const QString numero = Valor("SELECT numero_cupom FROM korva_pdv.cupom WHERE id_cupom = 1001");
+        EXPECT_EQ(FormatoDaLinha(QStringLiteral("NFCe ") + numero + QStringLiteral(": resposta do Manager e-Doc não "
+                                                                                   "reconhecida. A nota continua em "
+                                                                                   "processamento; utilize o botão "
+                                                                                   "Resolver.")),
+                  std::make_pair(QColor(Qt::red).rgb(), true));
+    }
+}
+
 TEST_F(CupomTest, ManagerForaDoArNaContingenciaSegue)
 {
     Configura();

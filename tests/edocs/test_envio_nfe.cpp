@@ -29,6 +29,7 @@
 #include <QThread>
 #include <QUrlQuery>
 
+#include <thread>
 #include <tuple>
 
 using namespace platform::ui;
@@ -500,6 +501,29 @@ TEST_F(JanelaEnvioTest, ErroHttpETempoLimiteEmPortugues)
     EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
     EXPECT_EQ(LinhasEmVermelho(), QStringList{QStringLiteral("O Manager e-Doc não respondeu no tempo limite. Utilize o "
                                                              "botão Resolver para conferir a situação.")});
+}
+
+// Two clerks send the same invoice: this session waits for the other's
+// lock, finds the invoice already in processing, and posts nothing.
+TEST_F(JanelaEnvioTest, DoisEscriturariosEnviamAMesmaNota)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", Linha(kChave601, "Autorizado", "AUTORIZADA"));
+    NaPagina(601);
+    PGconn* outro = korva::test::Connect();
+    PQclear(PQexec(outro, "BEGIN; UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 601"));
+    std::thread confirma([outro] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        PQclear(PQexec(outro, "COMMIT"));
+    });
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    confirma.join();
+    PQfinish(outro);
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(LinhasEmVermelho().contains(
+        QStringLiteral("Atenção! A NFe 6001 não está mais em digitação: outro usuário já a enviou.")))
+        << janela_->RichProgresso->toPlainText().toStdString();
 }
 
 TEST_F(JanelaEnvioTest, InutilizadaAutorizadoNaoGravaNada)

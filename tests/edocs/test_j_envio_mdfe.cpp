@@ -17,6 +17,8 @@
 #include <QTextEdit>
 #include <QUrlQuery>
 
+#include <thread>
+
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
 
@@ -199,6 +201,30 @@ TEST_F(MDFeJanelaTest, RespostaSemSentidoFicaEmProcessamento)
                                                   "processamento; utilize o botão Resolver.")))
             << S(Log());
     }
+}
+
+// Two clerks send the same manifest: this session waits for the other's
+// lock, finds it already in processing, and posts nothing.
+TEST_F(MDFeJanelaTest, DoisEscriturariosEnviamOMesmoManifesto)
+{
+    manager_.Responde("/ManagerAPIWeb/mdfe/envia", "77|" + S(Chave(12)) + "|Lote recebido|\r\n");
+    manager_.Responde(kLote + S(Chave(12)), Linha(12, "Autorizado o uso do MDF-e", "AUTORIZADA"));
+    platform::db::Query& lista = NaPagina({701});
+    PGconn* outro = korva::test::Connect();
+    PQclear(PQexec(outro, "BEGIN; UPDATE korva_fis.mdfe SET situacao_mdfe = 'P' WHERE id_mdfe = 701"));
+    std::thread confirma([outro] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        PQclear(PQexec(outro, "COMMIT"));
+    });
+    ScriptedDialogs dialogos;
+    Envia(lista);
+    confirma.join();
+    PQfinish(outro);
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/envia"), 0);
+    EXPECT_EQ(Manifesto(701, "situacao_mdfe"), QStringLiteral("P"));
+    EXPECT_TRUE(Log().contains(QStringLiteral("Atenção! O MDFe 12 não está mais em digitação: outro usuário já o "
+                                              "enviou.")))
+        << S(Log());
 }
 
 TEST_F(MDFeJanelaTest, ContingenciaRegistradaFicaEmProcessamento)
