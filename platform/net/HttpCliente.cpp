@@ -86,8 +86,12 @@ RespostaHttp Envia(const QByteArray& Metodo, const PedidoHttp& Pedido)
         erro.MarcaGrandeDemais();
         throw erro;
     }
-    if (rc != CURLE_OK)
-        throw ErroHttp(curl_easy_strerror(rc), rc == CURLE_COULDNT_CONNECT);
+    if (rc != CURLE_OK) {
+        ErroHttp erro(curl_easy_strerror(rc), rc == CURLE_COULDNT_CONNECT);
+        if (rc == CURLE_OPERATION_TIMEDOUT)
+            erro.MarcaTempoEsgotado();
+        throw erro;
+    }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta.status);
     char* tipo = nullptr;
     if (curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &tipo) == CURLE_OK && tipo)

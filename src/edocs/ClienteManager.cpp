@@ -5,6 +5,10 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QUrl>
+
+#include <algorithm>
+#include <atomic>
 
 namespace korva::edoc {
 
@@ -108,11 +112,13 @@ void ClienteManager::Configura(const ConfiguracaoManager& Config, const QVariant
 
 namespace {
 
+std::atomic<double> fatorTempoLimite{1.0};
+
 platform::net::PedidoHttp Pedido(const QString& url, const QByteArray& cookie, int tempoLimite)
 {
     platform::net::PedidoHttp pedido;
     pedido.url = url;
-    pedido.tempoLimiteMs = tempoLimite;
+    pedido.tempoLimiteMs = std::max(1, int(tempoLimite * fatorTempoLimite.load()));
     pedido.cabecalhos = {{"Accept", "*/*"}, {"Content-Language", "pt-br"}};
     if (!cookie.isEmpty())
         pedido.cabecalhos.append(qMakePair(QByteArray("Cookie"), cookie));
@@ -121,10 +127,10 @@ platform::net::PedidoHttp Pedido(const QString& url, const QByteArray& cookie, i
 
 QString Resposta(const platform::net::RespostaHttp& resposta)
 {
-    const QString texto = DecodificaResposta(resposta.corpo, resposta.tipoConteudo);
+    // The page of an error status is the server's, not a message for the clerk.
     if (resposta.status >= 400)
-        throw platform::Exception(QStringLiteral("HTTP/1.1 %1 %2").arg(resposta.status).arg(texto.left(200)));
-    return texto;
+        throw platform::Exception(QStringLiteral("O Manager e-Doc recusou o pedido (HTTP %1).").arg(resposta.status));
+    return DecodificaResposta(resposta.corpo, resposta.tipoConteudo);
 }
 
 QString Envia(bool post, const QString& url, const QByteArray& cookie, const QByteArray& corpo, int tempoLimite)
@@ -137,11 +143,22 @@ QString Envia(bool post, const QString& url, const QByteArray& cookie, const QBy
         pedido.cabecalhos.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
         return Resposta(platform::net::Post(pedido));
     } catch (const platform::net::ErroHttp& erro) {
+        if (erro.TempoEsgotado())
+            throw platform::Exception(QStringLiteral("O Manager e-Doc não respondeu no tempo limite. Utilize o botão "
+                                                     "Resolver para conferir a situação."));
+        if (erro.ConexaoRecusada())
+            throw platform::Exception(QStringLiteral("Não foi possível conectar ao Manager e-Doc em %1.")
+                                          .arg(QUrl(url).adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString()));
         throw platform::Exception(QString::fromStdString(erro.what()));
     }
 }
 
 }  // namespace
+
+void ClienteManager::DefineFatorTempoLimite(double Fator)
+{
+    fatorTempoLimite.store(Fator > 0 ? Fator : 1.0);
+}
 
 QString ClienteManager::Get(const QString& Caminho, int TempoLimiteMs) const
 {

@@ -47,8 +47,10 @@ class ClienteManager {
 public:
     // Bounds every exchange: a silent manager ends in the transport error.
     static constexpr int kTempoLimiteMs = 30000;
-    // Sending and settling wait on the tax authority.
+    // Sending, settling and voiding wait on the tax authority.
     static constexpr int kTempoLimiteLongoMs = 180000;
+    // Every time limit is multiplied by this (tests shorten them; 1 otherwise).
+    static void DefineFatorTempoLimite(double Fator);
 
     // Checks the six settings in order (the first missing raises its
     // "Atenção! … não configurad…!"), then takes the address, the

@@ -166,14 +166,19 @@ TEST(ClienteManager, FalhasDeTransporte)
     EXPECT_NE(Erro([&] { cliente.Get(QStringLiteral("/x")); }), QStringLiteral("<nada>"));
 
     cliente.Configura(Config(falso.Porta()), QVariant());
-    EXPECT_TRUE(Erro([&] { cliente.Get(QStringLiteral("/erro")); }).contains(QStringLiteral("500")));
+    // An error status is told without the server's page.
+    EXPECT_EQ(Erro([&] { cliente.Get(QStringLiteral("/erro")); }),
+              QStringLiteral("O Manager e-Doc recusou o pedido (HTTP 500)."));
     // A reply later than the request's time-out is a transport error.
-    EXPECT_NE(Erro([&] { cliente.Get(QStringLiteral("/lento"), 300); }), QStringLiteral("<nada>"));
+    EXPECT_EQ(Erro([&] { cliente.Get(QStringLiteral("/lento"), 300); }),
+              QStringLiteral("O Manager e-Doc não respondeu no tempo limite. Utilize o botão Resolver para conferir a "
+                             "situação."));
 
     const int porta = falso.Porta();
     falso.Para();
     cliente.Configura(Config(porta), QVariant());
-    EXPECT_NE(Erro([&] { cliente.Get(QStringLiteral("/x")); }), QStringLiteral("<nada>"));
+    EXPECT_EQ(Erro([&] { cliente.Get(QStringLiteral("/x")); }),
+              QStringLiteral("Não foi possível conectar ao Manager e-Doc em http://127.0.0.1:%1.").arg(porta));
 }
 
 TEST(ValorDaLinha, NomeSemCaixaEmLinhasNomeValor)
