@@ -113,15 +113,25 @@ platform::net::PedidoHttp Pedido(const QString& url, const QByteArray& cookie, i
     platform::net::PedidoHttp pedido;
     pedido.url = url;
     pedido.tempoLimiteMs = tempoLimite;
+    pedido.tamanhoMaximoResposta = ClienteManager::kTamanhoMaximoResposta;
     pedido.cabecalhos = {{"Accept", "*/*"}, {"Content-Language", "pt-br"}};
     if (!cookie.isEmpty())
         pedido.cabecalhos.append(qMakePair(QByteArray("Cookie"), cookie));
     return pedido;
 }
 
+// Every reading of a reply works on text: a NUL would cut it short where
+// it stands (an "EXCEPTION" after it would go unseen).
+void RecusaCaractereNulo(const QString& texto)
+{
+    if (texto.contains(QChar(0)))
+        throw platform::Exception(QStringLiteral("A resposta do gerenciador traz um caractere nulo e foi recusada."));
+}
+
 QString Resposta(const platform::net::RespostaHttp& resposta)
 {
     const QString texto = DecodificaResposta(resposta.corpo, resposta.tipoConteudo);
+    RecusaCaractereNulo(texto);
     if (resposta.status >= 400)
         throw platform::Exception(QStringLiteral("HTTP/1.1 %1 %2").arg(resposta.status).arg(texto.left(200)));
     return texto;
@@ -137,6 +147,9 @@ QString Envia(bool post, const QString& url, const QByteArray& cookie, const QBy
         pedido.cabecalhos.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
         return Resposta(platform::net::Post(pedido));
     } catch (const platform::net::ErroHttp& erro) {
+        if (erro.RespostaGrandeDemais())
+            throw platform::Exception(QStringLiteral("A resposta do gerenciador passa de %1 bytes e foi recusada.")
+                                          .arg(ClienteManager::kTamanhoMaximoResposta));
         throw platform::Exception(QString::fromStdString(erro.what()));
     }
 }

@@ -162,12 +162,21 @@ QStringList SubstituiEmTrechos(const QStringList& trechos, const Substituicoes& 
 
 namespace {
 
+// The size the package claims for the part.
 [[noreturn]] void ParteGrandeDemais(qint64 tamanho)
 {
     throw platform::Exception(
         QStringLiteral("O modelo de documento tem uma parte de %1 bytes, acima do limite de %2 bytes, e não foi "
                        "preenchido.")
             .arg(tamanho)
+            .arg(kTamanhoMaximoParteModelo));
+}
+
+// A part that gives more than it claimed: how much more is never read.
+[[noreturn]] void ParteAlemDoLimite()
+{
+    throw platform::Exception(
+        QStringLiteral("O modelo de documento tem uma parte acima do limite de %1 bytes e não foi preenchido.")
             .arg(kTamanhoMaximoParteModelo));
 }
 
@@ -204,7 +213,7 @@ std::string LeParte(zip_t* zip, zip_uint64_t indice, qint64& lidosNoModelo)
         if (n == 0)
             break;
         if (qint64(xml.size()) + n > kTamanhoMaximoParteModelo)
-            ParteGrandeDemais(qint64(xml.size()) + n);
+            ParteAlemDoLimite();
         lidosNoModelo += n;
         if (lidosNoModelo > kTamanhoMaximoModelo)
             ModeloGrandeDemais(lidosNoModelo);

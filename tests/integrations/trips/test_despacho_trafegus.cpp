@@ -183,3 +183,17 @@ TEST_F(DespachoT, ErroDeEnviaAnteriorAbortaOutrasAcoesNoLogin)
     EXPECT_TRUE(servidor.Recebidos().empty());
     EXPECT_EQ(linhas, QStringList({"Operação interrompida."}));
 }
+
+TEST_F(DespachoT, RespostaProfundaParaOEnvioComSeuTextoEUmLog)
+{
+    std::string profunda;
+    for (int i = 0; i < 100000; ++i)
+        profunda += "{\"a\":";
+    Responde({{"/BuscarVeiculo", {200, profunda}}});
+    EXPECT_NO_THROW(ExecutaAcaoTrafegus(sessao, operacoes, base, acao));
+    const QString texto = QString::fromUtf8("A resposta do serviço tem mais de 64 níveis e não foi lida.");
+    EXPECT_EQ(linhas, QStringList({"Buscando veículo", "R:" + texto, "R:Atenção! Falha na Busca de Veículo - ", "R:" + texto}));
+    EXPECT_EQ(base.logs, QStringList({"BuscarVeiculo|BuscarVeiculo Placa: |" + texto + "|0"}));
+    EXPECT_EQ(Caminhos(), std::vector<std::string>{"GET /BuscarVeiculo/"});
+    EXPECT_TRUE(base.gravados.isEmpty());
+}
