@@ -3,6 +3,7 @@
 // stubbed by the input. An operation never raises; a reply nested past the
 // bound is refused with its text and writes nothing into the order.
 #include "fuzz/FuzzText.h"
+#include "fuzz/ProfundidadeJson.h"
 #include "fuzz/RespostaDaEntrada.h"
 #include "platform/db/Database.h"
 #include "src/foundation/core/JsonResposta.h"
@@ -62,15 +63,8 @@ void ApagaBanco()
     }
 }
 
-bool Profundo(const QByteArray& dados)
-{
-    try {
-        korva::json::ConfereProfundidade({dados.constData(), size_t(dados.size())});
-        return false;
-    } catch (const korva::json::ErroRespostaProfunda&) {
-        return true;
-    }
-}
+// Judged apart from the client's own check.
+bool Profundo(const QByteArray& dados) { return fuzz::NiveisJson(dados) > korva::json::ProfundidadeMaxima; }
 
 }  // namespace
 

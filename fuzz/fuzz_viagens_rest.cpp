@@ -3,6 +3,7 @@
 // stubbed by the input. A button never lets an error out; a reply nested
 // past the bound writes nothing and is logged with its text.
 #include "fuzz/FuzzText.h"
+#include "fuzz/ProfundidadeJson.h"
 #include "fuzz/RespostaDaEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "src/foundation/core/JsonResposta.h"
@@ -36,15 +37,8 @@ public:
     QStringList logs;
 };
 
-bool Profundo(const QByteArray& dados)
-{
-    try {
-        korva::json::ConfereProfundidade({dados.constData(), size_t(dados.size())});
-        return false;
-    } catch (const korva::json::ErroRespostaProfunda&) {
-        return true;
-    }
-}
+// Judged apart from the client's own check.
+bool Profundo(const QByteArray& dados) { return fuzz::NiveisJson(dados) > korva::json::ProfundidadeMaxima; }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -242,7 +243,18 @@ QByteArray Preenche(const QByteArray& pacote, FormatoDocumento formato, const Su
     zip_error_t erro;
     zip_error_init(&erro);
     PacoteAberto aberto;
-    aberto.fonte = zip_source_buffer_create(pacote.constData(), zip_uint64_t(pacote.size()), 0, &erro);
+    // The filled archive is written over the source: libzip 1.7 frees the
+    // source's first buffer on that write whatever it was told, so the
+    // buffer is a copy it owns, never the caller's bytes.
+    if (pacote.isEmpty())
+        PacoteIlegivel();  // libzip would open it as an empty archive
+    void* copia = std::malloc(size_t(pacote.size()));
+    if (!copia)
+        throw std::bad_alloc();
+    std::memcpy(copia, pacote.constData(), size_t(pacote.size()));
+    aberto.fonte = zip_source_buffer_create(copia, zip_uint64_t(pacote.size()), 1, &erro);
+    if (!aberto.fonte)
+        std::free(copia);
     zip_error_fini(&erro);
     if (!aberto.fonte)
         PacoteIlegivel();
@@ -257,6 +269,10 @@ QByteArray Preenche(const QByteArray& pacote, FormatoDocumento formato, const Su
     std::vector<std::unique_ptr<std::string>> novasPartes;
     qint64 lidosNoModelo = 0;
     const zip_int64_t total = zip_get_num_entries(zip, 0);
+    // An empty archive (empty bytes open as one) is no document, and closing
+    // it would remove the very source read back below.
+    if (total <= 0)
+        PacoteIlegivel();
     for (zip_int64_t i = 0; i < total; ++i) {
         const char* nome = zip_get_name(zip, zip_uint64_t(i), 0);
         if (!nome || !ParteComTexto(QString::fromUtf8(nome), formato))

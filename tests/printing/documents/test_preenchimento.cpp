@@ -85,6 +85,12 @@ TEST(PreenchimentoPacote, OdtSpansAreFilled)
 TEST(PreenchimentoPacote, NotAPackageOrBrokenXmlIsRefused)
 {
     EXPECT_THROW(PreenchePacote("isto não é um zip", FormatoDocumento::Docx, {}), platform::Exception);
+    // No bytes, or an archive of no part: no document (the first ended the process).
+    for (const FormatoDocumento formato : {FormatoDocumento::Docx, FormatoDocumento::Odt}) {
+        EXPECT_THROW(PreenchePacote(QByteArray(), formato, {}), platform::Exception);
+        // An archive of no part is its end record alone (the zip format's "PK\5\6" and 18 zero bytes).
+        EXPECT_THROW(PreenchePacote(QByteArray("PK\x05\x06") + QByteArray(18, '\0'), formato, {}), platform::Exception);
+    }
     const QByteArray quebrado = DocxCom("<w:p><w:r><w:t>aberto");
     EXPECT_THROW(PreenchePacote(quebrado, FormatoDocumento::Docx, {}), platform::Exception);
     EXPECT_THROW(PreenchePacote(DocxCom(""), FormatoDocumento::Outro, {}), platform::Exception);
@@ -163,4 +169,29 @@ TEST(PreenchimentoPacote, ParteQueDizSerPequenaMasDaMaisQueOLimiteERecusada)
     // Stopped at the cap: the rest is never inflated.
     EXPECT_EQ(texto, QString::fromUtf8("O modelo de documento tem uma parte acima do limite de 33554432 bytes e não foi "
                                        "preenchido."));
+}
+
+TEST(PreenchimentoPacote, ModeloDeCemMilNiveisEPreenchidoNosDoisFormatos)
+{
+    // 100,000 nested paragraphs around the placeholder: walked without
+    // recursion, and the package read back whole after its parts changed.
+    std::string aninhado;
+    for (int i = 0; i < 100000; ++i)
+        aninhado += "<w:p>";
+    aninhado += "<w:r><w:t>&lt;&lt;NOME&gt;&gt;</w:t></w:r>";
+    for (int i = 0; i < 100000; ++i)
+        aninhado += "</w:p>";
+    const std::string documento = kInicioDocx + aninhado + kFimDocx;
+    const std::string conteudo =
+        "<?xml version=\"1.0\"?><office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:text><text:p>&lt;&lt;NOME&gt;"
+        "&gt;</text:p></office:text></office:body></office:document-content>";
+    const QByteArray modelo = korva::teste::PacoteCom({{"[Content_Types].xml", "<?xml version=\"1.0\"?><Types/>"},
+                                                       {"word/document.xml", documento},
+                                                       {"content.xml", conteudo}});
+    const QByteArray docx = PreenchePacote(modelo, FormatoDocumento::Docx, {{"NOME", "Ana"}});
+    EXPECT_TRUE(ParteDoPacote(docx, "word/document.xml").contains(">Ana</w:t></w:r></w:p></w:p>"));
+    const QByteArray odt = PreenchePacote(modelo, FormatoDocumento::Odt, {{"NOME", "Ana"}});
+    EXPECT_TRUE(ParteDoPacote(odt, "content.xml").contains("<text:p>Ana</text:p>"));
+    EXPECT_EQ(ParteDoPacote(odt, "word/document.xml").size(), qsizetype(documento.size()));
 }
