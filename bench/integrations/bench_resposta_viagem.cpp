@@ -21,7 +21,7 @@ std::string RespostaDeUmMega()
         if (i)
             texto += ',';
         texto += "\"v" + std::to_string(i) + R"(":{"placa":"ABC)" + std::to_string(1000 + i % 9000)
-                 + R"(","tipo":"TRUCK","eixos":[3,{"carga":12.5}],"dono":{"nome":"Transportes Exemplo Ltda","doc":null}})";
+                 + R"(","tipo":"TRUCK","eixos":[{"n":3},{"carga":12.5}],"dono":{"nome":"Transportes Exemplo Ltda","doc":null}})";
     }
     texto += R"(},"codigo":"77"})";
     return texto;
@@ -60,6 +60,20 @@ void LeituraDaResposta(benchmark::State& state)
     state.counters["bytes"] = double(resposta.size());
 }
 BENCHMARK(LeituraDaResposta)->Unit(benchmark::kMillisecond);
+
+// One object of 100,000 names (1 MB): the library's ordered parser compares
+// each new name with every earlier one (about 11 s here).
+void ObjetoDeCemMilNomes(benchmark::State& state)
+{
+    std::string texto = "{";
+    for (int i = 0; i < 100000; ++i)
+        texto += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    texto += "}";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korva::json::Analisa<nlohmann::ordered_json>(texto));
+    state.counters["bytes"] = double(texto.size());
+}
+BENCHMARK(ObjetoDeCemMilNomes)->Unit(benchmark::kMillisecond);
 
 void BuscaDeVeiculoComRespostaDeUmMega(benchmark::State& state)
 {

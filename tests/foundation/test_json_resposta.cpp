@@ -61,6 +61,43 @@ TEST(JsonResposta, SessentaEQuatroNiveisSaoLidosOSeguinteERecusado)
     EXPECT_EQ(json::Analisa<Json>(Objetos(64)).dump().size(), Objetos(64).size());
 }
 
+TEST(JsonResposta, LeComoOLeitorDaBiblioteca)
+{
+    // The library's own parser is the reference: same values, same order of
+    // members, a repeated name keeping its first place and its last value.
+    const char* textos[] = {
+        R"({"b":1,"a":[true,null,"x\"y",1.5,-3,18446744073709551615],"c":{},"d":[],"e":{"f":{"g":"ção"}}})",
+        R"({"a":1,"b":2,"a":{"z":[3]}})",
+        R"([{"z":0},[[]],"",0,{"k":1,"k":2}])",
+        R"("só um texto")",
+        " 42 ",
+        "null",
+    };
+    for (const char* texto : textos) {
+        EXPECT_EQ(json::Analisa<Json>(texto).dump(), Json::parse(texto).dump()) << texto;
+        EXPECT_EQ(json::Analisa<nlohmann::json>(texto).dump(), nlohmann::json::parse(texto).dump()) << texto;
+    }
+    for (const char* naoJson : {"{\"a\":1} x", "{\"a\":}", "[1,", "{\"a\" 1}", "\"\xff\""})
+        EXPECT_TRUE(json::Analisa<Json>(naoJson).is_discarded()) << naoJson;
+}
+
+TEST(JsonResposta, UmObjetoDeCemMilNomesEhLidoInteiro)
+{
+    // The library's ordered parser compares each new name with every earlier
+    // one: 100,000 names (1 MB) took it some ten seconds.
+    std::string texto = "{";
+    for (int i = 0; i < 100000; ++i)
+        texto += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    texto += ",\"k5\":\"fim\"}";
+    const Json lido = json::Analisa<Json>(texto);
+    ASSERT_EQ(lido.size(), 100000u);
+    const auto& membros = lido.get_ref<const Json::object_t&>();
+    EXPECT_EQ(membros.begin()->first, "k0");
+    EXPECT_EQ((membros.begin() + 5)->first, "k5");
+    EXPECT_EQ((membros.begin() + 5)->second, "fim");
+    EXPECT_EQ(membros.back().second, 99999);
+}
+
 TEST(JsonResposta, ARecusaTemOTextoDoUsuario)
 {
     try {
