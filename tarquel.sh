@@ -328,7 +328,11 @@ cmd_sanitize() {
   BUILD=${KORVA_SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}
   CONFIGURE_ARGS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTARQUEL_SANITIZE=ON)
   TARQUEL_CLANG_BUILD=1
-  export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1"
+  # The libraries are unloaded and loaded again (the host's reconnection, the
+  # frame's reload): ASan's check of one definition per global walks the
+  # globals of every module ever loaded, an unloaded one's included, and reads
+  # memory no longer mapped (a known limit of ASan with dlclose), so it is off.
+  export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1:detect_odr_violation=0"
   # Undefined behaviour inside Qt's own headers, each with its reason.
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$ROOT/tests/sanitize/ubsan.supp"
   # Leaks inside Qt itself, each with its reason.

@@ -2,9 +2,9 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/net/HttpCliente.h"
+#include "src/foundation/core/JsonResposta.h"
 #include "src/integrations/trips/OperacoesTrafegus.h"
 #include "src/integrations/trips/RespostaMonitoramento.h"
-#include "src/foundation/core/JsonResposta.h"
 
 #include <nlohmann/json.hpp>
 
