@@ -82,7 +82,9 @@ RespostaHttp Envia(const QByteArray& Metodo, const PedidoHttp& Pedido)
     }
     const CURLcode rc = curl_easy_perform(c);
     if (destino.excedido) {
-        ErroHttp erro("the reply is larger than " + std::to_string(Pedido.tamanhoMaximoResposta) + " bytes", false);
+        // Shown as it is where a caller has no text of its own for it.
+        ErroHttp erro("A resposta passa de " + std::to_string(Pedido.tamanhoMaximoResposta) + " bytes e foi recusada.",
+                      false);
         erro.MarcaGrandeDemais();
         throw erro;
     }

@@ -119,10 +119,19 @@ platform::net::PedidoHttp Pedido(const QString& url, const QByteArray& cookie, i
     platform::net::PedidoHttp pedido;
     pedido.url = url;
     pedido.tempoLimiteMs = std::max(1, int(tempoLimite * fatorTempoLimite.load()));
+    pedido.tamanhoMaximoResposta = ClienteManager::kTamanhoMaximoResposta;
     pedido.cabecalhos = {{"Accept", "*/*"}, {"Content-Language", "pt-br"}};
     if (!cookie.isEmpty())
         pedido.cabecalhos.append(qMakePair(QByteArray("Cookie"), cookie));
     return pedido;
+}
+
+// Every reading of a reply works on text: a NUL would cut it short where
+// it stands (an "EXCEPTION" after it would go unseen).
+void RecusaCaractereNulo(const QString& texto)
+{
+    if (texto.contains(QChar(0)))
+        throw platform::Exception(QStringLiteral("A resposta do gerenciador traz um caractere nulo e foi recusada."));
 }
 
 QString Resposta(const platform::net::RespostaHttp& resposta)
@@ -130,7 +139,9 @@ QString Resposta(const platform::net::RespostaHttp& resposta)
     // The page of an error status is the server's, not a message for the clerk.
     if (resposta.status >= 400)
         throw platform::Exception(QStringLiteral("O Manager e-Doc recusou o pedido (HTTP %1).").arg(resposta.status));
-    return DecodificaResposta(resposta.corpo, resposta.tipoConteudo);
+    const QString texto = DecodificaResposta(resposta.corpo, resposta.tipoConteudo);
+    RecusaCaractereNulo(texto);
+    return texto;
 }
 
 QString Envia(bool post, const QString& url, const QByteArray& cookie, const QByteArray& corpo, int tempoLimite)
@@ -143,6 +154,9 @@ QString Envia(bool post, const QString& url, const QByteArray& cookie, const QBy
         pedido.cabecalhos.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
         return Resposta(platform::net::Post(pedido));
     } catch (const platform::net::ErroHttp& erro) {
+        if (erro.RespostaGrandeDemais())
+            throw platform::Exception(QStringLiteral("A resposta do gerenciador passa de %1 bytes e foi recusada.")
+                                          .arg(ClienteManager::kTamanhoMaximoResposta));
         if (erro.TempoEsgotado())
             throw platform::Exception(QStringLiteral("O Manager e-Doc não respondeu no tempo limite. Utilize o botão "
                                                      "Resolver para conferir a situação."));

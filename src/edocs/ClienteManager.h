@@ -51,6 +51,9 @@ public:
     static constexpr int kTempoLimiteLongoMs = 180000;
     // Every time limit is multiplied by this (tests shorten them; 1 otherwise).
     static void DefineFatorTempoLimite(double Fator);
+    // The largest reply taken, as a PDF download's: a longer one is refused
+    // while it arrives.
+    static constexpr qint64 kTamanhoMaximoResposta = 50LL * 1024 * 1024;
 
     // Checks the six settings in order (the first missing raises its
     // "Atenção! … não configurad…!"), then takes the address, the
@@ -64,7 +67,8 @@ public:
     // The cookie as sent (tests and the fake read it; never shown or logged).
     const QByteArray& Cookie() const { return cookie_; }
 
-    // ServerURL + Caminho; an error status or no reply raises.
+    // ServerURL + Caminho; an error status or no reply raises, and so does a
+    // reply above kTamanhoMaximoResposta or holding a NUL.
     QString Get(const QString& Caminho, int TempoLimiteMs = kTempoLimiteMs) const;
     // Linhas joined with "&", posted as a form; values go as the caller
     // encoded them.

@@ -514,6 +514,8 @@ TEST_F(MDFeJanelaTest, ExportacaoComErroOuChaveQueNaoEhNomeDeArquivo)
     manager_.LimpaPedidos();
     ScriptedDialogs dialogos;
     EXPECT_THROW(janela_->exportarXmlMDFe(QStringLiteral("../../tmp/fora"), pasta.path()), platform::Exception);
+    for (const QString& chave : {Chave(15) + QStringLiteral("\n"), QStringLiteral("abc\r\nX: 1")})
+        EXPECT_THROW(janela_->exportarXmlMDFe(chave, pasta.path()), platform::Exception) << chave.toStdString();
     EXPECT_TRUE(manager_.Pedidos().empty());
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
 }

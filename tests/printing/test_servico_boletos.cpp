@@ -737,3 +737,20 @@ TEST(RegrasConfiguracaoPlugBoleto, EachSettingIsCheckedAgainstWhatTheServiceExpe
     EXPECT_EQ(plana.CnpjCedentePlugBoleto, QStringLiteral("11222333000181"));
     EXPECT_FALSE(pb::RecusaConfiguracaoPlugBoleto(plana));
 }
+
+TEST_F(ServicoBoletos, AReplyNestedPast64LevelsIsRefusedWithItsText)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_integracao_plugboleto = 'id-501' WHERE sequencial_titulo_receber = 501"));
+    std::string profunda;
+    for (int i = 0; i < 100000; ++i)
+        profunda += "{\"a\":";
+    servico.responde = [&](const PedidoBoleto&) -> ServicoBoletosFalso::Resposta { return {200, profunda}; };
+    auto titulos = Impressao(QStringLiteral("sequencial_titulo_receber = 501"));
+    EXPECT_THROW(pb::ImprimirBoletosPlugBoleto(*titulos, QStringLiteral("Open"), nullptr, QString()), platform::EAbort);
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_EQ(dialogos->Texts().first(),
+              QString::fromUtf8("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. \n"
+                                "A resposta do serviço tem mais de 64 níveis e não foi lida."));
+    EXPECT_EQ(servico.Recebidos().size(), 1u);  // the consult only
+    EXPECT_TRUE(shell.abertos.isEmpty());
+}
