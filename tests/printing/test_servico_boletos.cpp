@@ -746,11 +746,14 @@ TEST_F(ServicoBoletos, AReplyNestedPast64LevelsIsRefusedWithItsText)
         profunda += "{\"a\":";
     servico.responde = [&](const PedidoBoleto&) -> ServicoBoletosFalso::Resposta { return {200, profunda}; };
     auto titulos = Impressao(QStringLiteral("sequencial_titulo_receber = 501"));
-    EXPECT_THROW(pb::ImprimirBoletosPlugBoleto(*titulos, QStringLiteral("Open"), nullptr, QString()), platform::EAbort);
-    ASSERT_EQ(dialogos->Texts().size(), 1);
-    EXPECT_EQ(dialogos->Texts().first(),
-              QString::fromUtf8("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. \n"
-                                "A resposta do serviço tem mais de 64 níveis e não foi lida."));
+    // Not an HTTP failure: it reaches the caller with its own text.
+    try {
+        pb::ImprimirBoletosPlugBoleto(*titulos, QStringLiteral("Open"), nullptr, QString());
+        ADD_FAILURE() << "a reply past 64 levels was read";
+    } catch (const platform::Exception& erro) {
+        EXPECT_EQ(erro.Message(), QString::fromUtf8("A resposta do serviço tem mais de 64 níveis e não foi lida."));
+    }
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
     EXPECT_EQ(servico.Recebidos().size(), 1u);  // the consult only
     EXPECT_TRUE(shell.abertos.isEmpty());
 }
