@@ -58,7 +58,7 @@ TF_Liquidacao_Titulo_Caixa::TF_Liquidacao_Titulo_Caixa(QObject* owner, OrigemLiq
     Ui::TF_Liquidacao_Titulo_Caixa ui;
     MontaCorpo(*this, ui);
     edCaixaRecebedor = ui.edCaixaRecebedor;
-    auto* b_caixa = ui.b_caixa;
+    b_caixa = ui.b_caixa;
     L_Caixa = ui.L_Caixa;
     L_Saldo = ui.L_Saldo;
     L_Saldo->setText(Saldo(Decimal()));
@@ -125,7 +125,7 @@ void TF_Liquidacao_Titulo_Caixa::b_contaClick()
         "JOIN korva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia "
         "WHERE c.codigo_empresa = CAST(:empresa AS numeric) AND c.nome LIKE :WordSearch"));
     F_PesquisaGlobal->Query.ParamByName(QStringLiteral("empresa"))->SetValue(origem_.Empresa());
-    F_PesquisaGlobal->ResultField = 0;
+    F_PesquisaGlobal->ResultField = 1;  // "Conta"
     F_PesquisaGlobal->WordSearch = true;
     const QVariant escolhido = F_PesquisaGlobal->Open();
     if (!escolhido.isValid() || escolhido.isNull())
@@ -140,7 +140,7 @@ void TF_Liquidacao_Titulo_Caixa::b_historicoClick()
     F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
         "SELECT descricao \"Histórico\", codigo_historico_bancario \"Código\" FROM korva_fin.historico_bancario "
         "WHERE transferencia = 1 AND descricao LIKE :WordSearch"));
-    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->ResultField = 2;  // "Código"
     F_PesquisaGlobal->WordSearch = true;
     const QVariant escolhido = F_PesquisaGlobal->Open();
     if (!escolhido.isValid() || escolhido.isNull())
@@ -201,7 +201,7 @@ void TF_Liquidacao_Titulo_Caixa::b_caixaClick()
     F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaContaRecebedora());
     F_PesquisaGlobal->Query.ParamByName(QStringLiteral("uel"))->SetValue(utiliza_empresa_local ? 1 : 0);
     F_PesquisaGlobal->Query.ParamByName(QStringLiteral("empresa"))->SetValue(origem_.Empresa());
-    F_PesquisaGlobal->ResultField = 0;
+    F_PesquisaGlobal->ResultField = 1;  // "Conta"
     F_PesquisaGlobal->WordSearch = true;
     const QVariant escolhido = F_PesquisaGlobal->Open();
     if (!escolhido.isValid() || escolhido.isNull())

@@ -36,6 +36,7 @@ public:
     void b_historicoClick();
 
     QLineEdit* edCaixaRecebedor = nullptr;
+    QToolButton* b_caixa = nullptr;
     QLabel* L_Caixa = nullptr;
     QLabel* L_Saldo = nullptr;
     QButtonGroup* RadioOperacao = nullptr;

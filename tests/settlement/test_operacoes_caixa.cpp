@@ -2,6 +2,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/settlement/ImpressoraAutenticacaoTeste.h"
 #include "src/settlement/LinhaAutenticacao.h"
 #include "src/settlement/RegrasCaixa.h"
@@ -288,6 +289,56 @@ TEST_F(OperacoesCaixaTeste, JanelaDoCaixa)
     janela->B_OKClick();
     EXPECT_EQ(dialogos_.Texts().last(), kSenhaInvalida);
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.caixa_financeira"), QStringLiteral("2"));
+}
+
+// Each lookup of the cash window puts the chosen row's value where its field
+// takes it: the cash account's and the destination's number, the history's
+// code (never its description, which is no number).
+TEST_F(OperacoesCaixaTeste, PesquisasDaJanelaPoemOValorEscolhidoNoCampo)
+{
+    Abre();
+    Executa(QStringLiteral("UPDATE korva_fin.caixa_financeira SET usuario = 'POSTGRES'"));
+    OrigemCaixa origem;
+    std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
+    janela->show();
+    auto escolhe = [this](const char* coluna, const QVariant& valor) {
+        dialogos_.AnswerModal<TF_PesquisaGlobal>([coluna, valor](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            EXPECT_TRUE(p.Query.Locate(QString::fromUtf8(coluna), valor)) << coluna;
+            return platform::ui::mrOk;
+        });
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> pesquisa;
+        const char* coluna;
+        QVariant escolhido;
+        QLineEdit* campo;
+        QLabel* rotulo;
+        QString texto, nome_;
+    } casos[] = {
+        {"destino", [&] { janela->b_conta->click(); }, "Conta", QStringLiteral("555"), janela->edConta, janela->L_Conta,
+         QStringLiteral("555"), QStringLiteral("Parceiro Cobrança")},
+        {"histórico", [&] { janela->b_historico->click(); }, "Código", 7, janela->edHistorico, janela->L_Historico,
+         QStringLiteral("7"), QStringLiteral("Transf")},
+        {"caixa", [&] { janela->edCaixaRecebedor->setText(QString()); janela->b_caixa->click(); }, "Conta",
+         QStringLiteral("12345"), janela->edCaixaRecebedor, janela->L_Caixa, QStringLiteral("12345"),
+         QStringLiteral("Itaú Movimento")},
+    };
+    for (const Caso& c : casos) {
+        escolhe(c.coluna, c.escolhido);
+        c.pesquisa();
+        EXPECT_TRUE(dialogos_.PendingAnswerNames().isEmpty()) << c.nome;
+        EXPECT_EQ(c.campo->text(), c.texto) << c.nome;
+        EXPECT_EQ(c.rotulo->text(), c.nome_) << c.nome;
+    }
+    EXPECT_TRUE(janela->B_OK->isEnabled());
+    EXPECT_EQ(janela->L_Saldo->text(), QStringLiteral("150,00"));
 }
 
 }  // namespace
