@@ -731,6 +731,7 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
     }
     const korva::liquidacao::tipos::LinhaTipoBaixa* atual = Painel_Tipos_Baixa->LinhaAtual();
     const QString tipoAtual = atual ? atual->tipo : QString();
+    std::optional<QString> avisoRelatorios;
     const bool bancoComValor = atual && atual->tipo == QLatin1String("B") && !atual->valor.IsZero();
     try {
         // The bank receipt's own checks show their messages.
@@ -790,7 +791,7 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
                                                                           QString());
             };
         }
-        korva::liquidacao::Efetiva(pedido, caixa.get());
+        avisoRelatorios = korva::liquidacao::Efetiva(pedido, caixa.get());
         cabecalho.CommitUpdates();
     } catch (const std::exception& e) {
         const QString texto = dynamic_cast<const platform::EAbort*>(&e) ? QString() : QString::fromUtf8(e.what());
@@ -803,6 +804,8 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
     const qint64 id = transacao_.Id();
     const QDate data = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date();
     transacao_.Executada();
+    if (avisoRelatorios)
+        platform::ui::MessageDlg(*avisoRelatorios, platform::ui::mtWarning, {platform::ui::mbOK});
     try {
         if (!transacao_.Cancelamento())
             origem_.AtualizaSelecao();
