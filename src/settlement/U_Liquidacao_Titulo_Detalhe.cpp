@@ -787,8 +787,9 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
             const QDate dataBaixa = origem_.DataBase();
             pedido.cancelaOrigem = [cancelada, dataBaixa, configuracao,
                                     caixa = caixaCancelamento.get()](platform::db::Transaction& t) {
-                korva::liquidacao::cancelamento::DesfazTransacaoLiquidada(t, cancelada, dataBaixa, configuracao, *caixa,
-                                                                          QString());
+                korva::liquidacao::cancelamento::DesfazTransacaoLiquidada(
+                    t, cancelada, dataBaixa, configuracao, *caixa, QString(),
+                    korva::liquidacao::cancelamento::OrigemCancelamento::Espelho);
             };
         }
         avisoRelatorios = korva::liquidacao::Efetiva(pedido, caixa.get());

@@ -621,19 +621,38 @@ INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_co
     EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
 }
 
+// With authentication on, a settlement row of the list (kind 'O') goes
+// through the fiscal period's check and the authentication whether or not
+// the cash register is in use; a closed period refuses before anything.
 TEST_F(CancelamentoTeste, ComAutenticacaoUmPeriodoFechadoRecusaAntesDeAutenticar)
 {
-    Configuracao config;
-    config.utilizaCaixaFinanceira = true;
-    config.autenticaDocumento = true;
-    config.empresaLocal = 1;
-    Executa(QStringLiteral("INSERT INTO korva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final, "
-                           "data_fechamento) VALUES (1, 1, DATE '2024-05-01', DATE '2024-05-31', DATE '2024-06-05')"));
-    const QString erro = Falha([&] { CancelaIntegral(Transacao900(), false, config, caixa_); });
-    Executa(QStringLiteral("DELETE FROM korva_fis.apuracao_icms"));
-    EXPECT_EQ(erro, QStringLiteral("Período fiscal de 05/2024 fechado para a empresa 1! (TRANSACAO_LIQUIDACAO, 900)"));
-    EXPECT_TRUE(caixa_.chamadas.isEmpty());
-    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+    struct Caso {
+        const char* nome;
+        bool caixa;
+        bool fechado;
+    } casos[] = {{"cash on, closed", true, true}, {"cash off, closed", false, true}, {"cash off, open", false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        caixa_.chamadas.clear();
+        Configuracao config;
+        config.utilizaCaixaFinanceira = c.caixa;
+        config.autenticaDocumento = true;
+        config.empresaLocal = 1;
+        if (c.fechado)
+            Executa(QStringLiteral("INSERT INTO korva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, "
+                                   "data_final, data_fechamento) VALUES (1, 1, DATE '2024-05-01', DATE '2024-05-31', "
+                                   "DATE '2024-06-05')"));
+        const QString erro = Falha([&] { CancelaIntegral(Transacao900(), false, config, caixa_); });
+        Executa(QStringLiteral("DELETE FROM korva_fis.apuracao_icms"));
+        if (c.fechado) {
+            EXPECT_EQ(erro, QStringLiteral("Período fiscal de 05/2024 fechado para a empresa 1! (TRANSACAO_LIQUIDACAO, 900)"));
+            EXPECT_TRUE(caixa_.chamadas.isEmpty());
+            EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+        } else {
+            EXPECT_EQ(caixa_.chamadas, QStringList{QStringLiteral("autentica 900")});
+            EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
+        }
+    }
 }
 
 TEST_F(JanelaCancelamentoTeste, ParcialComExtratoConciliadoAvisaENaoFazEspelho)
@@ -790,7 +809,7 @@ TEST_F(CicloCancelamentoTeste, ExecutarOEspelhoCancelaOModeloELiquidaOEspelho)
     CaixaCancelamento caixa(1);
     auto pedido = Pedido(espelho);
     pedido.cancelaOrigem = [&caixa](platform::db::Transaction& t) {
-        DesfazTransacaoLiquidada(t, 900, QDate(2024, 5, 10), CaixaLigado(), caixa, QString());
+        DesfazTransacaoLiquidada(t, 900, QDate(2024, 5, 10), CaixaLigado(), caixa, QString(), OrigemCancelamento::Espelho);
     };
     korva::liquidacao::Efetiva(pedido, nullptr);
     // The model is gone; the mirror made its own movement, cheque and
@@ -813,7 +832,7 @@ TEST_F(CicloCancelamentoTeste, FalhaNoCommitDoEspelhoDeixaOModeloLiquidadoEOEspe
     CaixaCancelamento caixa(1);
     auto pedido = Pedido(espelho);
     pedido.cancelaOrigem = [&caixa](platform::db::Transaction& t) {
-        DesfazTransacaoLiquidada(t, 900, QDate(2024, 5, 10), CaixaLigado(), caixa, QString());
+        DesfazTransacaoLiquidada(t, 900, QDate(2024, 5, 10), CaixaLigado(), caixa, QString(), OrigemCancelamento::Espelho);
     };
     {
         korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.transacao_liquidacao"),
