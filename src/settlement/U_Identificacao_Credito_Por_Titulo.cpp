@@ -548,7 +548,7 @@ void TF_Identificacao_Credito_Por_Titulo::AtualizaDadosTitulo()
             }
             const auto t = credito::sql::TituloEscolhidoNaData(vTituloEscolhido, Data_Base, std::nullopt);
             if (t) {
-                const credito::ValoresRecebimento v = credito::ValoresDoTitulo(t->valores, *parametros, Data_Base);
+                const credito::ValoresRecebimento v = credito::ValoresDoTituloPorCreditos(t->valores, *parametros, Data_Base);
                 valoresTitulo.bruto = v.bruto;
                 valoresTitulo.liquido = v.liquido;
                 valoresTitulo.acrescimos = {v.acrescimo1, v.acrescimo2, v.desconto1, v.desconto2};

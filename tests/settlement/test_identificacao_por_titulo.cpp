@@ -293,7 +293,8 @@ TEST_F(IdentificacaoPorTitulo, SoOIndicadorIgualAUmConta)
         const auto& v = janela_->valoresTitulo;
         EXPECT_EQ(v.acrescimos.acrescimo1, D(c.acrescimo1));
         EXPECT_EQ(v.acrescimos.acrescimo2, D(c.acrescimo2));
-        EXPECT_EQ(v.liquido, D("1030.00"));
+        // The credits must reach the open value with the flags' accruals only.
+        EXPECT_EQ(v.liquido, D("1000.00") + D(c.acrescimo2));
     }
     EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
 }
@@ -326,28 +327,36 @@ TEST_F(IdentificacaoPorTitulo, ValorUsadoAcimaDoQueRestaERecusado)
     EXPECT_EQ(janela_->LblTotal->text(), QStringLiteral("50,00"));
 }
 
-TEST_F(IdentificacaoPorTitulo, TituloAtrasadoLiquidadoPeloValorAtualizado)
+// A late title with every accrual flag off: the credits must reach its open
+// value (G), not its updated value; the late charges the database adds stay
+// in accrual 1 and come out of the gross.
+TEST_F(IdentificacaoPorTitulo, TituloAtrasadoSemIndicadoresAceitaUmCreditoDoValorAberto)
 {
     CarregaTitulo(QStringLiteral("700"));
     EXPECT_EQ(janela_->vTituloEscolhido, 700);
-    EXPECT_EQ(janela_->valoresTitulo.liquido, D("1030.00"));
+    EXPECT_EQ(janela_->valoresTitulo.liquido, D("1000.00"));
     EXPECT_EQ(janela_->LabelsTitulo[3]->text(), QStringLiteral("1.000,00"));
     EXPECT_EQ(janela_->LabelsTitulo[4]->text(), QStringLiteral("30,00"));
-    EXPECT_EQ(janela_->LabelsTitulo[6]->text(), QStringLiteral("1.030,00"));
+    EXPECT_EQ(janela_->LabelsTitulo[6]->text(), QStringLiteral("1.000,00"));
     Escolhe({4});
     janela_->SpeedButton3->click();
-    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
-    EXPECT_EQ(Recebimentos(), QStringLiteral("4:1000.00+30.00-0.00=1030.00"));
-    EXPECT_EQ(Valor("SELECT pkg_titulo_receber.valor_aberto(700, DATE '2024-05-10')"), "0.00");
-    EXPECT_EQ(Valor("SELECT data_identificacao::date FROM korva_fin.credito_indefinido"
+    EXPECT_EQ(dialogos_->Texts(), QStringList{kSomaTitulo}) << "1,030.00 is not the net";
+    EXPECT_EQ(Contagem("korva_fin.recebimento_titulo"), QStringLiteral("0"));
+    Usa(4, "1000.00");
+    janela_->SpeedButton3->click();
+    EXPECT_EQ(dialogos_->Texts().size(), 1) << dialogos_->Texts().join('|').toStdString();
+    EXPECT_EQ(Recebimentos(), QStringLiteral("4:970.00+30.00-0.00=1000.00"));
+    EXPECT_EQ(Valor("SELECT pkg_titulo_receber.valor_aberto(700, DATE '2024-05-10')"), "30.00");
+    // 30.00 of credit 4 is still to identify.
+    EXPECT_EQ(Valor("SELECT coalesce(data_identificacao::text, '-') FROM korva_fin.credito_indefinido"
                     " WHERE sequencial_credito_indefinido = 4"),
-              "2024-05-10");
+              "-");
     // Ready for the next one: nothing loaded, nothing chosen, "&Grava" off.
     EXPECT_EQ(janela_->vTituloEscolhido, 0);
     EXPECT_FALSE(janela_->qryCredito.Active());
     EXPECT_FALSE(janela_->SpeedButton3->isEnabled());
     EXPECT_EQ(lista_.execucoes, 1);
-    EXPECT_EQ(Chaves(janela_->qryCreditoIndefinido), (std::vector<qint64>{1, 2, 3, 5}));
+    EXPECT_EQ(Chaves(janela_->qryCreditoIndefinido), (std::vector<qint64>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(IdentificacaoPorTitulo, DataDeIdentificacaoContaADevolucaoDoCredito)
