@@ -703,6 +703,12 @@ void TF_Liquidacao_Titulo_Detalhe::ConfereLinhaTitulo()
     q.FieldByName("DESCONTOS")->SetAsDecimal(Descontos(linha));
     if (auto recusa = RecusaFaltaConta(linha))
         throw platform::Exception(*recusa);
+    // The title dialog works its values out again before the gross is held
+    // to what is stored: a post from anywhere but its own save sees them too.
+    if (F_Liquidacao_Titulo_Modifica && F_Liquidacao_Titulo_Modifica->EditaALinha(q)) {
+        F_Liquidacao_Titulo_Modifica->Atualiza_Valor();
+        linha.valorBruto = valor("VALOR_BRUTO");
+    }
     const QString pais = sql::CodigoPaisEmpresa(q.FieldByName("CODIGO_EMPRESA")->AsLargeInt());
     const auto gravado = sql::ValorBrutoGravado(q.FieldByName("ID_TRANSACAO_TITULO_RECEBER")->AsLargeInt());
     if (auto recusa = RecusaValorBruto(pais, linha.valorBruto, gravado))

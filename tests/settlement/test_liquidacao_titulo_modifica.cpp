@@ -551,3 +551,24 @@ TEST_F(ModificaTituloTeste, SoUmFlagIgualA1LiberaContaOuValor)
         return mrCancel;
     });
 }
+
+// A post of the title row that does not come from the dialog's own save (the
+// base's "save the changes?", the criterion's add) still has the dialog work
+// the values out first: a net typed in "&Líquido" mode whose gross would pass
+// the title's is refused as its save would refuse it.
+TEST_F(ModificaTituloTeste, PostagemDaLinhaRecalculaODialogoAntesDeConferirOBruto)
+{
+    Modifica([&](TF_Liquidacao_Titulo_Modifica& f) {
+        f.RB_Liquido->click();
+        Define("DESCONTO1", "20");
+        Define("CONTA_CD1", "3101");
+        Define("VALOR_LIQUIDO", "490");  // gross 510.00 over the stored 500.00
+        EXPECT_EQ(Erro([&] { Titulos().Post(); }), QStringLiteral("Total de Valor Bruto maior que Valor do Título!"));
+        EXPECT_EQ(Titulos().FieldByName("VALOR_BRUTO")->AsDecimal(), D("510"));
+        Define("VALOR_LIQUIDO", "480");
+        EXPECT_EQ(Erro([&] { Titulos().Post(); }), QString());
+        EXPECT_EQ(Titulos().FieldByName("VALOR_BRUTO")->AsDecimal(), D("500"));
+        f.Cancela();
+        return mrCancel;
+    });
+}
