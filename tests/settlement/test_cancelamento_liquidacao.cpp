@@ -282,11 +282,13 @@ TEST_F(CancelamentoTeste, TransacaoComCaixaEscreveEstornosAntesDaReversaoEDesfaz
         EXPECT_EQ(Conta(QString::fromLatin1(tabela)), QStringLiteral("0")) << tabela;
     EXPECT_EQ(Conta(QStringLiteral("movimento_bancario"), QStringLiteral("sequencial_movimento_bancario = 70")),
               QStringLiteral("0"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', sequencial_titulo_receber, coalesce(valor_recebido, 0), "
-                                   "coalesce(data_baixa::text, '-'), coalesce(codigo_tipo_baixa, 0)), ' ' "
+    // Back to nothing received: 0.00, not an empty amount.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', sequencial_titulo_receber, "
+                                   "coalesce(valor_recebido::text, 'nulo'), coalesce(data_baixa::text, '-'), "
+                                   "coalesce(codigo_tipo_baixa, 0)), ' ' "
                                    "ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receber "
                                    "WHERE sequencial_titulo_receber IN (5001, 5002)")),
-              QStringLiteral("5001/0/-/0 5002/0/-/0"));
+              QStringLiteral("5001/0.00/-/0 5002/0.00/-/0"));
 }
 
 TEST_F(CancelamentoTeste, CaixaDesligadoNaoEscreveNemAutentica)
@@ -771,7 +773,7 @@ TEST_F(CicloCancelamentoTeste, CancelarOPostadoDesfazMovimentoChequesETitulosDeC
                                         "341/000777 | conversao 1 | recebimentos 4"));
     Executa(QStringLiteral("CALL pkg_transacao_liquidacao.cancela_transacao_liquidacao(900, 'LTR')"));
     // The other bank's cheque of the same number stays.
-    EXPECT_EQ(Postado(), QStringLiteral("5001:0 5002:0 | movimentos 0 | cheques 1/000777 | conversao 0 | recebimentos 0"));
+    EXPECT_EQ(Postado(), QStringLiteral("5001:0.00 5002:0.00 | movimentos 0 | cheques 1/000777 | conversao 0 | recebimentos 0"));
 }
 
 TEST_F(CicloCancelamentoTeste, ChequeMovimentadoOuConversaoRecebidaRecusamTudo)
@@ -789,6 +791,13 @@ TEST_F(CicloCancelamentoTeste, ChequeMovimentadoOuConversaoRecebidaRecusamTudo)
         {"conversao", "UPDATE korva_fin.titulo_receber SET valor_recebido = 10 WHERE sequencial_titulo_receber = 6001",
          "UPDATE korva_fin.titulo_receber SET valor_recebido = 0 WHERE sequencial_titulo_receber = 6001",
          "Título de conversão CONV1 já recebido"},
+        // Without a number it is still found, and named by its key.
+        {"conversao sem numero",
+         "UPDATE korva_fin.titulo_receber SET valor_recebido = 10, numero_titulo = NULL "
+         "WHERE sequencial_titulo_receber = 6001",
+         "UPDATE korva_fin.titulo_receber SET valor_recebido = 0, numero_titulo = 'CONV1' "
+         "WHERE sequencial_titulo_receber = 6001",
+         "Título de conversão 6001 já recebido"},
     };
     for (const Caso& c : casos) {
         Executa(QString::fromUtf8(c.prepara));

@@ -272,6 +272,12 @@ TEST_F(EfetivacaoTeste, RecusaDaValidacaoNaoLiquidaNadaNemGravaOCabecalho)
          "codigo_tipo_baixa, valor) VALUES (1, 900, 1, 1530); "
          "UPDATE korva_fin.titulo_receber SET data_baixa = DATE '2024-05-09' WHERE sequencial_titulo_receber = 5002",
          "Título T5002 já liquidado."},
+        // A title without a number is named by its key, never "<NULL>".
+        {"INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, "
+         "codigo_tipo_baixa, valor) VALUES (1, 900, 1, 1530); "
+         "UPDATE korva_fin.titulo_receber SET data_baixa = DATE '2024-05-09', numero_titulo = NULL "
+         "WHERE sequencial_titulo_receber = 5002",
+         "Título 5002 já liquidado."},
         {"DELETE FROM korva_fin.transacao_titulo_receber", "Transação de liquidação 900 sem títulos."},
     };
     bool primeiro = true;
