@@ -252,7 +252,7 @@ void TF_Liquidacao_Titulo_Caixa::B_OKClick()
 {
     try {
         // The password as typed proves the user on a second connection.
-        if (!Database_Login.Conecta(korva::RetornaUsuario(), Senha->text())) {
+        if (!Database_Login.Conecta(Senha->text())) {
             MessageDlg(kSenhaInvalida, mtError, mbOK);
             Senha->setFocus();
             return;

@@ -30,7 +30,7 @@ void TF_Reabertura_Caixa::B_OKClick()
     // The window closes after this, whatever happens.
     TFilter::B_OKClick();
     try {
-        if (!Database_Login.Conecta(korva::RetornaUsuario(), Senha->text())) {
+        if (!Database_Login.Conecta(Senha->text())) {
             MessageDlg(kSenhaInvalida, mtError, mbOK);
             return;
         }

@@ -3,6 +3,7 @@
 #include "platform/ui/ScriptedDialogService.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/settlement/ConexaoSenha.h"
 #include "src/settlement/ImpressoraAutenticacaoTeste.h"
 #include "src/settlement/LinhaAutenticacao.h"
 #include "src/settlement/RegrasCaixa.h"
@@ -11,6 +12,9 @@
 #include "src/settlement/U_Liquidacao_Titulo_Caixa.h"
 #include "src/settlement/U_Reabertura_Caixa.h"
 #include "tests/receivables/TituloReceberFixture.h"
+#include "tests/support/TestDatabase.h"
+
+#include <unistd.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -339,6 +343,30 @@ TEST_F(OperacoesCaixaTeste, PesquisasDaJanelaPoemOValorEscolhidoNoCampo)
     }
     EXPECT_TRUE(janela->B_OK->isEnabled());
     EXPECT_EQ(janela->L_Saldo->text(), QStringLiteral("150,00"));
+}
+
+// The cash password proves the login of the shared connection, as typed: a
+// role named with capitals whose password has capitals gets in with exactly
+// that password and with no other spelling of it.
+TEST_F(OperacoesCaixaTeste, SenhaComMaiusculasProvaOUsuarioComoDigitada)
+{
+    const std::string papel = "Caixa_Mista_" + std::to_string(getpid());
+    Executa(QString::fromStdString("CREATE ROLE \"" + papel + "\" LOGIN PASSWORD 'Senha-Do-Caixa' IN ROLE korva_user"));
+    PGconn* doCaixa = PQconnectdb(korva::test::ConnInfoFor(papel, "Senha-Do-Caixa").c_str());
+    ASSERT_EQ(PQstatus(doCaixa), CONNECTION_OK) << PQerrorMessage(doCaixa);
+    Data_Base().SetHandle(doCaixa);
+    struct Caso {
+        const char* senha;
+        bool entra;
+    } casos[] = {{"Senha-Do-Caixa", true}, {"senha-do-caixa", false}, {"SENHA-DO-CAIXA", false}, {"", false}};
+    for (const Caso& c : casos) {
+        ConexaoSenha conexao;
+        EXPECT_EQ(conexao.Conecta(QString::fromLatin1(c.senha)), c.entra) << c.senha;
+        EXPECT_EQ(conexao.Conectada(), c.entra) << c.senha;
+    }
+    Data_Base().SetHandle(conexao_);
+    PQfinish(doCaixa);
+    Executa(QString::fromStdString("DROP ROLE \"" + papel + "\""));
 }
 
 }  // namespace
