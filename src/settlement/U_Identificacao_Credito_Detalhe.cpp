@@ -1,3 +1,4 @@
+#include "src/settlement/PostagemEmCurso.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 
 #include "platform/core/Exceptions.h"
@@ -713,8 +714,9 @@ void TF_Identificacao_Credito_Detalhe::AtribuiMovimentoBancario()
 void TF_Identificacao_Credito_Detalhe::B_BaixarClick()
 {
     const QString texto = edPesquisaTitulo->text().trimmed();
-    if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
+    if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty() || identificando_)
         return;
+    korva::liquidacao::PostagemEmCurso emCurso(identificando_, {B_Baixar, B_BaixarDetalhes, B_BaixarCheque, B_BaixarChequeDetalhes});
     // The title the text names under the criterion, found first: a text that
     // names none (a key that is not a number too) is refused as such.
     const auto inexistente = [this] {
@@ -797,6 +799,9 @@ std::optional<qint64> TF_Identificacao_Credito_Detalhe::ChequeDaPesquisa()
 
 void TF_Identificacao_Credito_Detalhe::B_BaixarChequeClick()
 {
+    if (identificando_)
+        return;
+    korva::liquidacao::PostagemEmCurso emCurso(identificando_, {B_Baixar, B_BaixarDetalhes, B_BaixarCheque, B_BaixarChequeDetalhes});
     const auto cheque = ChequeDaPesquisa();
     if (!cheque)
         return;

@@ -1,3 +1,4 @@
+#include "src/settlement/PostagemEmCurso.h"
 #include "src/settlement/U_Identificacao_Credito_Por_Titulo.h"
 
 #include "platform/core/Exceptions.h"
@@ -747,6 +748,18 @@ void TF_Identificacao_Credito_Por_Titulo::b_PesquisaChequeClick()
 }
 
 void TF_Identificacao_Credito_Por_Titulo::SpeedButton3Click()
+{
+    if (gravando_)
+        return;
+    {
+        korva::liquidacao::PostagemEmCurso emCurso(gravando_, {SpeedButton3});
+        Grava();
+    }
+    // Once over, "&Grava" follows the credits chosen again.
+    HabilitaGrava();
+}
+
+void TF_Identificacao_Credito_Por_Titulo::Grava()
 {
     if (qryCredito.Active() && (qryCredito.State() == platform::db::DataSetState::Edit))
         qryCredito.Post();

@@ -14,6 +14,7 @@
 #include "src/settlement/ImpressoraAutenticacao.h"
 #include "src/settlement/LinhaAutenticacao.h"
 #include "src/settlement/OrigemLiquidacao.h"
+#include "src/settlement/PostagemEmCurso.h"
 #include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
 
 #include "ui_U_Liquidacao_Titulo_Caixa.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+
+#include <optional>
 
 using namespace platform::ui;
 using namespace korva::liquidacao;
@@ -237,8 +240,9 @@ void TF_Liquidacao_Titulo_Caixa::cbTransferirClick()
 
 void TF_Liquidacao_Titulo_Caixa::SpeedButton1Click()
 {
-    if (!autentica_documento_liquidacao)
+    if (!autentica_documento_liquidacao || operando_)
         return;
+    korva::liquidacao::PostagemEmCurso emCurso(operando_, {B_OK, SpeedButton1});
     try {
         auto impressora = AbreImpressoraAutenticacao();
         impressora->Imprime(controle::kReset);
@@ -250,6 +254,9 @@ void TF_Liquidacao_Titulo_Caixa::SpeedButton1Click()
 
 void TF_Liquidacao_Titulo_Caixa::B_OKClick()
 {
+    if (operando_)
+        return;
+    auto emCurso = std::make_optional<korva::liquidacao::PostagemEmCurso>(operando_, std::initializer_list<QWidget*>{B_OK, SpeedButton1});
     try {
         // The password as typed proves the user on a second connection.
         if (!Database_Login.Conecta(Senha->text())) {
@@ -277,8 +284,10 @@ void TF_Liquidacao_Titulo_Caixa::B_OKClick()
         if (resultado.recusada) {
             MessageDlg(*resultado.mensagem, mtError, mbOK);
             // Another cashier may have changed the cash: offer what it allows now.
-            if (resultado.mensagem != kContaCaixaInvalida)
+            if (resultado.mensagem != kContaCaixaInvalida) {
+                emCurso.reset();
                 edCaixaRecebedorExit();
+            }
             return;
         }
         TFilter::B_OKClick();

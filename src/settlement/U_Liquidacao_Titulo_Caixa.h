@@ -65,6 +65,8 @@ protected:
 
 private:
     korva::liquidacao::OperacaoCaixa Operacao() const;
+    // An operation (or the paper feed) while it runs.
+    bool operando_ = false;
     korva::liquidacao::OrigemLiquidacao& origem_;
     korva::liquidacao::ConexaoSenha Database_Login;
 };

@@ -24,6 +24,7 @@
 #include "src/settlement/MoedaTransacaoLiquidacao.h"
 #include "src/settlement/MemoObservacao.h"
 #include "src/settlement/CaixaEfetivacaoLiquidacao.h"
+#include "src/settlement/PostagemEmCurso.h"
 #include "src/settlement/CaixaCancelamento.h"
 #include "src/settlement/CancelamentoEmCurso.h"
 #include "src/settlement/U_Liquidacao_Titulo_Autenticacao.h"
@@ -727,6 +728,9 @@ void TF_Liquidacao_Titulo_Detalhe::B_CancelaClick()
 
 void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
 {
+    if (postando_)
+        return;
+    korva::liquidacao::PostagemEmCurso emCurso(postando_, {B_OK, B_Cancela});
     try {
         Edt_Data_BaixaExit();
     } catch (const platform::EAbort&) {

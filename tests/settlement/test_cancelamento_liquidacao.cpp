@@ -1190,3 +1190,37 @@ TEST_F(JanelaCancelamentoTeste, ParcialComNaoNaoEscreveNadaNemAbreODetalhe)
               QStringLiteral("77"));
     EXPECT_EQ(j.Q_Transacao->RecordCount(), 1);
 }
+
+// The integral cancellation's buttons wait while it runs: a second click from
+// inside the authentication it shows (the button pressed again, or its
+// handler reached another way) cancels nothing more; the buttons come back
+// by the list's rules once it is over.
+TEST_F(JanelaCancelamentoTeste, SegundoCliqueDuranteOCancelamentoNadaFaz)
+{
+    struct CaixaQueClica : CaixaDoCancelamento {
+        std::function<void()> durante;
+        void Autentica(qint64) override { durante(); }
+        void EscreveEstornos(qint64) override { durante(); }
+    } caixa;
+    auto& j = Abre();
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_caixa_financeira = 1"));
+    j.configuracao.utilizaCaixaFinanceira = true;
+    j.UsaCaixa(&caixa);
+    QStringList durante;
+    caixa.durante = [&] {
+        durante << QStringLiteral("integral:%1 parcial:%2").arg(j.b_CancelamentoIntegral->isEnabled())
+                       .arg(j.b_CancelamentoParcial->isEnabled());
+        j.b_CancelamentoIntegral->click();
+        j.b_CancelamentoIntegralClick();
+        j.b_CancelamentoParcialClick();
+    };
+    dialogos_->Answer(platform::ui::mrYes);
+    j.b_CancelamentoIntegral->click();
+    EXPECT_EQ(durante, QStringList{QStringLiteral("integral:0 parcial:0")});
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Confirma o cancelamento?")});
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
+    EXPECT_TRUE(aberto_.isEmpty());
+    // Nothing left to cancel: the list's rules leave the buttons off.
+    EXPECT_TRUE(j.Q_Transacao->IsEmpty());
+    EXPECT_FALSE(j.b_CancelamentoIntegral->isEnabled());
+}

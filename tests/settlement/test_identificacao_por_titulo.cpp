@@ -72,8 +72,14 @@ INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, con
 
 struct ListaTeste final : ListaDaIdentificacaoPorTitulo {
     int execucoes = 0;
+    std::function<void()> aoExecutar;  // what happens while the list runs
     qint64 EmpresaDaLista() const override { return 1; }
-    void ExecutaLista() override { ++execucoes; }
+    void ExecutaLista() override
+    {
+        ++execucoes;
+        if (aoExecutar)
+            aoExecutar();
+    }
 };
 
 class IdentificacaoPorTitulo : public teste_titulo_receber::TituloReceberFixture {
@@ -779,3 +785,24 @@ TEST_F(IdentificacaoPorTitulo, ABotaoDaListaAbreAJanelaNoFiltroDaLista)
 }
 
 }  // namespace
+
+// "&Grava" waits while its recording runs: the list window it runs once the
+// rows are written presses "&Grava" again, which records nothing more.
+TEST_F(IdentificacaoPorTitulo, SegundoGravaDuranteAGravacaoNadaGrava)
+{
+    CarregaTitulo(QStringLiteral("701"));
+    Escolhe({5});
+    Usa(5, "80.00");
+    QStringList durante;
+    lista_.aoExecutar = [&] {
+        durante << QStringLiteral("grava:%1").arg(janela_->SpeedButton3->isEnabled());
+        janela_->SpeedButton3->click();
+        janela_->SpeedButton3Click();
+    };
+    janela_->valoresTitulo.liquido = D("80.00");
+    janela_->SpeedButton3->click();
+    EXPECT_EQ(durante, QStringList{QStringLiteral("grava:0")});
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
+    EXPECT_EQ(Recebimentos(), QStringLiteral("5:80.00+0.00-0.00=80.00"));
+    EXPECT_EQ(lista_.execucoes, 1);
+}
