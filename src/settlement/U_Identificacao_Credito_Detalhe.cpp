@@ -1,4 +1,5 @@
 #include "src/settlement/PostagemEmCurso.h"
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 
 #include "platform/core/Exceptions.h"
@@ -608,6 +609,14 @@ void TF_Identificacao_Credito_Detalhe::Grava()
 {
     ValidaClienteDosTitulos();
     ValidaClientesTitulosIdentificados();
+    // A negative value is refused as such, before it is held to what it identifies.
+    if (MainTable && MainTable->Active() && !MainTable->IsEmpty()) {
+        if (const auto negativo = korva::liquidacao::RecusaNegativo(
+                MainTable->FieldByName(QStringLiteral("VALOR"))->AsDecimal(), QStringLiteral("do crédito"))) {
+            platform::ui::MessageDlg(*negativo, platform::ui::mtError, {platform::ui::mbOK});
+            platform::Abort();
+        }
+    }
     if (ValidaTotalCredito())
         platform::Abort();
     TF_DetailGrid2::Grava();
@@ -1150,6 +1159,11 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarChequeDetalhesClick()
     }
     const QDate dataCredito = MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date();
     const QDate dataIdentificacao = edDataIdentificacaoCheque->Date();
+    if (korva::liquidacao::DataForaDoIntervalo(dataIdentificacao)) {
+        platform::ui::MessageDlg(korva::liquidacao::kDataInvalida, platform::ui::mtError, {platform::ui::mbOK});
+        edDataIdentificacaoCheque->setFocus();
+        platform::Abort();
+    }
     if (dataCredito > dataIdentificacao) {
         platform::ui::MessageDlg(QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"),
                                  platform::ui::mtError, {platform::ui::mbOK});

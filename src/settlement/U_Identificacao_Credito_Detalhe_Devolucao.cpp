@@ -1,3 +1,4 @@
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
 #include "platform/core/Exceptions.h"
@@ -267,6 +268,10 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::B_OKClick()
     const auto valor = ValorDigitado();
     if (!valor || *valor <= platform::Decimal()) {
         recusa(QStringLiteral("Valor inválido !"));
+        return;
+    }
+    if (const auto data = korva::liquidacao::RecusaDatas({e_Data->Date()})) {
+        recusa(*data);
         return;
     }
     if (UltrapassaCredito && UltrapassaCredito(*valor))

@@ -1,4 +1,5 @@
 #include "src/settlement/PostagemEmCurso.h"
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/U_Identificacao_Credito_Por_Titulo.h"
 
 #include "platform/core/Exceptions.h"
@@ -496,6 +497,10 @@ void TF_Identificacao_Credito_Por_Titulo::AntesDeGravarEscolhido(DataSet& linha)
 {
     const auto* f = linha.FieldByName(QStringLiteral("VALOR_ABERTO"));
     const Decimal digitado = f->IsNull() ? Decimal() : f->AsDecimal();
+    if (const auto negativo = korva::liquidacao::RecusaNegativo(digitado, QStringLiteral("usado do crédito"))) {
+        Erro(*negativo);
+        platform::Abort();
+    }
     if (!portitulo::ValorUsadoAceito(digitado, ValorDe(linha, "VALOR"))) {
         Erro(portitulo::kValorAcimaDoCredito);
         platform::Abort();

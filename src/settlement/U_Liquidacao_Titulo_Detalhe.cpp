@@ -25,6 +25,7 @@
 #include "src/settlement/MemoObservacao.h"
 #include "src/settlement/CaixaEfetivacaoLiquidacao.h"
 #include "src/settlement/PostagemEmCurso.h"
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/CaixaCancelamento.h"
 #include "src/settlement/CancelamentoEmCurso.h"
 #include "src/settlement/U_Liquidacao_Titulo_Autenticacao.h"
@@ -522,6 +523,11 @@ void TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaExit()
     const QDate nova = ui_->Edt_Data_Baixa->date();
     if (nova == v_data_baixa_anterior)
         return;
+    if (korva::liquidacao::DataForaDoIntervalo(nova)) {
+        ui_->Edt_Data_Baixa->setDate(v_data_baixa_anterior);
+        ui_->Edt_Data_Baixa->setFocus();
+        throw platform::Exception(korva::liquidacao::kDataInvalida);
+    }
     if (korva::liquidacao::sql::RecebimentoComOutraEmissao(transacao_.Id(), nova)) {
         ui_->Edt_Data_Baixa->setDate(v_data_baixa_anterior);
         ui_->Edt_Data_Baixa->setFocus();
@@ -603,6 +609,8 @@ void TF_Liquidacao_Titulo_Detalhe::ConfereCabecalho()
 {
     using namespace korva::liquidacao;
     auto& q = Q_Transacao_Liquidacao;
+    if (auto recusa = RecusaDatas({q.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date()}))
+        throw platform::Exception(*recusa);
     CabecalhoAConferir c;
     c.caixaEmUso = utiliza_caixa_financeira == 1;
     c.tiposChequeOuConversao = sql::TiposBaixaChequeOuConversaoComValor(transacao_.Id());
@@ -674,6 +682,17 @@ void TF_Liquidacao_Titulo_Detalhe::ConfereLinhaTitulo()
             return std::nullopt;
         return f->AsString().trimmed().toLongLong();
     };
+    // The amounts as typed, before anything is worked out of them.
+    const auto RecusaValoresNegativos = [&] {
+        return PrimeiraRecusa({RecusaNegativo(valor("VALOR_BRUTO"), QStringLiteral("bruto do título")),
+                               RecusaNegativo(valor("VALOR_LIQUIDO"), QStringLiteral("líquido do título")),
+                               RecusaNegativo(valor("ACRESCIMO1"), QStringLiteral("do acréscimo 1")),
+                               RecusaNegativo(valor("ACRESCIMO2"), QStringLiteral("do acréscimo 2")),
+                               RecusaNegativo(valor("DESCONTO1"), QStringLiteral("do desconto 1")),
+                               RecusaNegativo(valor("DESCONTO2"), QStringLiteral("do desconto 2"))});
+    };
+    if (auto recusa = RecusaValoresNegativos())
+        throw platform::Exception(*recusa);
     LinhaTituloLiquidacao linha{valor("ACRESCIMO1"), valor("ACRESCIMO2"), valor("DESCONTO1"), valor("DESCONTO2"),
                                 conta("CONTA_CA1"), conta("CONTA_CA2"), conta("CONTA_CD1"), conta("CONTA_CD2"),
                                 valor("VALOR_BRUTO")};
@@ -710,6 +729,8 @@ void TF_Liquidacao_Titulo_Detalhe::ConfereLinhaTitulo()
         F_Liquidacao_Titulo_Modifica->Atualiza_Valor();
         linha.valorBruto = valor("VALOR_BRUTO");
     }
+    if (auto recusa = RecusaValoresNegativos())
+        throw platform::Exception(*recusa);
     const QString pais = sql::CodigoPaisEmpresa(q.FieldByName("CODIGO_EMPRESA")->AsLargeInt());
     const auto gravado = sql::ValorBrutoGravado(q.FieldByName("ID_TRANSACAO_TITULO_RECEBER")->AsLargeInt());
     if (auto recusa = RecusaValorBruto(pais, linha.valorBruto, gravado))

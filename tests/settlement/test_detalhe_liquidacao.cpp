@@ -18,6 +18,7 @@
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Adiantamento.h"
 #include "src/settlement/EfetivacaoLiquidacao.h"
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
 #include "tests/receivables/TituloReceberFixture.h"
@@ -1462,4 +1463,41 @@ TEST_F(DetalheLiquidacaoTeste, OkGravaORelatorioDaBaixaPorCancelamentoDepoisDaLi
     }
     Executa(QStringLiteral("UPDATE korva_fin.parametros SET aprovacao_liq_cancel_receber = 0;"
                            "DELETE FROM korva_ger.recebimento_fatura_wf"));
+}
+
+// A settlement date outside the years the system holds is refused as it is
+// left, the previous date comes back, and a header holding one is not stored.
+TEST_F(DetalheLiquidacaoTeste, DataBaixaForaDoIntervaloVoltaAAnterior)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET permite_alterar_data_baixa = 1"));
+    janela_->validarTitulos();
+    auto* data = static_cast<QDateEdit*>(janela_->Edt_Data_Baixa);
+    for (const QDate& fora : {QDate(1899, 12, 31), QDate(2100, 1, 1)}) {
+        SCOPED_TRACE(fora.toString(Qt::ISODate).toStdString());
+        janela_->Edt_Data_BaixaEnter();
+        data->setDate(fora);
+        if (data->date() != fora)
+            continue;  // the edit itself does not take it
+        try {
+            janela_->Edt_Data_BaixaExit();
+            ADD_FAILURE() << "taken";
+        } catch (const std::exception& erro) {
+            EXPECT_EQ(QString::fromUtf8(erro.what()), korva::liquidacao::kDataInvalida);
+        }
+        EXPECT_EQ(data->date(), QDate(2024, 5, 10));
+        EXPECT_EQ(janela_->Q_Transacao_Liquidacao.FieldByName("DATA_BAIXA")->AsDateTime().date(), QDate(2024, 5, 10));
+    }
+    auto& cabecalho = janela_->Q_Transacao_Liquidacao;
+    if (cabecalho.State() == platform::db::DataSetState::Browse)
+        cabecalho.Edit();
+    cabecalho.FieldByName("DATA_BAIXA")->SetAsDateTime(QDate(9999, 12, 31).startOfDay());
+    try {
+        cabecalho.Post();
+        ADD_FAILURE() << "posted";
+    } catch (const std::exception& erro) {
+        EXPECT_EQ(QString::fromUtf8(erro.what()), korva::liquidacao::kDataInvalida);
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT data_baixa::date FROM korva_fin.transacao_liquidacao "
+                                   "WHERE id_transacao_liquidacao = %1").arg(janela_->IdTransacao())),
+              QStringLiteral("2024-05-10"));
 }

@@ -1,3 +1,4 @@
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/SQLIdentificacaoCredito.h"
 #include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
 #include "tests/receivables/TituloReceberFixture.h"
@@ -1935,6 +1936,21 @@ TEST_F(DetalheCreditoTeste, DataDeIdentificacaoDeHojeOuDaEntradaDoCredito)
     EXPECT_EQ(dialogos_->Texts().value(0),
               QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6105"), "0");
+    // So is one the system cannot hold, by either button.
+    AbreCredito(1);
+    dialogos_->ClearShown();
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        for (QPushButton* b : {f.B_Baixar, f.B_BaixarDetalhes}) {
+            f.edDataIdentificacao->SetDate(QDate(2100, 1, 1));
+            f.edPesquisaTitulo->setText(QStringLiteral("6105"));
+            b->click();
+            EXPECT_TRUE(f.Q_Titulo.IsEmpty()) << b->objectName().toStdString();
+        }
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(dialogos_->Texts().mid(0, 2), QStringList(2, korva::liquidacao::kDataInvalida));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6105"), "0");
 }
 
 TEST_F(DetalheCreditoTeste, DevolucaoPelaContaDigitadaEContaContabilNoPlanoUnificado)
@@ -2023,6 +2039,19 @@ TEST_F(DetalheCreditoTeste, DevolucaoSaiDaContaDoCreditoAteOValorDele)
             preenche(d, "31", "30,00");
             korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_identificado_devolucao"));
             EXPECT_ANY_THROW(d.B_OKClick());
+            return platform::ui::mrCancel;
+        });
+        f.B_AdicionaDevolucao->click();
+        EXPECT_EQ(devolucoes(), "00");
+        // A date the system cannot hold is refused; the dialog stays.
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe_Devolucao>([&](TF_Identificacao_Credito_Detalhe_Devolucao& d) {
+            preenche(d, "31", "30,00");
+            d.e_Data->SetDate(QDate(2100, 1, 1));
+            dialogos_->ClearShown();
+            d.B_OKClick();
+            EXPECT_EQ(dialogos_->Texts(), QStringList{korva::liquidacao::kDataInvalida});
+            EXPECT_EQ(d.GetModalResult(), platform::ui::mrNone);
+            dialogos_->ClearShown();
             return platform::ui::mrCancel;
         });
         f.B_AdicionaDevolucao->click();
@@ -2986,6 +3015,7 @@ TEST_F(DetalheCreditoTeste, ChequeSemParametrosOuComDataAntesDoCreditoNaoSeBaixa
     const Caso casos[] = {
         {false, QDate(2024, 5, 10), "Atenção! É preciso configurar a tabela de parâmetros financeiros!"},
         {true, QDate(2024, 4, 30), "Data da Identificação não pode ser menor que a data de entrada do crédito!"},
+        {true, QDate(2100, 1, 1), "Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensagem);
@@ -3008,5 +3038,46 @@ TEST_F(DetalheCreditoTeste, ChequeSemParametrosOuComDataAntesDoCreditoNaoSeBaixa
         EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_cheque_pre WHERE sequencial_cheque_pre = 81") + "/"
                       + Valor("SELECT count(*) FROM korva_fin.credito_identificado_cheque WHERE sequencial_cheque_pre = 81"),
                   "0/0");
+    }
+}
+
+// A manual credit of a negative value, or dated outside the years the
+// system holds, is refused by the list's post: nothing written.
+TEST_F(JanelaIdentificacaoCredito, CreditoNegativoOuForaDoIntervaloNaoGrava)
+{
+    Filtra(QStringLiteral("12345"));
+    const QString antes = Valor("SELECT count(*) FROM korva_fin.credito_indefinido");
+    struct Caso {
+        const char* campo;
+        QVariant valor;
+        const char* mensagem;
+    } casos[] = {{"VALOR", -10, "O valor do crédito não pode ser negativo!"},
+                 {"DATA", QDate(1899, 12, 31), "Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."},
+                 {"DATA_ALTERACAO_TIPO", QDate(2100, 1, 1),
+                  "Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        dialogos_->ClearShown();
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            auto& q = janela_->Q_Identificao_Credito;
+            q.FieldByName("TIPO")->SetAsString(QStringLiteral("I"));
+            q.FieldByName("CODIGO_TIPO_BAIXA")->SetAsInteger(2);
+            q.FieldByName("CODIGO_HISTORICO")->SetAsInteger(30);
+            q.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->SetAsString(QStringLiteral("5"));
+            q.FieldByName("DOCUMENTO")->SetAsString(QStringLiteral("DEP9"));
+            q.FieldByName("VALOR")->SetAsDecimal(platform::Decimal::Parse(u"75"));
+            auto* campo = q.FieldByName(QLatin1String(c.campo));
+            if (c.valor.typeId() == QMetaType::QDate)
+                campo->SetAsDateTime(c.valor.toDate().startOfDay());
+            else
+                campo->SetAsDecimal(platform::Decimal::Parse(c.valor.toString()));
+            EXPECT_THROW(f.Grava(), platform::EAbort);
+            q.Cancel();
+            q.CancelUpdates();
+            return platform::ui::mrCancel;
+        });
+        janela_->B_NovoClick();
+        EXPECT_EQ(dialogos_->Texts().value(0), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido"), antes);
     }
 }

@@ -806,3 +806,15 @@ TEST_F(IdentificacaoPorTitulo, SegundoGravaDuranteAGravacaoNadaGrava)
     EXPECT_EQ(Recebimentos(), QStringLiteral("5:80.00+0.00-0.00=80.00"));
     EXPECT_EQ(lista_.execucoes, 1);
 }
+
+TEST_F(IdentificacaoPorTitulo, ValorUsadoNegativoERecusado)
+{
+    Escolhe({5});
+    VaiPara(janela_->qryCredito, 5);
+    janela_->qryCredito.Edit();
+    janela_->qryCredito.FieldByName("VALOR_ABERTO")->SetAsDecimal(D("-1.00"));
+    EXPECT_THROW(janela_->qryCredito.Post(), platform::EAbort);
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("O valor usado do crédito não pode ser negativo!")});
+    janela_->qryCredito.Cancel();
+    EXPECT_EQ(janela_->LblTotal->text(), QStringLiteral("80,00"));
+}

@@ -572,3 +572,27 @@ TEST_F(ModificaTituloTeste, PostagemDaLinhaRecalculaODialogoAntesDeConferirOBrut
         return mrCancel;
     });
 }
+
+// A negative gross, net, surcharge or discount of a title row is refused
+// before anything is written, naming the amount.
+TEST_F(ModificaTituloTeste, ValorNegativoDaLinhaERecusadoENadaGrava)
+{
+    struct Caso {
+        const char* campo;
+        const char* mensagem;
+    } casos[] = {{"VALOR_BRUTO", "O valor bruto do título não pode ser negativo!"},
+                 {"ACRESCIMO2", "O valor do acréscimo 2 não pode ser negativo!"},
+                 {"DESCONTO1", "O valor do desconto 1 não pode ser negativo!"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        Modifica([&](TF_Liquidacao_Titulo_Modifica& f) {
+            Define(c.campo, "-5");
+            EXPECT_EQ(Erro([&] { Titulos().Post(); }), QString::fromUtf8(c.mensagem));
+            f.Cancela();
+            return mrCancel;
+        });
+        EXPECT_EQ(Gravado("valor_bruto"), QStringLiteral("500.00"));
+        EXPECT_EQ(Gravado("acrescimo2"), QStringLiteral("0.00"));
+        EXPECT_EQ(Gravado("desconto1"), QStringLiteral("0.00"));
+    }
+}
