@@ -3,6 +3,7 @@
 #include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 #include "tests/platform/report/PdfText.h"
 
 #include "platform/core/Exceptions.h"
@@ -2234,7 +2235,7 @@ TEST_F(DetalheCreditoTeste, JuroDoChequeNaDataDoCreditoEExclusaoLevaOMovimento)
     }
 }
 
-TEST_F(DetalheCreditoTeste, ChequeDeOutraMoedaOuMovidoDepoisNaoSeBaixa)
+TEST_F(DetalheCreditoTeste, ChequeDeOutraMoedaOuMovidoDepoisNaoSeBaixaAlemDoQueResta)
 {
     // Account 10 in currency 1; cheque 85 in currency 9; cheque 86 (100.00)
     // last moved on 11/05/2024 for 10.00 on credit 2's movement.
@@ -2285,9 +2286,13 @@ TEST_F(DetalheCreditoTeste, ChequeDeOutraMoedaOuMovidoDepoisNaoSeBaixa)
     EXPECT_EQ(textos[2], QStringLiteral("Data do movimento inválida. Baixa não efetuada."));
     EXPECT_EQ(textos[3], textos[1]);
     EXPECT_EQ(depoisDoNao, QStringLiteral("0|0"));
-    EXPECT_EQ(Valor("SELECT data || '|' || valor_bruto FROM korva_fin.movimento_cheque_pre"
-                    " WHERE sequencial_movimento_bancario = 9001 AND sequencial_cheque_pre = 86"),
-              "2024-05-11|100.00");
+    // The date passes, but its value at the credit's date (100.00) is more
+    // than is left of the cheque once its 10.00 of 11/05 is counted: held
+    // under the cheque's lock, the movement is refused and nothing written.
+    EXPECT_TRUE(textos.join('|').contains(QStringLiteral(
+        "O valor do Cheque 000086 (R$ 100,00) ultrapassa o valor em aberto (R$ 90,00). Pesquise o cheque novamente.")))
+        << textos.join('|').toStdString();
+    EXPECT_EQ(naCredito(), QStringLiteral("0|0"));
 }
 
 TEST_F(DetalheCreditoTeste, F3SoPesquisaComOBotaoHabilitado)
@@ -3079,5 +3084,55 @@ TEST_F(JanelaIdentificacaoCredito, CreditoNegativoOuForaDoIntervaloNaoGrava)
         janela_->B_NovoClick();
         EXPECT_EQ(dialogos_->Texts().value(0), QString::fromUtf8(c.mensagem));
         EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido"), antes);
+    }
+}
+
+// Two clerks on one title or one credit: the other session identifies title
+// 6110 against credit 2 (or spends credit 1 on another title) and holds its
+// transaction while "&Baixar" here identifies 6110 against credit 1. Here
+// waits for the lock, reads again and is refused with what the other did;
+// the title is received once, the credit never passes its value.
+TEST_F(BaixaRapidaTituloTeste, DoisCaixasNoMesmoTituloOuCreditoSoUmIdentifica)
+{
+    Executa("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente,"
+            " codigo_empresa, codigo_empresa_local, valor) VALUES (6121, 'N6121', 100, 1, 1, 1500.00)");
+    struct Caso {
+        const char* nome;
+        const char* outro;  // the other clerk's identification, held open
+        const char* recusa;
+    } casos[] = {
+        {"same title",
+         "BEGIN; SELECT 1 FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 6110 FOR NO KEY UPDATE;"
+         "INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,"
+         " sequencial_movimento_bancario, data, valor_bruto, valor_liquido) VALUES (99001, 6110, 9002, DATE '2024-05-10',"
+         " 1000, 1000);"
+         "INSERT INTO korva_fin.credito_identificado VALUES (99001, 2, 99001)",
+         "O valor do Título N6110 (R$ 1.000,00) ultrapassa o valor em aberto (R$ 0,00). Pesquise o título novamente."},
+        {"same credit",
+         "BEGIN; SELECT 1 FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = 1 FOR UPDATE;"
+         "INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,"
+         " sequencial_movimento_bancario, data, valor_bruto, valor_liquido) VALUES (99002, 6121, 9001, DATE '2024-05-10',"
+         " 1500, 1500);"
+         "INSERT INTO korva_fin.credito_identificado VALUES (99002, 1, 99002)",
+         "ATENÇÃO: O Total líquido dos (Títulos, Cheques e Devoluções Créditos) ultrapassam o valor do crédito!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa("DELETE FROM korva_fin.credito_identificado WHERE id_credito_identificado >= 99000"
+                " OR sequencial_credito_indefinido = 1;"
+                "DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber IN (6110, 6121);");
+        korva::test::SessaoConcorrente outro;
+        dialogos_->ClearShown();
+        AbreCredito(1);
+        outro.Executa(c.outro);
+        outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+        Baixa(QStringLiteral("6110"));
+        EXPECT_EQ(outro.Aguarda(), "");
+        EXPECT_TRUE(outro.ViuBloqueio()) << "here did not wait for the other clerk";
+        EXPECT_TRUE(dialogos_->Texts().join('|').contains(QString::fromUtf8(c.recusa)))
+            << dialogos_->Texts().join('|').toStdString();
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110")
+                      + "/" + Valor("SELECT count(*) FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1"),
+                  QString::fromLatin1(qstrcmp(c.nome, "same title") == 0 ? "1/0" : "0/1"));
     }
 }

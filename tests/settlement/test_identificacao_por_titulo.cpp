@@ -11,6 +11,7 @@
 #include "src/settlement/U_Identificacao_Credito_Por_Cheque_Detalhe.h"
 #include "src/settlement/U_Identificacao_Credito_Por_Titulo_Detalhe.h"
 #include "tests/receivables/TituloReceberFixture.h"
+#include "tests/support/SessaoConcorrente.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QApplication>
@@ -817,4 +818,31 @@ TEST_F(IdentificacaoPorTitulo, ValorUsadoNegativoERecusado)
     EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("O valor usado do crédito não pode ser negativo!")});
     janela_->qryCredito.Cancel();
     EXPECT_EQ(janela_->LblTotal->text(), QStringLiteral("80,00"));
+}
+
+// Two clerks on one credit: the other session spends 50.00 of credit 5 on
+// title 700 and holds its transaction while "&Grava" here uses the 80.00 it
+// had left on title 701. Here waits, reads again and is refused; nothing of
+// this recording is written.
+TEST_F(IdentificacaoPorTitulo, DoisCaixasNoMesmoCreditoSoUmGrava)
+{
+    CarregaTitulo(QStringLiteral("701"));
+    Escolhe({5});
+    Usa(5, "80.00");
+    janela_->valoresTitulo.liquido = D("80.00");
+    korva::test::SessaoConcorrente outro;
+    outro.Executa("BEGIN; SELECT 1 FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = 5 FOR UPDATE;"
+                  "INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,"
+                  " sequencial_movimento_bancario, data, valor_bruto, valor_liquido) VALUES (99001, 700, 9005,"
+                  " DATE '2024-05-10', 50, 50);"
+                  "INSERT INTO korva_fin.credito_identificado VALUES (99001, 5, 99001)");
+    outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+    janela_->SpeedButton3->click();
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio()) << "the recording did not wait for the other clerk";
+    EXPECT_TRUE(dialogos_->Texts().join('|').contains(QStringLiteral(
+        "ATENÇÃO: O Total líquido dos (Títulos, Cheques e Devoluções Créditos) ultrapassam o valor do crédito!")))
+        << dialogos_->Texts().join('|').toStdString();
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 701"), "0");
+    EXPECT_EQ(lista_.execucoes, 0);
 }
