@@ -150,6 +150,25 @@ TEST_F(IdentificacaoCreditoTeste, ContaChaveESomasIdentificadas)
     EXPECT_EQ(um->situacao, Situacao::Pendente);
 }
 
+// A reversal while another clerk identifies the credit: here waits for the
+// credit and, once the other commits, finds it linked and reverses nothing.
+TEST_F(IdentificacaoCreditoTeste, EstornoEnquantoOutroIdentificaNaoEstorna)
+{
+    ASSERT_TRUE(sql::CreditoSemVinculo(1));
+    korva::test::SessaoConcorrente outro;
+    outro.Executa("BEGIN; SELECT 1 FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = 1 FOR UPDATE;"
+                  "INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,"
+                  " sequencial_movimento_bancario, valor_liquido) VALUES (99001, 5001, 9001, 10);"
+                  "INSERT INTO korva_fin.credito_identificado VALUES (99001, 1, 99001)");
+    outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+    EXPECT_FALSE(sql::Estorna(1, true));
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio()) << "the reversal did not wait for the credit";
+    EXPECT_EQ(Valor("SELECT coalesce(usuario_estorno, '-') FROM korva_fin.credito_indefinido"
+                    " WHERE sequencial_credito_indefinido = 1"),
+              "-");
+}
+
 TEST_F(IdentificacaoCreditoTeste, EstornoSoDePendenteSemVinculoEComDireito)
 {
     EXPECT_FALSE(sql::CreditoSemVinculo(2));  // a title receipt is linked
