@@ -1,3 +1,4 @@
+#include "src/settlement/PostagemEmCurso.h"
 #include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
@@ -247,6 +248,9 @@ std::optional<platform::Decimal> TF_Identificacao_Credito_Detalhe_Devolucao::Val
 
 void TF_Identificacao_Credito_Detalhe_Devolucao::B_OKClick()
 {
+    if (gravando_)
+        return;
+    korva::liquidacao::PostagemEmCurso emCurso(gravando_, {B_OK});
     const auto recusa = [](const QString& texto) { MessageDlg(texto, mtError, {mbOK}); };
     bool numero = false;
     const qint64 codigo = e_Historico->text().trimmed().toLongLong(&numero);

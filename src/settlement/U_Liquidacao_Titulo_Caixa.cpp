@@ -201,7 +201,9 @@ void TF_Liquidacao_Titulo_Caixa::edCaixaRecebedorExit()
 void TF_Liquidacao_Titulo_Caixa::b_caixaClick()
 {
     edCaixaRecebedor->setFocus();
-    F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaContaRecebedora());
+    // The cash window lists the agency before the bank.
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral("SELECT x.\"Conta\", x.\"Nome\", x.\"Agência\", x.\"Banco\" FROM (")
+                                          + sql::TextoPesquisaContaRecebedora() + QStringLiteral(") x"));
     F_PesquisaGlobal->Query.ParamByName(QStringLiteral("uel"))->SetValue(utiliza_empresa_local ? 1 : 0);
     F_PesquisaGlobal->Query.ParamByName(QStringLiteral("empresa"))->SetValue(origem_.Empresa());
     F_PesquisaGlobal->ResultField = 1;  // "Conta"

@@ -1,3 +1,4 @@
+#include "src/settlement/PostagemEmCurso.h"
 #include "src/settlement/U_Reabertura_Caixa.h"
 
 #include "platform/ui/DialogService.h"
@@ -27,6 +28,9 @@ TF_Reabertura_Caixa::TF_Reabertura_Caixa(QObject* owner) : TFilter(owner)
 void TF_Reabertura_Caixa::B_OKClick()
 {
     using namespace korva::liquidacao;
+    if (reabrindo_)
+        return;
+    PostagemEmCurso emCurso(reabrindo_, {B_OK});
     // The window closes after this, whatever happens.
     TFilter::B_OKClick();
     try {

@@ -305,8 +305,9 @@ TEST_F(OperacoesCaixaTeste, PesquisasDaJanelaPoemOValorEscolhidoNoCampo)
     OrigemCaixa origem;
     std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
     janela->show();
-    auto escolhe = [this](const char* coluna, const QVariant& valor) {
-        dialogos_.AnswerModal<TF_PesquisaGlobal>([coluna, valor](TF_PesquisaGlobal& p) {
+    QStringList colunas;
+    auto escolhe = [this, &colunas](const char* coluna, const QVariant& valor) {
+        dialogos_.AnswerModal<TF_PesquisaGlobal>([coluna, valor, &colunas](TF_PesquisaGlobal& p) {
             if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
                 p.Query.Close();
                 palavra->SetAsString(QStringLiteral("%"));
@@ -314,6 +315,9 @@ TEST_F(OperacoesCaixaTeste, PesquisasDaJanelaPoemOValorEscolhidoNoCampo)
             if (!p.Query.Active())
                 p.Query.Open();
             EXPECT_TRUE(p.Query.Locate(QString::fromUtf8(coluna), valor)) << coluna;
+            colunas = QStringList();
+            for (int i = 0; i < p.Query.FieldCount(); ++i)
+                colunas << p.Query.Fields(i)->FieldName();
             return platform::ui::mrOk;
         });
     };
@@ -341,6 +345,9 @@ TEST_F(OperacoesCaixaTeste, PesquisasDaJanelaPoemOValorEscolhidoNoCampo)
         EXPECT_EQ(c.campo->text(), c.texto) << c.nome;
         EXPECT_EQ(c.rotulo->text(), c.nome_) << c.nome;
     }
+    EXPECT_EQ(colunas, (QStringList{QStringLiteral("Conta"), QStringLiteral("Nome"), QStringLiteral("Agência"),
+                                    QStringLiteral("Banco")}))
+        << "the cash accounts' columns";
     EXPECT_TRUE(janela->B_OK->isEnabled());
     EXPECT_EQ(janela->L_Saldo->text(), QStringLiteral("150,00"));
 }
