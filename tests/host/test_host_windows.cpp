@@ -90,6 +90,18 @@ TEST(JanelasDoHospedeiro, ThePluginListsTheTitlesReceivable)
     EXPECT_NE(titulos->open, nullptr);
 }
 
+TEST(JanelasDoHospedeiro, ThePluginListsTheCreditIdentification)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    const auto janelas = plugin.Windows();
+    const auto creditos = std::find_if(janelas.begin(), janelas.end(), [](const korva::host::HostWindow& j) {
+        return QString::fromUtf8(j.title) == QStringLiteral("Identificação de Créditos");
+    });
+    ASSERT_NE(creditos, janelas.end());
+    EXPECT_STREQ(creditos->name, "F_Identificacao_Credito");
+    EXPECT_NE(creditos->open, nullptr);
+}
+
 TEST(JanelasDoHospedeiro, ThePluginListsTheBoletoAndDuplicateButtons)
 {
     LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});

@@ -8,6 +8,7 @@
 #include "src/frame/host_windows/JanelasImportacaoXml.h"
 #include "src/frame/host_windows/JanelasIntegracoes.h"
 #include "src/frame/host_windows/JanelasTitulosReceber.h"
+#include "src/frame/host_windows/JanelasIdentificacaoCredito.h"
 #include "src/frame/host_windows/JanelaDevolucaoProdutos.h"
 #include "src/frame/Export.h"
 #include "src/frame/LibraryFrame.h"
@@ -58,6 +59,8 @@ constexpr std::array kJanelas = {
                             korva::janelas_hospedeiro::AbreExportacaoProdutosExpedidos},
     korva::host::HostWindow{"F_DevolucaoMercadoria", "Devolução de Produtos",
                             korva::janelas_hospedeiro::AbreDevolucaoProdutos},
+    korva::host::HostWindow{"F_Identificacao_Credito", "Identificação de Créditos",
+                            korva::janelas_hospedeiro::AbreIdentificacaoCreditos},
 };
 
 }  // namespace
