@@ -399,7 +399,8 @@ TEST_F(BaixaPagamentoTest, ContaPadraoDoTipoEmMoedaQueNaoPagaRecusa)
     Executa(QStringLiteral(
         "TRUNCATE korva_fin.tipo_baixa_conta_default;"
         "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'Itaú');"
-        "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (1, 341, '0123');"
+        "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) "
+        "VALUES (1, 341, '0123', 'Centro');"
         "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, "
         "nome, codigo_indice) VALUES (7, 1, 1, '4455', 'Conta euro', 3);"
         "INSERT INTO korva_fin.tipo_baixa_conta_default (codigo_tipo_baixa, codigo_empresa, sequencial_conta_corrente) "
@@ -410,7 +411,7 @@ TEST_F(BaixaPagamentoTest, ContaPadraoDoTipoEmMoedaQueNaoPagaRecusa)
     EXPECT_THROW(janela.SpeedButton3Click(), platform::EAbort);
     EXPECT_EQ(dialogos->Texts(),
               QStringList{QStringLiteral("Não pode ser utilizada para pagamento a moeda cadastrada na \r    Conta: 4455-Conta "
-                                         "euro\r    Banco: 341-Itaú\r  Agência: 0123\rUtilizar a(s) moeda(s) \r1-Real\r"
+                                         "euro\r    Banco: 341-Itaú\r  Agência: 0123-Centro\rUtilizar a(s) moeda(s) \r1-Real\r"
                                          "2-Dólar\r")});
     NadaEscrito();
     // An account in reais pays in reais.
