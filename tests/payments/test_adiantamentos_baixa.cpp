@@ -180,6 +180,10 @@ TEST(RegrasAdiantamentos, ValorDigitadoEmCentavosAteOAberto)
     ASSERT_TRUE(recusa);
     EXPECT_EQ(*recusa, QStringLiteral("ATENÇÃO! O Valor em aberto do Título de Adiantamento é de R$ 600,00\n"
                                       "O Valor do pagamento não poderá exeder este valor. Por favor verifique."));
+    // A negative value is refused, named; less than half a cent below zero is 0.
+    EXPECT_EQ(adiantamentos::RecusaValorAdiantamento(Decimal::Parse(u"-0.01"), aberto),
+              std::optional<QString>(QStringLiteral("O valor do adiantamento não pode ser negativo!")));
+    EXPECT_FALSE(adiantamentos::RecusaValorAdiantamento(Decimal::Parse(u"-0.004"), aberto));
 }
 
 // --- Advances in the dialog ---

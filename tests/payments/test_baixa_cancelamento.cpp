@@ -300,6 +300,57 @@ TEST_F(BaixaCancelamentoTest, TetoRecusaLiquidoMaiorNaEdicao)
               QStringLiteral("1000.00"));
 }
 
+// In the detail of a cancellation, a negative value or an impossible write-off
+// date is refused at the save, named; nothing is filed or posted and the
+// work row keeps what it had.
+TEST_F(BaixaCancelamentoTest, DetalheRecusaValorNegativoEDataForaDoIntervalo)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET permite_alterar_data_baixa = 1"));
+    const QString dataInvalida = QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.");
+    const struct {
+        const char* campo;
+        QVariant valor;
+        QString recusa;
+    } casos[] = {
+        {"VALOR_BRUTO", QStringLiteral("-1"), QStringLiteral("O Valor Bruto da baixa não pode ser negativo!")},
+        {"DESCONTO2", QStringLiteral("-0.01"), QStringLiteral("O Desconto 2 da baixa não pode ser negativo!")},
+        {"DATA", QDateTime(QDate(1, 1, 1), QTime(0, 0)), dataInvalida},
+        {"DATA", QDateTime(QDate(2100, 1, 1), QTime(0, 0)), dataInvalida},
+    };
+    auto& janela = Abre(QStringLiteral("2"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.valor.toString().toStdString());
+        ScriptedDialogs dialogos;
+        DigitaChave(2);
+        QString recusa;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            EXPECT_TRUE(d.VarezuDBDateTimeEdit1->isEnabled());
+            auto* f = janela.Q_Pagamento_Titulo.FieldByName(QLatin1String(c.campo));
+            if (c.valor.typeId() == QMetaType::QDateTime)
+                f->SetAsDateTime(c.valor.toDateTime());
+            else
+                f->SetAsString(c.valor.toString());
+            try {
+                d.B_GravaClick();
+            } catch (const platform::Exception& e) {
+                recusa = e.Message();
+            }
+            d.B_SairClick();
+            return mrCancel;
+        });
+        dialogos->Answer(platform::ui::mrNo);
+        janela.SpeedButton3Click();
+        EXPECT_EQ(recusa, c.recusa);
+        EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), 0);
+        EXPECT_EQ(Conta("korva_ger.pagamento_fatura_wf"), 0);
+        EXPECT_EQ(NaLib(QStringLiteral("SELECT string_agg(valor_bruto || '/' || coalesce(desconto2, 0) || '/' || "
+                                       "to_char(data, 'YYYY-MM-DD'), ',') FROM korva_fin.temp_transacao_titulo_pagar "
+                                       "WHERE valor_bruto < 0 OR desconto2 < 0 OR data < DATE '1900-01-01' "
+                                       "OR data > DATE '2099-12-31'")),
+                  QString());
+    }
+}
+
 TEST_F(BaixaCancelamentoTest, ReciboRecebeAsListasDosTitulosPagos)
 {
     Titulo(3, QStringLiteral("2024-05-31"));

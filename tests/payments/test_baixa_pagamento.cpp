@@ -439,6 +439,62 @@ TEST(RegrasLinhaBaixa, TetoSoNaEdicao)
     }
 }
 
+// Bad input of a write-off row, named, in the order of the row; the date
+// bounds themselves pass.
+TEST(RegrasLinhaBaixa, ValorNegativoOuDataForaDe1900A2099)
+{
+    using platform::Decimal;
+    const QString dataInvalida = QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.");
+    auto valores = [](const char* b, const char* a1, const char* a2, const char* d1, const char* d2) {
+        return ValoresDigitados{Decimal::Parse(QString::fromLatin1(b)), Decimal::Parse(QString::fromLatin1(a1)),
+                                Decimal::Parse(QString::fromLatin1(a2)), Decimal::Parse(QString::fromLatin1(d1)),
+                                Decimal::Parse(QString::fromLatin1(d2))};
+    };
+    const struct {
+        ValoresDigitados valores;
+        QDate data;
+        QString recusa;
+    } casos[] = {
+        {valores("1000", "0", "0", "0", "0"), QDate(1900, 1, 1), {}},
+        {valores("0", "0", "0", "0", "0"), QDate(2099, 12, 31), {}},
+        {valores("1000", "0", "0", "0", "0"), QDate(), {}},
+        {valores("-0.01", "0", "0", "0", "0"), QDate(2024, 6, 3), QStringLiteral("O Valor Bruto da baixa não pode ser negativo!")},
+        {valores("1000", "-5", "0", "0", "0"), QDate(2024, 6, 3), QStringLiteral("O Acréscimo 1 da baixa não pode ser negativo!")},
+        {valores("1000", "0", "-5", "0", "0"), QDate(2024, 6, 3), QStringLiteral("O Acréscimo 2 da baixa não pode ser negativo!")},
+        {valores("1000", "0", "0", "-5", "-1"), QDate(2024, 6, 3), QStringLiteral("O Desconto 1 da baixa não pode ser negativo!")},
+        {valores("1000", "0", "0", "0", "-1"), QDate(1, 1, 1), QStringLiteral("O Desconto 2 da baixa não pode ser negativo!")},
+        {valores("1000", "0", "0", "0", "0"), QDate(1899, 12, 31), dataInvalida},
+        {valores("1000", "0", "0", "0", "0"), QDate(2100, 1, 1), dataInvalida},
+        {valores("1000", "0", "0", "0", "0"), QDate(9999, 12, 31), dataInvalida},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.data.toString(Qt::ISODate).toStdString() + " " + c.recusa.toStdString());
+        try {
+            ValidaEntradaLinha(c.valores, c.data);
+            EXPECT_TRUE(c.recusa.isEmpty());
+        } catch (const RecusaBaixa& r) {
+            EXPECT_EQ(r.Message(), c.recusa);
+            EXPECT_EQ(r.Caixa(), CaixaRecusa::Erro);
+        }
+    }
+}
+
+// A base date outside 1900-2099 is refused before any transaction is prepared.
+TEST_F(BaixaPagamentoTest, DataBaseForaDoIntervaloNaoPreparaNada)
+{
+    Titulo(1, QStringLiteral("2024-05-20"));
+    auto& janela = Abre();
+    DigitaChave(1);
+    for (const QDate data : {QDate(1, 1, 1), QDate(2100, 1, 1)}) {
+        SCOPED_TRACE(data.year());
+        janela.DateEdit3->SetDate(data);
+        ScriptedDialogs dialogos;
+        EXPECT_THROW(janela.SpeedButton3Click(), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.")});
+        NadaEscrito();
+    }
+}
+
 TEST_F(BaixaPagamentoTest, ContasDaLinhaPorNumero)
 {
     // A head office's active leaf account serves its branch.

@@ -446,6 +446,13 @@ UPDATE korva_fin.parametros SET pag_acrescimo1 = 901, pag_acrescimo1_permite_val
             d.Q_Titulo.FieldByName(QStringLiteral("ACRESCIMO1"))->SetAsDecimal(D("15"));
             p.Atualiza_Valor();
             EXPECT_EQ(d.Q_Titulo.FieldByName(QStringLiteral("CONTA_CA1"))->AsString(), QStringLiteral("3101"));
+            // A negative value is refused at posting, naming it; nothing is written.
+            d.Q_Titulo.FieldByName(QStringLiteral("ACRESCIMO1"))->SetAsDecimal(D("-15"));
+            p.B_Grava->click();
+            EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("O Acréscimo 1 da baixa não pode ser negativo!"));
+            EXPECT_EQ(Pagamentos(), QString());
+            d.Q_Titulo.FieldByName(QStringLiteral("ACRESCIMO1"))->SetAsDecimal(D("15"));
+            p.Atualiza_Valor();
             // A parent account is refused at posting; nothing is written.
             d.Q_Titulo.FieldByName(QStringLiteral("CONTA_CA1"))->SetAsString(QStringLiteral("31"));
             p.B_Grava->click();

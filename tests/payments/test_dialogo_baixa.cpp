@@ -332,6 +332,28 @@ TEST_F(DialogoBaixaTest, SegundoCliqueDuranteAConfirmacaoNaoPagaDeNovo)
     EXPECT_TRUE(d.B_Cancela->isEnabled());
 }
 
+// "&Baixar" is off while its write-off is prepared and the dialog is open: a
+// second press meanwhile prepares no other transaction.
+TEST_F(DialogoBaixaTest, BaixarDesligadoEnquantoODialogoEstaAberto)
+{
+    Titulo(1, kVencimento);
+    auto& janela = Abre(QStringLiteral("1"));
+    const QString antes = Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_pagamento"));
+    ScriptedDialogs dialogos;
+    bool desligado = false;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa&) {
+        desligado = !janela.SpeedButton3->isEnabled();
+        janela.SpeedButton3->click();
+        janela.SpeedButton3Click();
+        return platform::ui::mrCancel;
+    });
+    DigitaChave(1);
+    janela.SpeedButton3->click();
+    EXPECT_TRUE(desligado);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_pagamento")).toInt(), antes.toInt() + 1);
+    EXPECT_EQ(dialogos->PendingAnswers(), 0);
+}
+
 // A settlement the server refuses is rolled back and shown; the dialog stays
 // open with the header back in edit, so the clerk's next "&OK" posts it.
 TEST_F(DialogoBaixaTest, FalhaNaLiquidacaoDeixaOCabecalhoEmEdicaoEOkSeguintePaga)

@@ -334,6 +334,28 @@ TEST_F(DialogoEstornoTest, MostraOPagamentoEEstornaComAData)
               QStringLiteral("2"));
 }
 
+// "&OK" is off while the reversal posts: a second press while its question is
+// up reverses nothing more.
+TEST_F(DialogoEstornoTest, SegundoCliqueDuranteOEstornoNaoEstornaDeNovo)
+{
+    ScriptedDialogs dialogos;
+    bool desligado = false;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Estornar>([&](TF_Pagamento_Titulo_Novo_Estornar& f) {
+        dialogos->Answer(mrYes, [&] {
+            desligado = !f.B_OK->isEnabled() && !f.B_Cancela->isEnabled();
+            f.B_OK->click();
+            f.B_OKClick();
+        });
+        return Digita(QDate(2024, 6, 3), 10)(f);
+    });
+    EXPECT_TRUE(EstornaPagamentoTitulo(50, 502));
+    EXPECT_TRUE(desligado);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Deseja estornar o pagamento do título ?")});
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.estorno_pagamento"), QStringLiteral("1"));
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_pagar::text, ',') FROM korva_fin.estorno_pagamento_titulo"),
+              QStringLiteral("2"));
+}
+
 TEST_F(DialogoEstornoTest, RecusasFicamNoDialogoSemEscrever)
 {
     const QString antes = Situacao();
@@ -350,6 +372,8 @@ TEST_F(DialogoEstornoTest, RecusasFicamNoDialogoSemEscrever)
         {QDate(2024, 6, 3), 11, QStringLiteral("Espécie 2 não é do tipo \"Crédito\" ou \"Demonstrativo\"!")},
         // Mended: the date is asked for before the server is called.
         {QDate(), 10, QStringLiteral("Informe a data do estorno! Por favor Verifique.")},
+        {QDate(1, 1, 1), 10, QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.")},
+        {QDate(2100, 1, 1), 10, QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.")},
     };
     for (const Caso& c : casos) {
         ScriptedDialogs dialogos;

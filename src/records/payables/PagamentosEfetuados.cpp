@@ -36,8 +36,23 @@ void ExcluiComTitulos(platform::db::Transaction& transacao, const char* tabela, 
 
 }  // namespace
 
+namespace {
+
+// The movement first, as the reversal takes it, so that a cancellation and a
+// reversal of one movement wait for each other instead of deadlocking.
+void TravaMovimento(platform::db::Transaction& transacao, qint64 movimento)
+{
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("SELECT 1 FROM korva_fin.movimento_bancario m "
+                                    "WHERE m.sequencial_movimento_bancario = CAST(:movimento AS numeric) FOR UPDATE"),
+                     {{"movimento", movimento}});
+}
+
+}  // namespace
+
 int TravaPagamentosMovimento(platform::db::Transaction& transacao, qint64 movimento)
 {
+    TravaMovimento(transacao, movimento);
     return ExecutaPorChaves(BancoCompartilhado(), transacao,
                             QStringLiteral("SELECT 1 FROM korva_fin.pagamento_titulo p "
                                            "WHERE p.sequencial_movimento_bancario = CAST(:movimento AS numeric) FOR UPDATE"),
@@ -46,6 +61,7 @@ int TravaPagamentosMovimento(platform::db::Transaction& transacao, qint64 movime
 
 int TravaPagamentoTituloMovimento(platform::db::Transaction& transacao, qint64 movimento, qint64 titulo)
 {
+    TravaMovimento(transacao, movimento);
     return ExecutaPorChaves(BancoCompartilhado(), transacao,
                             QStringLiteral("SELECT 1 FROM korva_fin.pagamento_titulo p "
                                            "WHERE p.sequencial_movimento_bancario = CAST(:movimento AS numeric) "
