@@ -163,6 +163,32 @@ TEST_F(BaixaPagamentoTest, TituloAtrasadoComEncargosDaOsValoresDaLinha)
               QStringLiteral("22333444000190"));
 }
 
+// A title in a currency outside the configured ones (euro, at 5,50) keeps its
+// open value in euros: the list says so (INDICE_VLR_ABERTO 3) and the row
+// paid from an account in reais converts it, 200,00 euros being 1.100,00.
+TEST_F(BaixaPagamentoTest, TituloEmEuroPagoEmReaisConverteOAberto)
+{
+    Titulo(1, QStringLiteral("2024-06-03"), QStringLiteral("codigo_indice = 3, valor = 200"));
+    Executa(QStringLiteral(
+        "TRUNCATE korva_fin.tipo_baixa_conta_default;"
+        "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'Itaú');"
+        "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES (1, 341, '0123', 'Centro');"
+        "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, "
+        "nome, codigo_indice) VALUES (7, 1, 1, '4455', 'Conta real', 1);"
+        "INSERT INTO korva_fin.tipo_baixa_conta_default (codigo_tipo_baixa, codigo_empresa, sequencial_conta_corrente) "
+        "VALUES (1, NULL, 7)"));
+    auto& janela = Abre();
+    ScriptedDialogs dialogos;
+    DigitaChave(1);
+    EXPECT_EQ(janela.Q_Titulo_Aberto.FieldByName(QStringLiteral("INDICE_VLR_ABERTO"))->AsInteger(), 3);
+    janela.SpeedButton3->click();
+    ASSERT_EQ(entregas_.size(), 1u);
+    EXPECT_EQ(entregas_.front().Label9, QStringLiteral("1.100,00"));
+    EXPECT_EQ(NaLib(QStringLiteral("SELECT concat_ws(';', valor_bruto, valor_aberto, valor_liquido, moeda_pagamento, "
+                                   "valor_cotacao) FROM korva_fin.temp_transacao_titulo_pagar")),
+              QStringLiteral("1100.00;1100.00;1100.00;1;5.500000"));
+}
+
 TEST_F(BaixaPagamentoTest, ChaveSemMarcasPagaTodasAsChavesNumaTransacao)
 {
     for (qint64 chave : {1, 2, 3})

@@ -285,6 +285,33 @@ TEST_F(JanelaPagamentoTest, DepoisDoPeriodoAAuxiliarSegueAListaComAMoedaDoPeriod
     EXPECT_EQ(moedas(), QStringLiteral("2:3"));
 }
 
+// "Títulos Pagos" lists the period of the open-titles filter when the
+// criterion is "Período", today otherwise; leaving it, "&Detalhes" follows
+// the open-titles list again.
+TEST_F(JanelaPagamentoTest, AbaDosPagosTomaOPeriodoSoComCriterioPeriodo)
+{
+    Titulo(1, QStringLiteral("2024-06-05"));
+    auto& janela = Abre();
+    Criterio(CriterioPeriodo);
+    janela.DateEdit1->SetDate(QDate(2024, 5, 1));
+    janela.DateEdit2->SetDate(QDate(2024, 5, 31));
+    janela.PageControl1->setCurrentWidget(janela.TabSheet2);
+    EXPECT_EQ(janela.TitulosPagos->dDataInicial->Date(), QDate(2024, 5, 1));
+    EXPECT_EQ(janela.TitulosPagos->dDataFinal->Date(), QDate(2024, 5, 31));
+    EXPECT_TRUE(janela.TitulosPagos->Q_Cheque.Active());
+    EXPECT_FALSE(janela.b_detalhes->isEnabled());
+
+    janela.PageControl1->setCurrentWidget(janela.TabSheet1);
+    Criterio(CriterioChave);
+    DigitaChave(1);
+    janela.PageControl1->setCurrentWidget(janela.TabSheet2);
+    EXPECT_EQ(janela.TitulosPagos->dDataInicial->Date(), QDate(2024, 6, 3));
+    EXPECT_EQ(janela.TitulosPagos->dDataFinal->Date(), QDate(2024, 6, 3));
+    EXPECT_FALSE(janela.b_detalhes->isEnabled());
+    janela.PageControl1->setCurrentWidget(janela.TabSheet1);
+    EXPECT_TRUE(janela.b_detalhes->isEnabled());
+}
+
 TEST_F(JanelaPagamentoTest, TotaisPorMoedaNasLegendas)
 {
     Titulo(1, QStringLiteral("2024-06-10"), QStringLiteral("valor = 1234.5"));
