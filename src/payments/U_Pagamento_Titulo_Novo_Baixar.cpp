@@ -411,6 +411,7 @@ void TF_Pagamento_Titulo_Novo::BaixaCancelamento(qint64 codigoTipo, const QStrin
     baixa.data = Q_Pagamento_Titulo.FieldByName(QStringLiteral("DATA"))->AsDateTime();
     baixa.numeroRecibo = chave("NUMERO_RECIBO");
     baixa.observacao = Q_Pagamento_Titulo.FieldByName(QStringLiteral("OBSERVACAO"))->AsString();
+    baixa.cotacao = e.taxaValor;  // the values are in the national currency
     const qint64 idLinha = Q_Pagamento_Titulo.FieldByName(QStringLiteral("ID_TRANSACAO_TITULO_PAGAR"))->AsLargeInt();
 
     const bool aprovacao = korva::RetornaValorCampo(QStringLiteral("KORVA_FIN.PARAMETROS"),

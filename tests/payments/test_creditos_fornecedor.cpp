@@ -322,6 +322,10 @@ TEST_F(CreditosFornecedorTest, BaixarGravaPagamentoEVinculoECarimbaQuandoFechaOV
         Baixa(d, 2, QStringLiteral("34190001"));  // by bank number
         EXPECT_EQ(Pagamentos(), QStringLiteral("7004:600.00:1"));
         EXPECT_EQ(Carimbo(1), QStringLiteral("-"));
+        // The title is paid by the credit, so it is no longer offered.
+        EXPECT_EQ(Valor(QStringLiteral("SELECT valor_pago || ':' || (data_baixa IS NOT NULL) FROM korva_fin.titulo_pagar "
+                                       "WHERE sequencial_titulo_pagar = 7004")),
+                  QStringLiteral("600.00:true"));
         EXPECT_EQ(d.lbPendente->text(), QStringLiteral("400,00"));
         EXPECT_TRUE(d.edPesquisa->text().isEmpty());
 
@@ -338,6 +342,10 @@ TEST_F(CreditosFornecedorTest, BaixarGravaPagamentoEVinculoECarimbaQuandoFechaOV
         d.b_exclui->click();
         EXPECT_EQ(Pagamentos(), QStringLiteral("7001:400.00:1"));
         EXPECT_EQ(Carimbo(1), QStringLiteral("-"));
+        // ... and its title is open again, as before the payment.
+        EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(valor_pago::text, '-') || ':' || (data_baixa IS NULL) "
+                                       "FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 7004")),
+                  QStringLiteral("-:true"));
         return mrCancel;
     });
     EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
