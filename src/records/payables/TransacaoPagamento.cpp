@@ -233,24 +233,21 @@ VALUES (:id, :titulo, :ca1, :tipo, :bruto, :liquido, :acrescimo1, :acrescimo2, :
 qint64 InsereBaixaEfetuada(platform::db::Transaction& transacao, const BaixaCancelamento& baixa,
                            qint64 idTransacaoPagamento, qint64 idTransacaoTituloPagar)
 {
-    Comando(BancoCompartilhado(),
-            QStringLiteral("SELECT pkg_titulo_pagar.baixa_pagamento_fatura(CAST(:titulo AS numeric), CAST(:bruto AS numeric), "
-                           "CAST(:cotacao AS numeric), CAST(CAST(:data AS timestamp) AS date), CAST(:tipo AS numeric))"))
-        .Inteiro(QStringLiteral("titulo"), baixa.titulo)
-        .Numero(QStringLiteral("bruto"), baixa.valorBruto)
-        .Numero(QStringLiteral("cotacao"), baixa.cotacao)
-        .Texto(QStringLiteral("data"), baixa.data.isValid() ? Momento(baixa.data) : QString())
-        .Inteiro(QStringLiteral("tipo"), baixa.tipoBaixa)
-        .Executa(transacao);
     const qint64 fatura = Proximo("korva_fin.sq_pagamento_titulo");
-    Comando c(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_fin.pagamento_fatura (
+    // The title is paid first, in the same statement: no payment row without it.
+    Comando c(BancoCompartilhado(), QStringLiteral(R"SQL(WITH baixa AS (
+    SELECT pkg_titulo_pagar.baixa_pagamento_fatura(CAST(:titulo AS numeric), CAST(:bruto AS numeric),
+                                                   CAST(:cotacao AS numeric), CAST(CAST(:data AS timestamp) AS date),
+                                                   CAST(:tipo AS numeric)))
+INSERT INTO korva_fin.pagamento_fatura (
        id_pagamento_fatura, sequencial_titulo_pagar, conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido,
        acrescimo1, acrescimo2, desconto1, desconto2, data, conta_acrescimo2, conta_desconto1, conta_desconto2,
        numero_recibo, observacao, valor_acrescimo, valor_desconto, valor_pago, cotacao, usuario, data_criacao)
-VALUES (:id, :titulo, :ca1, :tipo, :bruto, :liquido, :acrescimo1, :acrescimo2, :desconto1, :desconto2,
-        CAST(:data AS timestamp), :ca2, :cd1, :cd2, :recibo, :observacao,
-        CAST(:acrescimo1 AS numeric) + CAST(:acrescimo2 AS numeric), CAST(:desconto1 AS numeric) + CAST(:desconto2 AS numeric),
-        :liquido, :cotacao, korva.usuario(), korva.agora()))SQL"));
+SELECT :id, :titulo, :ca1, :tipo, :bruto, :liquido, :acrescimo1, :acrescimo2, :desconto1, :desconto2,
+       CAST(:data AS timestamp), :ca2, :cd1, :cd2, :recibo, :observacao,
+       CAST(:acrescimo1 AS numeric) + CAST(:acrescimo2 AS numeric), CAST(:desconto1 AS numeric) + CAST(:desconto2 AS numeric),
+       :liquido, :cotacao, korva.usuario(), korva.agora()
+  FROM baixa)SQL"));
     LigaBaixa(c, baixa);
     c.Inteiro(QStringLiteral("id"), fatura).Numero(QStringLiteral("cotacao"), baixa.cotacao);
     c.Executa(transacao);
