@@ -140,6 +140,12 @@ TEST_F(ConfirmacaoBaixaTest, CadaRecusaMostraSuaMensagemENadaGrava)
          QStringLiteral("É necessário informar o número do recibo !"), ui::mtError, QStringLiteral("dbNumeroRecibo")},
         {"sem conta", [](auto& d) { d.cabecalho.numeroConta.clear(); },
          QStringLiteral("Verifique se foram informados os dados da conta, do histórico, da espécie ou da data !"), ui::mtError, {}},
+        {"data de baixa do ano 1", [](auto& d) { d.cabecalho.dataBaixa = QDateTime(QDate(1, 1, 1), QTime(0, 0)); },
+         QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."), ui::mtError,
+         QStringLiteral("dbdDataBaixa")},
+        {"pré-datado para 2100", [](auto& d) { d.chequePreDatado = true; d.cabecalho.dataVencimento = QDate(2100, 1, 1); },
+         QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."), ui::mtError,
+         QStringLiteral("dbdVencimento")},
         {"sem data de baixa", [](auto& d) { d.cabecalho.dataBaixa = {}; },
          QStringLiteral("Verifique se foram informados os dados da conta, do histórico, da espécie ou da data !"), ui::mtError, {}},
         // The first title lacks its account, not only the last row.
