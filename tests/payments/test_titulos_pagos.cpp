@@ -387,7 +387,9 @@ TEST_F(TitulosPagosTest, CompensacaoDesfazCadaLiquidacaoAntesDoPagamento)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.pagamento_fatura WHERE id_pagamento_fatura = 912")),
               QStringLiteral("0"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_liquidacao")), QStringLiteral("0"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(',', valor_recebido, data_baixa) FROM korva_fin.titulo_receber")), QString());
+    // Cancelled, the receivable is back to nothing received.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(',', valor_recebido, data_baixa) FROM korva_fin.titulo_receber")),
+              QStringLiteral("0.00"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT data_baixa IS NULL FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 7")),
               QStringLiteral("t"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_titulo_pagar WHERE sequencial_titulo_pagar = 7")),
