@@ -273,15 +273,18 @@ void TF_Liquidacao_Titulo_Caixa::B_OKClick()
         pedido.usuario = korva::RetornaUsuario();
         pedido.data = korva::RetornaDataServidor().date();
         auto impressora = AbreImpressoraAutenticacao();
-        const auto mensagem = ExecutaOperacaoCaixa(pedido, *impressora);
-        if (mensagem == kContaCaixaInvalida) {
-            MessageDlg(*mensagem, mtError, mbOK);
+        const ResultadoOperacaoCaixa resultado = ExecutaOperacaoCaixa(pedido, *impressora);
+        if (resultado.recusada) {
+            MessageDlg(*resultado.mensagem, mtError, mbOK);
+            // Another cashier may have changed the cash: offer what it allows now.
+            if (resultado.mensagem != kContaCaixaInvalida)
+                edCaixaRecebedorExit();
             return;
         }
         TFilter::B_OKClick();
         SetModalResult(mrOk);
-        if (mensagem)
-            MessageDlg(*mensagem, mtError, mbOK);
+        if (resultado.mensagem)
+            MessageDlg(*resultado.mensagem, mtError, mbOK);
     } catch (const std::exception& e) {
         MessageDlg(QString::fromUtf8(e.what()), mtError, mbOK);
     }

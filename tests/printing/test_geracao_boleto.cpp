@@ -8,6 +8,7 @@
 #include "src/printing/boleto/CodigoBarraBoleto.h"
 #include "tests/platform/report/PdfText.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include <QFileInfo>
 
@@ -81,6 +82,55 @@ TEST_F(GeracaoBoleto, InvoiceRunStoresEachTitleWithItsNumberAndLineAndMergesThem
     EXPECT_EQ(QFileInfo(shell.abertos.first()).fileName(), QStringLiteral("Merge.pdf"));
     EXPECT_EQ(PdfPageCount(shell.abertos.first()), 3);
     EXPECT_TRUE(dialogos->Shown().empty());
+}
+
+// Two boleto runs over the invoice's three titles, 20 rounds: each round the
+// other workstation's run holds one title (501, 502 or 503 by turns) from
+// "no stored boleto" on, and numbers and stores it only once this run waits
+// for it; this run then serves that boleto and makes the other two. Each
+// title ends with one stored boleto and one nosso número.
+TEST_F(GeracaoBoleto, TwoRunsGiveEachTitleOneBoletoAndOneNumber)
+{
+    korva::test::SessaoConcorrente outra;
+    const int pid = korva::test::PidDe(banco);
+    ListaNota();
+    for (int rodada = 0; rodada < 20; ++rodada) {
+        SCOPED_TRACE(rodada);
+        Exec(QStringLiteral("DELETE FROM korva_fin.titulo_receber_boleto; "
+                            "UPDATE korva_fin.titulo_receber SET numero_titulo_banco = NULL, linha_digitavel_boleto = NULL"));
+        const int antes = Conta(QStringLiteral("SELECT numero_boleto FROM korva_fin.banco WHERE codigo_banco = 341"));
+        const qint64 titulo = 501 + rodada % 3;
+        outra.Executa(QStringLiteral("SELECT pkg_titulo_receber.trava_boleto(%1)").arg(titulo).toStdString());
+        // As a run stores: the number and the boleto committed, then the title let go.
+        outra.AoBloquear(pid, QStringLiteral(
+                                  "BEGIN; CALL pkg_titulo_receber.geranossonumero(%1);"
+                                  "INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, "
+                                  "sequencial_titulo_receber, nome_arquivo, boleto_impresso, usuario_criacao, data_criacao, "
+                                  "origem) VALUES (nextval('korva_fin.sq_titulo_receber_boleto'), %1, 'Outra%1.pdf', "
+                                  "'\\x255044462d', 'OUTRA', localtimestamp, 'A'); COMMIT;"
+                                  "SELECT pkg_titulo_receber.libera_boleto(%1)")
+                                  .arg(titulo)
+                                  .toStdString());
+        auto f = Formulario();
+        f->Faturamento = 1;  // no merged print: the other run's file is not a whole PDF
+        EXPECT_TRUE(Gera(*f));
+        EXPECT_EQ(outra.Aguarda(), "");
+        EXPECT_TRUE(outra.ViuBloqueio()) << "the run did not wait for the title";
+        EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(b.titulo || ':' || b.quem, ',' ORDER BY b.titulo) FROM "
+                                       "(SELECT sequencial_titulo_receber titulo, min(usuario_criacao) || count(*) quem "
+                                       "FROM korva_fin.titulo_receber_boleto GROUP BY 1) b"))
+                      .toStdString(),
+                  QStringLiteral("501:%1,502:%2,503:%3")
+                      .arg(titulo == 501 ? "OUTRA1" : "POSTGRES1", titulo == 502 ? "OUTRA1" : "POSTGRES1",
+                           titulo == 503 ? "OUTRA1" : "POSTGRES1")
+                      .toStdString());
+        EXPECT_EQ(Conta(QStringLiteral("SELECT numero_boleto FROM korva_fin.banco WHERE codigo_banco = 341")), antes + 3);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(DISTINCT numero_titulo_banco) || '/' || min(numero_titulo_banco::int) "
+                                       "|| '-' || max(numero_titulo_banco::int) FROM korva_fin.titulo_receber "
+                                       "WHERE sequencial_titulo_receber BETWEEN 501 AND 503"))
+                      .toStdString(),
+                  QStringLiteral("3/%1-%2").arg(antes + 1).arg(antes + 3).toStdString());
+    }
 }
 
 TEST_F(GeracaoBoleto, RefusalsOfTheFirstRow)

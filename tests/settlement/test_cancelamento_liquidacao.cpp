@@ -6,6 +6,7 @@
 #include "src/foundation/forms/NumEdit.h"
 #include "src/settlement/CaixaCancelamento.h"
 #include "src/settlement/CancelamentoLiquidacao.h"
+#include "src/settlement/EfetivacaoLiquidacao.h"
 #include "src/settlement/U_Cancelamento_Liquidacao_Titulo.h"
 #include "src/settlement/U_Cancelamento_DetalhesLiquidacao.h"
 #include "tests/receivables/TituloReceberFixture.h"
@@ -456,6 +457,56 @@ INSERT INTO korva_fin.extrato_bancario_item (id_extrato_bancario_item, id_extrat
     EXPECT_EQ(dialogos_->Shown().at(2).text, QStringLiteral("Problemas ao cancelar a liquidação.\rOperação interrompida."));
     EXPECT_EQ(dialogos_->Shown().at(2).type, platform::ui::mtError);
     EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+}
+
+// A settlement posted by bank through the posting itself: its receipts name
+// the movement it made, so once that movement is in a reconciled statement
+// the cancellation stops with the statement's box and deletes nothing.
+TEST_F(JanelaCancelamentoTeste, LiquidacaoPostadaPorBancoEmExtratoConciliadoNaoCancela)
+{
+    GravaTitulo(5006, QStringLiteral("DATE '2024-06-01'"));
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao, usuario, data, codigo_empresa, codigo_empresa_local,
+        data_baixa, codigo_indice, tc_valor, liquidada)
+     VALUES (960, 'CAIXA01', TIMESTAMP '2024-05-10 09:00', 1, 1, DATE '2024-05-10', 1, 1, 0);
+INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao,
+        sequencial_titulo_receber, valor_bruto, valor_liquido) VALUES (961, 960, 5006, 1000, 1000);
+INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, codigo_tipo_baixa, valor)
+     VALUES (962, 960, 1, 1000);
+INSERT INTO korva_fin.transacao_recebimento (id_transacao_recebimento, id_transacao_tipo_baixa, sequencial_conta_corrente,
+        codigo_historico_bancario, documento, valor) VALUES (963, 962, 10, 5, 'LIQ960', 1000);
+)SQL"));
+    korva::liquidacao::PedidoEfetivacao pedido;
+    pedido.cabecalho = {960, 10, QDate(2024, 5, 10), 1, platform::Decimal::Parse(u"1")};
+    pedido.empresa = 1;
+    pedido.tipoAtual = QStringLiteral("B");
+    korva::liquidacao::Efetiva(pedido, nullptr);
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.extrato_bancario (id_extrato_bancario, sequencial_conta_corrente, data_movimento, situacao)
+     VALUES (3, 10, DATE '2024-05-10', 'C');
+INSERT INTO korva_fin.extrato_bancario_item (id_extrato_bancario_item, id_extrato_bancario, codigo_historico, valor, documento)
+     VALUES (3, 3, 5, 1000, 'LIQ960');
+)SQL"));
+    const QString postado = QStringLiteral(
+        "SELECT concat_ws(' ', (SELECT liquidada FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = 960), "
+        "(SELECT count(*) FROM korva_fin.movimento_bancario WHERE documento = 'LIQ960'), "
+        "(SELECT count(*) FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber = 5006), "
+        "(SELECT coalesce(data_baixa::date::text, 'aberto') FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 5006))");
+    EXPECT_EQ(Valor(postado), QStringLiteral("1 1 1 2024-05-10"));
+
+    auto& j = Abre();
+    ASSERT_TRUE(j.Q_Transacao->Locate(QStringLiteral("ID_TRANSACAO_LIQUIDACAO"), QStringLiteral("960")));
+    ASSERT_TRUE(j.b_CancelamentoIntegral->isEnabled());
+    dialogos_->Answer(platform::ui::mrYes);
+    j.b_CancelamentoIntegralClick();
+    ASSERT_GE(dialogos_->Shown().size(), 2u);
+    const auto& extrato = dialogos_->Shown().at(1);
+    EXPECT_EQ(extrato.caption, QStringLiteral(".:: Extrato Bancário Conciliado ::."));
+    EXPECT_EQ(extrato.type, platform::ui::mtError);
+    EXPECT_EQ(extrato.text,
+              QStringLiteral("Existem Documento(s) lançado(s) em Extrato Bancário conciliado(s) na data 10/05/2024 para "
+                             "a conta 12345.\rDesfaça a Conciliação do Extrato Bancário para continuar."));
+    EXPECT_EQ(Valor(postado), QStringLiteral("1 1 1 2024-05-10"));
 }
 
 TEST_F(JanelaCancelamentoTeste, ParcialFazOEspelhoEAbreODetalhe)

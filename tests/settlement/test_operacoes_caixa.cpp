@@ -95,7 +95,7 @@ TEST_F(OperacoesCaixaTeste, LinhaDeCadaOperacao)
     UsaImpressoraGravadora impressora;
     ImpressoraGravadora saida;
     saida.impressos = impressora.impressos;
-    EXPECT_EQ(ExecutaOperacaoCaixa(Pedido(OperacaoCaixa::Abertura), saida), std::nullopt);
+    EXPECT_EQ(ExecutaOperacaoCaixa(Pedido(OperacaoCaixa::Abertura), saida).mensagem, std::nullopt);
     EXPECT_EQ(Ultima(), QStringLiteral("A 0.00 0"));
     ASSERT_EQ(impressora.impressos->size(), 2);
     EXPECT_EQ(impressora.impressos->at(0), controle::kReset);
@@ -104,19 +104,19 @@ TEST_F(OperacoesCaixaTeste, LinhaDeCadaOperacao)
     Executa(QStringLiteral("INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_corrente, "
                            "valor, tipo, linha_impressa, sequencial) VALUES (nextval('korva_fin.sq_caixa_financeira'), "
                            "10, 150, '+', 'x', 7)"));
-    EXPECT_EQ(ExecutaOperacaoCaixa(Pedido(OperacaoCaixa::FechamentoParcial), saida), std::nullopt);
+    EXPECT_EQ(ExecutaOperacaoCaixa(Pedido(OperacaoCaixa::FechamentoParcial), saida).mensagem, std::nullopt);
     EXPECT_EQ(Ultima(), QStringLiteral("P 150.00 0"));
 
     PedidoOperacaoCaixa envio = Pedido(OperacaoCaixa::Transferencia);
     envio.transferir = true;
     envio.transferencia = {{}, QStringLiteral("999"), 7, QStringLiteral("D"), QStringLiteral("c"), Decimal::Parse(u"50"), 0};
-    EXPECT_EQ(ExecutaOperacaoCaixa(envio, saida), std::nullopt);
+    EXPECT_EQ(ExecutaOperacaoCaixa(envio, saida).mensagem, std::nullopt);
     EXPECT_EQ(Ultima(), QStringLiteral("- 50.00 7"));
     EXPECT_TRUE(impressora.impressos->last().contains(QStringLiteral("$50,00-")));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.transferencia_bancaria"), QStringLiteral("1"));
 
     impressora.impressos->clear();
-    EXPECT_EQ(ExecutaOperacaoCaixa(Pedido(OperacaoCaixa::Fechamento), saida), std::nullopt);
+    EXPECT_EQ(ExecutaOperacaoCaixa(Pedido(OperacaoCaixa::Fechamento), saida).mensagem, std::nullopt);
     EXPECT_EQ(Ultima(), QStringLiteral("F 100.00 7"));
     // The reset, the line, then each summary in an opening of its own.
     ASSERT_EQ(impressora.impressos->size(), 4);
@@ -139,7 +139,7 @@ TEST_F(OperacoesCaixaTeste, TransferenciaRecebidaTerminaEmMaisComOuSemImpressao)
         recebe.transferir = true;
         recebe.transferencia = {{}, QStringLiteral("999"), 7, QStringLiteral("D"), QStringLiteral("c"),
                                 Decimal::Parse(u"50"), 1};
-        EXPECT_EQ(ExecutaOperacaoCaixa(recebe, saida), std::nullopt);
+        EXPECT_EQ(ExecutaOperacaoCaixa(recebe, saida).mensagem, std::nullopt);
         EXPECT_EQ(Ultima(), QStringLiteral("+ 50.00 7"));
         const QString linha = Valor("SELECT linha_impressa FROM korva_fin.caixa_financeira "
                                     "ORDER BY id_caixa_financeira DESC LIMIT 1");
@@ -160,12 +160,12 @@ TEST_F(OperacoesCaixaTeste, ContaInvalidaOuImpressoraFechadaNadaGrava)
     ImpressoraGravadora ok;
     PedidoOperacaoCaixa semConta = Pedido(OperacaoCaixa::Abertura);
     semConta.numeroConta = QStringLiteral("0");
-    EXPECT_EQ(ExecutaOperacaoCaixa(semConta, ok), kContaCaixaInvalida);
+    EXPECT_EQ(ExecutaOperacaoCaixa(semConta, ok).mensagem, kContaCaixaInvalida);
     Abre();
     PedidoOperacaoCaixa envio = Pedido(OperacaoCaixa::Transferencia);
     envio.transferir = true;
     envio.transferencia = {{}, QStringLiteral("999"), 7, QStringLiteral("D"), QStringLiteral("c"), Decimal::Parse(u"50"), 0};
-    EXPECT_EQ(ExecutaOperacaoCaixa(envio, falha), kErroComunicacaoImpressora);
+    EXPECT_EQ(ExecutaOperacaoCaixa(envio, falha).mensagem, kErroComunicacaoImpressora);
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.caixa_financeira"), QStringLiteral("2"));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.transferencia_bancaria"), QStringLiteral("0"));
     // A transfer the server refuses takes the row with it.

@@ -1,5 +1,7 @@
 #include "src/records/banking/MovimentoBancario.h"
 
+#include "platform/db/Query.h"
+#include "src/records/tabela/ComandoRegistro.h"
 #include "src/records/tabela/TabelaRegistro.h"
 
 namespace korva::registros {
@@ -86,9 +88,41 @@ void MovimentosBancarios::AlteraValor(platform::db::Transaction& transacao, qint
                        [&](platform::db::Query& q) { q.ParamByName(QStringLiteral("valor"))->SetAsDecimal(valor); });
 }
 
-void MovimentosBancarios::NumeraCheque(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
-                                       const QString& documento, const QString& nominal)
+void MovimentosBancarios::TravaNumeracaoCheques(platform::db::Transaction& transacao, qint64 sequencialContaCorrente)
 {
+    Comando(banco_, QStringLiteral("SELECT korva_fin.trava_numeracao_cheques(CAST(:conta AS numeric))"))
+        .Inteiro(QStringLiteral("conta"), sequencialContaCorrente)
+        .Executa(transacao);
+}
+
+void MovimentosBancarios::NumeraCheque(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
+                                       const QString& documentoLido, const QString& documento, const QString& nominal)
+{
+    platform::db::Query q(&banco_);
+    q.SQL().SetText(QStringLiteral(
+        "SELECT m.documento, c.numero_conta, "
+        "korva_fin.cheque_com_numero(m.sequencial_conta_corrente, CAST(:documento AS varchar), "
+        "m.sequencial_movimento_bancario) AS outro "
+        "FROM korva_fin.movimento_bancario m "
+        "LEFT JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = m.sequencial_conta_corrente "
+        "WHERE m.sequencial_movimento_bancario = CAST(:sequencial AS numeric)"));
+    q.ParamByName(QStringLiteral("sequencial"))->SetAsInteger(sequencialMovimentoBancario);
+    q.ParamByName(QStringLiteral("documento"))->SetAsString(documento);
+    q.Open();
+    if (!q.IsEmpty()) {
+        const QString atual = q.FieldByName(QStringLiteral("DOCUMENTO"))->AsString();
+        const QString conta = q.FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString().trimmed();
+        // An empty document reads as null: "-" and empty both mean not numbered.
+        auto semNumero = [](const QString& d) { return d.trimmed().isEmpty() || d.trimmed() == QLatin1String("-"); };
+        const bool comoListado = atual.trimmed() == documentoLido.trimmed() || (semNumero(atual) && semNumero(documentoLido));
+        if (!comoListado)
+            throw ChequeJaNumerado(QStringLiteral("O cheque %1 da conta %2 já foi numerado por outro usuário. Nenhum "
+                                                  "cheque foi numerado.")
+                                       .arg(atual.trimmed(), conta));
+        if (!q.FieldByName(QStringLiteral("OUTRO"))->IsNull())
+            throw ChequeJaNumerado(
+                QStringLiteral("O número de cheque %1 já existe na conta %2!").arg(documento.trimmed(), conta));
+    }
     ExecutaNoMovimento(banco_, transacao,
                        QStringLiteral("UPDATE korva_fin.movimento_bancario SET documento = :documento, nominal = :nominal\n"
                                       " WHERE sequencial_movimento_bancario = :sequencial"),
