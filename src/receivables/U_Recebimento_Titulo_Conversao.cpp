@@ -11,6 +11,7 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/receivables/BotaoOcupado.h"
 #include "src/receivables/DescarteRecebimento.h"
 #include "src/receivables/MenuGradeRecebimento.h"
 #include "src/receivables/RegrasRecebimentoConversao.h"
@@ -265,6 +266,7 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick()
         MessageDlg(kValoresConversaoDiferentes, platform::ui::mtWarning, {mbOK});
         return;
     }
+    const BotaoOcupado ocupado(B_OK);
     std::vector<qint64> destinos;
     for (Q_Titulo_Destino.First(); !Q_Titulo_Destino.Eof(); Q_Titulo_Destino.Next())
         destinos.push_back(Q_Titulo_Destino.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt());

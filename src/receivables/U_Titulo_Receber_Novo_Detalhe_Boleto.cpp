@@ -210,10 +210,13 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::ValidaDataBase() const
     if (OpcaoValor() != regras::ValorAtualizado)
         return;
     const QString recusa = regras::RecusaDataBase(OpcaoValor(), Hoje(), VencimentoOriginal(), DataBase());
-    if (!recusa.isEmpty()) {
-        Avisa(recusa, platform::ui::mtInformation);
-        platform::Abort();
-    }
+    if (recusa.isEmpty())
+        return;
+    // A batch shows no box: the refusal is the title's inconsistency.
+    if (ImpressaoBoletoPelaTelaTituloReceber)
+        throw platform::Exception(recusa);
+    Avisa(recusa, platform::ui::mtInformation);
+    platform::Abort();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::ReabreConsultasPlugBoleto()
@@ -290,9 +293,10 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Emite(Acao acao)
             else
                 B_Sair->click();
         }
-    } catch (const platform::EAbort&) {
+    } catch (const platform::EAbort& abortado) {
+        // In a batch even a silent abort leaves the title's inconsistency.
         if (ImpressaoBoletoPelaTelaTituloReceber) {
-            AposFalhaEmLote(QString());
+            AposFalhaEmLote(abortado.Message());
             return;
         }
         throw;

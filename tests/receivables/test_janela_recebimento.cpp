@@ -12,6 +12,7 @@
 #include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "src/receivables/U_Recebimento_Titulo.h"
 #include "tests/receivables/ContextoDevolucaoDuplo.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 
 #include <QColor>
@@ -95,7 +96,10 @@ TEST_F(JanelaRecebimentoTeste, ChaveTipoEBaixarGravamORecebimento)
         j.Edit3Exit();
         EXPECT_EQ(j.L_DescricaoTipo->text(), QStringLiteral("Dinheiro"));
         ASSERT_TRUE(j.B_Baixar->isEnabled());
+        EstadosDoBotao baixar(j.B_Baixar);
         j.B_Baixar->click();
+        // The type's check ran again (off, on), then the run: off while it worked.
+        EXPECT_EQ(baixar.estados, (QList<bool>{false, true, false, true}));
         EXPECT_EQ(duplos_.chamadas, 1);
         EXPECT_TRUE(j.Pendentes().empty());  // the settled title left the list
     });

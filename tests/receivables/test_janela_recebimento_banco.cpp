@@ -6,6 +6,7 @@
 #include "platform/ui/data/DBGrid.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/receivables/RecebimentoFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -67,7 +68,9 @@ TEST_F(JanelaRecebimentoBanco, OkGravaUmMovimentoComAsLinhasDosTitulos)
         EXPECT_EQ(j.Edit_Historico->text(), QStringLiteral("5"));
         EXPECT_EQ(j.Edit_Especie->text(), QStringLiteral("DEP"));
         EXPECT_EQ(j.Label_Total->text(), QStringLiteral("351,50"));
+        EstadosDoBotao ok(j.B_OK);
         j.B_OK->click();
+        EXPECT_EQ(ok.estados, (QList<bool>{false, true}));  // off while it posted
     });
     EXPECT_EQ(r, mrOk);
     EXPECT_EQ(dialogos_->Texts(), QStringList());
@@ -297,7 +300,9 @@ TEST_F(LinhaRecebimento, BrutoComAcrescimoEDescontoDaOLiquidoEGrava)
         Digita(d.DBEdit_Desconto1, QStringLiteral("1,00"));
         d_descricao_ = d.Label_Conta_CA1->text();  // shown on leaving the account
         Digita(d.DBEdit_Conta_CD1, QStringLiteral("7102"));
+        EstadosDoBotao grava(d.B_Grava);
         d.B_Grava->click();
+        EXPECT_EQ(grava.estados, (QList<bool>{false, true}));
         return mrNone;
     });
     janela_->B_ModificaClick();

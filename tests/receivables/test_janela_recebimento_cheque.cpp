@@ -5,6 +5,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/receivables/U_Recebimento_Titulo_Cheque.h"
 #include "src/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/receivables/RecebimentoFixture.h"
 #include "tests/support/Pty.h"
 
@@ -94,7 +95,9 @@ TEST_F(JanelaRecebimentoCheque, UmTituloTresChequesTresLigacoes)
         j.SpeedButton1->click();
         EXPECT_EQ(j.lbTotalCheque->text(), QStringLiteral("300,00"));
         EXPECT_EQ(j.F_Recebimento_Titulo_Cheque_Detalhe->Label_NomeCliente->text(), QString());  // cleared by the save
+        EstadosDoBotao ok(j.B_OK);
         j.B_OK->click();
+        EXPECT_EQ(ok.estados, (QList<bool>{false, true}));
     });
     EXPECT_EQ(r, mrOk);
     EXPECT_EQ(dialogos_->Texts(), QStringList());

@@ -8,6 +8,7 @@
 #include "src/receivables/U_RRelatorioNotaPromissoria.h"
 #include "src/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "src/receivables/U_Recebimento_Titulo_Conversao_Detalhe.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/receivables/RecebimentoFixture.h"
 
 #include <QCoreApplication>
@@ -86,7 +87,9 @@ TEST_F(JanelaRecebimentoConversao, NovosTitulosPropoemORestoEOkGravaAConversao)
                 valores << platform::ui::DisplayText(*j.Q_Titulo_Destino.FieldByName("VALOR"));
             valores.sort();
             EXPECT_EQ(valores, (QStringList{QStringLiteral("1.000,00"), QStringLiteral("530,00")}));
+            EstadosDoBotao ok(j.B_OK);
             j.B_OK->click();
+            EXPECT_EQ(ok.estados, (QList<bool>{false, true}));
         });
     EXPECT_EQ(r, mrOk);
     EXPECT_EQ(dialogos_->Texts(), QStringList());
