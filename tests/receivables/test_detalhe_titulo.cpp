@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QCoreApplication>
 #include <QLabel>
@@ -312,6 +313,14 @@ TEST_F(DetalheTituloTest, ValorEmDolarMostraOConvertido)
         Digita(d.Edit("VALOR"), QStringLiteral("100"));
         EXPECT_EQ(Campo("VALOR_CONVERTIDO")->AsDecimal(), Decimal(500));
         EXPECT_EQ(Campo("VALOR_TOTAL_CONVERTIDO")->AsDecimal(), Decimal(100));
+        // The foreign-currency summary shows, captioned with the index's symbol.
+        // (on page "Histórico Recebimento", not the page shown)
+        EXPECT_FALSE(d.paginaHistorico->pnMoedaEstrangeira->isHidden());
+        EXPECT_EQ(d.paginaHistorico->pnMoedaEstrangeira->title(), QStringLiteral("US$"));
+        Campo("CODIGO_INDICE")->SetAsInteger(1);
+        Digita(d.Edit("VALOR"), QStringLiteral("100"));
+        EXPECT_TRUE(d.paginaHistorico->pnMoedaEstrangeira->isHidden());
+        EXPECT_TRUE(d.paginaHistorico->pnCotacao->isHidden());
         d.Cancela();
         return mrCancel;
     });

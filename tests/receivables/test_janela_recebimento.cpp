@@ -372,13 +372,14 @@ INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titu
 
 TEST_F(JanelaRecebimentoTeste, ConversaoNosLiquidadosImprimeENaoModifica)
 {
+    GravaTitulo(905, "DATE '2024-06-20'");  // the conversion's new title, still open
     Executa(R"SQL(
 INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (4, 'Conversão', 'V', 1);
 INSERT INTO korva_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente) VALUES (40, DATE '2024-05-10', 100);
 INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem, tipo_baixa)
      VALUES (1, 40, 900, 4);
 INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_destino)
-     VALUES (2, 40, 901);
+     VALUES (2, 40, 905);
 )SQL");
     NaJanela([&](TF_Recebimento_Titulo& j) {
         j.E_LiqInicial->setText(QStringLiteral("01/05/2024"));
@@ -397,6 +398,8 @@ INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequenc
         EXPECT_TRUE(j.B_Imprime->isHidden());
     });
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.item_conversao_receber"), QStringLiteral("0"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 905"),
+              QStringLiteral("0"));  // the new title goes with its conversion
 }
 
 TEST_F(JanelaRecebimentoTeste, TituloDaColunaOrdenaEMarcadosFicamEmBranco)
