@@ -1420,6 +1420,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick()
                                         : tr_::AcaoAprovacao::Retornar;
     if (MessageDlg(tr_::PerguntaAprovacao(situacao, acao), mtConfirmation, mbYesNo) != mrYes)
         return;
+    const BotaoOcupado ocupado(B_EnviarAprovacao);
     const QString nova = tr_::SituacaoAposAprovacao(acao);
     try {
         // In the window's transaction: only the situation is committed.

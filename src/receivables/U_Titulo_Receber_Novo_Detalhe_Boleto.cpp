@@ -11,6 +11,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/printing/api/ServicoBoletosWeb.h"
+#include "src/receivables/BotaoOcupado.h"
 #include "src/receivables/C_Global_Form7.h"
 #include "src/receivables/InconsistenciasTitulo.h"
 #include "src/receivables/RegrasBoletoTitulo.h"
@@ -263,6 +264,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_ImprimeClick() { Emite(Acao::Impri
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::Emite(Acao acao)
 {
+    const BotaoOcupado ocupado(acao == Acao::Visualizar ? B_Visualiza : B_Imprime);
     if (acao == Acao::Visualizar)
         TF_Print_Form5::B_VisualizaClick();
     else
@@ -388,6 +390,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick()
 {
     if (!B_Envia->isEnabled())
         return;
+    const BotaoOcupado ocupado(B_Envia);
     impressao::ImpressaoBoletos& impressao = impressao::ImpressaoBoletosRegistrada();
     impressao::OpcoesBoleto opcoes;
     opcoes.ImpressaoBoletoPelaTelaTituloReceber = ImpressaoBoletoPelaTelaTituloReceber;

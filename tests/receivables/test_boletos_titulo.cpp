@@ -13,6 +13,7 @@
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -354,7 +355,9 @@ TEST_F(BoletosTituloTest, ComplementarGeraTituloDoValorAbertoEDesfazEnquantoSemB
         EXPECT_FALSE(c.b_imprime->isEnabled());
         c.rbAberto->setChecked(true);
         EXPECT_EQ(c.txtValor->text(), QStringLiteral("600,00"));
+        EstadosDoBotao gravar(c.B_Gravar);
         c.B_GravarClick();
+        EXPECT_EQ(gravar.estados, (QList<bool>{false, true}));
         EXPECT_EQ(c.B_Gravar->text(), QStringLiteral("&Desfazer"));
         EXPECT_TRUE(c.b_imprime->isEnabled());
         EXPECT_EQ(Valor("SELECT valor || '|' || numero_titulo || '|' || origem || '|' || sequencial_conta_corrente "

@@ -681,7 +681,9 @@ TEST_F(DetalheTituloTest, TituloManualNovoFicaPendenteEVaiParaAprovacao)
         EXPECT_FALSE(d.Edit("VALOR")->ReadOnly());
         EXPECT_FALSE(d.Edit("CODIGO_CLIENTE")->ReadOnly());
         dialogos->Answer(mrYes);
+        EstadosDoBotao envia(d.B_EnviarAprovacao);
         d.B_EnviarAprovacaoClick();
+        EXPECT_EQ(envia.estados, (QList<bool>{false, true}));  // off while it wrote the request
         EXPECT_TRUE(d.Edit("VALOR")->ReadOnly());
         return mrCancel;
     });
