@@ -383,6 +383,15 @@ TEST_F(BaixasLiquidadasTeste, RetirarTitulosAteOUltimoApagaOMovimento)
     EXPECT_EQ(Valor("SELECT valor_recebido || '|' || coalesce(codigo_tipo_baixa::text, '-') || '|' || (data_baixa IS NULL) "
                     "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 901"),
               QStringLiteral("0.00|-|true"));
+    // Taken out already (a list read before): refused, the movement as it is.
+    try {
+        liquidadas.RetiraTitulo(70, 901);
+        ADD_FAILURE() << "a title taken out twice";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("A baixa deste título já foi cancelada por outro usuário."));
+    }
+    EXPECT_EQ(Valor("SELECT valor FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 70"),
+              QStringLiteral("151.50"));
     EXPECT_FALSE(liquidadas.RetiraTitulo(70, 900));
     EXPECT_TRUE(liquidadas.RetiraTitulo(70, 902));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario"), QStringLiteral("0"));
@@ -468,6 +477,40 @@ TEST_F(BaixaRecebimentoTeste, CancelarRecebimentoDiretoReabreOTitulo)
     direta.sequencialRecebimentoFatura = Valor("SELECT id_recebimento_fatura FROM korva_fin.recebimento_fatura").toLongLong();
     dialogos_->Answer(platform::ui::mrYes);
     EXPECT_TRUE(BaixasLiquidadas().Cancela(direta, true));
+    EXPECT_EQ(Recebimentos(), 0);
+    EXPECT_EQ(Valor("SELECT coalesce(valor_recebido, 0) || '|' || (data_baixa IS NULL) FROM korva_fin.titulo_receber "
+                    "WHERE sequencial_titulo_receber = 902"),
+              QStringLiteral("0|true"));
+}
+
+// Two clerks cancel the same direct receipt: the other's cancellation holds
+// it while this one cancels; this one waits, then is refused as already
+// cancelled, and the title is reopened once (what the other's cancellation
+// left stays).
+TEST_F(BaixaRecebimentoTeste, CancelamentoDuploDoMesmoRecebimentoERecusado)
+{
+    ASSERT_TRUE(BaixaRecebimento(duplos_).Executa(Pedido(1, "D", 902)));
+    BaixaLiquidada direta;
+    direta.titulo = 902;
+    direta.sequencialRecebimentoFatura = Valor("SELECT id_recebimento_fatura FROM korva_fin.recebimento_fatura").toLongLong();
+    korva::test::SessaoConcorrente outro;
+    outro.Executa("BEGIN");
+    outro.Executa(QStringLiteral("DELETE FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = %1;"
+                                 "UPDATE korva_fin.titulo_receber SET valor_recebido = NULL, data_baixa = NULL"
+                                 " WHERE sequencial_titulo_receber = 902")
+                      .arg(direta.sequencialRecebimentoFatura)
+                      .toStdString());
+    outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+    dialogos_->Answer(platform::ui::mrYes);
+    QString recusa;
+    try {
+        BaixasLiquidadas().Cancela(direta, true);
+    } catch (const std::exception& e) {
+        recusa = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio());
+    EXPECT_EQ(recusa, QStringLiteral("A baixa deste título já foi cancelada por outro usuário."));
     EXPECT_EQ(Recebimentos(), 0);
     EXPECT_EQ(Valor("SELECT coalesce(valor_recebido, 0) || '|' || (data_baixa IS NULL) FROM korva_fin.titulo_receber "
                     "WHERE sequencial_titulo_receber = 902"),
