@@ -183,6 +183,31 @@ TEST_F(BaixaRecebimentoTeste, AbertoDeduzORecebidoEODescontoEPercentualDaBaixa)
     }
 }
 
+// The cash register's settlement of the same title (the server routines the
+// settlement window calls): its transaction takes the 600.00 still open as
+// gross and net, and posting them writes the title off, the 400.00 received
+// by bank counted and the 5 % discount no amount off the title.
+TEST_F(BaixaRecebimentoTeste, LiquidacaoDoCaixaTomaOAbertoEQuitaOTitulo)
+{
+    Executa("TRUNCATE korva_fin.transacao_liquidacao, korva_fin.transacao_titulo_receber, korva_fin.transacao_tipo_baixa,"
+            " korva_fin.transacao_recebimento, korva_fin.transacao_baixas_efetuadas CASCADE");
+    GravaTitulo(951, "DATE '2024-05-20'", "NULL", "desconto = 5, data_desconto = DATE '2024-05-15', valor_recebido = 400");
+    Executa("INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data,"
+            " codigo_tipo_baixa, valor_bruto, valor_liquido) VALUES (951, 951, DATE '2024-05-02', 2, 400, 400)");
+    NaSessao("DELETE FROM korva.clausula_in WHERE chave = 2");
+    NaSessao("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 951)");
+    NaSessao("CALL pkg_transacao_liquidacao.gera_transacao_liquidacao(9510, 1, 1, TIMESTAMP '2024-05-10 00:00')");
+    EXPECT_EQ(NaConexao(QStringLiteral("SELECT valor_bruto || '|' || valor_liquido FROM korva_fin.transacao_titulo_receber"
+                                       " WHERE id_transacao_liquidacao = 9510")),
+              QStringLiteral("600.00|600.00"));
+    NaSessao("INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, codigo_tipo_baixa,"
+             " valor) VALUES (9510, 9510, 1, 600)");
+    NaSessao("CALL pkg_transacao_liquidacao.liquidacao_titulos(9510, 1, 1, NULL)");
+    EXPECT_EQ(NaConexao(QStringLiteral("SELECT valor_recebido || '|' || (data_baixa IS NOT NULL) FROM korva_fin.titulo_receber"
+                                       " WHERE sequencial_titulo_receber = 951")),
+              QStringLiteral("1000.00|true"));
+}
+
 // Two cashiers receive the same title: the other session's receipt holds the
 // title while this one posts; this one waits, then is refused as the title
 // is gone (or, when the other took part of it, as more than is left), and
