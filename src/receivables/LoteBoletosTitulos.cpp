@@ -8,6 +8,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/printing/api/ServicoBoletosWeb.h"
+#include "src/receivables/BotaoOcupado.h"
 #include "src/receivables/InconsistenciasTitulo.h"
 #include "src/receivables/PaginaBoleto.h"
 #include "src/receivables/RegrasBoletoTitulo.h"
@@ -89,6 +90,7 @@ void TF_Titulo_Receber_Novo::b_BoletoClick()
     }
     if (MessageDlg(regras::TextoConfirmacaoLote(n), mtConfirmation, mbYesNo) != mrYes)
         return;
+    const BotaoOcupado ocupado(b_Boleto);
 
     TF_Titulo_Receber_Novo_Detalhe& detalhe = *detalhe_;
     Q_Titulo_Receber.DisableControls();
@@ -165,9 +167,8 @@ void TF_Titulo_Receber_Novo::b_BoletoClick()
                 F_Titulo_Receber_Novo_Detalhe_Boleto->ShowModal();
                 detalhe.vMostrouTelaImpressaoBoleto = true;
             }
-        } catch (const platform::EAbort&) {
-            // Already told; the next title.
         } catch (const std::exception& erro) {
+            // A silent abort too: the title failed, and its row says so.
             if (Q_Titulo_Receber.Active() && !Q_Titulo_Receber.IsEmpty())
                 InsereInconsistencia(Q_Titulo_Receber.FieldByName("CHAVE")->AsLargeInt(), QString::fromUtf8(erro.what()));
         }

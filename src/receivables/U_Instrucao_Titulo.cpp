@@ -15,6 +15,7 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/receivables/BotaoOcupado.h"
 #include "src/receivables/RegrasInstrucaoTitulo.h"
 #include "src/receivables/SQLInstrucaoDevolucao.h"
 #include "src/receivables/TContaCorrente.h"
@@ -675,7 +676,10 @@ void TF_Instrucao_Titulo::b_confirmarClick()
         linhas.push_back(linha);
     }
     // A failure writes nothing and keeps the pending lines for another try.
-    ConfirmaInstrucoes(linhas, contextoDevolucao.idDevolucaoPedido);
+    {
+        const BotaoOcupado ocupado(b_confirmar);
+        ConfirmaInstrucoes(linhas, contextoDevolucao.idDevolucaoPedido);
+    }
     Atualiza_Dados();
     AtualizaTotais();
     excluiInstruidos_ = true;

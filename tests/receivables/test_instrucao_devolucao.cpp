@@ -16,6 +16,7 @@
 #include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "src/receivables/U_Instrucao_Titulo_Detalhe.h"
 #include "tests/receivables/ContextoDevolucaoDuplo.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QFrame>
@@ -181,7 +182,10 @@ TEST_F(InstrucaoDevolucaoTest, ConfirmingWritesEveryLineItsLinkAndListFiveAndThe
     SelecionaTodos();
     ConfirmaDialogo(dialogos, QStringLiteral("10"), QStringLiteral("."));
     janela_->b_adiciona->click();
+    EstadosDoBotao confirmar(janela_->b_confirmar);
     janela_->b_confirmar->click();
+    // Off while the lines were written, then off for good: nothing is pending.
+    EXPECT_EQ(confirmar.estados, (QList<bool>{false, true, false}));
     EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Operação confirmada !"));
     EXPECT_EQ(Gravadas(), QStringLiteral("41:1:10:900 42:1:10:900 43:1:10:900"));
     EXPECT_EQ(Lista5(), QStringLiteral("41 42 43"));

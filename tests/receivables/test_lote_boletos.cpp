@@ -1,5 +1,6 @@
 // The list's "&Boleto" run over the ticked titles, and the inconsistency window.
 #include "tests/receivables/BoletosDuplos.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/receivables/TituloReceberFixture.h"
 
 #include "platform/ui/Application.h"
@@ -137,7 +138,9 @@ TEST_F(LoteBoletosTest, JanelaUmaVezDepoisReimpressaoERecusasViramInconsistencia
     ScriptedDialogs dialogos;
     dialogos->Answer(mrYes);
     VisualizaNaJanela(dialogos);
+    EstadosDoBotao boleto(lista_->b_Boleto);
     lista_->b_BoletoClick();
+    EXPECT_EQ(boleto.estados, (QList<bool>{false, true}));  // off for the whole run
 
     EXPECT_EQ(impressao.chamadas,
               (QStringList{QStringLiteral("GerarBoleto(M,V,0,10/05/2024,reimpressão pedida,1,1,0) lote=1 imprimir=0"),
@@ -374,9 +377,10 @@ TEST_F(LoteBoletosNovosTest, LiquidadoENotaNaoAutorizadaViramInconsistenciasEOSe
               QStringList{QStringLiteral("GerarBoleto(M,I,0,10/05/2024,emissão do lote de maio,1,1,0) lote=1 imprimir=1")});
 }
 
-// The shown window fails on the first title, by an error (recorded) or a
-// silent abort (nothing to record): it closes, the second title gets a new
-// window with the stored choices, which the third then reuses.
+// The shown window fails on the first title, by an error or a silent abort,
+// each recorded as the title's inconsistency (the abort with its own text):
+// it closes, the second title gets a new window with the stored choices,
+// which the third then reuses.
 TEST_F(LoteBoletosNovosTest, FalhaNaJanelaDaAoTituloSeguinteUmaJanelaNova)
 {
     const struct {
@@ -385,7 +389,7 @@ TEST_F(LoteBoletosNovosTest, FalhaNaJanelaDaAoTituloSeguinteUmaJanelaNova)
     } casos[] = {
         {[] { throw platform::Exception(QStringLiteral("Conta sem carteira configurada.")); },
          QStringLiteral("Conta sem carteira configurada.")},
-        {[] { platform::Abort(); }, QString()},
+        {[] { platform::Abort(); }, QStringLiteral("Operação interrompida.")},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.mensagem.toStdString());

@@ -1646,6 +1646,8 @@ TEST_F(BaixaRapidaTituloTeste, ParametrosRepartemMultaEMoraEOAtualizadoEOLiquido
         SCOPED_TRACE(c.bandeiras);
         Executa(QStringLiteral("DELETE FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1;"
                                "DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110;"
+                               "UPDATE korva_fin.titulo_receber SET valor_recebido = NULL, data_baixa = NULL,"
+                               " codigo_tipo_baixa = NULL, usuario_baixa = NULL WHERE sequencial_titulo_receber = 6110;"
                                "DELETE FROM korva_fin.parametros WHERE codigo_empresa = 1;"
                                "INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1);"
                                "UPDATE korva_fin.parametros SET %1 = 1 WHERE codigo_empresa = 1")
@@ -2878,6 +2880,8 @@ TEST_F(BaixaRapidaTituloTeste, TituloEmOutraMoedaConvertidoComCotacaoDoDia)
         SCOPED_TRACE(c.indiceTitulo + std::string("/") + c.estrangeira1);
         Executa(QStringLiteral("DELETE FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1;"
                                "DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110;"
+                               "UPDATE korva_fin.titulo_receber SET valor_recebido = NULL, data_baixa = NULL,"
+                               " codigo_tipo_baixa = NULL, usuario_baixa = NULL WHERE sequencial_titulo_receber = 6110;"
                                "UPDATE korva_fin.titulo_receber SET codigo_indice = %1 WHERE sequencial_titulo_receber = 6110;"
                                "UPDATE korva.config_korva SET moeda_estrangeira1 = %2")
                     .arg(QLatin1String(c.indiceTitulo), QLatin1String(c.estrangeira1)));
@@ -2925,6 +2929,8 @@ TEST_F(BaixaRapidaTituloTeste, CreditoDeOrdemDePagamentoComControleFinanceiroGra
         SCOPED_TRACE(c.item + std::string("/") + c.controle);
         Executa(QStringLiteral("DELETE FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1;"
                                "DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110;"
+                               "UPDATE korva_fin.titulo_receber SET valor_recebido = NULL, data_baixa = NULL,"
+                               " codigo_tipo_baixa = NULL, usuario_baixa = NULL WHERE sequencial_titulo_receber = 6110;"
                                "DELETE FROM korva_fin.temp_moeda_liquidacao_dados;"
                                "DELETE FROM korva_ven.parametro_exportacao;"
                                "UPDATE korva_fin.movimento_bancario SET id_ordem_pagamento_item = %1"
