@@ -181,7 +181,9 @@ ConsultaChaveSefaz::ParametrosEDoc ConsultaChaveSefaz::conectaEDoc()
             erroChave_ = kNaoLocalizada;
         throw platform::Exception(QStringLiteral("Atenção! Host não configurado para CNPJ ") + p.cnpj);
     }
-    Mostra(QString(), Cor::Fundo);
+    // The older register leaves the label as the last step wrote it.
+    if (!TelaAntiga)
+        Mostra(QString(), Cor::Fundo);
     ServerURL = QStringLiteral("http://") + p.host + u':' + p.porta;
     cookie_ = CookieGerenciador(p.cnpj, p.grupo, p.usuario, p.senha);
     return p;

@@ -637,6 +637,8 @@ void TF_Nota_Entrada_Detalhe::FormShow()
     HabilitaAbaEnergia();
     OrdensAnimais->Abre();
     Transporte->Abre();
+    // The freight modalities the category and the model reopen are this window's.
+    ui_->DBLookupComboBox2->SetListSource(&DS_ModalidadeFrete);
     if (Ganchos.AbreListas)
         Ganchos.AbreListas();
     // The related documents are typed only on an invoice still open to changes.
@@ -942,6 +944,12 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(QObject* Sender)
     ctx.utilizaObjetoCusto = korva::RetornaConfig(QStringLiteral("UTILIZA_OBJETO_CUSTO_ENTRADA")).toInt();
     ctx.telaAntiga = true;
     Categoria = AplicaRegrasCategoria(*cabecalho_, ctx);
+    // The series exit formats by the model the category gave.
+    if (Categoria.encontrada && Situacao() != u'F') {
+        Q_EspecieSerie.Close();
+        Q_EspecieSerie.ParamByName(QStringLiteral("CODIGO"))->SetValue(Campo("CODIGO_MODELO_DOCUMENTO")->AsString());
+        Q_EspecieSerie.Open();
+    }
     AplicaCategoriaNaTela(Sender);
 }
 

@@ -55,14 +55,20 @@ void VinculaOrdemCompraGadoNota(platform::db::Transaction& transacao, qint64 seq
                                 qint64 idOrdemCompraGado)
 {
     ExigeTransacao(transacao);
+    // The lock first; the check then reads what a clerk who held it committed.
+    platform::db::Query trava(&BancoCompartilhado());
+    trava.SQL().SetText(QStringLiteral(R"SQL(SELECT 1 FROM korva_pec.ordem_compra_gado
+ WHERE id_ordem_compra_gado = CAST(:ordem AS numeric)
+   FOR UPDATE)SQL"));
+    trava.ParamByName(QStringLiteral("ordem"))->SetAsInteger(idOrdemCompraGado);
+    trava.Open();
     platform::db::Query ordem(&BancoCompartilhado());
     ordem.SQL().SetText(QStringLiteral(R"SQL(SELECT O.VALOR_TOTAL,
        EXISTS (SELECT 1 FROM korva_mat.nota_entrada_ordem_compra_gado G
                 WHERE G.id_ordem_compra_gado = O.id_ordem_compra_gado
                   AND G.sequencial_nota_entrada = CAST(:nota AS numeric)) AS ligada
   FROM korva_pec.ordem_compra_gado O
- WHERE O.id_ordem_compra_gado = CAST(:ordem AS numeric)
-   FOR UPDATE OF O)SQL"));
+ WHERE O.id_ordem_compra_gado = CAST(:ordem AS numeric))SQL"));
     ordem.ParamByName(QStringLiteral("nota"))->SetAsInteger(sequencialNotaEntrada);
     ordem.ParamByName(QStringLiteral("ordem"))->SetAsInteger(idOrdemCompraGado);
     ordem.Open();
@@ -81,16 +87,21 @@ int VinculaOrdemAbastecimento(platform::db::Transaction& transacao, qint64 codig
                               qint64 sequencialNotaEntrada)
 {
     ExigeTransacao(transacao);
-    // Every row of the order is locked, so a clerk linking it meanwhile waits
-    // and then finds it covered.
+    // Every row of the order is locked, so a clerk linking it meanwhile is
+    // waited for; the check then reads what that clerk committed.
+    platform::db::Query trava(&BancoCompartilhado());
+    trava.SQL().SetText(QStringLiteral(R"SQL(SELECT 1 FROM korva_fis.cte_viagem_abastecimento
+ WHERE codigo_ordem_abastecimento = CAST(:ordem AS numeric)
+   FOR UPDATE)SQL"));
+    trava.ParamByName(QStringLiteral("ordem"))->SetAsInteger(codigoOrdem);
+    trava.Open();
     platform::db::Query linhas(&BancoCompartilhado());
-    linhas.SQL().SetText(QStringLiteral(R"SQL(SELECT count(*) FILTER (WHERE A.codigo_fornecedor = CAST(:fornecedor AS numeric)
-                          AND A.data_cancelamento IS NULL
-                          AND A.sequencial_nota_entrada IS NULL) AS oferecidas
-  FROM (SELECT codigo_fornecedor, data_cancelamento, sequencial_nota_entrada
-          FROM korva_fis.cte_viagem_abastecimento
-         WHERE codigo_ordem_abastecimento = CAST(:ordem AS numeric)
-           FOR UPDATE) A)SQL"));
+    linhas.SQL().SetText(QStringLiteral(R"SQL(SELECT count(*) AS oferecidas
+  FROM korva_fis.cte_viagem_abastecimento
+ WHERE codigo_ordem_abastecimento = CAST(:ordem AS numeric)
+   AND codigo_fornecedor = CAST(:fornecedor AS numeric)
+   AND data_cancelamento IS NULL
+   AND sequencial_nota_entrada IS NULL)SQL"));
     linhas.ParamByName(QStringLiteral("ordem"))->SetAsInteger(codigoOrdem);
     linhas.ParamByName(QStringLiteral("fornecedor"))->SetAsInteger(codigoFornecedor);
     linhas.Open();
