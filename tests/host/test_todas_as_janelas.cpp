@@ -75,6 +75,7 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_ExportarXml.h"
 #include "src/invoice_entry/U_Nota_Entrada_Frete_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 #include "src/invoice_entry/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "src/invoice_entry/U_Notas_Destinadas_Mde.h"
@@ -358,6 +359,8 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
 {
     // The windows that need nothing but the session.
     Cria<TF_Nota_Entrada_Novo>(nullptr);
+    // The older list makes its detail and the detail's sub-dialogs.
+    Cria<TF_Nota_Entrada>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Novo>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Anexos_Novo>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Custo_Novo>(nullptr);
