@@ -47,11 +47,12 @@ class TF_Nota_Entrada_Detalhe;
 struct GanchosDetalheNotaEntradaAntiga {
     // The tabs' lists read again for the invoice being shown (items and
     // taxes: TAbasItensImpostos; titles, costs and offsets:
-    // TAbaFinanceiroNotaEntrada; orders, bulletins, cattle and fuel orders:
-    // GrupoOrdemCompraNotaEntrada, TGrupoBoletimOcorrencia,
-    // GrupoOrdensAnimaisAbastecimento; related documents, attachments and
-    // export invoices: AbaDocumentosRelacionadosNotaEntrada,
-    // AbaAnexosNotaEntrada, AbaInvoicesNotaEntrada).
+    // TAbaFinanceiroNotaEntrada; purchase orders and bulletins:
+    // GrupoOrdemCompraNotaEntrada, TGrupoBoletimOcorrencia; related
+    // documents, attachments and export invoices:
+    // AbaDocumentosRelacionadosNotaEntrada, AbaAnexosNotaEntrada,
+    // AbaInvoicesNotaEntrada). Cattle and fuel orders and freight links are
+    // read by their groups at every show.
     std::function<void()> AbreListas;
     // The nature-of-operation exit of the taxes tab (TributacaoNotaEntrada).
     std::function<void()> Edit1Exit;
