@@ -255,6 +255,11 @@ cmd_host() {
     mkdir -p "$(dirname "$preferencias")"
     printf '\n[AverbacaoSeguro]\nEndereco=http://127.0.0.1:18781\n' >> "$preferencias"
   fi
+  # The XML storage the invoice key's check consults is the same stand-in.
+  if ! grep -qs '^\[ArmazenamentoXml\]' "$preferencias"; then
+    mkdir -p "$(dirname "$preferencias")"
+    printf '\n[ArmazenamentoXml]\nEnderecoSoap=http://127.0.0.1:18780/soap/IXRD\n' >> "$preferencias"
+  fi
   # The manager's NFS-e table of the demo is a stand-in in the demo database
   # (schema korva_nfe), reached through psqlODBC as a real installation
   # reaches the manager's own.

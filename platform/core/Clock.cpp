@@ -1,5 +1,7 @@
 #include "platform/core/Clock.h"
 
+#include <QThread>
+
 #include <optional>
 
 namespace platform {
@@ -26,5 +28,16 @@ void Clock::Pin(const QDateTime& moment) { pinned() = moment; }
 void Clock::Unpin() { pinned().reset(); }
 
 bool Clock::IsPinned() { return pinned().has_value(); }
+
+void Clock::Sleep(int ms)
+{
+    if (ms <= 0)
+        return;
+    if (pinned()) {
+        *pinned() = pinned()->addMSecs(ms);
+        return;
+    }
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
 
 }  // namespace platform

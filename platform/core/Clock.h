@@ -15,6 +15,10 @@ public:
     static void Pin(const QDateTime& moment);
     static void Unpin();
     static bool IsPinned();
+
+    // Waits ms milliseconds; a pinned clock is moved on by them instead, so
+    // a test neither waits nor loses the pause.
+    static void Sleep(int ms);
 };
 
 }  // namespace platform

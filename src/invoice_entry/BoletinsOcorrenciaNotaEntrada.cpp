@@ -96,10 +96,9 @@ QString SQLPesquisaBoletins()
    AND (B.CODIGO_CLIENTE = :CLIENTE OR C.CGC_MATRIZ = :CGC))SQL");
 }
 
-TGrupoBoletimOcorrencia::TGrupoBoletimOcorrencia(Detalhe detalhe, const Controles& controles)
-    : Q_BO(&Data_Base()), detalhe_(std::move(detalhe)), controles_(controles)
+QString SQLBoletinsDaNota()
 {
-    Q_BO.SQL().SetText(QStringLiteral(R"SQL(SELECT B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,
+    return QStringLiteral(R"SQL(SELECT B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,
        CASE WHEN B.GERA_RECEPCAO_FISICA = 1 THEN 'Sim' ELSE 'Não' END DESC_RECEPCAO_FISICA,
        NS.NOTA_SAIDA NF,
        CASE B.OPERACAO WHEN 'I' THEN 'Integral' WHEN 'P' THEN 'Parcial' END TIPO_DEVOLUCAO
@@ -117,7 +116,19 @@ SELECT B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,
  WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    AND B.OPERACAO <> 'R'
    AND B.OPCAO_DEVOLUCAO IN ('C', 'N')
- ORDER BY 1)SQL"));
+ ORDER BY 1)SQL");
+}
+
+bool NotaPossuiBoletins(const QVariant& SequencialNota)
+{
+    return korva::sql::Existe(QStringLiteral("SELECT 1 FROM (") + SQLBoletinsDaNota() + QStringLiteral(") B LIMIT 1"),
+                              {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNota}});
+}
+
+TGrupoBoletimOcorrencia::TGrupoBoletimOcorrencia(Detalhe detalhe, const Controles& controles)
+    : Q_BO(&Data_Base()), detalhe_(std::move(detalhe)), controles_(controles)
+{
+    Q_BO.SQL().SetText(SQLBoletinsDaNota());
     auto* grade = controles_.grade;
     grade->SetDataSource(&DS_BO);
     grade->SetReadOnly(true);

@@ -33,6 +33,11 @@ struct TotalBoletim {
 };
 TotalBoletim CalculaTotalBoletim(const QVariant& IdBoletim);
 
+// The bulletins linked to :SEQUENCIAL_NOTA_ENTRADA, as the group lists them.
+QString SQLBoletinsDaNota();
+// The invoice has a bulletin the group would list.
+bool NotaPossuiBoletins(const QVariant& SequencialNota);
+
 // Some bulletin of the invoice refers to a sales order collected by card.
 bool BoletimPedidoVendaCartao(const QVariant& SequencialNota);
 

@@ -4,6 +4,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/data/VerificacoesFiscais.h"
 
 namespace korva::nota_entrada {
 
@@ -59,6 +61,31 @@ QString SQLPesquisaCategoria()
         OR EXISTS (SELECT 1 FROM KORVA_MAT.CATEGORIA_ENTRADA_USUARIO U
                     WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA
                       AND UPPER(U.USUARIO) = korva.usuario())))SQL");
+}
+
+void AplicaSolicitante(platform::db::DataSet& c)
+{
+    const QVariant codigo = c.FieldByName("CODIGO_FUNCIONARIO")->Value();
+    const QVariant nome = RetornaValorCampo(QStringLiteral("korva_rh.funcionario"), QStringLiteral("nome"),
+                                            QStringLiteral("codigo_funcionario"), QString(), codigo);
+    c.FieldByName("NOME")->SetValue(nome);
+    if (!nome.isValid() || nome.isNull() || nome.toString().isEmpty())
+        return;
+    const QVariant entidade = RetornaValorCampo(QStringLiteral("korva_rh.funcionario"), QStringLiteral("id_entidade"),
+                                                QStringLiteral("codigo_funcionario"), QString(), codigo);
+    if (EntidadeAtiva(entidade.toLongLong()) == 0) {
+        platform::ui::MessageDlg(QStringLiteral("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o "
+                                                "Cadastro de Entidades! "),
+                                 platform::ui::mtError, {platform::ui::mbOK});
+        platform::Abort();
+    }
+}
+
+QString SQLPesquisaSolicitante()
+{
+    return QStringLiteral("/*PRG #1754*/ SELECT F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\" FROM KORVA_RH.FUNCIONARIO F "
+                          "JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE 1 = 1\n"
+                          "and f.nome like :WordSearch");
 }
 
 }  // namespace korva::nota_entrada

@@ -1,12 +1,13 @@
 #include "src/invoice_entry/ConsultaSefazChave.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/net/HttpCliente.h"
 #include "platform/ui/DialogService.h"
 #include "src/integrations/api/ServicoArmazenamentoXml.h"
 #include "src/foundation/data/ConsultaSql.h"
 
-#include <QThread>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace korva::nota_entrada {
@@ -36,6 +37,21 @@ std::pair<QString, QString> PeriodoConsultaSefaz(const QDate& Emissao, const QDa
     return {inicio.toString(formato), Entrada.toString(formato)};
 }
 
+bool ChaveDe44Digitos(const QString& Chave)
+{
+    static const QRegularExpression kChave(QStringLiteral("^[0-9]{44}$"));
+    return kChave.match(Chave).hasMatch();
+}
+
+QByteArray CookieGerenciador(const QString& Cnpj, const QString& Grupo, const QString& Usuario, const QString& Senha)
+{
+    // Letters, digits and !$'()*-.@_ travel as they are, as the e-document
+    // manager's own client sends them.
+    auto valor = [](const QString& v) { return QUrl::toPercentEncoding(v, "!$'()*@"); };
+    return "ManagerAPIWeb=cnpj=" + valor(Cnpj) + "&grupo=" + valor(Grupo) + "&usuario=" + valor(Usuario)
+           + "&senha=" + valor(Senha) + ';';
+}
+
 QString CondicaoChave(const QString& Chave)
 {
     QString chave = Chave;
@@ -47,7 +63,7 @@ ConsultaChaveSefaz::ConsultaChaveSefaz(platform::db::DataSet& Cabecalho, PainelS
                                        TemporizadorSefaz& Temporizador, QString& ErroChave)
     : cabecalho_(Cabecalho), painel_(Painel), temporizador_(Temporizador), erroChave_(ErroChave)
 {
-    Pausa = [](int ms) { QThread::msleep(ulong(ms)); };
+    Pausa = [](int ms) { platform::Clock::Sleep(ms); };
 }
 
 void ConsultaChaveSefaz::AoExibir(bool NotaNova)
@@ -81,7 +97,8 @@ void ConsultaChaveSefaz::HabilitaConsultaSefaz(bool ChaveHabilitada)
     estado_.texto.clear();
     painel_.Exibe(estado_);
     temporizador_.Para();
-    const bool visivel = ChaveHabilitada && notaNova_ && cabecalho_.FieldByName("IMPORTADA")->AsInteger() == 0
+    const bool visivel = ChaveHabilitada && notaNova_
+                         && (TelaAntiga || cabecalho_.FieldByName("IMPORTADA")->AsInteger() == 0)
                          && ConsultaChaveAcessoAtiva();
     painel_.MostraPainel(visivel);
     if (visivel)
@@ -91,7 +108,7 @@ void ConsultaChaveSefaz::HabilitaConsultaSefaz(bool ChaveHabilitada)
 void ConsultaChaveSefaz::SaiDaChave(bool ChaveHabilitada)
 {
     const QString chave = Chave();
-    if (chave.isEmpty() || cabecalho_.FieldByName("IMPORTADA")->AsInteger() != 0) {
+    if (chave.isEmpty() || (!TelaAntiga && cabecalho_.FieldByName("IMPORTADA")->AsInteger() != 0)) {
         erroChave_ = QStringLiteral("N");
         return;
     }
@@ -158,13 +175,17 @@ ConsultaChaveSefaz::ParametrosEDoc ConsultaChaveSefaz::conectaEDoc()
         faltou = true;
         Mostra(QString::fromUtf8(mensagem), Cor::Vermelha);
     }
-    if (faltou)
+    if (faltou) {
+        // Nothing was checked: the key may not be saved as if it had been.
+        if (TelaAntiga)
+            erroChave_ = kNaoLocalizada;
         throw platform::Exception(QStringLiteral("Atenção! Host não configurado para CNPJ ") + p.cnpj);
-    Mostra(QString(), Cor::Fundo);
+    }
+    // The older register leaves the label as the last step wrote it.
+    if (!TelaAntiga)
+        Mostra(QString(), Cor::Fundo);
     ServerURL = QStringLiteral("http://") + p.host + u':' + p.porta;
-    cookie_ = (QStringLiteral("ManagerAPIWeb=cnpj=") + p.cnpj + QStringLiteral("&grupo=") + p.grupo
-               + QStringLiteral("&usuario=") + p.usuario + QStringLiteral("&senha=") + p.senha + u';')
-                  .toUtf8();
+    cookie_ = CookieGerenciador(p.cnpj, p.grupo, p.usuario, p.senha);
     return p;
 }
 
@@ -176,6 +197,8 @@ void ConsultaChaveSefaz::LimpaEPausa()
 
 void ConsultaChaveSefaz::sincronizaSefaz()
 {
+    painel_.Ocupado(true);
+    AoSair livre([this] { painel_.Ocupado(false); });
     estado_.iconeOk = false;
     estado_.iconeErro = false;
     temporizador_.Para();
@@ -229,15 +252,26 @@ void ConsultaChaveSefaz::consultaSituacaoSefaz()
 {
     if (temporizador_.Ativo())
         temporizador_.Para();
+    painel_.Ocupado(true);
     painel_.CursorEspera(true);
     AoSair devolve([this] {
         painel_.CursorEspera(false);
         temporizador_.Inicia();
+        painel_.Ocupado(false);
     });
     const QString chave = Chave();
     if (chave.isEmpty())
         return;
     const ParametrosEDoc p = conectaEDoc();
+    // Only a key of 44 digits goes into the storage's condition.
+    if (TelaAntiga && !ChaveDe44Digitos(chave)) {
+        estado_.rotuloVisivel = true;
+        estado_.iconeErro = true;
+        estado_.iconeOk = false;
+        Mostra(QStringLiteral("Chave de Acesso deve possuir 44 dígitos"), Cor::Vermelha);
+        erroChave_ = kNaoLocalizada;
+        return;
+    }
     const auto ixrd = integracoes::ServicoArmazenamentoXmlRegistrado().GetIXRD(false, EnderecoArmazenamento);
     const auto [inicio, fim] = PeriodoConsultaSefaz(cabecalho_.FieldByName("DATA_EMISSAO")->AsDateTime().date(),
                                                     cabecalho_.FieldByName("DATA_ENTRADA")->AsDateTime().date());

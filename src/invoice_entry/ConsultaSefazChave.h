@@ -35,6 +35,9 @@ public:
     virtual bool PainelVisivel() const = 0;
     virtual void HabilitaBotoes(bool Habilitados) = 0;
     virtual void CursorEspera(bool Espera) = 0;
+    // A request to the manager or the storage runs: the consult and
+    // synchronise buttons are off until the outermost one ends, then as they were.
+    virtual void Ocupado(bool) {}
 };
 
 // The panel's timer (6000 ms) that clears the result text.
@@ -70,11 +73,16 @@ public:
     void sincronizaSefaz();
     void consultaSituacaoSefaz();
 
+    // The older register: no guard for imported invoices, a key that is not
+    // 44 digits never reaches the storage's condition, and settings missing
+    // for the manager leave the key "NÃO LOCALIZADA" (the save refuses it).
+    bool TelaAntiga = false;
     // The storage service's SOAP address; empty: the installation's setting.
     QString EnderecoArmazenamento;
     // Limit of the manager's synchronisation request.
     int TempoLimiteGerenciadorMs = 120000;
-    // The 300 ms pauses between texts (a test clock in tests).
+    // The 300 ms pauses between texts (platform::Clock::Sleep: a pinned
+    // clock in tests moves on instead of waiting).
     std::function<void(int ms)> Pausa;
 
     QString ServerURL;
@@ -104,5 +112,10 @@ private:
 std::pair<QString, QString> PeriodoConsultaSefaz(const QDate& Emissao, const QDate& Entrada);
 // The storage service's condition for one key, quotes doubled.
 QString CondicaoChave(const QString& Chave);
+// An NF-e access key as stored: 44 digits and nothing else.
+bool ChaveDe44Digitos(const QString& Chave);
+// The manager's cookie: each value URL-encoded, so that a password holding
+// "&" or ";" cannot split it. The password travels only in it.
+QByteArray CookieGerenciador(const QString& Cnpj, const QString& Grupo, const QString& Usuario, const QString& Senha);
 
 }  // namespace korva::nota_entrada

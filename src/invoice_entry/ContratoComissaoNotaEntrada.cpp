@@ -171,19 +171,23 @@ ContratoComissaoNotaEntrada::ContratoComissaoNotaEntrada(Detalhe detalhe, const 
     : detalhe_(std::move(detalhe)), controles_(controles)
 {
     using platform::ui::On;
-    On(controles_.pesquisaContrato, &QToolButton::clicked, [this] { btnContratoClick(); });
-    On(controles_.pesquisaParcela, &QToolButton::clicked, [this] { btnParcelaClick(); });
+    // A window without the contract group (the older register until its
+    // titles are built) hands no contract controls.
+    if (controles_.contrato) {
+        On(controles_.pesquisaContrato, &QToolButton::clicked, [this] { btnContratoClick(); });
+        On(controles_.pesquisaParcela, &QToolButton::clicked, [this] { btnParcelaClick(); });
+        controles_.contrato->OnExit = [this] { edtContratoExit(); };
+        controles_.parcela->OnExit = [this] { edtParcelaExit(); };
+        controles_.vencimento->OnExit = [this] { edtDataVencimentoExit(); };
+        LigaF3(controles_.contrato, controles_.pesquisaContrato);
+        LigaF3(controles_.parcela, controles_.pesquisaParcela);
+    }
     On(controles_.pesquisaFechamentoVenda, &QToolButton::clicked, [this] { btnFechamentoVendaClick(); });
     On(controles_.pesquisaFechamentoCompra, &QToolButton::clicked, [this] { btnFechamentoCompraClick(); });
     On(controles_.pesquisaMoeda, &QToolButton::clicked, [this] { b_moedaClick(); });
-    controles_.contrato->OnExit = [this] { edtContratoExit(); };
-    controles_.parcela->OnExit = [this] { edtParcelaExit(); };
-    controles_.vencimento->OnExit = [this] { edtDataVencimentoExit(); };
     controles_.fechamentoVenda->OnExit = [this] { FechamentoVendaExit(); };
     controles_.fechamentoCompra->OnExit = [this] { FechamentoCompraExit(); };
     // F3 follows the buttons, the closings' too.
-    LigaF3(controles_.contrato, controles_.pesquisaContrato);
-    LigaF3(controles_.parcela, controles_.pesquisaParcela);
     LigaF3(controles_.fechamentoVenda, controles_.pesquisaFechamentoVenda);
     LigaF3(controles_.fechamentoCompra, controles_.pesquisaFechamentoCompra);
 }

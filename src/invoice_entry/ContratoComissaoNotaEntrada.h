@@ -60,6 +60,7 @@ QString AvisoFechamentoCompraNaoLocalizado(const QString& tipo);
 // the header's save.
 class ContratoComissaoNotaEntrada {
 public:
+    // The five contract controls may all be null: no contract group.
     struct Controles {
         platform::ui::DBEdit* contrato;
         QToolButton* pesquisaContrato;

@@ -6,6 +6,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/VinculosNotaEntrada.h"
+#include "src/records/invoice/VinculosNotaEntrada.h"
 #include "src/records/tabela/GravaAoPostar.h"
 
 using platform::db::DataSet;
@@ -69,17 +70,11 @@ QString SQLEscolhaNotaDoFornecedor()
  ORDER BY DATA_EMISSAO DESC)SQL");
 }
 
-FretesNota::FretesNota(platform::db::Query& Q_Frete_Nota, LeNota nota) : link_(Q_Frete_Nota), nota_(std::move(nota))
+FretesNota::FretesNota(platform::db::Query& Q_Frete_Nota, LeNota nota, LeData dataNaPergunta)
+    : link_(Q_Frete_Nota), nota_(std::move(nota)), dataNaPergunta_(std::move(dataNaPergunta))
 {
     link_.SQL().SetText(SQLFretesDaNota());
-    upd_.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.FRETE_NOTA_ENTRADA
-       (SEQUENCIAL_FRETE_NOTA_ENTRADA, SEQUENCIAL_NOTA_FRETE, SEQUENCIAL_NOTA_ENTRADA)
-VALUES (:SEQUENCIAL_FRETE_NOTA_ENTRADA, :SEQUENCIAL_NOTA_FRETE, :SEQUENCIAL_NOTA_ENTRADA))SQL"));
-    upd_.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE KORVA_MAT.FRETE_NOTA_ENTRADA
-   SET SEQUENCIAL_NOTA_FRETE = :SEQUENCIAL_NOTA_FRETE, SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
- WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA)SQL"));
-    upd_.DeleteSQL.SetText(QStringLiteral(
-        "DELETE FROM KORVA_MAT.FRETE_NOTA_ENTRADA WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA"));
+    registros::PreparaAtualizacaoFretesNota(upd_);
     registros::GravaAoPostar(link_, upd_);
     link_.AfterInsert = [this](DataSet& d) {
         d.FieldByName("SEQUENCIAL_FRETE_NOTA_ENTRADA")
@@ -123,10 +118,11 @@ void FretesNota::AntesDeGravar(DataSet& link) const
     const QVariant entradaFrete = nota_().second;
     if (entradaCoberta.toDate() == entradaFrete.toDate())
         return;
+    const QVariant dataFrete = dataNaPergunta_ ? dataNaPergunta_() : entradaFrete;
     auto data = [](const QVariant& v) { return v.toDate().toString(QStringLiteral("dd/MM/yyyy")); };
     const QString pergunta = QStringLiteral("A nota entrada ") + coberta->FieldByName("NOTA_ENTRADA")->AsString()
                              + QStringLiteral(" a qual irá fazer o rateio possui data entrada ") + data(entradaCoberta)
-                             + QStringLiteral(" diferente da nota do frete ") + data(entradaFrete)
+                             + QStringLiteral(" diferente da nota do frete ") + data(dataFrete)
                              + QStringLiteral(", deseja prosseguir ?");
     if (platform::ui::MessageDlg(pergunta, platform::ui::mtConfirmation, platform::ui::mbYesNo) != platform::ui::mrYes)
         platform::Abort();

@@ -39,8 +39,11 @@ class FretesNota {
 public:
     // The freight invoice's key and entry date.
     using LeNota = std::function<std::pair<QVariant, QVariant>()>;
+    // The freight invoice's date the question about another entry date shows
+    // (the older register shows its emission date); empty: the entry date.
+    using LeData = std::function<QVariant()>;
 
-    FretesNota(platform::db::Query& Q_Frete_Nota, LeNota nota);
+    FretesNota(platform::db::Query& Q_Frete_Nota, LeNota nota, LeData dataNaPergunta = {});
     ~FretesNota();
     FretesNota(const FretesNota&) = delete;
     FretesNota& operator=(const FretesNota&) = delete;
@@ -55,6 +58,7 @@ private:
 
     platform::db::Query& link_;
     LeNota nota_;
+    LeData dataNaPergunta_;
     platform::db::UpdateSQL upd_;
 };
 

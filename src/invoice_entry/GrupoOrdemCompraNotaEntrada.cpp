@@ -11,6 +11,7 @@
 #include "src/foundation/data/VerificacoesFiscais.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/invoice_entry/CamposCabecalhoNota.h"
 #include "src/invoice_entry/TeclaF3.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 
@@ -143,10 +144,7 @@ void GrupoOrdemCompraNotaEntrada::GeraItensDaPagina()
 
 void GrupoOrdemCompraNotaEntrada::b_solicitanteClick()
 {
-    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
-        "/*PRG #1754*/ SELECT F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\" FROM KORVA_RH.FUNCIONARIO F "
-        "JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE 1 = 1\n"
-        "and f.nome like :WordSearch"));
+    F_PesquisaGlobal->Query.SQL().SetText(SQLPesquisaSolicitante());
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     const QVariant escolhido = F_PesquisaGlobal->Open();
@@ -158,21 +156,11 @@ void GrupoOrdemCompraNotaEntrada::b_solicitanteClick()
 
 void GrupoOrdemCompraNotaEntrada::DBEdit11Exit()
 {
-    platform::db::Query& cabecalho = detalhe_.Cabecalho();
-    const QVariant codigo = cabecalho.FieldByName("CODIGO_FUNCIONARIO")->Value();
-    const QVariant nome = RetornaValorCampo(QStringLiteral("korva_rh.funcionario"), QStringLiteral("nome"),
-                                            QStringLiteral("codigo_funcionario"), QString(), codigo);
-    cabecalho.FieldByName("NOME")->SetValue(nome);
-    if (!nome.isValid() || nome.isNull() || nome.toString().isEmpty())
-        return;
-    const QVariant entidade = RetornaValorCampo(QStringLiteral("korva_rh.funcionario"), QStringLiteral("id_entidade"),
-                                                QStringLiteral("codigo_funcionario"), QString(), codigo);
-    if (EntidadeAtiva(entidade.toLongLong()) == 0) {
+    try {
+        AplicaSolicitante(detalhe_.Cabecalho());
+    } catch (const platform::EAbort&) {
         controles_.solicitante->setFocus();
-        MessageDlg(QStringLiteral("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro "
-                                  "de Entidades! "),
-                   platform::ui::mtError, {mbOK});
-        platform::Abort();
+        throw;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "src/invoice_entry/OrdensAnimaisAbastecimento.h"
 
+#include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
@@ -50,23 +52,18 @@ QString SQLPesquisaOrdemAbastecimento()
 
 void VinculaOrdemAbastecimento(const QVariant& codigo, const QVariant& fornecedor, const QVariant& nota)
 {
-    korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET
-   SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
- WHERE CODIGO_ORDEM_ABASTECIMENTO = :CODIGO_ORDEM_ABASTECIMENTO
-   AND DATA_CANCELAMENTO IS NULL
-   AND SEQUENCIAL_NOTA_ENTRADA IS NULL
-   AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)SQL"),
-                   {{"SEQUENCIAL_NOTA_ENTRADA", nota},
-                    {"CODIGO_ORDEM_ABASTECIMENTO", codigo},
-                    {"CODIGO_FORNECEDOR", fornecedor}});
+    platform::db::Transaction transacao(BancoCompartilhado());
+    registros::VinculaOrdemAbastecimento(transacao, *registros::InteiroDe(codigo), registros::InteiroDe(fornecedor).value_or(0),
+                                         *registros::InteiroDe(nota));
+    transacao.Commit();
 }
 
-void DesvinculaOrdemAbastecimento(const QVariant& idAbastecimento)
+void DesvinculaOrdemAbastecimento(const QVariant& idAbastecimento, const QVariant& nota)
 {
-    korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET
-   SEQUENCIAL_NOTA_ENTRADA = NULL
- WHERE ID_CTE_VIAGEM_ABASTECIMENTO = :ID_CTE_VIAGEM_ABASTECIMENTO)SQL"),
-                   {{"ID_CTE_VIAGEM_ABASTECIMENTO", idAbastecimento}});
+    platform::db::Transaction transacao(BancoCompartilhado());
+    registros::DesvinculaOrdemAbastecimento(transacao, *registros::InteiroDe(idAbastecimento),
+                                            *registros::InteiroDe(nota));
+    transacao.Commit();
 }
 
 namespace {
@@ -82,7 +79,8 @@ void Colunas(platform::ui::DBGrid* grade, std::initializer_list<std::pair<const 
     }
 }
 
-// Runs `passo` and reopens the list afterwards, also when it failed.
+// Runs `passo` and reopens the list afterwards, also when it failed. A
+// link refused because another clerk got there first is told as a warning.
 template <class F>
 void ReabrindoDepois(platform::db::Query& lista, F passo)
 {
@@ -94,7 +92,12 @@ void ReabrindoDepois(platform::db::Query& lista, F passo)
             q.Open();
         }
     } reabre{lista};
-    passo();
+    try {
+        passo();
+    } catch (const registros::VinculoRecusado& recusa) {
+        platform::ui::MessageDlg(recusa.Message(), platform::ui::mtWarning, {platform::ui::mbOK});
+        platform::Abort();
+    }
 }
 
 }  // namespace
@@ -181,6 +184,7 @@ void GrupoOrdensAnimaisAbastecimento::btnAdicionaOcClick()
 {
     if (!controles_.adicionaOc->isEnabled())
         return;
+    BotaoDesligado desligado(controles_.adicionaOc);
     // A new invoice of a cattle category is stored before its first order.
     *detalhe_.validaOrdemCompraAnimais = false;
     struct Restaura {
@@ -199,9 +203,10 @@ void GrupoOrdensAnimaisAbastecimento::btnAdicionaOcClick()
                                                        pgWordSearch, {});
         if (Vazio(ordem))
             return;
-        qryOrdCompAnimais.Insert();
-        qryOrdCompAnimais.FieldByName("ID_ORDEM_COMPRA_GADO")->SetValue(ordem);
-        qryOrdCompAnimais.Post();
+        // The link is written at once, the order read again under its lock.
+        platform::db::Transaction transacao(BancoCompartilhado());
+        registros::VinculaOrdemCompraGadoNota(transacao, *registros::InteiroDe(nota), *registros::InteiroDe(ordem));
+        transacao.Commit();
     });
 }
 
@@ -209,6 +214,7 @@ void GrupoOrdensAnimaisAbastecimento::btnExcluiOcClick()
 {
     if (!controles_.excluiOc->isEnabled() || !qryOrdCompAnimais.Active() || qryOrdCompAnimais.IsEmpty())
         return;
+    BotaoDesligado desligado(controles_.excluiOc);
     if (platform::ui::MessageDlg(QStringLiteral("Deseja excluir registro?"), platform::ui::mtConfirmation,
                                  platform::ui::mbYesNo)
         != platform::ui::mrYes)
@@ -220,27 +226,31 @@ void GrupoOrdensAnimaisAbastecimento::btnAdicionaOrdemAbastecimentoClick()
 {
     if (!controles_.adicionaAbastecimento->isEnabled())
         return;
+    BotaoDesligado desligado(controles_.adicionaAbastecimento);
     controles_.gradeAbastecimento->setFocus();
     detalhe_.GravaCabecalho();
     const QVariant fornecedor = detalhe_.Cabecalho().FieldByName("CODIGO_FORNECEDOR")->Value();
-    const QVariant codigo = F_PesquisaGlobal5->Open(
-        SQLPesquisaOrdemAbastecimento(), {{QStringLiteral("CODIGO_FORNECEDOR"), fornecedor}}, 1, 1, 1, pgSingle, {});
-    if (Vazio(codigo))
-        return;
     const QVariant nota = Chave();
-    ReabrindoDepois(Q_OrdemAbastecimento, [&] { VinculaOrdemAbastecimento(codigo, fornecedor, nota); });
+    // The list is read again whatever the lookup gave.
+    ReabrindoDepois(Q_OrdemAbastecimento, [&] {
+        const QVariant codigo = F_PesquisaGlobal5->Open(
+            SQLPesquisaOrdemAbastecimento(), {{QStringLiteral("CODIGO_FORNECEDOR"), fornecedor}}, 1, 1, 1, pgSingle, {});
+        if (!Vazio(codigo))
+            VinculaOrdemAbastecimento(codigo, fornecedor, nota);
+    });
 }
 
 void GrupoOrdensAnimaisAbastecimento::btnExcluiOrdemAbastecimentoClick()
 {
     if (!controles_.excluiAbastecimento->isEnabled() || !Q_OrdemAbastecimento.Active() || Q_OrdemAbastecimento.IsEmpty())
         return;
+    BotaoDesligado desligado(controles_.excluiAbastecimento);
     if (platform::ui::MessageDlg(QStringLiteral("Deseja remover a Ordem de Abastecimento selecionada?"),
                                  platform::ui::mtConfirmation, platform::ui::mbYesNo)
         != platform::ui::mrYes)
         return;
     const QVariant id = Q_OrdemAbastecimento.FieldByName("ID_CTE_VIAGEM_ABASTECIMENTO")->Value();
-    ReabrindoDepois(Q_OrdemAbastecimento, [&] { DesvinculaOrdemAbastecimento(id); });
+    ReabrindoDepois(Q_OrdemAbastecimento, [&] { DesvinculaOrdemAbastecimento(id, Chave()); });
 }
 
 }  // namespace korva::nota_entrada

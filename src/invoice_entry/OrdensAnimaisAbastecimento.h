@@ -24,10 +24,13 @@ QString SQLPesquisaOrdemCompraAnimais();
 QString SQLPesquisaOrdemAbastecimento();
 
 // Links the rows of refuelling order `codigo` that the lookup offered (of the
-// supplier, not cancelled, not linked) to the invoice; the rows that another
-// invoice covers or that were cancelled keep what they have.
+// supplier, not cancelled, not linked) to the invoice, in a transaction of
+// its own; the rows that another invoice covers or that were cancelled keep
+// what they have. Refused (registros::VinculoRecusado) when no row is left
+// to link: another clerk linked the order meanwhile.
 void VinculaOrdemAbastecimento(const QVariant& codigo, const QVariant& fornecedor, const QVariant& nota);
-void DesvinculaOrdemAbastecimento(const QVariant& idAbastecimento);
+// The row leaves the invoice (a row another invoice covers by now stays).
+void DesvinculaOrdemAbastecimento(const QVariant& idAbastecimento, const QVariant& nota);
 
 // The groups "Ordem Compra Animais" and "Ordem Abastecimento" of the
 // incoming-invoice detail: the orders an invoice pays, each link written the

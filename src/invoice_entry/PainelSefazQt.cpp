@@ -57,6 +57,23 @@ void PainelSefazQt::CursorEspera(bool Espera)
         QApplication::restoreOverrideCursor();
 }
 
+void PainelSefazQt::Ocupado(bool Ocupado)
+{
+    if (Ocupado) {
+        if (ocupado_++ > 0)
+            return;
+        consultaAntes_ = c_.consulta->isEnabled();
+        sincronizaAntes_ = c_.sincroniza->isEnabled();
+        c_.consulta->setEnabled(false);
+        c_.sincroniza->setEnabled(false);
+        return;
+    }
+    if (ocupado_ == 0 || --ocupado_ > 0)
+        return;
+    c_.consulta->setEnabled(consultaAntes_);
+    c_.sincroniza->setEnabled(sincronizaAntes_);
+}
+
 TemporizadorSefazQt::TemporizadorSefazQt(std::function<void()> AoDisparar)
 {
     timer_.setInterval(kIntervaloTemporizadorSefazMs);

@@ -28,10 +28,14 @@ public:
     bool PainelVisivel() const override;
     void HabilitaBotoes(bool Habilitados) override;
     void CursorEspera(bool Espera) override;
+    void Ocupado(bool Ocupado) override;
 
 private:
     Controles c_;
     bool espera_ = false;
+    int ocupado_ = 0;
+    bool consultaAntes_ = false;
+    bool sincronizaAntes_ = false;
 };
 
 // TimerSefaz on a Qt timer.
@@ -41,6 +45,7 @@ public:
     void Inicia() override { timer_.start(); }
     void Para() override { timer_.stop(); }
     bool Ativo() const override { return timer_.isActive(); }
+    QTimer& Timer() { return timer_; }
 
 private:
     QTimer timer_;

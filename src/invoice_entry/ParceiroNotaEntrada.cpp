@@ -17,6 +17,61 @@ QString SQLFornecedoresMesmoCNPJ()
  WHERE CGC = :CGC)SQL");
 }
 
+QString SQLPesquisaParceiro(bool Cliente)
+{
+    return Cliente ? QStringLiteral(R"SQL(SELECT /*PRG #1754*/ C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código",
+       C.CGC "CGC", E.NOME_FANTASIA "Fantasia"
+  FROM KORVA_FIN.CLIENTE C
+  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE
+ ORDER BY C.RAZAO_SOCIAL)SQL")
+                   : QStringLiteral(R"SQL(SELECT /*PRG #1754*/ F.RAZAO_SOCIAL "Razão Social", F.CODIGO_FORNECEDOR "Código",
+       F.CGC "CGC", E.NOME_FANTASIA "Fantasia"
+  FROM KORVA_MAT.FORNECEDOR F
+  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
+ ORDER BY F.RAZAO_SOCIAL)SQL");
+}
+
+QString SQLPesquisaNFOrigem(bool Cliente)
+{
+    return QStringLiteral(R"SQL(SELECT /*PRG #1754*/ N.NOTA_ENTRADA "N° NF", N.SERIE "Série",
+       %1 "%2", %3 "Razão Social", N.SEQUENCIAL_NOTA_ENTRADA "Chave NF"%4
+  FROM KORVA_MAT.NOTA_ENTRADA N
+  JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA CAT ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
+  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+  LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
+ WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND (CAST(:PARCEIRO AS NUMERIC) IS NULL OR %1 = :PARCEIRO))SQL")
+        .arg(Cliente ? QStringLiteral("NVL(N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR)")
+                     : QStringLiteral("NVL(N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE)"),
+             Cliente ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"),
+             Cliente ? QStringLiteral("NVL(C.RAZAO_SOCIAL, F.RAZAO_SOCIAL)")
+                     : QStringLiteral("NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL)"),
+             Cliente ? QString() : QStringLiteral(", NVL(F.CGC, C.CGC) \"CGC\""));
+}
+
+NFOrigemEscolhida LeNFOrigem(const QVariant& Chave, bool Cliente)
+{
+    auto origem = korva::sql::Abre(QStringLiteral(R"SQL(SELECT NOTA_ENTRADA, SERIE, CODIGO_CLIENTE,
+       NVL(CODIGO_FORNECEDOR, CODIGO_CLIENTE) FORNECEDOR
+  FROM KORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE)SQL"),
+                                   {{"CHAVE", Chave}});
+    if (origem->IsEmpty())
+        return {};
+    return {origem->FieldByName("NOTA_ENTRADA")->Value(), origem->FieldByName("SERIE")->Value(),
+            origem->FieldByName(Cliente ? "CODIGO_CLIENTE" : "FORNECEDOR")->Value()};
+}
+
+bool ParceiroPossuiPropriedadeRural(const QVariant& Codigo, bool Cliente)
+{
+    const QString sql = Cliente ? QStringLiteral(R"SQL(SELECT 1 FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+  JOIN KORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE C.CODIGO_CLIENTE = :PARCEIRO LIMIT 1)SQL")
+                                : QStringLiteral(R"SQL(SELECT 1 FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+  JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE F.CODIGO_FORNECEDOR = :PARCEIRO AND PR.ID_PROPRIEDADE_RURAL IS NOT NULL LIMIT 1)SQL");
+    return korva::sql::Existe(sql, {{"PARCEIRO", Codigo}});
+}
+
 TParceiroNotaEntrada::TParceiroNotaEntrada(platform::db::DataSet& Cabecalho, EscolhaFornecedor Escolhe)
     : cabecalho_(Cabecalho), escolhe_(std::move(Escolhe))
 {
@@ -116,6 +171,8 @@ void TParceiroNotaEntrada::EscolheFornecedorCNPJ(const QString& CNPJ)
         for (const char* campo : {"CODIGO_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR",
                                   "NOME_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "CGC_FORNECEDOR"})
             Define(campo, {});
+        if (MantemCNPJSemEscolha)
+            Define("CGC_FORNECEDOR", CNPJ);
         return;
     }
     auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT RAZAO_SOCIAL, UF FROM KORVA_MAT.FORNECEDOR

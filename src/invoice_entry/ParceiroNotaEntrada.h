@@ -24,6 +24,28 @@ using EscolhaFornecedor = std::function<QVariant(const QString& Sql, const Valor
 // The suppliers sharing the tax number :CGC, as the choice list shows them.
 QString SQLFornecedoresMesmoCNPJ();
 
+// The partner lookup: suppliers, or the clients of a return ("Razão Social",
+// "Código", "CGC", "Fantasia").
+QString SQLPesquisaParceiro(bool Cliente);
+
+// The lookup of the invoice a complement completes: invoices with a category
+// of :CODIGO_EMPRESA, of the partner :PARCEIRO when it is set (a supplier's
+// invoice, else its client's; a client's, else its supplier's); the key in
+// column 5.
+QString SQLPesquisaNFOrigem(bool Cliente);
+
+// The origin invoice chosen by its key: number, series and the partner the
+// complement takes from it (its client, or its supplier else its client).
+struct NFOrigemEscolhida {
+    QVariant nota;
+    QVariant serie;
+    QVariant parceiro;
+};
+NFOrigemEscolhida LeNFOrigem(const QVariant& Chave, bool Cliente);
+
+// The partner's entity has a rural property (a supplier, or a client).
+bool ParceiroPossuiPropriedadeRural(const QVariant& Codigo, bool Cliente);
+
 struct FornecedorEncontrado {
     bool encontrou = false;
     bool possuiPropriedadeRural = false;
@@ -47,6 +69,10 @@ public:
     void BuscaCliente(bool PeloCNPJ);
     // Lets the user pick one of the suppliers of a tax number into the header.
     void EscolheFornecedorCNPJ(const QString& CNPJ);
+
+    // The older register keeps the tax number typed when the user picks none
+    // of the suppliers sharing it (code, name and state stay empty).
+    bool MantemCNPJSemEscolha = false;
 
 private:
     void LimpaFornecedor();

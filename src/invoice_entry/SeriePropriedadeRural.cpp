@@ -1,5 +1,7 @@
 #include "src/invoice_entry/SeriePropriedadeRural.h"
 
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DialogService.h"
 #include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::nota_entrada {
@@ -56,6 +58,71 @@ void VerificaPropriedadeRural(platform::db::DataSet& Cabecalho)
         return;
     Cabecalho.FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(q->FieldByName("UF")->Value());
     descricao->SetValue(q->FieldByName("DESCRICAO")->Value());
+}
+
+QString SQLPesquisaPropriedadeRural(bool Cliente)
+{
+    return QStringLiteral(R"SQL(SELECT /*PRG #1754*/ PR.ID_PROPRIEDADE_RURAL "Código", PR.INSCRICAO_PRODUTOR "Inscrição",
+       PR.DESCRICAO "Nome", PR.ENDERECO "Endereço"
+  FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+  JOIN %1 P ON P.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE P.%2 = CAST(:PARCEIRO AS NUMERIC))SQL")
+        .arg(Cliente ? QStringLiteral("KORVA_FIN.CLIENTE") : QStringLiteral("KORVA_MAT.FORNECEDOR"),
+             Cliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_FORNECEDOR"));
+}
+
+std::optional<Timbrado> TimbradoDoParceiro(const QString& Numero, const QVariant& Fornecedor, const QVariant& Cliente)
+{
+    const auto timbrado = korva::sql::Abre(
+        QStringLiteral(R"SQL(SELECT /*PRG #1754*/ T.ID_CONTROLE_TIMBRADO, T.DATA_VALIDADE
+  FROM KORVA_FIS.CONTROLE_TIMBRADO T
+ WHERE T.NUMERO_TIMBRADO = :NUMERO_TIMBRADO
+   AND (T.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+        OR T.CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR
+                                     FROM KORVA_MAT.FORNECEDOR F
+                                     JOIN KORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = F.ID_ENTIDADE
+                                    WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE))
+ ORDER BY T.DATA_VALIDADE, T.ID_CONTROLE_TIMBRADO)SQL"),
+        {{"NUMERO_TIMBRADO", Numero}, {"CODIGO_FORNECEDOR", Fornecedor}, {"CODIGO_CLIENTE", Cliente}});
+    if (timbrado->IsEmpty())
+        return std::nullopt;
+    return Timbrado{timbrado->FieldByName("ID_CONTROLE_TIMBRADO")->Value(), timbrado->FieldByName("DATA_VALIDADE")->Value()};
+}
+
+void SaiDoTimbrado(platform::db::DataSet& Cabecalho)
+{
+    if (Cabecalho.State() != DataSetState::Insert && Cabecalho.State() != DataSetState::Edit)
+        return;
+    platform::db::Field* controle = Cabecalho.FieldByName("ID_CONTROLE_TIMBRADO");
+    platform::db::Field* validade = Cabecalho.FieldByName("DATA_VALIDADE");
+    const QString numero = Cabecalho.FieldByName("NUMERO_TIMBRADO")->AsString();
+    if (numero.isEmpty()) {
+        controle->Clear();
+        validade->Clear();
+        return;
+    }
+    const QVariant fornecedor = Cabecalho.FieldByName("CODIGO_FORNECEDOR")->Value();
+    const QVariant cliente = Cabecalho.FieldByName("CODIGO_CLIENTE")->Value();
+    const bool peloFornecedor = !fornecedor.toString().trimmed().isEmpty();
+    const QVariant tipo = korva::sql::Valor(
+        peloFornecedor ? QStringLiteral(R"SQL(SELECT E.TIPO_ENTIDADE FROM KORVA_MAT.FORNECEDOR F
+  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
+ WHERE F.CODIGO_FORNECEDOR = :PARCEIRO)SQL")
+                       : QStringLiteral(R"SQL(SELECT E.TIPO_ENTIDADE FROM KORVA_FIN.CLIENTE C
+  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE
+ WHERE C.CODIGO_CLIENTE = :PARCEIRO)SQL"),
+        {{"PARCEIRO", peloFornecedor ? fornecedor : cliente}});
+    // A foreign party's letterhead is not registered here.
+    if (tipo.toString() == u"E")
+        return;
+    const std::optional<Timbrado> timbrado = TimbradoDoParceiro(numero, fornecedor, cliente);
+    if (!timbrado) {
+        platform::ui::MessageDlg(QStringLiteral("Número Timbrado inválido ou não cadastrado! Por favor, verifique!"),
+                                 platform::ui::mtError, {platform::ui::mbOK});
+        platform::Abort();
+    }
+    controle->SetValue(timbrado->id);
+    validade->SetValue(timbrado->validade);
 }
 
 }  // namespace korva::nota_entrada

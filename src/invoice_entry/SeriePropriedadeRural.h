@@ -3,10 +3,14 @@
 #include "platform/db/DataSet.h"
 
 #include <QString>
+#include <QVariant>
 
-// Two header fields completed when the user leaves them: the series, written
-// in the layout of the document model, and the rural property, which brings
-// its description and state.
+#include <optional>
+
+// Header fields completed when the user leaves them: the series, written in
+// the layout of the document model; the rural property, which brings its
+// description and state; and the letterhead number of invoices of country
+// 5860, which brings its control and validity.
 namespace korva::nota_entrada {
 
 // The default species and series of a document model (:CODIGO), the default
@@ -25,5 +29,26 @@ void FormataSerie(platform::db::DataSet& Cabecalho, const QString& FormatoSerie)
 // the state of its postal code's city (UF_CLIENTE_FORNECEDOR, empty when the
 // postal code or city is unknown); an unknown one changes nothing.
 void VerificaPropriedadeRural(platform::db::DataSet& Cabecalho);
+
+// The older register's property lookup: the properties of the partner
+// :PARCEIRO's entity (a client, or a supplier), "Código", "Inscrição",
+// "Nome" and "Endereço".
+QString SQLPesquisaPropriedadeRural(bool Cliente);
+
+// The letterhead number's control row of the supplier, or of a supplier that
+// shares its entity with the client: the one of earliest validity. The
+// header's save checks the number with the same statement.
+struct Timbrado {
+    QVariant id;
+    QVariant validade;
+};
+std::optional<Timbrado> TimbradoDoParceiro(const QString& Numero, const QVariant& Fornecedor, const QVariant& Cliente);
+
+// Leaving the letterhead number, while the header is inserted or edited: an
+// empty number clears its control and validity; a party of a foreign entity
+// (TIPO_ENTIDADE 'E') types it free; otherwise an unknown number is refused
+// ("Número Timbrado inválido ou não cadastrado! Por favor, verifique!", a
+// silent abort) and a known one brings its control and validity.
+void SaiDoTimbrado(platform::db::DataSet& Cabecalho);
 
 }  // namespace korva::nota_entrada

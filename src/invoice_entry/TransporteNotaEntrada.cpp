@@ -57,7 +57,8 @@ TransporteNotaEntrada::TransporteNotaEntrada(QWidget& Janela, Detalhe detalhe, c
              [this] {
                  return std::pair{Cabecalho().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(),
                                   Cabecalho().FieldByName("DATA_ENTRADA")->Value()};
-             }),
+             },
+             detalhe.DataNaPerguntaDoFrete),
       Q_ModalidadeFrete(&BancoCompartilhado()),
       Q_CartaFrete(&BancoCompartilhado()),
       detalhe_(std::move(detalhe)),
@@ -74,7 +75,7 @@ TransporteNotaEntrada::TransporteNotaEntrada(QWidget& Janela, Detalhe detalhe, c
     MenuDaGrade(controles_.gradeFrete, controles_.adicionaFrete, nullptr, controles_.excluiFrete, false);
     platform::ui::On(controles_.adicionaFrete, &QToolButton::clicked, [this] { B_Adiciona_NotaClick(); });
     platform::ui::On(controles_.excluiFrete, &QToolButton::clicked, [this] { B_Exclui_NotaClick(); });
-    Subform = platform::ui::CreateForm<TF_Nota_Entrada_Frete_Novo>(&Janela);
+    Subform = detalhe_.Subform ? detalhe_.Subform : platform::ui::CreateForm<TF_Nota_Entrada_Frete_Novo>(&Janela);
     Subform->Vincula(DS_Frete_Nota, Fretes, [this] { return Cabecalho().FieldByName("CODIGO_EMPRESA")->Value(); });
 
     Q_ModalidadeFrete.SQL().SetText(SQLModalidadesFrete());
@@ -116,17 +117,19 @@ TransporteNotaEntrada::~TransporteNotaEntrada() = default;
 
 TransporteNotaEntrada::Paineis TransporteNotaEntrada::LocalizaPaineis(const Controles& controles)
 {
+    // A window that lays its transport out under other names (the older
+    // register) leaves the missing ones out of the lock.
     auto filho = [&](const char* nome) {
         QWidget* w = controles.painelTransporte->findChild<QWidget*>(QLatin1String(nome));
         if (!w)
             w = controles.painelCidades->findChild<QWidget*>(QLatin1String(nome));
-        Q_ASSERT_X(w, "LocalizaPaineis", nome);
         return w;
     };
     auto filhos = [&](std::initializer_list<const char*> nomes) {
         QList<QWidget*> lista;
         for (const char* nome : nomes)
-            lista << filho(nome);
+            if (QWidget* w = filho(nome))
+                lista << w;
         return lista;
     };
     Paineis p{controles.painelTransporte,
@@ -179,6 +182,7 @@ void TransporteNotaEntrada::B_Adiciona_NotaClick()
 {
     if (!controles_.adicionaFrete->isEnabled())
         return;
+    BotaoDesligado desligado(controles_.adicionaFrete);
     detalhe_.GravaCabecalho();
     Q_Frete_Nota.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
         ->SetValue(Cabecalho().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
@@ -193,6 +197,7 @@ void TransporteNotaEntrada::B_Exclui_NotaClick()
 {
     if (!controles_.excluiFrete->isEnabled() || !Q_Frete_Nota.Active() || Q_Frete_Nota.IsEmpty())
         return;
+    BotaoDesligado desligado(controles_.excluiFrete);
     Subform->ExcluiRegistro(Q_Frete_Nota);
 }
 
@@ -422,10 +427,12 @@ void TransporteNotaEntrada::BuscaTransportadoraCTe()
     const QVariant encontrada = korva::sql::Valor(QStringLiteral(R"SQL(SELECT T.SEQUENCIAL_TRANSPORTADORA
   FROM KORVA_VEN.TRANSPORTADORA T
   JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = T.ID_ENTIDADE
- WHERE E.CODIGO_ENTIDADE = :PARCEIRO
+ WHERE %1 = :PARCEIRO
  ORDER BY T.SEQUENCIAL_TRANSPORTADORA
- LIMIT 1)SQL"),
-                                              {{"PARCEIRO", parceiro}});
+ LIMIT 1)SQL")
+                                                      .arg(detalhe_.TransportadoraPeloIdEntidade ? QStringLiteral("E.ID_ENTIDADE")
+                                                                                                : QStringLiteral("E.CODIGO_ENTIDADE")),
+                                                  {{"PARCEIRO", parceiro}});
     if (Vazio(encontrada)) {
         transportadora->Clear();
     } else if (transportadora->Value().toString() != encontrada.toString()) {

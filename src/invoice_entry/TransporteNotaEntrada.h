@@ -62,6 +62,15 @@ public:
         std::function<std::pair<QVariant, QVariant>()> ParceiroAoExibir;
         // Document model and category when the window was shown.
         std::function<std::pair<QString, QVariant>()> ModeloCategoriaAoExibir;
+        // The window's own freight subform (the older register keeps it in
+        // its global); none: the group makes one.
+        TF_Nota_Entrada_Frete_Novo* Subform = nullptr;
+        // The freight invoice's date shown beside the other entry date when
+        // a link asks (FretesNota); empty: its entry date.
+        std::function<QVariant()> DataNaPerguntaDoFrete;
+        // The older register finds a CT-e's carrier by the entity whose id is
+        // the partner's code; the newer by the entity's code.
+        bool TransportadoraPeloIdEntidade = false;
     };
 
     TransporteNotaEntrada(QWidget& Janela, Detalhe detalhe, const Controles& controles);

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBComboBox.h"
 #include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
@@ -14,6 +15,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/forms/MenuPopup.h"
 #include "src/foundation/forms/MolduraToolBar.h"
@@ -21,9 +23,17 @@
 #include "src/foundation/forms/ToolBar.h"
 #include "src/invoice_entry/BoletinsOcorrenciaNotaEntrada.h"
 #include "src/invoice_entry/CamposCabecalhoNota.h"
+#include "src/invoice_entry/ConsultaSefazChave.h"
+#include "src/invoice_entry/ContratoComissaoNotaEntrada.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
 #include "src/invoice_entry/FreteNotaEntrada.h"
+#include "src/invoice_entry/OrdensAnimaisAbastecimento.h"
+#include "src/invoice_entry/PainelSefazQt.h"
+#include "src/invoice_entry/ParceiroNotaEntrada.h"
+#include "src/invoice_entry/RecepcaoProdutoNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
+#include "src/invoice_entry/TeclaF3.h"
+#include "src/invoice_entry/TransporteNotaEntrada.h"
 #include "src/invoice_entry/U_Consulta_Divergencia_Detalhe.h"
 #include "src/invoice_entry/U_Nota_Entrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Anexos.h"
@@ -61,7 +71,6 @@ using namespace korva::nota_entrada;
 
 namespace {
 
-constexpr int kIntervaloTimerSefazMs = 6000;
 constexpr int kAlturaPainelCabecalho = 133;
 constexpr int kAlturaPainelCabecalhoAlto = 148;
 // The vehicle plate as Brazilian plates are written.
@@ -93,32 +102,9 @@ struct ComandoIndisponivel {
     const char* funcao;
 };
 const ComandoIndisponivel kComandosIndisponiveis[] = {
-    // Header party, document and transport (TParceiroNotaEntrada, CamposCabecalhoNota,
-    // SeriePropriedadeRural, TransporteNotaEntrada, ContratoComissaoNotaEntrada,
-    // RecepcaoProdutoNotaEntrada, ConsultaChaveSefaz).
-    {"b_empresa", "Pesquisa de Empresa"},
-    {"b_fornecedor", "Pesquisa de Fornecedor/Cliente"},
-    {"B_ModeloDocumento", "Pesquisa de Modelo do Documento"},
-    {"b_moeda", "Pesquisa de Moeda"},
-    {"b_NF_Origem", "Pesquisa da NF de Origem"},
-    {"b_propriedade", "Pesquisa de Propriedade Rural"},
-    {"SpeedButton7", "Recepção de Produto"},
-    {"b_solicitante", "Pesquisa de Solicitante"},
-    {"btnContaCorrente", "Conta Corrente do Agente"},
-    {"btnFechamentoComissao", "Fechamento de Comissão"},
-    {"b_modalidade", "Pesquisa de Modalidade de Transporte"},
-    {"b_transportadora", "Pesquisa de Transportadora"},
+    // The expense contract and its instalment (ContratoComissaoNotaEntrada, with the titles).
     {"btnContrato", "Contrato de Despesas"},
     {"btnParcela", "Parcela do Contrato"},
-    {"SBConsultaSEFAZ", "Consulta da Chave de Acesso no SEFAZ"},
-    {"SBSinconizaSEFAZ", "Sincronização com o SEFAZ"},
-    // Freight notes, cattle and fuel orders (TransporteNotaEntrada, GrupoOrdensAnimaisAbastecimento).
-    {"B_Adiciona_Nota", "Adiciona Nota do Rateio de Frete"},
-    {"B_Exclui_Nota", "Exclui Nota do Rateio de Frete"},
-    {"btnAdicionaOc", "Adiciona Ordem de Compra de Animais"},
-    {"btnExcluiOc", "Exclui Ordem de Compra de Animais"},
-    {"btnAdicionaOa", "Adiciona Ordem de Abastecimento"},
-    {"btnExcluiOa", "Exclui Ordem de Abastecimento"},
     // Items and taxes (TAbasItensImpostos).
     {"b_add_item", "Adiciona Item"},
     {"b_modifica_item", "Modifica Item"},
@@ -294,9 +280,14 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(QObject* owner)
     MontaCorpo(*this, *ui_);
     PageControl1 = ui_->PageControl1;
     PageControl2 = ui_->PageControl2;
-    TimerSefaz = new QTimer(this);
-    TimerSefaz->setObjectName(QStringLiteral("TimerSefaz"));
-    TimerSefaz->setInterval(kIntervaloTimerSefazMs);
+    PainelConsultaSefaz = std::make_unique<PainelSefazQt>(
+        PainelSefazQt::Controles{ui_->PnConsultaChaveAcesso, ui_->LblResultadoSefaz, ui_->SBResultadoSefazOk,
+                                 ui_->SBResultadoSefazErro, ui_->SBConsultaSEFAZ, ui_->SBSinconizaSEFAZ});
+    TemporizadorSefaz = std::make_unique<TemporizadorSefazQt>([this] {
+        if (ConsultaSefaz)
+            ConsultaSefaz->TimerSefazTimer();
+    });
+    TimerSefaz = &TemporizadorSefaz->Timer();
 
     for (platform::db::Query* q :
          {&Q_Parametros, &Q_EspecieSerie, &Q_UF, &Q_ModalidadeFrete, &qryTipoLigacao, &qryGrupoTensao})
@@ -329,12 +320,20 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(QObject* owner)
     ui_->cxDB_RegraFinanceira->SetItems(
         {{QStringLiteral("Reembolso"), QStringLiteral("R")}, {QStringLiteral("Compensação"), QStringLiteral("C")}});
     ui_->cbCampoPesq->addItems({QStringLiteral("Material"), QStringLiteral("Descrição")});
+    ui_->cbFormaPagamento->SetItems({QStringLiteral("CONTADO"), QStringLiteral("CREDITO")});
+    ui_->cbFormaPagamento->SetStyle(DBComboBox::DropDownList);
     LigaControles();
+    LigaCabecalho();
     LigaComandosIndisponiveis();
 }
 
 TF_Nota_Entrada_Detalhe::~TF_Nota_Entrada_Detalhe()
 {
+    // The groups let go of the sub-dialogs and the header before they go.
+    ConsultaSefaz.reset();
+    ContratoComissao.reset();
+    OrdensAnimais.reset();
+    Transporte.reset();
     LiberaSubdialogos();
     if (F_Nota_Entrada_Detalhe == this)
         F_Nota_Entrada_Detalhe = nullptr;
@@ -346,6 +345,7 @@ void TF_Nota_Entrada_Detalhe::FormCreate()
 {
     TF_DetailGrid2::FormCreate();
     CriaSubdialogos();
+    CriaGrupos();
     tamanho_form = 0;
     const QScreen* tela = QGuiApplication::primaryScreen();
     const QRect area = tela ? tela->geometry() : QRect();
@@ -438,10 +438,6 @@ void TF_Nota_Entrada_Detalhe::LigaControles()
         if (Q_EspecieSerie.Active() && !Q_EspecieSerie.IsEmpty())
             FormataSerie(*cabecalho_, Q_EspecieSerie.FieldByName("FORMATO_SERIE")->AsString());
     };
-    On(TimerSefaz, &QTimer::timeout, [this] {
-        TimerSefaz->stop();
-        ui_->LblResultadoSefaz->hide();
-    });
 }
 
 void TF_Nota_Entrada_Detalhe::LigaComandosIndisponiveis()
@@ -481,8 +477,14 @@ void TF_Nota_Entrada_Detalhe::VinculaCabecalho(platform::db::DataSource& DS_Nota
         } else if (auto* combo = qobject_cast<DBLookupComboBox*>(controle)) {
             combo->SetDataSource(&DS_Nota_Entrada);
             combo->SetDataField(campo);
+        } else if (auto* lista = qobject_cast<DBComboBox*>(controle)) {
+            lista->SetDataSource(&DS_Nota_Entrada);
+            lista->SetDataField(campo);
         }
     }
+    ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(Q_Nota_Entrada, *PainelConsultaSefaz, *TemporizadorSefaz,
+                                                         ErroChaveAcessoSefaz_);
+    ConsultaSefaz->TelaAntiga = true;
 }
 
 void TF_Nota_Entrada_Detalhe::PreparaNova()
@@ -619,6 +621,8 @@ void TF_Nota_Entrada_Detalhe::FormShow()
     vNF_Frete = 0;
     const bool nova = Inserindo();
     auxT = nova ? 0 : 1;
+    if (ConsultaSefaz)
+        ConsultaSefaz->AoExibir(nova);
     v_codigo_cliente_old = Campo("CODIGO_CLIENTE")->Value();
     v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR")->Value();
     ui_->B_SelecionarTodos->setText(QStringLiteral("Se&leciona \nTudo"));
@@ -631,6 +635,10 @@ void TF_Nota_Entrada_Detalhe::FormShow()
         q->Open();
     }
     HabilitaAbaEnergia();
+    OrdensAnimais->Abre();
+    Transporte->Abre();
+    // The freight modalities the category and the model reopen are this window's.
+    ui_->DBLookupComboBox2->SetListSource(&DS_ModalidadeFrete);
     if (Ganchos.AbreListas)
         Ganchos.AbreListas();
     // The related documents are typed only on an invoice still open to changes.
@@ -706,8 +714,7 @@ void TF_Nota_Entrada_Detalhe::FormShow()
     // The freight letter's group shows with the letter the header names.
     Mostra("gbCartaFrete", !Campo("SEQUENCIAL_CARTA_FRETE")->IsNull());
 
-    if (Ganchos.ExibeDicaFornecedor)
-        Ganchos.ExibeDicaFornecedor();
+    ExibeDicaFornecedor();
     if (Ganchos.verificaWorkflow)
         Ganchos.verificaWorkflow();
     habilitaDesabilitaCampos();
@@ -722,13 +729,9 @@ void TF_Nota_Entrada_Detalhe::FormShow()
 
     v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO")->AsString();
     v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
-    ErroChaveAcessoSefaz_ = QStringLiteral("N");
-    v_ChaveAcessoNfe.clear();
-    SincronizaTecnoSpeed = 0;
-    Mostra("SBResultadoSefazErro", false);
-    Mostra("SBResultadoSefazOk", false);
-    Habilita("SBSinconizaSEFAZ", false);
-    Habilita("SBConsultaSEFAZ", false);
+    // The key's check starts over: "N", the indicators hidden, both buttons off.
+    if (ConsultaSefaz)
+        ConsultaSefaz->AoExibir(nova);
     HabilitaConsultaSefaz();
     V_Carrega_CPF_CNPJ = true;
     ExibeCompensados();
@@ -941,6 +944,12 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(QObject* Sender)
     ctx.utilizaObjetoCusto = korva::RetornaConfig(QStringLiteral("UTILIZA_OBJETO_CUSTO_ENTRADA")).toInt();
     ctx.telaAntiga = true;
     Categoria = AplicaRegrasCategoria(*cabecalho_, ctx);
+    // The series exit formats by the model the category gave.
+    if (Categoria.encontrada && Situacao() != u'F') {
+        Q_EspecieSerie.Close();
+        Q_EspecieSerie.ParamByName(QStringLiteral("CODIGO"))->SetValue(Campo("CODIGO_MODELO_DOCUMENTO")->AsString());
+        Q_EspecieSerie.Open();
+    }
     AplicaCategoriaNaTela(Sender);
 }
 
@@ -1237,20 +1246,9 @@ void TF_Nota_Entrada_Detalhe::HabilitaAbaEnergia()
 
 void TF_Nota_Entrada_Detalhe::HabilitaConsultaSefaz()
 {
-    ui_->LblResultadoSefaz->hide();
-    ui_->LblResultadoSefaz->clear();
-    TimerSefaz->stop();
-    const bool consulta =
-        Campo("CODIGO_MODELO_DOCUMENTO")->AsString() == u"55"
-        && korva::sql::Valor(QStringLiteral("SELECT NVL(CONSULTA_CHAVE_ACESSO_SEFAZ, 0) FROM KORVA_MAT.NOTA_ENTRADA_PARAMETROS "
-                                            "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-                             {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()}})
-                   .toInt()
-               > 0;
-    const bool exibe = consulta && ui_->DBEdit_ChaveAcessoNFe->isEnabled() && auxT == 0;
-    ui_->PnConsultaChaveAcesso->setVisible(exibe);
-    if (exibe)
-        TimerSefaz->start();
+    // Model 55, the company's check on, the key typed and a new invoice.
+    if (ConsultaSefaz)
+        ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
 }
 
 void TF_Nota_Entrada_Detalhe::ExibePlacaVeiculo(bool Value)
@@ -1320,8 +1318,7 @@ void TF_Nota_Entrada_Detalhe::ConfiguraTransporteModelo()
     // The modality is stored by its key; its exit brings the rest.
     Campo("ID_MODALIDADE_TRANSPORTE")->SetValue(modalidade);
     Campo("DESCRICAO_MODALIDADE_TRANSP")->SetValue(padrao->FieldByName("DESCRICAO")->Value());
-    if (Ganchos.DBEdit17Exit)
-        Ganchos.DBEdit17Exit();
+    Transporte->DBEdit17Exit();
 }
 
 void TF_Nota_Entrada_Detalhe::ExibePropriedadeRural(bool Value)
@@ -1459,7 +1456,7 @@ void TF_Nota_Entrada_Detalhe::FormClose(CloseAction& action)
     TF_DetailGrid2::FormClose(action);
     if (action == caNone || !cabecalho_)
         return;
-    TimerSefaz->stop();
+    TemporizadorSefaz->Para();
     // The list shows the stored rows again, on the invoice just edited.
     const QVariant chave = Campo("SEQUENCIAL_NOTA_ENTRADA")->Value();
     if (EmEdicao())
@@ -1468,6 +1465,576 @@ void TF_Nota_Entrada_Detalhe::FormClose(CloseAction& action)
     cabecalho_->Open();
     if (!Vazio(chave))
         cabecalho_->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave);
+}
+
+// --- groups and controls of the header ------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe::CriaGrupos()
+{
+    auto cabecalho = [this]() -> platform::db::Query& { return *cabecalho_; };
+    TransporteNotaEntrada::Detalhe transporte{
+        cabecalho, [this] { GravaCabecalho(); }, [this] { return AbaVisivel(PageControl2, "tbsTransporte"); },
+        [this] { return std::pair{v_codigo_cliente_old, v_codigo_fornecedor_old}; },
+        [this] { return std::pair{v_codigo_modelo_documento_old, v_sequencial_categoria_entrada_old}; },
+        F_Nota_Entrada_Frete,
+        // Another entry date is told beside the freight invoice's emission date.
+        [this] { return Campo("DATA_EMISSAO")->Value(); },
+        // The carrier of a CT-e is the one whose entity id is the party's code.
+        true};
+    Transporte = std::make_unique<TransporteNotaEntrada>(
+        *this, std::move(transporte),
+        TransporteNotaEntrada::Controles{ui_->B_Adiciona_Nota, ui_->B_Exclui_Nota, ui_->DBGrid6,
+                                         ui_->DBEdit17, ui_->b_modalidade, ui_->DBEdit13,
+                                         ui_->b_transportadora, ui_->DBLookupComboBox2, ui_->Label18,
+                                         ui_->DBEdit14, ui_->DBEdit15, ui_->DBEdit19,
+                                         ui_->btnCidadeOrigem, ui_->DBEdit22, ui_->btnCidadeDestino,
+                                         ui_->PnlTransporte, ui_->Panel4, ui_->gbCartaFrete,
+                                         ui_->DBGrid_CartaFrete});
+    OrdensAnimais = std::make_unique<GrupoOrdensAnimaisAbastecimento>(
+        GrupoOrdensAnimaisAbastecimento::Detalhe{cabecalho, [this] { GravaCabecalho(); }, &valida_ordem_compra_animais},
+        GrupoOrdensAnimaisAbastecimento::Controles{ui_->btnAdicionaOc, ui_->btnExcluiOc, ui_->grdOrdCompAnimais,
+                                                   ui_->btnAdicionaOrdemAbastecimento,
+                                                   ui_->btnExcluiOrdemAbastecimento, ui_->gridOrdemAbastecimento});
+    // The closings and the currency; the expense contract comes with the titles.
+    ContratoComissao = std::make_unique<ContratoComissaoNotaEntrada>(
+        ContratoComissaoNotaEntrada::Detalhe{
+            cabecalho,
+            [this] {
+                return ContratoComissaoNotaEntrada::Categoria{contrato_despesa, valida_comissao, valida_comissao_compra,
+                                                              valida_fechamento_frete_compra};
+            },
+            [this] { DBEdit31Exit(); }},
+        ContratoComissaoNotaEntrada::Controles{nullptr, nullptr, nullptr, nullptr, nullptr, ui_->DBContaCorrente,
+                                               ui_->SbtContaCorrente, ui_->DBE_ComissaoEntidade,
+                                               ui_->b_comissaoentidade, ui_->DBEdit31, ui_->b_moeda, ui_->DBEdit1});
+}
+
+void TF_Nota_Entrada_Detalhe::LigaCabecalho()
+{
+    // The party.
+    ui_->DBEdit1->OnEnter = [this] { DBEdit1Enter(); };
+    ui_->DBEdtCNPJPessoa->OnEnter = ui_->DBEdit1->OnEnter;
+    ui_->DBEdit1->OnExit = [this] { DBEdit1Exit(); };
+    ui_->DBEdtCNPJPessoa->OnExit = [this] { DBEdtCNPJPessoaExit(); };
+    ui_->DBEdit1->OnChange = [this] { DBEdit1Change(); };
+    ui_->DBEdtCNPJPessoa->OnChange = ui_->DBEdit1->OnChange;
+    On(ui_->b_fornecedor, &QToolButton::clicked, [this] { b_fornecedorClick(); });
+    // The hints "Código" and "CNPJ" stand in front of the empty party edits:
+    // entering one hands the typing to its edit.
+    const std::pair<QLineEdit*, DBEdit*> dicas[] = {{ui_->edtCodTransparente, ui_->DBEdit1},
+                                                    {ui_->edtCNPJTransparente, ui_->DBEdtCNPJPessoa}};
+    for (const auto& [dica, edit] : dicas) {
+        OnEvent(dica, QEvent::FocusIn, [dica = dica, edit = edit](QEvent&) {
+            dica->setVisible(false);
+            edit->setVisible(true);
+            edit->raise();
+            if (edit->isEnabled() && edit->focusPolicy() != Qt::NoFocus)
+                edit->setFocus(Qt::OtherFocusReason);
+            return false;
+        });
+        OnEvent(dica, QEvent::FocusOut, [this](QEvent&) {
+            if (!ui_->DBEdit1->hasFocus() && !ui_->DBEdtCNPJPessoa->hasFocus())
+                ExibeDicaFornecedor();
+            return false;
+        });
+    }
+    On(ui_->b_NF_Origem, &QToolButton::clicked, [this] { b_NF_OrigemClick(); });
+    On(ui_->b_propriedade, &QToolButton::clicked, [this] { b_propriedadeClick(); });
+    ui_->DBEdit32->OnExit = [this] { korva::nota_entrada::VerificaPropriedadeRural(*cabecalho_); };
+
+    // Document, requester, dates and values.
+    ui_->DBEdit5->OnExit = [this] { DBEdit5Exit(); };
+    On(ui_->b_empresa, &QToolButton::clicked, [this] { b_empresaClick(); });
+    ui_->DBEdtModeloDocumento->OnExit = [this] { DBEdtModeloDocumentoExit(); };
+    On(ui_->B_ModeloDocumento, &QToolButton::clicked, [this] { B_ModeloDocumentoClick(); });
+    ui_->DBEdit31->OnExit = [this] { DBEdit31Exit(); };
+    ui_->DBEdit11->OnExit = [this] { DBEdit11Exit(); };
+    On(ui_->b_solicitante, &QToolButton::clicked, [this] { b_solicitanteClick(); });
+    ui_->DBDateEdit1->OnEnter = [this] { DBDateEdit1Enter(); };
+    ui_->DBDateEdit2->OnEnter = [this] { DBDateEdit2Enter(); };
+    ui_->DBDateEdit1->OnExit = [this] { DBDateEdit1Exit(); };
+    ui_->DBDateEdit1->OnCloseUp = [this] { DBDateEdit1Exit(); };
+    ui_->DBEdit7->OnEnter = [this] { DBEdit7Enter(); };
+    ui_->DBEdit7->OnExit = [this] { DBEdit7Exit(); };
+    ui_->DBEdit8->OnExit = [this] { DBEdit8Exit(); };
+    ui_->DBEdit9->OnEnter = [this] { DBEdit9Enter(); };
+    ui_->DBEdit9->OnExit = [this] { DBEdit9Exit(); };
+    for (DBEdit* valor : {ui_->DBEdit6, ui_->DBEdit27, ui_->DBEdit26, ui_->DBEdit29})
+        valor->OnExit = [this] {
+            if (EmEdicao())
+                Valor_Total(*cabecalho_);
+        };
+    ui_->DBEdit10->OnEnter = [this] {
+        if (EmEdicao())
+            Valor_Total(*cabecalho_);
+    };
+
+    // Letterhead and reception.
+    ui_->DBETimbrado->OnExit = [this] { DBETimbradoExit(); };
+    On(ui_->SpeedButton7, &QToolButton::clicked, [this] { SpeedButton7Click(); });
+    ui_->DBEdit16->OnExit = [this] { DBEdit16Exit(); };
+
+    // The access key at the tax authority.
+    ui_->SBConsultaSEFAZ->setToolTip(QStringLiteral("Consultar situação da Nota na SEFAZ."));
+    ui_->SBSinconizaSEFAZ->setToolTip(QStringLiteral("Sincronizar com SEFAZ."));
+    On(ui_->SBConsultaSEFAZ, &QToolButton::clicked, [this] {
+        if (ConsultaSefaz)
+            ConsultaSefaz->SBConsultaSEFAZClick();
+    });
+    On(ui_->SBSinconizaSEFAZ, &QToolButton::clicked, [this] {
+        if (ConsultaSefaz)
+            ConsultaSefaz->SBSinconizaSEFAZClick();
+    });
+    ui_->DBEdit_ChaveAcessoNFe->OnExit = [this] {
+        if (ConsultaSefaz)
+            ConsultaSefaz->SaiDaChave(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
+    };
+
+    // F3 in a code edit clicks its lookup while the lookup is enabled.
+    const std::pair<QWidget*, QToolButton*> lupas[] = {
+        {ui_->DBEdit1, ui_->b_fornecedor},    {ui_->DBEdtCNPJPessoa, ui_->b_fornecedor},
+        {ui_->DBEdit5, ui_->b_empresa},       {ui_->DBEdit31, ui_->b_moeda},
+        {ui_->dbNFOrigem, ui_->b_NF_Origem},  {ui_->DBEdtModeloDocumento, ui_->B_ModeloDocumento},
+        {ui_->DBEdit16, ui_->SpeedButton7},   {ui_->DBEdit32, ui_->b_propriedade},
+        {ui_->DBEdit11, ui_->b_solicitante},
+    };
+    for (const auto& [campo, botao] : lupas)
+        LigaF3(campo, botao);
+}
+
+void TF_Nota_Entrada_Detalhe::GravaCabecalho()
+{
+    PoeEmEdicao();
+    Grava();
+    PoeEmEdicao();
+}
+
+void TF_Nota_Entrada_Detalhe::AplicaEscolha(const QVariant& Escolha, const char* Coluna,
+                                            const std::function<void()>& Saida)
+{
+    if (Vazio(Escolha))
+        return;
+    PoeEmEdicao();
+    Campo(Coluna)->SetValue(Escolha);
+    Saida();
+}
+
+// --- header party ---------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe::DBEdit1Enter()
+{
+    vCGCFornecedorold = Campo("CODIGO_FORNECEDOR")->AsString();
+    ExibeDicaFornecedor();
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit1Exit() { SaiDoParceiro(false); }
+
+void TF_Nota_Entrada_Detalhe::DBEdtCNPJPessoaExit() { SaiDoParceiro(true); }
+
+void TF_Nota_Entrada_Detalhe::SaiDoParceiro(bool PeloCNPJ)
+{
+    try {
+        if (EmEdicao()) {
+            const char* codigo = parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
+            const char* cnpj = parceiroCliente_ ? "CGC_CLIENTE" : "CGC_FORNECEDOR";
+            // An edit left empty empties the other one too.
+            if (Campo(PeloCNPJ ? cnpj : codigo)->AsString().isEmpty())
+                Campo(PeloCNPJ ? codigo : cnpj)->Clear();
+            if (parceiroCliente_)
+                CarregaCliente(PeloCNPJ);
+            else
+                CarregaFornecedor(PeloCNPJ);
+            // Goods from a rural property take the state of the property's city.
+            if (!Campo("ID_PROPRIEDADE_RURAL")->IsNull()) {
+                const auto propriedade = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #6753*/ CI.UF
+  FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+  LEFT JOIN KORVA_FIN.CEP C ON C.CEP = PR.CEP
+  LEFT JOIN KORVA_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE
+ WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL)SQL"),
+                                                          {{"ID_PROPRIEDADE_RURAL", Campo("ID_PROPRIEDADE_RURAL")->Value()}});
+                if (!propriedade->IsEmpty()) {
+                    const QVariant uf = propriedade->FieldByName("UF")->Value();
+                    if (Vazio(uf))
+                        Campo("UF_CLIENTE_FORNECEDOR")->Clear();
+                    else
+                        Campo("UF_CLIENTE_FORNECEDOR")->SetValue(uf);
+                }
+            }
+            if (Campo("CODIGO_CLIENTE")->Value() != v_codigo_cliente_old
+                || Campo("CODIGO_FORNECEDOR")->Value() != v_codigo_fornecedor_old)
+                BuscaTransportadoraCTe();
+            v_codigo_cliente_old = Campo("CODIGO_CLIENTE")->Value();
+            v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR")->Value();
+        }
+    } catch (...) {
+        vCGCFornecedorold = Campo("CODIGO_FORNECEDOR")->AsString();
+        ExibeDicaFornecedor();
+        throw;
+    }
+    vCGCFornecedorold = Campo("CODIGO_FORNECEDOR")->AsString();
+    ExibeDicaFornecedor();
+}
+
+void TF_Nota_Entrada_Detalhe::CarregaFornecedor(bool PeloCNPJ)
+{
+    TParceiroNotaEntrada parceiro(*cabecalho_, [](const QString& sql, const ValoresParametros& valores) {
+        return F_PesquisaGlobal5->Open(sql, valores, 1, 2, 3, pgWordSearch, {});
+    });
+    parceiro.MantemCNPJSemEscolha = true;
+    // An unchanged, filled code reads nothing again.
+    const FornecedorEncontrado achado = parceiro.BuscaFornecedor(vCGCFornecedorold, PeloCNPJ);
+    if (!achado.encontrou)
+        return;
+    ExibePropriedadeRural(achado.possuiPropriedadeRural);
+    const bool brasileiro = !Vazio(achado.codigoPais) && achado.codigoPais.toLongLong() == 55;
+    Campo("PLACA_VEICULO")->EditMask = brasileiro ? QString::fromLatin1(kMascaraPlaca) : QString();
+    platform::db::Field* numero = Campo("NOTA_ENTRADA");
+    if (achado.tipoEntidade == u"E") {
+        numero->DisplayFormat.clear();
+        numero->EditMask.clear();
+        return;
+    }
+    const QString mascara = lista_ && lista_->Q_NotaEntradaParametro.Active() && !lista_->Q_NotaEntradaParametro.IsEmpty()
+                                ? lista_->Q_NotaEntradaParametro.FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString()
+                                : QString();
+    numero->DisplayFormat = mascara;
+    numero->EditMask = mascara;
+}
+
+void TF_Nota_Entrada_Detalhe::CarregaCliente(bool PeloCNPJ)
+{
+    // A client is read again at every exit, once the window is shown.
+    if (!V_Carrega_CPF_CNPJ)
+        return;
+    TParceiroNotaEntrada parceiro(*cabecalho_, {});
+    parceiro.BuscaCliente(PeloCNPJ);
+    VerificaPropriedadeCliente();
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit1Change()
+{
+    // Only a code the clerk types clears the closings.
+    if (!ui_->DBEdit1->hasFocus() || !EmEdicao())
+        return;
+    if (valida_comissao && !Campo("ID_CONTA_CORRENTE_AGENTE")->IsNull())
+        Campo("ID_CONTA_CORRENTE_AGENTE")->Clear();
+    if ((valida_comissao_compra || valida_fechamento_frete_compra) && !Campo("ID_CONTA_CORRENTE_ENTIDADE")->IsNull())
+        Campo("ID_CONTA_CORRENTE_ENTIDADE")->Clear();
+}
+
+void TF_Nota_Entrada_Detalhe::b_fornecedorClick()
+{
+    if (!ui_->DBEdit1->isEnabled() || !ui_->DBEdit1->isVisibleTo(this))
+        return;
+    ui_->DBEdit1->setFocus();
+    vCGCFornecedorold = QStringLiteral("0");
+    const QString anterior = ui_->DBEdit1->text().trimmed();
+    const QVariant escolhido = F_PesquisaGlobal5->Open(SQLPesquisaParceiro(parceiroCliente_), 2, 1, 1, pgWordSearch, {});
+    if (Vazio(escolhido))
+        return;
+    codigo_fornecedor_pesquisa_lupa = escolhido.toDouble();
+    const char* coluna = parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
+    // A party that vanished meanwhile is none.
+    const QVariant codigo = parceiroCliente_
+                                ? korva::RetornaValorCampo("korva_fin.cliente", "codigo_cliente", "codigo_cliente", {}, escolhido)
+                                : korva::RetornaValorCampo("korva_mat.fornecedor", "codigo_fornecedor", "codigo_fornecedor",
+                                                           {}, escolhido);
+    PoeEmEdicao();
+    if (Vazio(codigo))
+        Campo(coluna)->Clear();
+    else
+        Campo(coluna)->SetValue(codigo);
+    // The origin invoice of a complement belongs to the party shown before.
+    if (ui_->dbNFOrigem->isVisibleTo(this) && !anterior.isEmpty() && anterior != Campo(coluna)->AsString()) {
+        MessageDlg(QStringLiteral("A Nota Fiscal de origem informada não pertence a esse fornecedor!"), mtWarning, {mbYes});
+        Campo("NOTA_COMPLEMENTO")->Clear();
+        Campo("SERIE_COMPLEMENTO")->Clear();
+    }
+    DBEdit1Exit();
+}
+
+void TF_Nota_Entrada_Detalhe::b_NF_OrigemClick()
+{
+    ui_->dbNFOrigem->setFocus();
+    const char* coluna = parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
+    const QVariant chave = F_PesquisaGlobal5->Open(SQLPesquisaNFOrigem(parceiroCliente_),
+                                                   {{QStringLiteral("CODIGO_EMPRESA"), Campo("CODIGO_EMPRESA")->Value()},
+                                                    {QStringLiteral("PARCEIRO"), Campo(coluna)->Value()}},
+                                                   5, 1, 1, pgWordSearch, {});
+    if (Vazio(chave))
+        return;
+    const NFOrigemEscolhida origem = LeNFOrigem(chave, parceiroCliente_);
+    PoeEmEdicao();
+    Campo("NOTA_COMPLEMENTO")->SetValue(origem.nota);
+    Campo("SERIE_COMPLEMENTO")->SetValue(origem.serie);
+    // The party follows the origin invoice.
+    if (Vazio(origem.parceiro))
+        Campo(coluna)->Clear();
+    else
+        Campo(coluna)->SetValue(origem.parceiro);
+    DBEdit1Exit();
+}
+
+void TF_Nota_Entrada_Detalhe::b_propriedadeClick()
+{
+    ui_->DBEdit32->setFocus();
+    const QVariant parceiro = Campo(parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR")->Value();
+    const QVariant escolhida = F_PesquisaGlobal5->Open(SQLPesquisaPropriedadeRural(parceiroCliente_),
+                                                       {{QStringLiteral("PARCEIRO"), parceiro}}, 1, 4, 1, pgWordSearch, {});
+    AplicaEscolha(escolhida, "ID_PROPRIEDADE_RURAL", [this] { korva::nota_entrada::VerificaPropriedadeRural(*cabecalho_); });
+}
+
+void TF_Nota_Entrada_Detalhe::ExibeDicaFornecedor()
+{
+    if (!cabecalho_ || !cabecalho_->Active())
+        return;
+    const bool vazios = Campo(parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR")->AsString().isEmpty()
+                        && Campo(parceiroCliente_ ? "CGC_CLIENTE" : "CGC_FORNECEDOR")->AsString().isEmpty()
+                        && !ui_->DBEdit1->hasFocus() && !ui_->DBEdtCNPJPessoa->hasFocus();
+    ui_->edtCodTransparente->setVisible(vazios);
+    ui_->edtCNPJTransparente->setVisible(vazios);
+    ui_->DBEdit1->setVisible(!vazios);
+    ui_->DBEdtCNPJPessoa->setVisible(!vazios);
+    VerificaPropriedadeRural();
+}
+
+void TF_Nota_Entrada_Detalhe::VerificaPropriedadeRural()
+{
+    if (parceiroCliente_)
+        VerificaPropriedadeCliente();
+    else
+        ExibePropriedadeRural(ParceiroPossuiPropriedadeRural(Campo("CODIGO_FORNECEDOR")->Value(), false));
+}
+
+void TF_Nota_Entrada_Detalhe::VerificaPropriedadeCliente()
+{
+    ExibePropriedadeRural(ParceiroPossuiPropriedadeRural(Campo("CODIGO_CLIENTE")->Value(), true));
+}
+
+void TF_Nota_Entrada_Detalhe::BuscaTransportadoraCTe()
+{
+    if (Transporte)
+        Transporte->BuscaTransportadoraCTe();
+}
+
+// --- header document, transport and values ---------------------------------------------
+
+void TF_Nota_Entrada_Detalhe::RevalidaChave()
+{
+    ErroChaveAcessoSefaz_ = QStringLiteral("N");
+    if (!ConsultaSefaz)
+        return;
+    ConsultaSefaz->v_ChaveAcessoNfe.clear();
+    ConsultaSefaz->SaiDaChave(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit5Exit()
+{
+    if (!EmEdicao())
+        return;
+    try {
+        AplicaEmpresa(*cabecalho_);
+    } catch (...) {
+        ui_->DBEdit5->setFocus();
+        throw;
+    }
+    HabilitaConsultaSefaz();
+    // Another company's key is checked again.
+    if (!Campo("CHAVE_ACESSO_NFE")->AsString().trimmed().isEmpty())
+        RevalidaChave();
+}
+
+void TF_Nota_Entrada_Detalhe::b_empresaClick()
+{
+    ui_->DBEdit5->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #1754*/ CODIGO_EMPRESA "Código Empresa", RAZAO_SOCIAL "Razão Social"
+  FROM KORVA_FIS.EMPRESA
+ WHERE KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1)SQL"));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = false;
+    AplicaEscolha(F_PesquisaGlobal->Open(), "CODIGO_EMPRESA", [this] { DBEdit5Exit(); });
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdtModeloDocumentoExit()
+{
+    const QString modelo = Campo("CODIGO_MODELO_DOCUMENTO")->AsString();
+    if (EmEdicao()) {
+        ResultadoModelo r;
+        try {
+            r = AplicaModeloDocumento(*cabecalho_, v_codigo_modelo_documento_old, NFeEstorno);
+        } catch (...) {
+            PageControl1->setCurrentWidget(ui_->TabSheetDados);
+            ui_->DBEdtModeloDocumento->setFocus();
+            throw;
+        }
+        if (r.encontrado) {
+            HabilitaAbaEnergia();
+            // Only another model shows or hides the transport tab.
+            if (r.mudou) {
+                MostraAba(PageControl2, "tbsTransporte", r.transporte);
+                if (r.transporte)
+                    ConfiguraTransporteModelo();
+                exibePageControlInferior();
+            }
+            BuscaTransportadoraCTe();
+            v_codigo_modelo_documento_old = modelo;
+        }
+    }
+    // Another model may take a key or not: it is checked again.
+    ExibeChaveAcesso();
+    HabilitaConsultaSefaz();
+    if (ui_->PnConsultaChaveAcesso->isVisibleTo(this) && !Campo("CHAVE_ACESSO_NFE")->AsString().trimmed().isEmpty())
+        RevalidaChave();
+    if (modelo != u"55")
+        ErroChaveAcessoSefaz_ = QStringLiteral("N");
+}
+
+void TF_Nota_Entrada_Detalhe::B_ModeloDocumentoClick()
+{
+    ui_->DBEdtModeloDocumento->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #1498*/ CODIGO "Código", DESCRICAO "Descrição"
+  FROM KORVA_FIS.MODELO_DOCUMENTO_EFD
+ WHERE DESCRICAO LIKE :WordSearch)SQL"));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    AplicaEscolha(Vazio(escolhido) ? QVariant() : QVariant(escolhido.toString()), "CODIGO_MODELO_DOCUMENTO",
+                  [this] { DBEdtModeloDocumentoExit(); });
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit31Exit()
+{
+    if (EmEdicao())
+        AplicaMoeda(*cabecalho_);
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit11Exit()
+{
+    if (!EmEdicao())
+        return;
+    try {
+        AplicaSolicitante(*cabecalho_);
+    } catch (const platform::EAbort&) {
+        ui_->DBEdit11->setFocus();
+        throw;
+    }
+}
+
+void TF_Nota_Entrada_Detalhe::b_solicitanteClick()
+{
+    ui_->DBEdit11->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(SQLPesquisaSolicitante());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    AplicaEscolha(F_PesquisaGlobal->Open(), "CODIGO_FUNCIONARIO", [this] { DBEdit11Exit(); });
+}
+
+void TF_Nota_Entrada_Detalhe::DataSobBoletim(const char* Edit, const QString& Nome)
+{
+    if (solicitarBoletimOcorrencia != 1)
+        return;
+    auto* data = Controle<DBDateEdit>(Edit);
+    const bool trava = NotaPossuiBoletins(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value()) && Campo("IMPRIME_NOTA")->AsInteger() == 1;
+    // What the items or titles locked stays locked.
+    data->SetReadOnly(trava || identificacaoTravada_);
+    if (trava)
+        MessageDlg(QStringLiteral("Não é possível alterar a \"") + Nome
+                       + QStringLiteral("\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada "),
+                   mtWarning, {mbOK});
+}
+
+void TF_Nota_Entrada_Detalhe::DBDateEdit1Enter() { DataSobBoletim("DBDateEdit1", QStringLiteral("Data de Entrada")); }
+
+void TF_Nota_Entrada_Detalhe::DBDateEdit2Enter() { DataSobBoletim("DBDateEdit2", QStringLiteral("Data de Emissão")); }
+
+void TF_Nota_Entrada_Detalhe::DBDateEdit1Exit() { ExibeRegraFinanceira(); }
+
+void TF_Nota_Entrada_Detalhe::ExibeRegraFinanceira()
+{
+    Mostra("GRB_RegraFinanceira",
+           Categoria.boletimOcorrencia
+               && RegraFinanceiraVisivel(korva::RetornaConfig(QStringLiteral("INICIO_NOVA_DEV_FINANCEIRA")),
+                                         Campo("DATA_ENTRADA")->Value()));
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit7Enter()
+{
+    old_total_produtos = Campo("TOTAL_PRODUTOS")->AsDecimal();
+    if (solicitarBoletimOcorrencia != 1)
+        return;
+    // The bulletins linked give the products value.
+    if (NotaPossuiBoletins(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value())) {
+        ui_->DBEdit7->SetReadOnly(true);
+        MessageDlg(QStringLiteral("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia "
+                                  "vinculado na Nota de Entrada "),
+                   mtWarning, {mbOK});
+        platform::Abort();
+    }
+    if (!SituacaoSomenteLeitura(Situacao()))
+        ui_->DBEdit7->SetReadOnly(false);
+    if (EmEdicao())
+        Campo("TOTAL_PRODUTOS")->SetAsDecimal(platform::Decimal());
+}
+
+void TF_Nota_Entrada_Detalhe::SaiDoValor(const char* Coluna, platform::Decimal& Novo)
+{
+    if (!EmEdicao())
+        return;
+    if (Campo("TOTAL_PRODUTOS")->AsDecimal() > platform::Decimal())
+        Valor_Total(*cabecalho_);
+    Novo = Campo(Coluna)->AsDecimal();
+    if (Ganchos.RecalculaImpostoItens)
+        Ganchos.RecalculaImpostoItens();
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit7Exit() { SaiDoValor("TOTAL_PRODUTOS", new_total_produtos); }
+
+void TF_Nota_Entrada_Detalhe::DBEdit8Exit()
+{
+    if (!EmEdicao())
+        return;
+    // A header discount leaves no item discount.
+    if (F_Nota_Entrada_Detalhe_Item)
+        F_Nota_Entrada_Detalhe_Item->HabilitaDescontoItem(Campo("DESCONTOS")->AsDecimal() <= platform::Decimal());
+    SaiDoValor("DESCONTOS", new_descontos);
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit9Enter() { old_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsDecimal(); }
+
+void TF_Nota_Entrada_Detalhe::DBEdit9Exit() { SaiDoValor("DESPESAS_ACESSORIAS", new_despesas_acessorias); }
+
+// --- party-linked references ------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe::DBETimbradoExit()
+{
+    try {
+        SaiDoTimbrado(*cabecalho_);
+    } catch (const platform::EAbort&) {
+        ui_->DBETimbrado->setFocus();
+        throw;
+    }
+}
+
+void TF_Nota_Entrada_Detalhe::SpeedButton7Click()
+{
+    const QVariant escolhida = F_PesquisaGlobal5->Open(
+        SQLPesquisaRecepcao(),
+        {{QStringLiteral("EMPRESA"), Campo("CODIGO_EMPRESA")->Value()},
+         {QStringLiteral("ENTIDADE"), EntidadeDaRecepcao(*cabecalho_, true)}},
+        1, 1, 1, pgWordSearch, {});
+    AplicaEscolha(escolhida, "ID_RECEPCAO_PRODUTO", [this] { DBEdit16Exit(); });
+}
+
+void TF_Nota_Entrada_Detalhe::DBEdit16Exit()
+{
+    // The reception of the party's entity: its supplier's, else its client's.
+    if (RecepcaoPermitida(*cabecalho_, true))
+        return;
+    MessageDlg(QStringLiteral("Recepção do Produto não informada no Sistema!"), mtWarning, {mbOK});
+    PoeEmEdicao();
+    Campo("ID_RECEPCAO_PRODUTO")->Clear();
+    ui_->DBEdit16->setFocus();
+    platform::Abort();
 }
 
 // --- what the header's rules ask ------------------------------------------------------------------

@@ -19,11 +19,21 @@
 #include <optional>
 
 class QAction;
+class QLineEdit;
 class QTabWidget;
 class QTimer;
 class QToolButton;
 
 class TF_Nota_Entrada;
+
+namespace korva::nota_entrada {
+class ConsultaChaveSefaz;
+class ContratoComissaoNotaEntrada;
+class GrupoOrdensAnimaisAbastecimento;
+class PainelSefazQt;
+class TemporizadorSefazQt;
+class TransporteNotaEntrada;
+}  // namespace korva::nota_entrada
 
 namespace Ui {
 class TF_Nota_Entrada_Detalhe;
@@ -37,11 +47,12 @@ class TF_Nota_Entrada_Detalhe;
 struct GanchosDetalheNotaEntradaAntiga {
     // The tabs' lists read again for the invoice being shown (items and
     // taxes: TAbasItensImpostos; titles, costs and offsets:
-    // TAbaFinanceiroNotaEntrada; orders, bulletins, cattle and fuel orders:
-    // GrupoOrdemCompraNotaEntrada, TGrupoBoletimOcorrencia,
-    // GrupoOrdensAnimaisAbastecimento; related documents, attachments and
-    // export invoices: AbaDocumentosRelacionadosNotaEntrada,
-    // AbaAnexosNotaEntrada, AbaInvoicesNotaEntrada).
+    // TAbaFinanceiroNotaEntrada; purchase orders and bulletins:
+    // GrupoOrdemCompraNotaEntrada, TGrupoBoletimOcorrencia; related
+    // documents, attachments and export invoices:
+    // AbaDocumentosRelacionadosNotaEntrada, AbaAnexosNotaEntrada,
+    // AbaInvoicesNotaEntrada). Cattle and fuel orders and freight links are
+    // read by their groups at every show.
     std::function<void()> AbreListas;
     // The nature-of-operation exit of the taxes tab (TributacaoNotaEntrada).
     std::function<void()> Edit1Exit;
@@ -52,12 +63,11 @@ struct GanchosDetalheNotaEntradaAntiga {
     std::function<void()> configurarCampoDesconto;
     // The account rules of the header's commitment (ConsultasDistribuicaoNota).
     std::function<void(const QVariant& CodigoEmpenho)> verifica_conta_contabil;
-    // The partner's hint boxes (TParceiroNotaEntrada).
-    std::function<void()> ExibeDicaFornecedor;
     // The divergence-approval workflow panel and lock (TBaixaDivergencias).
     std::function<void()> verificaWorkflow;
-    // The transport-modality exit of the header (TransporteNotaEntrada).
-    std::function<void()> DBEdit17Exit;
+    // The items' taxes after a header value changed (TAbasItensImpostos,
+    // from the old and new amounts the value edits keep).
+    std::function<void()> RecalculaImpostoItens;
     // The current cost line was generated (ORIGEM 'A'); empty without a line
     // (TAbaFinanceiroNotaEntrada).
     std::function<std::optional<bool>()> CustoGerado;
@@ -115,6 +125,44 @@ public:
     // The key edit takes input for an electronic model the company did not issue.
     void ExibeChaveAcesso();
 
+    // --- header party -------------------------------------------------------------
+    void DBEdit1Enter();
+    void DBEdit1Exit();
+    void DBEdtCNPJPessoaExit();
+    void DBEdit1Change();
+    void b_fornecedorClick();
+    void b_NF_OrigemClick();
+    void b_propriedadeClick();
+    void ExibeDicaFornecedor();
+    void VerificaPropriedadeRural();
+    // The carrier of a CT-e (model 57) follows a party that changed.
+    void BuscaTransportadoraCTe();
+
+    // --- header document, transport and values ----------------------------------
+    void DBEdit5Exit();
+    void b_empresaClick();
+    void DBEdtModeloDocumentoExit();
+    void B_ModeloDocumentoClick();
+    void DBEdit31Exit();
+    void DBEdit11Exit();
+    void b_solicitanteClick();
+    void DBDateEdit1Enter();
+    void DBDateEdit2Enter();
+    void DBDateEdit1Exit();
+    void DBEdit7Enter();
+    void DBEdit7Exit();
+    void DBEdit8Exit();
+    void DBEdit9Enter();
+    void DBEdit9Exit();
+
+    // --- party-linked references -------------------------------------------------
+    void DBETimbradoExit();
+    void SpeedButton7Click();
+    void DBEdit16Exit();
+
+    // Saves the header and leaves it in edit state, so a link can refer to it.
+    void GravaCabecalho();
+
     // --- DetalheCabecalho -------------------------------------------------------------
     bool Exibindo() const override;
     bool NotaFechada() const override;
@@ -150,6 +198,15 @@ public:
     korva::nota_entrada::TWebhookReclassificacao Webhook;
     korva::nota_entrada::ExibicaoCategoria Categoria;
 
+    // Freight split, transport tab and freight letter; cattle and fuel
+    // orders; commission closings and currency; the access key's check.
+    std::unique_ptr<korva::nota_entrada::TransporteNotaEntrada> Transporte;
+    std::unique_ptr<korva::nota_entrada::GrupoOrdensAnimaisAbastecimento> OrdensAnimais;
+    std::unique_ptr<korva::nota_entrada::ContratoComissaoNotaEntrada> ContratoComissao;
+    std::unique_ptr<korva::nota_entrada::PainelSefazQt> PainelConsultaSefaz;
+    std::unique_ptr<korva::nota_entrada::TemporizadorSefazQt> TemporizadorSefaz;
+    std::unique_ptr<korva::nota_entrada::ConsultaChaveSefaz> ConsultaSefaz;
+
     // The item form "Detalhes Item Entrada" and what it asks of this window.
     std::unique_ptr<korva::itens_entrada::DetalheDoItem> DetalheParaItem;
     std::unique_ptr<korva::itens_entrada::FormularioItemEntrada> F_Nota_Entrada_Detalhe_Item;
@@ -172,7 +229,7 @@ public:
     QAction* MenuItem5 = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QTabWidget* PageControl2 = nullptr;
-    // Hides the tax-authority result 6 s after it is shown.
+    // Hides the tax-authority result 6 s after it is shown (TemporizadorSefaz's).
     QTimer* TimerSefaz = nullptr;
 
     // Read-only helpers of the rules.
@@ -228,8 +285,6 @@ public:
     QString v_codigo_modelo_documento_old;
     QVariant v_sequencial_categoria_entrada_old;
     QString ErroChaveAcessoSefaz_ = QStringLiteral("N");
-    QString v_ChaveAcessoNfe;
-    int SincronizaTecnoSpeed = 0;
     int tamanho_form = 0;
     double codigo_fornecedor_pesquisa_lupa = 0;
     QVariant valor_total_invoice;
@@ -256,7 +311,21 @@ private:
     void HabilitaEmCor(const char* nome, bool habilitado);
     void HabilitaBotoesTitulos(bool habilitado);
     void LigaControles();
+    void LigaCabecalho();
     void LigaComandosIndisponiveis();
+    void CriaGrupos();
+    // Party exit from the code (false) or the tax number (true).
+    void SaiDoParceiro(bool PeloCNPJ);
+    void CarregaFornecedor(bool PeloCNPJ);
+    void CarregaCliente(bool PeloCNPJ);
+    void VerificaPropriedadeCliente();
+    void SaiDoValor(const char* Coluna, platform::Decimal& Novo);
+    // A returned sale's bulletin keeps the dates and products value it gave.
+    void DataSobBoletim(const char* Edit, const QString& Nome);
+    void ExibeRegraFinanceira();
+    void AplicaEscolha(const QVariant& Escolha, const char* Coluna, const std::function<void()>& Saida);
+    // The key is validated again (another company or model).
+    void RevalidaChave();
     void CriaSubdialogos();
     void LiberaSubdialogos();
     // The show's steps after the base show, in their order.

@@ -534,7 +534,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGruposDocumentos()
         [this]() -> platform::db::Query& { return *cabecalho_; }, [this] { GravaCabecalho(); },
         [this] { return PageControl2->isTabVisible(PageControl2->indexOf(ui_->tbsTransporte)); },
         [this] { return std::pair{v_codigo_cliente_old, v_codigo_fornecedor_old}; },
-        [this] { return std::pair{v_codigo_modelo_documento_old, v_sequencial_categoria_entrada_old}; }};
+        [this] { return std::pair{v_codigo_modelo_documento_old, v_sequencial_categoria_entrada_old}; },
+        nullptr, {}, false};
     Transporte = std::make_unique<TransporteNotaEntrada>(
         *this, std::move(transporte),
         TransporteNotaEntrada::Controles{ui_->b_add_frete,     ui_->b_exclui_frete,   ui_->grd_Frete,
@@ -1560,13 +1561,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SaiDoValor(const char* Coluna, platform::Deci
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaDicaFornecedorCliente()
 {
     const QVariant parceiro = Campo(parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR")->Value();
-    const QString sql = parceiroCliente_ ? QStringLiteral(R"SQL(SELECT 1 FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
-  JOIN KORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = PR.ID_ENTIDADE
- WHERE C.CODIGO_CLIENTE = :PARCEIRO LIMIT 1)SQL")
-                                         : QStringLiteral(R"SQL(SELECT 1 FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
-  JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = PR.ID_ENTIDADE
- WHERE F.CODIGO_FORNECEDOR = :PARCEIRO AND PR.ID_PROPRIEDADE_RURAL IS NOT NULL LIMIT 1)SQL");
-    HabilitaPropriedadeRural(korva::sql::Existe(sql, {{"PARCEIRO", parceiro}}));
+    HabilitaPropriedadeRural(ParceiroPossuiPropriedadeRural(parceiro, parceiroCliente_));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaPropriedadeRural(bool Value)
@@ -1659,7 +1654,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click()
     const QVariant escolhida = F_PesquisaGlobal5->Open(
         SQLPesquisaRecepcao(),
         {{QStringLiteral("EMPRESA"), Campo("CODIGO_EMPRESA")->Value()},
-         {QStringLiteral("FORNECEDOR"), Campo("CODIGO_FORNECEDOR")->Value()}},
+         {QStringLiteral("ENTIDADE"), EntidadeDaRecepcao(*cabecalho_)}},
         1, 1, 1, pgWordSearch, {});
     AplicaEscolha(escolhida, "ID_RECEPCAO_PRODUTO", [this] { DBEdit16Exit(); });
 }
@@ -1698,17 +1693,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick()
     ui_->DBEdit1->setFocus();
     vCGCFornecedorold = QStringLiteral("0");
     const QString anterior = ui_->DBEdit1->text();
-    const QString sql = parceiroCliente_
-                            ? QStringLiteral(R"SQL(SELECT C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código",
-       C.CGC "CGC", E.NOME_FANTASIA "Fantasia"
-  FROM KORVA_FIN.CLIENTE C
-  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE
- ORDER BY C.RAZAO_SOCIAL)SQL")
-                            : QStringLiteral(R"SQL(SELECT F.RAZAO_SOCIAL "Razão Social", F.CODIGO_FORNECEDOR "Código",
-       F.CGC "CGC", E.NOME_FANTASIA "Fantasia"
-  FROM KORVA_MAT.FORNECEDOR F
-  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
- ORDER BY F.RAZAO_SOCIAL)SQL");
+    const QString sql = SQLPesquisaParceiro(parceiroCliente_);
     const QVariant escolhido = F_PesquisaGlobal5->Open(sql, 2, 1, 1, pgWordSearch, {});
     if (escolhido.isValid() && !escolhido.isNull()) {
         codigo_fornecedor_pesquisa_lupa = escolhido.toLongLong();
@@ -1739,36 +1724,17 @@ void TF_Nota_Entrada_Detalhe_Novo::b_NF_OrigemClick()
 {
     ui_->dbNFOrigem->setFocus();
     const char* coluna = parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
-    const QString sql =
-        QStringLiteral(R"SQL(SELECT N.NOTA_ENTRADA "N° NF", N.SERIE "Série",
-       %1 "%2", %3 "Razão Social", N.SEQUENCIAL_NOTA_ENTRADA "Chave NF"%4
-  FROM KORVA_MAT.NOTA_ENTRADA N
-  JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA CAT ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
-  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
-  LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
- WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND (CAST(:PARCEIRO AS NUMERIC) IS NULL OR %1 = :PARCEIRO))SQL")
-            .arg(parceiroCliente_ ? QStringLiteral("NVL(N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR)")
-                                  : QStringLiteral("NVL(N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE)"),
-                 parceiroCliente_ ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"),
-                 parceiroCliente_ ? QStringLiteral("NVL(C.RAZAO_SOCIAL, F.RAZAO_SOCIAL)")
-                                  : QStringLiteral("NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL)"),
-                 parceiroCliente_ ? QString() : QStringLiteral(", NVL(F.CGC, C.CGC) \"CGC\""));
+    const QString sql = SQLPesquisaNFOrigem(parceiroCliente_);
     const QVariant chave = F_PesquisaGlobal5->Open(
         sql, {{QStringLiteral("CODIGO_EMPRESA"), Campo("CODIGO_EMPRESA")->Value()}, {QStringLiteral("PARCEIRO"), Campo(coluna)->Value()}},
         5, 1, 1, pgWordSearch, {});
     if (!chave.isValid() || chave.isNull())
         return;
-    auto origem = korva::sql::Abre(QStringLiteral(R"SQL(SELECT NOTA_ENTRADA, SERIE, CODIGO_CLIENTE,
-       NVL(CODIGO_FORNECEDOR, CODIGO_CLIENTE) FORNECEDOR
-  FROM KORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE)SQL"),
-                               {{"CHAVE", chave}});
+    const NFOrigemEscolhida origem = LeNFOrigem(chave, parceiroCliente_);
     PoeEmEdicao();
-    Campo("NOTA_COMPLEMENTO")->SetValue(origem->FieldByName("NOTA_ENTRADA")->Value());
-    Campo("SERIE_COMPLEMENTO")->SetValue(origem->FieldByName("SERIE")->Value());
-    const QVariant parceiro = origem->FieldByName(parceiroCliente_ ? QStringLiteral("CODIGO_CLIENTE")
-                                                                   : QStringLiteral("FORNECEDOR"))
-                                  ->Value();
+    Campo("NOTA_COMPLEMENTO")->SetValue(origem.nota);
+    Campo("SERIE_COMPLEMENTO")->SetValue(origem.serie);
+    const QVariant parceiro = origem.parceiro;
     if (parceiro.isNull())
         Campo(coluna)->Clear();
     else

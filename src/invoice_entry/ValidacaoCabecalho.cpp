@@ -11,6 +11,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/RegrasCategoriaEntrada.h"
 #include "src/invoice_entry/RetornoNFOrigem.h"
+#include "src/invoice_entry/SeriePropriedadeRural.h"
 
 namespace korva::nota_entrada {
 
@@ -114,8 +115,12 @@ void ValidacaoCabecalho::VerificaChaveRecusadaSefaz()
 {
     const QString erro = detalhe_.ErroChaveAcessoSefaz();
     const QString situacao = erro.trimmed();
-    if ((situacao == QStringLiteral("CANCELADA") || situacao == QStringLiteral("NÃO LOCALIZADA"))
-        && !Texto("CHAVE_ACESSO_NFE").trimmed().isEmpty())
+    // The older register saves only a key found authorised ("N"): a denied
+    // key, or any other situation the storage gives, is refused as well.
+    const bool recusada = lista_.TelaAntiga()
+                              ? !situacao.isEmpty() && situacao != QStringLiteral("N")
+                              : situacao == QStringLiteral("CANCELADA") || situacao == QStringLiteral("NÃO LOCALIZADA");
+    if (recusada && !Texto("CHAVE_ACESSO_NFE").trimmed().isEmpty())
         Recusa(QStringLiteral("Não é permitido gravar essa Nota com a Chave de acesso ") + Texto("CHAVE_ACESSO_NFE")
                + QStringLiteral(" pois ela se encontra com a situação ") + erro
                + QStringLiteral(", na SEFAZ! Por favor,verifique! "));
@@ -559,23 +564,12 @@ void ValidacaoCabecalho::VerificaTimbrado()
 {
     if (lista_.CodigoPaisEmpresa().toInt() != 5860 || Campo("NUMERO_TIMBRADO")->IsNull())
         return;
-    const auto timbrado = korva::sql::Abre(
-        QStringLiteral(R"SQL(SELECT T.ID_CONTROLE_TIMBRADO, T.DATA_VALIDADE
-  FROM KORVA_FIS.CONTROLE_TIMBRADO T
- WHERE T.NUMERO_TIMBRADO = :NUMERO_TIMBRADO
-   AND (T.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-        OR T.CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR
-                                     FROM KORVA_MAT.FORNECEDOR F
-                                     JOIN KORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = F.ID_ENTIDADE
-                                    WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE))
- ORDER BY T.DATA_VALIDADE)SQL"),
-        {{"NUMERO_TIMBRADO", Texto("NUMERO_TIMBRADO")},
-         {"CODIGO_FORNECEDOR", Campo("CODIGO_FORNECEDOR")->Value()},
-         {"CODIGO_CLIENTE", Campo("CODIGO_CLIENTE")->Value()}});
-    if (timbrado->IsEmpty())
+    const std::optional<Timbrado> timbrado =
+        TimbradoDoParceiro(Texto("NUMERO_TIMBRADO"), Campo("CODIGO_FORNECEDOR")->Value(), Campo("CODIGO_CLIENTE")->Value());
+    if (!timbrado)
         Recusa(QStringLiteral("Número Timbrado inválido ou não cadastrado! Por favor, verifique!"));
-    Campo("ID_CONTROLE_TIMBRADO")->SetValue(timbrado->FieldByName("ID_CONTROLE_TIMBRADO")->Value());
-    Campo("DATA_VALIDADE")->SetValue(timbrado->FieldByName("DATA_VALIDADE")->Value());
+    Campo("ID_CONTROLE_TIMBRADO")->SetValue(timbrado->id);
+    Campo("DATA_VALIDADE")->SetValue(timbrado->validade);
 }
 
 void ValidacaoCabecalho::VerificaContratoDespesa()

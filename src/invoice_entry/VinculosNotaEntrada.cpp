@@ -41,4 +41,16 @@ void MenuDaGrade(platform::ui::DBGrid* grade, QToolButton* adiciona, QToolButton
         exclui->setToolTip(QStringLiteral("Exclui registro "));
 }
 
+BotaoDesligado::BotaoDesligado(QToolButton* botao) : botao_(botao), antes_(botao && botao->isEnabled())
+{
+    if (botao_)
+        botao_->setEnabled(false);
+}
+
+BotaoDesligado::~BotaoDesligado()
+{
+    if (botao_)
+        botao_->setEnabled(antes_);
+}
+
 }  // namespace korva::nota_entrada

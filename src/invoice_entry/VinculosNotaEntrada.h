@@ -21,4 +21,18 @@ void MenuDaGrade(platform::ui::DBGrid* grade, QToolButton* adiciona, QToolButton
 // True when the value is Null or empty text.
 inline bool Vazio(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
 
+// A button that writes a link is off while its work runs, and afterwards as
+// it was, however the work ends.
+class BotaoDesligado {
+public:
+    explicit BotaoDesligado(QToolButton* botao);
+    ~BotaoDesligado();
+    BotaoDesligado(const BotaoDesligado&) = delete;
+    BotaoDesligado& operator=(const BotaoDesligado&) = delete;
+
+private:
+    QToolButton* botao_;
+    bool antes_;
+};
+
 }  // namespace korva::nota_entrada

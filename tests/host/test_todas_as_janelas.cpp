@@ -75,6 +75,7 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_ExportarXml.h"
 #include "src/invoice_entry/U_Nota_Entrada_Frete_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe.h"
@@ -360,6 +361,8 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
 {
     // The windows that need nothing but the session.
     Cria<TF_Nota_Entrada_Novo>(nullptr);
+    // The older list makes its detail and the detail's sub-dialogs.
+    Cria<TF_Nota_Entrada>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Novo>(nullptr);
     // The older screen: its detail makes its own dialogs.
     Cria<TF_Nota_Entrada>(nullptr);

@@ -2,6 +2,9 @@
 // with an invoice in each of its situations and one per purchase mode.
 #include "tests/invoice_entry/TelaAntigaFixture.h"
 
+#include "platform/core/Exceptions.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/invoice_entry/OrdensAnimaisAbastecimento.h"
 #include "tests/support/BancoDemo.h"
 #include "tests/support/TestDatabase.h"
 
@@ -56,6 +59,75 @@ TEST_F(DemoTelaAntigaTest, ListaAbreComCadaSituacaoEOsModosDeCompra)
         return mrCancel;
     });
     lista.B_NovoClick();
+}
+
+// The header's demo rows: the CNPJ three suppliers share, the inactive one,
+// the CT-e whose party brings its carrier, the closings, the receptions and
+// the cattle and fuel orders each invoice is opened on.
+TEST_F(DemoTelaAntigaTest, CabecalhoEVinculosDaDemo)
+{
+    ScriptedDialogs dialogos;
+    ListaCompleta();
+    auto lista = [&dialogos](QStringList& linhas, const char* coluna) {
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([&linhas, coluna](TF_PesquisaGlobal5& p) {
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                linhas << p.Query.FieldByName(QString::fromUtf8(coluna))->AsString();
+            return mrCancel;
+        });
+    };
+    QStringList gemeos, fechamentos, recepcoes;
+    Altera(dialogos, 165001, [&](TF_Nota_Entrada_Detalhe& d) {
+        lista(fechamentos, "Código Fechamento Comissão");
+        d.Controle<QToolButton>("SbtContaCorrente")->click();
+        lista(gemeos, "Código");
+        d.DBEdit1Enter();
+        Campo(d, "CODIGO_FORNECEDOR")->Clear();
+        Campo(d, "CGC_FORNECEDOR")->SetAsString("17345678000150");
+        d.DBEdtCNPJPessoaExit();
+        EXPECT_EQ(Campo(d, "CGC_FORNECEDOR")->AsString(), "17345678000150");
+        d.DBEdit1Enter();
+        Campo(d, "CODIGO_FORNECEDOR")->SetAsInteger(16504);
+        EXPECT_THROW(d.DBEdit1Exit(), platform::EAbort);
+    });
+    EXPECT_EQ(fechamentos, QStringList{"16521"});
+    EXPECT_EQ(gemeos, (QStringList{"16501", "16502", "16503"}));
+    EXPECT_EQ(dialogos->Texts(), QStringList{"Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o "
+                                             "Cadastro de Entidades! "});
+    dialogos->ClearShown();
+
+    Altera(dialogos, 165003, [&](TF_Nota_Entrada_Detalhe& d) {
+        ASSERT_TRUE(AbaVisivel(d.PageControl2, "tbsTransporte"));
+        dialogos->Answer(mrYes);
+        d.DBEdit1Enter();
+        Campo(d, "CODIGO_FORNECEDOR")->SetAsInteger(16506);
+        d.DBEdit1Exit();
+        EXPECT_EQ(Campo(d, "SEQUENCIAL_TRANSPORTADORA")->AsInteger(), 16506);
+        EXPECT_EQ(Campo(d, "PLACA_VEICULO")->AsString(), "QCH1A65");
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{"Deseja alterar a Transportadora da aba de Transporte ?"});
+
+    Altera(dialogos, 165004, [&](TF_Nota_Entrada_Detalhe& d) {
+        EXPECT_EQ(d.CampoParceiro(), "CODIGO_CLIENTE");
+        EXPECT_FALSE(d.Controle("panel_propriedade")->isHidden());
+        lista(recepcoes, "Código Recepção");
+        d.SpeedButton7Click();
+    });
+    EXPECT_EQ(recepcoes, QStringList{"16553"});
+
+    // The orders the lookups offer: those with value, cancelled and covered left out.
+    QStringList gado, abastecimentos;
+    Altera(dialogos, 165002, [&](TF_Nota_Entrada_Detalhe& d) {
+        lista(abastecimentos, "Abastecimento");
+        d.OrdensAnimais->btnAdicionaOrdemAbastecimentoClick();
+    });
+    EXPECT_EQ(abastecimentos, QStringList{"16571"});
+    Altera(dialogos, 151004, [&](TF_Nota_Entrada_Detalhe& d) {
+        lista(gado, "Número");
+        d.OrdensAnimais->btnAdicionaOcClick();
+    });
+    EXPECT_TRUE(gado.contains("16561"));
+    EXPECT_FALSE(gado.contains("16562"));
+    EXPECT_FALSE(gado.contains("16563"));
 }
 
 }  // namespace

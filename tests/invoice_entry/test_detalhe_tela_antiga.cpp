@@ -533,7 +533,10 @@ TEST_F(DetalheTelaAntigaTest, PropriedadeRuralAltaOPainelESemElaOEsvazia)
 {
     GravaNota(97);
     GravaNota(98);
-    Executa("UPDATE korva_mat.nota_entrada SET id_propriedade_rural = 5 WHERE sequencial_nota_entrada IN (97, 98);"
+    // Property 5 is of supplier 100's entity: the show keeps it.
+    Executa("INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade) "
+            "VALUES (5, 'Fazenda Boa Vista', 10);"
+            "UPDATE korva_mat.nota_entrada SET id_propriedade_rural = 5 WHERE sequencial_nota_entrada IN (97, 98);"
             "UPDATE korva_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 98");
     for (const auto& caso : {std::pair{97, true}, std::pair{98, false}}) {
         const auto chave = caso.first;

@@ -86,7 +86,7 @@ TEST_F(OrdensAnimaisAbastecimentoTest, AbastecimentoLigaSoAsLinhasOferecidas)
     EXPECT_EQ(Valor("SELECT string_agg(id_cte_viagem_abastecimento || ':' || coalesce(sequencial_nota_entrada::text, '-'),"
                     " ' ' ORDER BY id_cte_viagem_abastecimento) FROM korva_fis.cte_viagem_abastecimento WHERE codigo_ordem_abastecimento = 7"),
               QStringLiteral("1:12 2:11 3:-"));
-    DesvinculaOrdemAbastecimento(1);
+    DesvinculaOrdemAbastecimento(1, 12);
     EXPECT_EQ(Coluna(SQLPesquisaOrdemAbastecimento(), "Viagem", "CODIGO_FORNECEDOR", 100), QStringList{"70"});
 }
 

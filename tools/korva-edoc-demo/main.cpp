@@ -1,7 +1,9 @@
 // A stand-in for the e-document manager, for the demo only: it answers the
 // requests the manager window makes when it opens, reads the status and
 // switches the mode, and hands out the sample NF-e XML by key. It signs and
-// sends nothing. It ends when the program that started it ends.
+// sends nothing. It also answers the synchronisation of the documents
+// addressed to the company and, as the XML storage, the consult of a key. It
+// ends when the program that started it ends.
 //
 //   korva-edoc-demo [--port 18780] [--samples DIR]
 #include <httplib.h>
@@ -101,6 +103,9 @@ int main(int argc, char** argv)
         httplib::Params campos;
         httplib::detail::parse_query_text(corpo, campos);
         const auto campo = campos.find("arquivo");
+        // The synchronisation of the documents addressed to the company.
+        if (campo != campos.end() && campo->second == "Documento=dfe")
+            return texto(r, "137|Sincronismo concluído (demonstração)|");
         std::istringstream arquivo(campo == campos.end() ? std::string() : campo->second);
         std::string linha, lote, chave;
         while (std::getline(arquivo, linha)) {
@@ -155,6 +160,25 @@ int main(int argc, char** argv)
         if (q.matches[1] == "nfe")
             canceladas[chave] = protocolo;
         texto(r, protocolo + "|135|Cancelamento homologado (demonstração)");
+    });
+    // The XML storage's consult of one key (SOAP, ConsultaNotasDestinadas):
+    // a key whose number begins with 9 is cancelled, with 8 unknown, any
+    // other authorised.
+    servidor.Post("/soap/IXRD", [&](const httplib::Request& q, httplib::Response& r) {
+        std::string chave;
+        if (const auto onde = q.body.find("chave like '"); onde != std::string::npos)
+            chave = q.body.substr(onde + 12, q.body.find('\'', onde + 12) - onde - 12);
+        std::string itens;
+        if (chave.size() == 44 && chave[25] != '8')
+            itens = "<item xsi:type=\"NS2:NFeStruct\"><chave xsi:type=\"xsd:string\">" + chave
+                    + "</chave><situacao xsi:type=\"xsd:string\">" + (chave[25] == '9' ? "CANCELADA" : "AUTORIZADA")
+                    + "</situacao><nnf xsi:type=\"xsd:int\">" + std::to_string(std::stoi(chave.substr(25, 9)))
+                    + "</nnf></item>";
+        r.set_content(R"(<?xml version="1.0"?><SOAP-ENV:Envelope xmlns:SOAP-ENV="http://schemas.xmlsoap.org/soap/envelope/" )"
+                      R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:NS2="urn:U_XRD"><SOAP-ENV:Body>)"
+                      R"(<NS1:ConsultaNotasDestinadasResponse xmlns:NS1="urn:U_XRD-IXRD"><return xsi:type="NS2:NFeStructArray">)"
+                          + itens + "</return></NS1:ConsultaNotasDestinadasResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>",
+                      "text/xml; charset=utf-8");
     });
     const auto recusa = [&](const httplib::Request&, httplib::Response& r) {
         texto(r, "EXCEPTION|EDemo|Operação não disponível no gerenciador de demonstração");

@@ -46,3 +46,6 @@ CREATE TABLE korva_mat.fornecedor (
     -- The supplier's ledger account, printed on the issued-cheque list.
     codigo_conta_contabil          numeric
 );
+
+-- The invoice header finds its supplier by the tax number typed.
+CREATE INDEX fornecedor_cgc ON korva_mat.fornecedor (cgc);

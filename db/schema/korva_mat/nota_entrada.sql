@@ -55,7 +55,7 @@ CREATE TABLE korva_mat.nota_entrada (
     especie_volumes               varchar(30),
     quantidade_volumes            numeric(15,3),
     id_controle_timbrado          numeric,
-    forma_pagamento               varchar(2),
+    forma_pagamento               varchar(10),
     importada                     numeric(1),
     tipo_documentos_relacionados  varchar(3),
     rateio_manual                 numeric(1),

@@ -1,5 +1,7 @@
 #include "src/records/invoice/VinculosNotaEntrada.h"
 
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/UpdateSQL.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/records/tabela/TabelaRegistro.h"
@@ -36,6 +38,94 @@ VALUES (nextval('korva_mat.sq_nota_entrada_ord_comp_gado'), :sequencial_nota_ent
         .Inteiro(QStringLiteral("sequencial_nota_entrada"), sequencialNotaEntrada)
         .Inteiro(QStringLiteral("id_ordem_compra_gado"), idOrdemCompraGado)
         .Executa(transacao);
+}
+
+namespace {
+
+// A read that must see the rows as they stand under the caller's lock.
+void ExigeTransacao(const platform::db::Transaction& transacao)
+{
+    if (!transacao.Active())
+        throw platform::Exception(QStringLiteral("Gravação fora de uma transação aberta."));
+}
+
+}  // namespace
+
+void VinculaOrdemCompraGadoNota(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada,
+                                qint64 idOrdemCompraGado)
+{
+    ExigeTransacao(transacao);
+    // The lock first; the check then reads what a clerk who held it committed.
+    platform::db::Query trava(&BancoCompartilhado());
+    trava.SQL().SetText(QStringLiteral(R"SQL(SELECT 1 FROM korva_pec.ordem_compra_gado
+ WHERE id_ordem_compra_gado = CAST(:ordem AS numeric)
+   FOR UPDATE)SQL"));
+    trava.ParamByName(QStringLiteral("ordem"))->SetAsInteger(idOrdemCompraGado);
+    trava.Open();
+    platform::db::Query ordem(&BancoCompartilhado());
+    ordem.SQL().SetText(QStringLiteral(R"SQL(SELECT O.VALOR_TOTAL,
+       EXISTS (SELECT 1 FROM korva_mat.nota_entrada_ordem_compra_gado G
+                WHERE G.id_ordem_compra_gado = O.id_ordem_compra_gado
+                  AND G.sequencial_nota_entrada = CAST(:nota AS numeric)) AS ligada
+  FROM korva_pec.ordem_compra_gado O
+ WHERE O.id_ordem_compra_gado = CAST(:ordem AS numeric))SQL"));
+    ordem.ParamByName(QStringLiteral("nota"))->SetAsInteger(sequencialNotaEntrada);
+    ordem.ParamByName(QStringLiteral("ordem"))->SetAsInteger(idOrdemCompraGado);
+    ordem.Open();
+    if (ordem.IsEmpty() || !(ordem.FieldByName(QStringLiteral("VALOR_TOTAL"))->AsDecimal() > platform::Decimal()))
+        throw VinculoRecusado(QStringLiteral("A Ordem de Compra de Animais %1 não pode mais ser vinculada: ela não "
+                                             "existe ou está sem valor. Nenhuma ordem foi vinculada.")
+                                  .arg(idOrdemCompraGado));
+    if (ordem.FieldByName(QStringLiteral("LIGADA"))->AsBoolean())
+        throw VinculoRecusado(QStringLiteral("A Ordem de Compra de Animais %1 já foi vinculada a esta nota por outro "
+                                             "usuário. Nenhuma ordem foi vinculada.")
+                                  .arg(idOrdemCompraGado));
+    InsereOrdemCompraGadoNota(transacao, sequencialNotaEntrada, idOrdemCompraGado);
+}
+
+int VinculaOrdemAbastecimento(platform::db::Transaction& transacao, qint64 codigoOrdem, qint64 codigoFornecedor,
+                              qint64 sequencialNotaEntrada)
+{
+    ExigeTransacao(transacao);
+    // Every row of the order is locked, so a clerk linking it meanwhile is
+    // waited for; the check then reads what that clerk committed.
+    platform::db::Query trava(&BancoCompartilhado());
+    trava.SQL().SetText(QStringLiteral(R"SQL(SELECT 1 FROM korva_fis.cte_viagem_abastecimento
+ WHERE codigo_ordem_abastecimento = CAST(:ordem AS numeric)
+   FOR UPDATE)SQL"));
+    trava.ParamByName(QStringLiteral("ordem"))->SetAsInteger(codigoOrdem);
+    trava.Open();
+    platform::db::Query linhas(&BancoCompartilhado());
+    linhas.SQL().SetText(QStringLiteral(R"SQL(SELECT count(*) AS oferecidas
+  FROM korva_fis.cte_viagem_abastecimento
+ WHERE codigo_ordem_abastecimento = CAST(:ordem AS numeric)
+   AND codigo_fornecedor = CAST(:fornecedor AS numeric)
+   AND data_cancelamento IS NULL
+   AND sequencial_nota_entrada IS NULL)SQL"));
+    linhas.ParamByName(QStringLiteral("ordem"))->SetAsInteger(codigoOrdem);
+    linhas.ParamByName(QStringLiteral("fornecedor"))->SetAsInteger(codigoFornecedor);
+    linhas.Open();
+    if (linhas.FieldByName(QStringLiteral("OFERECIDAS"))->AsInteger() == 0)
+        throw VinculoRecusado(QStringLiteral("A Ordem de Abastecimento %1 já foi vinculada a outra nota ou cancelada "
+                                             "por outro usuário. Nenhuma ordem foi vinculada.")
+                                  .arg(codigoOrdem));
+    return ExecutaPorChaves(BancoCompartilhado(), transacao, QStringLiteral(R"SQL(UPDATE korva_fis.cte_viagem_abastecimento
+   SET sequencial_nota_entrada = :nota
+ WHERE codigo_ordem_abastecimento = :ordem
+   AND codigo_fornecedor = :fornecedor
+   AND data_cancelamento IS NULL
+   AND sequencial_nota_entrada IS NULL)SQL"),
+                            {{"nota", sequencialNotaEntrada}, {"ordem", codigoOrdem}, {"fornecedor", codigoFornecedor}});
+}
+
+int DesvinculaOrdemAbastecimento(platform::db::Transaction& transacao, qint64 idCteViagemAbastecimento,
+                                 qint64 sequencialNotaEntrada)
+{
+    return ExecutaPorChaves(BancoCompartilhado(), transacao, QStringLiteral(R"SQL(UPDATE korva_fis.cte_viagem_abastecimento
+   SET sequencial_nota_entrada = NULL
+ WHERE id_cte_viagem_abastecimento = :id
+   AND sequencial_nota_entrada = :nota)SQL"),
+                            {{"id", idCteViagemAbastecimento}, {"nota", sequencialNotaEntrada}});
 }
 
 void InsereOrdemCompraEntregue(platform::db::Transaction& transacao, const OrdemCompraEntregue& e)
@@ -124,6 +214,18 @@ SELECT O.SEQUENCIAL_ORDEM_COMPRA, :SEQUENCIAL_NOTA_ENTRADA, O.ANO_ORDEM_COMPRA, 
  WHERE SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA
    AND ANO_ORDEM_COMPRA = :OLD_ANO_ORDEM_COMPRA
    AND NUMERO_ORDEM_COMPRA = :OLD_NUMERO_ORDEM_COMPRA)SQL"));
+}
+
+void PreparaAtualizacaoFretesNota(platform::db::UpdateSQL& atualizacao)
+{
+    atualizacao.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.FRETE_NOTA_ENTRADA
+       (SEQUENCIAL_FRETE_NOTA_ENTRADA, SEQUENCIAL_NOTA_FRETE, SEQUENCIAL_NOTA_ENTRADA)
+VALUES (:SEQUENCIAL_FRETE_NOTA_ENTRADA, :SEQUENCIAL_NOTA_FRETE, :SEQUENCIAL_NOTA_ENTRADA))SQL"));
+    atualizacao.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE KORVA_MAT.FRETE_NOTA_ENTRADA
+   SET SEQUENCIAL_NOTA_FRETE = :SEQUENCIAL_NOTA_FRETE, SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA)SQL"));
+    atualizacao.DeleteSQL.SetText(QStringLiteral(
+        "DELETE FROM KORVA_MAT.FRETE_NOTA_ENTRADA WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA"));
 }
 
 void InsereNotaSaidaDoRomaneio(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada,
