@@ -77,7 +77,6 @@
 #include "src/invoice_entry/U_Nota_Entrada_Frete_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
-#include "src/invoice_entry/U_Nota_Entrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe.h"
 #include "src/invoice_entry/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "src/invoice_entry/U_Notas_Destinadas_Mde.h"
@@ -364,9 +363,6 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     // The older list makes its detail and the detail's sub-dialogs.
     Cria<TF_Nota_Entrada>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Novo>(nullptr);
-    // The older screen: its detail makes its own dialogs.
-    Cria<TF_Nota_Entrada>(nullptr);
-    Cria<TF_Nota_Entrada_Detalhe>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Anexos_Novo>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Custo_Novo>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>(nullptr);
