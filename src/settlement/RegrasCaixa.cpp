@@ -119,7 +119,7 @@ QString ResumoDeTransferencias(qint64 conta, qint64 idAbertura)
 
 std::optional<QString> ExecutaOperacaoCaixa(const PedidoOperacaoCaixa& pedido, ImpressoraAutenticacao& impressora)
 {
-    const auto conta = sql::ContaRecebedoraPorNumero(pedido.numeroConta, pedido.utilizaEmpresaLocal, pedido.empresa);
+    const auto conta = sql::ContaRecebedoraPorNumero(pedido.numeroConta, pedido.utilizaEmpresaLocal, pedido.empresaDasContas);
     if (!conta)
         return kContaCaixaInvalida;
     registros::CaixaFinanceira caixa(BancoCompartilhado());
