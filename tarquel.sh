@@ -24,7 +24,7 @@ PACKAGES=(
   libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libqpdf-dev libxlsxwriter-dev libzip-dev libzint-dev libcups2-dev
-  poppler-utils xvfb xauth fonts-dejavu-core
+  poppler-utils libpoppler-qt6-dev xvfb xauth fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n locales-all libpg-query-dev libprotobuf-c-dev
   clang python3
   libreoffice-writer-nogui

@@ -108,7 +108,7 @@ RetornoAceito Inutiliza(platform::db::Database& Banco, const NovaInutilizacao& N
     const QString corpo = CodificaFormulario(cte ? CamposCTe(pedido) : CamposNFe(pedido));
     const QString retorno = cliente.Post(CaminhoInutilizacao(Nova.familia), {corpo});
 
-    validaException(retorno);
+    validaException(retorno, p.config.delimitador.toString());
     const RetornoAceito aceito = cte ? LeRetornoCTe(retorno) : LeRetornoNFe(retorno);
 
     try {

@@ -392,7 +392,7 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(qint64 SequencialTitulo, bool V
         if (caminho.isEmpty())
             return false;
         if (Visualizar)
-            korva::AbreArquivo(caminho);
+            korva::MostraArquivo(caminho);
         else
             korva::ImprimeArquivo(caminho);
         return true;
@@ -421,7 +421,7 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& Boletos)
             caminho = GravaBoletoTemporario(QStringLiteral("Merge.pdf"),
                                             [&](const QString& novo) { platform::pdf::MergePdfs(Boletos, novo); });
         if (visualiza || Imprimir == 0)
-            korva::AbreArquivo(caminho);
+            korva::MostraArquivo(caminho);
         else
             korva::ImprimeArquivo(caminho);
         return true;

@@ -564,8 +564,8 @@ QString ImprimirBoletosPlugBoleto(DataSet& Titulos, const QString& Acao, QTextEd
         }
         if (Acao == QLatin1String("Print") && !korva::ImprimeArquivo(caminho))
             throw platform::Exception(QStringLiteral("Não foi possível imprimir o arquivo %1.").arg(caminho));
-        if (Acao == QLatin1String("Open") && !korva::AbreArquivo(caminho))
-            throw platform::Exception(QStringLiteral("Não foi possível abrir o arquivo %1.").arg(caminho));
+        if (Acao == QLatin1String("Open"))
+            korva::MostraArquivo(caminho);
         return caminho;
     } catch (const platform::EAbort&) {
         throw;
