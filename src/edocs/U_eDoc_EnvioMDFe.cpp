@@ -155,12 +155,16 @@ TRetornoManager TF_eDoc::enviarLoteMDFe(platform::db::Query& Lista, korva::edoc:
         exibirLog(QStringLiteral("Montando lote de envio MDFe..."), kPreto);
         const double lote = Fonte.retornaNumeroLoteMDFe();
         QStringList texto{QStringLiteral("Formato=tx2")};
+        QList<int> noLote;
         for (Lista.First(); !Lista.Eof(); Lista.Next()) {
             TMDFe manifesto;
             manifesto.id_mdfe = int(Lista.FieldByName(QStringLiteral("ID_MDFE"))->AsInteger());
             setarFormaEmissaoMDFe(manifesto);
-            setarSituacaoMDFeProcessamento(manifesto.id_mdfe);
+            // Built before it goes into processing: a manifest whose text
+            // cannot be made never reaches the manager and stays in typing.
             Fonte.gerarTX2MDFe(manifesto, lote);
+            setarSituacaoMDFeProcessamento(manifesto.id_mdfe);
+            noLote << manifesto.id_mdfe;
             texto << manifesto.MDFe;
             exibirLog(QStringLiteral("MDFe ") + Lista.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString()
                           + QStringLiteral(" adicionado ao lote."),
@@ -171,7 +175,19 @@ TRetornoManager TF_eDoc::enviarLoteMDFe(platform::db::Query& Lista, korva::edoc:
                                             {QStringLiteral("arquivo=")
                                              + korva::edoc::CodificaUrl(texto.join(QStringLiteral("\r\n")))},
                                             korva::edoc::ClienteManager::kTempoLimiteLongoMs);
-        korva::edoc::validaException(envio, cliente_.Delimitador());
+        // A batch the manager refused holds no manifest of the manager's: its
+        // manifests go back to typing. A post without a reply leaves them in
+        // processing, for "Resolve".
+        if (korva::edoc::validaExceptionSemRetornarExcecao(envio)) {
+            for (const int id : noLote) {
+                try {
+                    setarSituacaoMDFeDigitacao(id);
+                } catch (const std::exception&) {
+                    // The refusal is the error shown.
+                }
+            }
+            korva::edoc::validaException(envio, cliente_.Delimitador());
+        }
         QStringList retornos;
         for (const QString& chave : regras::ChavesDoEnvio(envio, cliente_.Delimitador())) {
             if (chave.isEmpty())
