@@ -6,6 +6,7 @@
 #include "src/frame/LibraryFrame.h"
 #include "src/frame/host_windows/JanelasEDoc.h"
 #include "tests/support/BancoDemo.h"
+#include "tests/support/EscolhaNaPesquisa.h"
 #include "tests/support/GerenciadorFalso.h"
 #include "tests/support/TestDatabase.h"
 
@@ -66,7 +67,8 @@ protected:
 TEST_F(DemoCTeTest, PaginaCTeDoHospedeiroComOsCTeDaDemo)
 {
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral("97001, 97002;97003 97004,97005,97006,97007"));
+    auto titulos = std::make_shared<QStringList>();
+    korva::test::EscolheNaPesquisa(dialogos, {97001, 97002, 97003, 97004, 97005, 97006, 97007}, titulos);
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         EXPECT_TRUE(Visivel(j, j.TabSheetCTe));
         // 507 is open; 506 (manual, in processing) is listed unmarked.
@@ -90,6 +92,9 @@ TEST_F(DemoCTeTest, PaginaCTeDoHospedeiroComOsCTeDaDemo)
         return mrCancel;
     });
     korva::janelas_hospedeiro::AbreGerenciadorCTe(nullptr, true);
+    // The host's form offers the CT-e in the lookup, by their captions.
+    EXPECT_EQ(titulos->mid(0, 5), (QStringList{QStringLiteral("ID"), QStringLiteral("Número"), QStringLiteral("Série"),
+                                               QStringLiteral("Emissão"), QStringLiteral("Situação")}));
     ASSERT_EQ(dialogos->Texts().size(), 1);
     EXPECT_EQ(dialogos->Texts()[0], QStringLiteral("A(s) CTe(s) 501 selecionada(s) não podem ser exportadas! Somente é "
                                                    "permitido exportar XML de CTes Autorizadas ou Canceladas! "));
@@ -98,7 +103,7 @@ TEST_F(DemoCTeTest, PaginaCTeDoHospedeiroComOsCTeDaDemo)
 TEST_F(DemoCTeTest, RomaneioFaturadoComViagemMostraAViagem)
 {
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral("9701"));
+    korva::test::EscolheNaPesquisa(dialogos, {9701});
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         EXPECT_TRUE(Visivel(j, j.TabSheetRomaneio));
         EXPECT_TRUE(Visivel(j, j.TabSheetViagem));
@@ -111,7 +116,7 @@ TEST_F(DemoCTeTest, RomaneioFaturadoComViagemMostraAViagem)
 TEST_F(DemoCTeTest, PaginaDaViagemDoHospedeiro)
 {
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral("97001"));
+    korva::test::EscolheNaPesquisa(dialogos, {97001});
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         EXPECT_TRUE(Visivel(j, j.TabSheetViagem));
         EXPECT_FALSE(Visivel(j, j.TabSheetCTe));
@@ -119,10 +124,11 @@ TEST_F(DemoCTeTest, PaginaDaViagemDoHospedeiro)
         return mrCancel;
     });
     korva::janelas_hospedeiro::AbreGerenciadorViagem(nullptr, true);
-    // A typed text that is not a number opens nothing.
+    // A cancelled lookup opens nothing.
     ScriptedDialogs outros;
-    outros->AnswerInput(QStringLiteral("97001, x"));
-    EXPECT_THROW(korva::janelas_hospedeiro::AbreGerenciadorViagem(nullptr, true), platform::Exception);
+    korva::test::EscolheNaPesquisa(outros, {});
+    korva::janelas_hospedeiro::AbreGerenciadorViagem(nullptr, true);
+    EXPECT_EQ(outros->Shown().size(), 1u);
 }
 
 }  // namespace
