@@ -36,6 +36,7 @@ QByteArray ComVersao(QByteArray xml, const QByteArray& versao)
 
 TEST(IdentificaDocumento, KindAndLayoutChooseTheWindow)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     const CasoIdentificacao casos[] = {
         {"NF-e 4.00", Amostra(kNFeIcms40), "NFE", VersaoImportacao::V3},
         {"NF-e 3.10", ComVersao(NFe("<ide/>"), "3.10"), "NFE", VersaoImportacao::V2},
@@ -102,8 +103,9 @@ protected:
 
 TEST_F(AberturaImportacaoTest, ThePluginWindowOpensTheNewerWindowOnTheChosenFile)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     ScriptedDialogs dialogos;
-    dialogos->AnswerFile(QStringLiteral(KORVA_FIXTURES_DIR "/") + kNFeEmitenteCpf);
+    dialogos->AnswerFile(korva::test::PastaAmostrasPublicas() + u'/' + kNFeEmitenteCpf);
     bool mostrada = false;
     dialogos->AnswerModal([&](platform::ui::Form& form) {
         auto* janela = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos*>(&form);

@@ -2,6 +2,7 @@
 // the file opened, entry date and category given, every item mapped, saved.
 #include <QLineEdit>
 
+#include "tests/support/AmostrasPublicas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
@@ -31,8 +32,9 @@ protected:
 
 TEST_F(ImportacaoDemoTest, ASampleNFeOfADemoSupplierIsMappedAndSaved)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     const QString arquivo =
-        QStringLiteral(KORVA_FIXTURES_DIR "/nfe/35180834128745000152550010000474281920007498-nfe.xml");
+        korva::test::PastaAmostrasPublicas() + QStringLiteral("/nfe/35180834128745000152550010000474281920007498-nfe.xml");
     ScriptedDialogs dialogos;
     QStringList semMapeamento;
     QString falha;
@@ -98,9 +100,10 @@ const AmostraDemo kAmostras[] = {
 
 TEST_F(ImportacaoDemoTest, CadaAmostraRealEntraPelaJanelaNoDemo)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     for (const AmostraDemo& amostra : kAmostras) {
         SCOPED_TRACE(amostra.arquivo);
-        const QString arquivo = QStringLiteral(KORVA_FIXTURES_DIR "/") + QLatin1String(amostra.arquivo);
+        const QString arquivo = korva::test::PastaAmostrasPublicas() + u'/' + QLatin1String(amostra.arquivo);
         ScriptedDialogs dialogos;
         QStringList semMapeamento;
         QString falha;
