@@ -22,3 +22,28 @@ UPDATE korva_fis.cte c
    SET chave_acesso = s.corpo || CASE WHEN s.resto < 2 THEN 0 ELSE 11 - s.resto END
   FROM soma s
  WHERE c.id_cte = s.id_cte;
+
+-- The boletos of bank 341's titles: the collection kind prints on the Itaú
+-- wallet 109 (protest 5 days after the due date), the account of "NF 8002/1"
+-- (91001) is in homologation for it, so its first boleto is stored with the
+-- homologation warning, and the titles of invoices 8002 and 7781 name their
+-- invoice in the instructions.
+UPDATE korva_fin.especie_cobranca SET codigo_carteira = 9109
+ WHERE id_especie_cobranca = 91 AND codigo_carteira IS NULL
+   AND EXISTS (SELECT 1 FROM korva_fin.carteira WHERE codigo_carteira = 9109);
+INSERT INTO korva_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, sequencial_conta_corrente,
+                                          versao_patch, homologado)
+SELECT 14601, 91, 91001, '1.0', NULL
+ WHERE EXISTS (SELECT 1 FROM korva_fin.conta_corrente WHERE sequencial_conta_corrente = 91001)
+   AND NOT EXISTS (SELECT 1 FROM korva_fin.homologacao_boleto
+                    WHERE sequencial_conta_corrente = 91001 AND id_especie_cobranca = 91);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa) VALUES
+    (14601, 8002, 1), (14602, 7781, 1)
+ON CONFLICT DO NOTHING;
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida)
+SELECT v.id, v.titulo, v.nota
+  FROM (VALUES (14601, 92003, 14601), (14602, 77811, 14602), (14603, 77812, 14602), (14604, 77813, 14602))
+       AS v (id, titulo, nota)
+ WHERE EXISTS (SELECT 1 FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = v.titulo)
+ON CONFLICT DO NOTHING;
