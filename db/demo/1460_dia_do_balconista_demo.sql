@@ -47,3 +47,23 @@ SELECT v.id, v.titulo, v.nota
        AS v (id, titulo, nota)
  WHERE EXISTS (SELECT 1 FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = v.titulo)
 ON CONFLICT DO NOTHING;
+
+-- The person kind follows the registration number: a CNPJ (14 digits) is a
+-- legal person 'J', a CPF (11 digits) a natural one 'F'. The issuers of the
+-- imported documents and the registers typed without a kind get theirs.
+UPDATE korva_ven.entidade
+   SET tipo_entidade = CASE length(korva.so_numero(cpf_cnpj)) WHEN 14 THEN 'J' ELSE 'F' END
+ WHERE length(korva.so_numero(cpf_cnpj)) IN (11, 14)
+   AND (tipo_entidade IS NULL
+        OR (tipo_entidade IN ('F', 'J')
+            AND tipo_entidade <> CASE length(korva.so_numero(cpf_cnpj)) WHEN 14 THEN 'J' ELSE 'F' END));
+UPDATE korva_mat.fornecedor
+   SET tipo_pessoa = CASE length(korva.so_numero(cgc)) WHEN 14 THEN 'J' ELSE 'F' END
+ WHERE length(korva.so_numero(cgc)) IN (11, 14)
+   AND coalesce(tipo_pessoa, '') <> CASE length(korva.so_numero(cgc)) WHEN 14 THEN 'J' ELSE 'F' END
+   AND coalesce(tipo_pessoa, '') IN ('', 'F', 'J');
+UPDATE korva_fin.cliente
+   SET tipo_pessoa = CASE length(korva.so_numero(cgc)) WHEN 14 THEN 'J' ELSE 'F' END
+ WHERE length(korva.so_numero(cgc)) IN (11, 14)
+   AND coalesce(tipo_pessoa, '') <> CASE length(korva.so_numero(cgc)) WHEN 14 THEN 'J' ELSE 'F' END
+   AND coalesce(tipo_pessoa, '') IN ('', 'F', 'J');
