@@ -137,6 +137,16 @@ INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_c
 SELECT 1556, 1 WHERE NOT EXISTS (SELECT 1 FROM korva_fis.tipo_credito_cfop WHERE codigo_natureza_operacao = 1556)
    AND EXISTS (SELECT 1 FROM korva_fis.tipo_credito_pis_cofins WHERE codigo_credito = 1);
 
+-- The materials the imported documents map to have their own unit as a
+-- conversion (factor 1, the default): an item in that unit, the NF-e's
+-- kilograms of quinoa or the CT-e's freight service ("UN"), is saved.
+INSERT INTO korva_mat.conversao_unidade_material (codigo_material, codigo_unidade_medida, fator, unidade_default)
+SELECT m.codigo_material, m.codigo_unidade_medida, 1, 1
+  FROM korva_mat.material m
+ WHERE m.codigo_material IN (23001, 23002, 23003, 23004) AND m.codigo_unidade_medida IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM korva_mat.conversao_unidade_material c
+                    WHERE c.codigo_material = m.codigo_material AND c.codigo_unidade_medida = m.codigo_unidade_medida);
+
 -- Every key sequence past the demo's own keys: a key the clerk's work draws
 -- never meets a demo row (a sequence "sq_<table>" feeds its table's
 -- one-column numeric key).
