@@ -373,7 +373,8 @@ QString TF_eDocImpressaoBoleto::carregarBoleto(qint64 SequencialTitulo)
 {
     // A database failure reaches the caller; a file that cannot be written gives nothing.
     const auto boleto = BoletoMaisRecente(SequencialTitulo);
-    if (!boleto)
+    // A row without its file is no stored boleto: the title's boleto is made again.
+    if (!boleto || boleto->boletoImpresso.isEmpty())
         return {};
     try {
         QString nome = boleto->nomeArquivo.trimmed();
