@@ -4,6 +4,7 @@
 #include "platform/report/ReportElements.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QString>
 
 #include <zint.h>
@@ -18,6 +19,14 @@ namespace rep = platform::report;
 namespace {
 
 QString Texto(const std::string& s) { return QString::fromStdString(s); }
+
+// "4850.00" as the printouts write it, "4.850,00"; anything else as it came.
+QString Valor(const std::string& s)
+{
+    bool ok = false;
+    const double v = QString::fromStdString(s).toDouble(&ok);
+    return ok ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2) : Texto(s);
+}
 
 QString Titulo(const std::string& familia)
 {
@@ -92,7 +101,7 @@ QByteArray PdfDoDocumento(const Documento& d)
     Caixa(b, 0, 15, 60, 11, QStringLiteral("Número"), Texto(d.numero));
     Caixa(b, 60, 15, 30, 11, QStringLiteral("Série"), Texto(d.serie));
     Caixa(b, 90, 15, 50, 11, QStringLiteral("Situação"), Texto(d.situacao));
-    Caixa(b, 140, 15, 50, 11, QStringLiteral("Valor"), Texto(d.valor));
+    Caixa(b, 140, 15, 50, 11, QStringLiteral("Valor"), Valor(d.valor));
     Caixa(b, 0, 26, L, 11, QStringLiteral("Chave de acesso"), ChaveAgrupada(d.chave));
     auto& barras = b.Add<rep::ImageElement>(20, 39, 150, 15);
     barras.SetImage(CodigoBarras(d.chave));
