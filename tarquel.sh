@@ -24,7 +24,7 @@ PACKAGES=(
   libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libqpdf-dev libxlsxwriter-dev libzip-dev libzint-dev libcups2-dev
-  poppler-utils xvfb xauth fonts-dejavu-core
+  poppler-utils libpoppler-qt6-dev xvfb xauth fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n locales-all libpg-query-dev libprotobuf-c-dev
   clang libclang-rt-14-dev python3
   libreoffice-writer-nogui
@@ -108,8 +108,16 @@ run_fuzzers() {
     [ "$workers" -gt 1 ] && parallel=(-jobs="$workers" -workers="$workers")
     local jobs="$work/$t.jobs"
     mkdir -p "$jobs"
+    # The XML readers also start from the public samples beside the tree, when present.
+    local extra=() d
+    if [ "$t" = carga_xml ]; then
+      for d in "$ROOT/../shared/samples/nfe" "$ROOT/../shared/samples/cte"; do
+        if [ -d "$d" ]; then extra+=("$d"); fi
+      done
+    fi
     if ! (cd "$jobs" && "$FUZZ_BUILD/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "${dict[@]}" \
-            "${parallel[@]}" -artifact_prefix="$work/$t-" "$work/$t" "$ROOT/fuzz/corpus/$t" >"$work/$t.log" 2>&1); then
+            "${parallel[@]}" -artifact_prefix="$work/$t-" "$work/$t" "$ROOT/fuzz/corpus/$t" "${extra[@]}" \
+            >"$work/$t.log" 2>&1); then
       log "fuzz_$t found a failure: see $work/$t.log"
       failed=1
     fi
@@ -246,7 +254,7 @@ cmd_host() {
   [ "$KORVA_HOST_USER" = supervisor ] && export KORVA_HOST_PASSWORD="${KORVA_HOST_PASSWORD:-supervisor}"
   # A stand-in for the e-document manager (the demo settings point at it); it
   # ends with korva-host.
-  "$BUILD/tools/korva-edoc-demo/korva-edoc-demo" --port 18780 --samples "$ROOT/tests/fixtures" &
+  "$BUILD/tools/korva-edoc-demo/korva-edoc-demo" --port 18780 --samples "$ROOT/db/demo/xml" &
   # A stand-in for the cargo insurer; the installation's setting points at it
   # unless one was made before.
   "$BUILD/tools/korva-seguradora-demo/korva-seguradora-demo" --port 18781 &

@@ -57,17 +57,21 @@ QString DecodificaResposta(const QByteArray& Corpo, const QByteArray& TipoConteu
     return QString::fromUtf8(Corpo);
 }
 
-void validaException(const QString& Retorno, const QString& Delimitador)
+QString MensagemDaExcecao(const QString& Retorno, const QString& Delimitador)
 {
-    if (!validaExceptionSemRetornarExcecao(Retorno))
-        return;
     QString resto = Retorno;
     const qsizetype primeiro = Delimitador.isEmpty() ? -1 : resto.indexOf(Delimitador);
     resto = primeiro < 0 ? resto : resto.mid(primeiro + Delimitador.size());
     const qsizetype segundo = Delimitador.isEmpty() ? -1 : resto.indexOf(Delimitador);
     const QString classe = segundo < 0 ? QString() : resto.left(segundo);
     const QString mensagem = segundo < 0 ? resto : resto.mid(segundo + Delimitador.size());
-    throw platform::Exception(classe + QLatin1Char(' ') + mensagem);
+    return classe + QLatin1Char(' ') + mensagem;
+}
+
+void validaException(const QString& Retorno, const QString& Delimitador)
+{
+    if (validaExceptionSemRetornarExcecao(Retorno))
+        throw platform::Exception(MensagemDaExcecao(Retorno, Delimitador));
 }
 
 bool validaExceptionSemRetornarExcecao(const QString& Retorno)

@@ -35,6 +35,9 @@ QString DecodificaResposta(const QByteArray& Corpo, const QByteArray& TipoConteu
 // first delimiter, a blank and the rest.
 void validaException(const QString& Retorno, const QString& Delimitador);
 bool validaExceptionSemRetornarExcecao(const QString& Retorno);
+// What validaException raises for an exception reply, as text: the class, a
+// blank and the message (what the user reads, never the raw "EXCEPTION|").
+QString MensagemDaExcecao(const QString& Retorno, const QString& Delimitador);
 
 // The text of an error as the user reads it.
 QString TextoDoErro(const std::exception& Erro);

@@ -154,8 +154,10 @@ bool EnvioCTe::Prepara(TCTe& CTe, const QString& Identificacao, FonteTX2CTe& Fon
     if (!ambiente_.validarTagsCTe(Identificacao, CTe.id_cte))
         return false;
     situacoes_.setarFormaEmissaoCTe(CTe, ambiente_.formaEmissao(), ambiente_.motivoContingencia());
-    situacoes_.setarSituacaoCTeProcessamento(CTe.id_cte);
+    // Built before it goes into processing: a CT-e whose text cannot be made
+    // (no access key) never reaches the manager and stays in typing.
     Fonte.gerarCTe(CTe);
+    situacoes_.setarSituacaoCTeProcessamento(CTe.id_cte);
     Linhas << CTe.CTe;
     return true;
 }

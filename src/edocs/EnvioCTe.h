@@ -90,7 +90,7 @@ private:
     TRetornoManager InterpretaRetornoCTe(const QString& Resposta, double Id);
     void Log(const QString& Texto, const QColor& Cor) const;
     void FormaNovamente(TCTe& CTe);
-    // Pre-check, form, P and the document's lines; false when refused.
+    // Pre-check, form, the document's lines and then P; false when refused.
     bool Prepara(TCTe& CTe, const QString& Identificacao, FonteTX2CTe& Fonte, QStringList& Linhas);
     QString Posta(const QStringList& Linhas);
 

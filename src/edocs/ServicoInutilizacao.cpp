@@ -110,7 +110,7 @@ RetornoAceito Inutiliza(platform::db::Database& Banco, const NovaInutilizacao& N
     // would roll back a voiding the authority accepted.
     const QString retorno = cliente.Post(CaminhoInutilizacao(Nova.familia), {corpo}, ClienteManager::kTempoLimiteLongoMs);
 
-    validaException(retorno);
+    validaException(retorno, p.config.delimitador.toString());
     const RetornoAceito aceito = cte ? LeRetornoCTe(retorno) : LeRetornoNFe(retorno);
 
     try {

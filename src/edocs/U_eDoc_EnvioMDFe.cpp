@@ -158,13 +158,29 @@ TRetornoManager TF_eDoc::enviarLoteMDFe(platform::db::Query& Lista, korva::edoc:
         const double lote = Fonte.retornaNumeroLoteMDFe();
         QStringList texto{QStringLiteral("Formato=tx2")};
         QHash<QString, QString> enviados;  // key → number
+        QList<int> noLote;
         for (Lista.First(); !Lista.Eof(); Lista.Next()) {
             TMDFe manifesto;
             manifesto.id_mdfe = int(Lista.FieldByName(QStringLiteral("ID_MDFE"))->AsInteger());
-            // Taken for this send first, so a clerk sending it too changes nothing.
-            iniciarEnvioMDFe(manifesto.id_mdfe, Lista.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString());
-            setarFormaEmissaoMDFe(manifesto);
-            Fonte.gerarTX2MDFe(manifesto, lote);
+            try {
+                // Taken for this send first, so a clerk sending it too changes nothing.
+                iniciarEnvioMDFe(manifesto.id_mdfe, Lista.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString());
+                noLote << manifesto.id_mdfe;
+                setarFormaEmissaoMDFe(manifesto);
+                Fonte.gerarTX2MDFe(manifesto, lote);
+                setarSituacaoMDFeProcessamento(manifesto.id_mdfe);
+            } catch (const std::exception&) {
+                // Nothing was posted yet: a manifest whose text cannot be made,
+                // and those taken before it, go back to typing.
+                for (const int id : noLote) {
+                    try {
+                        setarSituacaoMDFeDigitacao(id);
+                    } catch (const std::exception&) {
+                        // The first failure is the error shown.
+                    }
+                }
+                throw;
+            }
             texto << manifesto.MDFe;
             enviados.insert(manifesto.chave_acesso, Lista.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString());
             exibirLog(QStringLiteral("MDFe ") + Lista.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString()
@@ -176,7 +192,19 @@ TRetornoManager TF_eDoc::enviarLoteMDFe(platform::db::Query& Lista, korva::edoc:
                                             {QStringLiteral("arquivo=")
                                              + korva::edoc::CodificaUrl(texto.join(QStringLiteral("\r\n")))},
                                             korva::edoc::ClienteManager::kTempoLimiteLongoMs);
-        korva::edoc::validaException(envio, cliente_.Delimitador());
+        // A batch the manager refused holds no manifest of the manager's: its
+        // manifests go back to typing. A post without a reply leaves them in
+        // processing, for "Resolve".
+        if (korva::edoc::validaExceptionSemRetornarExcecao(envio)) {
+            for (const int id : noLote) {
+                try {
+                    setarSituacaoMDFeDigitacao(id);
+                } catch (const std::exception&) {
+                    // The refusal is the error shown.
+                }
+            }
+            korva::edoc::validaException(envio, cliente_.Delimitador());
+        }
         QStringList retornos;
         for (const QString& chave : regras::ChavesDoEnvio(envio, cliente_.Delimitador())) {
             if (chave.isEmpty())

@@ -20,8 +20,8 @@ QString CasoDescricaoSituacao(std::span<const Situacao> situacoes)
     return caso + QStringLiteral("            ELSE 'FECHADA' END DESCRICAO_SITUACAO");
 }
 
-// Each switch set to 'S' admits its code; FECHADA also admits every invoice
-// whose divergences were written off.
+// Each switch set to 'S' admits its code; an invoice whose divergences were
+// written off is closed ("FECHADA") whatever its code, so only FECHADA admits it.
 QString CondicaoSituacoes(std::span<const Situacao> situacoes)
 {
     QStringList termos;
@@ -30,7 +30,7 @@ QString CondicaoSituacoes(std::span<const Situacao> situacoes)
         if (s.codigo == u'F')
             termo += QStringLiteral("(N.SITUACAO = 'F' OR N.DATA_BAIXA_DIVERGENCIA IS NOT NULL))");
         else
-            termo += QStringLiteral("N.SITUACAO = '%1')").arg(s.codigo);
+            termo += QStringLiteral("N.SITUACAO = '%1' AND N.DATA_BAIXA_DIVERGENCIA IS NULL)").arg(s.codigo);
         termos << termo;
     }
     return QStringLiteral("   AND (") + termos.join(QStringLiteral("\n        OR ")) + u')';

@@ -175,6 +175,16 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TF_Pagamento_Titu
     dbComprovanteRetencao->SetDataField(QStringLiteral("NUMERO_COMPROVANTE_RETENCAO"));
     Grid_Titulos->SetDataSource(&janela_.DS_Pagamento_Titulo);
     Grid_Titulos->SetReadOnly(true);
+    // The transaction's titles by their captions; its keys are not shown.
+    const std::pair<const char*, const char*> colunasTitulos[] = {
+        {"CODIGO_ESPECIE", "Espécie"},       {"NUMERO_TITULO", "Título"},      {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
+        {"NUMERO_TITULO_BANCO", "Título Banco"}, {"DESCRICAO_TITULO", "Favorecido"}, {"VALOR_BRUTO", "Bruto"},
+        {"ACRESCIMOS", "Acréscimos"},        {"DESCONTOS", "Descontos"},       {"VALOR_LIQUIDO", "Líquido"}};
+    for (const auto& [campo, titulo] : colunasTitulos) {
+        platform::ui::GridColumn* coluna = Grid_Titulos->Columns().Add();
+        coluna->SetFieldName(QLatin1String(campo));
+        coluna->Title().SetCaption(QString::fromUtf8(titulo));
+    }
 
     dbNumeroConta->OnExit = [this] { dbNumeroContaExit(dbNumeroConta); };
     dbHistBanc->OnExit = [this] { dbHistBancExit(dbHistBanc); };

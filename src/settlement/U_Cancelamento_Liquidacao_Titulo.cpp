@@ -96,7 +96,9 @@ TF_Cancelamento_Liquidacao_Titulo::TF_Cancelamento_Liquidacao_Titulo(QObject* ow
     b_CancelamentoParcial = ui.b_CancelamentoParcial;
     b_CancelamentoIntegral = ui.b_CancelamentoIntegral;
     b_DetalhesLiquidacao = ui.b_DetalhesLiquidacao;
+    // An account number, not an amount: shown as typed ("33100").
     E_Caixa->SetDecimals(0);
+    E_Caixa->SetShowSeparator(false);
 
     grdTransacao->SetDataSource(&DS_Transacao);
     grdTransacao->SetReadOnly(true);

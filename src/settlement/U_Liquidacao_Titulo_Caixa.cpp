@@ -105,7 +105,7 @@ void TF_Liquidacao_Titulo_Caixa::edContaExit()
 {
     L_Conta->setText(korva::sql::Valor(QStringLiteral("SELECT nome FROM korva_fin.conta_corrente WHERE numero_conta = "
                                                       ":numero AND codigo_empresa = CAST(:empresa AS numeric) LIMIT 1"),
-                                       {{"numero", edConta->text().trimmed()}, {"empresa", origem_.Empresa()}})
+                                       {{"numero", edConta->text().trimmed()}, {"empresa", origem_.EmpresaDasContas()}})
                          .toString());
 }
 
@@ -127,7 +127,7 @@ void TF_Liquidacao_Titulo_Caixa::b_contaClick()
         "SELECT c.numero_conta \"Conta\", c.nome \"Nome\", a.codigo_agencia \"Agência\" FROM korva_fin.conta_corrente c "
         "JOIN korva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia "
         "WHERE c.codigo_empresa = CAST(:empresa AS numeric) AND c.nome LIKE :WordSearch"));
-    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("empresa"))->SetValue(origem_.Empresa());
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("empresa"))->SetValue(origem_.EmpresaDasContas());
     F_PesquisaGlobal->ResultField = 1;  // "Conta"
     F_PesquisaGlobal->WordSearch = true;
     const QVariant escolhido = F_PesquisaGlobal->Open();
@@ -160,7 +160,7 @@ void TF_Liquidacao_Titulo_Caixa::FormShow()
     utiliza_empresa_local = korva::RetornaConfig(QStringLiteral("utiliza_empresa_local")).toInt() == 1;
     autentica_documento_liquidacao =
         AutenticaDocumento(korva::RetornaConfig(QStringLiteral("autentica_documento_liquidacao")).toInt() == 1,
-                           korva::RetornaRamoAtividade(origem_.Empresa()), origem_.ImpressoraPadrao());
+                           korva::RetornaRamoAtividade(origem_.EmpresaDasContas()), origem_.ImpressoraPadrao());
     // The account of the user's newest opening or closing, whatever its account.
     const QVariant conta = korva::sql::Valor(QStringLiteral(
         "SELECT c.numero_conta FROM korva_fin.caixa_financeira f "
@@ -172,7 +172,7 @@ void TF_Liquidacao_Titulo_Caixa::FormShow()
 
 void TF_Liquidacao_Titulo_Caixa::edCaixaRecebedorExit()
 {
-    const auto conta = sql::ContaRecebedoraPorNumero(edCaixaRecebedor->text(), utiliza_empresa_local, origem_.Empresa());
+    const auto conta = sql::ContaRecebedoraPorNumero(edCaixaRecebedor->text(), utiliza_empresa_local, origem_.EmpresaDasContas());
     if (!conta) {
         B_OK->setEnabled(false);
         L_Caixa->clear();
@@ -205,7 +205,7 @@ void TF_Liquidacao_Titulo_Caixa::b_caixaClick()
     F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral("SELECT x.\"Conta\", x.\"Nome\", x.\"Agência\", x.\"Banco\" FROM (")
                                           + sql::TextoPesquisaContaRecebedora() + QStringLiteral(") x"));
     F_PesquisaGlobal->Query.ParamByName(QStringLiteral("uel"))->SetValue(utiliza_empresa_local ? 1 : 0);
-    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("empresa"))->SetValue(origem_.Empresa());
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("empresa"))->SetValue(origem_.EmpresaDasContas());
     F_PesquisaGlobal->ResultField = 1;  // "Conta"
     F_PesquisaGlobal->WordSearch = true;
     const QVariant escolhido = F_PesquisaGlobal->Open();
@@ -269,6 +269,7 @@ void TF_Liquidacao_Titulo_Caixa::B_OKClick()
         PedidoOperacaoCaixa pedido;
         pedido.operacao = Operacao();
         pedido.empresa = origem_.Empresa();
+        pedido.empresaDasContas = origem_.EmpresaDasContas();
         pedido.utilizaEmpresaLocal = utiliza_empresa_local;
         pedido.numeroConta = edCaixaRecebedor->text().trimmed();
         pedido.imprime = autentica_documento_liquidacao;

@@ -468,7 +468,11 @@ void TF_Liquidacao_Titulo_Detalhe::AbrePainelDoTipo(korva::liquidacao::tipos::Pa
     case Painel::Banco: {
         korva::liquidacao::PainelRecebimentoBanco::Contexto c;
         c.tipoBaixa = linha ? linha->codigo : 0;
+        // "<Todas>" (0) has no account of its own: the transaction's local
+        // company stands for it.
         c.empresa = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
+        if (c.empresa == 0)
+            c.empresa = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL"))->AsLargeInt();
         c.indiceTransacao = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
         c.utilizaEmpresaLocal = utiliza_empresa_local == 1;
         Painel_Recebimento_Banco->Abre(id, c);

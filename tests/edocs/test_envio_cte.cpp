@@ -291,6 +291,25 @@ TEST_F(EnvioCTeTest, Versao400OutraSituacaoFicaEmProcessamentoEFalhaDoPostInterr
     EXPECT_EQ(Cte(14), QStringLiteral("D/1"));
 }
 
+// A CT-e whose text cannot be made (no access key) never reaches the manager:
+// it stays in typing, in either form of the send.
+TEST_F(EnvioCTeTest, CTeSemChaveFicaEmDigitacao)
+{
+    fonte_.semChave = {11};
+    for (const char* versao : {"4.00", "3.00"}) {
+        SCOPED_TRACE(versao);
+        korva::edoc::EnvioCTe envio(Ambiente());
+        try {
+            envio.enviarLoteCTe(Seleciona({11}), fonte_, QString::fromLatin1(versao));
+            ADD_FAILURE();
+        } catch (const platform::Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+        }
+        EXPECT_EQ(Cte(11, "situacao || coalesce(usuario_transmissao, '-')"), QStringLiteral("D-"));
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
+    }
+}
+
 TEST_F(EnvioCTeTest, FalhaAoPorOSegundoEmProcessamentoNadaEnvia)
 {
     korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fis.cte"),

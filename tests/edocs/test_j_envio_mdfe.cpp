@@ -314,13 +314,14 @@ TEST_F(MDFeJanelaTest, FalhaNoSegundoManifestoDeixaOPrimeiroEmProcessamento)
 {
     manager_.Responde("/ManagerAPIWeb/mdfe/envia", "OK");
     {
-        // The build of the second fails: both were put in P before their text.
+        // The build of the second fails: the first waits in P for Resolve; the
+        // second, whose text was never made, stays in typing.
         fonte_.falhas = {702};
         platform::db::Query& lista = NaPagina({701, 702});
         ScriptedDialogs dialogos;
         Envia(lista);
         EXPECT_EQ(Manifesto(701), QStringLiteral("P/1"));
-        EXPECT_EQ(Manifesto(702), QStringLiteral("P/1"));
+        EXPECT_EQ(Manifesto(702, "situacao_mdfe"), QStringLiteral("D"));
         EXPECT_TRUE(Log().endsWith(QStringLiteral("falha injetada ao montar o MDFe"))) << S(Log());
         fonte_.falhas.clear();
     }
@@ -341,6 +342,21 @@ TEST_F(MDFeJanelaTest, FalhaNoSegundoManifestoDeixaOPrimeiroEmProcessamento)
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/envia"), 0);
     // The list was read again with the selection marked.
     EXPECT_EQ(janela_->Q_MDFe.RecordCount(), 2);
+}
+
+// A batch the manager refused holds none of its manifests: they go back to
+// typing, and the log reads the refusal's class and message.
+TEST_F(MDFeJanelaTest, LoteRecusadoPeloManagerVoltaParaDigitacao)
+{
+    manager_.Responde("/ManagerAPIWeb/mdfe/envia", "EXCEPTION|EspdManMDFeException|Lote recusado");
+    platform::db::Query& lista = NaPagina({701, 702});
+    ScriptedDialogs dialogos;
+    Envia(lista);
+    EXPECT_EQ(Manifesto(701), QStringLiteral("D/1"));
+    EXPECT_EQ(Manifesto(702), QStringLiteral("D/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("EspdManMDFeException Lote recusado"))) << S(Log());
+    EXPECT_FALSE(Log().contains(QStringLiteral("EXCEPTION")));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/envia"), 1);
 }
 
 TEST_F(MDFeJanelaTest, ErroNumaLinhaNaoImpedeAsOutras)

@@ -3,6 +3,7 @@
 // selection and the printing preference.
 #include "src/printing/api/DocumentosViagem.h"
 #include "src/printing/api/ImpressaoDocumentos.h"
+#include "tests/support/EscolhaNaPesquisa.h"
 #include "tests/edocs/EDocFixture.h"
 #include "tests/edocs/ServicoBoletosWebTeste.h"
 
@@ -899,7 +900,8 @@ TEST_F(RomaneioTest, PelaJanelaDoHospedeiroComOsRomaneiosDigitados)
     NotasDoRomaneio(3);
     korva::LimpaClausulaIn(14);
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral("70, 71"));
+    auto titulos = std::make_shared<QStringList>();
+    korva::test::EscolheNaPesquisa(dialogos, {70, 71}, titulos);
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         EXPECT_EQ(j.Q_Romaneio.RecordCount(), 3);
         EXPECT_EQ(j.PageControl1->currentWidget(), j.TabSheetRomaneio);
@@ -907,9 +909,12 @@ TEST_F(RomaneioTest, PelaJanelaDoHospedeiroComOsRomaneiosDigitados)
     });
     korva::janelas_hospedeiro::AbreGerenciadorRomaneio(nullptr, true);
     EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 14"), QStringLiteral("0"));
+    EXPECT_EQ(titulos->mid(0, 2), (QStringList{QStringLiteral("Romaneio"), QStringLiteral("Data")}));
 
-    dialogos->AnswerInput(QStringLiteral("70; x"));
-    EXPECT_THROW(korva::janelas_hospedeiro::AbreGerenciadorRomaneio(nullptr, true), platform::Exception);
+    // A cancelled lookup opens nothing.
+    korva::test::EscolheNaPesquisa(dialogos, {});
+    korva::janelas_hospedeiro::AbreGerenciadorRomaneio(nullptr, true);
+    EXPECT_EQ(dialogos->PendingAnswers(), 0);
 }
 
 TEST_F(JanelaEDocTest, OrdemDeCompraPelaJanelaDoHospedeiro)
@@ -924,7 +929,7 @@ INSERT INTO korva_pcp.sigsif_apuracao_abate VALUES (5, DATE '2024-05-02', 'F', T
 INSERT INTO korva_pcp.sigsif_apuracao_abate_lote VALUES (5, 11);
 )SQL"));
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral("7901"));
+    korva::test::EscolheNaPesquisa(dialogos, {7901});
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         EXPECT_EQ(j.Q_OrdemCompra.RecordCount(), 2);
         EXPECT_TRUE(j.Panel4->isVisible());
@@ -945,8 +950,17 @@ INSERT INTO korva_pcp.sigsif_apuracao_abate_lote VALUES (5, 11);
     Executa("UPDATE korva_pcp.sigsif_apuracao_abate SET situacao = 'F', fechamento_data = NULL");
     EXPECT_FALSE(janela_->possuiApuracaoSigSifFechada(7901));
 
-    dialogos->AnswerInput(QStringLiteral("7999"));
+    // An order without invoices is not offered by the host's lookup; the
+    // page itself says so for an order it is handed.
+    auto ordens = std::make_shared<QStringList>();
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([ordens](TF_PesquisaGlobal5& p) {
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            *ordens << p.Query.Fields(0)->AsString();
+        return mrCancel;
+    });
     korva::janelas_hospedeiro::AbreGerenciadorOrdemCompra(nullptr, true);
+    EXPECT_EQ(*ordens, QStringList{QStringLiteral("7901")});
+    janela_->gerenciarOrdemCompra(7999);
     EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
 }
 

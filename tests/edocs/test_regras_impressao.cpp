@@ -164,7 +164,7 @@ TEST_F(RegrasImpressao, PdfTodasFalhandoNaoDizQueImprimiu)
     korva::ShellScope escopo(shell_);
     const auto r = korva::edoc::imprimeNFe(cliente_, {Doc(1, "A", 1, "123", kChave1)}, true, ambiente_);
     EXPECT_FALSE(r.impresso);
-    EXPECT_EQ(erros_.size(), 1);
+    EXPECT_EQ(erros_, QStringList{QStringLiteral("NF-e 123: E falhou")});
     EXPECT_EQ(dialogos->Texts(), QStringList{NaoImpressos(QString())});
     EXPECT_TRUE(shell_.impressos.isEmpty());
 }
@@ -194,7 +194,7 @@ TEST_F(RegrasImpressao, ImpressoraDoManagerQueRecusaViraLinhaVermelha)
     platform::ui::testing::ScriptedDialogs dialogos;
     const auto r = korva::edoc::imprimeNFe(cliente_, {Doc(1, "A", 1, "123", kChave1)}, false, ambiente_);
     EXPECT_FALSE(r.impresso);
-    EXPECT_EQ(erros_.size(), 1);
+    EXPECT_EQ(erros_, QStringList{QStringLiteral("NF-e 123: E Sem impressora")});
     EXPECT_EQ(dialogos->Texts(), QStringList{NaoImpressos(QString())});
 }
 
@@ -317,7 +317,8 @@ TEST_F(RegrasImpressao, ImportadoVisualizaNFeEImprimeCTe)
 
     manager_.Responde(korva::edoc::PedidoImpressoraNFe(kChave3, QString()).toStdString(), "EXCEPTION|E|recusada");
     korva::edoc::imprimeImportado(cliente_, {QStringLiteral("NFE"), QStringLiteral("57"), kChave3}, false, ambiente_);
-    EXPECT_EQ(erros_, QStringList{QStringLiteral("EXCEPTION|E|recusada")});
+    // The manager's refusal as its class and message, never the raw reply.
+    EXPECT_EQ(erros_, QStringList{QStringLiteral("E recusada")});
     EXPECT_EQ(dialogos->Texts().size(), 1);
 
     manager_.LimpaPedidos();

@@ -66,6 +66,24 @@ TEST(JanelasDoHospedeiro, OsGerenciadoresEDocDoRomaneioEDaOrdemDeCompra)
     }
 }
 
+TEST(JanelasDoHospedeiro, ThePluginListsTheCreditIdentificationAndTheTripMonitoring)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    const auto janelas = plugin.Windows();
+    const std::pair<const char*, QString> esperadas[] = {
+        {"F_Identificacao_Credito", QStringLiteral("Identificação de Créditos")},
+        {"F_IntegracaoMonitoramentoViagens", QStringLiteral("Integração Monitoramento de Viagens (romaneio)")},
+    };
+    for (const auto& [nome, titulo] : esperadas) {
+        const auto janela = std::find_if(janelas.begin(), janelas.end(), [nome = nome](const korva::host::HostWindow& j) {
+            return std::string(j.name) == nome;
+        });
+        ASSERT_NE(janela, janelas.end()) << nome;
+        EXPECT_EQ(QString::fromUtf8(janela->title), titulo);
+        EXPECT_NE(janela->open, nullptr);
+    }
+}
+
 TEST(JanelasDoHospedeiro, ThePluginListsTheGoodsReturn)
 {
     LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});

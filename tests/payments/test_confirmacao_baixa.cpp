@@ -541,6 +541,33 @@ TEST_F(ConfirmacaoBaixaTest, ChequeImpressoDentroDaLiquidacao)
     EXPECT_EQ(Conta(QStringLiteral("korva_fin.titulo_pagar WHERE data_baixa IS NOT NULL")), 1);
 }
 
+// An ordinary payment books its one movement in the header's species: a
+// cheque for the sum is a cheque movement, unnumbered until it is printed.
+TEST_F(ConfirmacaoBaixaTest, PagamentoComumNaEspecieDoCabecalho)
+{
+    struct Caso {
+        qint64 titulo;
+        const char* especie;
+        const char* documento;
+        const char* movimento;
+    };
+    const Caso casos[] = {{1, "CHE", "-", "CHE|CHE|-"}, {2, "7731", "DOC-1", "7731|7731|DOC-1"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.especie);
+        Executa(QStringLiteral("TRUNCATE korva_fin.movimento_bancario, korva_fin.pagamento_titulo, "
+                               "korva_fin.transacao_pagar_efetuada, korva_fin.transacao_titulo_pagar CASCADE"));
+        auto d = Dados({Pago(c.titulo, QStringLiteral("600"))});
+        d.cabecalho.codigoEspecieMovimento = d.cabecalho.siglaEspecie = QString::fromLatin1(c.especie);
+        d.cabecalho.documento = QString::fromLatin1(c.documento);
+        ScriptedDialogs dialogs;
+        dialogs->Answer(ui::mrYes);
+        EXPECT_TRUE(ConfirmacaoBaixa().Confirma(d).sucesso);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT especie || '|' || codigo_especie_movimento || '|' || documento "
+                                       "FROM korva_fin.movimento_bancario")),
+                  QString::fromLatin1(c.movimento));
+    }
+}
+
 // Cheque mode with three own cheques in the session's split: the settlement
 // books one cheque movement per cheque, and they print one by one in number
 // order, each but the last followed by its question.

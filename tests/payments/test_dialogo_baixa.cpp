@@ -16,6 +16,7 @@
 #include "tests/platform/report/PdfText.h"
 #include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -139,6 +140,23 @@ TEST_F(DialogoBaixaTest, BaixarAbreODialogoModalNaJanelaReal)
     EXPECT_EQ(legenda, QStringLiteral("Pagamento Título"));
     EXPECT_EQ(total, QStringLiteral("1.000,00"));
     EXPECT_EQ(liquido, QStringLiteral("1.000,00"));
+}
+
+// "Títulos Selecionados" heads its columns with their captions, never the
+// column names, and shows the titles' values under them.
+TEST_F(DialogoBaixaTest, TitulosSelecionadosComLegendas)
+{
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    auto* modelo = d.Grid_Titulos->model();
+    QStringList titulos;
+    for (int i = 0; i < modelo->columnCount(); ++i)
+        titulos << modelo->headerData(i, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{"Espécie", "Título", "Chave", "Título Banco", "Favorecido", "Bruto", "Acréscimos",
+                                    "Descontos", "Líquido"}));
+    ASSERT_EQ(modelo->rowCount(), 1);
+    EXPECT_EQ(modelo->index(0, 2).data().toString(), QStringLiteral("1"));
+    EXPECT_FALSE(modelo->index(0, 8).data().toString().isEmpty());
 }
 
 TEST_F(DialogoBaixaTest, EncontroDeContasMantemOkDesabilitadoAteCompensarOLiquido)

@@ -492,12 +492,16 @@ TEST_F(ServicoBoletos, OtherFailuresOfThePrintRoadReachTheCaller)
     } recusa;
     korva::ShellScope escopo(recusa);
     ServicoQueRenderiza();
-    for (const QString& acao : {QStringLiteral("Open"), QStringLiteral("Print")}) {
-        const QString texto = falhaDoCaminho(acao);
-        EXPECT_TRUE(texto.startsWith(QStringLiteral("Não foi possível abrir o arquivo de boletos: "))) << texto.toStdString();
-        EXPECT_TRUE(texto.contains(QStringLiteral("MARVESSAPlugBoleto.pdf"))) << texto.toStdString();
-    }
+    const QString texto = falhaDoCaminho(QStringLiteral("Print"));
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Não foi possível abrir o arquivo de boletos: "))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("MARVESSAPlugBoleto.pdf"))) << texto.toStdString();
     EXPECT_TRUE(dialogos->Shown().empty());
+    // Opened without a desktop program (and a PDF the preview cannot read):
+    // the clerk is told where the batch was written.
+    EXPECT_EQ(falhaDoCaminho(QStringLiteral("Open")), QStringLiteral("accepted"));
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts().first().startsWith(QStringLiteral("Não há programa para abrir arquivos PDF nesta máquina.")));
+    EXPECT_TRUE(dialogos->Texts().first().contains(QStringLiteral("MARVESSAPlugBoleto.pdf")));
 }
 
 TEST_F(ServicoBoletos, ServiceIdsBecomePlainFileNamesAndEncodedQueries)

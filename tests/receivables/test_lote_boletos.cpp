@@ -70,6 +70,12 @@ protected:
         }
     }
 
+    QString NumeroDoTitulo(qint64 chave)
+    {
+        return Valor(QStringLiteral("SELECT trim(numero_titulo) FROM korva_fin.titulo_receber "
+                                    "WHERE sequencial_titulo_receber = %1").arg(chave));
+    }
+
     QString Mensagens(qint64 chave)
     {
         return Valor(QStringLiteral("SELECT coalesce(string_agg(mensagem, '|' ORDER BY id_titulo_receb_inconsistencia), '') "
@@ -340,8 +346,12 @@ TEST_F(LoteBoletosNovosTest, TresSemBoletoJanelaUmaVezOSegundoRecusadoOTerceiroR
     EXPECT_EQ(Mensagens(4), QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" 12345 \", "
                                            "espécie de cobrança 00007 e não será possível a emissão do boleto, por "
                                            "favor, contacte o administrador do sistema!"));
-    // The divergence report once, at the end.
-    EXPECT_EQ(servico.chamadas, QStringList{QStringLiteral("RelatorioDivergencia")});
+    // The run ends saying which titles got no boleto and why; an account that
+    // is not homologated has no divergence, so no (empty) divergence report.
+    EXPECT_EQ(dialogos->Texts().mid(1),
+              QStringList{QStringLiteral("Os boletos de 2 títulos não foram gerados:\n") + NumeroDoTitulo(2) + ": "
+                          + b::kSomenteCobranca + "\n" + NumeroDoTitulo(4) + ": " + Mensagens(4)});
+    EXPECT_TRUE(servico.chamadas.isEmpty()) << servico.chamadas.join(u',').toStdString();
     EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto, nullptr);
 }
 

@@ -512,7 +512,7 @@ INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_co
     ImpressoraGravadora impressora;
     PedidoOperacaoCaixa p;
     p.operacao = OperacaoCaixa::Fechamento;
-    p.empresa = 1;
+    p.empresa = p.empresaDasContas = 1;
     p.numeroConta = QStringLiteral("12345");
     p.imprime = true;
     p.usuario = QStringLiteral("POSTGRES");

@@ -390,6 +390,7 @@ TEST_F(JanelaCancelamentoTeste, ListaECancelaPorInteiroComConfirmacao)
 {
     auto& j = Abre();
     EXPECT_EQ(j.L_Caixa->text(), QStringLiteral("Itaú Movimento"));
+    EXPECT_EQ(j.E_Caixa->text(), QStringLiteral("12345"));  // an account number, no thousands
     ASSERT_FALSE(j.Q_Transacao->IsEmpty());
     EXPECT_EQ(j.Q_Transacao->FieldByName("ID_TRANSACAO_LIQUIDACAO")->AsString(), QStringLiteral("900"));
     EXPECT_EQ(j.Q_Transacao->FieldByName("QUANTIDADE_TITULO")->AsString(), QStringLiteral("2"));

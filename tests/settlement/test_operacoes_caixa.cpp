@@ -77,7 +77,7 @@ INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, 
     {
         PedidoOperacaoCaixa p;
         p.operacao = op;
-        p.empresa = 1;
+        p.empresa = p.empresaDasContas = 1;
         p.numeroConta = QStringLiteral("12345");
         p.imprime = true;
         p.usuario = QStringLiteral("POSTGRES");
@@ -374,6 +374,43 @@ TEST_F(OperacoesCaixaTeste, SenhaComMaiusculasProvaOUsuarioComoDigitada)
     Data_Base().SetHandle(conexao_);
     PQfinish(doCaixa);
     Executa(QString::fromStdString("DROP ROLE \"" + papel + "\""));
+}
+
+class OrigemTodasAsEmpresas : public OrigemCaixa {
+public:
+    qint64 Empresa() const override { return 0; }
+};
+
+// With accounts kept per company (and its branches), "<Todas>" (company 0)
+// stands for the local company: the cash window opens on the user's account
+// without a refusal, and a cash operation finds it too.
+TEST_F(OperacoesCaixaTeste, TodasAsEmpresasProcuraAsContasDaEmpresaLocal)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_empresa_local = 1"));
+    Abre();
+    Executa(QStringLiteral("UPDATE korva_fin.caixa_financeira SET usuario = 'POSTGRES'"));
+    OrigemTodasAsEmpresas origem;
+    EXPECT_EQ(origem.EmpresaDasContas(), 1);
+    std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
+    janela->show();
+    EXPECT_EQ(janela->edCaixaRecebedor->text(), QStringLiteral("12345"));
+    EXPECT_TRUE(dialogos_.Texts().isEmpty());
+    EXPECT_TRUE(janela->B_OK->isEnabled());
+    EXPECT_EQ(janela->L_Caixa->text(), QStringLiteral("Itaú Movimento"));
+
+    ImpressoraGravadora impressora;
+    PedidoOperacaoCaixa p = Pedido(OperacaoCaixa::FechamentoParcial);
+    p.empresa = 0;
+    p.empresaDasContas = origem.EmpresaDasContas();
+    p.utilizaEmpresaLocal = true;
+    EXPECT_EQ(ExecutaOperacaoCaixa(p, impressora), std::nullopt);
+    EXPECT_EQ(Ultima(), QStringLiteral("P 150.00 0"));
+    // The printed line keeps the company chosen: all of them.
+    EXPECT_TRUE(impressora.impressos->last().contains(QStringLiteral("\x1b\x0f") + QStringLiteral("00")));
+
+    // Another company's accounts stay out.
+    p.empresaDasContas = 2;
+    EXPECT_EQ(ExecutaOperacaoCaixa(p, impressora), std::optional<QString>(kContaCaixaInvalida));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "host/host_api.h"
 #include "src/frame/host_windows/JanelasEDoc.h"
 #include "src/frame/host_windows/JanelasBoletos.h"
+#include "src/frame/host_windows/JanelasFinanceiro.h"
 #include "src/frame/host_windows/JanelasLayouts.h"
 #include "src/frame/host_windows/JanelasImportacaoXml.h"
 #include "src/frame/host_windows/JanelasIntegracoes.h"
@@ -61,6 +62,8 @@ constexpr std::array kJanelas = {
                             korva::janelas_hospedeiro::AbreDevolucaoProdutos},
     korva::host::HostWindow{"F_Identificacao_Credito", "Identificação de Créditos",
                             korva::janelas_hospedeiro::AbreIdentificacaoCreditos},
+    korva::host::HostWindow{"F_IntegracaoMonitoramentoViagens", "Integração Monitoramento de Viagens (romaneio)",
+                            korva::janelas_hospedeiro::AbreMonitoramentoViagem},
 };
 
 }  // namespace

@@ -587,8 +587,10 @@ QString ImprimirBoletosPlugBoleto(DataSet& Titulos, const QString& Acao, QTextEd
         }
         if (Acao == QLatin1String("Print") && !korva::ImprimeArquivo(caminho))
             throw platform::Exception(kFalhaArquivo + QStringLiteral("a impressora não aceitou %1.").arg(caminho));
-        if (Acao == QLatin1String("Open") && !korva::AbreArquivo(caminho))
-            throw platform::Exception(kFalhaArquivo + QStringLiteral("nenhum programa abriu %1.").arg(caminho));
+        // Without a desktop program the batch opens in the library's preview
+        // (or the clerk is told where it was written).
+        if (Acao == QLatin1String("Open"))
+            korva::MostraArquivo(caminho);
         return caminho;
     } catch (const ErroStatus&) {
         // Every HTTP failure of the service: the warning as the users know it.
