@@ -231,3 +231,40 @@ public:
 NotasEmFormulario notasEmFormulario;
 
 }  // namespace
+
+// The incoming-invoice lists' print dialog, configured print routine,
+// single-invoice report and materials receipt.
+#include "src/printing/api/ImpressaoNotasEntrada.h"
+#include "src/printing/formularios_entrada/ImpressaoListasNotas.h"
+
+namespace {
+
+class ImpressaoDasListasNotas : public korva::impressao::ImpressaoNotasEntrada {
+public:
+    ImpressaoDasListasNotas() { korva::impressao::RegistraImpressaoNotasEntrada(this); }
+    ~ImpressaoDasListasNotas() override
+    {
+        if (korva::impressao::registro::impressaoNotasEntrada == this)
+            korva::impressao::RegistraImpressaoNotasEntrada(nullptr);
+    }
+    bool ConfirmaImpressao(korva::impressao::ListaNotasEntrada& Lista) override
+    {
+        return korva::formularios_entrada::ConfirmaImpressao(Lista);
+    }
+    void ImprimeNaRotinaConfigurada(korva::impressao::ListaNotasEntrada& Lista) override
+    {
+        korva::formularios_entrada::ImprimeNaRotinaConfigurada(Lista);
+    }
+    void RelatorioNotaEntradaUnica(korva::impressao::ListaNotasEntrada& Lista) override
+    {
+        korva::formularios_entrada::MostraRelatorioNotaEntradaUnica(Lista);
+    }
+    void ReciboMateriais(korva::impressao::ListaNotasEntrada& Lista) override
+    {
+        korva::formularios_entrada::ImprimeReciboMateriais(Lista);
+    }
+};
+
+ImpressaoDasListasNotas impressaoListasNotas;
+
+}  // namespace
