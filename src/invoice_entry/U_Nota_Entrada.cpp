@@ -136,7 +136,12 @@ SELECT 0, '<Todas>'
     On(b_imprime_nota, &QToolButton::clicked, this, &TF_Nota_Entrada::b_imprime_notaClick);
     On(BtnImprime1, &QToolButton::clicked, this, &TF_Nota_Entrada::BtnImprime1Click);
     On(b_recibo, &QToolButton::clicked, this, &TF_Nota_Entrada::b_reciboClick);
-    CriaImpressora = [] { return std::make_unique<platform::dotmatrix::TRDprint>(); };
+    // The workstation's dot-matrix printer; its jobs show on screen first.
+    CriaImpressora = [] {
+        auto impressora = std::make_unique<platform::dotmatrix::TRDprint>();
+        impressora->OpcoesPreview().Preview = true;
+        return impressora;
+    };
     btnImportaXML = korva::BotaoDaBarra(*ToolBar1, "btnImportaXML");
     eDoc1 = korva::ItemDoMenu(*PopupMenu1, "eDoc1");
     ImportaXML1 = korva::ItemDoMenu(*PopupMenu1, "ImportaXML1");

@@ -165,7 +165,12 @@ SELECT 0, '<Todas>', NULL
     On(b_imprime_nota, &QToolButton::clicked, this, &TF_Nota_Entrada_Novo::b_imprime_notaClick);
     On(BtnImprime1, &QToolButton::clicked, this, &TF_Nota_Entrada_Novo::BtnImprime1Click);
     On(b_recibo, &QToolButton::clicked, this, &TF_Nota_Entrada_Novo::b_reciboClick);
-    CriaImpressora = [] { return std::make_unique<platform::dotmatrix::TRDprint>(); };
+    // The workstation's dot-matrix printer; its jobs show on screen first.
+    CriaImpressora = [] {
+        auto impressora = std::make_unique<platform::dotmatrix::TRDprint>();
+        impressora->OpcoesPreview().Preview = true;
+        return impressora;
+    };
     eDoc1 = korva::ItemDoMenu(*PopupMenu1, "eDoc1");
     B_Print->hide();
     Imprime1->setVisible(false);
