@@ -55,3 +55,5 @@ ALTER TABLE korva_ven.parametros ADD COLUMN IF NOT EXISTS informar_numero_sif nu
 ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS estabelecimento_origem varchar(100);
 ALTER TABLE korva_mat.nota_saida ADD COLUMN IF NOT EXISTS marca varchar(60);
 ALTER TABLE korva_mat.item_nota_servico ADD COLUMN IF NOT EXISTS peso numeric(15,4);
+-- The single-invoice report reads each material's average cost from its entries.
+CREATE INDEX IF NOT EXISTS item_entrada_material ON korva_mat.item_entrada (codigo_material);

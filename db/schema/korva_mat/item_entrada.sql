@@ -237,5 +237,7 @@ CREATE TABLE korva_mat.item_entrada (
 );
 
 CREATE INDEX item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada);
+-- The average cost of a material reads its entries.
+CREATE INDEX item_entrada_material ON korva_mat.item_entrada (codigo_material);
 
 CREATE SEQUENCE korva_mat.sq_item_entrada;
