@@ -11,6 +11,9 @@ UPDATE korva.config_korva
        imprime_guia_transito = 'ex_impressao_guia_transito_lunadir',
        imprime_certificado_inspecao = 'ex_impressao_certificado_sanitario_lunadir';
 
+-- The companies of the pre-printed forms are Brazilian (the lists show a company's country).
+UPDATE korva_fis.empresa SET codigo_pais = 1058 WHERE codigo_empresa IN (3, 4, 5, 6) AND codigo_pais IS NULL;
+
 -- The number sequence of company 6 (greatest 41) and of company 1.
 INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, serie, sequencia_nota) VALUES
     (6, '1', 41), (6, '2', 38), (1, '1', 120)
@@ -32,14 +35,24 @@ INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, cep, b
     (16711, 'Fazenda Ipê Amarelo', '78700000', 'Zona Rural')
 ON CONFLICT (id_propriedade_rural) DO NOTHING;
 
+-- Their carrier, an active entity (the lists refuse saving an invoice whose carrier is inactive).
+INSERT INTO korva_ven.entidade (id_entidade, ativa, codigo_entidade, tipo_entidade, cpf_cnpj, nome, uf) VALUES
+    (16701, 1, 16701, 'T', '33.444.555/0001-20', 'Transportadora Serra Azul Ltda', 'MT')
+ON CONFLICT (id_entidade) DO NOTHING;
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, placa_veiculo, uf_placa,
+    cgc, inscricao_estadual, endereco, numero, bairro, cidade, uf) VALUES
+    (16701, 'Transportadora Serra Azul Ltda', 16701, 'QBA2E45', 'MT', '33.444.555/0001-20', '13.777.888-1',
+     'Av. dos Transportes', '900', 'Distrito Industrial', 'Cuiabá', 'MT')
+ON CONFLICT (sequencial_transportadora) DO NOTHING;
+
 -- Two invoices of company 6 for client 15402, never printed: numbered 42 and 43 at their first prints.
 INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, codigo_cliente,
     sequencial_transportadora, nota_entrada, serie, especie, origem, situacao, conferida, data_emissao,
     data_entrada, frete, descontos, despesas_acessorias, valor_ipi, sequencial_categoria_entrada, especie_volumes,
     peso_bruto, peso_liquido, codigo_indice, id_modelo_documento_efd, observacoes) VALUES
-    (16701, 6, 15401, 15402, 15401, 16701, '1', 'NF', 'M', 'A', 'N', current_date - 2, current_date - 1, 35.00, 0, 0,
+    (16701, 6, 15401, 15402, 16701, 16701, '1', 'NF', 'M', 'A', 'N', current_date - 2, current_date - 1, 35.00, 0, 0,
      0, 2, 'CAIXAS', 820.5, 800, 1, 2, E'Devolução de embalagens do cliente.\r\nConferida na recepção.'),
-    (16702, 6, 15401, 15402, 15401, 16702, '1', 'NF', 'M', 'A', 'N', current_date - 2, current_date - 1, 60.00, 0, 0,
+    (16702, 6, 15401, 15402, 16701, 16702, '1', 'NF', 'M', 'A', 'N', current_date - 2, current_date - 1, 60.00, 0, 0,
      0, 2, 'VOLUMES', 1980, 1900, 1, 2, 'Retorno de embalagens em dois caminhões.')
 ON CONFLICT (sequencial_nota_entrada) DO NOTHING;
 
