@@ -213,7 +213,14 @@ void TF_eDoc::BtnCertificadosClick()
     platform::db::Query& notas = selecionarNFe();
     verificaSelecaoAutorizada(notas);
     korva::edoc::CertificadoInspecao& certificado = korva::edoc::CertificadoInspecaoRegistrado();
-    for (notas.First(); !notas.Eof(); notas.Next())
-        certificado.ImprimeCertificado(this);
+    for (notas.First(); !notas.Eof(); notas.Next()) {
+        korva::edoc::DocumentoCertificado documento;
+        documento.sequencialNota = notas.FieldByName("SEQUENCIAL_NOTA")->AsLargeInt();
+        documento.numeroDocumento = notas.FieldByName("NUMERO_DOCUMENTO")->AsLargeInt();
+        documento.codigoEmpresa = notas.FieldByName("CODIGO_EMPRESA")->AsLargeInt();
+        documento.nomeEmpresa = notas.FieldByName("NOME_EMPRESA")->AsString();
+        documento.cidade = notas.FieldByName("CIDADE")->AsString();
+        certificado.ImprimeCertificado(this, documento);
+    }
     notas.First();
 }

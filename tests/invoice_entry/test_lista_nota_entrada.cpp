@@ -520,7 +520,9 @@ TEST_F(ListaNotaEntradaTest, MenuTemSoOQueAListaFaz)
         if (botao->isVisibleTo(&lista))
             botoes << botao->text();
     botoes.sort();
-    EXPECT_EQ(botoes, (QStringList{"&Altera", "&Exclui", "&Filtro", "&Localiza", "&Novo", "&Sair", "e&Doc"}));
+    // Besides its own commands, the print on the invoice's form, its report and its receipt.
+    EXPECT_EQ(botoes, (QStringList{"&Altera", "&Exclui", "&Filtro", "&Localiza", "&Novo", "&Relatório", "&Sair",
+                                   "Impri&me Nota", "Re&cibo", "e&Doc"}));
 }
 
 TEST_F(ListaNotaEntradaTest, ImportaXmlDoMenuPesquisaComoOLocaliza)

@@ -61,5 +61,7 @@ CREATE TABLE korva_fis.empresa (
     codigo_municipio        numeric(7),
     -- The tax regime the NF-e states (CRT): 1 Simples Nacional, 2 its excess
     -- of gross revenue, 3 normal regime (empty: 3), 4 MEI.
-    regime_tributario       numeric(1)
+    regime_tributario       numeric(1),
+    -- The establishment the transit guides name as origin.
+    estabelecimento_origem  varchar(100)
 );

@@ -41,7 +41,9 @@ CREATE TABLE korva_mat.nota_saida (
     numero_selo_fiscal     varchar(30),
     -- A loose invoice's category and the invoice it complements.
     sequencial_categoria_saida numeric,
-    sequencial_nota_complementada numeric
+    sequencial_nota_complementada numeric,
+    -- The brand the transit guides print.
+    marca                  varchar(60)
 );
 
 -- The invoice of an order (boletos and duplicates of titles linked to orders).

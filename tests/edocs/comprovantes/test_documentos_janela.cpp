@@ -88,12 +88,14 @@ public:
 
 class CertificadoDuplo : public korva::edoc::CertificadoInspecao {
 public:
-    void ImprimeCertificado(QObject* dono) override
+    void ImprimeCertificado(QObject* dono, const korva::edoc::DocumentoCertificado& documento) override
     {
         auto* janela = qobject_cast<TF_eDoc*>(dono);
         notas << (janela ? janela->Q_NFeSelecionada.FieldByName("ID_NOTA_FISCAL")->AsString() : QString());
+        documentos.push_back(documento);
     }
     QStringList notas;
+    std::vector<korva::edoc::DocumentoCertificado> documentos;
 };
 
 // The texts of the reports sent, one list per report.
@@ -337,6 +339,12 @@ TEST_F(DocumentosTest, CertificadoUmaVezPorNotaAutorizada)
     ScriptedDialogs dialogos;
     Pressiona(dialogos, 502, &TF_eDoc::BtnCertificados);
     EXPECT_EQ(certificado_.notas, QStringList{QStringLiteral("502")});
+    // The dialog learns the document it is opened for from the selected row.
+    ASSERT_EQ(certificado_.documentos.size(), 1u);
+    EXPECT_EQ(certificado_.documentos[0].numeroDocumento, 1002);
+    EXPECT_EQ(certificado_.documentos[0].codigoEmpresa, 1);
+    EXPECT_EQ(certificado_.documentos[0].nomeEmpresa, QStringLiteral("Frigorífico Teste Ltda"));
+    EXPECT_EQ(certificado_.documentos[0].cidade, QStringLiteral("São Paulo - SP"));
     EXPECT_TRUE(dialogos->Texts().isEmpty());
 }
 
