@@ -753,7 +753,9 @@ public:
     void AtribuiPropriedadesImpressora();
     // The user's stored preference printer, trimmed; empty: the layouts' printer.
     QString ImpressoraDaPreferencia();
-    void setarSituacaoNotaImpressa(qint64 IdNota);
+    void setarSituacaoNotaImpressa(qint64 IdNota, const QString& Numero = QString());
+    void voltarNotaDigitacao(qint64 IdNota);
+    bool notaImpressaTravada(qint64 IdNotaFiscal);
     // pImprime: 0 "Integral", 1 "Formulário" (the reprint asked of the dialog).
     void cancelarImpressao(int pImprime);
     void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
