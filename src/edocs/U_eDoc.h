@@ -199,6 +199,7 @@ public:
     void validarDataFaturamentoRomaneio();
     void EnviarEmailTransportadora(platform::db::Query& Notas);
     void enviarArquivosExpedicao(platform::db::Query& Notas);
+    QString pedidoDaNotaNoRomaneio(double IdNotaFiscal);
     // The printer the NF-e text names (empty: the manager's default).
     QString impressoraEdocDoTexto();
     korva::edoc::ContextoTX2NFe ContextoTX2();

@@ -417,6 +417,36 @@ TEST_F(ExpedicaoTest, OrderNumberOfTheLoadListPageFillsSubjectAndMessageInAnyCas
               u"Pedido  e |Segue o arquivo do pedido .");
 }
 
+// Each invoice's mail names its own order, whatever row of the page is current.
+TEST_F(ExpedicaoTest, EachInvoicesMailNamesItsOwnOrder)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (46, 1);
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa) VALUES (801, 1);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (8011, 801, 950);
+INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, numero_caixa, data_producao, peso)
+VALUES (3, 8011, 601, DATE '2024-05-10', 7.5);
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, codigo_empresa, numero_documento, data_emissao,
+                                   id_entidade_destino) VALUES (2003, 0, 'A', 1, 7003, DATE '2024-05-10', 30);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido,
+                                  sequencial_romaneio) VALUES (2003, 7003, 1, 2003, 801, 46);
+UPDATE korva_mat.nota_saida SET sequencial_romaneio = 46 WHERE id_nota_fiscal = 2001;
+UPDATE korva.auto_texto SET assunto = 'Pedido <NUMERO_PEDIDO>' WHERE id_auto_texto = 91;
+)SQL"));
+    korva::LimpaClausulaIn(14);
+    korva::InsereClausulaIn(14, 46);
+    janela_->Q_Romaneio.Close();
+    janela_->Q_Romaneio.Open();
+    janela_->Q_Romaneio.Last();
+    const QString atual = janela_->Q_Romaneio.FieldByName("ID_NOTA_FISCAL")->AsString();
+    auto selecao = Selecao(QStringLiteral("2001, 2003"));
+    janela_->enviarArquivosExpedicao(*selecao);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(DISTINCT chave || ':' || assunto, ',') FROM korva.notificacao")),
+              u"2001:Pedido 800,2003:Pedido 801")
+        << Log().toStdString();
+    EXPECT_EQ(janela_->Q_Romaneio.FieldByName("ID_NOTA_FISCAL")->AsString(), atual);
+}
+
 TEST_F(ExpedicaoTest, ACatalogueFieldTheViewLacksIsRefusedNotSpliced)
 {
     Executa(QStringLiteral(R"SQL(INSERT INTO korva_ven.exp_expedicao_campos VALUES ('1 FROM pg_user --', 'Injetado', 0);
