@@ -905,6 +905,12 @@ TEST_F(CartaoTest, CapturaRecusadaOuSemIntegracao)
     janela_->capturarVendasCartao();
     EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
     EXPECT_TRUE(Log().endsWith(QStringLiteral("Transação não encontrada")));
+    // A package's refusal is logged as its user text.
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601"));
+    captura_ = QStringLiteral("ERRO: KORVA-20031: Pedido sem pré-autorização no cartão");
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("\nPedido sem pré-autorização no cartão"))) << Log().toStdString();
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601"));
     janela_->FabricaCheckout = nullptr;
     janela_->capturarVendasCartao();
