@@ -286,6 +286,9 @@ void TF_eDoc::BtnMonitoramentoClick()
                                  platform::ui::mtConfirmation, platform::ui::mbYesNo)
         != platform::ui::mrYes)
         return;
+    // Off while the trips go: a second click (the log lets events through)
+    // would send them again.
+    btnMonitoramento->setEnabled(false);
     try {
         // The load lists of the invoices ticked now (key 1).
         selecionarNFe();
@@ -293,6 +296,7 @@ void TF_eDoc::BtnMonitoramentoClick()
     } catch (const std::exception& erro) {
         exibirLog(korva::edoc::TextoDoErro(erro), kVermelho);
     }
+    btnMonitoramento->setEnabled(true);
 }
 
 void TF_eDoc::enviarReclassificacaoRomaneio(const QString& AId_Reclassificacao, const QString& AOperacao)

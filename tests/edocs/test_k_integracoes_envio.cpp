@@ -14,9 +14,12 @@
 #include <QPushButton>
 #include "tests/support/FalhaInjetada.h"
 
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <functional>
 
 using namespace platform::ui;
 
@@ -64,6 +67,8 @@ public:
     ~ViagemSoapFalsa() override { korva::integracoes::RegistraServicoViagemMonitoramentoSoap(nullptr); }
     korva::integracoes::RetornoViagemSoap EnviaViagemRavex(bool, double romaneio, double) override
     {
+        if (aoEnviar)
+            aoEnviar();
         enviados.push_back(romaneio);
         if (romaneio == falhaEm)
             throw platform::Exception(QStringLiteral("Tempo esgotado"));
@@ -79,6 +84,7 @@ public:
                                                            : QStringLiteral("404 - Viagem desconhecida")};
     }
     void AdicionaLogRavex(QTextEdit* log, const QString& texto, const QColor&) override { log->append(texto); }
+    std::function<void()> aoEnviar;
     std::vector<double> enviados;
     QStringList cancelados;
     int id = 7;
@@ -755,6 +761,34 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id
     janela_->btnMonitoramento->click();
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?")});
     EXPECT_TRUE(servico.enviados.empty());
+}
+
+// "Monitoramento" waits while the trips go: a click that comes meanwhile sends
+// nothing a second time.
+TEST_F(IntegracoesEnvioTest, MonitoringButtonWaitsWhileItSends)
+{
+    ViagemSoapFalsa servico;
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento) VALUES (8, 'Monitorada', 1);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_transportadora) VALUES (71, 8);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id_nota_fiscal, situacao) VALUES (7002, 71, 1002, 'F');
+)SQL"));
+    janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(janela_->TabSheetNFe), true);
+    janela_->Q_NFe.Close();
+    janela_->Q_NFe.ParamByName("ID_NOTA_FISCAL")->SetAsInteger(1002);
+    janela_->Q_NFe.Open();
+    janela_->btnMonitoramento->setEnabled(true);
+    bool habilitadoDurante = true;
+    servico.aoEnviar = [this, &habilitadoDurante] {
+        habilitadoDurante = janela_->btnMonitoramento->isEnabled();
+        janela_->btnMonitoramento->click();
+    };
+    platform::ui::testing::ScriptedDialogs dialogos;
+    dialogos->Answer(platform::ui::mrYes);
+    janela_->btnMonitoramento->click();
+    EXPECT_FALSE(habilitadoDurante);
+    EXPECT_EQ(servico.enviados, (std::vector<double>{71}));
+    EXPECT_TRUE(janela_->btnMonitoramento->isEnabled());
 }
 
 // The reclassification webhook: what it was posted and what it answers.
