@@ -896,6 +896,18 @@ TEST_F(CartaoTest, StatusEValorDaPreAutorizacao)
     }
 }
 
+// The steps of the card integration as the log names them, with the invoice.
+TEST_F(CartaoTest, PassosDaIntegracaoNoLog)
+{
+    Executa(QStringLiteral("UPDATE korva_ven.historico_transacao_cartao SET status = 7, valor = 1234.50, "
+                           "vigencia_autorizacao = TIMESTAMP '2024-05-20 00:00:00'"));
+    janela_->consultarVendasCartao();
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Log(), QStringLiteral("Integração Vendas Cartão - Consultando Pagamento ...NFE 6001\n"
+                                    "Integração Vendas Cartão - Atualizando valor da transação ...NFE 6001\n"
+                                    "Integração Vendas Cartão - Transação OK"));
+}
+
 TEST_F(CartaoTest, CapturaRecusadaOuSemIntegracao)
 {
     janela_->capturarVendasCartao();
