@@ -17,15 +17,17 @@ bool TF_eDoc::verificaHomologacaoBoletos()
     platform::db::Query q(&Data_Base());
     q.SQL() << QStringLiteral(R"SQL(
 SELECT t.id_especie_cobranca,
-       coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente) AS conta,
+       coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente, b.sequencial_conta_corrente) AS conta,
        t.supplier_codigo_autorizacao,
        max(c.numero_conta || '-' || c.digito_conta) AS conta_texto
   FROM korva.clausula_in ci
   JOIN korva_mat.nota_saida s ON s.id_nota_fiscal = ci.numero
   JOIN korva_fin.relacionamento_titulo_receber r ON r.sequencial_nota_saida = s.sequencial_nota_saida
   JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
+  LEFT JOIN korva_fin.banco b ON b.codigo_banco = t.codigo_banco
   LEFT JOIN korva_fin.conta_corrente c
-         ON c.sequencial_conta_corrente = coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente)
+         ON c.sequencial_conta_corrente
+            = coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente, b.sequencial_conta_corrente)
  WHERE ci.chave = 7
  GROUP BY 1, 2, 3
  ORDER BY 1, 2, 3)SQL");

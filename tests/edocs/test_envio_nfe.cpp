@@ -957,6 +957,20 @@ INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_re
                            "homologado) VALUES (3, 77, 1)"));
     EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
 
+    // A title without an account of its own is checked on its bank's default account.
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.banco (codigo_banco, nome, sequencial_conta_corrente) VALUES (748, 'Banco Padrão', 78)
+ON CONFLICT (codigo_banco) DO UPDATE SET sequencial_conta_corrente = 78;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, id_especie_cobranca,
+                                      codigo_banco, sequencial_conta_corrente, data_baixa) VALUES (41, 961, 3, 748, NULL, NULL);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (2, 41, 961);
+)SQL"));
+    EXPECT_FALSE(janela_->verificaHomologacaoBoletos());
+    Executa(QStringLiteral("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, "
+                           "homologado) VALUES (3, 78, 1)"));
+    EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
+
     korva::LimpaClausulaIn(9);
     korva::InsereClausulaIn(9, 961);
     EXPECT_FALSE(janela_->semTitulosEmAberto());
