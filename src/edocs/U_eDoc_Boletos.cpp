@@ -32,7 +32,10 @@ SELECT t.id_especie_cobranca,
  GROUP BY 1, 2, 3
  ORDER BY 1, 2, 3)SQL");
     q.Open();
-    // Invoices without titles have nothing to refuse.
+    // Invoices without any title have no boleto to make: the boleto printing
+    // is not opened for them (it would only say that there is none).
+    if (q.IsEmpty())
+        return false;
     for (; !q.Eof(); q.Next()) {
         if (!q.FieldByName(QStringLiteral("supplier_codigo_autorizacao"))->AsString().trimmed().isEmpty())
             continue;

@@ -943,8 +943,9 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
     korva::LimpaClausulaIn(7);
     korva::InsereClausulaIn(7, 601);
     ScriptedDialogs dialogos;
-    // No title: nothing to refuse.
-    EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
+    // No title at all: no boleto to make, so the boleto printing is not asked.
+    EXPECT_FALSE(janela_->verificaHomologacaoBoletos());
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
     Executa(QStringLiteral(R"SQL(
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, id_especie_cobranca,
                                       sequencial_conta_corrente, data_baixa) VALUES (40, 961, 3, 77, NULL);
@@ -1441,6 +1442,22 @@ TEST_F(BoletosTest, NaoHomologadaOuSemImpressaoNadaEGerado)
     janela_->processarBoletos(janela_->Q_NFeSelecionada);
     EXPECT_TRUE(Log().trimmed().endsWith(QStringLiteral("A impressão de boletos não está disponível nesta instalação.")));
     EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+}
+
+// A sale without receivable titles (paid at once): the boleto printing is not
+// asked, nothing about boletos is logged, no box comes up.
+TEST_F(BoletosTest, NotaSemTitulosNaoPedeBoletos)
+{
+    Executa(QStringLiteral("TRUNCATE korva_fin.relacionamento_titulo_receber; DELETE FROM korva_fin.titulo_receber"));
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->selecionarNFe();
+    janela_->processarBoletos(janela_->Q_NFeSelecionada);
+    EXPECT_EQ(boletos_.chamadas, 0);
+    EXPECT_FALSE(Log().contains(QStringLiteral("Boletos"))) << Log().toStdString();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(ValorDaSessao(QStringLiteral("SELECT count(*) FROM korva.clausula_in WHERE chave IN (7, 9)")),
+              QStringLiteral("0"));
 }
 
 TEST_F(BoletosTest, EnvioAutorizadoGeraOsBoletos)
