@@ -107,12 +107,17 @@ void TF_eDoc::gerarBoletos(platform::db::Query& Lista, korva::impressao::TOperac
         platform::db::Query docs(&Data_Base());
         docs.SQL() << QStringLiteral(R"SQL(
 SELECT n.codigo_empresa, s.sequencial_romaneio, s.sequencial_nota_saida,
-       CASE WHEN e.tipo = 'CA' THEN 'S' ELSE 'N' END AS duplicata
+       CASE WHEN coalesce(e.tipo, en.tipo) = 'CA' THEN 'S' ELSE 'N' END AS duplicata
   FROM korva.clausula_in ci
   JOIN korva_nfe.nota_fiscal n ON n.id_nota_fiscal = ci.numero
   JOIN korva_mat.nota_saida s ON s.id_nota_fiscal = n.id_nota_fiscal
   LEFT JOIN korva_ven.pedido p ON p.sequencial_pedido = s.sequencial_pedido
   LEFT JOIN korva_fin.especie_cobranca e ON e.id_especie_cobranca = p.id_especie_cobranca
+  -- An order without a collection kind goes by its invoice's (first title's).
+  LEFT JOIN LATERAL (SELECT t.id_especie_cobranca FROM korva_fin.titulo_receber t
+                      WHERE t.sequencial_nota_saida = s.sequencial_nota_saida
+                      ORDER BY t.sequencial_titulo_receber LIMIT 1) AS tn ON true
+  LEFT JOIN korva_fin.especie_cobranca en ON en.id_especie_cobranca = tn.id_especie_cobranca
  WHERE ci.chave = 7
  ORDER BY s.sequencial_nota_saida DESC)SQL");
         docs.Open();

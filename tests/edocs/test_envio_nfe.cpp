@@ -1444,6 +1444,31 @@ TEST_F(BoletosTest, NaoHomologadaOuSemImpressaoNadaEGerado)
     EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
 }
 
+// An order without a collection kind of its own goes by its invoice's title:
+// a wallet title makes a duplicate, never a boleto.
+TEST_F(BoletosTest, PedidoSemEspecieSegueAEspecieDoTitulo)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente,"
+                           " homologado) VALUES (4, 77, 1);"
+                           "UPDATE korva_ven.pedido SET id_especie_cobranca = NULL"));
+    NaPagina(601);
+    const struct {
+        int especieTitulo;
+        int chamadas;
+    } casos[] = {{4, 0}, {3, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.especieTitulo);
+        Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_especie_cobranca = %1").arg(c.especieTitulo));
+        boletos_ = BoletosDuplo();
+        janela_->RichProgresso->clear();
+        janela_->selecionarNFe();
+        janela_->processarBoletos(janela_->Q_NFeSelecionada);
+        EXPECT_EQ(boletos_.chamadas, c.chamadas) << Log().toStdString();
+        if (c.chamadas)
+            EXPECT_EQ(boletos_.lista9, QStringLiteral("961"));
+    }
+}
+
 // A sale without receivable titles (paid at once): the boleto printing is not
 // asked, nothing about boletos is logged, no box comes up.
 TEST_F(BoletosTest, NotaSemTitulosNaoPedeBoletos)
