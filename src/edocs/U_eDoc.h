@@ -199,6 +199,7 @@ public:
     void validarDataFaturamentoRomaneio();
     void EnviarEmailTransportadora(platform::db::Query& Notas);
     void enviarArquivosExpedicao(platform::db::Query& Notas);
+    QString pedidoDaNotaNoRomaneio(double IdNotaFiscal);
     // The printer the NF-e text names (empty: the manager's default).
     QString impressoraEdocDoTexto();
     korva::edoc::ContextoTX2NFe ContextoTX2();
@@ -753,7 +754,9 @@ public:
     void AtribuiPropriedadesImpressora();
     // The user's stored preference printer, trimmed; empty: the layouts' printer.
     QString ImpressoraDaPreferencia();
-    void setarSituacaoNotaImpressa(qint64 IdNota);
+    void setarSituacaoNotaImpressa(qint64 IdNota, const QString& Numero = QString());
+    void voltarNotaDigitacao(qint64 IdNota);
+    bool notaImpressaTravada(qint64 IdNotaFiscal);
     // pImprime: 0 "Integral", 1 "Formulário" (the reprint asked of the dialog).
     void cancelarImpressao(int pImprime);
     void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);

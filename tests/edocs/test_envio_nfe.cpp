@@ -896,6 +896,18 @@ TEST_F(CartaoTest, StatusEValorDaPreAutorizacao)
     }
 }
 
+// The steps of the card integration as the log names them, with the invoice.
+TEST_F(CartaoTest, PassosDaIntegracaoNoLog)
+{
+    Executa(QStringLiteral("UPDATE korva_ven.historico_transacao_cartao SET status = 7, valor = 1234.50, "
+                           "vigencia_autorizacao = TIMESTAMP '2024-05-20 00:00:00'"));
+    janela_->consultarVendasCartao();
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Log(), QStringLiteral("Integração Vendas Cartão - Consultando Pagamento ...NFE 6001\n"
+                                    "Integração Vendas Cartão - Atualizando valor da transação ...NFE 6001\n"
+                                    "Integração Vendas Cartão - Transação OK"));
+}
+
 TEST_F(CartaoTest, CapturaRecusadaOuSemIntegracao)
 {
     janela_->capturarVendasCartao();
@@ -905,6 +917,12 @@ TEST_F(CartaoTest, CapturaRecusadaOuSemIntegracao)
     janela_->capturarVendasCartao();
     EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
     EXPECT_TRUE(Log().endsWith(QStringLiteral("Transação não encontrada")));
+    // A package's refusal is logged as its user text.
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601"));
+    captura_ = QStringLiteral("ERRO: KORVA-20031: Pedido sem pré-autorização no cartão");
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("\nPedido sem pré-autorização no cartão"))) << Log().toStdString();
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601"));
     janela_->FabricaCheckout = nullptr;
     janela_->capturarVendasCartao();
@@ -925,8 +943,9 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
     korva::LimpaClausulaIn(7);
     korva::InsereClausulaIn(7, 601);
     ScriptedDialogs dialogos;
-    // No title: nothing to refuse.
-    EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
+    // No title at all: no boleto to make, so the boleto printing is not asked.
+    EXPECT_FALSE(janela_->verificaHomologacaoBoletos());
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
     Executa(QStringLiteral(R"SQL(
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, id_especie_cobranca,
                                       sequencial_conta_corrente, data_baixa) VALUES (40, 961, 3, 77, NULL);
@@ -937,6 +956,20 @@ INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_re
     EXPECT_EQ(dialogos->Texts().size(), 1);
     Executa(QStringLiteral("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, "
                            "homologado) VALUES (3, 77, 1)"));
+    EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
+
+    // A title without an account of its own is checked on its bank's default account.
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.banco (codigo_banco, nome, sequencial_conta_corrente) VALUES (748, 'Banco Padrão', 78)
+ON CONFLICT (codigo_banco) DO UPDATE SET sequencial_conta_corrente = 78;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, id_especie_cobranca,
+                                      codigo_banco, sequencial_conta_corrente, data_baixa) VALUES (41, 961, 3, 748, NULL, NULL);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (2, 41, 961);
+)SQL"));
+    EXPECT_FALSE(janela_->verificaHomologacaoBoletos());
+    Executa(QStringLiteral("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, "
+                           "homologado) VALUES (3, 78, 1)"));
     EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
 
     korva::LimpaClausulaIn(9);
@@ -1409,6 +1442,47 @@ TEST_F(BoletosTest, NaoHomologadaOuSemImpressaoNadaEGerado)
     janela_->processarBoletos(janela_->Q_NFeSelecionada);
     EXPECT_TRUE(Log().trimmed().endsWith(QStringLiteral("A impressão de boletos não está disponível nesta instalação.")));
     EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+}
+
+// An order without a collection kind of its own goes by its invoice's title:
+// a wallet title makes a duplicate, never a boleto.
+TEST_F(BoletosTest, PedidoSemEspecieSegueAEspecieDoTitulo)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente,"
+                           " homologado) VALUES (4, 77, 1);"
+                           "UPDATE korva_ven.pedido SET id_especie_cobranca = NULL"));
+    NaPagina(601);
+    const struct {
+        int especieTitulo;
+        int chamadas;
+    } casos[] = {{4, 0}, {3, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.especieTitulo);
+        Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_especie_cobranca = %1").arg(c.especieTitulo));
+        boletos_ = BoletosDuplo();
+        janela_->RichProgresso->clear();
+        janela_->selecionarNFe();
+        janela_->processarBoletos(janela_->Q_NFeSelecionada);
+        EXPECT_EQ(boletos_.chamadas, c.chamadas) << Log().toStdString();
+        if (c.chamadas)
+            EXPECT_EQ(boletos_.lista9, QStringLiteral("961"));
+    }
+}
+
+// A sale without receivable titles (paid at once): the boleto printing is not
+// asked, nothing about boletos is logged, no box comes up.
+TEST_F(BoletosTest, NotaSemTitulosNaoPedeBoletos)
+{
+    Executa(QStringLiteral("TRUNCATE korva_fin.relacionamento_titulo_receber; DELETE FROM korva_fin.titulo_receber"));
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->selecionarNFe();
+    janela_->processarBoletos(janela_->Q_NFeSelecionada);
+    EXPECT_EQ(boletos_.chamadas, 0);
+    EXPECT_FALSE(Log().contains(QStringLiteral("Boletos"))) << Log().toStdString();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(ValorDaSessao(QStringLiteral("SELECT count(*) FROM korva.clausula_in WHERE chave IN (7, 9)")),
+              QStringLiteral("0"));
 }
 
 TEST_F(BoletosTest, EnvioAutorizadoGeraOsBoletos)

@@ -1060,6 +1060,22 @@ TEST_F(PreferenciasTest, PrimeiraEscolhaCriaALinha)
               QStringLiteral("1:1/B"));
 }
 
+// Two windows of one user, neither finding a row: the one closed last decides,
+// with no error and still one row.
+TEST_F(PreferenciasTest, SegundaJanelaDoUsuarioGravaSobreAPrimeira)
+{
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 502, [this](TF_eDoc& j) {
+        j.CheckUtilizaImpressaoEdoc->click();
+        j.ComboBoxImpressoras->setCurrentIndex(1);
+        Executa("INSERT INTO korva.usuario_preferencias VALUES (8, 0, NULL, 10)");
+    });
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Valor("SELECT count(*) || ':' || max(utiliza_impressao_edoc) || '/' || max(impressora) "
+                    "FROM korva.usuario_preferencias WHERE id_entidade = 10"),
+              QStringLiteral("1:1/B"));
+}
+
 TEST_F(PreferenciasTest, FalhaAoGravarDeixaALinhaComoEstava)
 {
     Executa("INSERT INTO korva.usuario_preferencias VALUES (7, 1, 'B', 10)");
