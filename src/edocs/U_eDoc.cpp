@@ -10,6 +10,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/OrdemFiltroGrade.h"
 #include "src/foundation/forms/VinculoCampos.h"
 
 #include "ui_U_eDoc.h"
@@ -43,6 +44,22 @@ void PreparaQuery(platform::db::Query& q, const char* nome, const QString& sql)
 }
 
 bool TemLinha(platform::db::Query& q) { return q.Active() && !q.IsEmpty(); }
+
+// A list whose rows the user ticks in its first column; the rest is read only.
+void MontaGradeMarcavel(platform::ui::DBGrid& grade, platform::db::DataSource& fonte,
+                        std::initializer_list<std::pair<const char*, const char*>> colunas)
+{
+    grade.SetDataSource(&fonte);
+    grade.SetOptions(platform::ui::DBGrid::Editing | platform::ui::DBGrid::AlwaysShowSelection);
+    for (const auto& [campo, titulo] : colunas) {
+        platform::ui::GridColumn* coluna = grade.Columns().Add();
+        coluna->SetFieldName(QLatin1String(campo));
+        coluna->Title().SetCaption(QString::fromUtf8(titulo));
+        const bool marca = QLatin1String(campo) == QLatin1String("SEL");
+        coluna->SetReadOnly(!marca);
+        coluna->SetCheckBox(marca);
+    }
+}
 
 }  // namespace
 
@@ -186,8 +203,11 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
                                      {"VALOR_TOTAL", "Valor Total"},
                                      {"DESCRICAO_SITUACAO", "Situação"},
                                      {"DESCRICAO_FORMA_EMISSAO", "Forma de Emissão"}});
-    korva::MontaGradeSomenteLeitura(*GridRomaneio, DS_Romaneio, colunasLista);
-    korva::MontaGradeSomenteLeitura(*GridOrdemCompra, DS_OrdemCompra, colunasLista);
+    MontaGradeMarcavel(*GridRomaneio, DS_Romaneio, colunasLista);
+    MontaGradeMarcavel(*GridOrdemCompra, DS_OrdemCompra, colunasLista);
+    // The marks are the user's: the grids order and filter the rows held.
+    OrdemRomaneio = new korva::OrdemFiltroGrade(*GridRomaneio, Q_Romaneio);
+    OrdemOrdemCompra = new korva::OrdemFiltroGrade(*GridOrdemCompra, Q_OrdemCompra);
     GridCTe->SetDataSource(&DS_Cte);
     GridNFSe->SetDataSource(&DS_NFSe);
     GridViagem->SetDataSource(&DS_Viagem);

@@ -57,6 +57,9 @@ class TF_eDoc;
 namespace korva::edoc::desfaz {
 struct PedidoDoRomaneio;
 }
+namespace korva {
+class OrdemFiltroGrade;
+}
 
 // "Gerenciador e-Doc": the company's own e-documents, one page per family,
 // the action panel with its log and the manager's status and mode. The frame
@@ -575,6 +578,8 @@ public:
             *TabSheetDFe = nullptr;
     platform::ui::DBGrid *GridNFe = nullptr, *GridCTe = nullptr, *GridNFSe = nullptr, *GridRomaneio = nullptr,
                          *GridOrdemCompra = nullptr, *GridViagem = nullptr, *GridMDFe = nullptr, *GridDFe = nullptr;
+    // The romaneio and purchase-order grids' order and filters (owned by their grids).
+    korva::OrdemFiltroGrade *OrdemRomaneio = nullptr, *OrdemOrdemCompra = nullptr;
     QLabel *DBText4 = nullptr, *DBText18 = nullptr, *lblProtocolo = nullptr, *lblLinhaDigitavel = nullptr;
     QGroupBox* GroupBoxCancelamento = nullptr;
     QLabel* lblProtocoloCancelamento = nullptr;
