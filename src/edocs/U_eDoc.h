@@ -697,6 +697,9 @@ public:
     void dadosCancelamento(const QString& Justificativa, const QString& Motivo, int Reimprime,
                            qint64 IdRecepcaoProduto, qint64 SequencialPedidoDestino, bool CancelamentoNota);
     void cancelarNFe(const QString& Chave, double IdNota);
+    // A → P for a cancellation, under the row's lock; false when the invoice
+    // is no longer authorised (another clerk cancelled it meanwhile).
+    bool iniciarCancelamentoNFe(qint64 IdNota);
     void cancelarCTe(double IdCte);
     korva::edoc::TRetornoManager validaRetornoCancelamento(const QString& retorno, const QString& chave_acesso,
                                                            double id_nota);
