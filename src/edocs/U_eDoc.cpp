@@ -7,6 +7,7 @@
 #include "platform/ui/data/DBGrid.h"
 #include "src/edocs/SQLeDoc.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
@@ -424,8 +425,15 @@ korva::edoc::TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
             resize(width(), 605);
         }
         V_ExistGuiaRecolhimento = false;
-        // The collection guide of a cattle-purchase settlement is checked by
-        // the document lookups (issue 77).
+        // A settlement's incoming invoice whose purchase order carries ICMS
+        // collection guides may not be cancelled while they exist.
+        if (Q_NFe.FieldByName("ORIGEM")->AsString() == QLatin1String("FE")) {
+            const QVariant ordem = korva::sql::Valor(SQLOrdemCompraDoAcerto(),
+                                                     {{"SEQUENCIAL_NOTA", Q_NFe.FieldByName("SEQUENCIAL_NOTA")->Value()}});
+            if (!ordem.isNull())
+                V_ExistGuiaRecolhimento = verificaGuiaRecolhimentoCompraGado(
+                    ordem.toLongLong(), Q_NFe.FieldByName("CODIGO_EMPRESA")->AsLargeInt());
+        }
         ShowModal();
     } else {
         platform::ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"),

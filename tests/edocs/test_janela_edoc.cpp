@@ -950,6 +950,51 @@ INSERT INTO korva_pcp.sigsif_apuracao_abate_lote VALUES (5, 11);
     EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
 }
 
+// NF-e 502 as the company's own settlement invoice (FE) of purchase order
+// 7901, whose ICMS collection guide is still there: opened on its own, the
+// window refuses its cancellation; without the company's guide setting, or
+// for a sale, it does not.
+TEST_F(JanelaEDocTest, EntradaDeAcertoComGuiaDeRecolhimentoNaoCancela)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_pec.parametro_ordem_compra_gado, korva_pec.ordem_compra_guia_rec_icms, korva_pec.acerto_nota_fiscal CASCADE;
+UPDATE korva_nfe.nota_fiscal SET origem = 'FE', tipo_documento = '0', sequencial_nota = 7002 WHERE id_nota_fiscal = 502;
+INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado) VALUES (2, 7901);
+INSERT INTO korva_pec.acerto_nota_fiscal VALUES (2, 7002);
+INSERT INTO korva_pec.parametro_ordem_compra_gado (codigo_empresa, informar_guia_recolhimento) VALUES (1, 1);
+INSERT INTO korva_pec.ordem_compra_guia_rec_icms VALUES (7901, '0001/2024');
+)SQL"));
+    const QString guia = QStringLiteral(
+        "Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
+        "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o "
+        "cancelamento.");
+    // Not refused: the confirmation is asked, and answered No.
+    const QStringList pergunta{QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?")};
+    const auto existeGuia = [&](bool recusa) {
+        ScriptedDialogs dialogos;
+        bool existe = false;
+        QStringList avisos;
+        AbreNFe(dialogos, 502, [&](TF_eDoc& j) {
+            existe = j.V_ExistGuiaRecolhimento;
+            dialogos->ClearShown();
+            if (!recusa)
+                dialogos->Answer(mrNo);
+            j.btnCancela->click();
+            avisos = dialogos->Texts();
+        });
+        EXPECT_FALSE(janela_->V_ExistGuiaRecolhimento);
+        return std::pair{existe, avisos};
+    };
+    EXPECT_EQ(existeGuia(true), (std::pair{true, QStringList{guia}}));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/cancela"), 0);
+
+    Executa("UPDATE korva_pec.parametro_ordem_compra_gado SET informar_guia_recolhimento = NULL");
+    EXPECT_EQ(existeGuia(false), (std::pair{false, pergunta}));
+    Executa("UPDATE korva_pec.parametro_ordem_compra_gado SET informar_guia_recolhimento = 1;"
+            "UPDATE korva_nfe.nota_fiscal SET origem = 'A' WHERE id_nota_fiscal = 502");
+    EXPECT_EQ(existeGuia(false), (std::pair{false, pergunta}));
+}
+
 TEST_F(RomaneioTest, TermoDeDoisRomaneiosUmPorLinha)
 {
     NotasDoRomaneio(2);
