@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -182,6 +183,10 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     btnAtualizaStatus = u.btnAtualizaStatus;
     GroupBoxMotivoContingencia = u.GroupBoxMotivoContingencia;
     ComboBoxMotivoContingencia = u.ComboBoxMotivoContingencia;
+    // The invoice keeps 256 characters of the reason, the layout's limit: a
+    // longer one typed would stop a send after the invoice went to P.
+    if (QLineEdit* motivo = ComboBoxMotivoContingencia->lineEdit())
+        motivo->setMaxLength(256);
     CheckUtilizaImpressaoEdoc = u.CheckUtilizaImpressaoEdoc;
     ComboBoxImpressoras = u.ComboBoxImpressoras;
 
@@ -542,6 +547,18 @@ platform::db::Query* TF_eDoc::retornaQueryDocumento()
     if (TemLinha(Q_NotasDestinadas) && vIdentificador == kChamadorNotaEntrada)
         return &Q_NotasDestinadas;
     return nullptr;
+}
+
+QString TF_eDoc::retornaModeloCupom(double IdCupom)
+{
+    platform::db::Query q(&BancoCupom());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT M.CODIGO
+  FROM KORVA_PDV.CUPOM C
+  JOIN KORVA_PDV.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD
+ WHERE C.ID_CUPOM = :ID_CUPOM)SQL"));
+    q.ParamByName(QStringLiteral("ID_CUPOM"))->SetAsFloat(IdCupom);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0)->AsString();
 }
 
 void TF_eDoc::exibirLog(const QString& texto, const QColor& cor)

@@ -89,6 +89,9 @@ public:
     qint64 Emitente_CTe = 0;
     void habilitaBotoes(bool Habilita, bool MantemObservacoes);
     platform::db::Query* retornaQueryDocumento();
+    // The coupon's document model code (65, 55), read on the coupon
+    // connection; empty when the coupon has none.
+    QString retornaModeloCupom(double IdCupom);
 
     // Manager client (window-free rules in ClienteManager).
     void ConfigurarConexaoManager(const QVariant& CNPJ);

@@ -193,6 +193,36 @@ TEST_F(DesfazFaturamentoTest, ReentregaNaoMarcadaPergunta)
     }
 }
 
+// The undo's button and texts, word for word, in the order a clerk meets
+// them when a re-delivery order is left unmarked.
+TEST_F(DesfazFaturamentoTest, TextosDoDesfazerFaturamento)
+{
+    QString botao;
+    QStringList caixas;
+    NaPagina([&](TF_eDoc& j) {
+        botao = j.btnDesfazer->text();
+        Desmarca(j, 83);
+        (*dialogos_)->Answer(mrYes);
+        (*dialogos_)->Answer(mrYes);
+        j.btnDesfazer->click();
+        caixas = (*dialogos_)->Texts();
+    });
+    const struct {
+        const char* onde;
+        QString mostrado, esperado;
+    } tabela[] = {
+        {"botão", botao, QStringLiteral("Desfazer Faturamento")},
+        {"pergunta", caixas.value(0), QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?")},
+        {"reentrega", caixas.value(1),
+         QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja "
+                        "continuar?")},
+        {"fim", caixas.value(2), QStringLiteral("Processamento Concluído!")},
+    };
+    for (const auto& t : tabela)
+        EXPECT_EQ(t.mostrado, t.esperado) << t.onde;
+    EXPECT_EQ(caixas.size(), 3);
+}
+
 TEST_F(DesfazFaturamentoTest, SoOPedidoMarcadoComOsControlesDaSuaNota)
 {
     // The list's first row (81) has no control rows; the marked 84 has.

@@ -598,6 +598,27 @@ TEST_F(JanelaEnvioTest, ContingenciaFSDA)
               QStringLiteral("5|Queda da SEFAZ"));
 }
 
+// A reason typed past the 256 characters the invoice keeps stops at 256 as
+// it is typed: the send goes on with it instead of failing after the
+// invoice went to P.
+TEST_F(JanelaEnvioTest, MotivoDaContingenciaParaEm256Caracteres)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta",
+                      "|35240599888777000166550010000060015000060011|999|Registrada|REGISTRADA|||||6001|1|");
+    NaPagina(601);
+    janela_->comboModo->setCurrentIndex(1);
+    janela_->ComboBoxMotivoContingencia->setFocus();
+    QTest::keyClicks(janela_->ComboBoxMotivoContingencia, QString(300, u'x'));
+    EXPECT_EQ(janela_->ComboBoxMotivoContingencia->currentText().size(), 256);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 1);
+    EXPECT_EQ(Valor("SELECT situacao || '|' || length(justificativa_contingencia) FROM korva_nfe.nota_fiscal "
+                    "WHERE id_nota_fiscal = 601"),
+              QStringLiteral("P|256"));
+}
+
 TEST_F(JanelaEnvioTest, SomenteDigitacaoENumeracaoAutomatica)
 {
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 601"));

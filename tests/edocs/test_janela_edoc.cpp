@@ -995,6 +995,21 @@ INSERT INTO korva_pec.ordem_compra_guia_rec_icms VALUES (7901, '0001/2024');
     EXPECT_EQ(existeGuia(false), (std::pair{false, pergunta}));
 }
 
+// A coupon's document model: its code, or nothing for a coupon without one
+// or that does not exist.
+TEST_F(JanelaEDocTest, ModeloDoCupom)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_pdv.cupom, korva_pdv.modelo_documento_efd CASCADE;
+INSERT INTO korva_pdv.modelo_documento_efd VALUES (1, '65'), (2, '55');
+INSERT INTO korva_pdv.cupom (id_cupom, codigo_empresa, id_modelo_documento_efd) VALUES (71, 1, 1), (72, 1, 2), (73, 1, NULL);
+)SQL"));
+    EXPECT_EQ(janela_->retornaModeloCupom(71), QStringLiteral("65"));
+    EXPECT_EQ(janela_->retornaModeloCupom(72), QStringLiteral("55"));
+    EXPECT_EQ(janela_->retornaModeloCupom(73), QString());
+    EXPECT_EQ(janela_->retornaModeloCupom(79), QString());
+}
+
 TEST_F(RomaneioTest, TermoDeDoisRomaneiosUmPorLinha)
 {
     NotasDoRomaneio(2);
@@ -1012,16 +1027,23 @@ UPDATE korva_ven.parametros SET id_documento_termo_compromisso = 33 WHERE codigo
             // The term's model is printed without its window, one load list a line.
             struct DocumentosGravados : korva::impressao::ImpressaoDocumentos {
                 QStringList chamadas;
+                QPushButton* botao = nullptr;
+                bool botaoLigado = true;
                 void ImprimeDocumentoSemTela(double id, const korva::impressao::ParametrosDocumento& p) override
                 {
                     chamadas << QStringLiteral("%1|%2=%3").arg(id).arg(p.value(0).first, p.value(0).second.toString());
+                    botaoLigado = botao->isEnabled();
                 }
                 void VisualizaDocumentoSemTela(double, const korva::impressao::ParametrosDocumento&) override {}
             } documentos;
+            documentos.botao = j.btnTermoCompromisso;
             korva::impressao::RegistraImpressaoDocumentos(&documentos);
             j.btnTermoCompromissoClick();
             korva::impressao::RegistraImpressaoDocumentos(nullptr);
             EXPECT_EQ(documentos.chamadas, QStringList{QStringLiteral("33|SEQUENCIAL_ROMANEIO=70\r\n71")});
+            // Off while it prints, back afterwards.
+            EXPECT_FALSE(documentos.botaoLigado);
+            EXPECT_TRUE(j.btnTermoCompromisso->isEnabled());
         }
         // Only the marked invoices count.
         j.Q_Romaneio.Locate(QStringLiteral("ID_NOTA_FISCAL"), 1100.0);

@@ -11,6 +11,7 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -186,7 +187,8 @@ TEST_F(ObservacaoTest, UmaNotaDeEntradaSemPerguntaPeloCadastroDaNota)
 
 TEST_F(ObservacaoTest, PrimeiraCanceladaSomenteLeituraEGravaOTextoSemMudanca)
 {
-    NaOrdemCompra({501, 505});
+    // The grid's first row is the selection's first.
+    NaOrdemCompra({505, 501});
     ScriptedDialogs dialogos;
     Visto visto;
     Responde(dialogos, visto, QStringLiteral("não pode"));
@@ -212,6 +214,46 @@ TEST_F(ObservacaoTest, FalhaNaSegundaAtualizacaoNadaGravado)
     EXPECT_TRUE(dialogos->Texts().at(1).contains(falha.Mensagem())) << dialogos->Texts().at(1).toStdString();
     EXPECT_EQ(Saida(501), QStringLiteral("Texto da 501"));
     EXPECT_EQ(Saida(506), QStringLiteral("Outro texto"));
+}
+
+// The dialog's texts word for word: its caption, label and buttons, the
+// question before two invoices get the text (a box titled "Atenção") and
+// the failed write's box.
+TEST_F(ObservacaoTest, TextosDoDialogo)
+{
+    NaOrdemCompra({501, 506});
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_mat.nota_saida"));
+    ScriptedDialogs dialogos;
+    QStringList doDialogo;
+    dialogos->AnswerModal<TF_eDocObservacao>([&doDialogo](TF_eDocObservacao& d) {
+        doDialogo << d.Caption() << d.Label1->text() << d.B_Grava->text() << d.B_Sair->text();
+        d.B_Grava->click();
+        return mrNone;
+    });
+    dialogos->Answer(mrYes);
+    janela_->btnObservacoesCompraGado->click();
+    const QStringList caixas = dialogos->Texts();
+    QString tituloDaPergunta;
+    for (const auto& mostrado : dialogos->Shown())
+        if (mostrado.text == caixas.value(0))
+            tituloDaPergunta = mostrado.caption;
+    const struct {
+        const char* onde;
+        QString mostrado, esperado;
+    } tabela[] = {
+        {"legenda", doDialogo.value(0), QStringLiteral("Observações")},
+        {"rótulo", doDialogo.value(1), QStringLiteral("Observações")},
+        {"gravar", doDialogo.value(2), QStringLiteral("&Grava")},
+        {"sair", doDialogo.value(3), QStringLiteral("&Sair")},
+        {"pergunta", caixas.value(0),
+         QStringLiteral("Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas NFe´s "
+                        "selecionadas.\rCofirma a operação?")},
+        {"título da pergunta", tituloDaPergunta, QStringLiteral("Atenção")},
+        {"falha", caixas.value(1).section(u'\r', 0, 0), QStringLiteral("Problemas ao gravar Observações!")},
+    };
+    for (const auto& t : tabela)
+        EXPECT_EQ(t.mostrado, t.esperado) << t.onde;
+    EXPECT_TRUE(caixas.value(1).endsWith(falha.Mensagem())) << caixas.value(1).toStdString();
 }
 
 TEST_F(ObservacaoTest, SelecaoForaDeDigitacaoRecusadaSemDialogo)
