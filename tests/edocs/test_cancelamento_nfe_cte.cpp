@@ -155,6 +155,43 @@ TEST_F(CancelamentoTest, ConfirmadaCancelaNoBancoUmaVezEGravaOProtocoloEOXml)
     EXPECT_EQ(Valor("SELECT coalesce(current_setting('korva.replication_mode', true), '0')"), QStringLiteral("0"));
 }
 
+// From the dialog to the manager's answer the action buttons stay off: the
+// dialog finds them off and so does every line the cancellation logs.
+TEST_F(CancelamentoTest, BotoesDesligadosEnquantoCancela)
+{
+    ManagerCancela();
+    ScriptedDialogs dialogos;
+    QList<bool> ligados;
+    const auto registra = [&] {
+        for (QPushButton* b : {janela_->btnEnvia, janela_->btnResolve, janela_->btnCancela, janela_->btnInutiliza,
+                               janela_->btnExporta, janela_->btnReenvia})
+            ligados << b->isEnabled();
+    };
+    int linhas = 0;
+    auto* log = janela_->RichProgresso;
+    const auto conexao = QObject::connect(log, &QTextEdit::textChanged, log, [&] {
+        if (log->document()->isEmpty())
+            return;  // the log cleared as the action starts
+        ++linhas;
+        registra();
+    });
+    bool noFim = false;
+    CancelaPelaJanela(
+        dialogos,
+        [&](TF_eDocCancelamento& d) {
+            registra();
+            Confirma(d);
+        },
+        [&](TF_eDoc& j) { noFim = j.btnCancela->isEnabled(); });
+    QObject::disconnect(conexao);
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(u';').toStdString();
+    EXPECT_EQ(Nota(), QStringLiteral("C"));
+    EXPECT_GT(linhas, 0) << "the cancellation logged nothing";
+    EXPECT_FALSE(ligados.isEmpty());
+    EXPECT_FALSE(ligados.contains(true));
+    EXPECT_TRUE(noFim);
+}
+
 TEST_F(CancelamentoTest, ConsultaAindaAutorizadaDesfazOCancelamentoNoBancoEDeixaEmProcessamento)
 {
     ManagerCancela("AUTORIZADA");

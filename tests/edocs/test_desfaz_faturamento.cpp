@@ -158,8 +158,18 @@ TEST_F(DesfazFaturamentoTest, TodosMarcadosDesfeitosSemPerguntaDeReentrega)
     NaPagina([this](TF_eDoc& j) {
         EXPECT_TRUE(j.btnDesfazer->isVisible());
         EXPECT_EQ(j.btnDesfazer->text(), QStringLiteral("Desfazer Faturamento"));
+        // Each order's undo finds the buttons off.
+        QList<bool> ligados;
+        const auto reclassifica = j.ReclassificacaoRomaneio;
+        j.ReclassificacaoRomaneio = [&](qint64 romaneio, const QString& operacao) {
+            ligados << j.btnDesfazer->isEnabled() << j.btnEnvia->isEnabled() << j.btnCancela->isEnabled();
+            reclassifica(romaneio, operacao);
+        };
         (*dialogos_)->Answer(mrYes);
         j.btnDesfazer->click();
+        j.ReclassificacaoRomaneio = reclassifica;
+        EXPECT_EQ(ligados.size(), 4 * 3);
+        EXPECT_FALSE(ligados.contains(true));
         EXPECT_EQ((*dialogos_)->Texts(), (QStringList{kPergunta, kConcluido}));
         EXPECT_TRUE(j.btnEnvia->isEnabled());
         EXPECT_TRUE(j.btnDesfazer->isEnabled());

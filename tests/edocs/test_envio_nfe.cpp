@@ -364,6 +364,65 @@ TEST_F(JanelaEnvioTest, AutorizadaGravaProtocoloDataEXml)
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/xml"), 0);
 }
 
+// While a send or a resolve runs, every line it logs finds the action
+// buttons off; a click that slips through (the log lets the window's events
+// run) reaches the manager with nothing: the run asks what a run alone asks.
+// The buttons are on again at the end.
+TEST_F(JanelaEnvioTest, BotoesDesligadosEnquantoEnviaOuResolve)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta",
+                      Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
+                            "|||10/05/2024 10:01:02|6001|1||<![CDATA[<nfeProc>linha</nfeProc>]]>"));
+    struct Caso {
+        const char* acao;
+        QPushButton* TF_eDoc::*botao;
+        void (TF_eDoc::*clique)();
+        const char* situacaoAntes;
+    };
+    const Caso casos[] = {
+        {"envia", &TF_eDoc::btnEnvia, &TF_eDoc::btnEnviaClick, "D"},
+        {"resolve", &TF_eDoc::btnResolve, &TF_eDoc::btnResolveClick, "P"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.acao);
+        // The run alone, then the run with a second click on its first line.
+        std::size_t pedidosSozinha = 0;
+        for (const bool repete : {false, true}) {
+            Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = '%1', protocolo = NULL "
+                                   "WHERE id_nota_fiscal = 601")
+                        .arg(QLatin1String(c.situacaoAntes)));
+            NaPagina(601);
+            manager_.LimpaPedidos();
+            QList<bool> ligados;
+            bool repetiu = false;
+            auto* log = janela_->RichProgresso;
+            const auto conexao = QObject::connect(log, &QTextEdit::textChanged, log, [&] {
+                if (log->document()->isEmpty())
+                    return;  // the log cleared as the action starts
+                for (QPushButton* b : {janela_->btnEnvia, janela_->btnResolve, janela_->btnCancela,
+                                       janela_->btnInutiliza, janela_->btnDesfazer})
+                    ligados << b->isEnabled();
+                if (repete && !repetiu) {
+                    repetiu = true;
+                    (janela_->*c.clique)();
+                }
+            });
+            ScriptedDialogs dialogos;
+            (janela_->*(c.botao))->click();
+            QObject::disconnect(conexao);
+            ASSERT_FALSE(ligados.isEmpty()) << "the run logged nothing";
+            EXPECT_FALSE(ligados.contains(true));
+            if (repete)
+                EXPECT_EQ(manager_.Pedidos().size(), pedidosSozinha) << "the second click reached the manager";
+            else
+                pedidosSozinha = manager_.Pedidos().size();
+            EXPECT_TRUE((janela_->*(c.botao))->isEnabled());
+            EXPECT_EQ(Situacao(601).left(1), QStringLiteral("A"));
+        }
+        EXPECT_GT(pedidosSozinha, 0u);
+    }
+}
+
 // The printer of the user's preference goes in the text; the manager's
 // default entry names none.
 TEST_F(JanelaEnvioTest, ImpressoraDaPreferenciaNoLote)
