@@ -57,6 +57,9 @@ class TF_eDoc;
 namespace korva::edoc::desfaz {
 struct PedidoDoRomaneio;
 }
+namespace korva {
+class OrdemFiltroGrade;
+}
 
 // "Gerenciador e-Doc": the company's own e-documents, one page per family,
 // the action panel with its log and the manager's status and mode. The frame
@@ -86,6 +89,9 @@ public:
     qint64 Emitente_CTe = 0;
     void habilitaBotoes(bool Habilita, bool MantemObservacoes);
     platform::db::Query* retornaQueryDocumento();
+    // The coupon's document model code (65, 55), read on the coupon
+    // connection; empty when the coupon has none.
+    QString retornaModeloCupom(double IdCupom);
 
     // Manager client (window-free rules in ClienteManager).
     void ConfigurarConexaoManager(const QVariant& CNPJ);
@@ -576,6 +582,8 @@ public:
             *TabSheetDFe = nullptr;
     platform::ui::DBGrid *GridNFe = nullptr, *GridCTe = nullptr, *GridNFSe = nullptr, *GridRomaneio = nullptr,
                          *GridOrdemCompra = nullptr, *GridViagem = nullptr, *GridMDFe = nullptr, *GridDFe = nullptr;
+    // The romaneio and purchase-order grids' order and filters (owned by their grids).
+    korva::OrdemFiltroGrade *OrdemRomaneio = nullptr, *OrdemOrdemCompra = nullptr;
     QLabel *DBText4 = nullptr, *DBText18 = nullptr, *lblProtocolo = nullptr, *lblLinhaDigitavel = nullptr;
     QGroupBox* GroupBoxCancelamento = nullptr;
     QLabel* lblProtocoloCancelamento = nullptr;
@@ -693,6 +701,9 @@ public:
     void dadosCancelamento(const QString& Justificativa, const QString& Motivo, int Reimprime,
                            qint64 IdRecepcaoProduto, qint64 SequencialPedidoDestino, bool CancelamentoNota);
     void cancelarNFe(const QString& Chave, double IdNota);
+    // A → P for a cancellation, under the row's lock; false when the invoice
+    // is no longer authorised (another clerk cancelled it meanwhile).
+    bool iniciarCancelamentoNFe(qint64 IdNota);
     void cancelarCTe(double IdCte);
     korva::edoc::TRetornoManager validaRetornoCancelamento(const QString& retorno, const QString& chave_acesso,
                                                            double id_nota);

@@ -9,6 +9,7 @@
 #include "src/integrations/api/ViagemMonitoramentoSoap.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,7 +23,9 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
@@ -152,6 +155,43 @@ TEST_F(CancelamentoTest, ConfirmadaCancelaNoBancoUmaVezEGravaOProtocoloEOXml)
     EXPECT_EQ(Valor("SELECT coalesce(current_setting('korva.replication_mode', true), '0')"), QStringLiteral("0"));
 }
 
+// From the dialog to the manager's answer the action buttons stay off: the
+// dialog finds them off and so does every line the cancellation logs.
+TEST_F(CancelamentoTest, BotoesDesligadosEnquantoCancela)
+{
+    ManagerCancela();
+    ScriptedDialogs dialogos;
+    QList<bool> ligados;
+    const auto registra = [&] {
+        for (QPushButton* b : {janela_->btnEnvia, janela_->btnResolve, janela_->btnCancela, janela_->btnInutiliza,
+                               janela_->btnExporta, janela_->btnReenvia})
+            ligados << b->isEnabled();
+    };
+    int linhas = 0;
+    auto* log = janela_->RichProgresso;
+    const auto conexao = QObject::connect(log, &QTextEdit::textChanged, log, [&] {
+        if (log->document()->isEmpty())
+            return;  // the log cleared as the action starts
+        ++linhas;
+        registra();
+    });
+    bool noFim = false;
+    CancelaPelaJanela(
+        dialogos,
+        [&](TF_eDocCancelamento& d) {
+            registra();
+            Confirma(d);
+        },
+        [&](TF_eDoc& j) { noFim = j.btnCancela->isEnabled(); });
+    QObject::disconnect(conexao);
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(u';').toStdString();
+    EXPECT_EQ(Nota(), QStringLiteral("C"));
+    EXPECT_GT(linhas, 0) << "the cancellation logged nothing";
+    EXPECT_FALSE(ligados.isEmpty());
+    EXPECT_FALSE(ligados.contains(true));
+    EXPECT_TRUE(noFim);
+}
+
 TEST_F(CancelamentoTest, ConsultaAindaAutorizadaDesfazOCancelamentoNoBancoEDeixaEmProcessamento)
 {
     ManagerCancela("AUTORIZADA");
@@ -246,6 +286,76 @@ TEST_F(CancelamentoTest, FalhaInjetadaNoCancelamentoDoBancoNaoEnviaNemGrava)
     EXPECT_EQ(Valor("SELECT situacao || '|' || coalesce(justificativa_cancelamento, '-') FROM korva_nfe.nota_fiscal "
                     "WHERE id_nota_fiscal = 502"),
               QStringLiteral("P|-"));
+}
+
+// Two clerks cancel NF-e 502, twenty times. In even rounds the other clerk
+// holds the invoice (A → P, not yet committed) while this window cancels:
+// the window waits for the row, finds it no longer authorised, warns and
+// posts nothing. In odd rounds the other clerk tries while this window is
+// asking the manager: the window's claim is in, so the other is refused.
+// Each round one cancellation is posted.
+TEST_F(CancelamentoTest, DoisEscriturariosCancelamAMesmaNota)
+{
+    korva::test::RespostaRoteirizada lenta;
+    lenta.corpo = "135240000099999|135|Cancelamento de NF-e homologado";
+    lenta.atraso = std::chrono::milliseconds(300);
+    ManagerCancela();
+    manager_.Responde("/ManagerAPIWeb/nfe/cancela", lenta);
+    Prepara();
+    const int pidJanela = korva::test::PidDe(Data_Base());
+    const QString naoAutorizada =
+        QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Autorizada\"!");
+    // The other clerk's own cancellation: A → P, refused in the same words.
+    const std::string outroCancela =
+        "DO $$ BEGIN UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 502 AND situacao = 'A'; "
+        "IF NOT FOUND THEN RAISE EXCEPTION '" + naoAutorizada.toStdString() + "'; END IF; END $$";
+    korva::test::SessaoConcorrente outro;
+    PGconn* monitor = korva::test::Connect();
+    for (int rodada = 0; rodada < 20; ++rodada) {
+        SCOPED_TRACE(rodada);
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A', data_cancelamento = NULL, "
+                               "protocolo_cancelamento = NULL, xml_cancelamento = NULL, justificativa_cancelamento = "
+                               "NULL WHERE id_nota_fiscal = 502; DELETE FROM korva_nfe.nota_fiscal_cancelamento;"));
+        manager_.LimpaPedidos();
+        ScriptedDialogs dialogos;
+        int doOutro = 0;
+        if (rodada % 2 == 0) {
+            outro.Executa("BEGIN; UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 502 "
+                          "AND situacao = 'A'");
+            outro.AoBloquear(pidJanela, "COMMIT");
+            janela_->cancelarNFe(QString::fromStdString(k502), 502);
+            EXPECT_EQ(outro.Aguarda(), "");
+            EXPECT_TRUE(outro.ViuBloqueio()) << "the window did not wait for the invoice";
+            EXPECT_EQ(dialogos->Texts(), QStringList{naoAutorizada});
+            doOutro = 1;
+            EXPECT_EQ(Nota(), QStringLiteral("P"));
+        } else {
+            // While the window asks the manager (its claim, A → P, committed
+            // before), the other clerk tries.
+            std::thread vigia([&] {
+                const std::string ocupada = "SELECT count(*) FROM pg_stat_activity WHERE pid = "
+                                            + std::to_string(pidJanela)
+                                            + " AND state = 'idle in transaction' AND query LIKE 'RELEASE%'";
+                const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                for (int seguidas = 0; seguidas < 3 && std::chrono::steady_clock::now() < limite;) {
+                    PGresult* r = PQexec(monitor, ocupada.c_str());
+                    const bool agora = PQresultStatus(r) == PGRES_TUPLES_OK && std::string(PQgetvalue(r, 0, 0)) == "1";
+                    PQclear(r);
+                    seguidas = agora ? seguidas + 1 : 0;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                outro.EmSegundoPlano(outroCancela);
+            });
+            janela_->cancelarNFe(QString::fromStdString(k502), 502);
+            vigia.join();
+            EXPECT_EQ(QString::fromStdString(outro.Aguarda()), naoAutorizada);
+            EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+            EXPECT_EQ(Nota(), QStringLiteral("C"));
+        }
+        EXPECT_EQ(Corpos("/ManagerAPIWeb/nfe/cancela").size() + doOutro, 1);
+        EXPECT_EQ(Cancelamentos(), 1 - doOutro);
+    }
+    PQfinish(monitor);
 }
 
 TEST_F(CancelamentoTest, SairNaoCancelaNada)

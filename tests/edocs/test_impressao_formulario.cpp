@@ -194,12 +194,12 @@ TEST_F(ImpressaoFormularioTest, NumeroNaoConfirmadoNaoImprime)
 
 TEST_F(ImpressaoFormularioTest, CategoriaSemLayoutParaDepoisDasAnteriores)
 {
-    // 605 comes after 603 in the list's order (by number).
+    // 605 comes after 603 in the selection's order (the grid's, by number).
     Executa(QStringLiteral("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, "
                            "codigo_empresa, tipo_documento, numero_documento, serie, data_emissao, origem, categoria) "
                            "VALUES (605, 0, 'D', 1, 2, '1', 7005, '1', DATE '2024-05-10', 'A', 11)"));
     ScriptedDialogs dialogos;
-    janela_->imprimirNotasFormulario(Seleciona({605, 603, 602, 601}));
+    janela_->imprimirNotasFormulario(Seleciona({601, 602, 603, 605}));
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Layout não cadastrado na Categoria VENDA! Por favor, verifique!")});
     EXPECT_EQ(impressao_.chamadas, (QStringList{"confirma 7001", "Custom 18x18", "imprime 601", "Custom 18x18", "imprime 602"}));
     EXPECT_EQ(Situacoes("601, 602, 603, 605"), QStringLiteral("AADD"));
