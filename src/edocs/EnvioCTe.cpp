@@ -149,12 +149,15 @@ void EnvioCTe::FormaNovamente(TCTe& CTe)
     }
 }
 
-bool EnvioCTe::Prepara(TCTe& CTe, const QString& Identificacao, FonteTX2CTe& Fonte, QStringList& Linhas)
+bool EnvioCTe::Prepara(TCTe& CTe, const QString& Identificacao, const QString& Numero, FonteTX2CTe& Fonte,
+                       QStringList& Linhas)
 {
     if (!ambiente_.validarTagsCTe(Identificacao, CTe.id_cte))
         return false;
+    // Taken for this send first (typing to processing under the row's lock),
+    // so a CT-e another clerk sent meanwhile is neither changed nor posted again.
+    situacoes_.iniciarEnvioCTe(CTe.id_cte, Numero);
     situacoes_.setarFormaEmissaoCTe(CTe, ambiente_.formaEmissao(), ambiente_.motivoContingencia());
-    situacoes_.setarSituacaoCTeProcessamento(CTe.id_cte);
     Fonte.gerarCTe(CTe);
     Linhas << CTe.CTe;
     return true;
@@ -191,7 +194,7 @@ TRetornoManager EnvioCTe::enviarLoteCTe(platform::db::Query& Lista, FonteTX2CTe&
                 cte.id_cte = Lista.FieldByName(QStringLiteral("id_cte"))->AsInteger();
                 cte.chave_acesso = Campo(Lista, "chave_acesso");
                 const QString numero = Campo(Lista, "numero_documento");
-                if (!Prepara(cte, numero, Fonte, lote))
+                if (!Prepara(cte, numero, numero, Fonte, lote))
                     continue;
                 ++adicionados;
                 enviados.insert(cte.chave_acesso, numero);
@@ -252,7 +255,7 @@ TRetornoManager EnvioCTe::enviarLoteCTe(platform::db::Query& Lista, FonteTX2CTe&
             cte.chave_acesso = Campo(Lista, "chave_acesso");
             // A CT-e the pre-check refused is not posted (a lone "Formato=tx2"
             // would be a request without a document).
-            if (!Prepara(cte, cte.chave_acesso, Fonte, linhas))
+            if (!Prepara(cte, cte.chave_acesso, numero, Fonte, linhas))
                 continue;
             Log(QStringLiteral("CTe ") + numero + QStringLiteral(" enviado a SEFAZ."), kPreto);
             Log(QStringLiteral("CTe ") + numero + QStringLiteral(" aguardando retorno da SEFAZ"), kPreto);

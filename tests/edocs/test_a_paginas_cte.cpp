@@ -248,10 +248,19 @@ TEST_F(PaginasCTeTest, AverbarSeguroDaPaginaCTe)
         EXPECT_FALSE(j.btnAverbarSeguroManual->isVisible());
         Marca(j.Q_Cte, {});
         j.RichProgresso->append(QStringLiteral("antigo"));
+        // What the two buttons allowed whenever the run wrote to the log.
+        QStringList enquantoRoda;
+        const auto ligacao = QObject::connect(j.RichProgresso, &QTextEdit::textChanged, [&] {
+            enquantoRoda << QStringLiteral("%1%2").arg(j.btnAverbarSeguro->isEnabled()).arg(j.btnAverbarSeguroManual->isEnabled());
+        });
         j.btnAverbarSeguro->click();
+        QObject::disconnect(ligacao);
         // The log starts anew with the registration's first line.
         const QString log = j.RichProgresso->toPlainText();
         EXPECT_TRUE(log.startsWith(QStringLiteral("Iniciando processo de Averbação Seguro CTe..."))) << log.toStdString();
+        ASSERT_FALSE(enquantoRoda.isEmpty());
+        EXPECT_EQ(enquantoRoda.count(QStringLiteral("00")), enquantoRoda.size()) << enquantoRoda.join(',').toStdString();
+        EXPECT_TRUE(j.btnAverbarSeguro->isEnabled());
     });
 }
 

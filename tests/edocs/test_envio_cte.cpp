@@ -555,7 +555,7 @@ INSERT INTO korva_fis.cte_titulo_receber VALUES (11, 81), (12, 81), (12, 82), (1
 TEST_F(EnvioCTeTest, DesfaturamentoVoltaADigitacaoSemTitulos)
 {
     Executa(QStringLiteral(R"SQL(
-UPDATE korva_fis.cte SET situacao = 'A', fechado = 1;
+UPDATE korva_fis.cte SET situacao = 'D', fechado = 1;
 INSERT INTO korva_fis.cte_viagem (id_cte_viagem, id_cte) VALUES (90, 11), (91, 12);
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, valor) VALUES (81, 10), (82, 20), (83, 30);
 INSERT INTO korva_fis.cte_titulo_receber VALUES (11, 81), (12, 82), (13, 83);
@@ -563,12 +563,27 @@ SELECT pkg_cte.desfaturar_cte(90, 0);
 SELECT pkg_cte.desfaturar_cte_romaneio(0, 12);
 )SQL"));
     EXPECT_EQ(Valor("SELECT string_agg(id_cte || situacao || fechado, ',' ORDER BY id_cte) FROM korva_fis.cte WHERE id_cte < 14"),
-              QStringLiteral("11D0,12D0,13A1"));
+              QStringLiteral("11D0,12D0,13D1"));
     EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM korva_fin.titulo_receber "
                     "WHERE sequencial_titulo_receber > 80"),
               QStringLiteral("83"));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fis.cte_titulo_receber"), QStringLiteral("1"));
+    // A CT-e another clerk has sent meanwhile (no longer typed) is refused under its lock, titles kept.
+    Executa("UPDATE korva_fis.cte SET situacao = 'P' WHERE id_cte = 13");
+    QString recusa;
+    try {
+        Executa(QStringLiteral("SELECT pkg_cte.desfaturar_cte(0, 13)"));
+    } catch (const std::exception& e) {
+        recusa = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(recusa.contains(QStringLiteral("Atenção! O CTe 13 não está mais em digitação: outro usuário o alterou. "
+                                               "O faturamento não foi desfeito.")))
+        << recusa.toStdString();
+    EXPECT_EQ(Valor("SELECT situacao || fechado || (SELECT count(*) FROM korva_fis.cte_titulo_receber l "
+                    "WHERE l.id_cte = 13) FROM korva_fis.cte WHERE id_cte = 13"),
+              QStringLiteral("P11"));
     // A loose CT-e (no trip) is undone by its own id.
+    Executa("UPDATE korva_fis.cte SET situacao = 'D' WHERE id_cte = 13");
     Executa(QStringLiteral("SELECT pkg_cte.desfaturar_cte(0, 13)"));
     EXPECT_EQ(Valor("SELECT situacao FROM korva_fis.cte WHERE id_cte = 13"), QStringLiteral("D"));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber > 80"),

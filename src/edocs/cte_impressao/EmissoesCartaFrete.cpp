@@ -4,6 +4,9 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/core/Exceptions.h"
+
+#include <algorithm>
 
 namespace korva::edoc::cte_impressao {
 
@@ -19,6 +22,29 @@ void EmissoesCartaFrete::Registra(const QList<qint64>& cartas)
         q.ParamByName(QStringLiteral("id_carta"))->SetAsInteger(carta);
         q.ExecSQL();
     }
+    transacao.Commit();
+}
+
+void EmissoesCartaFrete::RegistraPrimeiraImpressao(const QList<qint64>& cartas)
+{
+    QList<qint64> emOrdem = cartas;
+    std::sort(emOrdem.begin(), emOrdem.end());  // one lock order for every clerk
+    platform::db::Transaction transacao(banco_);
+    platform::db::Query trava(&banco_);
+    trava.SQL().SetText(QStringLiteral("SELECT sequencial_carta_frete FROM korva_fis.cte_carta_frete "
+                                       "WHERE sequencial_carta_frete = CAST(:id_carta AS numeric) FOR UPDATE"));
+    for (qint64 carta : emOrdem) {
+        trava.Close();
+        trava.ParamByName(QStringLiteral("id_carta"))->SetAsInteger(carta);
+        trava.Open();
+        // Asked once the lock is held (a statement of its own sees what the other clerk committed).
+        if (Impressa(carta))
+            throw platform::Exception(QStringLiteral("Atenção! A carta frete %1 já foi impressa por outro usuário. "
+                                                     "Selecione o CTe novamente para reimprimi-la.")
+                                          .arg(carta));
+    }
+    trava.Close();
+    Registra(cartas);
     transacao.Commit();
 }
 

@@ -18,6 +18,10 @@ public:
     // One emission per letter, by the database user at the server's time, all
     // in one transaction: a refused row leaves none written.
     void Registra(const QList<qint64>& cartas);
+    // The first print's emissions, each letter re-checked under its row's
+    // lock: a letter another clerk printed meanwhile refuses the whole record
+    // (nothing written), so the original is never printed twice.
+    void RegistraPrimeiraImpressao(const QList<qint64>& cartas);
     // Whether the letter has an emission record.
     bool Impressa(qint64 carta);
     // Whether the connected user (trimmed) may print a real second copy.

@@ -46,7 +46,7 @@ void ImpressaoCartaFrete::Imprime(bool imprimir)
         destino.primeiraImpressao.isEmpty() ? QList<CartaFrete>() : passos_.CartasDe(destino.primeiraImpressao);
     if (!novas.isEmpty()) {
         // Recorded before the report: a refused record prints nothing.
-        emissoes_.Registra(Sequenciais(novas));
+        emissoes_.RegistraPrimeiraImpressao(Sequenciais(novas));
         passos_.Emite(novas, imprimir, semValor_);
     }
     if (!reimpressas.isEmpty())

@@ -30,6 +30,16 @@ bool CidadeLayoutProprio(const QString& Cidade)
     return Cidade.trimmed().toUpper() == QLatin1String(kCidadeLayoutProprio);
 }
 
+QString CidadeResolveNFSe(const QString& Cidade)
+{
+    return CidadeLayoutProprio(Cidade) ? QStringLiteral("BiriguiSP") : Cidade;
+}
+
+QString CidadeDescarteNFSe(const QString& Cidade)
+{
+    return CidadeLayoutProprio(Cidade) ? QStringLiteral("Birigui") : Cidade;
+}
+
 QStringList CabecalhoLoteNFSe(const QString& Cidade)
 {
     QStringList linhas{QStringLiteral("formato=tx2")};

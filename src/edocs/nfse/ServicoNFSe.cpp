@@ -108,7 +108,7 @@ void ServicoNFSe::processarRetornoEnvio(const QString& Resposta, const QString& 
                     if (Acoes.pedirChave)
                         Acoes.pedirChave(NumeroAtual);
                     cliente_.Post(QLatin1String(kCaminhoResolve),
-                                  {QStringLiteral("NomeCidade=") + CodificaUrl(cidade_),
+                                  {QStringLiteral("NomeCidade=") + CodificaUrl(CidadeResolveNFSe(cidade_)),
                                    QStringLiteral("Handle=") + CodificaUrl(handle)});
                 }
                 linha = cliente_.Get(CaminhoConsultaPorHandle(handle));
@@ -130,7 +130,7 @@ void ServicoNFSe::descartarNFSe(qint64 Id) const
     try {
         const QString handle = consultarHandleNFSe(Id);
         const QString resposta = cliente_.Post(QLatin1String(kCaminhoDescarte),
-                                               {QStringLiteral("NomeCidade=") + CodificaUrl(cidade_),
+                                               {QStringLiteral("NomeCidade=") + CodificaUrl(CidadeDescarteNFSe(cidade_)),
                                                 QStringLiteral("handle=") + CodificaUrl(handle)});
         validaException(resposta, cliente_.Delimitador());
     } catch (const std::exception& erro) {

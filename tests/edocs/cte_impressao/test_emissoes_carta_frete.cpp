@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,37 @@ TEST_F(EmissoesCartaFreteTest, FalhaNaSegundaCartaNaoGravaNenhuma)
     }
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fis.cte_carta_frete_emissao"), QStringLiteral("0"));
     EXPECT_FALSE(emissoes_.Impressa(70));
+}
+
+// Two clerks print letter 70 for the first time: the other's print holds the
+// letter while this one records; this one is refused, writes nothing, and the
+// letter keeps the other's single emission.
+TEST_F(EmissoesCartaFreteTest, DuasPrimeirasImpressoesDaMesmaCartaSoUmaRegistra)
+{
+    korva::test::SessaoConcorrente outro;
+    outro.Executa("BEGIN; SELECT 1 FROM korva_fis.cte_carta_frete WHERE sequencial_carta_frete = 70 FOR UPDATE; "
+                  "INSERT INTO korva_fis.cte_carta_frete_emissao (id_cte_carta_frete_emissao, id_cte_carta_frete, usuario, "
+                  "data) VALUES (9001, 70, 'OUTRO', korva.agora())");
+    outro.AoBloquear(korva::test::PidDe(banco_), "COMMIT");
+    try {
+        emissoes_.RegistraPrimeiraImpressao({71, 70});
+        ADD_FAILURE() << "a letter already printed was recorded again";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Atenção! A carta frete 70 já foi impressa por outro usuário. "
+                                                             "Selecione o CTe novamente para reimprimi-la."));
+    }
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio()) << "the record did not wait for the other clerk's letter";
+    EXPECT_EQ(Valor("SELECT string_agg(id_cte_carta_frete || '|' || usuario, ';' ORDER BY id_cte_carta_frete_emissao) "
+                    "FROM korva_fis.cte_carta_frete_emissao"),
+              QStringLiteral("70|OUTRO"));
+
+    // Letters nobody printed yet are recorded once each.
+    banco_.Execute(QStringLiteral("DELETE FROM korva_fis.cte_carta_frete_emissao"));
+    emissoes_.RegistraPrimeiraImpressao({71, 70});
+    EXPECT_EQ(Valor("SELECT string_agg(id_cte_carta_frete::text, ',' ORDER BY id_cte_carta_frete) "
+                    "FROM korva_fis.cte_carta_frete_emissao"),
+              QStringLiteral("70,71"));
 }
 
 TEST_F(EmissoesCartaFreteTest, SegundaViaPeloUsuarioSemEspacos)

@@ -10,8 +10,10 @@
 #include "src/edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/edocs/EDocFixture.h"
+#include "tests/edocs/LogVermelho.h"
 #include "tests/edocs/nfse/OdbcDeTeste.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -254,7 +256,7 @@ INSERT INTO korva_nfe."TspdNFSe" (nrps, situacao) VALUES ('11', 'REJEITADA');)SQ
     EXPECT_EQ(lote, QStringLiteral("arquivo=formato=tx2\r\nnomecidade=Birigui\r\nINCLUIRRPS\r\nNumeroRps=11\r\nSALVARRPS"));
     const auto resolves = Pedidos("/ManagerAPIWeb/nfse/resolve");
     ASSERT_EQ(resolves.size(), 1u);
-    EXPECT_EQ(resolves[0].corpo, "NomeCidade=Birigui&Handle=778");
+    EXPECT_EQ(resolves[0].corpo, "NomeCidade=BiriguiSP&Handle=778");
     EXPECT_EQ(Situacao(601), QStringLiteral("A"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT protocolo FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601")),
               QStringLiteral("P601"));
@@ -355,6 +357,30 @@ TEST_F(JanelaNFSeTest, FalhaAoPorEmProcessamentoNaoEnviaNada)
     EXPECT_EQ(Situacao(601), QStringLiteral("D"));
     EXPECT_TRUE(log.contains(QStringLiteral("Problemas ao setar a NFe em processamento"))) << log.toStdString();
     EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/envia").empty());
+}
+
+// Two clerks send the same RPS: the other's send holds the invoice's row
+// while this one takes it; this one finds it in processing and posts nothing.
+TEST_F(JanelaNFSeTest, DoisEscriturariosEnviamAMesmaNFSe)
+{
+    manager_.Responde("/ManagerAPIWeb/nfse/envia", "778|601|RPS recebido\r\n");
+    korva::test::SessaoConcorrente outro;
+    ScriptedDialogs dialogos;
+    Lista({601});
+    QStringList vermelhas;
+    AbreNFSe(dialogos, [&](TF_eDoc& j) {
+        outro.Executa("BEGIN; UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 601");
+        outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+        j.enviarFacade();
+        EXPECT_EQ(outro.Aguarda(), "");
+        vermelhas = teste_edoc::LinhasEmVermelho(*j.RichProgresso);
+    });
+    EXPECT_TRUE(outro.ViuBloqueio()) << "the send did not wait for the other clerk's row";
+    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/envia").empty());
+    EXPECT_EQ(Situacao(601), QStringLiteral("P"));
+    EXPECT_TRUE(vermelhas.contains(QStringLiteral("Atenção! A NFSe 11 não está mais em digitação: outro usuário já a "
+                                                  "enviou.")))
+        << vermelhas.join('\n').toStdString();
 }
 
 TEST_F(JanelaNFSeTest, EmailDaAutorizadaUmPedidoPorEnderecoDeFaturamento)
