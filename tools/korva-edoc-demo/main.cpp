@@ -6,6 +6,8 @@
 //   korva-edoc-demo [--port 18780] [--samples DIR]
 #include <httplib.h>
 
+#include "RotasCTeNFSe.h"
+
 #include <unistd.h>
 
 #include <chrono>
@@ -66,6 +68,8 @@ int main(int argc, char** argv)
     const auto texto = [](httplib::Response& r, const std::string& corpo) {
         r.set_content(corpo, "text/plain; charset=utf-8");
     };
+    // CT-e and NFS-e first: their cancel is not the NF-e's.
+    korva::demo::RegistraRotasCTeNFSe(servidor);
     servidor.Get(R"(/ManagerAPIWeb/(\w+)/modo)", [&](const httplib::Request& q, httplib::Response& r) {
         std::lock_guard trava(mutex);
         if (q.target.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)

@@ -173,7 +173,8 @@ QString AvisoSelecaoEmailNFSe(const QList<LinhaEmail>& Linhas)
 
 QString ValidaChaveNFSe(const QString& Chave, const QString& NumeroNFSe)
 {
-    if (Chave.size() < 8 || NumeroNFSe.trimmed().isEmpty())
+    // Blanks are no part of a key: eight of them are refused as a short key.
+    if (Chave.trimmed().size() < 8 || NumeroNFSe.trimmed().isEmpty())
         return QStringLiteral("Informe a chave!");
     return {};
 }
