@@ -157,8 +157,14 @@ bool EnvioCTe::Prepara(TCTe& CTe, const QString& Identificacao, const QString& N
     // Taken for this send first (typing to processing under the row's lock),
     // so a CT-e another clerk sent meanwhile is neither changed nor posted again.
     situacoes_.iniciarEnvioCTe(CTe.id_cte, Numero);
-    situacoes_.setarFormaEmissaoCTe(CTe, ambiente_.formaEmissao(), ambiente_.motivoContingencia());
-    Fonte.gerarCTe(CTe);
+    try {
+        situacoes_.setarFormaEmissaoCTe(CTe, ambiente_.formaEmissao(), ambiente_.motivoContingencia());
+        Fonte.gerarCTe(CTe);
+    } catch (...) {
+        // Never posted (a key not made, a tag query that failed): typed again.
+        situacoes_.devolverEnvioCTe(CTe.id_cte);
+        throw;
+    }
     Linhas << CTe.CTe;
     return true;
 }

@@ -127,6 +127,18 @@ bool SituacoesCTe::iniciarCancelamentoCTe(double IdCte)
     return MudaSituacaoTravada(banco_, IdCte, "A", QStringLiteral("Problemas ao setar a CTe em processamento\r")) > 0;
 }
 
+void SituacoesCTe::devolverEnvioCTe(double IdCte)
+{
+    try {
+        platform::db::Transaction transacao(banco_);
+        Roda(banco_, QStringLiteral("UPDATE korva_fis.cte SET situacao = 'D' WHERE id_cte = :id_cte AND situacao = 'P'"),
+             {{QStringLiteral("id_cte"), IdCte}});
+        transacao.Commit();
+    } catch (const std::exception&) {
+        // The CT-e then waits in P for Resolve, which finds nothing and types it again.
+    }
+}
+
 void SituacoesCTe::setarSituacaoCTeDigitacao(double IdCte)
 {
     Grava(banco_, QStringLiteral("UPDATE korva_fis.cte SET situacao = 'D', forma_emissao = 1 WHERE id_cte = :id_cte"),

@@ -1,6 +1,7 @@
 // The CT-e send (batch and one by one), its selection rules, the resolve and
 // the cancellation records, against the fake manager.
 #include "tests/edocs/EDocFixture.h"
+#include "src/edocs/GeradorTX2CTe.h"
 #include "tests/edocs/FonteTX2CTeTeste.h"
 
 #include "platform/core/Exceptions.h"
@@ -306,6 +307,25 @@ TEST_F(EnvioCTeTest, FalhaAoPorOSegundoEmProcessamentoNadaEnvia)
     // The first went to P on its own and waits for Resolve; the second is untouched.
     EXPECT_EQ(Cte(11), QStringLiteral("P/1"));
     EXPECT_EQ(Cte(12, "situacao || coalesce(usuario_transmissao, '-')"), QStringLiteral("D-"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
+}
+
+// A CT-e whose key was never made (the real builder refuses it) is typed
+// again, not left in processing: it was never posted.
+TEST_F(EnvioCTeTest, ChaveNaoGeradaVoltaADigitacaoENadaEnvia)
+{
+    Executa("UPDATE korva_fis.cte SET chave_acesso = NULL WHERE id_cte = 12");
+    korva::edoc::GeradorTX2CTe gerador(Data_Base(), korva::edoc::ContextoTX2CTe{1, QString(), {}});
+    korva::edoc::EnvioCTe envio(Ambiente());
+    try {
+        envio.enviarLoteCTe(Seleciona({11, 12}), gerador, QStringLiteral("3.00"));
+        ADD_FAILURE();
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+    }
+    EXPECT_EQ(Cte(12, "situacao || coalesce(arquivo_tx2, '-')"), QStringLiteral("D-"));
+    // The one before it went to P on its own, as every writer commits alone.
+    EXPECT_EQ(Cte(11), QStringLiteral("P/1"));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
 }
 
