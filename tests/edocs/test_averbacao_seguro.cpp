@@ -419,7 +419,7 @@ TEST_F(AverbacaoJanelaTest, RegistraGravaPedidosDaViagemEUmaSoAverbacaoDeMdfe)
 // A CT-e ticked on the page whose XML was never made (typed, or in processing
 // or denied without it) asks the insurer nothing; the CT-e's row is read as
 // it stands now, not the list's (a list read before a send still says D).
-TEST_F(AverbacaoJanelaTest, SoCTeAutorizadoOuCanceladoVaiASeguradora)
+TEST_F(AverbacaoJanelaTest, CTeSemXmlNaoVaiASeguradora)
 {
     Executa(QStringLiteral(R"SQL(
 UPDATE korva_fis.cte SET situacao = 'D', arquivo_cte = NULL WHERE id_cte = 702;
