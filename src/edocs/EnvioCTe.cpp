@@ -195,16 +195,25 @@ TRetornoManager EnvioCTe::enviarLoteCTe(platform::db::Query& Lista, FonteTX2CTe&
             lote << QStringLiteral("Formato=tx2");
             int adicionados = 0;
             QHash<QString, QString> enviados;  // key → number
-            for (Lista.First(); !Lista.Eof(); Lista.Next()) {
-                TCTe cte;
-                cte.id_cte = Lista.FieldByName(QStringLiteral("id_cte"))->AsInteger();
-                cte.chave_acesso = Campo(Lista, "chave_acesso");
-                const QString numero = Campo(Lista, "numero_documento");
-                if (!Prepara(cte, numero, numero, Fonte, lote))
-                    continue;
-                ++adicionados;
-                enviados.insert(cte.chave_acesso, numero);
-                Log(QStringLiteral("CTe ") + numero + QStringLiteral(" adicionado ao lote."), kPreto);
+            QList<int> tomados;                // taken to P for this batch
+            try {
+                for (Lista.First(); !Lista.Eof(); Lista.Next()) {
+                    TCTe cte;
+                    cte.id_cte = Lista.FieldByName(QStringLiteral("id_cte"))->AsInteger();
+                    cte.chave_acesso = Campo(Lista, "chave_acesso");
+                    const QString numero = Campo(Lista, "numero_documento");
+                    if (!Prepara(cte, numero, numero, Fonte, lote))
+                        continue;
+                    ++adicionados;
+                    tomados << cte.id_cte;
+                    enviados.insert(cte.chave_acesso, numero);
+                    Log(QStringLiteral("CTe ") + numero + QStringLiteral(" adicionado ao lote."), kPreto);
+                }
+            } catch (...) {
+                // The batch is never posted: the ones already in it are typed again.
+                for (const int id : tomados)
+                    situacoes_.devolverEnvioCTe(id);
+                throw;
             }
             // A batch the pre-check emptied is not posted: it would carry no CT-e.
             if (adicionados == 0)

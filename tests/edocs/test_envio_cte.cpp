@@ -304,14 +304,34 @@ TEST_F(EnvioCTeTest, FalhaAoPorOSegundoEmProcessamentoNadaEnvia)
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Problemas ao setar a CTe em processamento\r")));
         EXPECT_TRUE(e.Message().contains(falha.Mensagem()));
     }
-    // The first went to P on its own and waits for Resolve; the second is untouched.
-    EXPECT_EQ(Cte(11), QStringLiteral("P/1"));
+    // The batch was never posted: the first is typed again, the second untouched.
+    EXPECT_EQ(Cte(11), QStringLiteral("D/1"));
     EXPECT_EQ(Cte(12, "situacao || coalesce(usuario_transmissao, '-')"), QStringLiteral("D-"));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
 }
 
+// The list still says D for a CT-e another clerk sent meanwhile: the batch
+// stops before posting, the CT-e this send took is typed again, and the
+// other clerk's stays in processing.
+TEST_F(EnvioCTeTest, OutroEscriturarioJaEnviouOSegundoPrimeiroVoltaADigitacao)
+{
+    platform::db::Query& lista = Seleciona({11, 12});
+    Executa("UPDATE korva_fis.cte SET situacao = 'P' WHERE id_cte = 12");
+    korva::edoc::EnvioCTe envio(Ambiente());
+    try {
+        envio.enviarLoteCTe(lista, fonte_, QStringLiteral("3.00"));
+        ADD_FAILURE();
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Atenção! O CTe 12 não está mais em digitação: outro usuário já o enviou."));
+    }
+    EXPECT_EQ(Cte(11, "situacao"), QStringLiteral("D"));
+    EXPECT_EQ(Cte(12, "situacao"), QStringLiteral("P"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
+}
+
 // A CT-e whose key was never made (the real builder refuses it) is typed
-// again, not left in processing: it was never posted.
+// again, not left in processing, and so is the one already in the batch:
+// the batch was never posted.
 TEST_F(EnvioCTeTest, ChaveNaoGeradaVoltaADigitacaoENadaEnvia)
 {
     Executa("UPDATE korva_fis.cte SET chave_acesso = NULL WHERE id_cte = 12");
@@ -324,8 +344,7 @@ TEST_F(EnvioCTeTest, ChaveNaoGeradaVoltaADigitacaoENadaEnvia)
         EXPECT_EQ(e.Message(), QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
     }
     EXPECT_EQ(Cte(12, "situacao || coalesce(arquivo_tx2, '-')"), QStringLiteral("D-"));
-    // The one before it went to P on its own, as every writer commits alone.
-    EXPECT_EQ(Cte(11), QStringLiteral("P/1"));
+    EXPECT_EQ(Cte(11, "situacao"), QStringLiteral("D"));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
 }
 
