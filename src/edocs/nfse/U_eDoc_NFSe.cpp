@@ -183,6 +183,19 @@ nfse::AcoesNFSe TF_eDoc::AcoesDeNFSe(platform::db::Query& Lista)
         if (listada)
             atualizarNumeracaoNFe(Lista);
     };
+    a.devolver = [](qint64 Id) {
+        try {
+            platform::db::Transaction transacao(Data_Base());
+            platform::db::Query q(&Data_Base());
+            q.SQL() << QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' "
+                                      "WHERE id_nota_fiscal = :id_nota AND situacao = 'P'");
+            q.ParamByName(QStringLiteral("id_nota"))->SetValue(Id);
+            q.ExecSQL();
+            transacao.Commit();
+        } catch (const std::exception&) {
+            // It then waits in P for Resolve, which finds nothing and types it again.
+        }
+    };
     a.gerarRps = [this, &Lista](NotaNFSe& Nota) {
         // The number the database may just have given.
         if (Lista.Locate(QStringLiteral("ID_NOTA_FISCAL"), Nota.id)) {

@@ -2,6 +2,7 @@
 // KORVA.CLAUSULA_IN key, the marked rows as the selection, a one-city send
 // with the key dialog answered, a resolve that finds nothing, the e-mail and
 // a refused situation write.
+#include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "platform/ui/data/DBGrid.h"
@@ -381,6 +382,53 @@ TEST_F(JanelaNFSeTest, DoisEscriturariosEnviamAMesmaNFSe)
     EXPECT_TRUE(vermelhas.contains(QStringLiteral("Atenção! A NFSe 11 não está mais em digitação: outro usuário já a "
                                                   "enviou.")))
         << vermelhas.join('\n').toStdString();
+}
+
+// A batch that stops before it is posted (the second RPS taken by another
+// clerk meanwhile, or its text not built) puts the first back to typing: the
+// manager never saw it; the other clerk's stays in processing.
+TEST_F(JanelaNFSeTest, LoteQueParaAntesDoEnvioDevolveAsJaTomadas)
+{
+    Executa(QStringLiteral("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, "
+                           "codigo_empresa, tipo_documento, especie, numero_documento, serie, data_emissao, valor_total, "
+                           "nome_destinatario, id_entidade_destino) VALUES "
+                           "(604, 0, 'D', 1, 1, '1', 'NFSE', 14, '1', DATE '2024-05-10', 100.00, 'Cliente E', 70)"));
+    const struct {
+        const char* caso;
+        bool outroEnviou;
+        const char* vermelha;
+        const char* situacao604;
+    } casos[] = {
+        {"outro escriturário", true, "Atenção! A NFSe 14 não está mais em digitação: outro usuário já a enviou.", "P"},
+        {"texto não montado", false, "RPS sem serviço", "D"},
+    };
+    for (const auto& c : casos) {
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal IN (601, 604)"));
+        manager_.LimpaPedidos();
+        janela_->GerarRpsNFSe = [](NotaNFSe& n) {
+            if (n.id == 604)
+                throw platform::Exception(QStringLiteral("RPS sem serviço"));
+            return QStringList{QStringLiteral("INCLUIRRPS"), QStringLiteral("SALVARRPS")};
+        };
+        ScriptedDialogs dialogos;
+        Lista({601, 604});
+        QStringList vermelhas;
+        korva::test::SessaoConcorrente outro;
+        AbreNFSe(dialogos, [&](TF_eDoc& j) {
+            if (c.outroEnviou) {
+                outro.Executa("BEGIN; UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 604");
+                outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+            }
+            j.enviarFacade();
+            if (c.outroEnviou)
+                EXPECT_EQ(outro.Aguarda(), "");
+            vermelhas = teste_edoc::LinhasEmVermelho(*j.RichProgresso);
+        });
+        EXPECT_TRUE(vermelhas.contains(QString::fromUtf8(c.vermelha))) << c.caso << ": " << vermelhas.join('\n').toStdString();
+        EXPECT_EQ(Situacao(601), QStringLiteral("D")) << c.caso;
+        EXPECT_EQ(Situacao(604), QString::fromLatin1(c.situacao604)) << c.caso;
+        EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/envia").empty()) << c.caso;
+    }
 }
 
 TEST_F(JanelaNFSeTest, EmailDaAutorizadaUmPedidoPorEnderecoDeFaturamento)
