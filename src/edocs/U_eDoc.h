@@ -854,6 +854,8 @@ private:
     void PreparaPaginaNFSe();
     korva::edoc::nfse::ServicoNFSe ServicoDeNFSe();
     korva::edoc::nfse::AcoesNFSe AcoesDeNFSe(platform::db::Query& Lista);
+    // Typing to processing for a send, under the row's lock (refused when another clerk sent it).
+    void iniciarEnvioNFSe(int IdNota, const QString& Numero);
 
     // The CT-e and trip pages' queries, grids and buttons.
     void PreparaPaginasCTe();

@@ -207,7 +207,12 @@ void TF_eDoc::cancelarCTe(double IdCte)
         Aviso(regras::AvisoCTeComTituloBaixado(TextoCampo(Q_MDFeDocumentos, "DESCRICAO_SITUACAO")));
         return;
     }
-    setarSituacaoCTeProcessamento(IdCte);
+    // Authorised to processing under the row's lock: a CT-e another clerk is
+    // cancelling is no longer authorised, and is not posted twice.
+    if (!korva::edoc::SituacoesCTe(Data_Base()).iniciarCancelamentoCTe(IdCte)) {
+        Aviso(regras::AvisoCTeNaoAutorizado());
+        return;
+    }
     UltimaMensagemCancelamento.clear();
     if (!cancelamento_nota)
         return;

@@ -10,6 +10,7 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/support/FalhaInjetada.h"
 #include "tests/support/SessaoConcorrente.h"
+#include "tools/korva-seguradora-demo/SeguradoraFalsa.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -743,6 +744,64 @@ TEST_F(CancelamentoCTeTest, HomologadoGravaOProtocoloECancelaOTitulo)
     EXPECT_EQ(form.queryItemValue(QStringLiteral("Justificativa"), QUrl::FullyDecoded).replace(u'+', u' '),
               kJustificativa);
     EXPECT_EQ(form.queryItemValue(QStringLiteral("CNPJ")), QStringLiteral("11222333000181"));
+}
+
+// The cargo insurance after an accepted cancellation: the insurer is told of
+// the cancellation with the event's XML the manager keeps, and the CT-e's
+// insurance row records it (C, the insurer's protocol).
+TEST_F(CancelamentoCTeTest, CancelamentoHomologadoAverbaOCancelamentoComOXmlDoEvento)
+{
+    const std::string chave = "35240511222333000181570010000000211000000210";
+    manager_.Responde("/ManagerAPIWeb/cte/cancela", "135240000055555|135|Cancelamento homologado");
+    manager_.Responde("/ManagerAPIWeb/cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro=chave=" + chave,
+                      "xmlcancel<procEventoCTe><nCT>21</nCT><tpEvento>110111</tpEvento></procEventoCTe>lixo");
+    manager_.Responde("/ManagerAPIWeb/cte/consulta",
+                      "135240000011111|" + chave + "|135|Cancelado|CANCELADA|||10/05/2024 10:06:00|09/05/2024 11:00:00|21|1||");
+    Executa("UPDATE korva_fis.cte_seguro SET situacao_averbacao = 'A', numero_averbacao = 'PROT21' WHERE id_cte = 21");
+    korva::demo::SeguradoraFalsa seguradora;
+    korva::demo::RespostaSeguradora aceita;
+    aceita.protocolo = "CANC21";
+    aceita.data = "10/05/2024";
+    aceita.hora = "10:07:00";
+    seguradora.RespondePadrao(aceita);
+    QSettings(QStringLiteral("Marvessa"), QStringLiteral("preferencias"))
+        .setValue(QStringLiteral("AverbacaoSeguro/Endereco"), QString::fromStdString(seguradora.Endereco()));
+    ScriptedDialogs dialogos;
+    Cancela(21, dialogos);
+    EXPECT_EQ(CTe(21), QStringLiteral("C|C"));
+    const auto pedidos = seguradora.Pedidos();
+    ASSERT_EQ(pedidos.size(), 1u) << Log().toStdString();
+    EXPECT_EQ(pedidos[0].xmlCTe, "<procEventoCTe><nCT>21</nCT><tpEvento>110111</tpEvento></procEventoCTe>");
+    EXPECT_EQ(Valor("SELECT situacao_averbacao || '|' || numero_averbacao || '|' || "
+                    "to_char(data_cancelamento, 'DD/MM/YYYY HH24:MI:SS') FROM korva_fis.cte_seguro WHERE id_cte = 21"),
+              QStringLiteral("C|CANC21|10/05/2024 10:07:00"));
+    EXPECT_TRUE(Log().contains(QStringLiteral("Averbação Seguro. CTe 21 Cancelamento Averbação com Sucesso! Protocolo "
+                                              "Averbação: CANC21")))
+        << Log().toStdString();
+}
+
+// Two clerks cancel the same authorised CT-e: the other's cancellation holds
+// the row while this one takes it; this one finds it no longer authorised,
+// says so and posts nothing.
+TEST_F(CancelamentoCTeTest, DoisEscriturariosCancelamOMesmoCTe)
+{
+    manager_.Responde("/ManagerAPIWeb/cte/cancela", "135240000055555|135|Cancelamento homologado");
+    korva::test::SessaoConcorrente outro;
+    for (int rodada = 0; rodada < 3; ++rodada) {
+        SCOPED_TRACE(rodada);
+        Executa("UPDATE korva_fis.cte SET situacao = 'A' WHERE id_cte = 21");
+        outro.Executa("BEGIN; UPDATE korva_fis.cte SET situacao = 'P' WHERE id_cte = 21");
+        outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+        ScriptedDialogs dialogos;
+        Cancela(21, dialogos);
+        EXPECT_EQ(outro.Aguarda(), "");
+        EXPECT_TRUE(outro.ViuBloqueio()) << "the cancellation did not wait for the other clerk's row";
+        EXPECT_TRUE(dialogos->Texts().contains(
+            QStringLiteral("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!")))
+            << dialogos->Texts().join(u'|').toStdString();
+        EXPECT_EQ(CTe(21), QStringLiteral("P|-"));
+    }
+    EXPECT_EQ(Ultimo("/ManagerAPIWeb/cte/cancela"), -1);
 }
 
 TEST_F(CancelamentoCTeTest, FalhaInjetadaNoCancelamentoDoBancoNaoEnvia)

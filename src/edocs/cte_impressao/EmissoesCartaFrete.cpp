@@ -5,6 +5,9 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/core/Exceptions.h"
+
+#include <algorithm>
 
 namespace korva::edoc::cte_impressao {
 
@@ -29,7 +32,9 @@ void EmissoesCartaFrete::RegistraPrimeiras(const QList<qint64>& cartas, const QH
     platform::db::Query trava(&banco_);
     trava.SQL().SetText(QStringLiteral("SELECT 1 FROM korva_fis.cte_carta_frete "
                                        "WHERE sequencial_carta_frete = CAST(:id_carta AS numeric) FOR UPDATE"));
-    for (qint64 carta : cartas) {
+    QList<qint64> emOrdem = cartas;
+    std::sort(emOrdem.begin(), emOrdem.end());  // one lock order for every clerk
+    for (qint64 carta : emOrdem) {
         trava.Close();
         trava.ParamByName(QStringLiteral("id_carta"))->SetAsInteger(carta);
         trava.Open();
@@ -40,6 +45,7 @@ void EmissoesCartaFrete::RegistraPrimeiras(const QList<qint64>& cartas, const QH
                 QStringLiteral("Atenção! A Carta Frete Nº %1 já foi impressa por outro usuário. Utilize a reimpressão.")
                     .arg(Numeros.value(carta, carta)));
     }
+    trava.Close();
     Registra(cartas);
     transacao.Commit();
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
