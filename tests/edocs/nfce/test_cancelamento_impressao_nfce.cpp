@@ -16,6 +16,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <chrono>
+#include <thread>
+
 using namespace korva::edoc;
 using platform::ui::testing::ScriptedDialogs;
 
@@ -198,6 +201,43 @@ TEST_F(CancelamentoCupomTest, CupomNaoAutorizadoSoAvisa)
     }
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/cancela"), 0);
     EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("D"));
+}
+
+// Two sessions cancel the same authorised coupon, round after round: the
+// other one's cancellation holds the row (its mark written, not yet
+// committed) while this one cancels from the manager window (no tape writes
+// to wait on). This one waits under the lock, finds the coupon cancelled,
+// shows the warning and posts nothing: the other's mark stays as it wrote it.
+TEST_F(CancelamentoCupomTest, DuasSessoesCancelamOMesmoCupom)
+{
+    Configura(TOrigemEnvio_Log::oeGerenciadoreDOC);
+    ConsultaResponde("/ManagerAPIWeb/nfce/consulta", QStringLiteral("CANCELADA"));
+    for (int rodada = 1; rodada <= 20; ++rodada) {
+        SCOPED_TRACE(rodada);
+        Executa(QStringLiteral("UPDATE korva_pdv.cupom SET situacao = 'A', cancelamento_motivo = NULL "
+                               "WHERE id_cupom = 1004"));
+        PGconn* outra = korva::test::Connect();
+        PQclear(PQexec(outra, "BEGIN; UPDATE korva_pdv.cupom SET situacao = 'C', cancelamento_motivo = 'Outro caixa' "
+                              "WHERE id_cupom = 1004"));
+        std::thread confirma([outra] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            PQclear(PQexec(outra, "COMMIT"));
+        });
+        ScriptedDialogs dialogos;
+        EXPECT_NO_THROW(Cancela(1004));
+        confirma.join();
+        PQfinish(outra);
+        EXPECT_EQ(dialogos->Texts(), QStringList(kAvisoNaoAutorizado));
+        EXPECT_EQ(Coluna(1004, "situacao") + QLatin1Char('/') + Coluna(1004, "cancelamento_motivo"),
+                  QStringLiteral("C/Outro caixa"));
+    }
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/cancela"), 0);
+    // Authorised again, it cancels: one post.
+    Executa(QStringLiteral("UPDATE korva_pdv.cupom SET situacao = 'A' WHERE id_cupom = 1004"));
+    ScriptedDialogs dialogos;
+    EXPECT_NO_THROW(Cancela(1004));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/cancela"), 1);
+    EXPECT_EQ(SituacaoCupom(1004), QStringLiteral("C"));
 }
 
 TEST_F(CancelamentoCupomTest, ConsultaQueNaoMostraCanceladoDesfazSemAbortar)
