@@ -382,6 +382,29 @@ TEST_F(CancelamentoCupomTest, InutilizacaoRejeitadaSoLevantaComMostrarExcecao)
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/inutiliza"), 2);
 }
 
+// The voiding's one database step is the server's year on the coupon
+// connection: a database that fails there stops the voiding before anything
+// reaches the manager, and the failure reaches the caller as it came.
+TEST_F(CancelamentoCupomTest, FalhaDoBancoNaInutilizacaoNadaPosta)
+{
+    manager_.Responde("/ManagerAPIWeb/nfce/inutiliza", "135310000000555|102|Inutilizacao de numero homologado");
+    conexaoCupom_->Execute(QStringLiteral("SELECT set_config('korva.agora', 'sem data', false)"));
+    QString falha;
+    try {
+        janela_->InutilizarNFCe(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("Salto"),
+                                true, TTipoEnvioNFCe::teNFCE);
+    } catch (const platform::Exception& e) {
+        falha = e.Message();
+    }
+    EXPECT_TRUE(falha.contains(QStringLiteral("sem data"))) << falha.toStdString();
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/inutiliza"), 0);
+    // The same database again: the voiding goes.
+    conexaoCupom_->Execute(QStringLiteral("SELECT set_config('korva.agora', '2024-05-10 10:00:00', false)"));
+    EXPECT_EQ(janela_->InutilizarNFCe("1", "10", "12", "Salto", true, TTipoEnvioNFCe::teNFCE).protocolo,
+              QStringLiteral("135310000000555"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/inutiliza"), 1);
+}
+
 // ---- Printing ----
 
 class ImpressaoCupomTest : public CancelamentoCupomTest {

@@ -364,6 +364,28 @@ TEST_F(SATTest, SemRespostaDoManagerNadaMudaNoCupom)
     EXPECT_TRUE(Coluna(5001, "txt2").isEmpty());
 }
 
+// What the SAT manager's transport failures read as: an error status
+// without its page, a reply holding a NUL, a manager that cannot be reached.
+TEST_F(SATTest, FalhasDoTransporteEmPortuguesSemAPaginaDoServidor)
+{
+    const QString prefixo = QStringLiteral("Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\r");
+    korva::test::RespostaRoteirizada pagina;
+    pagina.status = 500;
+    pagina.tipoConteudo = "text/html";
+    pagina.corpo = "<html><body>java.lang.NullPointerException</body></html>";
+    manager_.Responde("/ManagerAPIWeb/nfce/envia", pagina);
+    TNFCe cfe;
+    EXPECT_EQ(Mensagem([&] { Cliente(5001)->enviarCFESat(cfe, {}, nullptr); }),
+              prefixo + QStringLiteral("O Manager e-Doc recusou o pedido (HTTP 500)."));
+    manager_.Responde("/ManagerAPIWeb/nfce/envia", std::string("P1|K|06000|OK\0EXCEPTION|x|y", 28));
+    EXPECT_EQ(Mensagem([&] { Cliente(5001)->enviarCFESat(cfe, {}, nullptr); }),
+              prefixo + QStringLiteral("A resposta do gerenciador traz um caractere nulo e foi recusada."));
+    const int porta = manager_.Porta();
+    manager_.Para();
+    EXPECT_EQ(Mensagem([&] { Cliente(5001)->enviarCFESat(cfe, {}, nullptr); }),
+              prefixo + QStringLiteral("Não foi possível conectar ao Manager e-Doc em http://127.0.0.1:%1.").arg(porta));
+}
+
 TEST_F(SATTest, ConsultaNaoEncontradaVaziaECancelada)
 {
     manager_.Responde(Consulta(5002), "Erro: NENHUM registro foi encontrado");
