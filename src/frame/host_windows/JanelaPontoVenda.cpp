@@ -44,11 +44,12 @@ TF_CupomPontoVenda::TF_CupomPontoVenda(qint64 IdCupom, QWidget* parent)
     mmFita = new QTextEdit(this);
     mmFita->setReadOnly(true);
     btnEnviar = new QPushButton(QStringLiteral("&Enviar"), this);
+    btnReenviar = new QPushButton(QStringLiteral("&Reenviar"), this);
     btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     btnImprimir = new QPushButton(QStringLiteral("&Imprimir 2ª via"), this);
     btnSair = new QPushButton(QStringLiteral("&Sair"), this);
     auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {btnEnviar, btnCancelar, btnImprimir})
+    for (QPushButton* b : {btnEnviar, btnReenviar, btnCancelar, btnImprimir})
         botoes->addWidget(b);
     botoes->addStretch();
     botoes->addWidget(btnSair);
@@ -57,6 +58,7 @@ TF_CupomPontoVenda::TF_CupomPontoVenda(qint64 IdCupom, QWidget* parent)
     layout->addWidget(mmFita, 1);
     layout->addLayout(botoes);
     connect(btnEnviar, &QPushButton::clicked, this, [this] { btnEnviarClick(); });
+    connect(btnReenviar, &QPushButton::clicked, this, [this] { btnReenviarClick(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
     connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { close(); });
@@ -104,7 +106,7 @@ void TF_CupomPontoVenda::LeCupom()
 
 void TF_CupomPontoVenda::Executa(const std::function<void()>& Op)
 {
-    const QList<QPushButton*> acoes{btnEnviar, btnCancelar, btnImprimir};
+    const QList<QPushButton*> acoes{btnEnviar, btnReenviar, btnCancelar, btnImprimir};
     for (QPushButton* b : acoes)
         b->setEnabled(false);
     try {
@@ -133,6 +135,20 @@ void TF_CupomPontoVenda::btnEnviarClick()
         const std::unique_ptr<korva::edoc::GeradorTX2NFCe> fonte = edoc_->GeradorTX2CupomConfigurado();
         edoc_->EnviarNFCe(double(id_), mmFita, korva::edoc::TFormaEmissao{},
                           cupom_.nfe ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE, *fonte);
+    });
+}
+
+void TF_CupomPontoVenda::btnReenviarClick()
+{
+    Executa([this] {
+        if (cupom_.sat) {
+            edoc_->ReenviarCFe(double(id_), mmFita, korva::edoc::TFormaEmissao{}, korva::RetornaUsuario(),
+                               TTipoEnvioNFCe::TeCFE);
+            return;
+        }
+        const std::unique_ptr<korva::edoc::GeradorTX2NFCe> fonte = edoc_->GeradorTX2CupomConfigurado();
+        edoc_->ReenviarNFCe(double(id_), mmFita, korva::edoc::TFormaEmissao{}, korva::RetornaUsuario(),
+                            cupom_.nfe ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE, 0, *fonte);
     });
 }
 

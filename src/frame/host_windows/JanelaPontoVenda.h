@@ -14,7 +14,7 @@ class QTextEdit;
 class TF_eDoc;
 
 // The host's stand-in for the point of sale (outside the system): one coupon
-// of korva_pdv.cupom sent, cancelled and printed again through the
+// of korva_pdv.cupom sent, sent again, cancelled and printed again through the
 // e-document window's coupon operations, as a till drives them, on a coupon
 // connection of its own over the host's database. A PDV with a SAT address
 // issues CF-e SAT (a coupon of it with an NFC-e key stays an NFC-e).
@@ -28,11 +28,14 @@ public:
     QLabel* lblCupom = nullptr;
     QTextEdit* mmFita = nullptr;
     QPushButton* btnEnviar = nullptr;
+    QPushButton* btnReenviar = nullptr;
     QPushButton* btnCancelar = nullptr;
     QPushButton* btnImprimir = nullptr;
     QPushButton* btnSair = nullptr;
 
     void btnEnviarClick();
+    // A coupon left in processing: settled by what the manager (or the SAT) holds.
+    void btnReenviarClick();
     void btnCancelarClick();
     void btnImprimirClick();
 

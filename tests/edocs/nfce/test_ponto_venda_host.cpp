@@ -1,5 +1,5 @@
-// The host's point-of-sale stand-in: a clerk opens one coupon, sends,
-// cancels and prints it again through the e-document window's coupon
+// The host's point-of-sale stand-in: a clerk opens one coupon, sends it,
+// sends it again, cancels it and prints it again through the e-document window's coupon
 // operations against the fake manager.
 #include "tests/edocs/sat/SATFixture.h"
 
@@ -104,6 +104,37 @@ TEST_F(PontoVendaHostTest, EnviaOCFeSATDigitadoAteAutorizado)
     });
     EXPECT_EQ(SituacaoCupom(5001), QStringLiteral("A"));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/envia"), 1);
+}
+
+TEST_F(PontoVendaHostTest, ReenviaOCFeEmProcessamentoQueOSatNaoTem)
+{
+    RespondeAutorizado(5004);
+    manager_.RespondeEmSequencia(Consulta(5004), {"Nenhum registro foi encontrado",
+                                                  std::string(kChave) + "|x|06000|y|2024-05-10|09:58:07|14|a|b|OK"});
+    ScriptedDialogs dialogos;
+    NoCupom(5004, dialogos, [&](TF_CupomPontoVenda& j) {
+        EXPECT_EQ(j.Lido().situacao, QStringLiteral("P"));
+        j.btnReenviar->click();
+        EXPECT_EQ(j.Lido().situacao, QStringLiteral("A"));
+        EXPECT_TRUE(j.btnReenviar->isEnabled());
+    });
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/envia"), 1);
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('\n').toStdString();
+}
+
+TEST_F(PontoVendaHostTest, ReenviaONFCeQueOManagerTemAutorizado)
+{
+    manager_.Responde("/ManagerAPIWeb/nfce/consulta",
+                      CupomFixture::Consulta(Chave('1', 1002), QStringLiteral("Autorizado o uso da NFC-e"),
+                                             QStringLiteral("AUTORIZADA")));
+    ScriptedDialogs dialogos;
+    NoCupom(1002, dialogos, [&](TF_CupomPontoVenda& j) {
+        j.btnReenviar->click();
+        EXPECT_TRUE(j.mmFita->toPlainText().contains(QStringLiteral("Atualização realizada!")))
+            << j.mmFita->toPlainText().toStdString();
+    });
+    EXPECT_EQ(SituacaoCupom(1002), QStringLiteral("A"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/envia"), 0);
 }
 
 TEST_F(PontoVendaHostTest, SegundaViaDoNFCePeloManagerNaImpressoraDoPdv)
