@@ -95,7 +95,16 @@ TEST_F(PontoVendaHostTest, EnviaOCFeSATDigitadoAteAutorizado)
     ScriptedDialogs dialogos;
     NoCupom(5001, dialogos, [&](TF_CupomPontoVenda& j) {
         EXPECT_TRUE(j.Lido().sat);
+        // Every tape line is written while the send runs: no action button on then.
+        int linhas = 0, comBotao = 0;
+        QObject::connect(j.mmFita, &QTextEdit::textChanged, &j, [&] {
+            ++linhas;
+            for (QPushButton* b : {j.btnEnviar, j.btnReenviar, j.btnCancelar, j.btnImprimir})
+                comBotao += b->isEnabled();
+        });
         j.btnEnviar->click();
+        EXPECT_GT(linhas, 0);
+        EXPECT_EQ(comBotao, 0);
         EXPECT_TRUE(j.mmFita->toPlainText().contains(QStringLiteral("Autorizado o uso da CFe")))
             << j.mmFita->toPlainText().toStdString();
         EXPECT_EQ(j.Lido().situacao, QStringLiteral("A"));
