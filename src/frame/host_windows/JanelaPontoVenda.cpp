@@ -178,16 +178,20 @@ void TF_CupomPontoVenda::btnImprimirClick()
     Executa([this] {
         if (cupom_.chave.trimmed().isEmpty())
             throw platform::Exception(QStringLiteral("O cupom ainda não tem chave de acesso."));
+        QString resposta;
         if (cupom_.sat) {
             korva::edoc::sat::TSAT sat(double(id_), edoc_->FtipoConexao, edoc_->BancoCupom(), Data_Base(),
                                        edoc_->CredenciaisCFeSAT.value_or(korva::edoc::sat::CredenciaisSATDaInstalacao()));
-            sat.ImprimirCFE(cupom_.chave);
-        } else if (cupom_.nfe) {
-            edoc_->ImprimirNFe_NFCeManagerEdoc(QString::number(id_), cupom_.chave, TTipoEnvioNFCe::TeNFE,
-                                               QStringLiteral("R"));
+            resposta = sat.ImprimirCFE(cupom_.chave);
         } else {
-            edoc_->ImprimirNFCe(cupom_.chave, mmFita);
+            // The second copy of the point of sale (ImprimirNFCe), keeping the manager's reply.
+            resposta = edoc_->ImprimirNFe_NFCeManagerEdoc(QString::number(id_), cupom_.chave,
+                                                          cupom_.nfe ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE,
+                                                          QStringLiteral("R"));
         }
+        // Shown to the clerk only: the coupon's log stays as the operation wrote it.
+        if (!resposta.trimmed().isEmpty())
+            mmFita->append(QStringLiteral("   2ª via: ") + resposta.trimmed());
     });
 }
 

@@ -151,7 +151,10 @@ TEST_F(PontoVendaHostTest, SegundaViaDoNFCePeloManagerNaImpressoraDoPdv)
     Executa(QStringLiteral("UPDATE korva_pdv.pdv SET forma_impressao = 'E' WHERE sequencial_pdv = 10"));
     manager_.Responde("/ManagerAPIWeb/nfce/imprime", "Impresso");
     ScriptedDialogs dialogos;
-    NoCupom(1004, dialogos, [&](TF_CupomPontoVenda& j) { j.btnImprimir->click(); });
+    NoCupom(1004, dialogos, [&](TF_CupomPontoVenda& j) {
+        j.btnImprimir->click();
+        EXPECT_TRUE(j.mmFita->toPlainText().endsWith(QStringLiteral("2ª via: Impresso"))) << j.mmFita->toPlainText().toStdString();
+    });
     ASSERT_EQ(Pedidos("/ManagerAPIWeb/nfce/imprime"), 1);
     EXPECT_NE(manager_.Pedidos().back().consulta.find("TextoLivre=SEGUNDA%20VIA"), std::string::npos)
         << manager_.Pedidos().back().consulta;
