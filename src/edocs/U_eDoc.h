@@ -454,6 +454,16 @@ public:
                      const QString& UserName, korva::edoc::TTipoEnvioNFCe TipoEnvio);
     // The SAT manager's cookie values; unset: the installation's settings.
     std::optional<korva::edoc::sat::CredenciaisSAT> CredenciaisCFeSAT;
+    // Two sessions on one coupon (nfce/U_eDoc_TravaCupom): the send's D -> P
+    // is one update that re-checks D under the row lock (committed at once);
+    // false when another session took the coupon first.
+    bool iniciarEnvioCupom(double idCupom);
+    // Inside the cancellation's transaction: the coupon locked and still A.
+    bool cupomAindaAutorizado(double idCupom);
+    // "A NFCe 7001" (NFe, CFe) of a refusal naming the coupon by its number.
+    QString documentoDoCupom(double idCupom, korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    // Set by a coupon send that found the coupon already taken by another session.
+    bool envioCupomRecusado = false;
 
     platform::db::Query Q_NFeSelecionada;
 

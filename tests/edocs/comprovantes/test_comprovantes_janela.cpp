@@ -217,6 +217,23 @@ TEST_F(ComprovantesTest, VisualizarAbreAPreviaDoRelatorio)
     EXPECT_EQ(previas, (QStringList{QStringLiteral("Visualização"), QStringLiteral("Visualização")}));
 }
 
+TEST_F(ComprovantesTest, TextosEEstadoInicialDoDialogo)
+{
+    ScriptedDialogs dialogos;
+    Comprovantes(dialogos, 502, [](TF_eDoc_Impressao_Comprovantes& d) {
+        EXPECT_EQ(d.Caption(), QStringLiteral("Impressão Comprovantes"));
+        EXPECT_EQ(d.B_Imprime->text(), QStringLiteral("Im&prime"));
+        EXPECT_EQ(d.cbxComprovanteEntrega->text(), QStringLiteral("Comprovante de Entrega"));
+        EXPECT_EQ(d.cbxRelacaoCanhotos->text(), QStringLiteral("Relação de Canhotos"));
+        EXPECT_TRUE(d.cbxComprovanteEntrega->isChecked());
+        EXPECT_TRUE(d.cbxRelacaoCanhotos->isChecked());
+        EXPECT_EQ(d.GetModalResult(), mrCancel);
+        d.close();
+        return mrNone;
+    });
+    EXPECT_TRUE(saida_.envios.empty());
+}
+
 TEST_F(ComprovantesTest, AmbasAsCaixasDesmarcadasAvisamEODialogoFica)
 {
     ScriptedDialogs dialogos;
