@@ -160,6 +160,7 @@ bool EnvioCTe::Prepara(TCTe& CTe, const QString& Identificacao, const QString& N
     try {
         situacoes_.setarFormaEmissaoCTe(CTe, ambiente_.formaEmissao(), ambiente_.motivoContingencia());
         Fonte.gerarCTe(CTe);
+        situacoes_.setarSituacaoCTeProcessamento(CTe.id_cte);
     } catch (...) {
         // Never posted (a key not made, a tag query that failed): typed again.
         situacoes_.devolverEnvioCTe(CTe.id_cte);

@@ -95,13 +95,16 @@ namespace {
 
 // One update of the CT-e that re-checks its situation under the row's lock;
 // the rows it changed (0: the CT-e was no longer in the situation).
-int MudaSituacaoTravada(platform::db::Database& Banco, double IdCte, const char* De, const QString& Prefixo)
+int MudaSituacaoTravada(platform::db::Database& Banco, double IdCte, const char* De, bool MarcaUsuario,
+                        const QString& Prefixo)
 {
     try {
         platform::db::Transaction transacao(Banco);
         platform::db::Query q(&Banco);
-        q.SQL() << QStringLiteral("UPDATE korva_fis.cte SET situacao = 'P', usuario_transmissao = trim(current_user) "
-                                  "WHERE id_cte = :id_cte AND situacao = :de");
+        q.SQL() << (MarcaUsuario ? QStringLiteral("UPDATE korva_fis.cte SET situacao = 'P', usuario_transmissao = "
+                                                  "trim(current_user) WHERE id_cte = :id_cte AND situacao = :de")
+                                 : QStringLiteral("UPDATE korva_fis.cte SET situacao = 'P' "
+                                                  "WHERE id_cte = :id_cte AND situacao = :de"));
         q.ParamByName(QStringLiteral("id_cte"))->SetValue(IdCte);
         q.ParamByName(QStringLiteral("de"))->SetAsString(QString::fromLatin1(De));
         q.ExecSQL();
@@ -117,14 +120,16 @@ int MudaSituacaoTravada(platform::db::Database& Banco, double IdCte, const char*
 
 void SituacoesCTe::iniciarEnvioCTe(double IdCte, const QString& Numero)
 {
-    if (MudaSituacaoTravada(banco_, IdCte, "D", QStringLiteral("Problemas ao setar a CTe em processamento\r")) == 0)
+    // The sender is recorded once the text is made (setarSituacaoCTeProcessamento):
+    // a CT-e given back to typing keeps what it had.
+    if (MudaSituacaoTravada(banco_, IdCte, "D", false, QStringLiteral("Problemas ao setar a CTe em processamento\r")) == 0)
         throw platform::Exception(
             QStringLiteral("Atenção! O CTe %1 não está mais em digitação: outro usuário já o enviou.").arg(Numero));
 }
 
 bool SituacoesCTe::iniciarCancelamentoCTe(double IdCte)
 {
-    return MudaSituacaoTravada(banco_, IdCte, "A", QStringLiteral("Problemas ao setar a CTe em processamento\r")) > 0;
+    return MudaSituacaoTravada(banco_, IdCte, "A", true, QStringLiteral("Problemas ao setar a CTe em processamento\r")) > 0;
 }
 
 void SituacoesCTe::devolverEnvioCTe(double IdCte)

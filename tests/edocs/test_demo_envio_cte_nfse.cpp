@@ -12,6 +12,7 @@
 #include "src/frame/host_windows/JanelasEDoc.h"
 #include "tests/support/BancoDemo.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/EscolhaNaPesquisa.h"
 #include "tools/korva-seguradora-demo/SeguradoraFalsa.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST_F(DemoEnvioCTeNFSeTest, CTeEnviadoAutorizaAverbaECancela)
     QString log;
     {
         ScriptedDialogs dialogos;
-        dialogos->AnswerInput(QStringLiteral("97501"));
+        korva::test::EscolheNaPesquisa(dialogos, {97501});
         dialogos->AnswerModal<TF_eDoc>([&log](TF_eDoc& j) {
             // Typed and closed: ticked as the page opens.
             EXPECT_EQ(j.Q_Cte.FieldByName("SEL")->AsInteger(), 1);
@@ -102,12 +103,12 @@ TEST_F(DemoEnvioCTeNFSeTest, CTeEnviadoAutorizaAverbaECancela)
         korva::janelas_hospedeiro::AbreGerenciadorCTe(nullptr, true);
         EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join('\n').toStdString();
     }
-    EXPECT_EQ(Valor("SELECT situacao || '|' || (numero_protocolo LIKE '151%') || '|' || (data_autorizacao IS NOT NULL) "
-                    "|| '|' || (arquivo_cte LIKE '<cteProc%<nCT>97501</nCT>%</cteProc>') FROM korva_fis.cte "
+    EXPECT_EQ(Valor("SELECT situacao || '|' || (numero_protocolo ~ '^[0-9]{15}$') || '|' || (data_autorizacao IS NOT NULL) "
+                    "|| '|' || (arquivo_cte LIKE '%<cteProc%<nCT>97501</nCT>%</cteProc>') FROM korva_fis.cte "
                     "WHERE id_cte = 97501"),
               QStringLiteral("A|true|true|true"));
     EXPECT_TRUE(log.contains(QStringLiteral("CTe 97501 adicionado ao lote."))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("CTe: 97501 : Resultado: 100  Autorizado o uso do CT-e (demonstração)")))
+    EXPECT_TRUE(log.contains(QStringLiteral("CTe: 97501 : Resultado: 100  Autorizado o uso (demonstração)")))
         << log.toStdString();
     // The cargo registered right after, with the demo insurer's protocol.
     EXPECT_EQ(Valor("SELECT situacao_averbacao || '|' || numero_averbacao FROM korva_fis.cte_seguro WHERE id_cte = 97501"),
@@ -119,7 +120,7 @@ TEST_F(DemoEnvioCTeNFSeTest, CTeEnviadoAutorizaAverbaECancela)
     // The clerk cancels it the same day.
     {
         ScriptedDialogs dialogos;
-        dialogos->AnswerInput(QStringLiteral("97501"));
+        korva::test::EscolheNaPesquisa(dialogos, {97501});
         dialogos->AnswerModal<TF_eDoc>([&dialogos, &log](TF_eDoc& j) {
             j.Q_Cte.Edit();
             j.Q_Cte.FieldByName("SEL")->SetAsInteger(1);
@@ -136,7 +137,7 @@ TEST_F(DemoEnvioCTeNFSeTest, CTeEnviadoAutorizaAverbaECancela)
         });
         korva::janelas_hospedeiro::AbreGerenciadorCTe(nullptr, true);
     }
-    EXPECT_EQ(Valor("SELECT situacao || '|' || (numero_protocolo_cancelamento LIKE '1352400%') || '|' "
+    EXPECT_EQ(Valor("SELECT situacao || '|' || (numero_protocolo_cancelamento ~ '^[0-9]{15}$') || '|' "
                     "|| (xml_cancelamento LIKE '<procEventoCTe%</procEventoCTe>') FROM korva_fis.cte WHERE id_cte = 97501"),
               QStringLiteral("C|true|true"))
         << log.toStdString();
@@ -148,7 +149,7 @@ TEST_F(DemoEnvioCTeNFSeTest, NFSeEnviadaAutorizaComProtocolo)
 {
     QString log;
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral("128001"));
+    korva::test::EscolheNaPesquisa(dialogos, {128001});
     dialogos->AnswerModal<TF_eDoc>([&log](TF_eDoc& j) {
         EXPECT_EQ(j.Q_NFSe.FieldByName("SEL")->AsInteger(), 1);
         j.btnEnvia->click();
@@ -156,12 +157,12 @@ TEST_F(DemoEnvioCTeNFSeTest, NFSeEnviadaAutorizaComProtocolo)
         return mrCancel;
     });
     korva::janelas_hospedeiro::AbreGerenciadorNFSe(nullptr, true);
-    EXPECT_EQ(Valor("SELECT situacao || '|' || (protocolo LIKE 'NFSE%') FROM korva_nfe.nota_fiscal "
+    EXPECT_EQ(Valor("SELECT situacao || '|' || (protocolo <> '') FROM korva_nfe.nota_fiscal "
                     "WHERE id_nota_fiscal = 128001"),
               QStringLiteral("A|true"))
         << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("NFSe 5001 adicionada ao lote."))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("RPS convertido em NFS-e pela prefeitura (demonstração)"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("NFS-e: 5001 : Autorizado o uso (demonstração)"))) << log.toStdString();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/support/BancoDemo.h"
 #include "tests/support/GerenciadorFalso.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/EscolhaNaPesquisa.h"
 #include "tests/edocs/TabelasEsquema.h"
 
 #include <gtest/gtest.h>
@@ -225,7 +226,7 @@ TEST_F(EDocDemoTest, RomaneioFiltradoEOrdenadoEnviaAsTresDoCliente)
     manager_.Responde("/ManagerAPIWeb/nfe/consulta", linhas);
     manager_.Responde("/ManagerAPIWeb/nfe/xml", "<nfeProc>demo</nfeProc>");
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral("16001"));
+    korva::test::EscolheNaPesquisa(dialogos, {16001});
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         EXPECT_EQ(j.Q_Romaneio.RecordCount(), 5);
         j.OrdemRomaneio->Filtra(QStringLiteral("DESTINATARIO"), QStringLiteral("Supermercados Araguaia Ltda"));

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <set>
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/frame/host_windows/JanelaPontoVenda.h"
 #include "src/frame/LibraryFrame.h"
 #include "tests/host/LinhasDemo.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
@@ -571,6 +572,9 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     // The justification writes inside its caller's transaction; last, so no other window runs in it.
     platform::db::Transaction cancelamentoCheque(Data_Base());
     Cria<TF_Pagamento_Titulo_Novo_Cancelar_Cheque>(nullptr, cancelamentoCheque, korva::pagamento::MovimentoChequePago{});
+
+    // The host's till, on a demo coupon.
+    Cria<korva::janelas_hospedeiro::TF_CupomPontoVenda>(qint64(117501), nullptr);
 
     MedeAbertas();
 

@@ -211,8 +211,9 @@ Documento* Acervo::PorRps(const std::string& numero, const std::string& serie)
 
 std::string Acervo::NovoProtocolo(const std::string& prefixo)
 {
+    // Fifteen digits, as the authority's protocols: kind, state, year, sequence.
     std::string numero = std::to_string(++protocolos_);
-    numero.insert(0, 9 - std::min<size_t>(numero.size(), 9), '0');
+    numero.insert(0, 8 - std::min<size_t>(numero.size(), 8), '0');
     return prefixo + "352600" + numero;
 }
 
@@ -249,10 +250,11 @@ std::string XmlDoDocumento(const Documento& d, const std::string& pastaDocumento
     const std::string inf = cte ? "infCte" : mdfe ? "infMDFe" : "infNFe";
     const std::string prot = cte ? "protCTe" : mdfe ? "protMDFe" : "protNFe";
     const std::string ch = cte ? "chCTe" : mdfe ? "chMDFe" : "chNFe";
+    const std::string numero = cte ? "nCT" : mdfe ? "nMDF" : "nNF";  // the ide's number element of each family
     const std::string versao = mdfe ? "3.00" : "4.00";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + raiz + " xmlns=\"http://www.portalfiscal.inf.br/" + ns
            + "\" versao=\"" + versao + "\"><" + doc + "><" + inf + " Id=\"" + doc + d.chave + "\" versao=\"" + versao
-           + "\"><ide><serie>" + d.serie + "</serie><n>" + d.numero + "</n></ide></" + inf + "></" + doc + "><" + prot
+           + "\"><ide><serie>" + d.serie + "</serie><" + numero + ">" + d.numero + "</" + numero + "></ide></" + inf + "></" + doc + "><" + prot
            + " versao=\"" + versao + "\"><infProt><tpAmb>2</tpAmb><" + ch + ">" + d.chave + "</" + ch + "><nProt>"
            + d.protocolo + "</nProt><cStat>100</cStat><xMotivo>" + Escapa(d.motivo) + "</xMotivo></infProt></" + prot
            + "></" + raiz + ">";

@@ -170,7 +170,8 @@ int main(int argc, char** argv)
     servidor.Post("/ManagerAPIWeb/nfe/cancela", [&](const httplib::Request& q, httplib::Response& r) {
         std::lock_guard trava(mutex);
         const std::string chave = q.get_param_value("ChaveNota");
-        const std::string protocolo = "1352400" + std::to_string(100000 + canceladas.size());
+        // Fifteen digits, as the authority's protocols.
+        const std::string protocolo = "1352400" + std::to_string(10000000 + canceladas.size());
         canceladas[chave] = protocolo;
         std::lock_guard travaAcervo(c.acervo.Trava());
         auto& d = c.acervo.PorChave("nfe", chave);
