@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QTabWidget>
 
@@ -105,6 +106,23 @@ TEST_F(DemoMDFeTest, PaginaMDFePelaJanelaDoHospedeiro)
     korva::test::EscolheNaPesquisa(dialogos, {});
     korva::janelas_hospedeiro::AbreGerenciadorMDFe(nullptr, true);
     EXPECT_FALSE(mostrada);
+}
+
+// The lookup names each manifest's situation with the manifest's own words
+// (a closed one is "Encerrado", not an NF-e's "REJEITADA").
+TEST_F(DemoMDFeTest, EscolhaDosManifestosDizASituacaoDeCadaUm)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL().SetText(korva::janelas_hospedeiro::SqlEscolhaMDFe());
+    q.Open();
+    QMap<int, QString> situacoes;
+    for (q.First(); !q.Eof(); q.Next())
+        situacoes.insert(int(q.Fields(0)->AsInteger()), q.FieldByName(QStringLiteral("Situação"))->AsString());
+    const QMap<int, QString> esperadas{{11951, QStringLiteral("Digitado")},  {11952, QStringLiteral("Em Processamento")},
+                                       {11953, QStringLiteral("Autorizado")}, {11954, QStringLiteral("Encerrado")},
+                                       {11955, QStringLiteral("Cancelado")}};
+    for (auto it = esperadas.cbegin(); it != esperadas.cend(); ++it)
+        EXPECT_EQ(situacoes.value(it.key()), it.value()) << it.key();
 }
 
 TEST_F(DemoMDFeTest, RomaneioFilhoMostraOManifestoDoMestre)
