@@ -125,6 +125,22 @@ TEST_F(DemoMDFeTest, EscolhaDosManifestosDizASituacaoDeCadaUm)
         EXPECT_EQ(situacoes.value(it.key()), it.value()) << it.key();
 }
 
+// The manifests the send and the events act on open the page from the host.
+TEST_F(DemoMDFeTest, ManifestosDoEnvioEDosEventosAbremPeloHospedeiro)
+{
+    ScriptedDialogs dialogos;
+    korva::test::EscolheNaPesquisa(dialogos, {1901, 1902, 1903, 1904, 1905});
+    bool mostrada = false;
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        mostrada = true;
+        EXPECT_EQ(Ids(j.Q_MDFe), (QList<int>{1901, 1902, 1903, 1904, 1905}));
+        return mrCancel;
+    });
+    korva::janelas_hospedeiro::AbreGerenciadorMDFe(nullptr, true);
+    EXPECT_TRUE(mostrada);
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+}
+
 TEST_F(DemoMDFeTest, RomaneioFilhoMostraOManifestoDoMestre)
 {
     ScriptedDialogs dialogos;
