@@ -320,6 +320,8 @@ TEST_F(GerenciadorDemoTest, OQueFoiEnviadoVoltaAutorizado)
         9801, "|", PaginaRetorno::MDFe, {});
     EXPECT_EQ(encerrado.situacao, QStringLiteral("E"));
     EXPECT_FALSE(encerrado.protocoloEncerramento.isEmpty());
+    // It tells the closing, not the authorisation.
+    EXPECT_EQ(encerrado.codigoRetorno, QStringLiteral("132"));
 
     // CT-e cancelled: the consult says C with the cancel's protocol.
     const QString cancela = cli.Post(QStringLiteral("/ManagerAPIWeb/cte/cancela"),
