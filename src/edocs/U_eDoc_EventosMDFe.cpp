@@ -312,6 +312,12 @@ void TF_eDoc::btnInserirCondutorClick()
 {
     if (!abaMDFeAtiva())
         return;
+    // The driver event posts: the actions stay off while it runs.
+    habilitaBotoes(false, false);
+    struct Religa {
+        TF_eDoc* janela;
+        ~Religa() { janela->habilitaBotoes(true, false); }
+    } religa{this};
     try {
         selecionarMDFe();
         incluirCondutorMDFe();

@@ -401,7 +401,10 @@ TEST_F(EventosMDFeTest, CondutorEntraSoNasAutorizadasAteAPrimeiraQueNaoE)
     manager_.Responde("/ManagerAPIWeb/mdfe/inccond", "135240000077|135|Evento registrado");
     NaPagina({711, 712, 713});
     ScriptedDialogs dialogos;
-    dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([this](TF_PesquisaGlobal5& p) {
+        // The actions are off while the inclusion runs.
+        EXPECT_FALSE(janela_->btnInserirCondutor->isEnabled());
+        EXPECT_FALSE(janela_->btnEncerra->isEnabled());
         if (!p.Query.Active())
             p.Query.Open();
         // Only the employees of the driver function, by code.
@@ -428,8 +431,9 @@ TEST_F(EventosMDFeTest, CondutorEntraSoNasAutorizadasAteAPrimeiraQueNaoE)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^2024-05-10T10:00:00[+-]\\d\\d:\\d\\d$"))
                     .match(CampoDo(form, "DHEvento"))
                     .hasMatch());
-    // The refusal cleared the log.
+    // The refusal cleared the log; the actions are on again.
     EXPECT_TRUE(Log().isEmpty()) << S(Log());
+    EXPECT_TRUE(janela_->btnInserirCondutor->isEnabled());
     EXPECT_EQ(Manifesto(711, "situacao_mdfe"), QStringLiteral("A"));
 }
 
