@@ -149,15 +149,22 @@ void EnvioCTe::FormaNovamente(TCTe& CTe)
     }
 }
 
-bool EnvioCTe::Prepara(TCTe& CTe, const QString& Identificacao, FonteTX2CTe& Fonte, QStringList& Linhas)
+bool EnvioCTe::Prepara(TCTe& CTe, const QString& Identificacao, const QString& Numero, FonteTX2CTe& Fonte,
+                       QStringList& Linhas)
 {
     if (!ambiente_.validarTagsCTe(Identificacao, CTe.id_cte))
         return false;
-    situacoes_.setarFormaEmissaoCTe(CTe, ambiente_.formaEmissao(), ambiente_.motivoContingencia());
-    // Built before it goes into processing: a CT-e whose text cannot be made
-    // (no access key) never reaches the manager and stays in typing.
-    Fonte.gerarCTe(CTe);
-    situacoes_.setarSituacaoCTeProcessamento(CTe.id_cte);
+    // Taken for this send first (typing to processing under the row's lock),
+    // so a CT-e another clerk sent meanwhile is neither changed nor posted again.
+    situacoes_.iniciarEnvioCTe(CTe.id_cte, Numero);
+    try {
+        situacoes_.setarFormaEmissaoCTe(CTe, ambiente_.formaEmissao(), ambiente_.motivoContingencia());
+        Fonte.gerarCTe(CTe);
+    } catch (...) {
+        // Never posted (a key not made, a tag query that failed): typed again.
+        situacoes_.devolverEnvioCTe(CTe.id_cte);
+        throw;
+    }
     Linhas << CTe.CTe;
     return true;
 }
@@ -188,16 +195,25 @@ TRetornoManager EnvioCTe::enviarLoteCTe(platform::db::Query& Lista, FonteTX2CTe&
             lote << QStringLiteral("Formato=tx2");
             int adicionados = 0;
             QHash<QString, QString> enviados;  // key → number
-            for (Lista.First(); !Lista.Eof(); Lista.Next()) {
-                TCTe cte;
-                cte.id_cte = Lista.FieldByName(QStringLiteral("id_cte"))->AsInteger();
-                cte.chave_acesso = Campo(Lista, "chave_acesso");
-                const QString numero = Campo(Lista, "numero_documento");
-                if (!Prepara(cte, numero, Fonte, lote))
-                    continue;
-                ++adicionados;
-                enviados.insert(cte.chave_acesso, numero);
-                Log(QStringLiteral("CTe ") + numero + QStringLiteral(" adicionado ao lote."), kPreto);
+            QList<int> tomados;                // taken to P for this batch
+            try {
+                for (Lista.First(); !Lista.Eof(); Lista.Next()) {
+                    TCTe cte;
+                    cte.id_cte = Lista.FieldByName(QStringLiteral("id_cte"))->AsInteger();
+                    cte.chave_acesso = Campo(Lista, "chave_acesso");
+                    const QString numero = Campo(Lista, "numero_documento");
+                    if (!Prepara(cte, numero, numero, Fonte, lote))
+                        continue;
+                    ++adicionados;
+                    tomados << cte.id_cte;
+                    enviados.insert(cte.chave_acesso, numero);
+                    Log(QStringLiteral("CTe ") + numero + QStringLiteral(" adicionado ao lote."), kPreto);
+                }
+            } catch (...) {
+                // The batch is never posted: the ones already in it are typed again.
+                for (const int id : tomados)
+                    situacoes_.devolverEnvioCTe(id);
+                throw;
             }
             // A batch the pre-check emptied is not posted: it would carry no CT-e.
             if (adicionados == 0)
@@ -254,7 +270,7 @@ TRetornoManager EnvioCTe::enviarLoteCTe(platform::db::Query& Lista, FonteTX2CTe&
             cte.chave_acesso = Campo(Lista, "chave_acesso");
             // A CT-e the pre-check refused is not posted (a lone "Formato=tx2"
             // would be a request without a document).
-            if (!Prepara(cte, cte.chave_acesso, Fonte, linhas))
+            if (!Prepara(cte, cte.chave_acesso, numero, Fonte, linhas))
                 continue;
             Log(QStringLiteral("CTe ") + numero + QStringLiteral(" enviado a SEFAZ."), kPreto);
             Log(QStringLiteral("CTe ") + numero + QStringLiteral(" aguardando retorno da SEFAZ"), kPreto);

@@ -90,8 +90,9 @@ private:
     TRetornoManager InterpretaRetornoCTe(const QString& Resposta, double Id);
     void Log(const QString& Texto, const QColor& Cor) const;
     void FormaNovamente(TCTe& CTe);
-    // Pre-check, form, the document's lines and then P; false when refused.
-    bool Prepara(TCTe& CTe, const QString& Identificacao, FonteTX2CTe& Fonte, QStringList& Linhas);
+    // Pre-check, form, P and the document's lines; false when refused.
+    bool Prepara(TCTe& CTe, const QString& Identificacao, const QString& Numero, FonteTX2CTe& Fonte,
+                 QStringList& Linhas);
     QString Posta(const QStringList& Linhas);
 
     AmbienteCTe ambiente_;

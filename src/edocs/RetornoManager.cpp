@@ -11,10 +11,18 @@ namespace korva::edoc {
 namespace {
 
 // Takes the text up to the next delimiter and removes it with the delimiter;
-// without one, the rest when Resto, else nothing.
+// without one, the rest of the line when Resto, else nothing. The line's end
+// stays in the text: a protocol stored with it would not match the printed one.
 QString ProximoCampo(QString& s, const QString& d, bool Resto)
 {
     const qsizetype i = d.isEmpty() ? -1 : s.indexOf(d);
+    static const QRegularExpression kFimDaLinha(QStringLiteral("[\\r\\n]"));
+    const qsizetype fim = Resto ? s.indexOf(kFimDaLinha) : -1;
+    if (fim >= 0 && (i < 0 || fim < i)) {
+        QString campo = s.left(fim);
+        s.remove(0, fim);
+        return campo;
+    }
     if (i < 0) {
         QString campo = Resto ? s : QString();
         if (Resto)

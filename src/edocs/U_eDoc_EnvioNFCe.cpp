@@ -41,6 +41,12 @@ const RotaEnvio kRotaNFCe{false, QStringLiteral("NFCE"), QStringLiteral("NFC-e")
 const RotaEnvio kRotaNFe{true, QStringLiteral("NFE"), QStringLiteral("NF-e"), QStringLiteral("NFe"),
                          QStringLiteral("nfe"), QStringLiteral("TspdNFe")};
 
+// Another session took the coupon from D first: nothing of this send goes out.
+class CupomJaEnviado : public platform::Exception {
+public:
+    using platform::Exception::Exception;
+};
+
 }  // namespace
 
 bool TF_eDoc::validarSituacaoCupom(platform::db::Query& Cupom, const QString& Operacao, const TFormaEmissao& Forma)
@@ -131,6 +137,8 @@ public:
             Passos(Retorno);
         } catch (const std::exception& erro) {
             falhou = true;
+            if (dynamic_cast<const CupomJaEnviado*>(&erro))
+                j_.envioCupomRecusado = true;
             const QString texto = TextoDoErro(erro);
             fita::Vermelho(fita_);
             Log(QStringLiteral("   ") + texto);
@@ -164,7 +172,12 @@ private:
         Log(kTraco);
         Log(QStringLiteral("Início do Envio da ") + rota_.sigla + QStringLiteral(" a SEFAZ"));
         Log(QStringLiteral(" "));
-        j_.setarSituacaoNFCeProcessamento(id_);
+        // D -> P re-checked under the row lock: a second session sending the
+        // same coupon finds it taken and posts nothing.
+        if (!j_.iniciarEnvioCupom(id_))
+            throw CupomJaEnviado(QStringLiteral("Atenção! ")
+                                 + j_.documentoDoCupom(id_, rota_.nfe ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE)
+                                 + QStringLiteral(" não está mais em digitação: outro usuário já a enviou."));
         TNFCe cupom;
         cupom.id_NFCe = id_;
         cupom.TipoEnvio = rota_.nfe ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE;
@@ -282,6 +295,7 @@ bool TF_eDoc::EnviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao&
     if (!validarSituacaoCupom(Q_NFCe, QStringLiteral("E"), FormaEmissaoSelecionada))
         return false;
     TRetornoManager retorno;
+    envioCupomRecusado = false;
     if (TipoEnvio == TTipoEnvioNFCe::TeNFE)
         enviarCupomNFeManager(mmFita, FormaEmissaoSelecionada, retorno, TipoEnvio, idCupom, Fonte);
     else if (TipoEnvio == TTipoEnvioNFCe::teNFCE)
@@ -289,6 +303,8 @@ bool TF_eDoc::EnviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao&
     // Only an exception of the manager ends the send as refused; any other
     // failure (an unreachable manager) goes on by the coupon's situation, so a
     // coupon in contingency is still issued.
+    if (envioCupomRecusado)
+        return false;
     abreCupom();
     const QString situacao = Q_NFCe.IsEmpty() ? QString() : Q_NFCe.FieldByName(QStringLiteral("SITUACAO"))->AsString();
     return cupom::ResultadoEnvio(false, retorno, situacao, FormaEmissaoSelecionada.codigo);

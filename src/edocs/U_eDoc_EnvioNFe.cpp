@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <functional>
+
 using korva::edoc::TFormaEmissao;
 using korva::edoc::TNFe;
 using korva::edoc::TRetornoManager;
@@ -116,47 +118,65 @@ SELECT n.id_nota_fiscal, n.serie, n.especie, n.numero_documento, n.situacao, n.c
        CASE WHEN coalesce(p.reentrega, 0) = 1 THEN 'Sim' ELSE 'Não' END AS reentrega,
        s.sequencial_pedido,
        0 AS cte_importado_terceiro, 0 AS id_recepcao_produto, 0 AS sequencial_pedido_destino,
-       0 AS finalizada_tranferencia_pedido, 0 AS botao_tranferencia_pedido
-  FROM korva_nfe.nota_fiscal n
+       0 AS finalizada_tranferencia_pedido, 0 AS botao_tranferencia_pedido,
+       coalesce(pv.nfe_tarja_cancelada, 0) AS nfe_tarja_cancelada,
+       coalesce(pv.imprime_documento_pdf, 0) AS imprime_documento_pdf
+  FROM korva.clausula_in c
+  JOIN korva_nfe.nota_fiscal n ON n.id_nota_fiscal = c.numero
   LEFT JOIN korva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+  LEFT JOIN korva_ven.parametros pv ON pv.codigo_empresa = n.codigo_empresa
   LEFT JOIN LATERAL (SELECT s1.sequencial_pedido FROM korva_mat.nota_saida s1
                       WHERE s1.id_nota_fiscal = n.id_nota_fiscal
                       ORDER BY s1.sequencial_nota_saida LIMIT 1) s ON true
   LEFT JOIN korva_ven.pedido p ON p.sequencial_pedido = s.sequencial_pedido
- WHERE n.id_nota_fiscal IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 1)
- ORDER BY n.data_criacao, n.serie, n.especie, n.numero_documento, n.id_nota_fiscal)SQL");
+ WHERE c.chave = 1
+ ORDER BY c.ordem)SQL");
     Q_NFeSelecionada.Open();
     return Q_NFeSelecionada;
 }
 
-void TF_eDoc::selecionarNotasOrdemCompra()
+namespace {
+
+// Key 1 gets the invoices ticked on the rows the grid shows (its filter
+// leaves the others out), in the grid's order, which the selection keeps;
+// Marcada sees each ticked row.
+void SelecionaMarcadasDaGrade(platform::db::Query& q, const std::function<void(platform::db::Query&)>& Marcada)
 {
-    platform::db::Query& q = Q_OrdemCompra;
-    if (!q.Active())
+    if (!q.Active() || q.IsEmpty())
         return;
-    for (q.First(); !q.Eof(); q.Next())
-        if (q.FieldByName(QStringLiteral("SEL"))->AsString() == u"1")
+    // A tick still being edited counts.
+    if (q.State() == platform::db::DataSetState::Edit || q.State() == platform::db::DataSetState::Insert)
+        q.Post();
+    const platform::db::Bookmark onde = q.GetBookmark();
+    q.DisableControls();
+    try {
+        for (q.First(); !q.Eof(); q.Next()) {
+            if (q.FieldByName(QStringLiteral("SEL"))->AsString() != u"1")
+                continue;
             korva::InsereClausulaIn(1, q.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsString().toDouble());
-    q.First();
+            if (Marcada)
+                Marcada(q);
+        }
+    } catch (...) {
+        q.EnableControls();
+        throw;
+    }
+    if (q.BookmarkValid(onde))
+        q.GotoBookmark(onde);
+    q.EnableControls();
 }
+
+}  // namespace
+
+void TF_eDoc::selecionarNotasOrdemCompra() { SelecionaMarcadasDaGrade(Q_OrdemCompra, {}); }
 
 void TF_eDoc::selecionarNotasRomaneio()
 {
     V_QtdeReentradaSelecionado = 0;
-    platform::db::Query& q = Q_Romaneio;
-    if (!q.Active() || q.IsEmpty())
-        return;
-    const auto marca = q.GetBookmark();
-    q.DisableControls();
-    for (q.First(); !q.Eof(); q.Next()) {
-        if (q.FieldByName(QStringLiteral("SEL"))->AsString() != u"1")
-            continue;
-        korva::InsereClausulaIn(1, q.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsString().toDouble());
+    SelecionaMarcadasDaGrade(Q_Romaneio, [this](platform::db::Query& q) {
         if (q.FieldByName(QStringLiteral("REENTREGA"))->AsString() == u"Sim")
             ++V_QtdeReentradaSelecionado;
-    }
-    q.GotoBookmark(marca);
-    q.EnableControls();
+    });
 }
 
 platform::ui::DBGrid* TF_eDoc::gridAtiva()

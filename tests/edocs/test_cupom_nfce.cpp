@@ -17,6 +17,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <chrono>
+#include <thread>
+
 using namespace korva::edoc;
 using platform::ui::testing::ScriptedDialogs;
 
@@ -429,6 +432,46 @@ TEST_F(CupomTest, ManagerForaDoArNaContingenciaSegue)
         << fita::Linhas(&fita_).join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Envia(1001));
     EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("D"));
+}
+
+// Two sessions send the same coupon: the other one holds the coupon's row
+// (its D -> P not yet committed) while this one sends; this one waits, finds
+// the coupon taken and posts nothing, in normal issue and in contingency
+// alike (the other session's send is the one that counts).
+TEST_F(CupomTest, DuasSessoesEnviamOMesmoCupom)
+{
+    Configura();
+    manager_.Responde("/ManagerAPIWeb/nfce/consulta",
+                      Consulta(Chave('1', 1001), QStringLiteral("Autorizado o uso da NF-e"), QStringLiteral("AUTORIZADA")));
+    for (const TFormaEmissao& forma : {TFormaEmissao{}, Forma(5, "FSDA")}) {
+        SCOPED_TRACE(forma.descricao.toStdString());
+        Executa(QStringLiteral("UPDATE korva_pdv.cupom SET situacao = 'D', tipo_emissao_nfce = %1 WHERE id_cupom = 1001")
+                    .arg(forma.codigo));
+        manager_.LimpaPedidos();
+        fita_.clear();
+        PGconn* outra = korva::test::Connect();
+        PQclear(PQexec(outra, "BEGIN; UPDATE korva_pdv.cupom SET situacao = 'P' WHERE id_cupom = 1001"));
+        std::thread confirma([outra] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            PQclear(PQexec(outra, "COMMIT"));
+        });
+        ScriptedDialogs dialogos;
+        const bool aceito = Envia(1001, forma);
+        confirma.join();
+        PQfinish(outra);
+        EXPECT_FALSE(aceito);
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/envia"), 0);
+        EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("P"));
+        EXPECT_TRUE(fita::Linhas(&fita_).contains(
+            QStringLiteral("      Atenção! A NFCe 1001 não está mais em digitação: outro usuário já a enviou.")))
+            << fita::Linhas(&fita_).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(FormatoDaLinha(QStringLiteral("outro usuário")), std::make_pair(QColor(Qt::red).rgb(), true));
+    }
+    // Sent again once the coupon is back in typing: the claim is the only change.
+    Executa(QStringLiteral("UPDATE korva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1001"));
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(Envia(1001));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/envia"), 1);
 }
 
 TEST_F(CupomTest, NumeracaoAutomaticaNoManagerRecusa)

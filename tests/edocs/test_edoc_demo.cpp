@@ -5,6 +5,8 @@
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/forms/OrdemFiltroGrade.h"
+#include "src/frame/host_windows/JanelasEDoc.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
@@ -203,6 +205,43 @@ TEST_F(EDocDemoTest, EnviaNaPaginaDaNFe)
     janela_->gerenciarNFe(8810);
     EXPECT_EQ(korva::test::QueryValue("SELECT situacao || arquivo_nfe FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8810"),
               "A<nfeProc>demo</nfeProc>");
+}
+
+// Load list 16001 as a clerk meets it in the host: its five typed invoices
+// ticked, filtered to Supermercados Araguaia's three and ordered by number
+// from the highest, then sent: those three are authorised, in that order;
+// the two hidden stay typed.
+TEST_F(EDocDemoTest, RomaneioFiltradoEOrdenadoEnviaAsTresDoCliente)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/modo?GetConfig=1", "NumeroAutomatico=0\r\n");
+    manager_.Responde("/ManagerAPIWeb/nfe/envia", "OK");
+    std::string linhas;
+    for (int id = 16001; id <= 16005; ++id) {
+        const std::string chave = korva::test::QueryValue(
+            "SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + std::to_string(id));
+        linhas += "1512400000" + std::to_string(id) + "|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA||||"
+                  "10/03/2026 10:00:05|" + std::to_string(id) + "|1||\r\n";
+    }
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", linhas);
+    manager_.Responde("/ManagerAPIWeb/nfe/xml", "<nfeProc>demo</nfeProc>");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerInput(QStringLiteral("16001"));
+    dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
+        EXPECT_EQ(j.Q_Romaneio.RecordCount(), 5);
+        j.OrdemRomaneio->Filtra(QStringLiteral("DESTINATARIO"), QStringLiteral("Supermercados Araguaia Ltda"));
+        j.OrdemRomaneio->Ordena(QStringLiteral("NUMERO_DOCUMENTO"), true);
+        j.btnEnvia->click();
+        const QString log = j.RichProgresso->toPlainText();
+        const qsizetype a = log.indexOf(QStringLiteral("NFe 16004 adicionado ao lote.")),
+                        b = log.indexOf(QStringLiteral("NFe 16003 adicionado ao lote.")),
+                        c = log.indexOf(QStringLiteral("NFe 16001 adicionado ao lote."));
+        EXPECT_TRUE(a >= 0 && a < b && b < c) << log.toStdString();
+        return mrCancel;
+    });
+    korva::janelas_hospedeiro::AbreGerenciadorRomaneio(nullptr, true);
+    EXPECT_EQ(korva::test::QueryValue("SELECT string_agg(numero_documento || situacao, ',' ORDER BY numero_documento) "
+                                      "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 16001 AND 16005"),
+              "16001A,16002D,16003A,16004A,16005D");
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/support/FalhaInjetada.h"
+#include "platform/ui/data/DBGrid.h"
+#include "src/foundation/forms/OrdemFiltroGrade.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -23,13 +25,18 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QHeaderView>
 #include <QHostAddress>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTest>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QUrlQuery>
 
+#include <memory>
 #include <thread>
 #include <tuple>
 
@@ -357,6 +364,65 @@ TEST_F(JanelaEnvioTest, AutorizadaGravaProtocoloDataEXml)
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/xml"), 0);
 }
 
+// While a send or a resolve runs, every line it logs finds the action
+// buttons off; a click that slips through (the log lets the window's events
+// run) reaches the manager with nothing: the run asks what a run alone asks.
+// The buttons are on again at the end.
+TEST_F(JanelaEnvioTest, BotoesDesligadosEnquantoEnviaOuResolve)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta",
+                      Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
+                            "|||10/05/2024 10:01:02|6001|1||<![CDATA[<nfeProc>linha</nfeProc>]]>"));
+    struct Caso {
+        const char* acao;
+        QPushButton* TF_eDoc::*botao;
+        void (TF_eDoc::*clique)();
+        const char* situacaoAntes;
+    };
+    const Caso casos[] = {
+        {"envia", &TF_eDoc::btnEnvia, &TF_eDoc::btnEnviaClick, "D"},
+        {"resolve", &TF_eDoc::btnResolve, &TF_eDoc::btnResolveClick, "P"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.acao);
+        // The run alone, then the run with a second click on its first line.
+        std::size_t pedidosSozinha = 0;
+        for (const bool repete : {false, true}) {
+            Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = '%1', protocolo = NULL "
+                                   "WHERE id_nota_fiscal = 601")
+                        .arg(QLatin1String(c.situacaoAntes)));
+            NaPagina(601);
+            manager_.LimpaPedidos();
+            QList<bool> ligados;
+            bool repetiu = false;
+            auto* log = janela_->RichProgresso;
+            const auto conexao = QObject::connect(log, &QTextEdit::textChanged, log, [&] {
+                if (log->document()->isEmpty())
+                    return;  // the log cleared as the action starts
+                for (QPushButton* b : {janela_->btnEnvia, janela_->btnResolve, janela_->btnCancela,
+                                       janela_->btnInutiliza, janela_->btnDesfazer})
+                    ligados << b->isEnabled();
+                if (repete && !repetiu) {
+                    repetiu = true;
+                    (janela_->*c.clique)();
+                }
+            });
+            ScriptedDialogs dialogos;
+            (janela_->*(c.botao))->click();
+            QObject::disconnect(conexao);
+            ASSERT_FALSE(ligados.isEmpty()) << "the run logged nothing";
+            EXPECT_FALSE(ligados.contains(true));
+            if (repete)
+                EXPECT_EQ(manager_.Pedidos().size(), pedidosSozinha) << "the second click reached the manager";
+            else
+                pedidosSozinha = manager_.Pedidos().size();
+            EXPECT_TRUE((janela_->*(c.botao))->isEnabled());
+            EXPECT_EQ(Situacao(601).left(1), QStringLiteral("A"));
+        }
+        EXPECT_GT(pedidosSozinha, 0u);
+    }
+}
+
 // The printer of the user's preference goes in the text; the manager's
 // default entry names none.
 TEST_F(JanelaEnvioTest, ImpressoraDaPreferenciaNoLote)
@@ -589,6 +655,27 @@ TEST_F(JanelaEnvioTest, ContingenciaFSDA)
     EXPECT_EQ(Valor("SELECT substr(chave_acesso, 35, 1) || '|' || justificativa_contingencia FROM korva_nfe.nota_fiscal "
                     "WHERE id_nota_fiscal = 601"),
               QStringLiteral("5|Queda da SEFAZ"));
+}
+
+// A reason typed past the 256 characters the invoice keeps stops at 256 as
+// it is typed: the send goes on with it instead of failing after the
+// invoice went to P.
+TEST_F(JanelaEnvioTest, MotivoDaContingenciaParaEm256Caracteres)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta",
+                      "|35240599888777000166550010000060015000060011|999|Registrada|REGISTRADA|||||6001|1|");
+    NaPagina(601);
+    janela_->comboModo->setCurrentIndex(1);
+    janela_->ComboBoxMotivoContingencia->setFocus();
+    QTest::keyClicks(janela_->ComboBoxMotivoContingencia, QString(300, u'x'));
+    EXPECT_EQ(janela_->ComboBoxMotivoContingencia->currentText().size(), 256);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 1);
+    EXPECT_EQ(Valor("SELECT situacao || '|' || length(justificativa_contingencia) FROM korva_nfe.nota_fiscal "
+                    "WHERE id_nota_fiscal = 601"),
+              QStringLiteral("P|256"));
 }
 
 TEST_F(JanelaEnvioTest, SomenteDigitacaoENumeracaoAutomatica)
@@ -896,6 +983,18 @@ TEST_F(CartaoTest, StatusEValorDaPreAutorizacao)
     }
 }
 
+// The steps of the card integration as the log names them, with the invoice.
+TEST_F(CartaoTest, PassosDaIntegracaoNoLog)
+{
+    Executa(QStringLiteral("UPDATE korva_ven.historico_transacao_cartao SET status = 7, valor = 1234.50, "
+                           "vigencia_autorizacao = TIMESTAMP '2024-05-20 00:00:00'"));
+    janela_->consultarVendasCartao();
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Log(), QStringLiteral("Integração Vendas Cartão - Consultando Pagamento ...NFE 6001\n"
+                                    "Integração Vendas Cartão - Atualizando valor da transação ...NFE 6001\n"
+                                    "Integração Vendas Cartão - Transação OK"));
+}
+
 TEST_F(CartaoTest, CapturaRecusadaOuSemIntegracao)
 {
     janela_->capturarVendasCartao();
@@ -905,6 +1004,12 @@ TEST_F(CartaoTest, CapturaRecusadaOuSemIntegracao)
     janela_->capturarVendasCartao();
     EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
     EXPECT_TRUE(Log().endsWith(QStringLiteral("Transação não encontrada")));
+    // A package's refusal is logged as its user text.
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601"));
+    captura_ = QStringLiteral("ERRO: KORVA-20031: Pedido sem pré-autorização no cartão");
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("\nPedido sem pré-autorização no cartão"))) << Log().toStdString();
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601"));
     janela_->FabricaCheckout = nullptr;
     janela_->capturarVendasCartao();
@@ -925,8 +1030,9 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
     korva::LimpaClausulaIn(7);
     korva::InsereClausulaIn(7, 601);
     ScriptedDialogs dialogos;
-    // No title: nothing to refuse.
-    EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
+    // No title at all: no boleto to make, so the boleto printing is not asked.
+    EXPECT_FALSE(janela_->verificaHomologacaoBoletos());
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
     Executa(QStringLiteral(R"SQL(
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, id_especie_cobranca,
                                       sequencial_conta_corrente, data_baixa) VALUES (40, 961, 3, 77, NULL);
@@ -937,6 +1043,20 @@ INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_re
     EXPECT_EQ(dialogos->Texts().size(), 1);
     Executa(QStringLiteral("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, "
                            "homologado) VALUES (3, 77, 1)"));
+    EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
+
+    // A title without an account of its own is checked on its bank's default account.
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.banco (codigo_banco, nome, sequencial_conta_corrente) VALUES (748, 'Banco Padrão', 78)
+ON CONFLICT (codigo_banco) DO UPDATE SET sequencial_conta_corrente = 78;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, id_especie_cobranca,
+                                      codigo_banco, sequencial_conta_corrente, data_baixa) VALUES (41, 961, 3, 748, NULL, NULL);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (2, 41, 961);
+)SQL"));
+    EXPECT_FALSE(janela_->verificaHomologacaoBoletos());
+    Executa(QStringLiteral("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, "
+                           "homologado) VALUES (3, 78, 1)"));
     EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
 
     korva::LimpaClausulaIn(9);
@@ -1411,6 +1531,47 @@ TEST_F(BoletosTest, NaoHomologadaOuSemImpressaoNadaEGerado)
     EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
 }
 
+// An order without a collection kind of its own goes by its invoice's title:
+// a wallet title makes a duplicate, never a boleto.
+TEST_F(BoletosTest, PedidoSemEspecieSegueAEspecieDoTitulo)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente,"
+                           " homologado) VALUES (4, 77, 1);"
+                           "UPDATE korva_ven.pedido SET id_especie_cobranca = NULL"));
+    NaPagina(601);
+    const struct {
+        int especieTitulo;
+        int chamadas;
+    } casos[] = {{4, 0}, {3, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.especieTitulo);
+        Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_especie_cobranca = %1").arg(c.especieTitulo));
+        boletos_ = BoletosDuplo();
+        janela_->RichProgresso->clear();
+        janela_->selecionarNFe();
+        janela_->processarBoletos(janela_->Q_NFeSelecionada);
+        EXPECT_EQ(boletos_.chamadas, c.chamadas) << Log().toStdString();
+        if (c.chamadas)
+            EXPECT_EQ(boletos_.lista9, QStringLiteral("961"));
+    }
+}
+
+// A sale without receivable titles (paid at once): the boleto printing is not
+// asked, nothing about boletos is logged, no box comes up.
+TEST_F(BoletosTest, NotaSemTitulosNaoPedeBoletos)
+{
+    Executa(QStringLiteral("TRUNCATE korva_fin.relacionamento_titulo_receber; DELETE FROM korva_fin.titulo_receber"));
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->selecionarNFe();
+    janela_->processarBoletos(janela_->Q_NFeSelecionada);
+    EXPECT_EQ(boletos_.chamadas, 0);
+    EXPECT_FALSE(Log().contains(QStringLiteral("Boletos"))) << Log().toStdString();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(ValorDaSessao(QStringLiteral("SELECT count(*) FROM korva.clausula_in WHERE chave IN (7, 9)")),
+              QStringLiteral("0"));
+}
+
 TEST_F(BoletosTest, EnvioAutorizadoGeraOsBoletos)
 {
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601"));
@@ -1490,6 +1651,113 @@ UPDATE korva_mat.nota_saida SET sequencial_pedido = 80 + (sequencial_nota_saida 
         j.Q_Romaneio.Post();
         EXPECT_EQ(j.selecionarNFe().RecordCount(), 2);
         EXPECT_EQ(j.V_QtdeReentradaSelecionado, 1);
+        return mrCancel;
+    });
+    janela_->gerenciarRomaneio();
+}
+
+namespace {
+
+// A click on a grid's title, as the clerk makes it.
+void ClicaTitulo(platform::ui::DBGrid& grade, int coluna)
+{
+    QHeaderView* titulo = grade.horizontalHeader();
+    QTest::mouseClick(titulo->viewport(), Qt::LeftButton, {},
+                      QPoint(titulo->sectionViewportPosition(coluna) + 4, titulo->height() / 2));
+}
+
+// The title menu's entry of that text, chosen.
+void EscolheNoMenu(korva::OrdemFiltroGrade& ordem, int coluna, const QString& texto)
+{
+    std::unique_ptr<QMenu> menu(ordem.MenuDaColuna(coluna));
+    ASSERT_TRUE(menu);
+    for (QAction* a : menu->actions())
+        if (a->text() == texto) {
+            a->trigger();
+            return;
+        }
+    FAIL() << "no entry " << texto.toStdString();
+}
+
+// The invoice numbers of a batch, in the order the batch carries them.
+QStringList NumerosDoLote(const QString& lote)
+{
+    QStringList numeros;
+    static const QRegularExpression numero(QStringLiteral("nNF_B08=(\\d+)"));
+    for (auto m = numero.globalMatch(lote); m.hasNext();)
+        numeros << m.next().captured(1);
+    return numeros;
+}
+
+}  // namespace
+
+// Of five invoices ticked, the clerk filters the grid down to the three of
+// one customer and orders it by number, descending: the batch holds those
+// three, in that order; the two the filter hides stay typed.
+TEST_F(RomaneioEnvioTest, FiltroEOrdemDaGradeFazemOLote)
+{
+    NotasDoRomaneio(5);
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET nome_destinatario = CASE WHEN id_nota_fiscal IN "
+                           "(1001, 1003, 1004) THEN 'Mercado Norte' ELSE 'Açougue Sul' END"));
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", "");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        EXPECT_EQ(j.Q_Romaneio.RecordCount(), 5);
+        EscolheNoMenu(*j.OrdemRomaneio, 5, QStringLiteral("Mercado Norte"));
+        EXPECT_EQ(j.Q_Romaneio.RecordCount(), 3);
+        ClicaTitulo(*j.GridRomaneio, 2);
+        EXPECT_FALSE(j.OrdemRomaneio->Decrescente());
+        ClicaTitulo(*j.GridRomaneio, 2);
+        EXPECT_TRUE(j.OrdemRomaneio->Decrescente());
+        EXPECT_EQ(j.GridRomaneio->Columns()[2]->Title().Caption(), QStringLiteral("Documento ▼"));
+        EXPECT_EQ(j.GridRomaneio->Columns()[5]->Title().Caption(), QStringLiteral("Destinatário (filtro)"));
+        manager_.LimpaPedidos();
+        j.btnEnvia->click();
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 1) << j.RichProgresso->toPlainText().toStdString();
+        EXPECT_EQ(NumerosDoLote(Lote()),
+                  (QStringList{QStringLiteral("5004"), QStringLiteral("5003"), QStringLiteral("5001")}));
+        return mrCancel;
+    });
+    janela_->gerenciarRomaneio();
+    EXPECT_EQ(Valor("SELECT string_agg(id_nota_fiscal || situacao, ',' ORDER BY id_nota_fiscal) "
+                    "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 1001 AND 1005"),
+              QStringLiteral("1001P,1002D,1003P,1004P,1005D"));
+}
+
+// Ordering and filtering keep the clerk's ticks; "Selecionar Todos" ticks
+// the rows shown only, and the selection reads them in the grid's order.
+TEST_F(RomaneioEnvioTest, OrdemEFiltroGuardamAsMarcas)
+{
+    NotasDoRomaneio(4);
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET serie = CASE WHEN id_nota_fiscal <= 1002 THEN '1' "
+                           "ELSE '2' END"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        // The clerk unticks 5002 in the grid's box.
+        j.Q_Romaneio.Locate(QStringLiteral("NUMERO_DOCUMENTO"), 5002);
+        j.Q_Romaneio.Edit();
+        j.Q_Romaneio.FieldByName("SEL")->SetAsInteger(0);
+        j.Q_Romaneio.Post();
+        j.OrdemRomaneio->Ordena(QStringLiteral("NUMERO_DOCUMENTO"), true);
+        EscolheNoMenu(*j.OrdemRomaneio, 3, QStringLiteral("1"));
+        const auto numeros = [&j] {
+            QStringList n;
+            platform::db::Query& q = j.selecionarNFe();
+            for (q.First(); !q.Eof(); q.Next())
+                n << q.FieldByName("NUMERO_DOCUMENTO")->AsString();
+            return n;
+        };
+        EXPECT_EQ(numeros(), QStringList{QStringLiteral("5001")});
+        EscolheNoMenu(*j.OrdemRomaneio, 3, QStringLiteral("(Todos)"));
+        EXPECT_EQ(j.Q_Romaneio.RecordCount(), 4);
+        EXPECT_EQ(numeros(), (QStringList{QStringLiteral("5004"), QStringLiteral("5003"), QStringLiteral("5001")}));
+        // Series 2 shown: "Desmarcar Todos" reads the list again and unticks
+        // the two shown; the hidden ones come back as read.
+        EscolheNoMenu(*j.OrdemRomaneio, 3, QStringLiteral("2"));
+        j.b_DesmarcarTodos->click();
+        EXPECT_TRUE(numeros().isEmpty());
+        EscolheNoMenu(*j.OrdemRomaneio, 3, QStringLiteral("Limpar filtros"));
+        EXPECT_EQ(numeros(), (QStringList{QStringLiteral("5002"), QStringLiteral("5001")}));
         return mrCancel;
     });
     janela_->gerenciarRomaneio();

@@ -310,30 +310,30 @@ TEST_F(MDFeJanelaTest, SelecaoRecusadaNadaEscritoNemEnviado)
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/envia"), 0);
 }
 
-TEST_F(MDFeJanelaTest, FalhaNoSegundoManifestoDeixaOPrimeiroEmProcessamento)
+TEST_F(MDFeJanelaTest, FalhaNoSegundoManifestoDevolveOsDoisADigitacao)
 {
     manager_.Responde("/ManagerAPIWeb/mdfe/envia", "OK");
     {
-        // The build of the second fails: the first waits in P for Resolve; the
-        // second, whose text was never made, stays in typing.
+        // The build of the second fails before the batch is posted: the
+        // manager never heard of either, so both go back to typing.
         fonte_.falhas = {702};
         platform::db::Query& lista = NaPagina({701, 702});
         ScriptedDialogs dialogos;
         Envia(lista);
-        EXPECT_EQ(Manifesto(701), QStringLiteral("P/1"));
+        EXPECT_EQ(Manifesto(701), QStringLiteral("D/1"));
         EXPECT_EQ(Manifesto(702, "situacao_mdfe"), QStringLiteral("D"));
         EXPECT_TRUE(Log().endsWith(QStringLiteral("falha injetada ao montar o MDFe"))) << S(Log());
         fonte_.falhas.clear();
     }
     Executa(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'D', forma_emissao = 1 WHERE id_mdfe IN (701, 702)"));
     {
-        // The second one's write is refused: it stays in typing.
+        // The second one's write is refused: neither stays in processing.
         platform::db::Query& lista = NaPagina({701, 702});
         korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fis.mdfe"),
                                          QStringLiteral("NEW.id_mdfe = 702 AND NEW.situacao_mdfe = 'P'"));
         ScriptedDialogs dialogos;
         Envia(lista);
-        EXPECT_EQ(Manifesto(701), QStringLiteral("P/1"));
+        EXPECT_EQ(Manifesto(701), QStringLiteral("D/1"));
         EXPECT_EQ(Manifesto(702, "situacao_mdfe"), QStringLiteral("D"));
         EXPECT_TRUE(Log().contains(QStringLiteral("Problemas ao setar a MDFe em processamento\n") + falha.Mensagem()))
             << S(Log());

@@ -405,4 +405,24 @@ TEST_F(RegrasImpressao, CinquentaPdfsBaixadosEMescladosNaOrdem)
     EXPECT_EQ(shell_.impressos, QStringList{Mesclado()});
 }
 
+// An imported CT-e previewed: the steps as the window logs them, the DACTE
+// fetched and opened as the "Dactes" file.
+TEST_F(RegrasImpressao, ImportadoVisualizaCTeNoArquivoDosDactes)
+{
+    ServePdf(korva::edoc::PedidoPdfCTe(kChave2), QStringLiteral("DACTE"));
+    QStringList passos, verdes;
+    ambiente_.log = [&passos](const QString& t) { passos << t; };
+    ambiente_.logVerde = [&verdes](const QString& t) { verdes << t; };
+    platform::ui::testing::ScriptedDialogs dialogos;
+    korva::ShellScope escopo(shell_);
+    const QString aberto = korva::edoc::imprimeImportado(cliente_, {QStringLiteral("cte"), QStringLiteral("56"), kChave2},
+                                                         true, ambiente_);
+    EXPECT_EQ(passos, (QStringList{QStringLiteral("Buscando documento eletrônico..."),
+                                   QStringLiteral("Realizando download da CT-e 56 ...")}));
+    EXPECT_EQ(verdes, QStringList{QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ...")});
+    EXPECT_EQ(aberto, QDir(QDir::tempPath()).filePath(QStringLiteral("Dactes10122024080509.pdf")));
+    EXPECT_EQ(shell_.abertos, QStringList{aberto});
+    QFile::remove(aberto);
+}
+
 }  // namespace

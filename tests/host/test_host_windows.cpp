@@ -53,6 +53,7 @@ TEST(JanelasDoHospedeiro, OsGerenciadoresEDocDoRomaneioEDaOrdemDeCompra)
         {"F_eDoc_MDFe", QStringLiteral("Gerenciador e-Doc: MDF-e")},
         {"F_eDoc_NotaFiscal", QStringLiteral("Gerenciador e-Doc: Nota Fiscal")},
         {"F_eDoc_NFSe", QStringLiteral("Gerenciador e-Doc: NFS-e")},
+        {"F_PDV_Cupom", QStringLiteral("Ponto de Venda: Cupom (NFC-e / CF-e SAT)")},
     };
     for (const auto& esperada : esperadas) {
         const char* nome = esperada.first;

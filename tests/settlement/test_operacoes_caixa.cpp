@@ -403,14 +403,14 @@ TEST_F(OperacoesCaixaTeste, TodasAsEmpresasProcuraAsContasDaEmpresaLocal)
     p.empresa = 0;
     p.empresaDasContas = origem.EmpresaDasContas();
     p.utilizaEmpresaLocal = true;
-    EXPECT_EQ(ExecutaOperacaoCaixa(p, impressora), std::nullopt);
+    EXPECT_EQ(ExecutaOperacaoCaixa(p, impressora).mensagem, std::nullopt);
     EXPECT_EQ(Ultima(), QStringLiteral("P 150.00 0"));
     // The printed line keeps the company chosen: all of them.
     EXPECT_TRUE(impressora.impressos->last().contains(QStringLiteral("\x1b\x0f") + QStringLiteral("00")));
 
     // Another company's accounts stay out.
     p.empresaDasContas = 2;
-    EXPECT_EQ(ExecutaOperacaoCaixa(p, impressora), std::optional<QString>(kContaCaixaInvalida));
+    EXPECT_EQ(ExecutaOperacaoCaixa(p, impressora).mensagem, std::optional<QString>(kContaCaixaInvalida));
 }
 
 }  // namespace

@@ -50,3 +50,5 @@ CREATE TABLE korva_mat.nota_saida (
 CREATE INDEX nota_saida_pedido ON korva_mat.nota_saida (sequencial_pedido);
 -- Its NF-e's outgoing invoice (the e-document window reads it by the NF-e).
 CREATE INDEX nota_saida_nota_fiscal ON korva_mat.nota_saida (id_nota_fiscal);
+-- The invoices of a load list (the e-document window's romaneio page).
+CREATE INDEX nota_saida_romaneio ON korva_mat.nota_saida (sequencial_romaneio);

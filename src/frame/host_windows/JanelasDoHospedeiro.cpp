@@ -11,6 +11,7 @@
 #include "src/frame/host_windows/JanelasTitulosReceber.h"
 #include "src/frame/host_windows/JanelasIdentificacaoCredito.h"
 #include "src/frame/host_windows/JanelaDevolucaoProdutos.h"
+#include "src/frame/host_windows/JanelaPontoVenda.h"
 #include "src/frame/Export.h"
 #include "src/frame/LibraryFrame.h"
 
@@ -41,6 +42,8 @@ constexpr std::array kJanelas = {
     korva::host::HostWindow{"F_eDoc_NotaFiscal", "Gerenciador e-Doc: Nota Fiscal",
                             korva::janelas_hospedeiro::AbreGerenciadorNotaFiscal},
     korva::host::HostWindow{"F_eDoc_NFSe", "Gerenciador e-Doc: NFS-e", korva::janelas_hospedeiro::AbreGerenciadorNFSe},
+    korva::host::HostWindow{"F_PDV_Cupom", "Ponto de Venda: Cupom (NFC-e / CF-e SAT)",
+                            korva::janelas_hospedeiro::AbreCupomPontoVenda},
     korva::host::HostWindow{"F_Titulo_Receber_Novo", "Títulos a Receber", korva::janelas_hospedeiro::AbreTitulosReceber},
     korva::host::HostWindow{"F_eDoc_Boletos", "Boletos das notas de saída (e-Doc)",
                             korva::janelas_hospedeiro::AbreBoletosNotasSaida},
