@@ -52,6 +52,46 @@ void Aviso(const QString& texto)
     platform::ui::MessageDlg(texto, platform::ui::mtWarning, {platform::ui::mbOK});
 }
 
+// A to P for the cancellation, committed on its own; false when the manifest
+// was no longer authorised once its row lock was had (another clerk's
+// cancellation got there first).
+bool IniciaCancelamento(int IdMdfe)
+{
+    try {
+        platform::db::Transaction transacao(Data_Base());
+        platform::db::Query q(&Data_Base());
+        q.SQL() << sql::SQLIniciaCancelamentoMDFe();
+        q.ParamByName(QStringLiteral("ID_MDFE"))->SetValue(IdMdfe);
+        q.ExecSQL();
+        const bool passou = q.RowsAffected() > 0;
+        transacao.Commit();
+        return passou;
+    } catch (const std::exception& erro) {
+        throw platform::Exception(QStringLiteral("Problemas ao setar a MDFe em processamento\r") + TextoDoErro(erro));
+    }
+}
+
+// Locks the manifest's row in the open transaction and says whether it is
+// still authorised.
+bool TravaAutorizada(int IdMdfe)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL() << sql::SQLTravaSituacaoMDFe();
+    q.ParamByName(QStringLiteral("ID_MDFE"))->SetValue(IdMdfe);
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName(QStringLiteral("SITUACAO_MDFE"))->AsString() == u"A";
+}
+
+bool CondutorJaIncluido(int IdMdfe, const QString& Cpf)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL() << sql::SQLCondutorJaIncluidoMDFe();
+    q.ParamByName(QStringLiteral("ID_MDFE"))->SetValue(IdMdfe);
+    q.ParamByName(QStringLiteral("CPF"))->SetValue(Cpf);
+    q.Open();
+    return q.Fields(0)->AsInteger() > 0;
+}
+
 // "Inserir Condutor" is shown only while the MDF-e page is the page shown
 // and "Encerra" is on it, and is enabled with "Encerra" (the actions' switch).
 class SoNaPaginaMDFe : public QObject {
@@ -146,7 +186,10 @@ void TF_eDoc::cancelarMDFe(int IdMdfe)
         Aviso(regras::AvisoCancelamentoNaoAutorizado());
         return;
     }
-    setarSituacaoMDFeProcessamento(IdMdfe);
+    if (!IniciaCancelamento(IdMdfe)) {
+        Aviso(regras::AvisoCancelamentoNaoAutorizado());
+        return;
+    }
     UltimaMensagemCancelamento.clear();
     if (!cancelamentoMDFeConfirmado)
         return;
@@ -229,29 +272,38 @@ void TF_eDoc::encerrarMDFe(int IdMdfe)
         return;
     }
     exibirLog(QStringLiteral("Configurando Encerramento..."), kPreto);
+    bool recusado = false;
     try {
+        // The row stays locked until the closing's situation is written, so a
+        // second clerk closing the same manifest waits and then finds it closed.
         platform::db::Transaction transacao(Data_Base());
-        const QString chave = Texto(q, "CHAVE_ACESSO");
-        // The emitter's state and town are the closing place.
-        const QStringList corpo = regras::CorpoEncerramento(
-            {chave, Texto(q, "DATA_HORA_EVENTO"), Texto(q, "NUMERO_PROTOCOLO"), Texto(q, "DATA_ENCERRAMENTO_MDFE"),
-             Texto(q, "EMITENTE_UF_CODIGO_IBGE"), Texto(q, "EMITENTE_MUNICIPIO_CODIGO")});
-        exibirLog(QStringLiteral("Carregando dados Encerramento..."), kPreto);
-        exibirLog(QStringLiteral("Recebendo Retorno..."), kPreto);
-        const QString resposta = cliente_.Post(QStringLiteral("/ManagerAPIWeb/mdfe/encerra"), corpo,
-                                               korva::edoc::ClienteManager::kTempoLimiteLongoMs);
-        korva::edoc::validaException(resposta, cliente_.Delimitador());
-        exibirLog(resposta, kVermelho);
-        exibirLog(QStringLiteral("Processando retorno..."), kPreto);
-        transacao.Commit();
-        // The closing date and protocol come from the service's state, not the reply.
-        const korva::edoc::TRetornoManager r = consultarMDFePorChave(chave, IdMdfe);
-        setarSituacaoMDFeEncerrado(r);
-        exibirRetornoMDFe(r);
+        if (!TravaAutorizada(IdMdfe)) {
+            recusado = true;
+        } else {
+            const QString chave = Texto(q, "CHAVE_ACESSO");
+            // The emitter's state and town are the closing place.
+            const QStringList corpo = regras::CorpoEncerramento(
+                {chave, Texto(q, "DATA_HORA_EVENTO"), Texto(q, "NUMERO_PROTOCOLO"), Texto(q, "DATA_ENCERRAMENTO_MDFE"),
+                 Texto(q, "EMITENTE_UF_CODIGO_IBGE"), Texto(q, "EMITENTE_MUNICIPIO_CODIGO")});
+            exibirLog(QStringLiteral("Carregando dados Encerramento..."), kPreto);
+            exibirLog(QStringLiteral("Recebendo Retorno..."), kPreto);
+            const QString resposta = cliente_.Post(QStringLiteral("/ManagerAPIWeb/mdfe/encerra"), corpo,
+                                                   korva::edoc::ClienteManager::kTempoLimiteLongoMs);
+            korva::edoc::validaException(resposta, cliente_.Delimitador());
+            exibirLog(resposta, kVermelho);
+            exibirLog(QStringLiteral("Processando retorno..."), kPreto);
+            // The closing date and protocol come from the service's state, not the reply.
+            const korva::edoc::TRetornoManager r = consultarMDFePorChave(chave, IdMdfe);
+            setarSituacaoMDFeEncerrado(r);
+            transacao.Commit();
+            exibirRetornoMDFe(r);
+        }
     } catch (const std::exception& erro) {
         platform::ui::MessageDlg(regras::MensagemErroEncerramento(), platform::ui::mtError, {platform::ui::mbOK});
         throw platform::Exception(TextoDoErro(erro));
     }
+    if (recusado)
+        Aviso(regras::AvisoEncerramentoNaoAutorizado());
 }
 
 // A further driver
@@ -260,6 +312,12 @@ void TF_eDoc::btnInserirCondutorClick()
 {
     if (!abaMDFeAtiva())
         return;
+    // The driver event posts: the actions stay off while it runs.
+    habilitaBotoes(false, false);
+    struct Religa {
+        TF_eDoc* janela;
+        ~Religa() { janela->habilitaBotoes(true, false); }
+    } religa{this};
     try {
         selecionarMDFe();
         incluirCondutorMDFe();
@@ -304,25 +362,42 @@ void TF_eDoc::incluirCondutorMDFe()
             break;
         }
         exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), kPreto);
+        bool recusado = false;
+        bool jaIncluido = false;
         try {
             platform::db::Transaction transacao(Data_Base());
             const int id = Id(selecao);
-            platform::db::Query& evento = Q_EncerramentoMDFe;
-            Abre(evento, "ID_MDFE", id);
-            const QStringList corpo =
-                regras::CorpoCondutor({Texto(selecao, "CHAVE_ACESSO"), Texto(evento, "DATA_HORA_EVENTO"),
-                                       Texto(evento, "NUMERO_PROTOCOLO"), Texto(condutor, "NOME"),
-                                       Texto(condutor, "CPF_CNPJ")});
-            exibirLog(QStringLiteral("Carregando dados Condutor..."), kPreto);
-            exibirLog(QStringLiteral("Recebendo Retorno..."), kPreto);
-            const QString resposta = cliente_.Post(QStringLiteral("/ManagerAPIWeb/mdfe/inccond"), corpo,
-                                                   korva::edoc::ClienteManager::kTempoLimiteLongoMs);
-            korva::edoc::validaException(resposta, cliente_.Delimitador());
-            gravarCondutorMDFe(condutor, id);
-            transacao.Commit();
+            // Under the manifest's lock: still authorised, and not already
+            // carrying this driver (another clerk's inclusion waits or is seen).
+            if (!TravaAutorizada(id)) {
+                recusado = true;
+            } else if (CondutorJaIncluido(id, Texto(condutor, "CPF_CNPJ"))) {
+                jaIncluido = true;
+            } else {
+                platform::db::Query& evento = Q_EncerramentoMDFe;
+                Abre(evento, "ID_MDFE", id);
+                const QStringList corpo =
+                    regras::CorpoCondutor({Texto(selecao, "CHAVE_ACESSO"), Texto(evento, "DATA_HORA_EVENTO"),
+                                           Texto(evento, "NUMERO_PROTOCOLO"), Texto(condutor, "NOME"),
+                                           Texto(condutor, "CPF_CNPJ")});
+                exibirLog(QStringLiteral("Carregando dados Condutor..."), kPreto);
+                exibirLog(QStringLiteral("Recebendo Retorno..."), kPreto);
+                const QString resposta = cliente_.Post(QStringLiteral("/ManagerAPIWeb/mdfe/inccond"), corpo,
+                                                       korva::edoc::ClienteManager::kTempoLimiteLongoMs);
+                korva::edoc::validaException(resposta, cliente_.Delimitador());
+                gravarCondutorMDFe(condutor, id);
+                transacao.Commit();
+            }
         } catch (const std::exception& erro) {
             throw platform::Exception(TextoDoErro(erro));
         }
+        if (recusado) {
+            Aviso(regras::AvisoCondutorNaoAutorizado());
+            RichProgresso->clear();
+            break;
+        }
+        if (jaIncluido)
+            Aviso(regras::AvisoCondutorJaIncluido(Texto(condutor, "NOME"), Texto(selecao, "NUMERO_MDFE")));
     }
 }
 

@@ -293,7 +293,11 @@ TEST_F(GerenciadorDemoTest, OQueFoiEnviadoVoltaAutorizado)
     // MDF-e: the send answers its keys; each read with the lot's fields (no status code).
     const QString envio = cli.Post(QStringLiteral("/ManagerAPIWeb/mdfe/envia"),
                                    {Arquivo({"Formato=tx2", "incluirenviMDFe", "idLote=77", "versao=3.00",
-                                             "id_3=MDFe" + kChaveMDFe, "nMDF_10=77", "serie_9=1", "salvarenviMDFe"})});
+                                             "id_3=MDFe" + kChaveMDFe, "nMDF_10=77", "serie_9=1", "salvarenviMDFe",
+                                             // A paper CT carried by the manifest: its number is not the manifest's.
+                                             "incluirinfMunDescarga", "cMunDescarga_46=5208707",
+                                             "incluirinfCT", "nCT_52=4410", "serie_53=2", "salvarinfCT",
+                                             "salvarinfMunDescarga"})});
     const QStringList chaves = korva::edoc::mdfe::ChavesDoEnvio(envio, "|");
     ASSERT_EQ(chaves, QStringList{kChaveMDFe}) << envio.toStdString();
     const QString linhaMDFe = cli.Get(
@@ -316,6 +320,8 @@ TEST_F(GerenciadorDemoTest, OQueFoiEnviadoVoltaAutorizado)
         9801, "|", PaginaRetorno::MDFe, {});
     EXPECT_EQ(encerrado.situacao, QStringLiteral("E"));
     EXPECT_FALSE(encerrado.protocoloEncerramento.isEmpty());
+    // It tells the closing, not the authorisation.
+    EXPECT_EQ(encerrado.codigoRetorno, QStringLiteral("132"));
 
     // CT-e cancelled: the consult says C with the cancel's protocol.
     const QString cancela = cli.Post(QStringLiteral("/ManagerAPIWeb/cte/cancela"),

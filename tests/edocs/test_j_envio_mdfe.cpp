@@ -513,6 +513,7 @@ TEST_F(MDFeJanelaTest, ExportacaoDoXml)
     EXPECT_EQ(novo.readAll(), QByteArray("<mdfeProc>\r\n<canc/>\r\n</mdfeProc>\r\n"));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/xml", "ChaveNota=" + S(Chave(16))), 1);
     EXPECT_TRUE(dialogos->Texts().isEmpty());
+    EXPECT_TRUE(Log().split(QLatin1Char('\n')).contains(QStringLiteral("Recuperando XML"))) << S(Log());
 }
 
 TEST_F(MDFeJanelaTest, ExportacaoComErroOuChaveQueNaoEhNomeDeArquivo)
@@ -577,6 +578,11 @@ INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail,
     EXPECT_EQ(destinos, (QStringList{QStringLiteral("cte@dest.com"), QStringLiteral("doc@dest.com"),
                                      QStringLiteral("emitente@frig.com"), QStringLiteral("nfe@dest.com")}));
     EXPECT_TRUE(Log().contains(QStringLiteral("Email enviado! MDFe: 15 ! Destinatário :cte@dest.com"))) << S(Log());
+    // The steps of one manifest's mail, as the clerk reads them.
+    EXPECT_TRUE(Log().startsWith(QStringLiteral("Configurando envio de email...\nCarregando parâmetros...\n"
+                                                "Enviando email...\nRecuperando retorno...\n"
+                                                "Email enviado! MDFe: 15 ! Destinatário :cte@dest.com")))
+        << S(Log());
 }
 
 TEST_F(MDFeJanelaTest, ErroNoEmailPulaOsEnderecosDoManifestoSomente)

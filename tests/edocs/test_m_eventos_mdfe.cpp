@@ -10,6 +10,7 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -400,7 +401,10 @@ TEST_F(EventosMDFeTest, CondutorEntraSoNasAutorizadasAteAPrimeiraQueNaoE)
     manager_.Responde("/ManagerAPIWeb/mdfe/inccond", "135240000077|135|Evento registrado");
     NaPagina({711, 712, 713});
     ScriptedDialogs dialogos;
-    dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([this](TF_PesquisaGlobal5& p) {
+        // The actions are off while the inclusion runs.
+        EXPECT_FALSE(janela_->btnInserirCondutor->isEnabled());
+        EXPECT_FALSE(janela_->btnEncerra->isEnabled());
         if (!p.Query.Active())
             p.Query.Open();
         // Only the employees of the driver function, by code.
@@ -427,8 +431,9 @@ TEST_F(EventosMDFeTest, CondutorEntraSoNasAutorizadasAteAPrimeiraQueNaoE)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^2024-05-10T10:00:00[+-]\\d\\d:\\d\\d$"))
                     .match(CampoDo(form, "DHEvento"))
                     .hasMatch());
-    // The refusal cleared the log.
+    // The refusal cleared the log; the actions are on again.
     EXPECT_TRUE(Log().isEmpty()) << S(Log());
+    EXPECT_TRUE(janela_->btnInserirCondutor->isEnabled());
     EXPECT_EQ(Manifesto(711, "situacao_mdfe"), QStringLiteral("A"));
 }
 
@@ -502,3 +507,169 @@ TEST_F(EventosMDFeTest, PaginaMDFeAbertaMostraInserirCondutor)
 }
 
 }  // namespace
+
+// Two clerks on one manifest: the other clerk's event holds the manifest's row
+// while this window acts; once it commits, the window finds the manifest moved
+// on and posts nothing.
+
+TEST_F(EventosMDFeTest, DuasSessoesCancelandoOMesmoManifestoSoUmaCancela)
+{
+    manager_.Responde("/ManagerAPIWeb/mdfe/cancela", "135240000009911|135|Evento registrado");
+    NaPagina({711});
+    korva::test::SessaoConcorrente outro;
+    for (int rodada = 0; rodada < 20; ++rodada) {
+        SCOPED_TRACE(rodada);
+        Executa(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'A', numero_protocolo_cancelamento = NULL "
+                               "WHERE id_mdfe = 711"));
+        manager_.LimpaPedidos();
+        // The other clerk took the manifest to P and records its cancellation.
+        outro.Executa("BEGIN; UPDATE korva_fis.mdfe SET situacao_mdfe = 'P' WHERE id_mdfe = 711 AND situacao_mdfe = 'A'");
+        outro.AoBloquear(korva::test::PidDe(Data_Base()),
+                         "UPDATE korva_fis.mdfe SET situacao_mdfe = 'C', numero_protocolo_cancelamento = 'OUTRO' "
+                         "WHERE id_mdfe = 711; COMMIT");
+        ScriptedDialogs dialogos;
+        janela_->cancelamentoMDFeConfirmado = true;
+        janela_->justificativaCancelamentoMDFe = QStringLiteral("Emitido com a placa errada");
+        janela_->cancelarMDFe(711);
+        EXPECT_EQ(outro.Aguarda(), "");
+        EXPECT_TRUE(outro.ViuBloqueio()) << "the cancellation did not wait for the manifest's row";
+        EXPECT_EQ(dialogos->Texts(),
+                  QStringList{QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!")});
+        EXPECT_TRUE(Pedidos("/ManagerAPIWeb/mdfe/cancela").empty());
+        EXPECT_EQ(Manifesto(711, "situacao_mdfe || '|' || numero_protocolo_cancelamento"), QStringLiteral("C|OUTRO"));
+        EXPECT_FALSE(Data_Base().InTransaction());
+    }
+    // Alone, the same window cancels it once.
+    Executa(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'A' WHERE id_mdfe = 711"));
+    ScriptedDialogs dialogos;
+    janela_->cancelarMDFe(711);
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/cancela").size(), 1u);
+    EXPECT_EQ(Manifesto(711, "situacao_mdfe"), QStringLiteral("C"));
+}
+
+TEST_F(EventosMDFeTest, DuasSessoesEncerrandoOMesmoManifestoSoUmaEncerra)
+{
+    manager_.Responde("/ManagerAPIWeb/mdfe/encerra", "951240000099711|135|Encerramento homologado");
+    NaPagina({711});
+    korva::test::SessaoConcorrente outro;
+    outro.Executa("BEGIN; SELECT situacao_mdfe FROM korva_fis.mdfe WHERE id_mdfe = 711 FOR UPDATE");
+    outro.AoBloquear(korva::test::PidDe(Data_Base()),
+                     "UPDATE korva_fis.mdfe SET situacao_mdfe = 'E', numero_protocolo_encerramento = 'OUTRO' "
+                     "WHERE id_mdfe = 711; COMMIT");
+    ScriptedDialogs dialogos;
+    janela_->encerrarMDFe(711);
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio()) << "the closing did not wait for the manifest's row";
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!")});
+    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/mdfe/encerra").empty());
+    EXPECT_EQ(Manifesto(711, "situacao_mdfe || '|' || numero_protocolo_encerramento"), QStringLiteral("E|OUTRO"));
+    EXPECT_FALSE(Data_Base().InTransaction());
+}
+
+TEST_F(EventosMDFeTest, FalhaAoGravarOEncerramentoMostraOErroENadaGrava)
+{
+    manager_.Responde("/ManagerAPIWeb/mdfe/encerra", "951240000099711|135|Encerramento homologado");
+    manager_.Responde(kPorChave + S(Chave(11)),
+                      "951240000000711|" + S(Chave(11)) + "|132|Encerramento de MDF-e homologado|ENCERRADA|||"
+                          "|10/05/2024 09:00:00|11|1||10/05/2024 10:05:00|PE711");
+    NaPagina({711, 713});
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fis.mdfe"),
+                                     QStringLiteral("NEW.situacao_mdfe = 'E'"));
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    janela_->btnEncerra->click();
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"),
+                           QStringLiteral("Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem "
+                                          "destacada em vermelho no campo \"Progresso\" !")}));
+    EXPECT_TRUE(Log().contains(falha.Mensagem())) << S(Log());
+    EXPECT_TRUE(Log().contains(QStringLiteral("Problemas ao setar a MDFe para Encerrada"))) << S(Log());
+    EXPECT_EQ(Manifesto(711, "situacao_mdfe || '|' || coalesce(numero_protocolo_encerramento, 'nulo')"),
+              QStringLiteral("A|nulo"));
+    // The remaining manifests are not closed.
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/encerra").size(), 1u);
+    EXPECT_EQ(Manifesto(713, "situacao_mdfe"), QStringLiteral("A"));
+    EXPECT_TRUE(janela_->btnEncerra->isEnabled());
+    EXPECT_FALSE(Data_Base().InTransaction());
+}
+
+TEST_F(EventosMDFeTest, DuasSessoesIncluindoOMesmoCondutorSoUmaInclui)
+{
+    manager_.Responde("/ManagerAPIWeb/mdfe/inccond", "135240000077|135|Evento registrado");
+    NaPagina({711, 713});
+    korva::test::SessaoConcorrente outro;
+    outro.Executa("BEGIN; SELECT situacao_mdfe FROM korva_fis.mdfe WHERE id_mdfe = 711 FOR UPDATE");
+    outro.AoBloquear(korva::test::PidDe(Data_Base()),
+                     "INSERT INTO korva_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, id_entidade, nome, cpf) "
+                     "VALUES (nextval('korva_fis.sq_mdfe_motorista'), 711, 31, 'Zé & Filhos Estradeiro', "
+                     "'52998224725'); COMMIT");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+        if (!p.Query.Active())
+            p.Query.Open();
+        p.Query.Locate(QStringLiteral("Código"), 7);
+        return mrOk;
+    });
+    janela_->btnInserirCondutor->click();
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio()) << "the inclusion did not wait for the manifest's row";
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Atenção! O condutor Zé & Filhos Estradeiro já está incluído na MDFe 11.")});
+    // 711 already had the driver: only 713 gets the event and the row.
+    const auto pedidos = Pedidos("/ManagerAPIWeb/mdfe/inccond");
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(CampoDo(Formulario(pedidos[0].corpo), "ChaveNota"), Chave(13));
+    EXPECT_EQ(Condutores(), QStringLiteral("711/31/Zé & Filhos Estradeiro/52998224725;"
+                                           "713/31/Zé & Filhos Estradeiro/52998224725"));
+    EXPECT_FALSE(Data_Base().InTransaction());
+}
+
+// The progress lines of each event, in order, as the clerk reads them.
+TEST_F(EventosMDFeTest, LinhasDoProgressoDeCadaEvento)
+{
+    manager_.Responde("/ManagerAPIWeb/mdfe/cancela", "135240000009911|135|Evento registrado");
+    manager_.Responde("/ManagerAPIWeb/mdfe/encerra", "951240000099713|135|Encerramento homologado");
+    manager_.Responde("/ManagerAPIWeb/mdfe/inccond", "135240000077|135|Evento registrado");
+    const auto Linhas = [this](int quantas) { return Log().split(QLatin1Char('\n')).mid(0, quantas); };
+    {
+        NaPagina({711});
+        ScriptedDialogs dialogos;
+        ConfirmaCancelamento(dialogos, QStringLiteral("Emitido com a placa errada"));
+        Cancela();
+        EXPECT_EQ(Linhas(5), (QStringList{QStringLiteral("Configurando Cancelamento..."),
+                                          QStringLiteral("Carregando dados Cancelamento..."),
+                                          QStringLiteral("Recebendo Retorno..."), QString(),
+                                          QStringLiteral("Evento registrado")}))
+            << S(Log());
+    }
+    {
+        NaPagina({713});
+        ScriptedDialogs dialogos;
+        dialogos->Answer(mrYes);
+        janela_->btnEncerra->click();
+        EXPECT_EQ(Linhas(5), (QStringList{QStringLiteral("Configurando Encerramento..."),
+                                          QStringLiteral("Carregando dados Encerramento..."),
+                                          QStringLiteral("Recebendo Retorno..."),
+                                          QStringLiteral("951240000099713|135|Encerramento homologado"),
+                                          QStringLiteral("Processando retorno...")}))
+            << S(Log());
+    }
+    {
+        NaPagina({715});
+        janela_->RichProgresso->clear();
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+            if (!p.Query.Active())
+                p.Query.Open();
+            p.Query.Locate(QStringLiteral("Código"), 8);
+            return mrOk;
+        });
+        janela_->btnInserirCondutor->click();
+        EXPECT_EQ(Linhas(4), (QStringList{QStringLiteral("Configurando a Inserção do Condutor..."),
+                                          QStringLiteral("Configurando a Inserção do Condutor..."),
+                                          QStringLiteral("Carregando dados Condutor..."),
+                                          QStringLiteral("Recebendo Retorno...")}))
+            << S(Log());
+    }
+}

@@ -96,3 +96,27 @@ TEST(RegrasEventosMDFe, SelecaoDoCancelamento)
     EXPECT_EQ(AvisoSelecaoCancelamento({}), QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "));
     EXPECT_EQ(AvisoSelecaoCancelamento({{QStringLiteral("11"), QStringLiteral("A")}}), QString());
 }
+
+// The events' texts as the clerk reads them, character by character.
+TEST(RegrasEventosMDFe, TextosDasRecusasEDosErros)
+{
+    const struct {
+        QString obtido;
+        const char* esperado;
+    } casos[] = {
+        {AvisoCancelamentoNaoAutorizado(), "Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"},
+        {AvisoEncerramentoNaoAutorizado(), "Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"},
+        {AvisoCondutorNaoAutorizado(),
+         "Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!"},
+        {MensagemErroEncerramento(),
+         "Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem destacada em vermelho no campo "
+         "\"Progresso\" !"},
+        // No blank before "não": the text as the system writes it.
+        {CondutorNaoLocalizado(QStringLiteral("77")), "Condutor 77não localizado..."},
+        // New: a driver the manifest already carries.
+        {AvisoCondutorJaIncluido(QStringLiteral("Ana Boleia"), QStringLiteral("11")),
+         "Atenção! O condutor Ana Boleia já está incluído na MDFe 11."},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.obtido, QString::fromUtf8(c.esperado));
+}

@@ -164,7 +164,9 @@ Documento& Acervo::Recebe(const std::string& familia, const CamposTx2& campos, c
     d.dataAutorizacao = Data(0);
     d.protocoloCancelamento.clear();
     d.dataCancelamento.clear();
-    const std::string numero = Campo(campos, {"nnf_b08", "nct", "nmdf", "numerorps"});
+    // A manifest's own number first: the paper CT it carries (infCT) has an nCT too.
+    const std::string numero = familia == "mdfe" ? Campo(campos, {"nmdf"})
+                                                 : Campo(campos, {"nnf_b08", "nct", "numerorps"});
     if (!numero.empty())
         d.numero = numero;
     const std::string serie = Campo(campos, {"serie_b07", "serie", "serierps"});

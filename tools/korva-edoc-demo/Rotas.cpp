@@ -352,6 +352,9 @@ void RegistraRotas(httplib::Server& servidor, Contexto& c)
             d.situacao = "ENCERRADA";
             d.protocoloEncerramento = protocolo;
             d.dataEncerramento = Data(0);
+            // The consult tells the closing, not the authorisation.
+            d.cstat = "132";
+            d.motivo = "Encerramento de MDF-e homologado (demonstração)";
             return Texto(r, protocolo + "|135|Encerramento homologado (demonstração)");
         }
         Texto(r, protocolo + "|135|Evento registrado e vinculado a MDF-e (demonstração)");

@@ -107,4 +107,9 @@ QString CondutorNaoLocalizado(const QString& Codigo)
     return QStringLiteral("Condutor ") + Codigo + QStringLiteral("não localizado...");
 }
 
+QString AvisoCondutorJaIncluido(const QString& Nome, const QString& Numero)
+{
+    return QStringLiteral("Atenção! O condutor %1 já está incluído na MDFe %2.").arg(Nome, Numero);
+}
+
 }  // namespace korva::edoc::mdfe

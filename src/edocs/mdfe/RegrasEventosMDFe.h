@@ -46,6 +46,9 @@ QString AvisoCondutorNaoAutorizado();
 // The closing's error box.
 QString MensagemErroEncerramento();
 
+// A driver the manifest already carries (another clerk may have just
+// included them): nothing is posted for that manifest.
+QString AvisoCondutorJaIncluido(const QString& Nome, const QString& Numero);
 // The log line of a driver code the employees do not have.
 QString CondutorNaoLocalizado(const QString& Codigo);
 

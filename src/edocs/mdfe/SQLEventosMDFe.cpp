@@ -69,4 +69,21 @@ QString SQLInsereCondutorMDFe()
 VALUES (NEXTVAL('korva_fis.sq_mdfe_motorista'), :ID_MDFE, :ID_ENTIDADE, :NOME, :CPF))SQL");
 }
 
+QString SQLIniciaCancelamentoMDFe()
+{
+    return QStringLiteral(R"SQL(UPDATE KORVA_FIS.MDFE SET SITUACAO_MDFE = 'P', USUARIO_TRANSMISSAO = TRIM(korva.usuario())
+ WHERE ID_MDFE = :ID_MDFE AND SITUACAO_MDFE = 'A')SQL");
+}
+
+QString SQLTravaSituacaoMDFe()
+{
+    return QStringLiteral("SELECT SITUACAO_MDFE FROM KORVA_FIS.MDFE WHERE ID_MDFE = :ID_MDFE FOR UPDATE");
+}
+
+QString SQLCondutorJaIncluidoMDFe()
+{
+    return QStringLiteral(R"SQL(SELECT COUNT(*) FROM KORVA_FIS.MDFE_MOTORISTA
+ WHERE ID_MDFE = :ID_MDFE AND korva.so_numero(CPF) = korva.so_numero(:CPF))SQL");
+}
+
 }  // namespace korva::edoc::mdfe

@@ -21,4 +21,13 @@ QString SQLGravaCancelamentoMDFe();
 // A driver row, its id from the sequence.
 QString SQLInsereCondutorMDFe();
 
+// Authorised to processing, re-checked under the row's lock, so that of two
+// clerks cancelling one manifest only the first posts.
+QString SQLIniciaCancelamentoMDFe();
+// The manifest's situation, its row locked until the caller's transaction
+// ends (a closing or a driver event of another clerk waits for it).
+QString SQLTravaSituacaoMDFe();
+// How many drivers of the manifest (:ID_MDFE) have the CPF :CPF.
+QString SQLCondutorJaIncluidoMDFe();
+
 }  // namespace korva::edoc::mdfe

@@ -83,7 +83,7 @@ QString SqlEscolhaViagens()
 QString SqlEscolhaMDFe()
 {
     return QStringLiteral(R"SQL(SELECT m.id_mdfe "ID", m.numero_mdfe "Número", m.serie "Série",
-       to_char(m.data_emissao, 'DD/MM/YYYY') "Emissão", korva_nfe.descricao_situacao(m.situacao_mdfe, 'NF') "Situação",
+       to_char(m.data_emissao, 'DD/MM/YYYY') "Emissão", pkg_mdfe.descricao_situacao(m.situacao_mdfe) "Situação",
        m.sequencial_romaneio "Romaneio", m.codigo_empresa "Empresa"
   FROM korva_fis.mdfe m
  WHERE korva.permissao_empresa(m.codigo_empresa) = 1

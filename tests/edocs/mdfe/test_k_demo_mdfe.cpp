@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QTabWidget>
 
@@ -105,6 +106,39 @@ TEST_F(DemoMDFeTest, PaginaMDFePelaJanelaDoHospedeiro)
     korva::test::EscolheNaPesquisa(dialogos, {});
     korva::janelas_hospedeiro::AbreGerenciadorMDFe(nullptr, true);
     EXPECT_FALSE(mostrada);
+}
+
+// The lookup names each manifest's situation with the manifest's own words
+// (a closed one is "Encerrado", not an NF-e's "REJEITADA").
+TEST_F(DemoMDFeTest, EscolhaDosManifestosDizASituacaoDeCadaUm)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL().SetText(korva::janelas_hospedeiro::SqlEscolhaMDFe());
+    q.Open();
+    QMap<int, QString> situacoes;
+    for (q.First(); !q.Eof(); q.Next())
+        situacoes.insert(int(q.Fields(0)->AsInteger()), q.FieldByName(QStringLiteral("Situação"))->AsString());
+    const QMap<int, QString> esperadas{{11951, QStringLiteral("Digitado")},  {11952, QStringLiteral("Em Processamento")},
+                                       {11953, QStringLiteral("Autorizado")}, {11954, QStringLiteral("Encerrado")},
+                                       {11955, QStringLiteral("Cancelado")}};
+    for (auto it = esperadas.cbegin(); it != esperadas.cend(); ++it)
+        EXPECT_EQ(situacoes.value(it.key()), it.value()) << it.key();
+}
+
+// The manifests the send and the events act on open the page from the host.
+TEST_F(DemoMDFeTest, ManifestosDoEnvioEDosEventosAbremPeloHospedeiro)
+{
+    ScriptedDialogs dialogos;
+    korva::test::EscolheNaPesquisa(dialogos, {1901, 1902, 1903, 1904, 1905});
+    bool mostrada = false;
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        mostrada = true;
+        EXPECT_EQ(Ids(j.Q_MDFe), (QList<int>{1901, 1902, 1903, 1904, 1905}));
+        return mrCancel;
+    });
+    korva::janelas_hospedeiro::AbreGerenciadorMDFe(nullptr, true);
+    EXPECT_TRUE(mostrada);
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
 }
 
 TEST_F(DemoMDFeTest, RomaneioFilhoMostraOManifestoDoMestre)

@@ -284,6 +284,9 @@ TEST_F(PaginaMDFeTest, TrocaDeModoNaAbaMDFe)
                                                                 "\rInforme o Motivo da Contingência.")});
         EXPECT_TRUE(j.GroupBoxMotivoContingencia->isVisible());
         EXPECT_TRUE(j.RichProgresso->toPlainText().contains(QStringLiteral("Modo alterado para Contingencia")));
+        EXPECT_TRUE(j.RichProgresso->toPlainText().startsWith(
+            QStringLiteral("Solicitando alteração de modo ...\nrecuperando retorno ...")))
+            << j.RichProgresso->toPlainText().toStdString();
 
         j.comboModo->setCurrentIndex(0);
         dialogos->ClearShown();
