@@ -3,8 +3,7 @@
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_aberto(p_sequencial_titulo_receber numeric)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN r.data_baixa IS NOT NULL THEN 0
-                ELSE coalesce(r.valor, 0) - coalesce(r.abatimento, 0) - coalesce(r.desconto, 0) END
+    SELECT pkg_titulo_receber.valor_aberto_titulo(r)
       FROM korva_fin.titulo_receber r
      WHERE r.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;

@@ -1,18 +1,10 @@
 -- What a title receivable is worth at a date (the server clock when none is
 -- given): its open value and, once past due, its fine and the daily interest
--- for each day late. Nothing once written off. The open value is
--- valor_aberto's rule, written out.
+-- for each day late. Nothing once written off.
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_atualizado(p_sequencial_titulo_receber numeric, p_data timestamp)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT CASE
-             WHEN r.data_baixa IS NOT NULL THEN 0
-             WHEN r.data_vencimento IS NULL OR r.data_vencimento::date >= p_data::date
-               THEN coalesce(r.valor, 0) - coalesce(r.abatimento, 0) - coalesce(r.desconto, 0)
-             ELSE coalesce(r.valor, 0) - coalesce(r.abatimento, 0) - coalesce(r.desconto, 0)
-                  + coalesce(r.multa, 0)
-                  + round(coalesce(r.mora_diaria, 0) * (p_data::date - r.data_vencimento::date), 2)
-           END
+    SELECT pkg_titulo_receber.valor_atualizado_titulo(r, p_data)
       FROM korva_fin.titulo_receber r
      WHERE r.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;
