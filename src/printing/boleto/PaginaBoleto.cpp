@@ -87,10 +87,15 @@ QImage BarrasCodigo(const QString& codigo)
                                                 static_cast<int>(dados.size()), 0);
     if (erro >= ZINT_ERROR)
         throw platform::Exception(QStringLiteral("Não foi possível desenhar o código de barras: %1").arg(QString::fromLatin1(simbolo->errtxt)));
-    QImage imagem(simbolo->bitmap_width, simbolo->bitmap_height, QImage::Format_RGB888);
-    for (int y = 0; y < simbolo->bitmap_height; ++y)
-        memcpy(imagem.scanLine(y), simbolo->bitmap + static_cast<size_t>(y) * simbolo->bitmap_width * 3,
-               static_cast<size_t>(simbolo->bitmap_width) * 3);
+    // One bit a point, black bars on white: a few hundred bytes in a PDF,
+    // where colour points would be kilobytes of compressed picture.
+    QImage imagem(simbolo->bitmap_width, simbolo->bitmap_height, QImage::Format_Mono);
+    imagem.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < simbolo->bitmap_height; ++y) {
+        const unsigned char* ponto = simbolo->bitmap + static_cast<size_t>(y) * simbolo->bitmap_width * 3;
+        for (int x = 0; x < simbolo->bitmap_width; ++x, ponto += 3)
+            imagem.setPixel(x, y, ponto[0] < 128 ? 0 : 1);
+    }
     return imagem;
 }
 
