@@ -3,6 +3,7 @@
 #include "host/BoletoPrintWindow.h"
 #include "host/DuplicateWindow.h"
 #include "host/HostFormat.h"
+#include "host/InvoicePrintWindow.h"
 #include "host/RemittanceWindow.h"
 #include "host/ReturnWindow.h"
 #include "platform/ui/EventRouting.h"
@@ -109,6 +110,9 @@ void LauncherWindow::Launch(QTreeWidgetItem* item)
         } else if (kind == korva::host::ExportKind::DuplicatePrint) {
             auto entry = reinterpret_cast<korva::host::DuplicatePrintFn>(library.Symbol(name.toLatin1().constData()));
             DuplicateWindow(connection_, entry, item->text(0), this).exec();
+        } else if (kind == korva::host::ExportKind::InvoicePrint) {
+            auto entry = reinterpret_cast<korva::host::InvoicePrintFn>(library.Symbol(name.toLatin1().constData()));
+            InvoicePrintWindow(connection_, entry, item->text(0), this).exec();
         } else if (kind == korva::host::ExportKind::ReturnReader) {
             std::vector<ReturnWindow::Reader> readers;
             for (const auto& info : library.AvailableExports())

@@ -56,6 +56,26 @@ struct ExportInfo {
 inline constexpr std::array kIncomingInvoiceExports = {
     ExportInfo{"Ex_F_Nota_Entrada_Novo", ExportKind::Form, "Notas Fiscais de Entrada"},
     ExportInfo{"executa_nota_entrada", ExportKind::Form, "Notas Fiscais de Entrada (tela antiga)"},
+    ExportInfo{"ex_ImpressaoNotaEntradaCorvane", ExportKind::InvoicePrint, "Nota de entrada pré-impressa Corvane"},
+    ExportInfo{"ex_imprime_nota_entrada_plunet", ExportKind::InvoicePrint, "Nota de entrada pré-impressa Plunet"},
+    ExportInfo{"ex_ImpressaoNotaEntradaGelvorin", ExportKind::InvoicePrint, "Nota de entrada pré-impressa Gelvorin"},
+    ExportInfo{"ex_imprime_nota_entrada_ostrel", ExportKind::InvoicePrint, "Nota de entrada pré-impressa Ostrel"},
+    ExportInfo{"ex_imprime_nota_entrada_ostrel_continuo", ExportKind::InvoicePrint,
+               "Nota de entrada pré-impressa Ostrel (formulário contínuo)"},
+    ExportInfo{"ex_imprime_nota_entrada_ostrel_norvale", ExportKind::InvoicePrint,
+               "Nota de entrada pré-impressa Ostrel Norvale"},
+    ExportInfo{"ex_imprime_nota_entrada_ostrel_passeira", ExportKind::InvoicePrint,
+               "Nota de entrada pré-impressa Ostrel Passeira"},
+    ExportInfo{"ex_imprime_nota_entrada_ostrel_brondel", ExportKind::InvoicePrint,
+               "Nota de entrada pré-impressa Ostrel Brondel"},
+    ExportInfo{"ex_imprime_nota_entrada_ostrel_quelvora", ExportKind::InvoicePrint,
+               "Nota de entrada pré-impressa Ostrel Quelvora"},
+    ExportInfo{"ex_imprime_nota_entrada_varnocCP", ExportKind::InvoicePrint, "Nota de entrada pré-impressa VarnocCP"},
+    ExportInfo{"ex_imprime_nota_entrada_dalmero", ExportKind::InvoicePrint, "Nota de entrada pré-impressa Dalmero"},
+    ExportInfo{"ex_imprime_nota_entrada_nurvest", ExportKind::InvoicePrint, "Nota de entrada pré-impressa Nurvest"},
+    ExportInfo{"ex_ImprimeNotaEntradaSelbar", ExportKind::InvoicePrint, "Nota de entrada pré-impressa Selbar"},
+    ExportInfo{"ex_imprime_nota_entrada_tovrin", ExportKind::InvoicePrint, "Nota de entrada pré-impressa Tovrin"},
+    ExportInfo{"ex_imprime_nota_entrada_quimel", ExportKind::InvoicePrint, "Nota de entrada pré-impressa Quimel"},
 };
 
 // Entry points of the financial library the host knows of.
@@ -152,6 +172,27 @@ public:
 
 // Duplicate entry points: (the host's duplicate-printing window).
 using DuplicatePrintFn = void (*)(DuplicatePrintForm& FormDuplicata);
+
+// --- Incoming invoices on pre-printed forms ---------------------------------
+
+// The incoming-invoice list that calls an invoice print, as the print
+// routines use it. Its invoice dataset stands on the invoice to print; the
+// client forms read its CODIGO_CLIENTE and SEQUENCIAL_TRANSPORTADORA (the
+// client and carrier chosen for this print; empty reads as 0).
+class InvoiceListForm {
+public:
+    virtual ~InvoiceListForm() = default;
+    virtual platform::db::DataSet& Q_Nota_Entrada() = 0;
+    // The rural property chosen for this print, 0 for none.
+    virtual double id_propriedade() const = 0;
+};
+
+// Invoice print entry points: (the calling list, nullptr when the caller is
+// no invoice list; the host's dot-matrix printer component; the invoice key,
+// SEQUENCIAL_NOTA_ENTRADA). A refusal, and an invoice handed to another
+// company's form, end in the silent abort (platform::EAbort).
+using InvoicePrintFn = void (*)(InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
+                                double SequencialNotaEntrada);
 
 // --- Remittance ------------------------------------------------------------
 

@@ -1,7 +1,9 @@
-// Executing a settlement of 200 titles with the cash register in use and no
-// authentication: the server's check and settlement of the titles, the
-// header row and 200 numbered title rows, committed. Each round settles a
-// fresh transaction over titles made for it. Runs against
+// Executing settlements of 1,000 titles each with the cash register in use
+// and no authentication: the server's check and settlement of the titles,
+// the header row and 1,000 numbered title rows, committed. Five postings
+// follow one another on one open cash register, so each finds the day's
+// earlier rows (receipts, movements, cash rows) already there; each settles
+// a fresh transaction over titles made for it. Runs against
 // KORVA_BENCH_CONNINFO, or the cluster named by KORVA_PGHOST, KORVA_PGPORT and
 // KORVA_PGUSER, in a scratch database cloned from KORVA_TEMPLATE_DB.
 #include "bench/support/BenchDatabase.h"
@@ -10,9 +12,13 @@
 #include "src/settlement/CaixaEfetivacaoLiquidacao.h"
 #include "src/settlement/EfetivacaoLiquidacao.h"
 
+#include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
 
 namespace {
+
+constexpr qint64 kTitulos = 1000;
 
 const char kDados[] = R"SQL(
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (1, 'Frigorífico Serra Azul Ltda', 1);
@@ -29,7 +35,7 @@ SELECT g, 'T' || g, 1, 1, 1 + g % 20, 1, 100 + g % 50, DATE '2024-05-01', DATE '
 ANALYZE;
 )SQL";
 
-// A transaction over the next 200 titles, all received in cash.
+// A transaction over the next 1,000 titles, all received in cash.
 qint64 PreparaTransacao(qint64 rodada)
 {
     const qint64 id = 1000 + rodada;
@@ -45,15 +51,39 @@ qint64 PreparaTransacao(qint64 rodada)
         "SELECT nextval('korva_fin.sq_transacao_tipo_baixa'), %1, 1, sum(valor_liquido) "
         "FROM korva_fin.transacao_titulo_receber WHERE id_transacao_liquidacao = %1")
                                      .arg(id)
-                                     .arg(rodada * 200 + 1)
-                                     .arg(rodada * 200 + 200)
+                                     .arg(rodada * kTitulos + 1)
+                                     .arg(rodada * kTitulos + kTitulos)
                                      .split(QLatin1Char(';'));
     for (const QString& comando : comandos)
         korva::BancoCompartilhado().Execute(comando);
     return id;
 }
 
-void BM_Efetiva200TitulosComCaixa(benchmark::State& state)
+// Times the server's settlement of the titles (between the cash register's
+// two steps) apart from the cash register's rows.
+class CaixaCronometrado : public korva::liquidacao::CaixaDaEfetivacao {
+public:
+    explicit CaixaCronometrado(korva::liquidacao::CaixaDaEfetivacao& caixa) : caixa_(caixa) {}
+    void AntesDeLiquidar(platform::db::Transaction& t, qint64 id) override
+    {
+        caixa_.AntesDeLiquidar(t, id);
+        relogio_.start();
+    }
+    void DepoisDeLiquidar(platform::db::Transaction& t, qint64 id) override
+    {
+        liquidacaoMs = double(relogio_.nsecsElapsed()) / 1e6;
+        relogio_.start();
+        caixa_.DepoisDeLiquidar(t, id);
+        caixaMs = double(relogio_.nsecsElapsed()) / 1e6;
+    }
+    double liquidacaoMs = 0, caixaMs = 0;
+
+private:
+    korva::liquidacao::CaixaDaEfetivacao& caixa_;
+    QElapsedTimer relogio_;
+};
+
+void BM_Efetiva1000TitulosComCaixa(benchmark::State& state)
 {
     korva::bench::SessaoBiblioteca("bench_efetivacao", kDados);
     qint64 rodada = 0;
@@ -68,12 +98,20 @@ void BM_Efetiva200TitulosComCaixa(benchmark::State& state)
         pedido.empresa = 1;
         pedido.tipoAtual = QStringLiteral("D");
         korva::liquidacao::CaixaEfetivacaoLiquidacao caixa(7, false, 1, 1);
+        CaixaCronometrado cronometrado(caixa);
         state.ResumeTiming();
-        korva::liquidacao::Efetiva(pedido, &caixa);
+        QElapsedTimer relogio;
+        relogio.start();
+        korva::liquidacao::Efetiva(pedido, &cronometrado);
+        // The first and the last posting of the day: later ones must not slow down.
+        const std::string vez = rodada == 1 ? "primeira" : "ultima";
+        state.counters[vez + "_ms"] = double(relogio.nsecsElapsed()) / 1e6;
+        state.counters[vez + "_liquidacao_ms"] = cronometrado.liquidacaoMs;
+        state.counters[vez + "_caixa_ms"] = cronometrado.caixaMs;
     }
 }
 
-BENCHMARK(BM_Efetiva200TitulosComCaixa)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Efetiva1000TitulosComCaixa)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

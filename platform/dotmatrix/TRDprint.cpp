@@ -131,6 +131,13 @@ bool TRDprint::Fechar()
     return true;
 }
 
+void TRDprint::Descarta()
+{
+    aberto_ = false;
+    cancelado_ = false;
+    documento_.Clear();
+}
+
 QByteArray TRDprint::Render() const
 {
     EscPRenderer renderer(PageLayout{fonte_, linhas_, lpp_, TextEncoder(codePage_, acentuacao_)});

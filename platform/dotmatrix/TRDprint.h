@@ -69,6 +69,9 @@ public:
     // Ends the job; true when it went to the printer or file. An empty, cancelled
     // or not-opened job and a preview closed without printing send nothing.
     bool Fechar();
+    // Ends the open job without sending it: what was placed is dropped (a
+    // routine that stops half way leaves no job behind for the next one).
+    void Descarta();
 
     bool Aberto() const { return aberto_; }
     bool Cancelado() const { return cancelado_; }

@@ -7,7 +7,9 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <exception>
 
@@ -183,6 +185,7 @@ TRetornoManager EnvioCTe::enviarLoteCTe(platform::db::Query& Lista, FonteTX2CTe&
             const double numeroLote = Fonte.gerarLoteCTe(lote);
             lote << QStringLiteral("Formato=tx2");
             int adicionados = 0;
+            QHash<QString, QString> enviados;  // key → number
             for (Lista.First(); !Lista.Eof(); Lista.Next()) {
                 TCTe cte;
                 cte.id_cte = Lista.FieldByName(QStringLiteral("id_cte"))->AsInteger();
@@ -191,6 +194,7 @@ TRetornoManager EnvioCTe::enviarLoteCTe(platform::db::Query& Lista, FonteTX2CTe&
                 if (!Prepara(cte, numero, Fonte, lote))
                     continue;
                 ++adicionados;
+                enviados.insert(cte.chave_acesso, numero);
                 Log(QStringLiteral("CTe ") + numero + QStringLiteral(" adicionado ao lote."), kPreto);
             }
             // A batch the pre-check emptied is not posted: it would carry no CT-e.
@@ -202,11 +206,14 @@ TRetornoManager EnvioCTe::enviarLoteCTe(platform::db::Query& Lista, FonteTX2CTe&
                                                             ClienteManager::kTempoLimiteLongoMs);
             Lista.Close();
             Lista.Open();
+            QSet<QString> respondidos;
             for (const QString& linha :
                  consulta.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)) {
                 const QString chave = ChaveDaLinha(linha);
-                if (chave.isEmpty() || !Lista.Locate(QStringLiteral("chave_acesso"), chave))
+                if (chave.isEmpty() || !LinhaReconhecida(linha, ambiente_.cliente->Delimitador())
+                    || !Lista.Locate(QStringLiteral("chave_acesso"), chave))
                     continue;
+                respondidos.insert(chave);
                 TCTe cte;
                 cte.id_cte = Lista.FieldByName(QStringLiteral("id_cte"))->AsInteger();
                 cte.chave_acesso = chave;
@@ -220,6 +227,10 @@ TRetornoManager EnvioCTe::enviarLoteCTe(platform::db::Query& Lista, FonteTX2CTe&
                     Log(TextoDoErro(erro), kVermelho);
                 }
             }
+            // The ones the reply left unsaid stay in processing, and the clerk is told.
+            for (auto i = enviados.cbegin(); i != enviados.cend(); ++i)
+                if (!respondidos.contains(i.key()))
+                    Log(RespostaNaoReconhecida(QStringLiteral("CTe"), i.value()), kVermelho);
             return ultimo;
         }
         QStringList ordem = Ordem;
@@ -248,6 +259,11 @@ TRetornoManager EnvioCTe::enviarLoteCTe(platform::db::Query& Lista, FonteTX2CTe&
             Posta(linhas);
             const TRetornoManager r = consultarCTePorChave(cte.chave_acesso, cte.id_cte);
             ultimo = r;
+            if (r.chaveAcesso != cte.chave_acesso) {
+                // Not a consult line of this CT-e: it stays in P, and the clerk is told.
+                Log(RespostaNaoReconhecida(QStringLiteral("CTe"), numero), kVermelho);
+                continue;
+            }
             if (r.situacao != u"A")
                 continue;  // stays in P until resolved
             try {

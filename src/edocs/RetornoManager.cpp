@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "src/edocs/ClienteManager.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace korva::edoc {
@@ -143,6 +144,23 @@ LinhaLog exibirRetornoManager(const TRetornoManager& Retorno, const QString& Tex
     if (s == u"A")
         return {curto, Qt::darkGreen};
     return {longo, Qt::black};
+}
+
+bool LinhaReconhecida(const QString& Linha, const QString& Delimitador)
+{
+    if (Delimitador.isEmpty())
+        return false;
+    const QStringList campos = Linha.split(Delimitador);
+    static const QRegularExpression chave(QStringLiteral("^[0-9]+$"));
+    return campos.size() >= 5 && chave.match(campos.at(1).trimmed()).hasMatch();
+}
+
+QString RespostaNaoReconhecida(const QString& Sigla, const QString& Numero)
+{
+    const QString documento =
+        Sigla == u"NFe" || Sigla == u"NFCe" ? QStringLiteral("A nota") : QStringLiteral("O ") + Sigla;
+    return Sigla + QLatin1Char(' ') + Numero + QStringLiteral(": resposta do Manager e-Doc não reconhecida. ") + documento
+           + QStringLiteral(" continua em processamento; utilize o botão Resolver.");
 }
 
 QString ChaveDaLinha(const QString& Linha)

@@ -174,6 +174,8 @@ public:
     void marcarNFeSelecionadas(const QList<int>& Ids);
     QString descricaoSituacaoNFe(const QString& Situacao);
     void setarSituacaoNFeProcessamento(int IdNota);
+    // D → P for a send, refused when the invoice is no longer typed.
+    void iniciarEnvioNFe(int IdNota, const QString& Numero);
     void setarSituacaoNFeDigitacao(int IdNota);
     void setarSituacaoNFeAutorizada(const korva::edoc::TRetornoManager& Retorno);
     void setarSituacaoNFeDenegada(int IdNota);
@@ -197,6 +199,8 @@ public:
     void validarDataFaturamentoRomaneio();
     void EnviarEmailTransportadora(platform::db::Query& Notas);
     void enviarArquivosExpedicao(platform::db::Query& Notas);
+    // The printer the NF-e text names (empty: the manager's default).
+    QString impressoraEdocDoTexto();
     korva::edoc::ContextoTX2NFe ContextoTX2();
     // The CT-e text builder's settings: the window's company, the CSRT, the log.
     korva::edoc::ContextoTX2CTe ContextoTX2DoCTe();
@@ -467,6 +471,8 @@ public:
     void exibirRetornoMDFe(const korva::edoc::TRetornoManager& Retorno);
     void setarFormaEmissaoMDFe(korva::edoc::TMDFe& Manifesto);
     void setarSituacaoMDFeProcessamento(int IdMdfe);
+    // D → P for a send, refused when the manifest is no longer typed.
+    void iniciarEnvioMDFe(int IdMdfe, const QString& Numero);
     void setarSituacaoMDFeAutorizada(const korva::edoc::TRetornoManager& Retorno);
     void setarSituacaoMDFeDenegado(int id_mdfe);
     void setarSituacaoMDFeDigitacao(int id_mdfe);
@@ -887,8 +893,15 @@ private:
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;
     int comboTag_ = 0;
-    // Whether the last coupon send ended in its error path.
-    bool envioCupomFalhou_ = false;
+    // A send or resolve is running (a second click is refused).
+    bool acaoEmCurso_ = false;
+    struct EmAndamento {
+        explicit EmAndamento(bool& Marca) : marca(Marca) { marca = true; }
+        ~EmAndamento() { marca = false; }
+        EmAndamento(const EmAndamento&) = delete;
+        EmAndamento& operator=(const EmAndamento&) = delete;
+        bool& marca;
+    };
 };
 
 extern TF_eDoc* F_eDoc;

@@ -78,7 +78,7 @@ void MontaGradeCTe(platform::ui::DBGrid& grade, platform::db::DataSource& fonte)
 // A key names one file inside the folder: no separators, no "..".
 bool ChaveSegura(const QString& Chave)
 {
-    static const QRegularExpression valida(QStringLiteral("^[0-9A-Za-z]+$"));
+    static const QRegularExpression valida(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Za-z]+")));
     return valida.match(Chave).hasMatch();
 }
 

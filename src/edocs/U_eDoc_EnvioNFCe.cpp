@@ -5,9 +5,11 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
+#include "src/edocs/RetornoManager.h"
 #include "src/edocs/nfce/FitaCupom.h"
 #include "src/edocs/nfce/RetornoCupom.h"
 
+#include <QRegularExpression>
 #include <QTextEdit>
 
 using namespace korva::edoc;
@@ -120,7 +122,8 @@ public:
     {
     }
 
-    // False when the send ended in its error path.
+    // False when the send ended in its error path (the failure is in the
+    // record's descricaoRetorno).
     bool Envia(TRetornoManager& Retorno)
     {
         bool falhou = false;
@@ -189,6 +192,19 @@ private:
         const QString delimitador = cliente.Delimitador();
         const QString chaveConsulta = consulta.section(delimitador, 1, 1);
         Log(QStringLiteral("   Processando retorno da SEFAZ..."));
+        // A consult that is no line of the manager's (empty, "OK", a page,
+        // bytes) says nothing of the coupon: it stays in processing.
+        if (!LinhaReconhecida(consulta.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts).value(0),
+                              delimitador)) {
+            validaException(envio, delimitador);
+            const QString numero =
+                j_.Q_NFCe.IsEmpty() ? QString() : j_.Q_NFCe.FieldByName(QStringLiteral("NUMERO_CUPOM"))->AsString();
+            Retorno.descricaoRetorno = RespostaNaoReconhecida(rota_.sigla, numero);
+            fita::Vermelho(fita_);
+            Log(QStringLiteral("   ") + Retorno.descricaoRetorno);
+            fita::Preto(fita_);
+            return;
+        }
         Retorno = j_.tratarRetornoEnvioNFCe(chaveConsulta, consulta, forma_.descricao, tipo_, id_);
         j_.GravarXMLRetornoSefaz(Retorno.xmlDestinatario, consulta, id_);
         j_.tratarSituacaoNFCe(Retorno, fita_, tipo_);
@@ -228,14 +244,14 @@ private:
 void TF_eDoc::enviarNFCeManager(QTextEdit* mmFita, const TFormaEmissao& Forma, TRetornoManager& Retorno,
                                 TTipoEnvioNFCe TipoEnvio, double idCupom, FonteTX2NFCe& Fonte)
 {
-    envioCupomFalhou_ = !EnvioCupom(*this, kRotaNFCe, mmFita, Forma, TipoEnvio, idCupom, Fonte).Envia(Retorno);
+    EnvioCupom(*this, kRotaNFCe, mmFita, Forma, TipoEnvio, idCupom, Fonte).Envia(Retorno);
 }
 
 void TF_eDoc::enviarCupomNFeManager(QTextEdit* mmFita, const TFormaEmissao& Forma, TRetornoManager& Retorno,
                                     TTipoEnvioNFCe TipoEnvio, double idCupom, FonteTX2NFCe& Fonte)
 {
     RichProgresso->clear();
-    envioCupomFalhou_ = !EnvioCupom(*this, kRotaNFe, mmFita, Forma, TipoEnvio, idCupom, Fonte).Envia(Retorno);
+    EnvioCupom(*this, kRotaNFe, mmFita, Forma, TipoEnvio, idCupom, Fonte).Envia(Retorno);
 }
 
 bool TF_eDoc::EnviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
@@ -266,13 +282,13 @@ bool TF_eDoc::EnviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao&
     if (!validarSituacaoCupom(Q_NFCe, QStringLiteral("E"), FormaEmissaoSelecionada))
         return false;
     TRetornoManager retorno;
-    envioCupomFalhou_ = false;
     if (TipoEnvio == TTipoEnvioNFCe::TeNFE)
         enviarCupomNFeManager(mmFita, FormaEmissaoSelecionada, retorno, TipoEnvio, idCupom, Fonte);
     else if (TipoEnvio == TTipoEnvioNFCe::teNFCE)
         enviarNFCeManager(mmFita, FormaEmissaoSelecionada, retorno, TipoEnvio, idCupom, Fonte);
-    if (envioCupomFalhou_ || retorno.descricaoRetorno.contains(QLatin1String("Exception")))
-        return false;
+    // Only an exception of the manager ends the send as refused; any other
+    // failure (an unreachable manager) goes on by the coupon's situation, so a
+    // coupon in contingency is still issued.
     abreCupom();
     const QString situacao = Q_NFCe.IsEmpty() ? QString() : Q_NFCe.FieldByName(QStringLiteral("SITUACAO"))->AsString();
     return cupom::ResultadoEnvio(false, retorno, situacao, FormaEmissaoSelecionada.codigo);

@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
+#include "src/edocs/EnvioCTe.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RetornoManager.h"
 #include "src/foundation/data/ClausulaIn.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +36,15 @@ const int kMaximoLote = 50;
 const QString kCamposLote = QStringLiteral(
     "/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
     "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=");
+
+// The document's number as its access key holds it (characters 26 to 34).
+QString NumeroDaChave(const QString& Chave)
+{
+    const QString numero = Chave.mid(25, 9);
+    bool ok = false;
+    const qlonglong n = numero.toLongLong(&ok);
+    return ok ? QString::number(n) : numero;
+}
 
 void Executa(const QString& Sql, const std::vector<std::pair<QString, QVariant>>& Params, const QString& Erro)
 {
@@ -205,6 +216,30 @@ void TF_eDoc::setarSituacaoNFeProcessamento(int IdNota)
             {{QStringLiteral("id_nota"), IdNota}}, QStringLiteral("Problemas ao setar a NFe em processamento\r"));
 }
 
+void TF_eDoc::iniciarEnvioNFe(int IdNota, const QString& Numero)
+{
+    // Typing to processing under the row's lock: an invoice another clerk
+    // sent meanwhile is no longer D, and this send stops instead of posting
+    // it a second time.
+    int linhas = 0;
+    try {
+        platform::db::Transaction transacao(Data_Base());
+        platform::db::Query q(&Data_Base());
+        q.SQL() << QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P', usuario_transmissao = "
+                                  "trim(current_user) WHERE id_nota_fiscal = :id_nota AND situacao = 'D'");
+        q.ParamByName(QStringLiteral("id_nota"))->SetValue(IdNota);
+        q.ExecSQL();
+        linhas = q.RowsAffected();
+        transacao.Commit();
+    } catch (const std::exception& erro) {
+        throw platform::Exception(QStringLiteral("Problemas ao setar a NFe em processamento\r")
+                                  + korva::edoc::TextoDoErro(erro));
+    }
+    if (linhas == 0)
+        throw platform::Exception(
+            QStringLiteral("Atenção! A NFe %1 não está mais em digitação: outro usuário já a enviou.").arg(Numero));
+}
+
 void TF_eDoc::setarSituacaoNFeDigitacao(int IdNota)
 {
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = :id_nota"),
@@ -292,8 +327,13 @@ TRetornoManager TF_eDoc::InterpretarRetornoManager(const QString& Resposta, doub
     const auto pagina = PaginaVisivel(TabSheetMDFe)   ? korva::edoc::PaginaRetorno::MDFe
                         : PaginaVisivel(TabSheetNFSe) ? korva::edoc::PaginaRetorno::NFSe
                                                       : korva::edoc::PaginaRetorno::Outra;
-    return korva::edoc::InterpretarRetornoManager(Resposta, Id, cliente_.Delimitador(), pagina,
-                                                  [this](const QString& s) { return descricaoSituacaoNFe(s); });
+    TRetornoManager r = korva::edoc::InterpretarRetornoManager(
+        Resposta, Id, cliente_.Delimitador(), pagina, [this](const QString& s) { return descricaoSituacaoNFe(s); });
+    // The reply's XML field holds the processed document inside the
+    // manager's wrapper, as the CT-e's does.
+    if (pagina != korva::edoc::PaginaRetorno::MDFe && !r.xmlDestinatario.isEmpty())
+        r.xmlDestinatario = korva::edoc::extrairXmlProcessado(r.xmlDestinatario, AbaCTeVisivel());
+    return r;
 }
 
 TRetornoManager TF_eDoc::consultarSituacaoNFe(const QString& Chave, double Id)
@@ -303,6 +343,11 @@ TRetornoManager TF_eDoc::consultarSituacaoNFe(const QString& Chave, double Id)
                        "email,dtCancelamento,dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=")
             + Chave,
         korva::edoc::ClienteManager::kTempoLimiteLongoMs);
+    // An empty answer is a document the manager does not have (resolved as
+    // such); anything else must be a consult line to be acted on.
+    const QString linha = r.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts).value(0);
+    if (!r.trimmed().isEmpty() && !korva::edoc::LinhaReconhecida(linha, cliente_.Delimitador()))
+        throw platform::Exception(korva::edoc::RespostaNaoReconhecida(QStringLiteral("NFe"), NumeroDaChave(Chave)));
     return InterpretarRetornoManager(r, Id);
 }
 
@@ -351,11 +396,25 @@ void TF_eDoc::exibirRetornoManager(const TRetornoManager& Retorno, const QString
     exibirLog(linha.texto, linha.cor);
 }
 
+QString TF_eDoc::impressoraEdocDoTexto()
+{
+    // The user's stored printer, while the row says the manager prints and an
+    // entry past the manager's default ("Impressora Padrão eDoc") is chosen.
+    if (!Q_UsuarioPreferencias.Active() || Q_UsuarioPreferencias.IsEmpty()
+        || Q_UsuarioPreferencias.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC"))->AsInteger() != 1
+        || ComboBoxImpressoras->currentIndex() <= 0)
+        return {};
+    return Q_UsuarioPreferencias.FieldByName(QStringLiteral("IMPRESSORA"))->AsString().trimmed();
+}
+
 korva::edoc::ContextoTX2NFe TF_eDoc::ContextoTX2()
 {
     korva::edoc::ContextoTX2NFe c;
     c.ambiente = AmbienteDaJanela();
     c.csrt = CsrtDaInstalacao();
+    c.impressora = impressoraEdocDoTexto();
+    if (Q_Parametros.Active() && !Q_Parametros.IsEmpty())
+        c.ambienteNFe = int(Q_Parametros.FieldByName(QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE"))->AsInteger());
     c.log = [this](const QString& t, const QColor& cor) { exibirLog(t, cor); };
     c.voltaDigitacao = [this](int id) { setarSituacaoNFeDigitacao(id); };
     return c;
@@ -430,17 +489,20 @@ TRetornoManager TF_eDoc::enviarLoteNFe(platform::db::Query& Lista)
     lote << QStringLiteral("Formato=tx2");
     const TFormaEmissao forma = retornaFormaEmissaoNFe();
     QHash<QString, int> porChave;
+    QHash<QString, QString> numeros;
     for (Lista.First(); !Lista.Eof(); Lista.Next()) {
         TNFe nota;
         nota.id_nota = int(Lista.FieldByName(QStringLiteral("id_nota_fiscal"))->AsInteger());
+        // Taken for this send first, so a clerk sending it too changes nothing.
+        iniciarEnvioNFe(nota.id_nota, Lista.FieldByName(QStringLiteral("numero_documento"))->AsString());
         if (Lista.FieldByName(QStringLiteral("forma_emissao"))->AsInteger() == 1)
             aplicarFormaEmissaoNFe(nota);
-        setarSituacaoNFeProcessamento(nota.id_nota);
         validarRegraTransportadora(nota.id_nota);
         atualizarNumeracaoNFe(Lista);
         gerador.gerarTX2NFe(nota);
         lote << nota.NFe;
         porChave.insert(nota.chave_acesso, nota.id_nota);
+        numeros.insert(nota.chave_acesso, Lista.FieldByName(QStringLiteral("numero_documento"))->AsString());
         exibirLog(QStringLiteral("NFe ") + Lista.FieldByName(QStringLiteral("numero_documento"))->AsString()
                       + QStringLiteral(" adicionado ao lote."),
                   kPreto);
@@ -453,15 +515,23 @@ TRetornoManager TF_eDoc::enviarLoteNFe(platform::db::Query& Lista)
     exibirLog(QStringLiteral("Processando retorno..."), kPreto);
     const QString consulta =
         cliente_.Get(kCamposLote + QString::number(numeroLote), korva::edoc::ClienteManager::kTempoLimiteLongoMs);
+    QSet<QString> respondidas;
     for (const QString& linha : consulta.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)) {
         const QString chave = korva::edoc::ChaveDaLinha(linha);
         const auto achada = porChave.constFind(chave);
-        if (chave.isEmpty() || achada == porChave.constEnd())
+        if (chave.isEmpty() || achada == porChave.constEnd()
+            || !korva::edoc::LinhaReconhecida(linha, cliente_.Delimitador()))
             continue;
+        respondidas.insert(chave);
         ultimo = trataRetornoManager(achada.value(), chave, false, forma.descricao, linha);
         aplicarSituacaoNFe(ultimo, true);
         exibirRetornoManager(ultimo, QStringLiteral("NFe"));
     }
+    // A reply that names none of them (empty, "OK", a page, bytes) leaves each
+    // in processing, and the clerk is told.
+    for (auto i = porChave.cbegin(); i != porChave.cend(); ++i)
+        if (!respondidas.contains(i.key()))
+            exibirLog(korva::edoc::RespostaNaoReconhecida(QStringLiteral("NFe"), numeros.value(i.key())), kVermelho);
     return ultimo;
 }
 
@@ -486,6 +556,10 @@ TRetornoManager TF_eDoc::reenviarNFe(int IdNota, const QString& Chave)
     const QString consulta =
         cliente_.Get(kCamposLote + QString::number(numeroLote), korva::edoc::ClienteManager::kTempoLimiteLongoMs);
     const QString linha = consulta.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts).value(0);
+    if (!korva::edoc::LinhaReconhecida(linha, cliente_.Delimitador())) {
+        exibirLog(korva::edoc::RespostaNaoReconhecida(QStringLiteral("NFe"), NumeroDaChave(Chave)), kVermelho);
+        return {};
+    }
     const TRetornoManager r = trataRetornoManager(IdNota, Chave, false, retornaFormaEmissaoNFe().descricao, linha);
     aplicarSituacaoNFe(r, false);
     exibirRetornoManager(r, QStringLiteral("NFe"));
@@ -639,8 +713,10 @@ void TF_eDoc::resolverNFeFacade()
 
 void TF_eDoc::btnEnviaClick()
 {
-    if (abaMDFeAtiva())
-        return btnEnviaMDFeClick();
+    // One send at a time: a click that arrives while one runs (the log lets
+    // the window's events through) is refused.
+    if (acaoEmCurso_)
+        return;
     validarDataFaturamentoRomaneio();
     if (FSemControle) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! "
@@ -648,15 +724,20 @@ void TF_eDoc::btnEnviaClick()
                                  platform::ui::mtWarning, {platform::ui::mbOK});
         return;
     }
+    const bool mdfe = abaMDFeAtiva();
+    EmAndamento emAndamento(acaoEmCurso_);
     habilitaBotoes(false, false);
     try {
-        enviarFacade();
+        if (mdfe)
+            btnEnviaMDFeClick();
+        else
+            enviarFacade();
     } catch (...) {
         habilitaBotoes(true, false);
         throw;
     }
     habilitaBotoes(true, false);
-    if (PaginaVisivel(TabSheetRomaneio)) {
+    if (!mdfe && PaginaVisivel(TabSheetRomaneio)) {
         EnviarEmailTransportadora(Q_NFeSelecionada);
         enviarArquivosExpedicao(Q_NFeSelecionada);
     }
@@ -664,8 +745,8 @@ void TF_eDoc::btnEnviaClick()
 
 void TF_eDoc::btnResolveClick()
 {
-    if (abaMDFeAtiva())
-        return btnResolveMDFeClick();
+    if (acaoEmCurso_)
+        return;
     validarDataFaturamentoRomaneio();
     if (FSemControle) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem "
@@ -673,13 +754,17 @@ void TF_eDoc::btnResolveClick()
                                  platform::ui::mtWarning, {platform::ui::mbOK});
         return;
     }
+    const bool mdfe = abaMDFeAtiva();
+    EmAndamento emAndamento(acaoEmCurso_);
     habilitaBotoes(false, false);
     try {
-        resolverFacade();
+        if (mdfe)
+            btnResolveMDFeClick();
+        else
+            resolverFacade();
     } catch (...) {
         habilitaBotoes(true, false);
         throw;
     }
     habilitaBotoes(true, false);
 }
-

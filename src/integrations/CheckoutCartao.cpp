@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "src/foundation/core/JsonResposta.h"
 #include "src/integrations/ConexaoCheckout.h"
 #include "src/records/sales/Pedido.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace korva::integracoes {
 
@@ -129,10 +131,11 @@ JsonOrdenado LeJson(const QString& retorno)
 {
     if (retorno.trimmed().isEmpty())
         throw Falha(kRetornoVazio);
-    JsonOrdenado json = JsonOrdenado::parse(retorno.toStdString(), nullptr, false);
-    if (!json.is_object())
+    // A reply nested past the bound raises its own text, read by no one.
+    JsonOrdenado lido = json::Analisa<JsonOrdenado>(retorno.toStdString());
+    if (!lido.is_object())
         throw Falha(QStringLiteral("Retorno da API fora do padrão esperado. Por favor verifique."));
-    return json;
+    return lido;
 }
 
 // A member as text, whatever its JSON type; empty when missing or null.
@@ -141,7 +144,7 @@ std::string Texto(const JsonOrdenado& objeto, const char* nome)
     if (!objeto.is_object() || !objeto.contains(nome) || objeto[nome].is_null())
         return {};
     const JsonOrdenado& v = objeto[nome];
-    return v.is_string() ? v.get<std::string>() : v.dump();
+    return v.is_string() ? v.get<std::string>() : json::Texto(v);
 }
 
 std::string Obrigatorio(const JsonOrdenado& objeto, const char* nome)
@@ -499,49 +502,56 @@ QString Executa(const Operacao& op, const QString& AIdPedido, QString& AJsonReto
         const QString ordem = QString::fromLatin1(QUrl::toPercentEncoding(pedido.orderNumberLink));
         QString resultado = QStringLiteral("OK");
         AJsonRetorno.clear();
-        if (!conexao.RecursoHabilitado(pedido.idIntegracaoApi, recurso))
+        // Without its resource nothing is sent: the delete still clears the
+        // link here, every other writer would find no reply.
+        const bool comRecurso = conexao.RecursoHabilitado(pedido.idIntegracaoApi, recurso);
+        if (!comRecurso && op.tipo != Tipo::Excluir)
             return kRetornoVazio;
-        bool vigente = true;
-        if (op.tipo == Tipo::PagamentoLink)
-            vigente = LinkVigente(banco, pedido.sequencial);
-        try {
-            AtualizaToken(conexao, id, pedido.idIntegracaoApi, tempoLimiteMs);
-            JsonOrdenado mensagem = JsonOrdenado::object();
-            QString parametro;
-            switch (op.tipo) {
-            case Tipo::Criar:
-                LinkMensagem(pedido, true, mensagem);
-                break;
-            case Tipo::Atualizar:
-                LinkMensagem(pedido, false, mensagem);
-                parametro = link;
-                break;
-            case Tipo::ConsultarLink:
-            case Tipo::Excluir:
-                parametro = link;
-                break;
-            case Tipo::PagamentoLink:
-                parametro = link + QStringLiteral("/payments");
-                break;
-            case Tipo::PagamentoOrderNumber:
-                parametro = ordem;
-                break;
-            case Tipo::Capturar:
-            case Tipo::Cancelar: {
-                const QString acao = op.tipo == Tipo::Capturar ? QStringLiteral("/capture") : QStringLiteral("/void");
-                parametro = ordem + acao;
-                if (pedido.valorEnviado != pedido.valorTotalNota)
-                    parametro += QStringLiteral("?amount=") + Centavos(pedido.valorTotalNota);
-                break;
+        if (comRecurso) {
+            const bool vigente = op.tipo == Tipo::PagamentoLink ? LinkVigente(banco, pedido.sequencial) : true;
+            // A URL that would carry the token in clear is refused before the token's renewal too.
+            const QString recusa = conexao.RecusaEnderecoSemCriptografia(pedido.idIntegracaoApi);
+            if (!recusa.isEmpty())
+                return recusa;
+            try {
+                AtualizaToken(conexao, id, pedido.idIntegracaoApi, tempoLimiteMs);
+                JsonOrdenado mensagem = JsonOrdenado::object();
+                QString parametro;
+                switch (op.tipo) {
+                case Tipo::Criar:
+                    LinkMensagem(pedido, true, mensagem);
+                    break;
+                case Tipo::Atualizar:
+                    LinkMensagem(pedido, false, mensagem);
+                    parametro = link;
+                    break;
+                case Tipo::ConsultarLink:
+                case Tipo::Excluir:
+                    parametro = link;
+                    break;
+                case Tipo::PagamentoLink:
+                    parametro = link + QStringLiteral("/payments");
+                    break;
+                case Tipo::PagamentoOrderNumber:
+                    parametro = ordem;
+                    break;
+                case Tipo::Capturar:
+                case Tipo::Cancelar: {
+                    const QString acao = op.tipo == Tipo::Capturar ? QStringLiteral("/capture") : QStringLiteral("/void");
+                    parametro = ordem + acao;
+                    if (pedido.valorEnviado != pedido.valorTotalNota)
+                        parametro += QStringLiteral("?amount=") + Centavos(pedido.valorTotalNota);
+                    break;
+                }
+                }
+                int status = 0;
+                resultado = conexao.RequestJson(pedido.idIntegracaoApi, letra,
+                                                conexao.RetornaNomeServico(pedido.idIntegracaoApi, recurso), recurso,
+                                                id, mensagem, parametro, status, AJsonRetorno, letra,
+                                                TAutenticacao::OAUTH2, op.tipo == Tipo::PagamentoLink, vigente);
+            } catch (const std::exception& erro) {
+                resultado = QString::fromUtf8(erro.what());
             }
-            }
-            int status = 0;
-            resultado = conexao.RequestJson(pedido.idIntegracaoApi, letra, conexao.RetornaNomeServico(pedido.idIntegracaoApi, recurso),
-                                            recurso, id, mensagem, parametro, status, AJsonRetorno, letra,
-                                            TAutenticacao::OAUTH2, op.tipo == Tipo::PagamentoLink,
-                                            op.tipo == Tipo::PagamentoLink ? vigente : true);
-        } catch (const std::exception& erro) {
-            resultado = QString::fromUtf8(erro.what());
         }
         if (resultado != u"OK")
             return resultado;
@@ -573,19 +583,35 @@ QString Executa(const Operacao& op, const QString& AIdPedido, QString& AJsonReto
     }
 }
 
-bool ProcuraCampoJson(const JsonOrdenado& no, const QString& nome, QString& valor)
+// Depth first through objects and the first element of arrays, on a stack
+// of its own: a reply's nesting never deepens the call stack.
+bool ProcuraCampoJson(const JsonOrdenado& raiz, const QString& nome, QString& valor)
 {
-    if (no.is_object()) {
-        for (const auto& [chave, filho] : no.items()) {
-            if (QString::fromStdString(chave).trimmed().compare(nome, Qt::CaseInsensitive) == 0) {
-                valor = QString::fromStdString(filho.is_string() ? filho.get<std::string>() : filho.dump());
-                return true;
-            }
-            if (ProcuraCampoJson(filho, nome, valor))
-                return true;
+    struct Quadro {
+        const JsonOrdenado* no;
+        JsonOrdenado::const_iterator atual;
+    };
+    std::vector<Quadro> pilha;
+    auto entra = [&pilha](const JsonOrdenado* no) {
+        while (no->is_array() && !no->empty())
+            no = &no->front();
+        if (no->is_object())
+            pilha.push_back({no, no->cbegin()});
+    };
+    entra(&raiz);
+    while (!pilha.empty()) {
+        Quadro& q = pilha.back();
+        if (q.atual == q.no->cend()) {
+            pilha.pop_back();
+            continue;
         }
-    } else if (no.is_array() && !no.empty()) {
-        return ProcuraCampoJson(no[0], nome, valor);
+        const auto it = q.atual++;
+        if (QString::fromStdString(it.key()).trimmed().compare(nome, Qt::CaseInsensitive) == 0) {
+            const JsonOrdenado& filho = *it;
+            valor = QString::fromStdString(filho.is_string() ? filho.get<std::string>() : json::Texto(filho));
+            return true;
+        }
+        entra(&*it);
     }
     return false;
 }
@@ -614,13 +640,13 @@ int RetornaCodigoStatus(const QString& status)
     return 0;
 }
 
-QString TCieloCheckout::getCamposJsonString(const QString& json, const QString& value)
+QString TCieloCheckout::getCamposJsonString(const QString& texto, const QString& value)
 {
-    QString ascii = json;
+    QString ascii = texto;
     for (QChar& c : ascii)
         if (c.unicode() > 127)
             c = u'?';
-    const JsonOrdenado raiz = JsonOrdenado::parse(ascii.toStdString(), nullptr, false);
+    const JsonOrdenado raiz = json::Analisa<JsonOrdenado>(ascii.toStdString());
     if (!raiz.is_object())
         return {};
     QString valor;

@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/net/EnderecoSeguro.h"
 #include "platform/net/HttpCliente.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/integrations/LogIntegracao.h"
@@ -113,6 +114,19 @@ QString TMarvessaCheckoutConn::RetornaNomeServico(const QString& AIdAPI, const Q
     return servico.isEmpty() ? ANomeRecurso : servico;
 }
 
+QString TMarvessaCheckoutConn::RecusaEnderecoSemCriptografia(const QString& AIdAPI)
+{
+    Query api(&Conexao());
+    api.SQL().SetText(QStringLiteral(
+        "SELECT NOME, RTRIM(URL, '/') URL FROM KORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID_API"));
+    api.ParamByName(QStringLiteral("ID_API"))->SetAsInteger(AIdAPI.trimmed().toLongLong());
+    api.Open();
+    if (api.IsEmpty() || api.FieldByName("URL")->AsString().isEmpty()
+        || !platform::net::LevariaCredenciaisEmClaro(api.FieldByName("URL")->AsString()))
+        return {};
+    return RetornaJsonErro(MensagemEnderecoApiSemCriptografia(api.FieldByName("NOME")->AsString()));
+}
+
 QString TMarvessaCheckoutConn::RetornaJsonLinkExpirado()
 {
     const QString agora = platform::Clock::Now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + u'Z';
@@ -145,16 +159,17 @@ QString TMarvessaCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
     AJsonRetorno.clear();
     const QString envio = QString::fromStdString(AJson.dump());
     try {
-        QString url, usuario, senha, token;
+        QString nome, url, usuario, senha, token;
         {
             Query api(&Conexao());
-            api.SQL().SetText(QStringLiteral(R"SQL(SELECT RTRIM(URL, '/') URL, TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA,
+            api.SQL().SetText(QStringLiteral(R"SQL(SELECT NOME, RTRIM(URL, '/') URL, TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA,
        TRIM(TOKEN) TOKEN
   FROM KORVA_MAT.INTEGRACAO_API
  WHERE ID_INTEGRACAO_API = :ID_API)SQL"));
             api.ParamByName(QStringLiteral("ID_API"))->SetAsInteger(AIdAPI.trimmed().toLongLong());
             api.Open();
             if (!api.IsEmpty()) {
+                nome = api.FieldByName("NOME")->AsString();
                 url = api.FieldByName("URL")->AsString();
                 usuario = api.FieldByName("USUARIO")->AsString();
                 senha = api.FieldByName("SENHA")->AsString();
@@ -165,6 +180,12 @@ QString TMarvessaCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
             AStatusCode = 500;
             AJsonRetorno = RetornaJsonErro(QStringLiteral("URL API não informado."));
             throw std::runtime_error("URL API não informado.");
+        }
+        // Refused before anything is sent or logged.
+        if (platform::net::LevariaCredenciaisEmClaro(url)) {
+            AStatusCode = 0;
+            AJsonRetorno = RetornaJsonErro(MensagemEnderecoApiSemCriptografia(nome));
+            return AJsonRetorno;
         }
         platform::net::PedidoHttp pedido;
         pedido.url = url + u'/' + AServico + (AParametro.isEmpty() ? QString() : u'/' + AParametro);

@@ -33,6 +33,10 @@ public:
     // The resource's service path; the resource's name when there is none.
     QString RetornaNomeServico(const QString& AIdAPI, const QString& ANomeRecurso);
 
+    // The error JSON refusing the API's URL when it would carry the user,
+    // password or token unencrypted; empty when the URL may carry them.
+    QString RecusaEnderecoSemCriptografia(const QString& AIdAPI);
+
     // One exchange; "OK" or an error JSON text, never raises. AJsonRetorno
     // gets the reply. The exchange is logged under ARecurso (nothing when
     // the resource is not registered). With AVerificaVigencia, a 404 with an

@@ -1,7 +1,9 @@
 #include "src/integrations/ConexaoWebhook.h"
 
 #include "platform/db/Query.h"
+#include "platform/net/EnderecoSeguro.h"
 #include "platform/net/HttpCliente.h"
+#include "src/foundation/core/JsonResposta.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/integrations/LogIntegracao.h"
@@ -19,6 +21,13 @@ QString RetornaJsonErro(const QString& texto)
     erro["status"] = "Erro";
     erro["message"] = texto.toStdString();
     return QString::fromStdString(erro.dump());
+}
+
+QString MensagemEnderecoApiSemCriptografia(const QString& ANomeApi)
+{
+    return QStringLiteral("O endereço da API %1 (URL do cadastro de integração API) usa http:// e levaria usuário, "
+                          "senha ou token sem criptografia. Informe um endereço https://.")
+        .arg(ANomeApi);
 }
 
 QString RetornaOperacao(const QString& AOperacao)
@@ -45,6 +54,7 @@ namespace {
 
 struct Api {
     bool existe = false;
+    QString nome;
     QString url;
     QString usuario;
     QString senha;
@@ -53,7 +63,7 @@ struct Api {
 Api LeApi(const QString& nomeApi)
 {
     Query q(&BancoCompartilhado());
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT RTRIM(URL, '/') URL, TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT NOME, RTRIM(URL, '/') URL, TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA
   FROM KORVA_MAT.INTEGRACAO_API
  WHERE UPPER(NOME) = UPPER(CAST(:NOME AS VARCHAR))
  ORDER BY ID_INTEGRACAO_API
@@ -64,6 +74,7 @@ Api LeApi(const QString& nomeApi)
     if (q.IsEmpty())
         return api;
     api.existe = true;
+    api.nome = q.FieldByName("NOME")->AsString();
     api.url = q.FieldByName("URL")->AsString();
     api.usuario = q.FieldByName("USUARIO")->AsString();
     api.senha = q.FieldByName("SENHA")->AsString();
@@ -142,6 +153,8 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     const Api api = LeApi(ANomeApi);
     if (!api.existe || api.url.isEmpty())
         return RetornaJsonErro(QStringLiteral("URL API não informado."));
+    if (platform::net::LevariaCredenciaisEmClaro(api.url))
+        return RetornaJsonErro(MensagemEnderecoApiSemCriptografia(api.nome));
     TrocaIntegracao troca;
     troca.nomeApi = ANomeApi;
     troca.servico = AServico;
@@ -182,16 +195,18 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
                              texto, true);
         troca.retorno = texto;
         GravaLogIntegracao(troca);
+        // Logged as it came; a reply nested past the bound goes no further.
+        json::ConfereProfundidade(texto.toStdString());
         if (AJsonRetorno != u"N")
             return texto;
-        const JsonOrdenado reply = JsonOrdenado::parse(texto.toStdString(), nullptr, false);
+        const JsonOrdenado reply = json::Analisa<JsonOrdenado>(texto.toStdString());
         if (!reply.is_object() || !reply.contains("status"))
             return texto;
         if (reply["status"].is_string() && reply["status"].get<std::string>() == "OK")
             return QStringLiteral("OK");
         const JsonOrdenado& mensagem = reply.contains("message") ? reply["message"] : JsonOrdenado();
         const QString motivo =
-            QString::fromStdString(mensagem.is_string() ? mensagem.get<std::string>() : mensagem.dump());
+            QString::fromStdString(mensagem.is_string() ? mensagem.get<std::string>() : json::Texto(mensagem));
         throw FalhaTroca(motivo, RetornaJsonErro(motivo), false);
     } catch (const FalhaTroca& falha) {
         troca.codigo = 404;

@@ -13,6 +13,9 @@ using JsonOrdenado = nlohmann::ordered_json;
 
 // The error object the integration modules give back for failures of their own.
 QString RetornaJsonErro(const QString& texto);
+// The refusal of a registered API whose URL would carry its user, password or
+// token unencrypted (plain http to a host other than the loopback).
+QString MensagemEnderecoApiSemCriptografia(const QString& ANomeApi);
 // "insert" (I), "delete" (D), "update" (anything else).
 QString RetornaOperacao(const QString& AOperacao);
 // {"documento", "operacao", "id_integracao" as a number}.
@@ -37,7 +40,8 @@ public:
     // operation word from AMetodoLog and its key Aid_integracao. The reply
     // must carry "status" and "message" ("mensagem" is taken for it);
     // AJsonRetorno "N" demands status "OK" and then returns "OK". An HTTP
-    // error status returns its body; other failures raise after their log row.
+    // error status returns its body; other failures raise after their log row
+    // (a reply nested deeper than json::ProfundidadeMaxima among them).
     QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
                         const QString& Aid_integracao, const JsonOrdenado& AJson, int& AStatusCode,
                         const QString& AMetodoLog, const QString& AJsonRetorno);

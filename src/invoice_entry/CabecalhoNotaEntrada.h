@@ -29,6 +29,8 @@ public:
     virtual int TipoAmbiente() const = 0;
     // CODIGO_PAIS_EMPRESA of the configuration.
     virtual QVariant CodigoPaisEmpresa() const = 0;
+    // The older register's list: its checks differ where noted.
+    virtual bool TelaAntiga() const { return false; }
 };
 
 // Set by the XML import right after it wrote an invoice and opened it; the

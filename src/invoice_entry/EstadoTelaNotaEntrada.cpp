@@ -7,7 +7,7 @@ bool SituacaoSomenteLeitura(QChar Situacao)
     return Situacao == u'F' || Situacao == u'C' || Situacao == u'R' || Situacao == u'O';
 }
 
-EstadoTela CalculaEstadoTela(QChar Situacao, bool Nova, bool Importada)
+EstadoTela CalculaEstadoTela(QChar Situacao, bool Nova, bool Importada, bool TelaAntiga)
 {
     EstadoTela e;
     e.editavel = Nova || !SituacaoSomenteLeitura(Situacao);
@@ -20,7 +20,7 @@ EstadoTela CalculaEstadoTela(QChar Situacao, bool Nova, bool Importada)
     e.baixarDivergencias = Situacao == u'V';
     e.contrato = Situacao == u'A' || Situacao == u'D';
     e.adicionaItem = e.editavel;
-    e.adicionaOrdem = e.editavel;
+    e.adicionaOrdem = TelaAntiga ? e.contrato : e.editavel;
     e.ipiEditavel = e.editavel;
     if (Importada && !Nova) {
         e.paineisImportadaSomenteLeitura = true;

@@ -30,7 +30,9 @@ struct EstadoTela {
 };
 
 // Situacao: the header's SITUACAO; Nova: the header is being inserted;
-// Importada: the header's IMPORTADA is 1.
-EstadoTela CalculaEstadoTela(QChar Situacao, bool Nova, bool Importada);
+// Importada: the header's IMPORTADA is 1. TelaAntiga: the older register,
+// where purchase orders are added to open invoices and to invoices with
+// divergences only.
+EstadoTela CalculaEstadoTela(QChar Situacao, bool Nova, bool Importada, bool TelaAntiga = false);
 
 }  // namespace korva::nota_entrada

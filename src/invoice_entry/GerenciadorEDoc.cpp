@@ -14,6 +14,11 @@ void RegistraGerenciadorEDoc(GerenciadorEDoc* Gerenciador) { gerenciadorRegistra
 
 bool AbreGerenciadorEDoc(const QVariant& IdNotaFiscal)
 {
+    return AbreGerenciadorEDoc(IdNotaFiscal, QStringLiteral("Ex_F_Nota_Entrada_Novo"));
+}
+
+bool AbreGerenciadorEDoc(const QVariant& IdNotaFiscal, const QString& Identificador)
+{
     if (IdNotaFiscal.isNull() || !IdNotaFiscal.isValid()) {
         platform::ui::MessageDlg(
             QStringLiteral("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"),
@@ -22,7 +27,7 @@ bool AbreGerenciadorEDoc(const QVariant& IdNotaFiscal)
     }
     if (!gerenciadorRegistrado)
         throw platform::Exception(QStringLiteral("O Gerenciador e-Doc não está disponível nesta instalação."));
-    gerenciadorRegistrado->gerenciarNFe(QStringLiteral("Ex_F_Nota_Entrada_Novo"), IdNotaFiscal.toInt());
+    gerenciadorRegistrado->gerenciarNFe(Identificador, IdNotaFiscal.toInt());
     return true;
 }
 

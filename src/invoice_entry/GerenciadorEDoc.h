@@ -22,5 +22,7 @@ void RegistraGerenciadorEDoc(GerenciadorEDoc* Gerenciador);
 // it is null, else the manager. Returns whether the manager ran (the list is
 // then reopened).
 bool AbreGerenciadorEDoc(const QVariant& IdNotaFiscal);
+// The same naming the caller to the manager (the older list names none).
+bool AbreGerenciadorEDoc(const QVariant& IdNotaFiscal, const QString& Identificador);
 
 }  // namespace korva::nota_entrada

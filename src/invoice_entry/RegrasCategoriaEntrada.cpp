@@ -63,9 +63,9 @@ Parametros LeParametros(const QVariant& empresa)
     return p;
 }
 
-// The company numbers its returns itself: the next number after its outgoing
-// notes and the entries it issued ('D') of the same species and series.
-QVariant ProximoNumeroProprio(const QVariant& empresa, const QVariant& especie, const QVariant& serie)
+}  // namespace
+
+QVariant ProximoNumeroProprio(const QVariant& CodigoEmpresa, const QVariant& Especie, const QVariant& Serie)
 {
     return korva::sql::Valor(QStringLiteral(R"SQL(SELECT NVL(MAX(NUMERO), 0) + 1 FROM (
     SELECT NOTA_SAIDA NUMERO FROM KORVA_MAT.NOTA_SAIDA
@@ -73,10 +73,8 @@ QVariant ProximoNumeroProprio(const QVariant& empresa, const QVariant& especie, 
     UNION ALL
     SELECT NOTA_ENTRADA FROM KORVA_MAT.NOTA_ENTRADA
      WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ORIGEM = 'D' AND ESPECIE = :ESPECIE AND SERIE = :SERIE) NOTAS)SQL"),
-                             {{"CODIGO_EMPRESA", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
+                             {{"CODIGO_EMPRESA", CodigoEmpresa}, {"ESPECIE", Especie}, {"SERIE", Serie}});
 }
-
-}  // namespace
 
 bool ModeloDeTransporte(const QString& CodigoModelo)
 {
@@ -100,8 +98,10 @@ ExibicaoCategoria AplicaRegrasCategoria(DataSet& c, const ContextoCategoria& ctx
     if (ctx.nova || ctx.categoriaMudou)
         Define(c, "NOME_CATEGORIA", achou ? col("DESCRICAO_PERMITIDA") : QVariant());
     if (!achou) {
-        Define(c, "NOTA_COMPLEMENTO", {});
-        Define(c, "SERIE_COMPLEMENTO", {});
+        if (!ctx.telaAntiga) {
+            Define(c, "NOTA_COMPLEMENTO", {});
+            Define(c, "SERIE_COMPLEMENTO", {});
+        }
         return e;
     }
     e.encontrada = true;

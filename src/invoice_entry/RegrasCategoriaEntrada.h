@@ -16,6 +16,9 @@ struct ContextoCategoria {
     int utilizaNfe = 0;             // the list's utiliza_nfe
     QString calculoFaturamento;     // the list's vCalculoFaturamento
     int utilizaObjetoCusto = 0;     // configuration UTILIZA_OBJETO_CUSTO_ENTRADA
+    // The older register: a category not found leaves the origin invoice
+    // (NOTA_COMPLEMENTO, SERIE_COMPLEMENTO) as the header holds it.
+    bool telaAntiga = false;
 };
 
 // The category's switches the other rules of the window read, and what the
@@ -70,6 +73,11 @@ struct ExibicaoCategoria {
 bool ModeloDeTransporte(const QString& CodigoModelo);
 // Models of energy and communication invoices, which show the tab "Energia".
 bool ModeloDeEnergia(const QString& CodigoModelo);
+
+// The number a company that numbers its own returns gives the next one of
+// that species and series: one more than the greatest of its outgoing
+// invoices and of the entries it issued ('D'); 1 when there is none.
+QVariant ProximoNumeroProprio(const QVariant& CodigoEmpresa, const QVariant& Especie, const QVariant& Serie);
 
 // The category rules on a header in insert or edit state.
 ExibicaoCategoria AplicaRegrasCategoria(platform::db::DataSet& Cabecalho, const ContextoCategoria& Contexto);

@@ -4,26 +4,28 @@
 
 #include <QStringList>
 
+#include <span>
+
 namespace korva::nota_entrada {
 
 namespace {
 
 // DESCRICAO_SITUACAO: the words of the code; "FECHADA" once the divergences
 // were written off and for a code not in the table.
-QString CasoDescricaoSituacao()
+QString CasoDescricaoSituacao(std::span<const Situacao> situacoes)
 {
     QString caso = QStringLiteral("CASE WHEN N.DATA_BAIXA_DIVERGENCIA IS NOT NULL THEN 'FECHADA'\n");
-    for (const Situacao& s : Situacoes())
+    for (const Situacao& s : situacoes)
         caso += QStringLiteral("            WHEN N.SITUACAO = '%1' THEN '%2'\n").arg(s.codigo).arg(QString::fromUtf8(s.descricao));
     return caso + QStringLiteral("            ELSE 'FECHADA' END DESCRICAO_SITUACAO");
 }
 
 // Each switch set to 'S' admits its code; FECHADA also admits every invoice
 // whose divergences were written off.
-QString CondicaoSituacoes()
+QString CondicaoSituacoes(std::span<const Situacao> situacoes)
 {
     QStringList termos;
-    for (const Situacao& s : Situacoes()) {
+    for (const Situacao& s : situacoes) {
         QString termo = QStringLiteral("(:%1 = 'S' AND ").arg(QString::fromLatin1(s.parametro));
         if (s.codigo == u'F')
             termo += QStringLiteral("(N.SITUACAO = 'F' OR N.DATA_BAIXA_DIVERGENCIA IS NOT NULL))");
@@ -64,7 +66,11 @@ QString JuncaoUltimoEventoManifesto()
                       ORDER BY H.ID_HISTORICO_MANIFESTO DESC LIMIT 1) HM ON TRUE)SQL");
 }
 
-QString SQLListaNotaEntrada()
+namespace {
+
+// The header's columns and joins both registers list: every column of the
+// invoice with what the detail windows show of it.
+QString ColunasCabecalho()
 {
     return QStringLiteral(R"SQL(SELECT N.*,
        FU.NOME,
@@ -132,27 +138,23 @@ QString SQLListaNotaEntrada()
        GT.DESCRICAO DESC_GRUPO_TENSAO,
        CID_ORIG.DESCRICAO CID_ORIG_DESC,
        CID_DEST.DESCRICAO CID_DEST_DESC,
-)SQL")
-           + ColunasManifestoNotaEntrada() + QStringLiteral(R"SQL(
-       MDE.SITUACAO_NFE SITUACAO,
-       MDE.TIPO_CONSULTA ESPECIE,
-       MDE.ARQUIVO_XML_INVALIDO,
-       N.SITUACAO SITUACAO_NOTA,
-       )SQL")
-           + CasoDescricaoSituacao()
-           + QStringLiteral(R"SQL(,
+)SQL");
+}
+
+QString ColunasParceiro()
+{
+    return QStringLiteral(R"SQL(
        NVL(CID_PR.UF, CASE WHEN F.CGC IS NULL THEN C.UF ELSE F.UF END) UF_CLIENTE_FORNECEDOR,
        CASE WHEN F.CGC IS NULL THEN C.CODIGO_CLIENTE ELSE F.CODIGO_FORNECEDOR END CODIGO_CLIENTE_FORNECEDOR,
        CASE WHEN F.CGC IS NULL THEN C.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END NOME_CLIENTE_FORNECEDOR,
        (SELECT COUNT(*) FROM KORVA_MAT.ENTRADA_TRANSFERENCIA ET
          WHERE ET.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) TRANSFERENCIA,
-       CASE WHEN N.IMPORTADA = 1 THEN 'Sim' ELSE 'Não' END IMPORTADA_D,
-       CASE WHEN EXISTS (SELECT 1 FROM KORVA_VEN.ITEM_MULTICTE IM
-                          WHERE IM.CTE_CHAVE_ACESSO = N.CHAVE_ACESSO_NFE) THEN 'Sim' ELSE 'Não' END "MultiCte",
-       CAST(:CHAVE AS NUMERIC) WP_CHAVE,
-       CAST(:DATA_INICIAL AS DATE) WP_DATA_INICIAL,
-       CAST(:DATA_FINAL AS DATE) WP_DATA_FINAL,
-       CAST(:ELIMINAR_FILTRO_DATA AS NUMERIC) WP_ELIMINAR_FILTRO_DATA
+)SQL");
+}
+
+QString JuncoesCabecalho()
+{
+    return QStringLiteral(R"SQL(
   FROM KORVA_MAT.NOTA_ENTRADA N
   JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA
   JOIN KORVA_FIS.PAIS P ON P.CODIGO_PAIS = E.CODIGO_PAIS
@@ -181,9 +183,12 @@ QString SQLListaNotaEntrada()
   LEFT JOIN KORVA_FIS.V_GRUPO_TENSAO GT ON GT.CODIGO = N.CODIGO_GRUPO_TENSAO
   LEFT JOIN KORVA_FIN.CIDADE CID_ORIG ON CID_ORIG.ID_CIDADE = N.ORIGEM_FRETE
   LEFT JOIN KORVA_FIN.CIDADE CID_DEST ON CID_DEST.ID_CIDADE = N.DESTINO_FRETE
-)SQL")
-           + JuncaoUltimoEventoManifesto() + QStringLiteral(R"SQL(
-  LEFT JOIN KORVA_FIS.MDE_CONSULTARETORNO MDE ON MDE.CHAVE = N.CHAVE_ACESSO_NFE
+)SQL");
+}
+
+QString CondicoesCabecalho(std::span<const Situacao> situacoes)
+{
+    return QStringLiteral(R"SQL(
  WHERE N.SEQUENCIAL_NOTA_ENTRADA > 0
    AND (N.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)
    AND N.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM KORVA.EMPRESAS_PERMITIDAS EP)
@@ -191,16 +196,47 @@ QString SQLListaNotaEntrada()
    AND NOT EXISTS (SELECT 1 FROM KORVA_VEN.DEVOLUCAO_CLIENTE DC
                     WHERE DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)
 )SQL")
-           + CondicaoSituacoes()
-           + QStringLiteral(R"SQL(
+           + CondicaoSituacoes(situacoes) + QStringLiteral(R"SQL(
    AND (NVL(CAT.UTILIZA_PERMISSAO_USUARIO, 0) = 0
         OR EXISTS (SELECT 1 FROM KORVA_MAT.CATEGORIA_ENTRADA_USUARIO CU
                     WHERE CU.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
                       AND UPPER(CU.USUARIO) = KORVA.USUARIO()))
-   AND (N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA OR :SEQUENCIAL_NOTA_ENTRADA IS NULL)
+)SQL");
+}
+
+}  // namespace
+
+QString SQLListaNotaEntrada()
+{
+    return ColunasCabecalho() + ColunasManifestoNotaEntrada() + QStringLiteral(R"SQL(
+       MDE.SITUACAO_NFE SITUACAO,
+       MDE.TIPO_CONSULTA ESPECIE,
+       MDE.ARQUIVO_XML_INVALIDO,
+       N.SITUACAO SITUACAO_NOTA,
+       )SQL")
+           + CasoDescricaoSituacao(Situacoes()) + u',' + ColunasParceiro() + QStringLiteral(R"SQL(       CASE WHEN N.IMPORTADA = 1 THEN 'Sim' ELSE 'Não' END IMPORTADA_D,
+       CASE WHEN EXISTS (SELECT 1 FROM KORVA_VEN.ITEM_MULTICTE IM
+                          WHERE IM.CTE_CHAVE_ACESSO = N.CHAVE_ACESSO_NFE) THEN 'Sim' ELSE 'Não' END "MultiCte",
+       CAST(:CHAVE AS NUMERIC) WP_CHAVE,
+       CAST(:DATA_INICIAL AS DATE) WP_DATA_INICIAL,
+       CAST(:DATA_FINAL AS DATE) WP_DATA_FINAL,
+       CAST(:ELIMINAR_FILTRO_DATA AS NUMERIC) WP_ELIMINAR_FILTRO_DATA)SQL")
+           + JuncoesCabecalho() + JuncaoUltimoEventoManifesto() + QStringLiteral(R"SQL(
+  LEFT JOIN KORVA_FIS.MDE_CONSULTARETORNO MDE ON MDE.CHAVE = N.CHAVE_ACESSO_NFE)SQL")
+           + CondicoesCabecalho(Situacoes()) + QStringLiteral(R"SQL(   AND (N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA OR :SEQUENCIAL_NOTA_ENTRADA IS NULL)
    /*FILTRO*/
    /*CHAVE(R) AND (N.SEQUENCIAL_NOTA_ENTRADA = ::CHAVE OR ::CHAVE = 0) CHAVE(R)*/
    /*DATA(I)*/ AND (N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL OR :ELIMINAR_FILTRO_DATA = 1) /*DATA(F)*/)SQL");
+}
+
+QString SQLListaNotaEntradaTelaAntiga()
+{
+    return ColunasCabecalho() + QStringLiteral("\n       ") + CasoDescricaoSituacao(SituacoesTelaAntiga()) + u','
+           + ColunasParceiro() + QStringLiteral(R"SQL(       CAST(:CHAVE AS NUMERIC) WP_CHAVE,
+       CAST(:DATA_INICIAL AS DATE) WP_DATA_INICIAL,
+       CAST(:DATA_FINAL AS DATE) WP_DATA_FINAL)SQL")
+           + JuncoesCabecalho() + CondicoesCabecalho(SituacoesTelaAntiga()) + QStringLiteral(R"SQL(   /*CHAVE(I)*/ AND (N.SEQUENCIAL_NOTA_ENTRADA = :CHAVE OR :CHAVE = 0) /*CHAVE(F)*/
+   /*DATA(I)*/ AND N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL /*DATA(F)*/)SQL");
 }
 
 }  // namespace korva::nota_entrada

@@ -18,6 +18,12 @@ inline constexpr char kMarcadorFiltro[] = "/*FILTRO*/";
 // :ELIMINAR_FILTRO_DATA (block DATA).
 QString SQLListaNotaEntrada();
 
+// The same headers as the older register lists them: its six situations
+// (:ABERTA, :DIVERGENTE, :ADVERTENCIA, :CANCELADA, :DENEGADA, :FECHADA), the
+// blocks CHAVE (:CHAVE, 0: any) and DATA (:DATA_INICIAL to :DATA_FINAL), both
+// active as designed; no search condition.
+QString SQLListaNotaEntradaTelaAntiga();
+
 // Pieces shared by the statements that show invoice headers (N): the
 // situation words, emission mode and creation of the NF-e (NF, joined on
 // N.ID_NOTA_FISCAL), and the latest manifest event of the key (HM, by the

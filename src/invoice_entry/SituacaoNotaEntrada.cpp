@@ -17,6 +17,8 @@ const std::array<Situacao, 8>& Situacoes()
     return tabela;
 }
 
+std::span<const Situacao> SituacoesTelaAntiga() { return std::span<const Situacao>(Situacoes()).first(6); }
+
 const Situacao* SituacaoDoCodigo(QChar codigo)
 {
     for (const Situacao& situacao : Situacoes()) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 
 // The situations of an incoming invoice as the register shows them: the
 // one-letter code of KORVA_MAT.NOTA_ENTRADA.SITUACAO, the status box of the
@@ -22,6 +23,10 @@ struct Situacao {
 
 // In the order of the status boxes in the window.
 const std::array<Situacao, 8>& Situacoes();
+
+// The six situations of the older register, in the order of its status
+// boxes: the analysis situations ('O', 'L') belong to the newer one only.
+std::span<const Situacao> SituacoesTelaAntiga();
 
 // The entry of a code; nullptr for a code not in the table.
 const Situacao* SituacaoDoCodigo(QChar codigo);

@@ -710,21 +710,7 @@ public:
         s.exigeBoletimOcorrencia = detalhe_.Categoria.solicitaBoletimOcorrencia;
         s.informarQtdeAuxMovEstoque = detalhe_.Categoria.informarQtdeAuxMovEstoque;
         const auto* chave = detalhe_.CabecalhoNota().FindField(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
-        const QVariant nota = chave ? chave->Value() : QVariant();
-        const auto existe = [&nota](const char* sql) {
-            return korva::sql::Valor(QString::fromLatin1(sql), {{"NOTA", nota}}).toInt() == 1;
-        };
-        s.boletins = existe("SELECT 1 FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA LIMIT 1");
-        s.ordensCompraEntregues =
-            existe("SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA LIMIT 1");
-        if (s.informarQtdeAuxMovEstoque == 1)
-            s.itensPedidoBoletim = existe(R"SQL(SELECT 1
-  FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV B
-  JOIN KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV
-  JOIN KORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
-                               AND IP.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO
- WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND IP.MODO_EMBARQUE = 'L'
- LIMIT 1)SQL");
+        korva::nota_entrada::LeVinculosDoItem(chave ? chave->Value() : QVariant(), s);
         return s;
     }
     QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,

@@ -9,6 +9,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/VerificacoesFiscais.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/invoice_entry/RegrasCategoriaEntrada.h"
 #include "src/invoice_entry/RetornoNFOrigem.h"
 
 namespace korva::nota_entrada {
@@ -132,7 +133,8 @@ void ValidacaoCabecalho::VerificaSerieProdutorRural()
 
 void ValidacaoCabecalho::VerificaParceiroInformado()
 {
-    if (NotaImportadaXML)
+    // The older register asks for the partner of every header, imported or not.
+    if (NotaImportadaXML && !lista_.TelaAntiga())
         return;
     if (N.FieldByName(detalhe_.CampoParceiro())->AsString().isEmpty())
         Recusa(QStringLiteral("Informe o ") + detalhe_.LegendaParceiro()
@@ -319,8 +321,9 @@ void ValidacaoCabecalho::VerificaChaveAcesso()
     if (divergencias.isEmpty())
         return;
     MessageDlg(divergencias, mtWarning, {mbOK});
-    // Without the detail window on screen the warning is all.
-    if (detalhe_.Exibindo()) {
+    // Without the detail window on screen the newer register's warning is
+    // all; the older one refuses the key whatever is on screen.
+    if (detalhe_.Exibindo() || lista_.TelaAntiga()) {
         detalhe_.FocaChaveAcesso();
         platform::Abort();
     }
@@ -477,10 +480,18 @@ void ValidacaoCabecalho::VerificaOrigemDevolucaoComplementar()
                       + QStringLiteral(") não existe."));
 }
 
+bool ValidacaoCabecalho::NumeradaPelaGravacao() const
+{
+    return Inserindo() && Campo("IMPRIME_NOTA")->AsInteger() == 1;
+}
+
 void ValidacaoCabecalho::TravaNumeracao()
 {
-    if (lista_.UtilizaNfe() != 1 || lista_.TipoAmbiente() != 1 || Texto("ORIGEM") != QStringLiteral("D")
-        || !Inserindo())
+    const bool nfeEmProducao = lista_.UtilizaNfe() == 1 && lista_.TipoAmbiente() == 1
+                               && Texto("ORIGEM") == QStringLiteral("D") && Inserindo();
+    // The older register draws every number it gives under the lock, so two
+    // clerks saving at once never share one.
+    if (!nfeEmProducao && !(lista_.TelaAntiga() && NumeradaPelaGravacao()))
         return;
     platform::db::Database& banco = *N.GetDatabase();
     // The lock lasts until the save commits or rolls back: a post outside a
@@ -504,8 +515,21 @@ void ValidacaoCabecalho::VerificaNfeCancelada()
 
 void ValidacaoCabecalho::NumeraNotaPropria()
 {
-    if (!Inserindo() || Campo("IMPRIME_NOTA")->AsInteger() != 1)
+    if (!NumeradaPelaGravacao())
         return;
+    // A return the company numbers itself without NF-e (its number shown by
+    // the category as the greatest + 1 of its species and series) is
+    // numbered again here, under the lock, in the series it is stored in.
+    if (lista_.TelaAntiga() && categoria_.devolucao == 1 && lista_.UtilizaNfe() != 1
+        && korva::sql::Valor(QStringLiteral("SELECT CONTROLA_NUMERACAO_NOTA FROM KORVA_VEN.PARAMETROS "
+                                            "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                             {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()}})
+                   .toInt()
+               == 1) {
+        Campo("NOTA_ENTRADA")->SetValue(
+            ProximoNumeroProprio(Campo("CODIGO_EMPRESA")->Value(), Campo("ESPECIE")->Value(), Campo("SERIE")->Value()));
+        return;
+    }
     const QString tipo = categoria_.devolucao == 1          ? QStringLiteral("DS")
                          : detalhe_.NFEProdutorRural() == 1 ? QStringLiteral("NEP")
                                                             : QStringLiteral("NE");

@@ -79,6 +79,8 @@ private:
     QString Texto(const char* nome) const;
     bool Vazio(const char* nome) const;
     bool Inserindo() const;
+    // A new header the company issues gets its number from the save.
+    bool NumeradaPelaGravacao() const;
 
     platform::db::DataSet& N;
     const ContextoLista& lista_;

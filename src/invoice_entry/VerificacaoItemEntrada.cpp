@@ -416,4 +416,22 @@ QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& C
     return q->FieldByName("NOME")->AsString();
 }
 
+void LeVinculosDoItem(const QVariant& SequencialNota, itens_entrada::SituacaoDetalheItem& s)
+{
+    const auto existe = [&SequencialNota](const char* sql) {
+        return korva::sql::Valor(QString::fromLatin1(sql), {{"NOTA", SequencialNota}}).toInt() == 1;
+    };
+    s.boletins = existe("SELECT 1 FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA LIMIT 1");
+    s.ordensCompraEntregues =
+        existe("SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA LIMIT 1");
+    if (s.informarQtdeAuxMovEstoque == 1)
+        s.itensPedidoBoletim = existe(R"SQL(SELECT 1
+  FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV B
+  JOIN KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV
+  JOIN KORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+                               AND IP.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND IP.MODO_EMBARQUE = 'L'
+ LIMIT 1)SQL");
+}
+
 }  // namespace korva::nota_entrada

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/invoice_items/api/DetalheDoItem.h"
 #include "src/invoice_items/api/FormularioItemEntrada.h"
 
 #include <QString>
@@ -65,5 +66,10 @@ void BeforePostItemEntrada(platform::db::DataSet& item, const ContextoItemEntrad
 // material; otherwise the message is shown and the empty text returned.
 QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,
                            const QVariant& CodigoMaterial);
+
+// The invoice's links the item form reads at each showing: its bulletins,
+// its delivered purchase orders and, when the stock quantity is typed
+// (informarQtdeAuxMovEstoque 1), bulletin items of a sales order shipped "L".
+void LeVinculosDoItem(const QVariant& SequencialNota, itens_entrada::SituacaoDetalheItem& Situacao);
 
 }  // namespace korva::nota_entrada

@@ -17,6 +17,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/payments/AdiantamentosDaBaixa.h"
+#include "src/payments/BotoesOcupados.h"
 #include "src/payments/ConfirmacaoBaixa.h"
 #include "src/payments/InicioBaixa.h"
 #include "src/payments/MoedasPagamento.h"
@@ -507,7 +508,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::OfereceCompensacao()
             SetModalResult(mrCancel);
             platform::Abort();
         }
-        soma += ValorDe(t, "F_VALOR_ABERTO");
+        // The work rows' open values, in the paying currency.
+        soma += ValorDe(t, "VALOR_ABERTO");
     }
     t.First();
     PanelAdiantamento->setVisible(false);
@@ -992,6 +994,10 @@ ServicosConfirmacaoBaixa TF_Pagamento_Titulo_Novo_Baixa::ServicosDaConfirmacao()
 
 void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick()
 {
+    // Off while the payment posts: a second press would post it again.
+    const BotoesOcupados ocupados(confirmando_, {B_OK, B_Cancela});
+    if (ocupados.Recusado())
+        return;
     if (Confirmacao) {
         Confirmacao(*this);
         return;
@@ -1008,10 +1014,15 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick()
     VerificaExcecao = dados.verificaExcecao;
     if (r.desfecho == DesfechoConfirmacao::Fechada)
         SetModalResult(r.sucesso ? mrOk : mrCancel);
+    else
+        EditaCabecalho();  // the dialog stays open on the header as the clerk left it
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::B_CancelaClick()
 {
+    const BotoesOcupados ocupados(confirmando_, {B_OK, B_Cancela});
+    if (ocupados.Recusado())
+        return;
     if (CancelamentoBaixa) {
         CancelamentoBaixa(*this);
         return;

@@ -36,6 +36,32 @@ SELECT boleto_impresso, nome_arquivo
     return BoletoLido{q.FieldByName("NOME_ARQUIVO")->AsString(), q.FieldByName("BOLETO_IMPRESSO")->AsBytes()};
 }
 
+namespace {
+
+void ChamaTrava(const QString& funcao, qint64 titulo)
+{
+    platform::db::Query q(&korva::BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral("SELECT pkg_titulo_receber.%1(CAST(:titulo AS numeric))").arg(funcao));
+    q.ParamByName(QStringLiteral("titulo"))->SetAsInteger(titulo);
+    q.Open();
+}
+
+}  // namespace
+
+TravaBoletoTitulo::TravaBoletoTitulo(qint64 sequencialTituloReceber) : titulo_(sequencialTituloReceber)
+{
+    ChamaTrava(QStringLiteral("trava_boleto"), titulo_);
+}
+
+TravaBoletoTitulo::~TravaBoletoTitulo()
+{
+    try {
+        ChamaTrava(QStringLiteral("libera_boleto"), titulo_);
+    } catch (...) {
+        // A session that is gone took its lock with it.
+    }
+}
+
 qint64 GravaBoletoArmazenado(platform::db::Transaction& transacao, const BoletoArmazenado& b)
 {
     if (!transacao.Active())

@@ -38,6 +38,22 @@ struct BoletoLido {
 };
 std::optional<BoletoLido> BoletoMaisRecente(qint64 sequencialTituloReceber);
 
+// Holds a title's boleto to one run at a time, from "no stored boleto" to
+// the store of a new one: a second run over the title waits here, and then
+// finds the boleto the first one stored. The lock is the session's (the
+// numbering in between commits the connection) and ends with the guard,
+// whatever happened meanwhile.
+class TravaBoletoTitulo {
+public:
+    explicit TravaBoletoTitulo(qint64 sequencialTituloReceber);
+    ~TravaBoletoTitulo();
+    TravaBoletoTitulo(const TravaBoletoTitulo&) = delete;
+    TravaBoletoTitulo& operator=(const TravaBoletoTitulo&) = delete;
+
+private:
+    qint64 titulo_;
+};
+
 // Inserts one row: key from the table's sequence, the session's user and the
 // server's clock. Raises when the guard has ended.
 qint64 GravaBoletoArmazenado(platform::db::Transaction& transacao, const BoletoArmazenado& boleto);

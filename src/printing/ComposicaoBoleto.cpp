@@ -8,6 +8,8 @@
 #include "src/foundation/forms/RotinasArquivos.h"
 #include "src/printing/LinhasInstrucao.h"
 
+#include <algorithm>
+
 namespace korva::impressao {
 
 using platform::Decimal;
@@ -18,21 +20,71 @@ int LinhaBoleto::Inteiro(const QString& coluna) const
     return static_cast<int>(Numero(coluna).Round(0, platform::Rounding::HalfAwayFromZero).ToCents() / 100);
 }
 
-bool LinhaDataSet::Nulo(const QString& coluna) const { return dados_.FieldByName(coluna)->IsNull(); }
-QString LinhaDataSet::Texto(const QString& coluna) const { return dados_.FieldByName(coluna)->AsString(); }
+const platform::db::Field* LinhaDataSet::Campo(const QString& coluna) const
+{
+    const auto posicao = posicoes_.constFind(coluna.constData());
+    if (posicao != posicoes_.cend() && *posicao < dados_.FieldCount()) {
+        const platform::db::Field* campo = dados_.Fields(*posicao);
+        if (campo->FieldName() == coluna || campo->FieldName().compare(coluna, Qt::CaseInsensitive) == 0)
+            return campo;
+    }
+    const platform::db::Field* campo = dados_.FieldByName(coluna);
+    for (int i = 0; i < dados_.FieldCount(); ++i)
+        if (dados_.Fields(i) == campo)
+            posicoes_.insert(coluna.constData(), i);
+    return campo;
+}
+
+bool LinhaDataSet::Nulo(const QString& coluna) const { return Campo(coluna)->IsNull(); }
+QString LinhaDataSet::Texto(const QString& coluna) const { return Campo(coluna)->AsString(); }
 Decimal LinhaDataSet::Numero(const QString& coluna) const
 {
-    const auto* campo = dados_.FieldByName(coluna);
+    const auto* campo = Campo(coluna);
     if (campo->IsNull())
         return {};
     if (platform::db::IsNumeric(campo->DataType()))
         return campo->AsDecimal();
     return Decimal::Parse(campo->AsString().trimmed().replace(u',', u'.'));
 }
+int LinhaDataSet::Inteiro(const QString& coluna) const
+{
+    const auto* campo = Campo(coluna);
+    if (campo->IsNull())
+        return 0;
+    // Whole numbers need no decimal arithmetic.
+    const auto tipo = campo->DataType();
+    if (tipo == platform::db::FieldType::Integer || tipo == platform::db::FieldType::LargeInt)
+        return static_cast<int>(campo->AsLargeInt());
+    const QString texto = campo->AsString();
+    bool inteiro = false;
+    const int valor = texto.size() <= 9 ? texto.toInt(&inteiro) : 0;
+    return inteiro ? valor : LinhaBoleto::Inteiro(coluna);
+}
+
 QDate LinhaDataSet::Data(const QString& coluna) const
 {
-    const auto* campo = dados_.FieldByName(coluna);
-    return campo->IsNull() ? QDate() : campo->AsDateTime().date();
+    const auto* campo = Campo(coluna);
+    if (campo->IsNull())
+        return {};
+    // The day from the field's text ("dd/mm/yyyy"): a local date-time would ask
+    // the system's time zone each time.
+    const QString texto = campo->AsString();
+    auto numero = [&texto](int inicio, int tamanho) {
+        int n = 0;
+        for (int i = inicio; i < inicio + tamanho; ++i) {
+            const char16_t c = texto[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    if (texto.size() >= 10 && texto[2] == u'/' && texto[5] == u'/') {
+        const QDate dia(numero(6, 4), numero(3, 2), numero(0, 2));
+        if (dia.isValid())
+            return dia;
+    }
+    return campo->AsDateTime().date();
 }
 
 LinhaMapa::LinhaMapa(QVariantMap valores)
@@ -82,10 +134,30 @@ QString CodigoFormatado(const LinhaBoleto& l, const QString& coluna, const QStri
     const QString texto = l.Texto(coluna).trimmed();
     if (texto.isEmpty())
         return FormatFloat(formato, Decimal());
+    // Plain digits are the number already: zeros on the left to the format's width.
+    if (std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        QString digitos = texto;
+        while (digitos.size() > 1 && digitos.startsWith(u'0'))
+            digitos.remove(0, 1);
+        return digitos.rightJustified(formato.size(), u'0');
+    }
     return FormatFloat(formato, Decimal::Parse(texto));
 }
 
 }  // namespace
+
+QString ConvenioLaserBrasil(const QString& nossoNumero, const QString& convenioConta)
+{
+    // Only a nosso número in its full form (agreement + sequence) carries the
+    // agreement; a bare counter keeps the account's.
+    const QString numero = nossoNumero.trimmed();
+    const QString convenio = convenioConta.trimmed();
+    if (numero.size() == 17)
+        return numero.left(7);
+    if (numero.size() == 11 && !(convenio.size() >= 4 && numero.startsWith(convenio)))
+        return numero.left(6);
+    return convenio;
+}
 
 ValoresObservacao ValoresObservacaoDaLinha(const LinhaBoleto& l, int gerarObsPadraoVariaveis, int opcaoValor)
 {
@@ -147,7 +219,7 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
         t.Cedente.CodigoCedente = CodigoFormatado(l, QStringLiteral("CODIGO_CEDENTE"), QStringLiteral("000000000"));
         t.Cedente.DigitoCodigoCedente = l.Texto(QStringLiteral("DIGITO_CEDENTE"));
         if (banco == QLatin1String("1"))
-            t.Cedente.CodigoConvenio = c.nossoNumero.left(c.nossoNumero.size() == 17 ? 7 : 6);
+            t.Cedente.CodigoConvenio = ConvenioLaserBrasil(c.nossoNumero, l.Texto(QStringLiteral("CODIGO_EMPRESA_BANCO")));
     } else if (banco == QLatin1String("707")) {
         t.Cedente.CodigoCedente = CodigoFormatado(l, QStringLiteral("CODIGO_CEDENTE_DAYCOVAL"), QStringLiteral("000000000"));
         t.Cedente.DigitoCodigoCedente = l.Texto(QStringLiteral("DIGITO_CEDENTE_DAYCOVAL"));
@@ -297,7 +369,7 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
     // 15: fixed instruction texts.
     const Decimal multa = l.Numero(QStringLiteral("MULTA"));
     // The percentage as the user reads it ("2", "2,5"), not as the server stores it ("2.0000").
-    const QString multaTexto = FloatToStr(multa.ToDouble());
+    auto multaTexto = [&multa] { return FloatToStr(multa.ToDouble()); };
     bool pulaOpcao2 = false;
     if (metodo == QLatin1String("METODO_B") && l.Inteiro(QStringLiteral("EMPRESA_LOCAL")) == 1) {
         t.Instrucoes << QStringLiteral("  ");
@@ -316,20 +388,20 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
         if (banco == QLatin1String("453")) {
             t.Especie = EspecieDocumento::Fatura;
             if (!opcao2)
-                t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multaTexto + QStringLiteral("%");
+                t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multaTexto() + QStringLiteral("%");
             t.Instrucoes << QStringLiteral("Sujeito a protesto apos 05 dias do vencimento");
         } else if (c.laser && correspondente != QLatin1String("320")) {
             // Every bank but 453, bank 1 included: the fine, the protest, the order line.
             t.Especie = EspecieDocumento::Fatura;
             if (!opcao2)
-                t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multaTexto + QStringLiteral("%");
+                t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multaTexto() + QStringLiteral("%");
             if (r.observacaoDiasProtesto == 0)
                 t.Instrucoes << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento");
             t.Instrucoes << QStringLiteral("***Ordem de pagamento nao quita o boleto***");
         } else if (correspondente != QLatin1String("320")) {
             t.Especie = EspecieDocumento::Fatura;
             if (banco != QLatin1String("1") && !opcao2)
-                t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multaTexto + QStringLiteral("%");
+                t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multaTexto() + QStringLiteral("%");
             t.Instrucoes << QStringLiteral("***Ordem de pagamento nao quita o boleto***");
             if (r.observacaoDiasProtesto == 0)
                 t.Instrucoes << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento");

@@ -6,12 +6,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
 namespace platform::db {
 class DataSet;
+class Field;
 }
 
 // One row of the boleto title query turned into a boleto: payee, payer,
@@ -28,9 +30,14 @@ public:
     // A null reads as 0; a text that is no number raises.
     virtual platform::Decimal Numero(const QString& coluna) const = 0;
     virtual QDate Data(const QString& coluna) const = 0;
-    int Inteiro(const QString& coluna) const;
+    // A null reads as 0; a fraction is rounded half away from zero.
+    virtual int Inteiro(const QString& coluna) const;
 };
 
+// Each column is looked up by name once and then by its place, found by the
+// text's storage (the composition names columns by literals) and checked
+// against its name, so another text or a query opened again on other columns
+// still reads right.
 class LinhaDataSet : public LinhaBoleto {
 public:
     explicit LinhaDataSet(const platform::db::DataSet& dados) : dados_(dados) {}
@@ -38,9 +45,12 @@ public:
     QString Texto(const QString& coluna) const override;
     platform::Decimal Numero(const QString& coluna) const override;
     QDate Data(const QString& coluna) const override;
+    int Inteiro(const QString& coluna) const override;
 
 private:
+    const platform::db::Field* Campo(const QString& coluna) const;
     const platform::db::DataSet& dados_;
+    mutable QHash<const QChar*, int> posicoes_;
 };
 
 // Columns absent from the map are null.
@@ -85,6 +95,11 @@ ValoresObservacao ValoresObservacaoDaLinha(const LinhaBoleto& linha, int gerarOb
 
 BoletoComposto ComporBoleto(const LinhaBoleto& linha, const ParametrosBoleto& parametros, const ContextoTitulo& contexto,
                             FonteObservacao& fonte = FonteObservacaoBanco());
+
+// The laser print's agreement of bank 1: the first 7 characters of a
+// nosso número of 17, the first 6 of one of 11 that does not begin with the
+// account's agreement, else the account's agreement.
+QString ConvenioLaserBrasil(const QString& nossoNumero, const QString& convenioConta);
 
 // The guarantor's document: its digits as a number of at least 14 digits, or
 // fifteen zeros when it has none.

@@ -147,7 +147,11 @@ SELECT t.*
                                           ELSE tr.data_vencimento END AS data) venc
           CROSS JOIN LATERAL (SELECT coalesce(CASE CAST(:OPCAO_VALOR AS integer)
                                                    WHEN 0 THEN tr.valor
-                                                   WHEN 1 THEN pkg_titulo_receber.valor_aberto(tr.sequencial_titulo_receber)
+                                                   -- The open value of today, or of the base date for a title in another index.
+                                                   WHEN 1 THEN pkg_titulo_receber.valor_aberto(
+                                                                   tr.sequencial_titulo_receber,
+                                                                   CASE WHEN coalesce(tr.codigo_indice, 1) = 1 THEN CAST(korva.agora() AS date)
+                                                                        ELSE CAST(:DATA_BASE AS date) END)
                                                    WHEN 2 THEN pkg_titulo_receber.valor_atualizado(tr.sequencial_titulo_receber,
                                                                                                    CAST(:DATA_BASE AS timestamp))
                                               END, 0) AS valor) val

@@ -2,8 +2,7 @@
 
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/forms/RotinasArquivos.h"
-
-#include <algorithm>
+#include "src/printing/boleto/CodigoBarraBoleto.h"
 
 namespace korva::impressao {
 
@@ -102,11 +101,8 @@ QString AdicionaDocumentoCobreBemX(ContaCorrente& c, const LinhaBoleto& l, const
         d.CalculaDacNossoNumero = true;
 
     // A nosso número that is no number is refused as well, never sent.
-    const QString digitos = d.NossoNumero.trimmed();
-    const bool numero = !digitos.isEmpty() && std::all_of(digitos.begin(), digitos.end(), [](QChar ch) { return ch.isDigit(); });
-    const bool zero = std::all_of(digitos.begin(), digitos.end(), [](QChar ch) { return ch == u'0'; });
-    if (!numero || zero)
-        return QStringLiteral("Nosso Número em branco ou Inválido (") + d.NossoNumero + u')';
+    if (const auto recusa = boleto::RecusaNossoNumero(d.NossoNumero))
+        return *recusa;
     return {};
 }
 

@@ -29,6 +29,8 @@
 #include <QFileInfo>
 #include <QFrame>
 
+#include <optional>
+
 using namespace platform::ui;
 using namespace korva::impressao;
 using platform::Decimal;
@@ -206,6 +208,14 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         QString caminho;
         if (!regerarTitulo)
             caminho = carregarBoleto(seqTitulo);
+        // From here to the store the title is this run's; another run that
+        // stored it meanwhile is seen once the title is held.
+        std::optional<korva::impressao::TravaBoletoTitulo> trava;
+        if (caminho.isEmpty()) {
+            trava.emplace(seqTitulo);
+            if (!regerarTitulo)
+                caminho = carregarBoleto(seqTitulo);
+        }
         if (!caminho.isEmpty()) {
             if (Operacao == QLatin1String("N")) {
                 resultado = GerarNotificacaoEnvioBoleto(seqTitulo, emailTitulo);
@@ -252,14 +262,12 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                         resultado = true;
                     }
                 }
-            } catch (const platform::EAbort&) {
+            } catch (...) {
+                // The run ends with the title's failure on every road, for its
+                // caller to tell (the e-document form logs it); titles stored
+                // before this one stay stored.
+                resultado = false;
                 throw;
-            } catch (const std::exception& erro) {
-                // Titles stored before this one stay stored.
-                if (ImpressaoBoletoPelaTelaTituloReceber)
-                    throw;
-                MessageDlg(QString::fromUtf8(erro.what()), mtError, {mbOK});
-                return false;
             }
         }
 

@@ -13,6 +13,8 @@
 #include "src/printing/boleto/PaginaBoleto.h"
 
 #include <QFile>
+#include <QScopeGuard>
+#include <QToolButton>
 
 using namespace korva::impressao;
 using platform::ui::CreateForm;
@@ -37,6 +39,10 @@ void TF_eDocImpressaoBoleto::VisualizarBoleto(const korva::boleto::TituloBoleto&
 
 void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick()
 {
+    // A second click while the boletos print would number and print them again.
+    B_ImpressaoLaser->setEnabled(false);
+    const auto religa = qScopeGuard([this] { B_ImpressaoLaser->setEnabled(true); });
+
     // 1: the invoices' titles, by invoice number, valued at the server's date.
     auto& edoc = korva::edoc::FormularioEDocRegistrado();
     const bool avulso = edoc.Existe() && edoc.Showing() && edoc.TabSheetNFeVisivel();

@@ -1,9 +1,13 @@
 #include "src/settlement/CaixaEfetivacaoLiquidacao.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "src/foundation/core/Texto.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/settlement/ImpressoraAutenticacao.h"
+#include "src/settlement/RegrasCaixa.h"
+
+#include <vector>
 
 namespace korva::liquidacao {
 
@@ -37,8 +41,16 @@ CaixaEfetivacaoLiquidacao::CaixaEfetivacaoLiquidacao(qint64 contaCaixa, bool aut
 {
 }
 
-void CaixaEfetivacaoLiquidacao::AntesDeLiquidar(platform::db::Transaction&, qint64)
+void CaixaEfetivacaoLiquidacao::AntesDeLiquidar(platform::db::Transaction& transacao, qint64)
 {
+    // Held until the posting ends: no closing slips in between, and the
+    // numbers counted from here are nobody else's.
+    const registros::EstadoCaixa estado =
+        registros::CaixaFinanceira(BancoCompartilhado()).TravaEstado(transacao, conta_);
+    numeroConta_ = NumeroConta(conta_);
+    if (estado.situacao != QLatin1String("A"))
+        throw platform::Exception(MensagemCaixaFechado(numeroConta_));
+    ultimoNumero_ = estado.ultimoSequencial;
     if (!autentica_)
         return;
     auto impressora = AbreImpressoraAutenticacao();
@@ -49,15 +61,14 @@ void CaixaEfetivacaoLiquidacao::AntesDeLiquidar(platform::db::Transaction&, qint
 void CaixaEfetivacaoLiquidacao::DepoisDeLiquidar(platform::db::Transaction& transacao, qint64 idTransacao)
 {
     CaixaLiquidacao caixa(BancoCompartilhado());
-    const QString numeroConta = NumeroConta(conta_);
     if (autentica_) {
-        ImprimeCabecalho(numeroConta, MomentoDoServidor());
-        caixa.RegistraCabecalho(transacao, conta_, numeroConta, MomentoDoServidor());
+        ImprimeCabecalho(numeroConta_, MomentoDoServidor());
+        caixa.RegistraCabecalho(transacao, conta_, numeroConta_, MomentoDoServidor());
         if (AutenticaTitulos)
             AutenticaTitulos(idTransacao);
         return;
     }
-    caixa.RegistraCabecalho(transacao, conta_, numeroConta, MomentoDoServidor());
+    caixa.RegistraCabecalho(transacao, conta_, numeroConta_, MomentoDoServidor());
     platform::db::Query titulos;
     titulos.SetDatabase(&BancoCompartilhado());
     titulos.SQL().SetText(QStringLiteral(
@@ -68,18 +79,23 @@ void CaixaEfetivacaoLiquidacao::DepoisDeLiquidar(platform::db::Transaction& tran
         "WHERE x.id_transacao_liquidacao = CAST(:id AS numeric) ORDER BY x.id_transacao_titulo_receber"));
     titulos.ParamByName(QStringLiteral("id"))->SetValue(idTransacao);
     titulos.Open();
+    // The numbers rise by one per title from the one read under the lock.
+    std::vector<CamposAutenticacao> linhas;
+    qint64 numero = ultimoNumero_;
     for (titulos.First(); !titulos.Eof(); titulos.Next()) {
         CamposAutenticacao campos;
         campos.empresa = empresaImpressa_;
         campos.transacao = idTransacao;
+        campos.numero = ++numero;
         campos.data = titulos.FieldByName(QStringLiteral("DATA"))->AsDateTime().date();
         campos.usuario = titulos.FieldByName(QStringLiteral("USUARIO"))->AsString();
         campos.cliente = titulos.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
         campos.titulo = titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt();
         campos.valor = titulos.FieldByName(QStringLiteral("VALOR_LIQUIDADO"))->AsDecimal();
         campos.tipo = QStringLiteral("+");
-        caixa.AutenticaTitulo(transacao, conta_, campos);
+        linhas.push_back(std::move(campos));
     }
+    caixa.RegistraTitulos(transacao, conta_, linhas);
 }
 
 void CaixaEfetivacaoLiquidacao::ImprimeCabecalho(const QString& numeroConta, const QDateTime& momento)

@@ -52,6 +52,23 @@ Autenticacao CaixaLiquidacao::AutenticaTitulo(platform::db::Transaction& transac
     return RegistraTitulo(transacao, sequencialContaCorrente, campos);
 }
 
+void CaixaLiquidacao::RegistraTitulos(platform::db::Transaction& transacao, qint64 sequencialContaCorrente,
+                                      const std::vector<CamposAutenticacao>& titulos)
+{
+    std::vector<registros::LinhaCaixaFinanceira> linhas;
+    linhas.reserve(titulos.size());
+    for (const CamposAutenticacao& campos : titulos) {
+        registros::LinhaCaixaFinanceira linha;
+        linha.sequencialContaCorrente = sequencialContaCorrente;
+        linha.valor = campos.valor;
+        linha.tipo = campos.tipo;
+        linha.linhaImpressa = LinhaAutenticacao(campos);
+        linha.sequencial = campos.numero;
+        linhas.push_back(std::move(linha));
+    }
+    caixa_.RegistraVarias(transacao, linhas);
+}
+
 void ConfereFechamentoFiscal(platform::db::Transaction& transacao, qint64 empresa, const QDateTime& data,
                              qint64 idTransacaoLiquidacao)
 {

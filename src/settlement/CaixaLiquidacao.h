@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <vector>
+
 namespace korva::liquidacao {
 
 // The print switch: the configuration's "autentica_documento_liquidacao", and
@@ -46,6 +48,12 @@ public:
     // its row.
     Autenticacao AutenticaTitulo(platform::db::Transaction& transacao, qint64 sequencialContaCorrente,
                                  CamposAutenticacao campos);
+
+    // Titles' rows in their order, each with the number in its `campos`, in
+    // one write. The caller holds the account's lock (ProximoNumero or
+    // Caixa().TravaEstado) and counted the numbers from it.
+    void RegistraTitulos(platform::db::Transaction& transacao, qint64 sequencialContaCorrente,
+                         const std::vector<CamposAutenticacao>& titulos);
 
     registros::CaixaFinanceira& Caixa() { return caixa_; }
 

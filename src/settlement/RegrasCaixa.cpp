@@ -117,23 +117,41 @@ QString ResumoDeTransferencias(qint64 conta, qint64 idAbertura)
 
 }  // namespace
 
-std::optional<QString> ExecutaOperacaoCaixa(const PedidoOperacaoCaixa& pedido, ImpressoraAutenticacao& impressora)
+QString MensagemCaixaJaAberto(const QString& numeroConta)
+{
+    return QStringLiteral("Operação não permitida: o caixa da conta %1 já está aberto.").arg(numeroConta);
+}
+
+QString MensagemCaixaFechado(const QString& numeroConta)
+{
+    return QStringLiteral("Operação não permitida: o caixa da conta %1 está fechado.").arg(numeroConta);
+}
+
+ResultadoOperacaoCaixa ExecutaOperacaoCaixa(const PedidoOperacaoCaixa& pedido, ImpressoraAutenticacao& impressora)
 {
     const auto conta = sql::ContaRecebedoraPorNumero(pedido.numeroConta, pedido.utilizaEmpresaLocal, pedido.empresa);
     if (!conta)
-        return kContaCaixaInvalida;
+        return {kContaCaixaInvalida, true};
     registros::CaixaFinanceira caixa(BancoCompartilhado());
+    platform::db::Transaction t(BancoCompartilhado());
+    // The window showed the state as it was when the account was read; the
+    // operation goes by the state another cashier may have changed since.
+    const registros::EstadoCaixa estado = caixa.TravaEstado(t, conta->sequencial);
+    const bool aberto = estado.situacao == QLatin1String("A");
+    if (pedido.operacao == OperacaoCaixa::Abertura && aberto)
+        return {MensagemCaixaJaAberto(conta->numero), true};
+    if (pedido.operacao != OperacaoCaixa::Abertura && !aberto)
+        return {MensagemCaixaFechado(conta->numero), true};
     try {
-        // The printer first: one that cannot be reached leaves nothing written.
+        // The printer before anything is written: one that cannot be reached
+        // leaves nothing.
         if (pedido.imprime)
             impressora.Imprime(controle::kReset);
     } catch (const ErroImpressora& e) {
-        return QString::fromUtf8(e.what());
+        return {QString::fromUtf8(e.what()), false};
     }
     if (pedido.imprime)
         impressora.AguardaReset();
-    platform::db::Transaction t(BancoCompartilhado());
-    const registros::EstadoCaixa estado = caixa.TravaEstado(t, conta->sequencial);
     if (pedido.transferir) {
         registros::TransferenciaCaixa tr = pedido.transferencia;
         tr.numeroContaOrigem = conta->numero;
@@ -162,7 +180,7 @@ std::optional<QString> ExecutaOperacaoCaixa(const PedidoOperacaoCaixa& pedido, I
     caixa.Registra(t, linha);
     t.Commit();
     if (!pedido.imprime)
-        return std::nullopt;
+        return {};
     try {
         impressora.Imprime(linha.linhaImpressa);
         // Each summary in an opening of its own.
@@ -171,9 +189,9 @@ std::optional<QString> ExecutaOperacaoCaixa(const PedidoOperacaoCaixa& pedido, I
             impressora.Imprime(ResumoDeTransferencias(conta->sequencial, idAbertura));
         }
     } catch (const ErroImpressora& e) {
-        return QString::fromUtf8(e.what());
+        return {QString::fromUtf8(e.what()), false};
     }
-    return std::nullopt;
+    return {};
 }
 
 QString ReabreCaixaDaTransacao(const QString& transacaoDigitada)

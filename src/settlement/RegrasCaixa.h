@@ -18,6 +18,11 @@ inline const QString kTransacaoNaoEncontrada = QStringLiteral("Transação não 
 inline const QString kCaixaNaoFechado = QStringLiteral("Caixa referente a esta transação ainda não foi fechado!");
 inline const QString kCaixaReaberto = QStringLiteral("Caixa reaberto com sucesso!");
 
+// Refusals of an operation or a posting that the cash's state, read under its
+// lock, does not allow: nothing is written.
+QString MensagemCaixaJaAberto(const QString& numeroConta);
+QString MensagemCaixaFechado(const QString& numeroConta);
+
 // The operations of the cash window, in the order of its radio group.
 enum class OperacaoCaixa { Abertura = 0, Transferencia = 1, Fechamento = 2, FechamentoParcial = 3 };
 
@@ -56,11 +61,20 @@ struct PedidoOperacaoCaixa {
     QDate data;
 };
 
-// Runs the operation: checks the account, resets the printer (a printer that
-// cannot be reached stops everything), commits the transfer and the row
-// together, then prints the line (and a total closing's summaries). The
-// message to show, or none.
-std::optional<QString> ExecutaOperacaoCaixa(const PedidoOperacaoCaixa& pedido, ImpressoraAutenticacao& impressora);
+// What a cash operation came to: the message to show, or none; refused when
+// nothing was done and the window stays for another try.
+struct ResultadoOperacaoCaixa {
+    std::optional<QString> mensagem;
+    bool recusada = false;
+};
+
+// Runs the operation: checks the account, locks its cash and holds the
+// operation to the state read under the lock (an opening of an open cash,
+// or any other operation on a closed one, is refused), resets the printer
+// (a printer that cannot be reached stops everything), commits the transfer
+// and the row together, then prints the line (and a total closing's
+// summaries).
+ResultadoOperacaoCaixa ExecutaOperacaoCaixa(const PedidoOperacaoCaixa& pedido, ImpressoraAutenticacao& impressora);
 
 // Reopens the cash of a settlement transaction (the password already
 // proved); the message to show.

@@ -59,6 +59,8 @@ void TF_Liquidacao_Titulo_Autenticacao::FormShow()
     B_Autenticar->setFocus();
 }
 
+void TF_Liquidacao_Titulo_Autenticacao::FormCloseQuery(bool& canClose) { canClose = fechando_; }
+
 void TF_Liquidacao_Titulo_Autenticacao::showEvent(QShowEvent* event)
 {
     if (!posicionada_) {
@@ -114,6 +116,7 @@ void TF_Liquidacao_Titulo_Autenticacao::B_FecharClick()
         MessageDlg(QString::fromUtf8(e.what()), mtError, mbOK);
         return;
     }
+    fechando_ = true;
     SetModalResult(mrOk);
 }
 

@@ -32,7 +32,10 @@ public:
 
 protected:
     void FormShow() override;
-    void reject() override {}  // no system close: only "Fechar"
+    // Esc and the system's close do nothing: the titles' rows are written as
+    // they are authenticated, and only "Fechar" ends the window.
+    void FormCloseQuery(bool& canClose) override;
+    void reject() override {}
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -43,6 +46,7 @@ private:
     bool v_cancelando = false;
     std::unique_ptr<korva::liquidacao::AutenticacaoTitulos> titulos_;
     bool posicionada_ = false;
+    bool fechando_ = false;
 };
 
 namespace korva::liquidacao {

@@ -357,6 +357,9 @@ TEST_F(PaginasCTeTest, ExportaXmlFalhaMostraEPassaAdiante)
     manager_.LimpaPedidos();
     ScriptedDialogs outros;
     EXPECT_THROW(janela_->exportarXmlCTe(QStringLiteral("../../etc/x"), pasta.path()), std::exception);
+    // The whole key is checked: a line end after it, or a header line, is no key.
+    for (const char* chave : {"35240599888777000166570010000000121000006019\n", "abc\r\nX: 1"})
+        EXPECT_THROW(janela_->exportarXmlCTe(QString::fromLatin1(chave), pasta.path()), std::exception) << chave;
     EXPECT_TRUE(manager_.Pedidos().empty());
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
 }

@@ -392,6 +392,45 @@ TEST_F(CupomTest, ExcecaoDoManagerNoEnvio)
     EXPECT_FALSE(janela_->exceptionStandBy);
 }
 
+// A manager that cannot be reached is not a refusal: in contingency the
+// coupon is issued as it stands (still typed), in normal issue it is not.
+// A consult that names nothing (empty, "OK", a page) leaves the coupon in
+// processing with a red line; the send is no success in normal issue.
+TEST_F(CupomTest, ConsultaSemSentidoFicaEmProcessamento)
+{
+    Configura();
+    for (const char* corpo : {"", "OK", "<html>Manager</html>"}) {
+        SCOPED_TRACE(corpo);
+        Executa("UPDATE korva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1001");
+        manager_.Responde("/ManagerAPIWeb/nfce/consulta", corpo);
+        fita_.clear();
+        ScriptedDialogs dialogos;
+        EXPECT_FALSE(Envia(1001));
+        EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("P"));
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/descarta"), 0);
+        const QString numero = Valor("SELECT numero_cupom FROM korva_pdv.cupom WHERE id_cupom = 1001");
+        EXPECT_EQ(FormatoDaLinha(QStringLiteral("NFCe ") + numero + QStringLiteral(": resposta do Manager e-Doc não "
+                                                                                   "reconhecida. A nota continua em "
+                                                                                   "processamento; utilize o botão "
+                                                                                   "Resolver.")),
+                  std::make_pair(QColor(Qt::red).rgb(), true));
+    }
+}
+
+TEST_F(CupomTest, ManagerForaDoArNaContingenciaSegue)
+{
+    Configura();
+    manager_.Para();
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(Envia(1001, Forma(5, "FSDA")));
+    EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("D"));
+    EXPECT_TRUE(fita::Linhas(&fita_).join(QLatin1Char('\n')).contains(QStringLiteral("Não foi possível conectar ao "
+                                                                                     "Manager e-Doc")))
+        << fita::Linhas(&fita_).join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Envia(1001));
+    EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("D"));
+}
+
 TEST_F(CupomTest, NumeracaoAutomaticaNoManagerRecusa)
 {
     const struct {
@@ -430,8 +469,9 @@ TEST_F(CupomTest, FalhaAoGravarORetornoTerminaOEnvio)
     korva::test::FalhaInjetada falha(*conexaoCupom_, QStringLiteral("korva_pdv.cupom"),
                                      QStringLiteral("NEW.retorno_sefaz IS DISTINCT FROM OLD.retorno_sefaz"));
     ScriptedDialogs dialogos;
-    // In contingency as well: a failed send is never a success.
-    EXPECT_FALSE(Envia(1001, Forma(9, "OFFLINE")));
+    // Not an exception of the manager: in contingency the coupon goes on by
+    // its situation (still P, as the failure came before it was applied).
+    EXPECT_TRUE(Envia(1001, Forma(9, "OFFLINE")));
     const QString linha = QStringLiteral("   Ocorreu o seguinte erro ao gravar o XML de retorno: ");
     QString achada;
     for (const QString& l : fita::Linhas(&fita_))

@@ -12,6 +12,7 @@
 #include "tests/support/BancoDemo.h"
 #include "tests/support/GerenciadorFalso.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/edocs/TabelasEsquema.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,28 @@ TEST_F(EDocDemoTest, NFeProntasParaEnviar)
     EXPECT_TRUE(nota.NFe.contains(QStringLiteral("serie_B07=920")));
 }
 
+// The demo's NF-e ready to send miss nothing the published layout makes
+// mandatory.
+TEST_F(EDocDemoTest, NFeProntasSegundoOEsquema)
+{
+    using namespace teste_edoc::esquema;
+    const QString motivo = MotivoParaPular(PastaPadroes(), ArquivosNFe());
+    if (!motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+    Esquema esquema;
+    QString erro;
+    ASSERT_TRUE(esquema.Carrega(PastaPadroes(), ArquivosNFe(), &erro)) << erro.toStdString();
+    korva::edoc::GeradorTX2NFe gerador(Data_Base(), {});
+    for (int id : {8810, 8811, 8812}) {
+        SCOPED_TRACE(id);
+        korva::edoc::TNFe nota;
+        nota.id_nota = id;
+        gerador.gerarTX2NFe(nota);
+        const QStringList faltas = Confere(esquema, TabelaNFe(), LeTX2(nota.NFe));
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_F(EDocDemoTest, EnviaNaPaginaDaNFe)
 {
     manager_.Responde("/ManagerAPIWeb/nfe/modo?GetConfig=1", "NumeroAutomatico=0\r\n");
@@ -169,7 +192,7 @@ TEST_F(EDocDemoTest, EnviaNaPaginaDaNFe)
         korva::test::QueryValue("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8810");
     manager_.Responde("/ManagerAPIWeb/nfe/consulta", "151240000000001|" + chave
                                                          + "|100|Autorizado o uso da NF-e|AUTORIZADA||||10/03/2026 "
-                                                           "10:00:05|7001|1||<nfeProc/>");
+                                                           "10:00:05|7001|1||<![CDATA[<nfeProc>demo</nfeProc>]]>");
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         j.btnEnvia->click();
@@ -178,7 +201,8 @@ TEST_F(EDocDemoTest, EnviaNaPaginaDaNFe)
         return mrCancel;
     });
     janela_->gerenciarNFe(8810);
-    EXPECT_EQ(korva::test::QueryValue("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8810"), "A");
+    EXPECT_EQ(korva::test::QueryValue("SELECT situacao || arquivo_nfe FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8810"),
+              "A<nfeProc>demo</nfeProc>");
 }
 
 }  // namespace

@@ -81,7 +81,9 @@ TEST(RegrasEmailExportacao, ExportacaoNFSeComCidadeENumeroDaNota)
               QStringLiteral("DtInicial=10/05/2024\r\nDtFinal=10/05/2024\r\nNInicial=77\r\nNFinal=77\r\nTipo=EMISSAO\r\n"
                              "NomeCidade=São Paulo\r\nURL=1\r\nCNPJ=99888777000166\r\n"));
     EXPECT_TRUE(regras::ChaveNomeiaArquivo(QStringLiteral("35240599888777000166550010000010021000010020")));
-    for (const char* ruim : {"", "../x", "a/b", "1 2"})
+    EXPECT_TRUE(regras::ChaveNomeiaArquivo(QStringLiteral("abc")));
+    for (const char* ruim : {"", "../x", "a/b", "1 2", "abc\n", "35240599888777000166550010000010021000010020\n",
+                             "abc\r\nX: 1"})
         EXPECT_FALSE(regras::ChaveNomeiaArquivo(QString::fromLatin1(ruim))) << ruim;
 }
 

@@ -213,6 +213,27 @@ TEST_F(EnvioCTeTest, LoteAutorizaEDenega)
     EXPECT_TRUE(log_.contains(QStringLiteral("G:CTe: 11 : Resultado: 100  Autorizado o uso do CT-e")));
 }
 
+// A reply that names none of the CT-e sent (a bare "OK", a page): each stays
+// in processing and a red line says so, in both send forms.
+TEST_F(EnvioCTeTest, RespostaSemSentidoFicaEmProcessamento)
+{
+    for (const char* versao : {"3.00", "4.00"}) {
+        SCOPED_TRACE(versao);
+        Executa(QStringLiteral("UPDATE korva_fis.cte SET situacao = 'D' WHERE id_cte IN (11, 12)"));
+        manager_.Responde("/ManagerAPIWeb/cte/consulta", "<html>OK</html>");
+        log_.clear();
+        korva::edoc::EnvioCTe envio(Ambiente());
+        envio.enviarLoteCTe(Seleciona({11, 12}), fonte_, QString::fromLatin1(versao));
+        EXPECT_EQ(Cte(11), QStringLiteral("P/1"));
+        EXPECT_EQ(Cte(12), QStringLiteral("P/1"));
+        for (const char* numero : {"11", "12"})
+            EXPECT_TRUE(log_.contains(QStringLiteral("R:CTe %1: resposta do Manager e-Doc não reconhecida. O CTe "
+                                                     "continua em processamento; utilize o botão Resolver.")
+                                          .arg(QString::fromLatin1(numero))))
+                << log_.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_F(EnvioCTeTest, LoteSemOsRecusadosEPreCheckQueRecusaTudoNaoEnvia)
 {
     recusados_ = {12};

@@ -1,14 +1,16 @@
 // The NF-e text built from the invoice's rows, and the send and resolve of
 // the window against the fake manager.
-#include "tests/edocs/EDocFixture.h"
+#include "tests/edocs/NFeFixture.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/edocs/ClienteManager.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasTX2.h"
 #include "src/printing/ConsultasBoleto.h"
+#include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -18,8 +20,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QHostAddress>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
 #include <QUrlQuery>
+
+#include <thread>
+#include <tuple>
 
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
@@ -29,84 +41,7 @@ namespace {
 
 const QString kChave601 = QStringLiteral("35240599888777000166550010000060011000060019");
 
-class EnvioNFeTest : public teste_edoc::EDocFixture {
-protected:
-    void SetUp() override
-    {
-        EDocFixture::SetUp();
-        Executa(QStringLiteral(R"SQL(
-TRUNCATE korva_nfe.item_nota, korva_nfe.nota_fiscal_autoriza_xml, korva_nfe.nota_fiscal_referencia,
-         korva_nfe.nota_fiscal_fatura, korva_nfe.nota_fiscal_duplicata, korva_nfe.item_nota_di,
-         korva_nfe.item_nota_adicao, korva_nfe.item_nota_exportacao, korva_ven.produto_origem_combustivel,
-         korva_ven.entidade_email, korva_ven.entidade, korva_ven.transportadora, korva_ven.historico_transacao_cartao,
-         korva_pdv.nota_tecnica_vigencia, korva_ven.categoria_pedido, korva_nfe.nota_fiscal_ref_ecf,
-         korva_nfe.nota_fiscal_cupom, korva_ven.item_saida_produto, korva_ven.container_export_indireta,
-         korva_ven.item_pedido_exportacao CASCADE;
-UPDATE korva_nfe.parametros SET versao_xml = '4.00', envia_hash_resp_tecnico = 1, id_csrt_resp_tecnico = 1;
-INSERT INTO korva_ven.entidade (id_entidade, ativa, cpf_cnpj, nome) VALUES
-    (20, 1, '11222333000181', 'Mercado Central Ltda'), (21, 1, '12345678909', 'Contador'),
-    (22, 1, '44555666000177', 'Transportes Rápidos'), (23, 0, '77888999000155', 'Transportadora Parada');
-INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade) VALUES
-    (1, 'Transportes Rápidos', 22), (2, 'Transportadora Parada', 23);
-INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
-    (1, 20, 'FA', 'compras@mercado.com'), (2, 20, 'FA', 'fiscal@mercado.com'), (3, 20, 'CO', 'x@mercado.com'),
-    (4, 22, 'FA', 'nfe@rapidos.com');
-INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, codigo_empresa, tipo_documento,
-        numero_documento, serie, data_emissao, chave_acesso, origem, valor_total, natureza_operacao,
-        finalidade_emissao, indicador_presenca, id_entidade_destino, sequencial_transportadora, modalidade_frete,
-        forma_pgto_sefaz, informacoes_complementares, obs_cont_campo, obs_cont_texto, data_criacao) VALUES
-    (601, 0, 'D', 1, 1, '1', 6001, '1', DATE '2024-05-10', '35240599888777000166550010000060011000060019', 'A',
-     1234.50, 'Venda de mercadoria', 1, 1, 20, 1, 0, '15',
-     E'Pedido 77\r\n  Entregar   pela manhã\nSem =  troca', 'Lote', 'A=1', TIMESTAMP '2024-05-10 08:00:00');
-INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequencial_produto, codigo_produto,
-        descricao, ncm, cfop, unidade, quantidade, valor_unitario, valor_total, unidade_tributavel, origem, cst_icms,
-        base_icms, aliquota_icms, valor_icms, percentual_diferimento, cst_pis, cst_cofins) VALUES
-    (6011, 601, 1, 900, '1001', 'Picanha bovina', '02013000', '5101', 'KG', 10, 80, 800.00, 'KG', 1, '00', 800.00, 12,
-     96.00, NULL, '01', '01'),
-    (6012, 601, 2, 901, '1002', 'Fraldinha', '02013000', '7101', 'KG', 5.5, 40, 220.00, 'CX', 0, '51', 220.00, 12,
-     26.40, 33.33, '01', '01'),
-    (6013, 601, 3, 902, '9001', 'Óleo diesel S10', '27101921', '5656', 'L', 35, 6.1285714286, 214.50, NULL, 0,
-     '900', 214.50, 0, 0.00, NULL, '04', '04');
-INSERT INTO korva_nfe.nota_fiscal_referencia VALUES (601, 1, '35240499888777000166550010000050011000050012');
-INSERT INTO korva_nfe.nota_fiscal_fatura VALUES (601, '6001', 1234.50, 0.00, 1234.50);
-INSERT INTO korva_nfe.nota_fiscal_duplicata VALUES (601, '001', DATE '2024-06-09', 617.25),
-                                                   (601, '002', DATE '2024-07-09', 617.25);
-INSERT INTO korva_nfe.item_nota_di VALUES (1, 6011, '2412345678', DATE '2024-04-01', 'Santos', 'SP',
-                                           DATE '2024-04-03', 1, 1, 'EXP01');
-INSERT INTO korva_nfe.item_nota_adicao VALUES (1, 1, 1, 'FAB1'), (1, 2, 1, 'FAB2');
-INSERT INTO korva_nfe.item_nota_exportacao VALUES (6012, 1, '20240001', NULL, NULL, NULL);
-INSERT INTO korva_ven.produto_origem_combustivel VALUES (902, 1, 0, '35', 60), (902, 2, 1, '41', 40);
-INSERT INTO korva_nfe.nota_fiscal_autoriza_xml VALUES (601, 20), (601, 21);
-)SQL"));
-    }
-
-    TNFe Gera(int id, const QString& csrt = QString())
-    {
-        korva::edoc::ContextoTX2NFe c;
-        c.csrt = csrt;
-        c.log = [this](const QString& t, const QColor& cor) { log_ << (cor == QColor(Qt::red) ? "R:" : "") + t; };
-        c.voltaDigitacao = [this](int nota) {
-            Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = %1").arg(nota));
-        };
-        korva::edoc::GeradorTX2NFe gerador(Data_Base(), c);
-        TNFe nota;
-        nota.id_nota = id;
-        gerador.gerarTX2NFe(nota);
-        return nota;
-    }
-
-    static QString Erro(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const platform::Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
-
-    QStringList log_;
-};
+class EnvioNFeTest : public teste_edoc::NFeFixture {};
 
 TEST_F(EnvioNFeTest, TextoDaNotaComoOGabarito)
 {
@@ -119,6 +54,48 @@ TEST_F(EnvioNFeTest, TextoDaNotaComoOGabarito)
     // The text is kept on the invoice with CR LF between lines.
     EXPECT_EQ(Valor("SELECT arquivo_tx2 FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601"),
               nota.NFe.join(QStringLiteral("\r\n")));
+}
+
+// An item of CST 51 owes its operation's ICMS less the deferred part; the
+// flag its query reads is what nets it out of the invoice's total.
+TEST_F(EnvioNFeTest, DiferimentoDoCst51NoTotal)
+{
+    korva::edoc::GeradorTX2NFe gerador(Data_Base(), {});
+    const korva::edoc::IndicadoresCST cst = gerador.LeIndicadoresCST(601);
+    EXPECT_EQ(std::make_tuple(cst.existeCST900, cst.existeCST51, cst.existeCSTMonofasica), std::make_tuple(1, 1, 0));
+    // 96.00 + (26.40 - 26.40 x 33.33% = 17.60) + 0.00.
+    EXPECT_TRUE(Gera(601).NFe.contains(QStringLiteral("vICMS_W04=113.60")));
+    Executa(QStringLiteral("UPDATE korva_nfe.item_nota SET cst_icms = '00', percentual_diferimento = NULL "
+                           "WHERE id_item_nota = 6012"));
+    EXPECT_EQ(gerador.LeIndicadoresCST(601).existeCST51, 0);
+    EXPECT_TRUE(Gera(601).NFe.contains(QStringLiteral("vICMS_W04=122.40")));
+}
+
+// vNF = products - discount + freight + insurance + other charges + IPI;
+// the IPI of a taxed item is its base times its rate.
+TEST_F(EnvioNFeTest, TotalDaNotaPelasRegrasDoLeiaute)
+{
+    Executa(QStringLiteral("UPDATE korva_nfe.item_nota SET cst_ipi = '50', base_ipi = 800.00, aliquota_ipi = 5, "
+                           "valor_desconto = 10.00, valor_frete = 25.00, valor_seguro = 3.00, "
+                           "valor_outras_despesas = 1.50 WHERE id_item_nota = 6011"));
+    const QStringList texto = Gera(601).NFe;
+    for (const char* linha : {"cEnq_O06=999", "CST_O09=50", "vBC_O10=800.00", "pIPI_O13=5.0000", "vIPI_O14=40.00",
+                              "vDesc_I17=10.00", "vFrete_I15=25.00", "vSeg_I16=3.00", "vOutro_I17a=1.50",
+                              "vIPI_W12=40.00", "vDesc_W10=10.00", "vFrete_W08=25.00", "vSeg_W09=3.00",
+                              "vOutro_W15=1.50", "vNF_W16=1294.00"})
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(linha))) << linha;
+    // A non-taxed IPI code carries its code alone.
+    Executa(QStringLiteral("UPDATE korva_nfe.item_nota SET cst_ipi = '53' WHERE id_item_nota = 6011"));
+    const QString semIpi = Gera(601).NFe.join(QLatin1Char('\n'));
+    EXPECT_TRUE(semIpi.contains(QLatin1String("CST_O09=53")));
+    EXPECT_FALSE(semIpi.contains(QLatin1String("vIPI_O14")));
+    EXPECT_TRUE(semIpi.contains(QLatin1String("vNF_W16=1254.00")));
+}
+
+TEST_F(EnvioNFeTest, ImpressoraEscolhidaNoTexto)
+{
+    EXPECT_TRUE(Gera(601, {}, QStringLiteral("Zebra ZT230")).NFe.contains(QStringLiteral("Impressora=Zebra ZT230")));
+    EXPECT_FALSE(Gera(601).NFe.join(QLatin1Char('\n')).contains(QLatin1String("Impressora=")));
 }
 
 TEST_F(EnvioNFeTest, CamposNulosChaveEValoresComIgual)
@@ -324,6 +301,17 @@ protected:
                          .arg(id));
     }
 
+    // The log's lines written in red that hold text.
+    QStringList LinhasEmVermelho() const
+    {
+        QStringList linhas;
+        for (QTextBlock b = janela_->RichProgresso->document()->begin(); b.isValid(); b = b.next())
+            if (!b.text().trimmed().isEmpty() && b.begin() != b.end()
+                && b.begin().fragment().charFormat().foreground().color() == QColor(Qt::red))
+                linhas << b.text();
+        return linhas;
+    }
+
     int Pedidos(const std::string& caminho)
     {
         int n = 0;
@@ -348,7 +336,7 @@ TEST_F(JanelaEnvioTest, AutorizadaGravaProtocoloDataEXml)
 {
     manager_.Responde("/ManagerAPIWeb/nfe/consulta",
                       Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
-                            "|||10/05/2024 10:01:02|6001|1||<nfeProc>linha</nfeProc>"));
+                            "|||10/05/2024 10:01:02|6001|1||<![CDATA[<nfeProc>linha</nfeProc>]]>"));
     NaPagina(601);
     ScriptedDialogs dialogos;
     janela_->btnEnvia->click();
@@ -367,6 +355,33 @@ TEST_F(JanelaEnvioTest, AutorizadaGravaProtocoloDataEXml)
     EXPECT_TRUE(consultou);
     EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(QStringLiteral("NFe: 6001 : Autorizado o uso da NF-e")));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/xml"), 0);
+}
+
+// The printer of the user's preference goes in the text; the manager's
+// default entry names none.
+TEST_F(JanelaEnvioTest, ImpressoraDaPreferenciaNoLote)
+{
+    Executa(QStringLiteral("UPDATE korva_nfe.parametros SET impressoras_edoc = 'Impressora Padrão eDoc;Zebra' "
+                           "WHERE codigo_empresa = 1;"
+                           "INSERT INTO korva.usuario_preferencias VALUES (7, 1, 'Zebra', 10)"));
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", Linha(kChave601, "Rejeicao: IE", "REJEITADA"));
+    struct Caso {
+        const char* preferida;
+        bool noTexto;
+    } casos[] = {{"Zebra", true}, {"Impressora Padrão eDoc", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.preferida);
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601;"
+                               "UPDATE korva.usuario_preferencias SET impressora = '%1'")
+                    .arg(QString::fromUtf8(c.preferida)));
+        manager_.LimpaPedidos();
+        NaPagina(601);
+        janela_->carregarPreferenciasUsuario();
+        ScriptedDialogs dialogos;
+        janela_->btnEnvia->click();
+        EXPECT_EQ(Lote().contains(QStringLiteral("\r\nImpressora=Zebra\r\n")), c.noTexto) << Lote().toStdString();
+        EXPECT_EQ(Lote().contains(QStringLiteral("Impressora=")), c.noTexto);
+    }
 }
 
 TEST_F(JanelaEnvioTest, AutorizadaSemXmlBuscaOuGravaBrancos)
@@ -410,6 +425,106 @@ TEST_F(JanelaEnvioTest, RespostasDoLote)
         EXPECT_EQ(Situacao(601), QString::fromUtf8(c.esperada));
         EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/descarta"), c.descartes);
     }
+}
+
+// A reply that names no document of the batch: each stays in processing, a
+// red line says so, nothing is sent again; Resolve settles it afterwards.
+TEST_F(JanelaEnvioTest, RespostaSemSentidoFicaEmProcessamento)
+{
+    const QString aviso = QStringLiteral("NFe 6001: resposta do Manager e-Doc não reconhecida. A nota continua em "
+                                         "processamento; utilize o botão Resolver.");
+    struct Caso {
+        const char* nome;
+        std::string corpo;
+        std::string tipo;
+    } casos[] = {
+        {"vazia", "", "text/plain"},
+        {"OK", "OK", "text/plain"},
+        {"binária", std::string("\xff\xd8\xff\xe0\x10JFIF\x01\x02\x7f\x80\x81\xfe", 15), "application/octet-stream"},
+        {"página", "<html><body><h1>Manager e-Doc</h1></body></html>", "text/html"},
+        {"outra chave", Linha(QStringLiteral("35240599888777000166550010000099991000099990"), "Autorizado", "AUTORIZADA"),
+         "text/plain"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601"));
+        korva::test::RespostaRoteirizada lote;
+        lote.corpo = c.corpo;
+        lote.tipoConteudo = c.tipo;
+        manager_.Responde("/ManagerAPIWeb/nfe/consulta", lote);
+        manager_.LimpaPedidos();
+        NaPagina(601);
+        ScriptedDialogs dialogos;
+        janela_->btnEnvia->click();
+        EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 1);
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/descarta"), 0);
+        EXPECT_EQ(LinhasEmVermelho().count(aviso), 1) << janela_->RichProgresso->toPlainText().toStdString();
+    }
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA"));
+    ScriptedDialogs dialogos;
+    janela_->btnResolve->click();
+    EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+}
+
+// The manager's failures as the clerk reads them: an error status without
+// its page, a reply past the time limit; the document stays in processing.
+TEST_F(JanelaEnvioTest, ErroHttpETempoLimiteEmPortugues)
+{
+    struct FatorPadrao {
+        ~FatorPadrao() { korva::edoc::ClienteManager::DefineFatorTempoLimite(1.0); }
+    } fator;
+    korva::test::RespostaRoteirizada pagina;
+    pagina.status = 500;
+    pagina.tipoConteudo = "text/html";
+    pagina.corpo = "<html><body>java.lang.NullPointerException at Manager</body></html>";
+    manager_.Responde("/ManagerAPIWeb/nfe/envia", pagina);
+    NaPagina(601);
+    {
+        ScriptedDialogs dialogos;
+        janela_->btnEnvia->click();
+    }
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_EQ(LinhasEmVermelho(), QStringList{QStringLiteral("O Manager e-Doc recusou o pedido (HTTP 500).")});
+    EXPECT_FALSE(janela_->RichProgresso->toPlainText().contains(QLatin1String("NullPointer")));
+
+    // 180 s shortened to 1.8 s; the batch's consult answers after 2.5 s.
+    korva::edoc::ClienteManager::DefineFatorTempoLimite(0.01);
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601"));
+    manager_.Responde("/ManagerAPIWeb/nfe/envia", "OK");
+    korva::test::RespostaRoteirizada lenta;
+    lenta.corpo = Linha(kChave601, "Autorizado", "AUTORIZADA");
+    lenta.atraso = std::chrono::milliseconds(2500);
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", lenta);
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_EQ(LinhasEmVermelho(), QStringList{QStringLiteral("O Manager e-Doc não respondeu no tempo limite. Utilize o "
+                                                             "botão Resolver para conferir a situação.")});
+}
+
+// Two clerks send the same invoice: this session waits for the other's
+// lock, finds the invoice already in processing, and posts nothing.
+TEST_F(JanelaEnvioTest, DoisEscriturariosEnviamAMesmaNota)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", Linha(kChave601, "Autorizado", "AUTORIZADA"));
+    NaPagina(601);
+    PGconn* outro = korva::test::Connect();
+    PQclear(PQexec(outro, "BEGIN; UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 601"));
+    std::thread confirma([outro] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        PQclear(PQexec(outro, "COMMIT"));
+    });
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    confirma.join();
+    PQfinish(outro);
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(LinhasEmVermelho().contains(
+        QStringLiteral("Atenção! A NFe 6001 não está mais em digitação: outro usuário já a enviou.")))
+        << janela_->RichProgresso->toPlainText().toStdString();
 }
 
 TEST_F(JanelaEnvioTest, InutilizadaAutorizadoNaoGravaNada)
@@ -521,6 +636,52 @@ VALUES (602, 0, 'D', 1, 1, '1', 6002, '1', '352405998887770001665500100000600210
     EXPECT_EQ(Situacao(602), QStringLiteral("D/1"));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
     EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(falha.Mensagem()));
+}
+
+// The demo's stand-in manager, started for the test on a free port.
+class DemoManagerEnvioTest : public JanelaEnvioTest {
+protected:
+    void SetUp() override
+    {
+        JanelaEnvioTest::SetUp();
+        QTcpServer livre;
+        ASSERT_TRUE(livre.listen(QHostAddress::LocalHost, 0));
+        const quint16 porta = livre.serverPort();
+        livre.close();
+        demo_.start(QStringLiteral(KORVA_EDOC_DEMO), {QStringLiteral("--port"), QString::number(porta)});
+        ASSERT_TRUE(demo_.waitForStarted());
+        bool ouvindo = false;
+        for (int i = 0; i < 100 && !ouvindo; ++i) {
+            QTcpSocket s;
+            s.connectToHost(QHostAddress::LocalHost, porta);
+            ouvindo = s.waitForConnected(100);
+            if (!ouvindo)
+                QThread::msleep(50);
+        }
+        ASSERT_TRUE(ouvindo);
+        Executa(QStringLiteral("UPDATE korva_nfe.parametros SET xml_porta = '%1' WHERE codigo_empresa = 1").arg(porta));
+    }
+    void TearDown() override
+    {
+        demo_.kill();
+        demo_.waitForFinished();
+        JanelaEnvioTest::TearDown();
+    }
+
+    QProcess demo_;
+};
+
+TEST_F(DemoManagerEnvioTest, EnvioAutorizadoComDataENumero)
+{
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_EQ(Valor("SELECT situacao || '|' || (data_autorizacao IS NOT NULL) || '|' || protocolo "
+                    "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601"),
+              QStringLiteral("A|true|1512400006001"));
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(
+        QStringLiteral("NFe: 6001 : Autorizado o uso da NF-e (demonstração)")))
+        << janela_->RichProgresso->toPlainText().toStdString();
 }
 
 class RomaneioEnvioTest : public JanelaEnvioTest {
@@ -794,11 +955,14 @@ TEST_F(JanelaEnvioTest, ResolveDeNotaJaAutorizadaESemChave)
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (501, 601)"));
     manager_.Responde("/ManagerAPIWeb/nfe/consulta",
                       Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
-                            "|||10/05/2024 10:01:02|6001|1||<nfeProc>r</nfeProc>"));
+                            "|||10/05/2024 10:01:02|6001|1||<![CDATA[<nfeProc>r</nfeProc>]]>"));
     NaPagina(601);
     ScriptedDialogs dialogos;
     janela_->btnResolve->click();
     EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+    // The processed document is stored without the manager's wrapper.
+    EXPECT_EQ(Valor("SELECT arquivo_nfe FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601"),
+              QStringLiteral("<nfeProc>r</nfeProc>"));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/resolve"), 0);
     EXPECT_TRUE(janela_->RichProgresso->toPlainText().startsWith(QStringLiteral("Consultando NFe ...")));
 
@@ -1252,7 +1416,7 @@ TEST_F(BoletosTest, EnvioAutorizadoGeraOsBoletos)
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601"));
     manager_.Responde("/ManagerAPIWeb/nfe/consulta",
                       Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
-                            "|||10/05/2024 10:01:02|6001|1||<nfeProc>linha</nfeProc>"));
+                            "|||10/05/2024 10:01:02|6001|1||<![CDATA[<nfeProc>linha</nfeProc>]]>"));
     NaPagina(601);
     ScriptedDialogs dialogos;
     janela_->btnEnvia->click();
@@ -1633,3 +1797,62 @@ UPDATE korva_nfe.nota_fiscal SET tipo_documento = '0', finalidade_emissao = 2, i
 }
 
 }  // namespace
+
+namespace {
+
+// The boleto printing of the installation: one boleto form per operation.
+class BoletosDoFormulario : public korva::impressao::ImpressaoBoletos {
+public:
+    bool GerarBoleto(const korva::impressao::OpcoesBoleto&, const korva::impressao::ParametrosGeracao&) override { return false; }
+    bool GerenciarGeracaoBoleto(const korva::impressao::OpcoesBoleto& opcoes, korva::impressao::TOperacaoBoleto operacao,
+                                bool Enviar, bool SomenteLinhaDigitavel) override
+    {
+        std::unique_ptr<TF_eDocImpressaoBoleto> f(CreateForm<TF_eDocImpressaoBoleto>(nullptr));
+        f->Empresa = opcoes.Empresa;
+        f->SetEnviaBoletoApenasSeNaoExistir(opcoes.EnviaBoletoApenasSeNaoExistir);
+        f->MostraMensagemFaixa = [](const QString&) {};
+        return f->GerenciarGeracaoBoleto(operacao, Enviar, SomenteLinhaDigitavel);
+    }
+    bool ImprimeBoletoGerado(const korva::impressao::OpcoesBoleto&, qint64, bool) override { return false; }
+    bool VisualizaDuplicatas() override { return false; }
+};
+
+}  // namespace
+
+TEST_F(BoletosTest, UmaFalhaAoGravarOBoletoFicaEmVermelhoNoLogEOsAnterioresFicam)
+{
+    // Two titles of bank 341 on the invoice; the second one's boleto cannot be stored.
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.banco (codigo_banco, nome, tipo_numeracao_boleto, numero_boleto) VALUES (341, 'ITAU', 'B', 100)
+ON CONFLICT (codigo_banco) DO UPDATE SET tipo_numeracao_boleto = 'B', numero_boleto = 100;
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (77, 341, '0057') ON CONFLICT DO NOTHING;
+UPDATE korva_fin.conta_corrente SET sequencial_agencia = 77, codigo_empresa = 1 WHERE sequencial_conta_corrente = 77;
+INSERT INTO korva_fin.carteira (codigo_carteira, carteira_impressao) VALUES (77, '109') ON CONFLICT DO NOTHING;
+UPDATE korva_fin.especie_cobranca SET codigo_carteira = 77 WHERE id_especie_cobranca = 3;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, id_especie_cobranca,
+                                      sequencial_conta_corrente, data_vencimento, codigo_cliente, codigo_empresa)
+VALUES (41, 961, 3, 77, TIMESTAMP '2024-07-09 00:00:00', 7001, 1);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (2, 41, 961);
+UPDATE korva_fin.titulo_receber SET codigo_banco = 341, valor = 100, numero_titulo_banco = NULL WHERE sequencial_titulo_receber IN (40, 41);
+)SQL"));
+    BoletosDoFormulario formulario;
+    korva::impressao::RegistraImpressaoBoletos(&formulario);
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.titulo_receber_boleto"),
+                                     QStringLiteral("NEW.sequencial_titulo_receber = 41"));
+    janela_->selecionarNFe();
+    janela_->processarBoletos(janela_->Q_NFeSelecionada);
+
+    // The failure's text is the log's last line, bold red; no box of its own.
+    const QTextBlock ultima = janela_->RichProgresso->document()->lastBlock();
+    EXPECT_TRUE(ultima.text().contains(falha.Mensagem())) << Log().toStdString();
+    EXPECT_EQ(ultima.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("40"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 40 "
+                                   "AND length(linha_digitavel_boleto) = 47")),
+              QStringLiteral("1"));
+}

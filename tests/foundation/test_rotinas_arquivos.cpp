@@ -1,4 +1,5 @@
 #include "platform/core/Exceptions.h"
+#include "src/foundation/core/ArquivoTemporario.h"
 #include "src/foundation/forms/RotinasArquivos.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -64,6 +65,23 @@ TEST(AjustaNomeArquivo, TrocaPorHifenOQueUmNomeDeArquivoNaoAceita)
     };
     for (const Caso& caso : casos)
         EXPECT_EQ(AjustaNomeArquivo(QString::fromUtf8(caso.texto)), QString::fromUtf8(caso.esperado)) << caso.texto;
+}
+
+TEST(NomeDeArquivo, UmNuloNoNomeNaoEncurtaOArquivoGravado)
+{
+    // Cut at the NUL, the system would write "anexo.pdf" and be handed back the whole name.
+    const QString nome = QStringLiteral("anexo.pdf") + QChar(0) + QStringLiteral(".sh");
+    try {
+        GravaArquivoTemporario(nome, "conteudo");
+        ADD_FAILURE() << "accepted";
+    } catch (const platform::Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8("Nome de arquivo inválido"))) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(QDir(PastaTemporariaPrivada()).filePath(QStringLiteral("anexo.pdf"))));
+    EXPECT_THROW(NomeArquivoSemPasta(QStringLiteral("pasta/") + nome), platform::Exception);
+    EXPECT_EQ(NomeArquivoSemPasta(QStringLiteral("pasta\\anexo.pdf")), QStringLiteral("anexo.pdf"));
+    // Adjusted, the NUL is one more character a name may not hold.
+    EXPECT_EQ(AjustaNomeArquivo(nome), QStringLiteral("anexo.pdf-.sh"));
 }
 
 TEST(AbreArquivo, SoEntregaAoDesktopUmArquivoQueExiste)

@@ -9,6 +9,22 @@ set(TARQUEL_2_EXPORTS
   DBSync
   LibExit
   Ex_F_Nota_Entrada_Novo
+  executa_nota_entrada
+  ex_ImpressaoNotaEntradaCorvane
+  ex_imprime_nota_entrada_plunet
+  ex_ImpressaoNotaEntradaGelvorin
+  ex_imprime_nota_entrada_ostrel
+  ex_imprime_nota_entrada_ostrel_continuo
+  ex_imprime_nota_entrada_ostrel_norvale
+  ex_imprime_nota_entrada_ostrel_passeira
+  ex_imprime_nota_entrada_ostrel_brondel
+  ex_imprime_nota_entrada_ostrel_quelvora
+  ex_imprime_nota_entrada_varnocCP
+  ex_imprime_nota_entrada_dalmero
+  ex_imprime_nota_entrada_nurvest
+  ex_ImprimeNotaEntradaSelbar
+  ex_imprime_nota_entrada_tovrin
+  ex_imprime_nota_entrada_quimel
 )
 
 set(TARQUEL_EXPORTS

@@ -34,7 +34,7 @@ TEST(JanelasDoHospedeiro, ThePluginListsTheBoletoEmailAndTheCardOrders)
 {
     LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
     const auto janelas = plugin.Windows();
-    for (const char* nome : {"F_Titulo_Receber_Boleto_Email", "F_Pedidos_Cartao"}) {
+    for (const char* nome : {"F_Titulo_Receber_Boleto_Email", "F_Notify", "F_Pedidos_Cartao"}) {
         const auto janela = std::find_if(janelas.begin(), janelas.end(), [nome](const korva::host::HostWindow& j) {
             return std::string(j.name) == nome;
         });
@@ -88,6 +88,18 @@ TEST(JanelasDoHospedeiro, ThePluginListsTheTitlesReceivable)
     ASSERT_NE(titulos, janelas.end());
     EXPECT_STREQ(titulos->name, "F_Titulo_Receber_Novo");
     EXPECT_NE(titulos->open, nullptr);
+}
+
+TEST(JanelasDoHospedeiro, ThePluginListsTheCreditIdentification)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    const auto janelas = plugin.Windows();
+    const auto creditos = std::find_if(janelas.begin(), janelas.end(), [](const korva::host::HostWindow& j) {
+        return QString::fromUtf8(j.title) == QStringLiteral("Identificação de Créditos");
+    });
+    ASSERT_NE(creditos, janelas.end());
+    EXPECT_STREQ(creditos->name, "F_Identificacao_Credito");
+    EXPECT_NE(creditos->open, nullptr);
 }
 
 TEST(JanelasDoHospedeiro, ThePluginListsTheBoletoAndDuplicateButtons)

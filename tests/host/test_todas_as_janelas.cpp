@@ -76,6 +76,8 @@
 #include "src/invoice_entry/U_Nota_Entrada_ExportarXml.h"
 #include "src/invoice_entry/U_Nota_Entrada_Frete_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe.h"
 #include "src/invoice_entry/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "src/invoice_entry/U_Notas_Destinadas_Mde.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
@@ -135,6 +137,7 @@
 #include "src/printing/layouts/U_LayoutNotaFiscal.h"
 #include "src/printing/layouts/U_LayoutNotaFiscalDetalhe.h"
 #include "src/printing/layouts/U_eDocValidaNumeroNota.h"
+#include "src/printing/plugboleto/U_ConfiguracaoPlugBoleto.h"
 #include "platform/db/DataSource.h"
 #include "src/payables/U_TipoCodBar.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -358,6 +361,9 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     // The windows that need nothing but the session.
     Cria<TF_Nota_Entrada_Novo>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Novo>(nullptr);
+    // The older screen: its detail makes its own dialogs.
+    Cria<TF_Nota_Entrada>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Anexos_Novo>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Custo_Novo>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>(nullptr);
@@ -445,6 +451,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_eDocImpressaoDocumentos>(nullptr);
     Cria<TF_GeradorRelatorios>(7380, nullptr);  // the demo layout
     Cria<TF_eDocValidaNumeroNota>(nullptr);
+    Cria<TF_ConfiguracaoPlugBoleto>(nullptr);
     Cria<TF_LayoutNotaFiscal>(nullptr);
     Cria<TF_LayoutNotaFiscalDetalhe>(nullptr);
     Cria<TF_Liquidacao_Titulo_Detalhe_Cheque>(nullptr);

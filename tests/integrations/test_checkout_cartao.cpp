@@ -1,8 +1,10 @@
 // The card checkout of sales orders against a fake acquirer on 127.0.0.1.
 #include "tests/integrations/IntegracoesFixture.h"
+#include "tests/support/FalhaInjetada.h"
 #include "tests/integrations/ServidorFalso.h"
 
 #include "platform/core/Clock.h"
+#include "src/foundation/core/JsonResposta.h"
 #include "src/integrations/CheckoutCartao.h"
 #include "src/integrations/ConexaoCheckout.h"
 #include "src/integrations/PedidoCartaoCaptura.h"
@@ -33,6 +35,13 @@ TEST(CheckoutCartao, CampoDoJsonEmProfundidade)
     EXPECT_EQ(TCieloCheckout::getCamposJsonString(json, "falta"), "");
     EXPECT_EQ(TCieloCheckout::getCamposJsonString("[1]", "a"), "");
     EXPECT_EQ(TCieloCheckout::getCamposJsonString(R"({"nome": "João"})", "nome"), "Jo?o");
+    // Through arrays of arrays to their first object, and a member that is an object itself.
+    EXPECT_EQ(TCieloCheckout::getCamposJsonString(R"({"l": [[[{"x": {"y": 1}}]]]})", "X"), R"({"y":1})");
+    // 64 levels are read, without recursion; one more is refused with its text.
+    const QString abre = QStringLiteral("{\"a\":");
+    EXPECT_EQ(TCieloCheckout::getCamposJsonString(abre.repeated(63) + R"({"fim": 2})" + QString(63, u'}'), "fim"), "2");
+    EXPECT_THROW(TCieloCheckout::getCamposJsonString(abre.repeated(64) + R"({"fim": 2})" + QString(64, u'}'), "fim"),
+                 korva::json::ErroRespostaProfunda);
 }
 
 TEST(CheckoutCartao, SemConexaoDaBibliotecaAOperacaoDizQueNaoConecta)
@@ -264,18 +273,64 @@ TEST_F(CheckoutTest, CriarEExcluirLink)
               "A1:1980.00:2026-04-01 12:00:00:https://pag.to/n");
     EXPECT_EQ(Valor("SELECT destinatario || ':' || chave FROM korva.notificacao"), "fin@clientex.com:20");
 
-    // With its resource off, deleting clears nothing.
-    Executa("DELETE FROM korva_mat.integracao_recurso WHERE nome_recurso = 'ExcluirLinkPagamento'");
-    EXPECT_EQ(checkout_.ExcluirLinkPagamento("20", retorno_), "Retorno da API vazio. Por favor verifique.");
-    EXPECT_EQ(Pedido("id_link"), "novo-link");
-    Executa("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
-            "stored_procedure) VALUES (4, 3, 'ExcluirLinkPagamento', 'api/links')");
     resposta_ = [](const PedidoRecebido&) { return ServidorFalso::Resposta{204, ""}; };
     EXPECT_EQ(checkout_.ExcluirLinkPagamento("20", retorno_), "OK");
     EXPECT_EQ(servidor_.Recebidos().back().metodo, "DELETE");
     EXPECT_EQ(servidor_.Recebidos().back().caminho, "/api/links/novo-link");
     EXPECT_EQ(Pedido("coalesce(id_link, '-') || coalesce(url_link, '-') || situacao || cartao_situacao"), "--EC");
     EXPECT_EQ(Historico(), "A:1:1980.00 | C:5:");
+}
+
+TEST_F(CheckoutTest, SemORecursoExcluirLimpaOLinkSemChamarAApi)
+{
+    Executa("DELETE FROM korva_mat.integracao_recurso WHERE nome_recurso IN ('ExcluirLinkPagamento', "
+            "'AtualizarLinkPagamento')");
+    const QString antes = Pedido("id_link || ':' || url_link || ':' || situacao || ':' || cartao_situacao");
+
+    // The other operations without their resource find no reply and touch nothing.
+    EXPECT_EQ(checkout_.AtualizarLinkPagamento("20", retorno_), "Retorno da API vazio. Por favor verifique.");
+    EXPECT_EQ(Pedido("id_link || ':' || url_link || ':' || situacao || ':' || cartao_situacao"), antes);
+
+    // A refused history row takes the whole block back, with the database's text.
+    {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_ven.historico_transacao_cartao"));
+        const QString resultado = checkout_.ExcluirLinkPagamento("20", retorno_);
+        EXPECT_TRUE(resultado.contains(falha.Mensagem())) << resultado.toStdString();
+        EXPECT_EQ(Pedido("id_link || ':' || url_link || ':' || cartao_situacao"), "lk/1:https://pag.to/x:P");
+    }
+
+    EXPECT_EQ(checkout_.ExcluirLinkPagamento("20", retorno_), "OK");
+    EXPECT_TRUE(servidor_.Recebidos().empty());
+    EXPECT_EQ(Pedido("coalesce(id_link, '-') || coalesce(url_link, '-') || situacao || cartao_situacao || "
+                     "order_number_link"),
+              "--EC" "ord 9");
+    EXPECT_EQ(Valor("SELECT operacao || ':' || status || ':' || coalesce(valor::text, '-') || ':' || "
+                    "coalesce(vigencia_autorizacao::text, '-') || ':' || coalesce(link_preautorizacao, '-') "
+                    "FROM korva_ven.historico_transacao_cartao WHERE id_historico_transacao_cartao > 100"),
+              "C:5:-:-:-");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "0");
+}
+
+TEST_F(CheckoutTest, EnderecoHttpForaDaMaquinaNaoLevaTokenNemSenha)
+{
+    Executa("UPDATE korva_mat.integracao_api SET url = 'http://api.exemplo.com.br', nome = 'Cielo Checkout'");
+    const QString recusa = RetornaJsonErro(QString::fromUtf8(
+        "O endereço da API Cielo Checkout (URL do cadastro de integração API) usa http:// e levaria usuário, senha ou "
+        "token sem criptografia. Informe um endereço https://."));
+    // Bearer requests, and the Basic token request of an expired token.
+    EXPECT_EQ(checkout_.ConsultarPagamentoCheckoutOrderNumber("20", retorno_), recusa);
+    Executa("UPDATE korva_mat.integracao_api SET validade_token = NULL");
+    EXPECT_EQ(checkout_.CriarLinkPagamento("20", retorno_), recusa);
+    TMarvessaCheckoutConn conexao;
+    int status = 0;
+    QString retorno;
+    EXPECT_EQ(conexao.RequestJson("3", "I", "oauth/token", "Token", "20", JsonOrdenado::object(), "", status, retorno,
+                                  "I", TAutenticacao::BASIC, false, true),
+              recusa);
+    EXPECT_TRUE(servidor_.Recebidos().empty());
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "0");
+    EXPECT_EQ(Valor("SELECT coalesce(token, '-') FROM korva_mat.integracao_api"), " tok1 ");
+    EXPECT_EQ(Pedido("id_link || ':' || situacao || ':' || cartao_situacao"), "lk/1:E:P");
 }
 
 TEST_F(CheckoutTest, ConexaoFechadaEUrlVaziaViramJsonDeErroComLog)
@@ -400,4 +455,18 @@ TEST_F(CheckoutTest, AtualizarEConsultarLinkECancelarTransacao)
     EXPECT_EQ(servidor_.Recebidos()[2].caminho, "/api/orders/ord%209/void");
     EXPECT_EQ(Pedido(), "E:C");
     EXPECT_EQ(Historico(), "A:1:1500.00 | C:5:1500.00");
+}
+
+TEST_F(CheckoutTest, RespostaProfundaDoLinkERecusadaComSuaLinhaDeLog)
+{
+    // 100,000 levels in 500 KB: refused as it is read, host alive.
+    std::string profunda;
+    for (int i = 0; i < 100000; ++i)
+        profunda += "{\"a\":";
+    resposta_ = [&](const PedidoRecebido&) { return ServidorFalso::Resposta{201, profunda}; };
+    EXPECT_EQ(checkout_.CriarLinkPagamento("20", retorno_),
+              QString::fromUtf8("A resposta do serviço tem mais de 64 níveis e não foi lida."));
+    EXPECT_EQ(Valor("SELECT count(*) || ':' || min(situacao) FROM korva_mat.integracao_log"), "1:Integração Concluida");
+    EXPECT_EQ(Pedido("id_link || ':' || situacao || ':' || cartao_situacao"), "lk/1:E:P");
+    EXPECT_EQ(Historico(), "");
 }

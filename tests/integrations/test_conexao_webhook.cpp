@@ -125,6 +125,27 @@ TEST_F(ConexaoWebhookTest, RecusaDaConexaoFicaPendenteAteAProximaTroca)
     EXPECT_EQ(Valor("SELECT ultima_mensagem FROM korva_mat.integracao_recurso WHERE id_integracao_recurso = 1"), "antes");
 }
 
+TEST_F(ConexaoWebhookTest, EnderecoHttpForaDaMaquinaNaoLevaASenha)
+{
+    ServidorFalso servidor;
+    servidor.responde = [](const PedidoRecebido&) { return ServidorFalso::Resposta{200, R"({"status":"OK","message":"ok"})"}; };
+    RegistraApi("http://api.exemplo.com.br");
+    TConexao c;
+    for (const char* operacao : {"I", "U", "D"})
+        EXPECT_EQ(Envia(c, operacao),
+                  RetornaJsonErro(QString::fromUtf8(
+                      "O endereço da API MarvessaWebhooks (URL do cadastro de integração API) usa http:// e levaria "
+                      "usuário, senha ou token sem criptografia. Informe um endereço https://.")));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "0");
+    EXPECT_EQ(Valor("SELECT coalesce(ultima_mensagem, '-') FROM korva_mat.integracao_recurso WHERE id_integracao_recurso = 1"),
+              "-");
+
+    // The loopback may take plain http (the fake service here).
+    Executa(QStringLiteral("UPDATE korva_mat.integracao_api SET url = '%1'").arg(QString::fromStdString(servidor.Url())));
+    EXPECT_EQ(Envia(c, "I"), "OK");
+    EXPECT_EQ(servidor.Recebidos().size(), 1u);
+}
+
 TEST_F(ConexaoWebhookTest, RespostasForaDoContrato)
 {
     ServidorFalso servidor;
@@ -132,6 +153,9 @@ TEST_F(ConexaoWebhookTest, RespostasForaDoContrato)
     servidor.responde = [&](const PedidoRecebido&) { return resposta; };
     RegistraApi(servidor.Url());
     TConexao c;
+    std::string profunda = R"({"status":"ERRO","message":)";
+    for (int i = 0; i < 100000; ++i)
+        profunda += R"({"a":)";
     struct Caso {
         int status;
         std::string corpo;
@@ -152,6 +176,13 @@ TEST_F(ConexaoWebhookTest, RespostasForaDoContrato)
         {403, "", "N", R"({"errorCode":"404","status":"Erro","message":"403 : Permissão negada"})", false,
          "Integração Pendente (Cliente)"},
         {503, "fora", "N", "fora", false, "Integração Pendente (Servidor)"},
+        {200, R"({"status":"ERRO","message":{"campo":["obrigatório"]}})", "N", R"({"campo":["obrigatório"]})", true,
+         "Integração Concluida | Integração Pendente (Cliente)"},
+        // Nested past 64 levels: logged as it came, then refused, whatever the caller asked.
+        {200, profunda, "N", QString::fromUtf8("A resposta do serviço tem mais de 64 níveis e não foi lida."), true,
+         "Integração Concluida"},
+        {200, profunda, "S", QString::fromUtf8("A resposta do serviço tem mais de 64 níveis e não foi lida."), true,
+         "Integração Concluida"},
     };
     for (const Caso& caso : casos) {
         Executa("DELETE FROM korva_mat.integracao_log");

@@ -25,12 +25,14 @@ struct ContextoTeste : korva::nota_entrada::ContextoLista {
     int utilizaNfe = 0;
     int tipoAmbiente = 0;
     QVariant codigoPais = 1058;
+    bool telaAntiga = false;
 
     QVariant EmpresaSelecionada() const override { return empresa; }
     QString FluxoEntrada() const override { return fluxoEntrada; }
     int UtilizaNfe() const override { return utilizaNfe; }
     int TipoAmbiente() const override { return tipoAmbiente; }
     QVariant CodigoPaisEmpresa() const override { return codigoPais; }
+    bool TelaAntiga() const override { return telaAntiga; }
 };
 
 // A detail window whose state the test sets and whose requests it records.

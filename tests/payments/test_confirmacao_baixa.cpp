@@ -6,6 +6,7 @@
 #include "platform/core/Exceptions.h"
 #include "src/payments/ConfirmacaoBaixa.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include <functional>
 #include <vector>
@@ -139,6 +140,12 @@ TEST_F(ConfirmacaoBaixaTest, CadaRecusaMostraSuaMensagemENadaGrava)
          QStringLiteral("É necessário informar o número do recibo !"), ui::mtError, QStringLiteral("dbNumeroRecibo")},
         {"sem conta", [](auto& d) { d.cabecalho.numeroConta.clear(); },
          QStringLiteral("Verifique se foram informados os dados da conta, do histórico, da espécie ou da data !"), ui::mtError, {}},
+        {"data de baixa do ano 1", [](auto& d) { d.cabecalho.dataBaixa = QDateTime(QDate(1, 1, 1), QTime(0, 0)); },
+         QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."), ui::mtError,
+         QStringLiteral("dbdDataBaixa")},
+        {"pré-datado para 2100", [](auto& d) { d.chequePreDatado = true; d.cabecalho.dataVencimento = QDate(2100, 1, 1); },
+         QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."), ui::mtError,
+         QStringLiteral("dbdVencimento")},
         {"sem data de baixa", [](auto& d) { d.cabecalho.dataBaixa = {}; },
          QStringLiteral("Verifique se foram informados os dados da conta, do histórico, da espécie ou da data !"), ui::mtError, {}},
         // The first title lacks its account, not only the last row.
@@ -315,6 +322,124 @@ TEST_F(ConfirmacaoBaixaTest, FalhaNaLiquidacaoDesfazTudoEMostraOErro)
         EXPECT_EQ(Conta(QString::fromLatin1(tabela)), 0) << tabela;
     // The header edits are undone with the rest.
     EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(documento, '-') FROM korva_fin.transacao_pagamento")), QStringLiteral("-"));
+}
+
+// Two write-offs of one 1,000.00 title, each in a payment transaction of its
+// own: in even rounds the other clerk's settlement is held open while this
+// dialog confirms (its own check, before the question, still saw the title
+// open), in odd rounds this one is held open (inside its cheque printing)
+// while the other settles. The title is paid once by one movement; the
+// second write-off is refused with the open balance, nothing of it written.
+TEST_F(ConfirmacaoBaixaTest, DuasBaixasDoMesmoTituloPagamUmaVez)
+{
+    korva::test::SessaoConcorrente outro;
+    const int pid = korva::test::PidDe(korva::BancoCompartilhado());
+    for (int rodada = 0; rodada < 20; ++rodada) {
+        SCOPED_TRACE(rodada);
+        const qint64 titulo = 100 + rodada, dele = 1000 + 2 * rodada, meu = dele + 1;
+        const QString recusa =
+            QStringLiteral("O Valor da Baixa do Título NF-%1 ultrapassa o Valor Aberto! O Saldo disponível é R$ 0,00").arg(titulo);
+        auto d = Dados({Pago(titulo, QStringLiteral("1000"))});
+        d.titulos[0].numeroTitulo = QStringLiteral("NF-%1").arg(titulo);
+        d.cabecalho.idTransacaoPagamento = meu;
+        Executa(QStringLiteral(
+                    "INSERT INTO korva_fin.transacao_pagamento (id_transacao_pagamento, codigo_empresa, codigo_empresa_local, "
+                    "data, codigo_tipo_baixa, sequencial_conta_corrente, data_baixa, documento) VALUES "
+                    "(%1, 1, 1, '2024-06-03', 1, 7, '2024-06-03', 'OUTRO'), (%2, 1, 1, '2024-06-03', 1, NULL, NULL, NULL);"
+                    "INSERT INTO korva_fin.transacao_titulo_pagar (id_transacao_titulo_pagar, id_transacao_pagamento, "
+                    "sequencial_titulo_pagar, codigo_tipo_baixa, valor_bruto, valor_liquido, data, valor_cotacao) VALUES "
+                    "(%1, %1, %3, 1, 1000, 1000, '2024-06-03', 1)")
+                    .arg(dele)
+                    .arg(meu)
+                    .arg(titulo));
+        const std::string liquidaDele = QStringLiteral("CALL pkg_transacao_pagamento.liquidacao_titulos(%1)").arg(dele).toStdString();
+        ScriptedDialogs dialogs;
+        dialogs->Answer(ui::mrYes);
+        if (rodada % 2 == 0) {
+            outro.Executa("BEGIN; " + liquidaDele);
+            outro.AoBloquear(pid, "COMMIT");
+            const auto r = ConfirmacaoBaixa().Confirma(d);
+            EXPECT_EQ(outro.Aguarda(), "");
+            EXPECT_TRUE(outro.ViuBloqueio()) << "the write-off did not wait for the title";
+            EXPECT_EQ(r.desfecho, DesfechoConfirmacao::Recusada);
+            ASSERT_EQ(dialogs->Shown().size(), 2u);
+            EXPECT_EQ(dialogs->Shown()[0].text, kConfirma);
+            EXPECT_EQ(dialogs->Shown()[1].caption, QStringLiteral(".:: Advertência ::."));
+            EXPECT_EQ(dialogs->Shown()[1].text, recusa);
+        } else {
+            d.imprimeChequeAvulso = 1;
+            d.cabecalho.siglaEspecie = QStringLiteral("CHE");
+            dialogs->Answer(ui::mrYes);  // print the cheque
+            ServicosConfirmacaoBaixa servicos;
+            servicos.imprimeCheque = [&](qint64) {
+                outro.EmSegundoPlano("BEGIN; " + liquidaDele + "; COMMIT");
+                EXPECT_TRUE(outro.EsperaBloqueadaPor(pid)) << "the other write-off did not wait";
+            };
+            EXPECT_TRUE(ConfirmacaoBaixa(servicos).Confirma(d).sucesso);
+            EXPECT_EQ(QString::fromStdString(outro.Aguarda()), recusa);
+            outro.Executa("ROLLBACK");
+        }
+        EXPECT_EQ(Valor(QStringLiteral("SELECT t.valor_pago || ' ' || (t.data_baixa IS NOT NULL) || ' ' || count(p.*) || ' ' "
+                                       "|| count(DISTINCT p.sequencial_movimento_bancario) FROM korva_fin.titulo_pagar t "
+                                       "LEFT JOIN korva_fin.pagamento_titulo p USING (sequencial_titulo_pagar) "
+                                       "WHERE t.sequencial_titulo_pagar = %1 GROUP BY t.valor_pago, t.data_baixa")
+                            .arg(titulo)),
+                  QStringLiteral("1000.00 true 1 1"));
+        EXPECT_EQ(Conta(QStringLiteral("korva_fin.transacao_pagar_efetuada WHERE id_transacao_pagamento IN (%1, %2)")
+                            .arg(dele)
+                            .arg(meu)),
+                  1);
+    }
+}
+
+// A cheque number typed for a cheque of account 7 that another cheque there
+// holds (compared as a number) is refused at confirmation and nothing is
+// written; a free number, or one held on another account, goes through.
+TEST_F(ConfirmacaoBaixaTest, NumeroDeChequeDigitadoQueJaExisteNaContaERecusado)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, codigo_empresa, numero_conta) "
+        "VALUES (7, 1, '12345-6'), (8, 1, '888');"
+        "INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_empresa, "
+        "data, codigo_especie_movimento, documento, valor) VALUES (70, 7, 1, DATE '2024-05-02', 'CHE', '55', 10), "
+        "(80, 8, 1, DATE '2024-05-02', 'CHE', '56', 10)"));
+    const struct {
+        const char* documento;
+        const char* recusa;
+    } casos[] = {
+        {"55", "O número de cheque 55 já existe na conta 12345-6!"},
+        {" 0055", "O número de cheque 0055 já existe na conta 12345-6!"},
+        {"56", nullptr},
+    };
+    qint64 titulo = 1;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.documento);
+        auto d = Dados({Pago(titulo, QStringLiteral("600"))});
+        d.cabecalho.idTransacaoPagamento = 900 + titulo;
+        d.cabecalho.codigoEspecieMovimento = QStringLiteral("CHE");
+        d.cabecalho.documento = QString::fromLatin1(caso.documento);
+        Executa(QStringLiteral("INSERT INTO korva_fin.transacao_pagamento (id_transacao_pagamento, codigo_empresa, "
+                               "codigo_empresa_local, data, codigo_tipo_baixa) VALUES (%1, 1, 1, '2024-06-03', 1)")
+                    .arg(900 + titulo));
+        const QString movimentos = Valor(QStringLiteral("SELECT count(*) FROM korva_fin.movimento_bancario"));
+        ScriptedDialogs dialogs;
+        dialogs->Answer(ui::mrYes);
+        const auto r = ConfirmacaoBaixa().Confirma(d);
+        if (caso.recusa) {
+            EXPECT_EQ(r.desfecho, DesfechoConfirmacao::Recusada);
+            ASSERT_EQ(dialogs->Shown().size(), 2u);
+            EXPECT_EQ(dialogs->Shown()[1].caption, QStringLiteral(".:: Advertência ::."));
+            EXPECT_EQ(dialogs->Shown()[1].text, QString::fromUtf8(caso.recusa));
+            EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.movimento_bancario")), movimentos);
+            EXPECT_EQ(Conta(QStringLiteral("korva_fin.pagamento_titulo WHERE sequencial_titulo_pagar = %1").arg(titulo)), 0);
+        } else {
+            EXPECT_TRUE(r.sucesso);
+            EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.movimento_bancario WHERE sequencial_conta_corrente = 7 "
+                                           "AND documento = '56' AND codigo_especie_movimento = 'CHE'")),
+                      QStringLiteral("1"));
+        }
+        ++titulo;
+    }
 }
 
 TEST_F(ConfirmacaoBaixaTest, NaoNaConfirmacaoCancelaUmaVez)

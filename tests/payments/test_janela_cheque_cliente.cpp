@@ -17,6 +17,7 @@
 #include "src/payments/cheques/U_Impressao_Cheque_Travisol.h"
 #include "src/payments/cheques/U_Impressao_Cheque_Travisol_Numero.h"
 #include "tests/platform/dotmatrix/PrinterFixture.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -290,6 +291,40 @@ TEST_F(JanelaChequeClienteTest, ExecucaoNumeraOsTresPrimeirosEOQuartoFicaNaLista
     EXPECT_EQ(janela->DBEdit1->text(), QStringLiteral("400,00"));
 }
 
+// The print buttons are off while a run numbers and prints: a second press
+// while its questions are up numbers nothing more and prints no other job;
+// the buttons come back after, as the list allows.
+TEST_F(JanelaChequeClienteTest, SegundoCliqueDuranteAExecucaoNaoNumeraDeNovo)
+{
+    MostraLista();
+    janela->VarezuSpinEdit3->setValue(100);
+    janela->VarezuSpinEdit4->setValue(102);
+    bool desligados = false;
+    dialogos->Answer(mrYes);  // faces
+    dialogos->Answer(mrNo, [&] {  // backs: meanwhile the clerk presses again
+        desligados = !janela->B_Print->isEnabled() && !janela->b_verso->isEnabled() &&
+                     !janela->SpeedButton1->isEnabled() && !janela->b_adiciona->isEnabled();
+        janela->B_Print->click();
+        janela->B_PrintClick();
+        janela->b_versoClick();
+        janela->SpeedButton1Click();
+    });
+    dialogos->Answer(mrNo);  // copies
+    dialogos->Answer(mrNo);  // list
+    configuracao->AnswerSetup(true);
+    janela->B_Print->click();
+    EXPECT_TRUE(desligados);
+    EXPECT_EQ(dialogos->Texts().size(), 4);
+    EXPECT_EQ(Documento(702), QStringLiteral("100"));
+    EXPECT_EQ(Documento(703), QStringLiteral("101"));
+    EXPECT_EQ(Documento(701), QStringLiteral("102"));
+    EXPECT_EQ(Documento(704), QStringLiteral("-"));
+    EXPECT_EQ(impressos.Jobs().size(), 1u);
+    EXPECT_EQ(NaGrade(), QStringList{"- Dora"});
+    EXPECT_TRUE(janela->B_Print->isEnabled());
+    EXPECT_TRUE(janela->b_adiciona->isEnabled());
+}
+
 TEST_F(JanelaChequeClienteTest, ExecucaoComFalhaNoTerceiroNaoNumeraNenhum)
 {
     Executa(QStringLiteral(R"SQL(
@@ -312,6 +347,129 @@ CREATE TRIGGER falha_janela_cheque BEFORE UPDATE ON korva_fin.movimento_bancario
         EXPECT_EQ(Documento(m), QStringLiteral("-")) << m;
     janela->AtualizaLista();
     EXPECT_EQ(NaGrade().size(), 4);
+}
+
+namespace {
+
+// The cheque windows of two clerks over account 7 (700), whose last cheque
+// is 100: each round two new unnumbered cheques, listed by both windows.
+class DuasJanelasChequesTest : public JanelaChequeClienteTest {
+protected:
+    void SetUp() override
+    {
+        JanelaChequeClienteTest::SetUp();
+        janela.reset();
+        Executa(QStringLiteral("DELETE FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario BETWEEN 701 AND 704;"
+                               "UPDATE korva_fin.movimento_bancario SET documento = '100' WHERE sequencial_movimento_bancario = 706"));
+    }
+
+    // A window on bank 341 with its list shown: Inicial is the account's next number.
+    std::unique_ptr<TF_Impressao_Cheque_Travisol> Abre()
+    {
+        std::unique_ptr<TF_Impressao_Cheque_Travisol> j(platform::ui::CreateForm<TF_Impressao_Cheque_Travisol>(nullptr));
+        j->CriaImpressora = [this] {
+            return std::make_unique<platform::dotmatrix::TRDprint>(configuracao, [this](const platform::dotmatrix::Destino&) {
+                return std::make_unique<platform::dotmatrix::test::ForwardingSink>(impressos);
+            });
+        };
+        j->CriaDestinoCopias = [this] { return std::make_unique<platform::dotmatrix::test::ForwardingSink>(copias); };
+        j->VarezuSpinEdit1->setValue(341);
+        j->VarezuSpinEdit1Exit();
+        j->b_executaClick();
+        j->VarezuSpinEdit4->setValue(j->VarezuSpinEdit3->value() + 1);
+        return j;
+    }
+
+    // The account's cheques and their numbers: no number given twice.
+    QString Numerados()
+    {
+        return Valor(QStringLiteral("SELECT count(*) || '/' || count(DISTINCT documento) FROM korva_fin.movimento_bancario "
+                                    "WHERE sequencial_conta_corrente = 7 AND codigo_especie_movimento = 'CHE' "
+                                    "AND documento <> '-'"));
+    }
+};
+
+}  // namespace
+
+// In even rounds the other clerk's numbering of the two cheques is held open
+// while this window runs; in odd rounds both windows are this session's and
+// the second runs on a list the first already numbered. Either way the
+// second is refused and numbers nothing; each cheque has one number, and no
+// number is two cheques'.
+TEST_F(DuasJanelasChequesTest, DuasJanelasNaMesmaContaNuncaDaoUmNumeroDuasVezes)
+{
+    korva::test::SessaoConcorrente outro;
+    for (int rodada = 0; rodada < 20; ++rodada) {
+        SCOPED_TRACE(rodada);
+        const qint64 c2 = 2000 + 2 * rodada, c3 = c2 + 1;
+        const int ultimo = 100 + 2 * rodada;
+        Executa(QStringLiteral("INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, "
+                               "codigo_empresa, data, codigo_especie_movimento, documento, valor, nominal) VALUES "
+                               "(%1, 7, 1, DATE '2024-03-05', 'CHE', '-', 10, 'Ana'), (%2, 7, 1, DATE '2024-03-05', 'CHE', '-', "
+                               "20, 'Beto')")
+                    .arg(c2)
+                    .arg(c3));
+        auto minha = Abre();
+        ASSERT_EQ(minha->VarezuSpinEdit3->value(), ultimo + 1);
+        const QString recusa = QStringLiteral("O cheque %1 da conta 700 já foi numerado por outro usuário. Nenhum cheque "
+                                              "foi numerado.")
+                                   .arg(ultimo + 1);
+        dialogos->ClearShown();
+        const size_t trabalhos = impressos.Jobs().size();
+        if (rodada % 2 == 0) {
+            outro.Executa(QStringLiteral("BEGIN; SELECT korva_fin.trava_numeracao_cheques(7);"
+                                         "UPDATE korva_fin.movimento_bancario SET documento = '%1' WHERE sequencial_movimento_bancario = %2;"
+                                         "UPDATE korva_fin.movimento_bancario SET documento = '%3' WHERE sequencial_movimento_bancario = %4")
+                              .arg(ultimo + 1)
+                              .arg(c2)
+                              .arg(ultimo + 2)
+                              .arg(c3)
+                              .toStdString());
+            outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+            dialogos->Answer(mrYes);  // faces
+            minha->B_PrintClick();
+            EXPECT_EQ(outro.Aguarda(), "");
+            EXPECT_TRUE(outro.ViuBloqueio()) << "the run did not wait for the account";
+        } else {
+            auto primeira = Abre();
+            for (auto resposta : {mrYes, mrNo, mrNo, mrNo})
+                dialogos->Answer(resposta);
+            configuracao->AnswerSetup(true);
+            primeira->B_PrintClick();
+            EXPECT_EQ(impressos.Jobs().size(), trabalhos + 1);
+            dialogos->ClearShown();
+            dialogos->Answer(mrYes);  // faces
+            minha->B_PrintClick();
+        }
+        EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Deseja imprimir o(s) cheque(s) ?"), recusa}));
+        EXPECT_EQ(impressos.Jobs().size(), trabalhos + (rodada % 2 == 0 ? 0 : 1)) << "faces sent for a refused run";
+        EXPECT_EQ(Documento(c2), QString::number(ultimo + 1));
+        EXPECT_EQ(Documento(c3), QString::number(ultimo + 2));
+        EXPECT_EQ(Numerados(), QStringLiteral("%1/%1").arg(2 + 2 * (rodada + 1)));
+        // The refused window's list is as it was, ready for a new run.
+        EXPECT_EQ(minha->TB_Work_Cheque.RecordCount(), 2);
+    }
+}
+
+// An Inicial typed over a number another cheque of the account holds ("10")
+// is refused and numbers nothing.
+TEST_F(DuasJanelasChequesTest, NumeroInicialQueJaExisteNaContaERecusado)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, "
+                           "codigo_empresa, data, codigo_especie_movimento, documento, valor, nominal) VALUES "
+                           "(2100, 7, 1, DATE '2024-03-05', 'CHE', '-', 10, 'Ana'), (2101, 7, 1, DATE '2024-03-05', 'CHE', "
+                           "'-', 20, 'Beto')"));
+    auto j = Abre();
+    j->VarezuSpinEdit3->setValue(9);
+    j->VarezuSpinEdit4->setValue(10);
+    dialogos->Answer(mrYes);  // faces
+    j->B_PrintClick();
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Deseja imprimir o(s) cheque(s) ?"),
+                                              QStringLiteral("O número de cheque 9 já existe na conta 700!")}));
+    EXPECT_EQ(Documento(2100), QStringLiteral("-"));
+    EXPECT_EQ(Documento(2101), QStringLiteral("-"));
+    EXPECT_TRUE(impressos.Jobs().empty());
+    EXPECT_EQ(j->TB_Work_Cheque.RecordCount(), 2);
 }
 
 TEST_F(JanelaChequeClienteTest, ReciboPedeSelecaoESelecionarTodosMarcaALista)

@@ -17,6 +17,10 @@ namespace korva::test {
 // a collection kind of portfolio 109 and invoice 5120 with three titles
 // (keys 501 to 503), due on the 15th of March, April and May 2024.
 class BoletoFixture : public ::testing::Test {
+public:
+    // Exec for the tests' helper objects.
+    void ExecPublico(const QString& sql) { Exec(sql); }
+
 protected:
     void SetUp() override;
     void TearDown() override;

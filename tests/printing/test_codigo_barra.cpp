@@ -1,11 +1,13 @@
 #include "src/foundation/core/DigitosVerificadores.h"
 #include "src/printing/boleto/CodigoBarraBoleto.h"
 #include "src/printing/boleto/PaginaBoleto.h"
+#include "tests/platform/report/PdfText.h"
 
 #include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace korva::boleto;
@@ -128,7 +130,8 @@ TEST(CodigoBarraBoleto, BanksDrawnAs237UseItsLayout)
 
 TEST(CodigoBarraBoleto, AnotherBankIsRefusedInPortuguese)
 {
-    for (const char* banco : {"422", "453", "", "707"}) {
+    // Banks no layout here covers (453 and 604 publish none), and no bank at all.
+    for (const char* banco : {"453", "604", "", "748"}) {
         SCOPED_TRACE(banco);
         try {
             MontaCodigoBarra(Boleto(QString::fromLatin1(banco)));
@@ -153,6 +156,11 @@ TEST(CodigoBarraBoleto, ValueOverTenDigitsIsRefused)
     TituloBoleto t = Boleto(QStringLiteral("341"));
     t.ValorDocumento = Decimal::Parse(u"100000000.00");
     EXPECT_THROW(MontaCodigoBarra(t), platform::Exception);
+    // An open value below zero (a title paid over) has no bar code either; zero has one.
+    t.ValorDocumento = Decimal::Parse(u"-0.01");
+    EXPECT_THROW(MontaCodigoBarra(t), platform::Exception);
+    t.ValorDocumento = Decimal();
+    EXPECT_EQ(MontaCodigoBarra(t).Codigo.mid(9, 10), QStringLiteral("0000000000"));
 }
 
 TEST(PaginaBoleto, FileNameIsAPlainNameWhateverTheNumbersHold)
@@ -177,4 +185,30 @@ TEST(PaginaBoleto, WritesOnePagePdfWithTheBars)
     EXPECT_TRUE(f.read(5) == "%PDF-");
     const QImage barras = BarrasCodigo(c.Codigo);
     EXPECT_GT(barras.width(), 100);
+}
+
+TEST(PaginaBoleto, TheSlipHeadsWithTheBanksNumberAndItsDigit)
+{
+    // The clearing numbers with their check digits as the banks print them.
+    const struct {
+        const char* banco;
+        const char* carteira;
+        const char* cabecalho;
+    } casos[] = {
+        {"1", "18", "001-9"},   {"33", "101", "033-7"}, {"104", "14", "104-0"}, {"237", "09", "237-2"}, {"341", "110", "341-7"},
+        {"399", "CNR", "399-9"}, {"422", "02", "422-7"}, {"246", "110", "246-1"}, {"707", "121", "707-2"}, {"756", "1", "756-0"},
+    };
+    QTemporaryDir pasta;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.banco);
+        TituloBoleto t = Boleto(QString::fromLatin1(caso.banco));
+        t.Carteira = QString::fromLatin1(caso.carteira);
+        t.NossoNumero = QStringLiteral("1234567");
+        if (QLatin1String(caso.banco) == QLatin1String("104"))
+            t.Cedente.CodigoCedente = QStringLiteral("123456");
+        const QString caminho = pasta.filePath(QStringLiteral("b%1.pdf").arg(QLatin1String(caso.banco)));
+        ASSERT_EQ(GravaPdfBoleto(t, MontaCodigoBarra(t), caminho), 1);
+        const QStringList palavras = korva::test::PdfToText(caminho).split(QRegularExpression(QStringLiteral("\\s+")));
+        EXPECT_TRUE(palavras.contains(QString::fromLatin1(caso.cabecalho))) << palavras.join(u' ').toStdString();
+    }
 }

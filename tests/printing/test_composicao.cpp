@@ -1,4 +1,8 @@
 #include "src/printing/ComposicaoBoleto.h"
+#include "src/printing/boleto/CodigoBarraBoleto.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/MemTable.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +102,25 @@ TEST(ComposicaoBoleto, BanksAndPayeeCodes)
     QVariantMap caixa = Linha("104");
     caixa["CODIGO_CEDENTE"] = "1234567";
     EXPECT_TRUE(Compor(caixa, Contexto("104")).titulo.Cedente.Cedente7posicoes);
+    // The laser print sets no 7-position flag: such a payee is refused there, never drawn in 6.
+    ContextoTitulo laserCaixa = Contexto("104");
+    laserCaixa.laser = true;
+    const auto caixaLaser = Compor(caixa, laserCaixa);
+    EXPECT_FALSE(caixaLaser.titulo.Cedente.Cedente7posicoes);
+    try {
+        MontaCodigoBarra(caixaLaser.titulo);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("não cabe em 6 dígitos no boleto do banco 104"))) << e.what();
+    }
+
+    // Bank 604 names the final beneficiary; the laser print keeps the account's name.
+    QVariantMap industrial = Linha("604");
+    industrial["NOME_BENEFICIARIO"] = "BENEFICIÁRIO FINAL LTDA";
+    EXPECT_EQ(Compor(industrial, Contexto("604")).titulo.Cedente.Nome, QStringLiteral("BENEFICIÁRIO FINAL LTDA"));
+    ContextoTitulo laser = Contexto("604");
+    laser.laser = true;
+    EXPECT_EQ(Compor(industrial, laser).titulo.Cedente.Nome, QStringLiteral("CONTA MOVIMENTO"));
 }
 
 TEST(ComposicaoBoleto, DocumentNumberBecomesAFileName)
@@ -242,12 +265,13 @@ TEST(ComposicaoBoleto, FinePercentageIsWrittenAsTheUserReadsIt)
 
 TEST(ComposicaoBoleto, TheLaserPrintsAgreementOnlyForBank1)
 {
+    // The agreement comes from the nosso número only in its full form; a bare counter keeps the account's.
     ContextoTitulo c = Contexto("1");
     c.laser = true;
     const struct {
         const char* nossoNumero;
         const char* convenio;
-    } casos[] = {{"12345678900000101", "1234567"}, {"12345600101", "123456"}};
+    } casos[] = {{"12345678900000101", "1234567"}, {"12345600101", "123456"}, {"5", "998877"}, {"99887700005", "998877"}};
     for (const auto& caso : casos) {
         c.nossoNumero = QString::fromLatin1(caso.nossoNumero);
         EXPECT_EQ(Compor(Linha("1"), c).titulo.Cedente.CodigoConvenio, QString::fromLatin1(caso.convenio)) << caso.nossoNumero;
@@ -259,4 +283,159 @@ TEST(ComposicaoBoleto, TheLaserPrintsAgreementOnlyForBank1)
     EXPECT_TRUE(b.titulo.Cedente.CodigoConvenio.isEmpty());
     EXPECT_EQ(b.titulo.Cedente.CodigoCedente, QStringLiteral("000012345"));
     EXPECT_EQ(Compor(Linha("341"), Contexto("341")).titulo.Cedente.CodigoConvenio, QStringLiteral("998877"));
+}
+
+TEST(ComposicaoBoleto, TheRowReadsEachColumnRightAfterTheQueryChanges)
+{
+    platform::db::MemTable t;
+    t.AddField(QStringLiteral("CODIGO_BANCO"), platform::db::FieldType::String, 10);
+    t.AddField(QStringLiteral("MULTA"), platform::db::FieldType::BCD);
+    t.AddField(QStringLiteral("DIAS_PROTESTO"), platform::db::FieldType::LargeInt);
+    t.AddField(QStringLiteral("DATA_VENCIMENTO"), platform::db::FieldType::Date);
+    t.CreateDataSet();
+    t.Append();
+    t.FieldByName("CODIGO_BANCO")->SetAsString(QStringLiteral("341"));
+    t.FieldByName("MULTA")->SetAsDecimal(Decimal::Parse(u"2.5"));
+    t.FieldByName("DIAS_PROTESTO")->SetAsInteger(7);
+    t.FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDate(2024, 3, 15).startOfDay());
+    t.Post();
+    const LinhaDataSet linha(t);
+    EXPECT_EQ(linha.Texto(QStringLiteral("CODIGO_BANCO")), QStringLiteral("341"));
+    // A name built at run time, in another case, reads the same column.
+    EXPECT_EQ(linha.Texto(QStringLiteral("codigo_") + QStringLiteral("banco")), QStringLiteral("341"));
+    EXPECT_EQ(linha.Inteiro(QStringLiteral("MULTA")), 3);  // half away from zero
+    EXPECT_EQ(linha.Inteiro(QStringLiteral("DIAS_PROTESTO")), 7);
+    EXPECT_EQ(linha.Data(QStringLiteral("DATA_VENCIMENTO")), QDate(2024, 3, 15));
+
+    // The same dataset opened again on other columns, in another order.
+    t.Close();
+    t.RemoveFields();
+    t.AddField(QStringLiteral("DATA_VENCIMENTO"), platform::db::FieldType::Date);
+    t.AddField(QStringLiteral("CODIGO_BANCO"), platform::db::FieldType::String, 10);
+    t.AddField(QStringLiteral("MULTA"), platform::db::FieldType::BCD);
+    t.CreateDataSet();
+    t.Append();
+    t.FieldByName("CODIGO_BANCO")->SetAsString(QStringLiteral("237"));
+    t.Post();
+    EXPECT_EQ(linha.Texto(QStringLiteral("CODIGO_BANCO")), QStringLiteral("237"));
+    EXPECT_EQ(linha.Inteiro(QStringLiteral("MULTA")), 0);
+    EXPECT_FALSE(linha.Data(QStringLiteral("DATA_VENCIMENTO")).isValid());
+    EXPECT_THROW(linha.Texto(QStringLiteral("DIAS_PROTESTO")), std::exception);
+}
+
+TEST(ComposicaoBoleto, PortfolioByBankAndKind)
+{
+    ParametrosBoleto metodoH;
+    metodoH.metodoFaturamento = QStringLiteral("METODO_H");
+    const struct {
+        const char* banco;
+        QVariant impressao;  // the portfolio's print text, null when it has none
+        int registrada, tipoCarteira;
+        bool metodoH;
+        const char* carteira;
+    } casos[] = {
+        {"341", "175", 1, 0, false, "175"},  {"741", "175", 1, 0, false, "19"},   {"399", "175", 1, 0, false, "CSB"},
+        {"399", "175", 0, 0, false, "CNR"},  {"399", "175", 1, 1, false, "175"},  {"341", QVariant(), 1, 0, false, "109"},
+        {"453", QVariant(), 1, 0, false, "CS-46"}, {"422", QVariant(), 1, 0, true, "02"}, {"422", QVariant(), 1, 0, false, "109"},
+        {"399", QVariant(), 1, 1, false, "CSB"}, {"399", QVariant(), 0, 1, false, "CNR"}, {"741", QVariant(), 1, 0, false, "19"},
+    };
+    for (const auto& caso : casos) {
+        QVariantMap l = Linha(QString::fromLatin1(caso.banco));
+        l["CARTEIRA_IMPRESSAO"] = caso.impressao;
+        l["COBRANCA_REGISTRADA"] = caso.registrada;
+        l["TIPO_COBRANCA_CARTEIRA"] = caso.tipoCarteira;
+        const auto b = Compor(l, Contexto(QString::fromLatin1(caso.banco)), caso.metodoH ? metodoH : ParametrosBoleto());
+        EXPECT_EQ(b.titulo.Carteira, QString::fromLatin1(caso.carteira)) << caso.banco << " " << caso.impressao.toString().toStdString();
+    }
+}
+
+TEST(ComposicaoBoleto, PayeeDataOfCorrespondent320AndOfAnUnregistered399)
+{
+    ParametrosBoleto p;
+    p.cedente = QStringLiteral("FRIGORÍFICO MODELO LTDA");
+    p.cgc = QStringLiteral("11.222.333/0001-81");
+    p.endereco = QStringLiteral("Rod. BR 364, km 5");
+    p.cep = QStringLiteral("780050001");
+    p.bairro = QStringLiteral("Distrito Industrial");
+    p.cidade = QStringLiteral("Cuiabá");
+    p.uf = QStringLiteral("MTX");
+    QVariantMap l = Linha("341");
+    l["IMPRIME_ENDERECO_CEDENTE"] = 1;
+    l["ENDERECO_CEDENTE"] = "Rua A,10 - Centro - Cuiabá - MT - CEP: 78005000";
+    l["COMPLEMENTO_CEDENTE"] = "78005000 Cuiabá MT";
+    ContextoTitulo c = Contexto("341");
+    c.bancoCorrespondente = QStringLiteral("320");
+    c.observacao = {false, QStringLiteral("Pague em dia."), 0};
+    const auto b = Compor(l, c, p);
+    EXPECT_EQ(b.titulo.Cedente.EnderecoCedente, QStringLiteral("Rua A,10 - Centro - Cuiabá - MT - CEP: 78005000"));
+    EXPECT_EQ(b.titulo.Cedente.Nome, QStringLiteral("FRIGORÍFICO MODELO LTDA"));
+    EXPECT_EQ(b.titulo.Cedente.NumeroCPFCGC, QStringLiteral("011222333000181"));
+    const auto& e = b.titulo.Cedente.Endereco;
+    EXPECT_EQ(QStringList({e.Rua, e.CEP, e.Bairro, e.Cidade, e.Estado}),
+              QStringList({QStringLiteral("Rod. BR 364, km 5"), QStringLiteral("78005000"), QStringLiteral("Distrito Industrial"),
+                           QStringLiteral("Cuiabá"), QStringLiteral("MT")}));
+    // Correspondent 320: no blank line before the observation, and the guarantor is printed.
+    EXPECT_EQ(b.titulo.Instrucoes, QStringList{QStringLiteral("Pague em dia.")});
+    EXPECT_EQ(b.titulo.SacadoAvalista.NumeroCPFCGC, QStringLiteral("11222333000181"));
+
+    // Without the flag no payee address; 399 unregistered takes the account's address and complement.
+    l["IMPRIME_ENDERECO_CEDENTE"] = 0;
+    l["COBRANCA_REGISTRADA"] = 0;
+    QVariantMap hsbc = l;
+    hsbc["CODIGO_BANCO"] = "399";
+    const auto semRegistro = Compor(hsbc, Contexto("399"), p);
+    EXPECT_TRUE(semRegistro.titulo.Cedente.EnderecoCedente.isEmpty());
+    EXPECT_EQ(semRegistro.titulo.Cedente.Endereco.Rua, QStringLiteral("Rua A,10 - Centro - Cuiabá - MT - CEP: 78005000"));
+    EXPECT_EQ(semRegistro.titulo.Cedente.Endereco.Complemento, QStringLiteral("78005000 Cuiabá MT"));
+    EXPECT_EQ(semRegistro.titulo.Cedente.Nome, QStringLiteral("CONTA MOVIMENTO"));
+    hsbc["COBRANCA_REGISTRADA"] = 1;
+    EXPECT_TRUE(Compor(hsbc, Contexto("399"), p).titulo.Cedente.Endereco.Rua.isEmpty());
+}
+
+TEST(ComposicaoBoleto, BillingMethodsBAndHFixedLines)
+{
+    ParametrosBoleto b;
+    b.metodoFaturamento = QStringLiteral("METODO_B");
+    b.cgc = QStringLiteral("11.222.333/0001-81");
+    QVariantMap l = Linha("341");
+    l["EMPRESA_LOCAL"] = 1;
+    l["CODIGO_CLIENTE_REPRESENTANTE"] = "10/7";
+    l["NOTA_SAIDA"] = "005120";
+    const QStringList fim{QStringLiteral("C.N.P.J./CEDENTE - 11.222.333/0001-81"), QStringLiteral("  "), QStringLiteral("  "),
+                          QStringLiteral("  "), QStringLiteral("(10/7) (NF: 5120)")};
+    EXPECT_EQ(Compor(l, Contexto("341"), b).titulo.Instrucoes,
+              QStringList({QStringLiteral("  "), QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"), QStringLiteral("  ")}) + fim);
+    // 300,00 is not above 300; the updated value adds no lines of its own here; the laser print has no protest line.
+    l["VALOR"] = "300.00";
+    ContextoTitulo atualizado = Contexto("341");
+    atualizado.opcaoValor = 2;
+    EXPECT_EQ(Compor(l, atualizado, b).titulo.Instrucoes,
+              QStringList({QStringLiteral("  "), QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"), QStringLiteral("  ")}) + fim);
+    ContextoTitulo laser = Contexto("341");
+    laser.laser = true;
+    EXPECT_EQ(Compor(l, laser, b).titulo.Instrucoes, QStringList{QStringLiteral("  ")} + fim);
+
+    // Method H on bank 107: the daily fine of value × fine, and the pledge line.
+    ParametrosBoleto h;
+    h.metodoFaturamento = QStringLiteral("METODO_H");
+    const auto bbm = Compor(Linha("107"), Contexto("107"), h);
+    EXPECT_EQ(bbm.titulo.Especie, EspecieDocumento::Fatura);
+    EXPECT_EQ(bbm.titulo.Instrucoes,
+              (QStringList{QStringLiteral("Após o vencimento cobrar R$2.469,00 diários, referentes a mora."),
+                           QStringLiteral("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.")}));
+    ContextoTitulo bbmAtualizado = Contexto("107");
+    bbmAtualizado.opcaoValor = 2;
+    EXPECT_EQ(Compor(Linha("107"), bbmAtualizado, h).titulo.Instrucoes.first(),
+              QStringLiteral("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto."));
+}
+
+TEST(ComposicaoBoleto, DeliveryReceiptFollowsTheFinancialParameters)
+{
+    ParametrosBoleto p;
+    EXPECT_FALSE(Compor(Linha("341"), Contexto("341"), p).titulo.ImprimeComprovanteEntrega);
+    p.temParametrosFinanceiro = true;
+    p.imprimeComprovanteEntrega = 1;
+    EXPECT_TRUE(Compor(Linha("341"), Contexto("341"), p).titulo.ImprimeComprovanteEntrega);
+    p.imprimeComprovanteEntrega = 0;
+    EXPECT_FALSE(Compor(Linha("341"), Contexto("341"), p).titulo.ImprimeComprovanteEntrega);
 }

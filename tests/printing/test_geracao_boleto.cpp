@@ -8,6 +8,7 @@
 #include "src/printing/boleto/CodigoBarraBoleto.h"
 #include "tests/platform/report/PdfText.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include <QFileInfo>
 
@@ -83,6 +84,55 @@ TEST_F(GeracaoBoleto, InvoiceRunStoresEachTitleWithItsNumberAndLineAndMergesThem
     EXPECT_TRUE(dialogos->Shown().empty());
 }
 
+// Two boleto runs over the invoice's three titles, 20 rounds: each round the
+// other workstation's run holds one title (501, 502 or 503 by turns) from
+// "no stored boleto" on, and numbers and stores it only once this run waits
+// for it; this run then serves that boleto and makes the other two. Each
+// title ends with one stored boleto and one nosso número.
+TEST_F(GeracaoBoleto, TwoRunsGiveEachTitleOneBoletoAndOneNumber)
+{
+    korva::test::SessaoConcorrente outra;
+    const int pid = korva::test::PidDe(banco);
+    ListaNota();
+    for (int rodada = 0; rodada < 20; ++rodada) {
+        SCOPED_TRACE(rodada);
+        Exec(QStringLiteral("DELETE FROM korva_fin.titulo_receber_boleto; "
+                            "UPDATE korva_fin.titulo_receber SET numero_titulo_banco = NULL, linha_digitavel_boleto = NULL"));
+        const int antes = Conta(QStringLiteral("SELECT numero_boleto FROM korva_fin.banco WHERE codigo_banco = 341"));
+        const qint64 titulo = 501 + rodada % 3;
+        outra.Executa(QStringLiteral("SELECT pkg_titulo_receber.trava_boleto(%1)").arg(titulo).toStdString());
+        // As a run stores: the number and the boleto committed, then the title let go.
+        outra.AoBloquear(pid, QStringLiteral(
+                                  "BEGIN; CALL pkg_titulo_receber.geranossonumero(%1);"
+                                  "INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, "
+                                  "sequencial_titulo_receber, nome_arquivo, boleto_impresso, usuario_criacao, data_criacao, "
+                                  "origem) VALUES (nextval('korva_fin.sq_titulo_receber_boleto'), %1, 'Outra%1.pdf', "
+                                  "'\\x255044462d', 'OUTRA', localtimestamp, 'A'); COMMIT;"
+                                  "SELECT pkg_titulo_receber.libera_boleto(%1)")
+                                  .arg(titulo)
+                                  .toStdString());
+        auto f = Formulario();
+        f->Faturamento = 1;  // no merged print: the other run's file is not a whole PDF
+        EXPECT_TRUE(Gera(*f));
+        EXPECT_EQ(outra.Aguarda(), "");
+        EXPECT_TRUE(outra.ViuBloqueio()) << "the run did not wait for the title";
+        EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(b.titulo || ':' || b.quem, ',' ORDER BY b.titulo) FROM "
+                                       "(SELECT sequencial_titulo_receber titulo, min(usuario_criacao) || count(*) quem "
+                                       "FROM korva_fin.titulo_receber_boleto GROUP BY 1) b"))
+                      .toStdString(),
+                  QStringLiteral("501:%1,502:%2,503:%3")
+                      .arg(titulo == 501 ? "OUTRA1" : "POSTGRES1", titulo == 502 ? "OUTRA1" : "POSTGRES1",
+                           titulo == 503 ? "OUTRA1" : "POSTGRES1")
+                      .toStdString());
+        EXPECT_EQ(Conta(QStringLiteral("SELECT numero_boleto FROM korva_fin.banco WHERE codigo_banco = 341")), antes + 3);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(DISTINCT numero_titulo_banco) || '/' || min(numero_titulo_banco::int) "
+                                       "|| '-' || max(numero_titulo_banco::int) FROM korva_fin.titulo_receber "
+                                       "WHERE sequencial_titulo_receber BETWEEN 501 AND 503"))
+                      .toStdString(),
+                  QStringLiteral("3/%1-%2").arg(antes + 1).arg(antes + 3).toStdString());
+    }
+}
+
 TEST_F(GeracaoBoleto, RefusalsOfTheFirstRow)
 {
     {
@@ -126,16 +176,23 @@ TEST_F(GeracaoBoleto, UnapprovedTitleStopsTheRunAndEarlierTitlesStayStored)
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 3);
 }
 
-TEST_F(GeracaoBoleto, FailureStoringTheSecondTitleLeavesItRowlessAndReturnsFalse)
+TEST_F(GeracaoBoleto, FailureStoringTheSecondTitleEndsTheRunWithItsErrorAndNoBox)
 {
+    // The e-document road raises the failure for its caller to log; no box of its own.
     ListaNota();
     auto f = Formulario();
     {
         FalhaInjetada falha(banco, QStringLiteral("korva_fin.titulo_receber_boleto"),
                             QStringLiteral("NEW.sequencial_titulo_receber = 502"));
-        EXPECT_FALSE(Gera(*f));
-        ASSERT_EQ(dialogos->Texts().size(), 1);
-        EXPECT_TRUE(dialogos->Texts().first().contains(falha.Mensagem()));
+        try {
+            Gera(*f);
+            FAIL() << "accepted";
+        } catch (const platform::EAbort&) {
+            FAIL() << "aborted silently";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(falha.Mensagem())) << e.what();
+        }
+        EXPECT_TRUE(dialogos->Shown().empty());
     }
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM korva_fin.titulo_receber_boleto")),
               QStringLiteral("501"));
@@ -235,7 +292,7 @@ TEST_F(GeracaoBoleto, ObservationPlaceholdersReachTheStoredLines)
 TEST_F(GeracaoBoleto, BankWithoutLayoutIsRefusedAndNothingStored)
 {
     Exec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, tipo_numeracao_boleto, sequencial_conta_corrente) "
-                        "VALUES (422, 'SAFRA', 'B', 1); UPDATE korva_fin.titulo_receber SET codigo_banco = 422"));
+                        "VALUES (604, 'INDUSTRIAL', 'B', 1); UPDATE korva_fin.titulo_receber SET codigo_banco = 604"));
     ListaTitulos({501});
     auto f = Formulario();
     f->ImpressaoBoletoPelaTelaTituloReceber = true;
@@ -243,7 +300,7 @@ TEST_F(GeracaoBoleto, BankWithoutLayoutIsRefusedAndNothingStored)
         Gera(*f, QStringLiteral("M"));
         FAIL() << "accepted";
     } catch (const platform::Exception& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("O banco 422 não possui leiaute de boleto")));
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("O banco 604 não possui leiaute de boleto")));
     }
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 0);
 }
@@ -427,4 +484,132 @@ TEST_F(GeracaoBoleto, BillingMethodELinesCarryTheKindsFineAsTyped)
                                    "FROM korva_fin.titulo_receber_boleto")),
               QStringLiteral("Apos o vencimento cobrar 2,5%|***Ordem de pagamento nao quita o boleto***|"
                              "Sujeito a protesto apos 03 dias do vencimento"));
+}
+
+namespace {
+
+// The server's numbering rewritten to a given text while the guard lives, as
+// a number typed by hand or kept from another system would arrive.
+class NossoNumeroForcado {
+public:
+    NossoNumeroForcado(BoletoFixture& f, const QString& numero) : f_(f)
+    {
+        Exec(QStringLiteral("CREATE FUNCTION pg_temp.nn_forcado() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                            "NEW.numero_titulo_banco := %1; RETURN NEW; END $$; "
+                            "CREATE TRIGGER nn_forcado BEFORE UPDATE OF numero_titulo_banco ON korva_fin.titulo_receber "
+                            "FOR EACH ROW EXECUTE FUNCTION pg_temp.nn_forcado()")
+                 .arg(u'\'' + numero + u'\''));
+    }
+    ~NossoNumeroForcado()
+    {
+        Exec(QStringLiteral("DROP TRIGGER nn_forcado ON korva_fin.titulo_receber; DROP FUNCTION pg_temp.nn_forcado()"));
+    }
+
+private:
+    void Exec(const QString& sql) { f_.ExecPublico(sql); }
+    BoletoFixture& f_;
+};
+
+}  // namespace
+
+TEST_F(GeracaoBoleto, ABadNossoNumeroIsRefusedOnEveryRoadAndNothingIsStored)
+{
+    for (const char* numero : {"2233A50", "", "0"}) {
+        SCOPED_TRACE(numero);
+        const QString esperado = QStringLiteral("Nosso Número em branco ou Inválido (%1)").arg(QString::fromLatin1(numero));
+        NossoNumeroForcado forcado(*this, QString::fromLatin1(numero));
+        auto motivo = [](const std::function<void()>& road) -> QString {
+            try {
+                road();
+            } catch (const platform::EAbort&) {
+                return QStringLiteral("aborted silently");
+            } catch (const std::exception& e) {
+                return QString::fromUtf8(e.what());
+            }
+            return QStringLiteral("accepted");
+        };
+        // The titles-receivable screens, the e-document road and the laser print.
+        ListaTitulos({501});
+        auto titulos = Formulario();
+        titulos->ImpressaoBoletoPelaTelaTituloReceber = true;
+        EXPECT_EQ(motivo([&] { Gera(*titulos, QStringLiteral("M")); }), esperado);
+        ListaNota();
+        auto edoc = Formulario();
+        EXPECT_EQ(motivo([&] { Gera(*edoc); }), esperado);
+        auto laser = Formulario();
+        laser->Imprimir = 1;
+        EXPECT_EQ(motivo([&] { laser->B_ImpressaoLaserClick(); }), esperado);
+
+        EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 0);
+        EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE linha_digitavel_boleto IS NOT NULL")), 0);
+        EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
+        EXPECT_TRUE(dialogos->Shown().empty());
+    }
+}
+
+// The accounts' own data reach each layout as the worked examples of
+// test_leiautes_bancos.cpp have them, so the stored lines are those examples'.
+TEST_F(GeracaoBoleto, TheBanksNewHereComposeThroughTheRun)
+{
+    Exec(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.banco (codigo_banco, nome, tipo_numeracao_boleto, sequencial_conta_corrente) VALUES
+    (422, 'SAFRA', 'C', 21), (707, 'DAYCOVAL', 'C', 22), (246, 'ABC', 'C', 23), (104, 'CAIXA', 'C', 24);
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia) VALUES
+    (21, 422, '1980', '0'), (22, 707, '1234', '5'), (23, 246, '0001', NULL), (24, 104, '1234', NULL);
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, digito_conta,
+                                      nome, codigo_cedente, digito_cedente, codigo_operacao, codigo_convenio_pagamento,
+                                      numero_boleto, imprime_digito_verificador) VALUES
+    (21, 21, 1, '00582837', '2', 'SAFRA', '12345', NULL, NULL, NULL, 15736, NULL),
+    (22, 22, 1, '1234567', '8', 'DAYCOVAL', '123456', '7', '1234567', NULL, 100, 1),
+    (23, 23, 1, '1234567', NULL, 'ABC', '98765', NULL, NULL, '1122334', 98, NULL),
+    (24, 24, 1, '00012345', '0', 'CAIXA', '1234567', NULL, NULL, NULL, 100, NULL);
+INSERT INTO korva_fin.carteira (codigo_carteira, carteira_impressao, especie_boleto, tipo_cobranca) VALUES
+    (21, '02', 'DM', 1), (22, '121', 'DM', 1), (23, '110', 'DM', 1), (24, '14', 'DM', 1);
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_carteira)
+SELECT c, 'K' || c, 'CO', c FROM generate_series(21, 24) c;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente, codigo_banco,
+                                      id_especie_cobranca, sequencial_conta_corrente, numero_titulo, data_emissao, data_vencimento, valor)
+VALUES (621, 1, 1, 10, 422, 21, 21, 'S1', '2024-02-15', '2024-03-15', 1234.50),
+       (622, 1, 1, 10, 707, 22, 22, 'D1', '2024-02-15', '2024-03-15', 1234.50),
+       (623, 1, 1, 10, 246, 23, 23, 'A1', '2024-02-15', '2024-03-15', 1234.50),
+       (624, 1, 1, 10, 104, 24, 24, 'C1', '2024-02-15', '2024-03-15', 1234.50);
+)SQL"));
+    ListaTitulos({621, 622, 623, 624});
+    auto f = Formulario();
+    f->Imprimir = 0;
+    EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(numero_titulo_banco || '=' || linha_digitavel_boleto, ',' ORDER BY sequencial_titulo_receber) "
+                                   "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber > 620")),
+              QStringLiteral("15737=42297198040005828372200001573724196560000123450,"
+                             "101=70791234152112345670500000010165196560000123450,"
+                             "99=24690001171011223340700000009985196560000123450,"
+                             "101=10491234566700010004900000010108196560000123450"));
+    // Bank 707's account prints the nosso número with its digit; the others as stored.
+    ASSERT_EQ(shell.abertos.size(), 1);
+    const QString texto = PdfToText(shell.abertos.first());
+    EXPECT_EQ(texto.count(QStringLiteral("0000000101-6")), 2) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("000015737")));
+}
+
+TEST_F(GeracaoBoleto, OpenValueOfAnIndexedTitleIsTakenAtTheBaseDate)
+{
+    // Received 200,00 on 01/05 and 100,00 on 01/06; the server's today is 15/06.
+    Exec(QStringLiteral("SELECT set_config('korva.agora', '2024-06-15 10:00:00', false); "
+                        "UPDATE korva_fin.titulo_receber SET data_vencimento = '2024-07-15' WHERE sequencial_titulo_receber IN (501, 502); "
+                        "INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data, valor_bruto) "
+                        "VALUES (1, 501, '2024-05-01', 200), (2, 501, '2024-06-01', 100), "
+                        "       (3, 502, '2024-05-01', 200), (4, 502, '2024-06-01', 100); "
+                        "UPDATE korva_fin.titulo_receber SET codigo_indice = 2 WHERE sequencial_titulo_receber = 501; "
+                        "UPDATE korva_fin.titulo_receber SET codigo_indice = 1 WHERE sequencial_titulo_receber = 502"));
+    ListaTitulos({501, 502});
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(f->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 1, QDate(2024, 5, 10), QString(), false, false, false));
+    // 501 in index 2: 1.234,50 - 200,00 on 10/05; 502 in index 1: - 300,00 today.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber || '=' || valor_boleto, ',' ORDER BY sequencial_titulo_receber) "
+                                   "FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("501=1034.50,502=934.50"));
+    const QString codigo = korva::boleto::CodigoDaLinhaDigitavel(
+        Valor(QStringLiteral("SELECT linha_digitavel_boleto FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 501")));
+    EXPECT_EQ(codigo.mid(9, 10), QStringLiteral("0000103450"));
 }

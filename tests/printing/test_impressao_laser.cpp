@@ -106,6 +106,29 @@ TEST_F(ImpressaoLaser, EachTitleIsPreviewedAndNothingIsStored)
     EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
 }
 
+TEST_F(ImpressaoLaser, TheButtonIsOffWhileItsBoletosPrint)
+{
+    ListaNota();
+    auto f = Formulario();
+    f->Imprimir = 0;
+    QList<bool> ligado;
+    for (int i = 0; i < 3; ++i)
+        dialogos->AnswerModal<TF_Preview>([&](TF_Preview&) {
+            ligado << f->B_ImpressaoLaser->isEnabled();
+            return platform::ui::mrCancel;
+        });
+    f->B_ImpressaoLaser->setVisible(true);
+    f->B_ImpressaoLaser->click();
+    EXPECT_EQ(ligado, (QList<bool>{false, false, false}));
+    EXPECT_TRUE(f->B_ImpressaoLaser->isEnabled());
+
+    // A refusal gives the button back too.
+    Exec(QStringLiteral("DELETE FROM korva.clausula_in"));
+    f->ImpressaoBoletoPelaTelaTituloReceber = true;
+    EXPECT_THROW(f->B_ImpressaoLaserClick(), platform::Exception);
+    EXPECT_TRUE(f->B_ImpressaoLaser->isEnabled());
+}
+
 TEST_F(ImpressaoLaser, PrintingSendsEachBoletoToThePrinter)
 {
     ListaNota();

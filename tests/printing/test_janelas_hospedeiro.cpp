@@ -2,6 +2,10 @@
 
 #include "src/frame/host_windows/JanelasBoletos.h"
 #include "src/foundation/forms/U_Preview.h"
+#include "src/printing/plugboleto/U_ConfiguracaoPlugBoleto.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 using namespace korva::test;
 
@@ -65,4 +69,17 @@ TEST_F(BotoesDoHospedeiro, TitleButtonShowsTheDivergencesOfAChangedHomologatedAc
     EXPECT_EQ(previas, 1);
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 0);
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.clausula_in")), 0);
+}
+
+TEST_F(BotoesDoHospedeiro, ServiceSettingsOpenTheirWindow)
+{
+    QTemporaryDir preferencias;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferencias.path());
+    bool mostrada = false;
+    dialogos->AnswerModal<TF_ConfiguracaoPlugBoleto>([&mostrada](TF_ConfiguracaoPlugBoleto& janela) {
+        mostrada = janela.Caption() == QStringLiteral("Configuração do Serviço de Boletos");
+        return platform::ui::mrCancel;
+    });
+    korva::janelas_hospedeiro::AbreConfiguracaoServicoBoletos(nullptr, true);
+    EXPECT_TRUE(mostrada);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "src/edocs/api/FormularioEDoc.h"
+#include "src/frame/host_windows/JanelasBoletos.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
 
 #include <QFile>
@@ -201,4 +202,27 @@ TEST_F(NotificacaoBoleto, AnEmailRunRecordsEachTitlesNotificationWithItsBoleto)
                   + QStringLiteral(",503:")
                   + Valor(QStringLiteral("SELECT nome_arquivo FROM korva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 503")));
     EXPECT_TRUE(dialogos->Shown().empty());
+}
+
+TEST_F(NotificacaoBoleto, TheHostsEmailEntryRecordsTheTitlesNotificationAndTellsTheOutcome)
+{
+    korva::edoc::RegistraFormularioEDoc(nullptr);  // the titles screen's road: no e-document form
+    dialogos->AnswerInput(QStringLiteral("501"));
+    korva::janelas_hospedeiro::AbreBoletoTituloEmail(nullptr, true);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Notificação de Envio de E-mail gerado com sucesso!")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT destinatario || '|' || chave FROM korva.notificacao")),
+              QStringLiteral("a@x.com;b@x.com|501"));
+
+    // Without a financial address nothing is recorded and the failure is told.
+    Exec(QStringLiteral("DELETE FROM korva_ven.entidade_email WHERE tipo_mail = 'FI'"));
+    dialogos->ClearShown();
+    dialogos->AnswerInput(QStringLiteral("501"));
+    korva::janelas_hospedeiro::AbreBoletoTituloEmail(nullptr, true);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Falha ao gerar Notificação de Envio de E-mail.")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva.notificacao")), QStringLiteral("1"));
+
+    // A key that is no title is refused before anything is read.
+    dialogos->ClearShown();
+    dialogos->AnswerInput(QStringLiteral("abc"));
+    EXPECT_THROW(korva::janelas_hospedeiro::AbreBoletoTituloEmail(nullptr, true), platform::Exception);
 }

@@ -10,6 +10,8 @@
 #include "src/printing/api/ServicoBoletosWeb.h"
 #include "src/printing/plugboleto/MapeamentoDadosPlugBoleto.h"
 #include "src/printing/plugboleto/PlugBoleto.h"
+#include "src/printing/plugboleto/RegrasConfiguracaoPlugBoleto.h"
+#include "src/printing/plugboleto/U_ConfiguracaoPlugBoleto.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <nlohmann/json.hpp>
@@ -19,8 +21,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
 
 using namespace korva::test;
@@ -270,6 +274,48 @@ TEST_F(ServicoBoletos, RefusedRegistrationsAreToldAndTheNextTitleGoesOn)
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE id_integracao_plugboleto IS NOT NULL")), 0);
 }
 
+TEST_F(ServicoBoletos, ASuccessWithoutItsIdIsAFailureAndTheTitleKeepsItsId)
+{
+    // 501 was registered before; the service now answers 200 with a success but no id
+    // for it (member missing) and for 502 (empty), and registers 503.
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_integracao_plugboleto = 'id-anterior', tipo_remessa = 'SM' "
+                        "WHERE sequencial_titulo_receber = 501"));
+    servico.responde = [](const PedidoBoleto& p) -> ServicoBoletosFalso::Resposta {
+        const std::string nn = Corpo(p.corpo, false)[0]["TituloNossoNumero"];
+        if (nn == "123")
+            return {200, R"({"_dados":{"_sucesso":[{"situacao":"SALVO"}],"_falha":[]}})"};
+        if (nn == "124")
+            return {200, R"({"_dados":{"_sucesso":[{"idintegracao":""}],"_falha":[]}})"};
+        return {200, Registrado("id-503")};
+    };
+    QTextEdit log;
+    auto titulos = Titulos();
+    pb::IncluirBoletosPlugBoleto(*titulos, nullptr, &log);
+
+    const QStringList falhas{QStringLiteral("Boleto com título nosso número 123 não foi incluído."),
+                             QStringLiteral("O serviço não devolveu a identificação do boleto."),
+                             QStringLiteral("Boleto com título nosso número 124 não foi incluído."),
+                             QStringLiteral("O serviço não devolveu a identificação do boleto.")};
+    QStringList vermelhas, verdes;
+    for (QTextBlock bloco = log.document()->begin(); bloco.isValid(); bloco = bloco.next()) {
+        const QColor cor = bloco.begin().fragment().charFormat().foreground().color();
+        (cor == QColor(Qt::red) ? vermelhas : verdes) << bloco.text();
+    }
+    EXPECT_EQ(vermelhas, falhas);
+    EXPECT_EQ(verdes, QStringList{QStringLiteral("Boleto com título nosso número 125 foi incluído.")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber || '=' || coalesce(id_integracao_plugboleto, '-') || ':' "
+                                   "|| coalesce(tipo_remessa, '-'), ',' ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receber")),
+              QStringLiteral("501=id-anterior:SM,502=-:-,503=id-503:PA"));
+    EXPECT_TRUE(dialogos->Shown().empty());
+
+    // Without a log the clerk is told in a box.
+    auto um = Titulos(QStringLiteral("t.sequencial_titulo_receber = 501"));
+    pb::IncluirBoletosPlugBoleto(*um, nullptr, nullptr);
+    EXPECT_EQ(dialogos->Texts(), QStringList{falhas.mid(0, 2).join(u'\n')});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT id_integracao_plugboleto FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 501")),
+              QStringLiteral("id-anterior"));
+}
+
 TEST_F(ServicoBoletos, A400WithoutLogShowsTheReplyThenTheWarning)
 {
     servico.responde = [](const PedidoBoleto&) { return ServicoBoletosFalso::Resposta{400, R"({"erro":"CedenteContaNumero"})"}; };
@@ -389,31 +435,69 @@ TEST_F(ServicoBoletos, NoIdsAskForAnEmptyBatchAndNumericIdsGoAsNumbers)
     EXPECT_TRUE(shell.impressos.isEmpty() && shell.abertos.isEmpty());
 }
 
-TEST_F(ServicoBoletos, PrintRefusalsAndFailuresAreWarned)
+TEST_F(ServicoBoletos, EveryHttpFailureOfThePrintRoadIsWarnedAsWritten)
 {
     Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_integracao_plugboleto = 'id-501' WHERE sequencial_titulo_receber = 501"));
     const QString aviso = QStringLiteral("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. ");
+    // Which request fails and how: the consult, the rendering request, the fetch of the batch.
     const struct {
+        const char* caminho;
         int status;
-        const char* corpo;
-    } casos[] = {{404, "{}"}, {403, "{}"}, {200, "<html>manutenção</html>"}};
+    } casos[] = {{"/api/v1/boletos?", 404}, {"/api/v1/boletos/impressao/lote", 404}, {"/api/v1/boletos/impressao/lote", 403},
+                 {"/api/v1/boletos/impressao/lote/P-1", 404}, {"/api/v1/boletos/impressao/lote/P-1", 500}};
     for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.caminho) + " " + std::to_string(caso.status));
         dialogos->ClearShown();
-        servico.responde = [&caso](const PedidoBoleto& p) -> ServicoBoletosFalso::Resposta {
-            if (p.caminho.starts_with("/api/v1/boletos?"))
-                return {200, R"({"_dados":[{"situacao":"SALVO","idintegracao":"id-501"}]})"};
-            return {caso.status, caso.corpo, "text/html"};
+        ServicoQueRenderiza();
+        servico.responde = [&caso, inner = servico.responde](const PedidoBoleto& p) {
+            const bool falha = std::string_view(caso.caminho).ends_with('?') ? p.caminho.starts_with(caso.caminho) : p.caminho == caso.caminho;
+            return falha ? ServicoBoletosFalso::Resposta{caso.status, "{}"} : inner(p);
         };
         auto titulos = Impressao(QStringLiteral("sequencial_titulo_receber = 501"));
         EXPECT_THROW(pb::ImprimirBoletosPlugBoleto(*titulos, QStringLiteral("Open"), nullptr, QString()), platform::EAbort);
-        ASSERT_EQ(dialogos->Texts().size(), 1) << caso.status;
-        EXPECT_TRUE(dialogos->Texts().first().startsWith(aviso)) << dialogos->Texts().first().toStdString();
-        if (caso.status == 200)
-            EXPECT_TRUE(dialogos->Texts().first().contains(QStringLiteral("não é JSON")));
-        else
-            EXPECT_EQ(dialogos->Texts().first(), aviso);
+        EXPECT_EQ(dialogos->Texts(), QStringList{aviso});
     }
     EXPECT_TRUE(shell.abertos.isEmpty());
+}
+
+TEST_F(ServicoBoletos, OtherFailuresOfThePrintRoadReachTheCaller)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_integracao_plugboleto = 'id-501' WHERE sequencial_titulo_receber = 501"));
+    auto titulos = Impressao(QStringLiteral("sequencial_titulo_receber = 501"));
+    auto falhaDoCaminho = [&](const QString& acao) -> QString {
+        try {
+            pb::ImprimirBoletosPlugBoleto(*titulos, acao, nullptr, QString());
+        } catch (const platform::EAbort&) {
+            return QStringLiteral("aborted silently");
+        } catch (const platform::Exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QStringLiteral("accepted");
+    };
+
+    // A reply that is not JSON: its address and text, no box.
+    servico.responde = [](const PedidoBoleto& p) -> ServicoBoletosFalso::Resposta {
+        if (p.caminho.starts_with("/api/v1/boletos?"))
+            return {200, R"({"_dados":[{"situacao":"SALVO","idintegracao":"id-501"}]})"};
+        return {200, "<html>manutenção</html>", "text/html"};
+    };
+    EXPECT_TRUE(falhaDoCaminho(QStringLiteral("Open")).contains(QStringLiteral("não é JSON")));
+    EXPECT_TRUE(dialogos->Shown().empty());
+
+    // The desktop that will not open or print the batch.
+    class ShellQueRecusa : public korva::ShellArquivos {
+    public:
+        bool Abre(const QString&) override { return false; }
+        bool Imprime(const QString&) override { return false; }
+    } recusa;
+    korva::ShellScope escopo(recusa);
+    ServicoQueRenderiza();
+    for (const QString& acao : {QStringLiteral("Open"), QStringLiteral("Print")}) {
+        const QString texto = falhaDoCaminho(acao);
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("Não foi possível abrir o arquivo de boletos: "))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("MARVESSAPlugBoleto.pdf"))) << texto.toStdString();
+    }
+    EXPECT_TRUE(dialogos->Shown().empty());
 }
 
 TEST_F(ServicoBoletos, ServiceIdsBecomePlainFileNamesAndEncodedQueries)
@@ -450,6 +534,47 @@ TEST_F(ServicoBoletos, MissingSettingsAreNamed)
     const QString arquivo = QSettings(QStringLiteral("Marvessa"), QStringLiteral("preferencias")).fileName();
     EXPECT_EQ(QFile::permissions(arquivo) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFileDevice::Permissions());
+}
+
+TEST_F(ServicoBoletos, APlainHttpAddressOffThisMachineIsRefusedBeforeTheTokenGoes)
+{
+    servico.responde = [](const PedidoBoleto&) { return ServicoBoletosFalso::Resposta{200, Registrado("id-1")}; };
+    const QString token = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const struct {
+        QString api, impressao;
+        const char* recusa;  // the setting named, or none
+    } casos[] = {
+        {QStringLiteral("http://boletos.exemplo.com.br"), Url(), "EnderecoApiPlugBoleto"},
+        {Url(), QStringLiteral("http://impressao.exemplo.com.br/"), "EnderecoImpressaoPlugBoleto"},
+        {QStringLiteral("boletos.exemplo.com.br"), Url(), "EnderecoApiPlugBoleto"},
+        {Url(), Url(), nullptr},  // the fake on 127.0.0.1 over http
+    };
+    for (const auto& caso : casos) {
+        pb::GravaConfiguracaoPlugBoleto({caso.api, caso.impressao, QStringLiteral("11222333000181"), token, QString()});
+        auto titulos = Titulos(QStringLiteral("t.sequencial_titulo_receber = 501"));
+        QString erro;
+        try {
+            pb::IncluirBoletosPlugBoleto(*titulos, nullptr, nullptr);
+        } catch (const platform::Exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        if (!caso.recusa) {
+            EXPECT_EQ(erro, QString());
+            EXPECT_EQ(servico.Recebidos().size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(erro, QStringLiteral("O endereço do serviço de boletos (%1) usa http:// e levaria o token sem "
+                                       "criptografia. Informe um endereço https://.")
+                            .arg(QLatin1String(caso.recusa)));
+        EXPECT_TRUE(servico.Recebidos().empty());
+        EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(id_integracao_plugboleto, '-') || coalesce(tipo_remessa, '-') "
+                                       "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 501")),
+                  QStringLiteral("--"));
+    }
+    // An https address passes the check (the request then fails to connect, nothing else).
+    pb::GravaConfiguracaoPlugBoleto({QStringLiteral("https://127.0.0.1:1"), QStringLiteral("https://127.0.0.1:1"),
+                                     QStringLiteral("11222333000181"), token, QString()});
+    EXPECT_EQ(pb::CriaHTTPPlugBoleto().configuracao.EnderecoApiPlugBoleto, QStringLiteral("https://127.0.0.1:1"));
 }
 
 TEST_F(ServicoBoletos, TheMapRendersColumnsByTheirKind)
@@ -522,4 +647,113 @@ TEST_F(ServicoBoletos, TheEDocumentRoadRegistersRendersStoresOnceAndPrintsTheBat
     // Sent again: every title keeps its one stored rendering.
     korva::impressao::ServicoBoletosWebRegistrado().IncluirEImprimirBoletosNotas(nullptr);
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 3);
+}
+
+TEST_F(ServicoBoletos, SettingsTypedInTheirWindowLetTheNextRunPass)
+{
+    QSettings(QStringLiteral("Marvessa"), QStringLiteral("preferencias")).remove(QStringLiteral("PlugBoleto"));
+    auto titulos = Titulos(QStringLiteral("t.sequencial_titulo_receber = 501"));
+    EXPECT_THROW(pb::IncluirBoletosPlugBoleto(*titulos, nullptr, nullptr), platform::Exception);
+    EXPECT_TRUE(servico.Recebidos().empty());
+
+    dialogos->AnswerModal<TF_ConfiguracaoPlugBoleto>([this](TF_ConfiguracaoPlugBoleto& j) {
+        EXPECT_TRUE(j.Edit_EnderecoApi->text().isEmpty());
+        EXPECT_EQ(j.Edit_TokenSoftwareHouse->echoMode(), QLineEdit::Password);
+        j.Edit_EnderecoApi->setText(Url() + u'/');
+        j.Edit_EnderecoImpressao->setText(Url());
+        j.Edit_CnpjSoftwareHouse->setText(QStringLiteral("11.222.333/0001-81"));
+        j.Edit_TokenSoftwareHouse->setText(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+        // Refused: the window stays open and nothing is stored.
+        j.SpeedButton2Click();
+        EXPECT_TRUE(j.IsShowingModal());
+        EXPECT_FALSE(QSettings(QStringLiteral("Marvessa"), QStringLiteral("preferencias")).contains(QStringLiteral("PlugBoleto/EnderecoApiPlugBoleto")));
+        j.Edit_TokenSoftwareHouse->setText(QStringLiteral("0123456789abcdef0123456789abcdef"));
+        j.SpeedButton2Click();
+        return platform::ui::mrNone;
+    });
+    std::unique_ptr<TF_ConfiguracaoPlugBoleto> janela(platform::ui::CreateForm<TF_ConfiguracaoPlugBoleto>(nullptr));
+    EXPECT_EQ(janela->ShowModal(), platform::ui::mrOk);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("O token da software house deve ter 32 dígitos hexadecimais minúsculos.")});
+
+    const pb::ConfiguracaoPlugBoleto gravada = pb::LeConfiguracaoArmazenadaPlugBoleto();
+    EXPECT_EQ(gravada.EnderecoApiPlugBoleto, Url());
+    EXPECT_EQ(gravada.CnpjSoftwareHousePlugBoleto, QStringLiteral("11222333000181"));
+    EXPECT_TRUE(gravada.CnpjCedentePlugBoleto.isEmpty());
+
+    servico.responde = [](const PedidoBoleto&) { return ServicoBoletosFalso::Resposta{200, Registrado("id-9")}; };
+    pb::IncluirBoletosPlugBoleto(*titulos, nullptr, nullptr);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT id_integracao_plugboleto FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 501")),
+              QStringLiteral("id-9"));
+    ASSERT_EQ(servico.Recebidos().size(), 1u);
+    EXPECT_EQ(servico.Recebidos()[0].cabecalhos.at("token-sh"), "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(servico.Recebidos()[0].cabecalhos.at("cnpj-cedente"), "11222333000181");
+
+    // Opened again, it shows what is stored.
+    dialogos->AnswerModal<TF_ConfiguracaoPlugBoleto>([this](TF_ConfiguracaoPlugBoleto& j) {
+        EXPECT_EQ(j.Edit_EnderecoApi->text(), Url());
+        EXPECT_EQ(j.Edit_TokenSoftwareHouse->text(), QStringLiteral("0123456789abcdef0123456789abcdef"));
+        return platform::ui::mrCancel;
+    });
+    std::unique_ptr<TF_ConfiguracaoPlugBoleto> outra(platform::ui::CreateForm<TF_ConfiguracaoPlugBoleto>(nullptr));
+    EXPECT_EQ(outra->ShowModal(), platform::ui::mrCancel);
+}
+
+TEST(RegrasConfiguracaoPlugBoleto, EachSettingIsCheckedAgainstWhatTheServiceExpects)
+{
+    const pb::ConfiguracaoPlugBoleto boa{QStringLiteral("https://api.exemplo.com.br"), QStringLiteral("http://127.0.0.1:8080"),
+                                         QStringLiteral("11222333000181"), QStringLiteral("0123456789abcdef0123456789abcdef"),
+                                         QString()};
+    EXPECT_FALSE(pb::RecusaConfiguracaoPlugBoleto(boa));
+    using C = pb::CampoConfiguracao;
+    const struct {
+        QString pb::ConfiguracaoPlugBoleto::* campo;
+        const char* valor;
+        C recusado;
+    } casos[] = {
+        {&pb::ConfiguracaoPlugBoleto::EnderecoApiPlugBoleto, "", C::EnderecoApi},
+        {&pb::ConfiguracaoPlugBoleto::EnderecoApiPlugBoleto, "api.exemplo.com.br", C::EnderecoApi},
+        {&pb::ConfiguracaoPlugBoleto::EnderecoApiPlugBoleto, "ftp://api.exemplo.com.br", C::EnderecoApi},
+        {&pb::ConfiguracaoPlugBoleto::EnderecoApiPlugBoleto, "https://api.exemplo.com.br/api/v1", C::EnderecoApi},
+        {&pb::ConfiguracaoPlugBoleto::EnderecoImpressaoPlugBoleto, "https://", C::EnderecoImpressao},
+        {&pb::ConfiguracaoPlugBoleto::CnpjSoftwareHousePlugBoleto, "11222333000180", C::CnpjSoftwareHouse},
+        {&pb::ConfiguracaoPlugBoleto::CnpjSoftwareHousePlugBoleto, "1122233300018", C::CnpjSoftwareHouse},
+        {&pb::ConfiguracaoPlugBoleto::TokenSoftwareHousePlugBoleto, "0123456789abcdef0123456789abcde", C::TokenSoftwareHouse},
+        {&pb::ConfiguracaoPlugBoleto::TokenSoftwareHousePlugBoleto, "0123456789abcdef0123456789abcdeg", C::TokenSoftwareHouse},
+        {&pb::ConfiguracaoPlugBoleto::CnpjCedentePlugBoleto, "44.555.666/0001-00", C::CnpjCedente},
+    };
+    for (const auto& caso : casos) {
+        pb::ConfiguracaoPlugBoleto c = boa;
+        c.*caso.campo = QString::fromUtf8(caso.valor);
+        const auto recusa = pb::RecusaConfiguracaoPlugBoleto(pb::ConfiguracaoDigitada(c));
+        ASSERT_TRUE(recusa) << caso.valor;
+        EXPECT_EQ(recusa->campo, caso.recusado) << caso.valor;
+    }
+    // Marks and a final "/" are taken off as typed.
+    pb::ConfiguracaoPlugBoleto digitada = boa;
+    digitada.EnderecoApiPlugBoleto = QStringLiteral(" https://api.exemplo.com.br/ ");
+    digitada.CnpjCedentePlugBoleto = QStringLiteral("11.222.333/0001-81");
+    const pb::ConfiguracaoPlugBoleto plana = pb::ConfiguracaoDigitada(digitada);
+    EXPECT_EQ(plana.EnderecoApiPlugBoleto, QStringLiteral("https://api.exemplo.com.br"));
+    EXPECT_EQ(plana.CnpjCedentePlugBoleto, QStringLiteral("11222333000181"));
+    EXPECT_FALSE(pb::RecusaConfiguracaoPlugBoleto(plana));
+}
+
+TEST_F(ServicoBoletos, AReplyNestedPast64LevelsIsRefusedWithItsText)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_integracao_plugboleto = 'id-501' WHERE sequencial_titulo_receber = 501"));
+    std::string profunda;
+    for (int i = 0; i < 100000; ++i)
+        profunda += "{\"a\":";
+    servico.responde = [&](const PedidoBoleto&) -> ServicoBoletosFalso::Resposta { return {200, profunda}; };
+    auto titulos = Impressao(QStringLiteral("sequencial_titulo_receber = 501"));
+    // Not an HTTP failure: it reaches the caller with its own text.
+    try {
+        pb::ImprimirBoletosPlugBoleto(*titulos, QStringLiteral("Open"), nullptr, QString());
+        ADD_FAILURE() << "a reply past 64 levels was read";
+    } catch (const platform::Exception& erro) {
+        EXPECT_EQ(erro.Message(), QString::fromUtf8("A resposta do serviço tem mais de 64 níveis e não foi lida."));
+    }
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    EXPECT_EQ(servico.Recebidos().size(), 1u);  // the consult only
+    EXPECT_TRUE(shell.abertos.isEmpty());
 }

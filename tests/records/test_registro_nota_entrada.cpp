@@ -225,4 +225,64 @@ TEST_F(ComandosNotaEntradaTest, AccessKeyOfAnIssuedOrImportedInvoiceStaysAsStore
     }
 }
 
+// The printed mark commits the shared connection, as the server block it
+// stands for did: tested on a connection of its own whose rows go at the end.
+class MarcaImpressaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        conexao_ = korva::test::Connect();
+        banco_.SetHandle(conexao_);
+        Limpa();
+        banco_.Execute(QStringLiteral("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, valor_total) VALUES (9860, 1)"));
+    }
+    void TearDown() override
+    {
+        Limpa();
+        banco_.SetHandle(nullptr);
+        PQfinish(conexao_);
+    }
+    void Limpa()
+    {
+        banco_.Execute(QStringLiteral("DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada IN (9860, 9861)"));
+    }
+    static std::string Marca(int nota)
+    {
+        return korva::test::QueryValue("SELECT coalesce(uso_interno, '-') FROM korva_mat.nota_entrada"
+                                       " WHERE sequencial_nota_entrada = " + std::to_string(nota));
+    }
+
+    platform::db::Database banco_{QStringLiteral("Data_Base")};
+    PGconn* conexao_ = nullptr;
+};
+
+TEST_F(MarcaImpressaTest, TheMarkCarriesTheRoutinesProgramMarkAndCommitsThePendingWork)
+{
+    // Refused unless the statement names the routine's program.
+    FalhaInjetada semMarca(banco_, QStringLiteral("korva_mat.nota_entrada"),
+                           QStringLiteral("TG_OP = 'UPDATE' AND position('/*PRG#7783*/' in current_query()) = 0"));
+    platform::db::Transaction transacao(banco_);
+    banco_.Execute(QStringLiteral("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, valor_total) VALUES (9861, 2)"));
+    MarcaNotaEntradaImpressa(transacao, 9860, QStringLiteral("/*PRG#7783*/"));
+    // Committed before the caller's own commit: another session sees the mark and the pending row.
+    EXPECT_EQ(Marca(9860), "I");
+    EXPECT_EQ(Marca(9861), "-");
+    transacao.Commit();
+    // A reprint marks again.
+    platform::db::Transaction outra(banco_);
+    MarcaNotaEntradaImpressa(outra, 9860, QStringLiteral("/*PRG#7783*/"));
+    outra.Commit();
+    EXPECT_EQ(Marca(9860), "I");
+}
+
+TEST_F(MarcaImpressaTest, ARefusedMarkLeavesTheInvoiceUnmarked)
+{
+    FalhaInjetada falha(banco_, QStringLiteral("korva_mat.nota_entrada"), QStringLiteral("TG_OP = 'UPDATE'"));
+    {
+        platform::db::Transaction transacao(banco_);
+        EXPECT_THROW(MarcaNotaEntradaImpressa(transacao, 9860, QString()), platform::EDatabaseError);
+    }
+    EXPECT_EQ(Marca(9860), "-");
+}
+
 }  // namespace

@@ -22,8 +22,11 @@
 #include "src/settlement/U_Reabertura_Caixa.h"
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +168,147 @@ TEST_F(AutenticacaoTeste, PostagemAbreAJanelaSobreODetalheEAutenticaCadaTituloAn
     EXPECT_TRUE(impressora.impressos->at(1).contains(QStringLiteral("CAIXA: 12345")));
     EXPECT_TRUE(impressora.impressos->at(2).contains(QStringLiteral("042|10052024POSTGRES  000100|0005001      $1030,00+")));
     EXPECT_TRUE(impressora.impressos->at(4).contains(QStringLiteral("RESUMO POR TIPO DE BAIXA")));
+}
+
+// Esc in the authentication window, before, between and after the titles,
+// does nothing: the window stays until "Fechar", so the posting never
+// commits without the titles' rows.
+TEST_F(AutenticacaoTeste, EscNaJanelaDeAutenticacaoNadaFazEFecharGravaOsDoisTitulos)
+{
+    UsaImpressoraGravadora impressora;
+    OrigemFixa origem;
+    std::unique_ptr<TF_Liquidacao_Titulo_Detalhe> detalhe(
+        platform::ui::CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem));
+    detalhe->validarTitulos();
+    const qint64 id = detalhe->IdTransacao();
+    detalhe->Edt_Numero_Conta->setText(QStringLiteral("12345"));
+    detalhe->Edt_Numero_ContaExit();
+    Executa(QStringLiteral("INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, "
+                           "codigo_tipo_baixa, valor) VALUES (nextval('korva_fin.sq_transacao_tipo_baixa'), %1, 1, 1530)")
+                .arg(id));
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([](TF_Liquidacao_Titulo_Detalhe& f) {
+        f.B_OK->setEnabled(true);
+        f.B_OK->click();
+        return f.GetModalResult();
+    });
+    QStringList aposEsc;
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Autenticacao>([&](TF_Liquidacao_Titulo_Autenticacao& a) {
+        auto esc = [&](const char* momento) {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&a, &tecla);
+            aposEsc << QStringLiteral("%1:%2").arg(QLatin1String(momento)).arg(a.IsShowingModal() ? "aberta" : "fechada");
+        };
+        esc("antes");
+        a.B_Autenticar->click();
+        esc("primeiro");
+        a.B_Proximo->click();
+        a.B_Autenticar->click();
+        esc("segundo");
+        a.close();  // the system's close button
+        aposEsc << QStringLiteral("fechar do sistema:%1").arg(a.IsShowingModal() ? "aberta" : "fechada");
+        a.B_Fechar->click();
+        return mrNone;
+    });
+    detalhe->ShowModal();
+    EXPECT_EQ(aposEsc.join(QStringLiteral(", ")),
+              QStringLiteral("antes:aberta, primeiro:aberta, segundo:aberta, fechar do sistema:aberta"));
+    EXPECT_EQ(LinhasNovas(), QStringLiteral("C/0.00/0 +/1030.00/42 +/500.00/43"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT liquidada FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = %1")
+                        .arg(id)),
+              QStringLiteral("1"));
+}
+
+// Two cashiers see account 12345 closed and press "Abertura": each round the
+// other one's opening is held open while this window presses, and this one
+// is refused once it sees the cash open; one opening per round.
+TEST_F(AutenticacaoTeste, DuasJanelasAbrindoOMesmoCaixaSoUmaAbre)
+{
+    korva::test::SessaoConcorrente outro;
+    UsaImpressoraGravadora impressora;
+    OrigemFixa origem;
+    const QString aberturas = QStringLiteral("SELECT count(*) FROM korva_fin.caixa_financeira WHERE tipo = 'A'");
+    for (int rodada = 0; rodada < 20; ++rodada) {
+        SCOPED_TRACE(rodada);
+        Executa(QStringLiteral("INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_corrente, "
+                               "valor, tipo, linha_impressa, sequencial, usuario) VALUES "
+                               "(nextval('korva_fin.sq_caixa_financeira'), 10, 0, 'F', 'fechamento', 41, 'POSTGRES')"));
+        std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(
+            platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
+        janela->show();
+        ASSERT_EQ(janela->RadioOperacao->checkedId(), 0);
+        const QString antes = Valor(aberturas);
+        impressora.impressos->clear();
+        dialogos_->ClearShown();
+        outro.Executa("BEGIN; SELECT pkg_caixa_financeira.trava(10); INSERT INTO korva_fin.caixa_financeira "
+                      "(id_caixa_financeira, sequencial_conta_corrente, valor, tipo, linha_impressa, sequencial) VALUES "
+                      "(nextval('korva_fin.sq_caixa_financeira'), 10, 0, 'A', 'abertura do outro', 0)");
+        outro.AoBloquear(korva::test::PidDe(korva::BancoCompartilhado()), "COMMIT");
+        janela->Senha->setText(QStringLiteral("senha"));
+        janela->B_OK->click();
+        EXPECT_EQ(outro.Aguarda(), "");
+        EXPECT_TRUE(outro.ViuBloqueio()) << "the window did not wait for the cash";
+        EXPECT_EQ(dialogos_->Texts(),
+                  QStringList{QStringLiteral("Operação não permitida: o caixa da conta 12345 já está aberto.")});
+        EXPECT_EQ(janela->GetModalResult(), mrNone);
+        EXPECT_EQ(Valor(aberturas).toInt(), antes.toInt() + 1);
+        EXPECT_TRUE(impressora.impressos->isEmpty());
+        // The window now offers what an open cash allows.
+        EXPECT_FALSE(janela->RadioOperacao->button(0)->isEnabled());
+        EXPECT_EQ(janela->RadioOperacao->checkedId(), 1);
+    }
+}
+
+// A closing, a partial closing or a transfer of a cash another cashier
+// closed since the window read it: refused, nothing written, nothing printed.
+TEST_F(AutenticacaoTeste, OperacaoSobreCaixaFechadoNadaGrava)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, transferencia) "
+                           "VALUES (7, 'Sangria', 1)"));
+    korva::test::SessaoConcorrente outro;
+    UsaImpressoraGravadora impressora;
+    OrigemFixa origem;
+    std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(
+        platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
+    janela->show();
+    janela->edCaixaRecebedor->setText(QStringLiteral("12345"));
+    janela->edCaixaRecebedorExit();
+    janela->RadioOperacao->button(2)->click();
+    outro.Executa("BEGIN; SELECT pkg_caixa_financeira.trava(10); INSERT INTO korva_fin.caixa_financeira "
+                  "(id_caixa_financeira, sequencial_conta_corrente, valor, tipo, linha_impressa, sequencial) VALUES "
+                  "(nextval('korva_fin.sq_caixa_financeira'), 10, 10, 'F', 'fechamento do outro', 41)");
+    outro.AoBloquear(korva::test::PidDe(korva::BancoCompartilhado()), "COMMIT");
+    dialogos_->ClearShown();
+    janela->Senha->setText(QStringLiteral("senha"));
+    janela->B_OK->click();
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio());
+    const QString fechado = QStringLiteral("Operação não permitida: o caixa da conta 12345 está fechado.");
+    EXPECT_EQ(dialogos_->Texts(), QStringList{fechado});
+    EXPECT_EQ(janela->GetModalResult(), mrNone);
+    EXPECT_EQ(janela->RadioOperacao->checkedId(), 0);
+
+    const QString escrito = QStringLiteral("SELECT (SELECT count(*) FROM korva_fin.caixa_financeira) || '/' || "
+                                           "(SELECT count(*) FROM korva_fin.transferencia_bancaria)");
+    const QString antes = Valor(escrito);
+    for (OperacaoCaixa operacao : {OperacaoCaixa::Fechamento, OperacaoCaixa::FechamentoParcial, OperacaoCaixa::Transferencia}) {
+        SCOPED_TRACE(int(operacao));
+        PedidoOperacaoCaixa p;
+        p.operacao = operacao;
+        p.empresa = 1;
+        p.numeroConta = QStringLiteral("12345");
+        p.imprime = true;
+        p.transferir = operacao != OperacaoCaixa::FechamentoParcial;
+        p.transferencia = {{}, QStringLiteral("999"), 7, QStringLiteral("D"), QStringLiteral("c"), Decimal::Parse(u"5"), 0};
+        p.usuario = QStringLiteral("POSTGRES");
+        p.data = QDate(2024, 5, 10);
+        ImpressoraGravadora direta;
+        const ResultadoOperacaoCaixa r = ExecutaOperacaoCaixa(p, direta);
+        EXPECT_TRUE(r.recusada);
+        EXPECT_EQ(r.mensagem, fechado);
+        EXPECT_TRUE(direta.impressos->isEmpty());
+    }
+    EXPECT_EQ(Valor(escrito), antes);
+    EXPECT_TRUE(impressora.impressos->isEmpty());
 }
 
 // "Cancelar Integral" with authentication: the window in cancellation mode
@@ -373,7 +517,7 @@ INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_co
     p.imprime = true;
     p.usuario = QStringLiteral("POSTGRES");
     p.data = QDate(2024, 5, 10);
-    EXPECT_EQ(ExecutaOperacaoCaixa(p, impressora), std::nullopt);
+    EXPECT_EQ(ExecutaOperacaoCaixa(p, impressora).mensagem, std::nullopt);
     ASSERT_EQ(impressora.impressos->size(), 4);
     const QString parte = impressora.impressos->at(3);
     ASSERT_TRUE(parte.contains(QStringLiteral("RESUMO DE TRANSFERENCIA POR DESTINO")));
@@ -431,4 +575,76 @@ TEST_F(AutenticacaoTeste, EspacoReiniciaAImpressoraEAvancaOPapel)
     UsaImpressoraComFalha desligada;
     janela->SpeedButton1->click();
     EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Erro na comunicação com a impressora!")});
+}
+
+// "&OK" waits while its posting runs: from inside the authentication window
+// the posting shows, "&OK" is off and neither a click nor its handler posts
+// again; one settlement, one header row and one row per title.
+TEST_F(AutenticacaoTeste, SegundoOKDuranteAPostagemNadaPosta)
+{
+    UsaImpressoraGravadora impressora;
+    OrigemFixa origem;
+    std::unique_ptr<TF_Liquidacao_Titulo_Detalhe> detalhe(
+        platform::ui::CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem));
+    detalhe->validarTitulos();
+    const qint64 id = detalhe->IdTransacao();
+    detalhe->Edt_Numero_Conta->setText(QStringLiteral("12345"));
+    detalhe->Edt_Numero_ContaExit();
+    Executa(QStringLiteral("INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, "
+                           "codigo_tipo_baixa, valor) VALUES (nextval('korva_fin.sq_transacao_tipo_baixa'), %1, 1, 1530)")
+                .arg(id));
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([](TF_Liquidacao_Titulo_Detalhe& f) {
+        f.B_OK->setEnabled(true);
+        f.B_OK->click();
+        return f.GetModalResult();
+    });
+    QStringList durante;
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Autenticacao>([&](TF_Liquidacao_Titulo_Autenticacao& a) {
+        durante << QStringLiteral("ok:%1 cancela:%2").arg(detalhe->B_OK->isEnabled()).arg(detalhe->B_Cancela->isEnabled());
+        detalhe->B_OK->click();
+        detalhe->B_OKClick();
+        AutenticaTodos(a);
+        return mrNone;
+    });
+    detalhe->ShowModal();
+    EXPECT_EQ(durante, QStringList{QStringLiteral("ok:0 cancela:0")});
+    EXPECT_EQ(dialogos_->Texts(), QStringList());
+    EXPECT_TRUE(dialogos_->PendingAnswerNames().isEmpty());
+    EXPECT_EQ(LinhasNovas(), QStringLiteral("C/0.00/0 +/1030.00/42 +/500.00/43"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.recebimento_fatura")), QStringLiteral("2"));
+}
+
+// The cash window's OK waits while its operation runs: the printer's reset,
+// the first thing the operation does, presses OK again; nothing more opens.
+TEST_F(AutenticacaoTeste, SegundoOKDuranteAOperacaoDoCaixaNadaGrava)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_corrente, valor, "
+                           "tipo, linha_impressa, sequencial, usuario, data) VALUES (nextval('korva_fin.sq_caixa_financeira'), "
+                           "10, 10, 'F', 'fechamento', 41, 'POSTGRES', TIMESTAMP '2024-05-10 09:00')"));
+    OrigemFixa origem;
+    std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(
+        platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
+    QStringList durante;
+    struct ImpressoraQueClica : ImpressoraAutenticacao {
+        std::function<void()> aoImprimir;
+        void Imprime(const QString&) override { aoImprimir(); }
+        void AguardaReset() override {}
+    };
+    DefineImpressoraAutenticacao([&] {
+        auto impressora = std::make_unique<ImpressoraQueClica>();
+        impressora->aoImprimir = [&] {
+            durante << QStringLiteral("ok:%1").arg(janela->B_OK->isEnabled());
+            janela->B_OK->click();
+            janela->B_OKClick();
+        };
+        return impressora;
+    });
+    janela->show();
+    ASSERT_EQ(janela->RadioOperacao->checkedId(), 0);
+    janela->Senha->setText(QStringLiteral("Senha-Do-Caixa"));
+    janela->B_OK->click();
+    DefineImpressoraAutenticacao({});
+    EXPECT_EQ(durante, (QStringList{QStringLiteral("ok:0"), QStringLiteral("ok:0")})) << "reset, then the line";
+    EXPECT_EQ(dialogos_->Texts(), QStringList());
+    EXPECT_EQ(LinhasNovas(), QStringLiteral("F/10.00/41 A/0.00/0"));
 }

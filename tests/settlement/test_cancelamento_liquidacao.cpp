@@ -6,6 +6,7 @@
 #include "src/foundation/forms/NumEdit.h"
 #include "src/settlement/CaixaCancelamento.h"
 #include "src/settlement/CancelamentoLiquidacao.h"
+#include "src/settlement/EfetivacaoLiquidacao.h"
 #include "src/settlement/U_Cancelamento_Liquidacao_Titulo.h"
 #include "src/settlement/U_Cancelamento_DetalhesLiquidacao.h"
 #include "tests/receivables/TituloReceberFixture.h"
@@ -281,11 +282,13 @@ TEST_F(CancelamentoTeste, TransacaoComCaixaEscreveEstornosAntesDaReversaoEDesfaz
         EXPECT_EQ(Conta(QString::fromLatin1(tabela)), QStringLiteral("0")) << tabela;
     EXPECT_EQ(Conta(QStringLiteral("movimento_bancario"), QStringLiteral("sequencial_movimento_bancario = 70")),
               QStringLiteral("0"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', sequencial_titulo_receber, coalesce(valor_recebido, 0), "
-                                   "coalesce(data_baixa::text, '-'), coalesce(codigo_tipo_baixa, 0)), ' ' "
+    // Back to nothing received: 0.00, not an empty amount.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', sequencial_titulo_receber, "
+                                   "coalesce(valor_recebido::text, 'nulo'), coalesce(data_baixa::text, '-'), "
+                                   "coalesce(codigo_tipo_baixa, 0)), ' ' "
                                    "ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receber "
                                    "WHERE sequencial_titulo_receber IN (5001, 5002)")),
-              QStringLiteral("5001/0/-/0 5002/0/-/0"));
+              QStringLiteral("5001/0.00/-/0 5002/0.00/-/0"));
 }
 
 TEST_F(CancelamentoTeste, CaixaDesligadoNaoEscreveNemAutentica)
@@ -458,6 +461,56 @@ INSERT INTO korva_fin.extrato_bancario_item (id_extrato_bancario_item, id_extrat
     EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
 }
 
+// A settlement posted by bank through the posting itself: its receipts name
+// the movement it made, so once that movement is in a reconciled statement
+// the cancellation stops with the statement's box and deletes nothing.
+TEST_F(JanelaCancelamentoTeste, LiquidacaoPostadaPorBancoEmExtratoConciliadoNaoCancela)
+{
+    GravaTitulo(5006, QStringLiteral("DATE '2024-06-01'"));
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao, usuario, data, codigo_empresa, codigo_empresa_local,
+        data_baixa, codigo_indice, tc_valor, liquidada)
+     VALUES (960, 'CAIXA01', TIMESTAMP '2024-05-10 09:00', 1, 1, DATE '2024-05-10', 1, 1, 0);
+INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao,
+        sequencial_titulo_receber, valor_bruto, valor_liquido) VALUES (961, 960, 5006, 1000, 1000);
+INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, codigo_tipo_baixa, valor)
+     VALUES (962, 960, 1, 1000);
+INSERT INTO korva_fin.transacao_recebimento (id_transacao_recebimento, id_transacao_tipo_baixa, sequencial_conta_corrente,
+        codigo_historico_bancario, documento, valor) VALUES (963, 962, 10, 5, 'LIQ960', 1000);
+)SQL"));
+    korva::liquidacao::PedidoEfetivacao pedido;
+    pedido.cabecalho = {960, 10, QDate(2024, 5, 10), 1, platform::Decimal::Parse(u"1")};
+    pedido.empresa = 1;
+    pedido.tipoAtual = QStringLiteral("B");
+    korva::liquidacao::Efetiva(pedido, nullptr);
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.extrato_bancario (id_extrato_bancario, sequencial_conta_corrente, data_movimento, situacao)
+     VALUES (3, 10, DATE '2024-05-10', 'C');
+INSERT INTO korva_fin.extrato_bancario_item (id_extrato_bancario_item, id_extrato_bancario, codigo_historico, valor, documento)
+     VALUES (3, 3, 5, 1000, 'LIQ960');
+)SQL"));
+    const QString postado = QStringLiteral(
+        "SELECT concat_ws(' ', (SELECT liquidada FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = 960), "
+        "(SELECT count(*) FROM korva_fin.movimento_bancario WHERE documento = 'LIQ960'), "
+        "(SELECT count(*) FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber = 5006), "
+        "(SELECT coalesce(data_baixa::date::text, 'aberto') FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 5006))");
+    EXPECT_EQ(Valor(postado), QStringLiteral("1 1 1 2024-05-10"));
+
+    auto& j = Abre();
+    ASSERT_TRUE(j.Q_Transacao->Locate(QStringLiteral("ID_TRANSACAO_LIQUIDACAO"), QStringLiteral("960")));
+    ASSERT_TRUE(j.b_CancelamentoIntegral->isEnabled());
+    dialogos_->Answer(platform::ui::mrYes);
+    j.b_CancelamentoIntegralClick();
+    ASSERT_GE(dialogos_->Shown().size(), 2u);
+    const auto& extrato = dialogos_->Shown().at(1);
+    EXPECT_EQ(extrato.caption, QStringLiteral(".:: Extrato Bancário Conciliado ::."));
+    EXPECT_EQ(extrato.type, platform::ui::mtError);
+    EXPECT_EQ(extrato.text,
+              QStringLiteral("Existem Documento(s) lançado(s) em Extrato Bancário conciliado(s) na data 10/05/2024 para "
+                             "a conta 12345.\rDesfaça a Conciliação do Extrato Bancário para continuar."));
+    EXPECT_EQ(Valor(postado), QStringLiteral("1 1 1 2024-05-10"));
+}
+
 TEST_F(JanelaCancelamentoTeste, ParcialFazOEspelhoEAbreODetalhe)
 {
     auto& j = Abre();
@@ -570,19 +623,38 @@ INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_co
     EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
 }
 
+// With authentication on, a settlement row of the list (kind 'O') goes
+// through the fiscal period's check and the authentication whether or not
+// the cash register is in use; a closed period refuses before anything.
 TEST_F(CancelamentoTeste, ComAutenticacaoUmPeriodoFechadoRecusaAntesDeAutenticar)
 {
-    Configuracao config;
-    config.utilizaCaixaFinanceira = true;
-    config.autenticaDocumento = true;
-    config.empresaLocal = 1;
-    Executa(QStringLiteral("INSERT INTO korva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final, "
-                           "data_fechamento) VALUES (1, 1, DATE '2024-05-01', DATE '2024-05-31', DATE '2024-06-05')"));
-    const QString erro = Falha([&] { CancelaIntegral(Transacao900(), false, config, caixa_); });
-    Executa(QStringLiteral("DELETE FROM korva_fis.apuracao_icms"));
-    EXPECT_EQ(erro, QStringLiteral("Período fiscal de 05/2024 fechado para a empresa 1! (TRANSACAO_LIQUIDACAO, 900)"));
-    EXPECT_TRUE(caixa_.chamadas.isEmpty());
-    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+    struct Caso {
+        const char* nome;
+        bool caixa;
+        bool fechado;
+    } casos[] = {{"cash on, closed", true, true}, {"cash off, closed", false, true}, {"cash off, open", false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        caixa_.chamadas.clear();
+        Configuracao config;
+        config.utilizaCaixaFinanceira = c.caixa;
+        config.autenticaDocumento = true;
+        config.empresaLocal = 1;
+        if (c.fechado)
+            Executa(QStringLiteral("INSERT INTO korva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, "
+                                   "data_final, data_fechamento) VALUES (1, 1, DATE '2024-05-01', DATE '2024-05-31', "
+                                   "DATE '2024-06-05')"));
+        const QString erro = Falha([&] { CancelaIntegral(Transacao900(), false, config, caixa_); });
+        Executa(QStringLiteral("DELETE FROM korva_fis.apuracao_icms"));
+        if (c.fechado) {
+            EXPECT_EQ(erro, QStringLiteral("Período fiscal de 05/2024 fechado para a empresa 1! (TRANSACAO_LIQUIDACAO, 900)"));
+            EXPECT_TRUE(caixa_.chamadas.isEmpty());
+            EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+        } else {
+            EXPECT_EQ(caixa_.chamadas, QStringList{QStringLiteral("autentica 900")});
+            EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
+        }
+    }
 }
 
 TEST_F(JanelaCancelamentoTeste, ParcialComExtratoConciliadoAvisaENaoFazEspelho)
@@ -701,7 +773,7 @@ TEST_F(CicloCancelamentoTeste, CancelarOPostadoDesfazMovimentoChequesETitulosDeC
                                         "341/000777 | conversao 1 | recebimentos 4"));
     Executa(QStringLiteral("CALL pkg_transacao_liquidacao.cancela_transacao_liquidacao(900, 'LTR')"));
     // The other bank's cheque of the same number stays.
-    EXPECT_EQ(Postado(), QStringLiteral("5001:0 5002:0 | movimentos 0 | cheques 1/000777 | conversao 0 | recebimentos 0"));
+    EXPECT_EQ(Postado(), QStringLiteral("5001:0.00 5002:0.00 | movimentos 0 | cheques 1/000777 | conversao 0 | recebimentos 0"));
 }
 
 TEST_F(CicloCancelamentoTeste, ChequeMovimentadoOuConversaoRecebidaRecusamTudo)
@@ -719,6 +791,13 @@ TEST_F(CicloCancelamentoTeste, ChequeMovimentadoOuConversaoRecebidaRecusamTudo)
         {"conversao", "UPDATE korva_fin.titulo_receber SET valor_recebido = 10 WHERE sequencial_titulo_receber = 6001",
          "UPDATE korva_fin.titulo_receber SET valor_recebido = 0 WHERE sequencial_titulo_receber = 6001",
          "Título de conversão CONV1 já recebido"},
+        // Without a number it is still found, and named by its key.
+        {"conversao sem numero",
+         "UPDATE korva_fin.titulo_receber SET valor_recebido = 10, numero_titulo = NULL "
+         "WHERE sequencial_titulo_receber = 6001",
+         "UPDATE korva_fin.titulo_receber SET valor_recebido = 0, numero_titulo = 'CONV1' "
+         "WHERE sequencial_titulo_receber = 6001",
+         "Título de conversão 6001 já recebido"},
     };
     for (const Caso& c : casos) {
         Executa(QString::fromUtf8(c.prepara));
@@ -739,7 +818,7 @@ TEST_F(CicloCancelamentoTeste, ExecutarOEspelhoCancelaOModeloELiquidaOEspelho)
     CaixaCancelamento caixa(1);
     auto pedido = Pedido(espelho);
     pedido.cancelaOrigem = [&caixa](platform::db::Transaction& t) {
-        DesfazTransacaoLiquidada(t, 900, QDate(2024, 5, 10), CaixaLigado(), caixa, QString());
+        DesfazTransacaoLiquidada(t, 900, QDate(2024, 5, 10), CaixaLigado(), caixa, QString(), OrigemCancelamento::Espelho);
     };
     korva::liquidacao::Efetiva(pedido, nullptr);
     // The model is gone; the mirror made its own movement, cheque and
@@ -762,7 +841,7 @@ TEST_F(CicloCancelamentoTeste, FalhaNoCommitDoEspelhoDeixaOModeloLiquidadoEOEspe
     CaixaCancelamento caixa(1);
     auto pedido = Pedido(espelho);
     pedido.cancelaOrigem = [&caixa](platform::db::Transaction& t) {
-        DesfazTransacaoLiquidada(t, 900, QDate(2024, 5, 10), CaixaLigado(), caixa, QString());
+        DesfazTransacaoLiquidada(t, 900, QDate(2024, 5, 10), CaixaLigado(), caixa, QString(), OrigemCancelamento::Espelho);
     };
     {
         korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.transacao_liquidacao"),
@@ -1110,4 +1189,38 @@ TEST_F(JanelaCancelamentoTeste, ParcialComNaoNaoEscreveNadaNemAbreODetalhe)
                   .toString(),
               QStringLiteral("77"));
     EXPECT_EQ(j.Q_Transacao->RecordCount(), 1);
+}
+
+// The integral cancellation's buttons wait while it runs: a second click from
+// inside the authentication it shows (the button pressed again, or its
+// handler reached another way) cancels nothing more; the buttons come back
+// by the list's rules once it is over.
+TEST_F(JanelaCancelamentoTeste, SegundoCliqueDuranteOCancelamentoNadaFaz)
+{
+    struct CaixaQueClica : CaixaDoCancelamento {
+        std::function<void()> durante;
+        void Autentica(qint64) override { durante(); }
+        void EscreveEstornos(qint64) override { durante(); }
+    } caixa;
+    auto& j = Abre();
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_caixa_financeira = 1"));
+    j.configuracao.utilizaCaixaFinanceira = true;
+    j.UsaCaixa(&caixa);
+    QStringList durante;
+    caixa.durante = [&] {
+        durante << QStringLiteral("integral:%1 parcial:%2").arg(j.b_CancelamentoIntegral->isEnabled())
+                       .arg(j.b_CancelamentoParcial->isEnabled());
+        j.b_CancelamentoIntegral->click();
+        j.b_CancelamentoIntegralClick();
+        j.b_CancelamentoParcialClick();
+    };
+    dialogos_->Answer(platform::ui::mrYes);
+    j.b_CancelamentoIntegral->click();
+    EXPECT_EQ(durante, QStringList{QStringLiteral("integral:0 parcial:0")});
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Confirma o cancelamento?")});
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
+    EXPECT_TRUE(aberto_.isEmpty());
+    // Nothing left to cancel: the list's rules leave the buttons off.
+    EXPECT_TRUE(j.Q_Transacao->IsEmpty());
+    EXPECT_FALSE(j.b_CancelamentoIntegral->isEnabled());
 }

@@ -124,7 +124,7 @@ int main(int argc, char** argv)
             filtro = q.target.substr(onde + 7, q.target.find('&', onde) - onde - 7);
         const std::string agora = Data(0);
         const auto linha = [&](const std::string& chave, const std::string& numero) {
-            return "151240000" + numero + "|" + chave + "|100|Autorizado o uso da NF-e (demonstração)|AUTORIZADA|||||"
+            return "151240000" + numero + "|" + chave + "|100|Autorizado o uso da NF-e (demonstração)|AUTORIZADA||||"
                    + agora + "|" + numero + "|1|\r\n";
         };
         std::string corpo;

@@ -23,4 +23,7 @@ CREATE TABLE korva_fin.caixa_financeira (
 );
 
 CREATE INDEX caixa_financeira_conta ON korva_fin.caixa_financeira (sequencial_conta_corrente, id_caixa_financeira);
+-- The openings and closings, which the cash's state starts from.
+CREATE INDEX caixa_financeira_abertura ON korva_fin.caixa_financeira (sequencial_conta_corrente, id_caixa_financeira)
+    WHERE tipo IN ('A', 'F');
 CREATE SEQUENCE korva_fin.sq_caixa_financeira;

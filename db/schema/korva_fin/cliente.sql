@@ -22,6 +22,8 @@ CREATE TABLE korva_fin.cliente (
     cep_cobranca           varchar(9),
     cgc_matriz             varchar(20),
     nome_fantazia          varchar(100),
+    fone                   varchar(20),
+    fax                    varchar(20),
     -- The client's own daily interest, used on boletos when UTILIZA_MORA_DIARIA = 1.
     utiliza_mora_diaria            numeric(1),
     percentual_mora_diaria         numeric(15,4),

@@ -102,6 +102,8 @@ CREATE TABLE korva_mat.nota_entrada (
     acerto_pessoa_juridica        numeric(15,2),
     sequencial_condicao_pagamento numeric,
     arquivo_xml                   text,
+    -- 'I' once the invoice was printed on its pre-printed form; empty: never printed.
+    uso_interno                   varchar(1),
     -- The row's version: one more at every change (trigger <table>_versao),
     -- with the session and user that made it; a save checks it against the
     -- version it read (korva.confere_versao).

@@ -11,5 +11,6 @@ CREATE TABLE korva_pec.propriedade_rural (
     numero                varchar(10),
     telefone              varchar(20),
     nirf                 varchar(20),
-    numero_car           varchar(60)
+    numero_car           varchar(60),
+    bairro               varchar(60)
 );

@@ -20,6 +20,11 @@ CREATE TABLE korva_ven.parametros (
     especie_nfe_ent_produtor_rural  varchar(10),
     -- 1: the company numbers its own notes in the raw-material series.
     controla_numeracao_nota         numeric(1),
+    -- The species and series of the company's own invoice numbering, and
+    -- which invoices its pre-printed form marks as entries (2 or 3: marked).
+    especie                         varchar(10),
+    serie                           varchar(5),
+    imprime_tipo_nota               numeric(1),
     fechamento_frete_faturamento    numeric(1),
     -- Layout of the NF-e ('3.10', '4.00').
     versao_xml_nfe                  varchar(10),

@@ -9,6 +9,13 @@ CREATE TABLE korva_ven.transportadora (
     id_transp_parametros_regras  numeric,
     -- Its tax number, sent with the trip to the monitoring service.
     cgc                        varchar(20),
+    -- What the pre-printed invoice forms print in their carrier box.
+    inscricao_estadual         varchar(20),
+    endereco                   varchar(100),
+    numero                     varchar(20),
+    bairro                     varchar(60),
+    cidade                     varchar(60),
+    uf                         varchar(2),
     -- 1: the carrier issues CT-e (a transporter entity of the company).
     gerar_conhecimento_transporte numeric(1) DEFAULT 0,
     -- 1: the carrier is mailed the invoices of its loads, with its text template.

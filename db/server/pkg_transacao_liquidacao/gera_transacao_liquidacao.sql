@@ -1,6 +1,7 @@
 -- Stand-in: makes the settlement transaction with the key the window took,
--- one title row per distinct key of this session's list 2: gross = the open
--- value, net = the value updated to the base date, the difference as
+-- one title row per distinct key of this session's list 2: gross = what
+-- settlements may still take of it, net = the value updated to the base
+-- date less what earlier settlements took, the difference as
 -- surcharge 1 (net above gross) or discount 1 (net below). The header takes
 -- the titles' currency when they share one, else the national currency.
 CREATE OR REPLACE PROCEDURE pkg_transacao_liquidacao.gera_transacao_liquidacao(
@@ -28,10 +29,14 @@ BEGIN
                                                     acrescimo1, desconto1)
     SELECT nextval('korva_fin.sq_transacao_titulo_receber'), p_id_transacao_liquidacao, v.sequencial_titulo_receber,
            v.bruto, v.liquido, greatest(v.liquido - v.bruto, 0), greatest(v.bruto - v.liquido, 0)
-      FROM (SELECT r.sequencial_titulo_receber,
-                   coalesce(pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber), 0) bruto,
-                   coalesce(pkg_titulo_receber.valor_atualizado(r.sequencial_titulo_receber, p_data_base), 0) liquido
+      FROM (SELECT r.sequencial_titulo_receber, coalesce(a.aberto, 0) bruto,
+                   CASE WHEN r.data_baixa IS NOT NULL THEN 0
+                        ELSE coalesce(pkg_titulo_receber.valor_atualizado(r.sequencial_titulo_receber, p_data_base), 0)
+                             - coalesce(a.recebido, 0) END liquido
               FROM korva_fin.titulo_receber r
+              LEFT JOIN pkg_titulo_receber.valores_a_liquidar(
+                            ARRAY(SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 2)) a
+                     ON a.sequencial_titulo_receber = r.sequencial_titulo_receber
              WHERE r.sequencial_titulo_receber IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 2)
              ORDER BY r.sequencial_titulo_receber) v;
 END;

@@ -1,6 +1,7 @@
 -- Stand-in: settles a transaction's titles from its stored titles, receipt
--- kinds and receipts (rule in docs/LIQUIDACAO_TITULOS.md). Validates first;
--- writes within the caller's transaction, no commit of its own.
+-- kinds and receipts (rule in docs/LIQUIDACAO_TITULOS.md). Validates first,
+-- which locks the header and the titles until the caller's transaction ends;
+-- writes within that transaction, no commit of its own.
 CREATE OR REPLACE PROCEDURE pkg_transacao_liquidacao.liquidacao_titulos(p_id_transacao_liquidacao numeric,
                                                                         p_codigo_empresa numeric,
                                                                         p_baixa numeric,
@@ -15,11 +16,30 @@ DECLARE
     v_parte numeric;
     v_disponivel numeric;
     v_primeira boolean;
-    v_id numeric;
     v_movimento numeric;
     v_titulo numeric;
     v_saldo_tipos numeric[] := '{}';
     v_tipos numeric[] := '{}';
+    v_movimentos numeric[] := '{}';
+    v_bruto numeric;
+    -- The gross this posting received of each title, by key.
+    v_recebido_titulos jsonb := '{}';
+    -- The receipts to write, one entry per receipt, and each title's outcome.
+    r_id numeric[] := '{}';
+    r_titulo numeric[] := '{}';
+    r_liquido numeric[] := '{}';
+    r_tipo numeric[] := '{}';
+    r_bruto numeric[] := '{}';
+    r_acrescimo1 numeric[] := '{}';
+    r_acrescimo2 numeric[] := '{}';
+    r_desconto1 numeric[] := '{}';
+    r_desconto2 numeric[] := '{}';
+    r_linha numeric[] := '{}';
+    r_movimento numeric[] := '{}';
+    t_titulo numeric[] := '{}';
+    t_liquido numeric[] := '{}';
+    t_tipo numeric[] := '{}';
+    t_quitado boolean[] := '{}';
     v_i integer;
     v_pagar record;
     v_pagamento numeric;
@@ -155,15 +175,29 @@ BEGIN
             SET id_transacao_pagamento = EXCLUDED.id_transacao_pagamento, data_transacao = EXCLUDED.data_transacao;
     END IF;
 
-    -- The kinds' amounts, shared out over the titles in their order.
+    -- The kinds' amounts, shared out over the titles in their order; each
+    -- receipt of a bank kind names the movement the kind made.
     SELECT coalesce(array_agg(b.codigo_tipo_baixa ORDER BY b.id_transacao_tipo_baixa), '{}'),
-           coalesce(array_agg(b.valor ORDER BY b.id_transacao_tipo_baixa), '{}')
-      INTO v_tipos, v_saldo_tipos
+           coalesce(array_agg(b.valor ORDER BY b.id_transacao_tipo_baixa), '{}'),
+           coalesce(array_agg((SELECT min(r.sequencial_movimento_bancario) FROM korva_fin.transacao_recebimento r
+                                WHERE r.id_transacao_tipo_baixa = b.id_transacao_tipo_baixa AND k.tipo = 'B')
+                              ORDER BY b.id_transacao_tipo_baixa), '{}')
+      INTO v_tipos, v_saldo_tipos, v_movimentos
       FROM korva_fin.transacao_tipo_baixa b
+      LEFT JOIN korva_fin.tipo_baixa k ON k.codigo_tipo_baixa = b.codigo_tipo_baixa
      WHERE b.id_transacao_liquidacao = p_id_transacao_liquidacao AND b.valor <> 0;
     v_i := 1;
+    -- The shares are worked out title by title and written in a few
+    -- statements at the end: what each title had open before this posting is
+    -- read once for all of them, never by a statement per title, whose plan
+    -- the session keeps from when the day's receipts were few.
     FOR v_tit IN
-        SELECT x.* FROM korva_fin.transacao_titulo_receber x
+        SELECT x.*, coalesce(a.aberto, 0) AS aberto_antes
+          FROM korva_fin.transacao_titulo_receber x
+          LEFT JOIN pkg_titulo_receber.valores_a_liquidar(
+                        ARRAY(SELECT y.sequencial_titulo_receber FROM korva_fin.transacao_titulo_receber y
+                               WHERE y.id_transacao_liquidacao = p_id_transacao_liquidacao)) a
+                 ON a.sequencial_titulo_receber = x.sequencial_titulo_receber
          WHERE x.id_transacao_liquidacao = p_id_transacao_liquidacao ORDER BY x.id_transacao_titulo_receber
     LOOP
         v_restante := coalesce(v_tit.valor_liquido, 0);
@@ -172,24 +206,27 @@ BEGIN
             v_disponivel := v_saldo_tipos[v_i];
             v_parte := least(v_restante, v_disponivel);
             IF v_parte > 0 OR v_primeira THEN
-                v_id := nextval('korva_fin.sq_recebimento_fatura');
-                INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber,
-                                                          valor_liquido, data, codigo_tipo_baixa, valor_bruto,
-                                                          acrescimo1, acrescimo2, desconto1, desconto2, valor_cotacao,
-                                                          usuario, data_criacao)
-                VALUES (v_id, v_tit.sequencial_titulo_receber, v_parte, v_cab.data_baixa::date, v_tipos[v_i],
-                        CASE WHEN v_primeira
-                             THEN v_parte - coalesce(v_tit.acrescimo1, 0) - coalesce(v_tit.acrescimo2, 0)
-                                  + coalesce(v_tit.desconto1, 0) + coalesce(v_tit.desconto2, 0)
-                             ELSE v_parte END,
-                        CASE WHEN v_primeira THEN coalesce(v_tit.acrescimo1, 0) ELSE 0 END,
-                        CASE WHEN v_primeira THEN coalesce(v_tit.acrescimo2, 0) ELSE 0 END,
-                        CASE WHEN v_primeira THEN coalesce(v_tit.desconto1, 0) ELSE 0 END,
-                        CASE WHEN v_primeira THEN coalesce(v_tit.desconto2, 0) ELSE 0 END,
-                        coalesce(v_cab.tc_valor, 1), korva.usuario(), korva.agora());
-                INSERT INTO korva_fin.transacao_baixas_efetuadas (id_transacao_baixas_efetuadas,
-                                                                  id_transacao_titulo_receber, id_recebimento_fatura)
-                VALUES (nextval('korva_fin.sq_transacao_baixas_efetuadas'), v_tit.id_transacao_titulo_receber, v_id);
+                v_bruto := CASE WHEN v_primeira
+                                THEN v_parte - coalesce(v_tit.acrescimo1, 0) - coalesce(v_tit.acrescimo2, 0)
+                                     + coalesce(v_tit.desconto1, 0) + coalesce(v_tit.desconto2, 0)
+                                ELSE v_parte END;
+                v_recebido_titulos := jsonb_set(v_recebido_titulos, ARRAY[v_tit.sequencial_titulo_receber::text],
+                    to_jsonb(coalesce((v_recebido_titulos ->> v_tit.sequencial_titulo_receber::text)::numeric, 0)
+                             + v_bruto));
+                -- One receipt: its key, title, net, kind, gross, the title's
+                -- surcharges and discounts on its first, its transaction row
+                -- and the kind's movement.
+                r_id := r_id || nextval('korva_fin.sq_recebimento_fatura');
+                r_titulo := r_titulo || v_tit.sequencial_titulo_receber;
+                r_liquido := r_liquido || v_parte;
+                r_tipo := r_tipo || v_tipos[v_i];
+                r_bruto := r_bruto || v_bruto;
+                r_acrescimo1 := r_acrescimo1 || CASE WHEN v_primeira THEN coalesce(v_tit.acrescimo1, 0) ELSE 0 END;
+                r_acrescimo2 := r_acrescimo2 || CASE WHEN v_primeira THEN coalesce(v_tit.acrescimo2, 0) ELSE 0 END;
+                r_desconto1 := r_desconto1 || CASE WHEN v_primeira THEN coalesce(v_tit.desconto1, 0) ELSE 0 END;
+                r_desconto2 := r_desconto2 || CASE WHEN v_primeira THEN coalesce(v_tit.desconto2, 0) ELSE 0 END;
+                r_linha := r_linha || v_tit.id_transacao_titulo_receber;
+                r_movimento := r_movimento || v_movimentos[v_i];
                 v_primeira := false;
             END IF;
             v_restante := v_restante - v_parte;
@@ -198,19 +235,42 @@ BEGIN
                 v_i := v_i + 1;
             END IF;
         END LOOP;
-        UPDATE korva_fin.transacao_titulo_receber SET valor_liquidado = v_tit.valor_liquido
-         WHERE id_transacao_titulo_receber = v_tit.id_transacao_titulo_receber;
-        -- A title whose whole open value was settled leaves the open titles.
-        UPDATE korva_fin.titulo_receber r
-           SET valor_recebido = coalesce(r.valor_recebido, 0) + v_tit.valor_liquido,
-               codigo_tipo_baixa = coalesce(v_tipos[least(v_i, array_length(v_tipos, 1))], r.codigo_tipo_baixa),
-               usuario_baixa = korva.usuario(),
-               data_baixa = CASE WHEN coalesce(r.valor, 0) - coalesce(r.abatimento, 0) - coalesce(r.desconto, 0)
-                                      - (SELECT coalesce(sum(f.valor_bruto), 0) FROM korva_fin.recebimento_fatura f
-                                          WHERE f.sequencial_titulo_receber = r.sequencial_titulo_receber) <= 0
-                                 THEN v_cab.data_baixa ELSE r.data_baixa END
-         WHERE r.sequencial_titulo_receber = v_tit.sequencial_titulo_receber;
+        -- What the title gets: the net received, the kind that paid its last
+        -- part, and whether nothing of it stays open.
+        t_titulo := t_titulo || v_tit.sequencial_titulo_receber;
+        t_liquido := t_liquido || coalesce(v_tit.valor_liquido, 0);
+        t_tipo := t_tipo || v_tipos[least(v_i, array_length(v_tipos, 1))];
+        t_quitado := t_quitado
+            || (v_tit.aberto_antes
+                - coalesce((v_recebido_titulos ->> v_tit.sequencial_titulo_receber::text)::numeric, 0) <= 0);
     END LOOP;
+
+    INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_liquido, data,
+                                              codigo_tipo_baixa, valor_bruto, acrescimo1, acrescimo2, desconto1,
+                                              desconto2, valor_cotacao, usuario, data_criacao)
+    SELECT u.id, u.titulo, u.liquido, v_cab.data_baixa::date, u.tipo, u.bruto, u.a1, u.a2, u.d1, u.d2,
+           coalesce(v_cab.tc_valor, 1), korva.usuario(), korva.agora()
+      FROM unnest(r_id, r_titulo, r_liquido, r_tipo, r_bruto, r_acrescimo1, r_acrescimo2, r_desconto1, r_desconto2)
+           AS u(id, titulo, liquido, tipo, bruto, a1, a2, d1, d2);
+    INSERT INTO korva_fin.transacao_baixas_efetuadas (id_transacao_baixas_efetuadas, id_transacao_titulo_receber,
+                                                      id_recebimento_fatura, sequencial_movimento_bancario)
+    SELECT nextval('korva_fin.sq_transacao_baixas_efetuadas'), u.linha, u.id, u.movimento
+      FROM unnest(r_linha, r_id, r_movimento) WITH ORDINALITY AS u(linha, id, movimento, ordem)
+     ORDER BY u.ordem;
+    UPDATE korva_fin.transacao_titulo_receber SET valor_liquidado = valor_liquido
+     WHERE id_transacao_liquidacao = p_id_transacao_liquidacao;
+    -- A title whose whole open value was settled leaves the open titles (a
+    -- title on two rows of the transaction goes by its last).
+    UPDATE korva_fin.titulo_receber r
+       SET valor_recebido = coalesce(r.valor_recebido, 0) + t.liquido,
+           codigo_tipo_baixa = coalesce(t.tipo, r.codigo_tipo_baixa),
+           usuario_baixa = korva.usuario(),
+           data_baixa = CASE WHEN t.quitado THEN v_cab.data_baixa ELSE r.data_baixa END
+      FROM (SELECT u.titulo, sum(u.liquido) AS liquido, (array_agg(u.tipo ORDER BY u.ordem DESC))[1] AS tipo,
+                   (array_agg(u.quitado ORDER BY u.ordem DESC))[1] AS quitado
+              FROM unnest(t_titulo, t_liquido, t_tipo, t_quitado) WITH ORDINALITY AS u(titulo, liquido, tipo, quitado, ordem)
+             GROUP BY u.titulo) t
+     WHERE r.sequencial_titulo_receber = t.titulo;
 
     UPDATE korva_fin.transacao_liquidacao
        SET liquidada = 1, origem_lancamento = p_origem_lancamento

@@ -30,11 +30,17 @@ BEGIN
            acrescimo1 = greatest(v.liquido - v.bruto, 0), desconto1 = greatest(v.bruto - v.liquido, 0),
            acrescimo2 = 0, desconto2 = 0
       FROM (SELECT y.id_transacao_titulo_receber,
-                   round(coalesce(pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber), 0) * f.fator, 2) bruto,
-                   round(coalesce(pkg_titulo_receber.valor_atualizado(r.sequencial_titulo_receber, p_data_base), 0)
+                   round(coalesce(a.aberto, 0) * f.fator, 2) bruto,
+                   round(CASE WHEN r.data_baixa IS NOT NULL THEN 0
+                              ELSE coalesce(pkg_titulo_receber.valor_atualizado(r.sequencial_titulo_receber, p_data_base), 0)
+                                   - coalesce(a.recebido, 0) END
                          * f.fator, 2) liquido
               FROM korva_fin.transacao_titulo_receber y
               JOIN korva_fin.titulo_receber r ON r.sequencial_titulo_receber = y.sequencial_titulo_receber
+              LEFT JOIN pkg_titulo_receber.valores_a_liquidar(
+                            ARRAY(SELECT z.sequencial_titulo_receber FROM korva_fin.transacao_titulo_receber z
+                                   WHERE z.id_transacao_liquidacao = p_id)) a
+                     ON a.sequencial_titulo_receber = r.sequencial_titulo_receber
              CROSS JOIN LATERAL (SELECT CASE
                                           WHEN p_taxa IS NULL
                                             THEN korva_fin.conversao_moedas(r.codigo_indice, p_indice, p_data_base::date, 'R')

@@ -10,7 +10,11 @@
 -- row's gross, charges and discounts shared in proportion to the part's net
 -- (the last part takes what is left). The title's paid amount grows by each
 -- part's gross (taken to the title's currency by the row's rate) and its
--- DATA_BAIXA is set when nothing stays open. Commits nothing.
+-- DATA_BAIXA is set when nothing stays open. The titles stay locked until
+-- the caller's transaction ends and what is open is read again under the
+-- lock, so a title another write-off paid meanwhile is refused; a cheque
+-- number typed for a cheque ('CHE') of the account is refused while another
+-- cheque there holds it (under the account's numbering lock). Commits nothing.
 CREATE OR REPLACE PROCEDURE pkg_transacao_pagamento.liquida_transacao(
     p_id_transacao_pagamento numeric, p_especie varchar, p_documento varchar, p_movimento boolean,
     p_cheques boolean)
@@ -36,6 +40,9 @@ DECLARE
     v_p_bruto numeric;
     v_p_acr   numeric;
     v_p_desc  numeric;
+    v_tit     record;
+    v_cheque  boolean;
+    v_conta   varchar;
 BEGIN
     SELECT * INTO v_cab FROM korva_fin.transacao_pagamento WHERE id_transacao_pagamento = p_id_transacao_pagamento
        FOR UPDATE;
@@ -52,7 +59,41 @@ BEGIN
     IF v_total IS NULL THEN
         RAISE EXCEPTION 'A transação de pagamento % não tem títulos a liquidar.', p_id_transacao_pagamento;
     END IF;
+    -- In key order, so two write-offs never wait on each other in a circle.
+    PERFORM 1 FROM korva_fin.titulo_pagar t
+     WHERE t.sequencial_titulo_pagar IN (SELECT l.sequencial_titulo_pagar FROM korva_fin.transacao_titulo_pagar l
+                                          WHERE l.id_transacao_pagamento = p_id_transacao_pagamento
+                                            AND l.valor_liquido > 0)
+     ORDER BY t.sequencial_titulo_pagar
+       FOR NO KEY UPDATE OF t;
+    -- Compared as the write-off dialog compares them: the gross in the paying
+    -- currency against what is open taken into it, both to the cent.
+    FOR v_tit IN
+        SELECT t.numero_titulo,
+               CASE WHEN t.data_baixa IS NOT NULL THEN 0
+                    ELSE greatest(coalesce(t.valor, 0) - coalesce(t.valor_pago, 0), 0) END AS aberto,
+               l.bruto, l.cotacao
+          FROM (SELECT l.sequencial_titulo_pagar, min(l.id_transacao_titulo_pagar) AS primeira,
+                       sum(coalesce(l.valor_bruto, 0)) AS bruto,
+                       max(coalesce(nullif(l.valor_cotacao, 0), 1)) AS cotacao
+                  FROM korva_fin.transacao_titulo_pagar l
+                 WHERE l.id_transacao_pagamento = p_id_transacao_pagamento AND l.valor_liquido > 0
+                 GROUP BY l.sequencial_titulo_pagar) l
+          JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = l.sequencial_titulo_pagar
+         ORDER BY l.primeira
+    LOOP
+        IF round(v_tit.bruto, 2) > round(v_tit.aberto * v_tit.cotacao, 2) THEN
+            RAISE EXCEPTION 'O Valor da Baixa do Título % ultrapassa o Valor Aberto! O Saldo disponível é R$ %',
+                v_tit.numero_titulo, korva.formata_moeda(v_tit.aberto);
+        END IF;
+    END LOOP;
     v_data := coalesce(v_cab.data_baixa, v_cab.data, korva.agora())::date;
+    v_cheque := p_movimento AND trim(v_cab.codigo_especie_movimento::varchar) = 'CHE';
+    IF v_cheque THEN
+        PERFORM korva_fin.trava_numeracao_cheques(v_cab.sequencial_conta_corrente);
+        SELECT c.numero_conta INTO v_conta
+          FROM korva_fin.conta_corrente c WHERE c.sequencial_conta_corrente = v_cab.sequencial_conta_corrente;
+    END IF;
     IF p_movimento THEN
         IF v_cab.sequencial_conta_corrente IS NULL THEN
             RAISE EXCEPTION 'Conta corrente não informada na transação de pagamento %.', p_id_transacao_pagamento;
@@ -67,6 +108,10 @@ BEGIN
                     v_soma, p_id_transacao_pagamento, v_total;
             END IF;
             FOR v_chq IN SELECT * FROM korva_fin.temp_pag_cheques c ORDER BY c.id_temp_pag_cheques DESC LOOP
+                IF v_cheque AND korva_fin.cheque_com_numero(v_cab.sequencial_conta_corrente, v_chq.documento, NULL)
+                                IS NOT NULL THEN
+                    RAISE EXCEPTION 'O número de cheque % já existe na conta %!', trim(v_chq.documento), v_conta;
+                END IF;
                 v_mov := nextval('korva_fin.sq_movimento_bancario');
                 INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,
                                                           data, especie, documento, valor, situacao, codigo_empresa,
@@ -81,6 +126,11 @@ BEGIN
                 v_saldos := v_saldos || v_chq.valor;
             END LOOP;
         ELSE
+            IF v_cheque AND korva_fin.cheque_com_numero(v_cab.sequencial_conta_corrente,
+                                                        coalesce(p_documento, v_cab.documento), NULL) IS NOT NULL THEN
+                RAISE EXCEPTION 'O número de cheque % já existe na conta %!',
+                    trim(coalesce(p_documento, v_cab.documento)), v_conta;
+            END IF;
             v_mov := nextval('korva_fin.sq_movimento_bancario');
             INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data,
                                                       especie, documento, valor, situacao, codigo_empresa,

@@ -81,8 +81,9 @@ QString AjustaNomeArquivo(const QString& Texto)
 {
     static const QString proibidos = QStringLiteral("\"*/:<>?\\|");
     QString resultado = Texto;
+    // A NUL would end the name where the system reads it.
     for (QChar& caractere : resultado)
-        if (proibidos.contains(caractere))
+        if (proibidos.contains(caractere) || caractere.isNull())
             caractere = u'-';
     return resultado;
 }

@@ -57,7 +57,7 @@ QString RetornaPastaDadosComuns();
 QString MesclaPDFs(const QStringList& Arquivos, const QString& NomeArquivo);
 
 // Texto with each character a file name may not hold on the systems the
-// files travel to (" * / : < > ? \ |) replaced by "-".
+// files travel to (" * / : < > ? \ | and NUL) replaced by "-".
 QString AjustaNomeArquivo(const QString& Texto);
 
 // Full path of the file that holds this code (the shared library when

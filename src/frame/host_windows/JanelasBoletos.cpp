@@ -10,6 +10,7 @@
 #include "src/printing/ConsultasBoleto.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/printing/U_Rel_DivergenciaHomologacao.h"
+#include "src/printing/plugboleto/U_ConfiguracaoPlugBoleto.h"
 
 #include <QRegularExpression>
 
@@ -119,8 +120,37 @@ void AbreBoletoTituloReceber(void*, bool)
     });
 }
 
+void AbreBoletoTituloEmail(void*, bool)
+{
+    SemAbortoSilencioso([] {
+        QString chave;
+        if (!platform::ui::InputQuery(QStringLiteral("Boleto por e-mail"), QStringLiteral("Título a receber (chave):"), chave))
+            return;
+        bool ok = false;
+        const qint64 titulo = chave.trimmed().toLongLong(&ok);
+        if (!ok || titulo <= 0)
+            throw platform::Exception(QStringLiteral("Chave de título inválida: \"%1\".").arg(chave));
+        std::unique_ptr<TF_eDocImpressaoBoleto> f(platform::ui::CreateForm<TF_eDocImpressaoBoleto>(nullptr));
+        f->ImpressaoBoletoPelaTelaTituloReceber = true;
+        if (f->GerarNotificacaoEnvioBoleto(titulo, true))
+            platform::ui::MessageDlg(QStringLiteral("Notificação de Envio de E-mail gerado com sucesso!"),
+                                     platform::ui::mtInformation, {platform::ui::mbOK});
+        else
+            platform::ui::MessageDlg(QStringLiteral("Falha ao gerar Notificação de Envio de E-mail."), platform::ui::mtError,
+                                     {platform::ui::mbOK});
+    });
+}
+
+void AbreConfiguracaoServicoBoletos(void*, bool)
+{
+    std::unique_ptr<TF_ConfiguracaoPlugBoleto> janela(platform::ui::CreateForm<TF_ConfiguracaoPlugBoleto>(nullptr));
+    janela->ShowModal();
+}
+
 static_assert(std::is_same_v<decltype(&AbreBoletosNotasSaida), korva::host::FormExportFn>);
+static_assert(std::is_same_v<decltype(&AbreBoletoTituloEmail), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreDuplicatasNotasSaida), korva::host::FormExportFn>);
 static_assert(std::is_same_v<decltype(&AbreBoletoTituloReceber), korva::host::FormExportFn>);
+static_assert(std::is_same_v<decltype(&AbreConfiguracaoServicoBoletos), korva::host::FormExportFn>);
 
 }  // namespace korva::janelas_hospedeiro

@@ -8,6 +8,7 @@
 #include "src/frame/host_windows/JanelasImportacaoXml.h"
 #include "src/frame/host_windows/JanelasIntegracoes.h"
 #include "src/frame/host_windows/JanelasTitulosReceber.h"
+#include "src/frame/host_windows/JanelasIdentificacaoCredito.h"
 #include "src/frame/host_windows/JanelaDevolucaoProdutos.h"
 #include "src/frame/Export.h"
 #include "src/frame/LibraryFrame.h"
@@ -23,6 +24,8 @@ constexpr std::array kJanelas = {
     korva::host::HostWindow{"F_Importacao_XML_Arquivo", "Importação de XML de NF-e/CT-e (arquivo)",
                             korva::janelas_hospedeiro::AbreImportacaoXmlArquivo},
     korva::host::HostWindow{"F_Titulo_Receber_Boleto_Email", "Boleto de título a receber por e-mail",
+                            korva::janelas_hospedeiro::AbreBoletoTituloEmail},
+    korva::host::HostWindow{"F_Notify", "Notificação (título a receber)",
                             korva::janelas_hospedeiro::AbreNotificacaoBoletoTitulo},
     korva::host::HostWindow{"F_Pedidos_Cartao", "Pedidos com cartão (captura)",
                             korva::janelas_hospedeiro::AbrePedidosCartao},
@@ -44,6 +47,8 @@ constexpr std::array kJanelas = {
                             korva::janelas_hospedeiro::AbreDuplicatasNotasSaida},
     korva::host::HostWindow{"F_Titulo_Receber_Boleto", "Boleto do título a receber",
                             korva::janelas_hospedeiro::AbreBoletoTituloReceber},
+    korva::host::HostWindow{"F_ConfiguracaoPlugBoleto", "Configuração do serviço de boletos",
+                            korva::janelas_hospedeiro::AbreConfiguracaoServicoBoletos},
     korva::host::HostWindow{"F_Dados_XML_Novo", "Dados XML (NF-e/CT-e da nota de entrada)",
                             korva::janelas_hospedeiro::AbreDadosXml},
     korva::host::HostWindow{"F_LayoutNotaFiscal", "Layouts de Nota Fiscal (Gerador de Relatórios)",
@@ -54,6 +59,8 @@ constexpr std::array kJanelas = {
                             korva::janelas_hospedeiro::AbreExportacaoProdutosExpedidos},
     korva::host::HostWindow{"F_DevolucaoMercadoria", "Devolução de Produtos",
                             korva::janelas_hospedeiro::AbreDevolucaoProdutos},
+    korva::host::HostWindow{"F_Identificacao_Credito", "Identificação de Créditos",
+                            korva::janelas_hospedeiro::AbreIdentificacaoCreditos},
 };
 
 }  // namespace

@@ -3,8 +3,9 @@
 // The host's forms that reach the notifications and the card checkout.
 namespace korva::janelas_hospedeiro {
 
-// "Envia" of a title receivable's boleto tab: asks for the title and opens
-// the notification window with its newest boleto attached.
+// "Notificação (título a receber)", the titles-receivable detail's
+// notification: asks for the title and opens the notification window for its
+// customer with its newest boleto attached.
 void AbreNotificacaoBoletoTitulo(void* reserved, bool Modal);
 
 // The e-document window's card-paid orders: asks for the order, reads its

@@ -1,6 +1,7 @@
 #include "src/integrations/trips/IntegracaoMonitoramentoRavex.h"
 
 #include "platform/db/Transaction.h"
+#include "platform/net/EnderecoSeguro.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/integrations/trips/CopiaXmlMonitoramento.h"
 #include "src/integrations/trips/SQLViagemRavexSoap.h"
@@ -17,7 +18,7 @@ namespace {
 
 const QString kFalha = QStringLiteral("Falha no envio do XML. Erro: ");
 
-// The first missing setting, or an empty text.
+// The first missing or unsafe setting, or an empty text.
 QString FaltaParametro(const ParametrosRavexSoap& p)
 {
     if (p.url.isEmpty())
@@ -26,6 +27,10 @@ QString FaltaParametro(const ParametrosRavexSoap& p)
         return QStringLiteral("O Usuário do webservice não está parametrizado!");
     if (p.senha.isEmpty())
         return QStringLiteral("A Senha do webservice não está parametrizado!");
+    // The user and the password travel in the envelope.
+    if (platform::net::LevariaCredenciaisEmClaro(p.url))
+        return QStringLiteral("O endereço do webservice de monitoramento (WEB_SERVICE_URL dos parâmetros de vendas) usa "
+                              "http:// e levaria usuário e senha sem criptografia. Informe um endereço https://.");
     return {};
 }
 

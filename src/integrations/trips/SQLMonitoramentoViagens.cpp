@@ -1,7 +1,9 @@
 #include "src/integrations/trips/SQLMonitoramentoViagens.h"
 
 #include "platform/db/Query.h"
+#include "platform/net/EnderecoSeguro.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/integrations/ConexaoWebhook.h"
 
 namespace korva::integracoes::viagens {
 
@@ -35,6 +37,18 @@ std::optional<RecursoIntegracao> BuscaRecurso(const QString& nomeRecurso, double
     r.url = q.FieldByName("RECURSO")->AsString();
     r.ponteiro = q.FieldByName("PONTEIRO_INTEGRACAO")->AsString();
     return r;
+}
+
+QString RecusaEnderecoApi(double idApi)
+{
+    Query q(&BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral("SELECT NOME, TRIM(URL) AS URL FROM KORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :API"));
+    q.ParamByName("API")->SetAsFloat(idApi);
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName("URL")->AsString().isEmpty()
+        || !platform::net::LevariaCredenciaisEmClaro(q.FieldByName("URL")->AsString()))
+        return {};
+    return MensagemEnderecoApiSemCriptografia(q.FieldByName("NOME")->AsString());
 }
 
 void GravaToken(double idApi, const QString& token)

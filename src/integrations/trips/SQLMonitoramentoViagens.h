@@ -23,6 +23,10 @@ struct RecursoIntegracao {
 // The resource of that name (without case) under the API, if registered.
 std::optional<RecursoIntegracao> BuscaRecurso(const QString& nomeRecurso, double idApi);
 
+// The refusal of the API's URL when it would carry the login, the password or
+// the token unencrypted (plain http off this machine); empty when it may.
+QString RecusaEnderecoApi(double idApi);
+
 // Keeps the API's last bearer token.
 void GravaToken(double idApi, const QString& token);
 

@@ -166,6 +166,12 @@ void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao)
     sessao_.codigoEmpresa = vCodigoEmpresa;
     sessao_.sequencialRomaneio = vSequencialRomaneio;
     sessao_.idApi = vIdApi;
+    // Login, token and Basic credentials go only over https or to this machine.
+    if (const QString recusa = RecusaEnderecoApi(vIdApi); !recusa.isEmpty()) {
+        exibirLog(recusa, CorLinha::Vermelho);
+        sessao_.erro = true;
+        return;
+    }
     const EstadoValidacao estado = LeEstadoValidacao(parametros_, vCodigoEmpresa, vSequencialRomaneio, acao);
     BaseMonitoramentoBanco base(sessao_);
     auto autentica = [this] { return Autenticacao(sessao_); };

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
 #include "src/payments/cheques/SQLChequeCliente.h"
+#include "src/records/banking/MovimentoBancario.h"
 
 namespace korva::pagamento::cheques {
 
@@ -99,6 +100,11 @@ ResultadoImpressao ExecutaImpressao(ListaChequesCliente& lista, const PedidoImpr
                                                    throw FacesNaoEnviadas{};
                                            });
     } catch (const FacesNaoEnviadas&) {
+        return resultado;
+    } catch (const korva::registros::ChequeJaNumerado& recusa) {
+        // Another user's numbering came first: nothing was numbered.
+        resultado.recusa = recusa.Message();
+        MessageDlg(resultado.recusa, mtError, platform::ui::mbOK);
         return resultado;
     }
     if (Pergunta("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?")) {

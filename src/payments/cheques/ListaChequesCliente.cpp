@@ -101,8 +101,11 @@ ResultadoAdicao ListaChequesCliente::Adiciona(qint64 sequencialMovimento)
     if (!imprime.isNull() && imprime.toInt() == 1)
         return ResultadoAdicao::JaExiste;
     if (!imprime.isNull()) {
-        sql::Executa(QStringLiteral(R"SQL(UPDATE /*PRG# 4150*/ korva_fin.work_cheque SET imprime = 1
- WHERE janela = :janela AND sequencial_movimento_bancario = :sequencial)SQL"),
+        // Back with the number its movement holds now, as a new row would be.
+        sql::Executa(QStringLiteral(R"SQL(UPDATE /*PRG# 4150*/ korva_fin.work_cheque w SET imprime = 1,
+       documento = (SELECT m.documento FROM korva_fin.movimento_bancario m
+                     WHERE m.sequencial_movimento_bancario = w.sequencial_movimento_bancario)
+ WHERE w.janela = :janela AND w.sequencial_movimento_bancario = :sequencial)SQL"),
                      {{"janela", janela_}, {"sequencial", sequencialMovimento}});
         transacao.Commit();
         return ResultadoAdicao::DeVoltaNaLista;
@@ -159,16 +162,21 @@ std::vector<ChequeLista> ListaChequesCliente::Numera(
     const std::function<void(const std::vector<ChequeLista>&)>& enviaFaces)
 {
     platform::db::Transaction transacao(Data_Base());
-    std::vector<ChequeLista> cheques = ChequesDaExecucao(sequencialConta, final - inicial + 1);
     registros::MovimentosBancarios movimentos(Data_Base());
+    // Another window numbering this account's cheques waits here; each
+    // movement is then numbered only while it is as this list read it.
+    if (imprimeFaces)
+        movimentos.TravaNumeracaoCheques(transacao, sequencialConta);
+    std::vector<ChequeLista> cheques = ChequesDaExecucao(sequencialConta, final - inicial + 1);
     qint64 numero = inicial;
     for (ChequeLista& cheque : cheques) {
+        const QString listado = cheque.documento;
         cheque.documento = QString::number(numero++);
         sql::Executa(QStringLiteral(R"SQL(UPDATE /*PRG# 4150*/ korva_fin.work_cheque SET documento = :documento
  WHERE janela = :janela AND sequencial_movimento_bancario = :sequencial)SQL"),
                      {{"janela", janela_}, {"sequencial", cheque.sequencialMovimento}, {"documento", cheque.documento}});
         if (imprimeFaces)
-            movimentos.NumeraCheque(transacao, cheque.sequencialMovimento, cheque.documento, cheque.nominal);
+            movimentos.NumeraCheque(transacao, cheque.sequencialMovimento, listado, cheque.documento, cheque.nominal);
     }
     if (imprimeFaces && !cheques.empty() && enviaFaces)
         enviaFaces(cheques);

@@ -49,10 +49,12 @@ public:
     std::vector<ChequeLista> ChequesDaExecucao(qint64 sequencialConta, qint64 quantidade) const;
 
     // Numbers the run's cheques from `inicial` on the list. With the faces,
-    // also writes number and payee to their movements and hands the numbered
-    // cheques to `enviaFaces`; all of it in one transaction committed once the
-    // faces are sent, so a failure leaves list and movements as they were.
-    // Returns the numbered cheques.
+    // also writes number and payee to their movements (under the account's
+    // numbering lock, each only while it is as listed and its number free:
+    // registros::ChequeJaNumerado otherwise) and hands the numbered cheques
+    // to `enviaFaces`; all of it in one transaction committed once the faces
+    // are sent, so a refusal or failure leaves list and movements as they
+    // were. Returns the numbered cheques.
     std::vector<ChequeLista> Numera(qint64 sequencialConta, qint64 inicial, qint64 final, bool imprimeFaces,
                                     const std::function<void(const std::vector<ChequeLista>&)>& enviaFaces);
     // Takes the cheques off the list (they keep their numbers).

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
+#include "src/foundation/core/DigitosVerificadores.h"
 #include "src/foundation/core/Formatacao.h"
 
 #include <zint.h>
@@ -33,6 +34,13 @@ void Caixa(rep::Band& banda, double x, double y, double w, double h, const QStri
     v.SetFontSize(8);
     if (direita)
         v.SetAlignment(rep::Alignment::Right);
+}
+
+// The bank's clearing number and its check digit, as the slip's heading
+// shows it ("341-7"): modulo 11 by weights 2 to 9, 0 for remainders 0 and 1.
+QString NumeroBancoComDigito(const QString& banco)
+{
+    return banco + u'-' + QString::number(CalculaDigitoModulo(banco, 11));
 }
 
 QString AgenciaCodigo(const TituloBoleto& t)
@@ -129,6 +137,7 @@ std::unique_ptr<rep::Report> RelatorioBoleto(const TituloBoleto& t, const Codigo
     const double L = 190;
     const QString banco = t.Cedente.Conta.CodigoBanco.rightJustified(3, u'0');
     const QString linha = LinhaFormatada(codigo.LinhaDigitavel);
+    const QString nossoNumero = NossoNumeroImpresso(t);
 
     // Payer's receipt.
     auto& tituloRecibo = b.Add<rep::Label>(QStringLiteral("RECIBO DO PAGADOR"), 0, 0, L, 5);
@@ -137,7 +146,7 @@ std::unique_ptr<rep::Report> RelatorioBoleto(const TituloBoleto& t, const Codigo
     Caixa(b, 110, 6, 40, 8, QStringLiteral("Agência/Código do Beneficiário"), AgenciaCodigo(t));
     Caixa(b, 150, 6, 40, 8, QStringLiteral("Vencimento"), Data(t.DataVencimento), true);
     Caixa(b, 0, 14, 110, 8, QStringLiteral("Pagador"), PessoaTexto(t.Sacado));
-    Caixa(b, 110, 14, 40, 8, QStringLiteral("Nosso Número"), t.NossoNumero);
+    Caixa(b, 110, 14, 40, 8, QStringLiteral("Nosso Número"), nossoNumero);
     Caixa(b, 150, 14, 40, 8, QStringLiteral("Valor do Documento"), Valor(t.ValorDocumento), true);
     Caixa(b, 0, 22, 110, 8, QStringLiteral("Número do Documento"), t.NumeroDocumento);
     Caixa(b, 110, 22, 80, 8, QStringLiteral("Linha Digitável"), linha);
@@ -146,7 +155,7 @@ std::unique_ptr<rep::Report> RelatorioBoleto(const TituloBoleto& t, const Codigo
 
     // Compensation slip.
     const double y0 = 44;
-    auto& numeroBanco = b.Add<rep::Label>(banco + u'-' + u'9', 45, y0, 20, 7);
+    auto& numeroBanco = b.Add<rep::Label>(NumeroBancoComDigito(banco), 45, y0, 20, 7);
     numeroBanco.SetFontSize(14);
     numeroBanco.SetBold(true);
     auto& linhaTexto = b.Add<rep::Label>(linha, 70, y0 + 1, 120, 6);
@@ -169,7 +178,7 @@ std::unique_ptr<rep::Report> RelatorioBoleto(const TituloBoleto& t, const Codigo
     Caixa(b, 75, y, 20, 9, QStringLiteral("Espécie Doc."), SiglaEspecie(t.Especie));
     Caixa(b, 95, y, 15, 9, QStringLiteral("Aceite"), t.AceiteDocumento == Aceite::Sim ? QStringLiteral("S") : QStringLiteral("N"));
     Caixa(b, 110, y, 40, 9, QStringLiteral("Data do Processamento"), Data(t.DataProcessamento.date()));
-    Caixa(b, 150, y, 40, 9, QStringLiteral("Nosso Número"), t.NossoNumero, true);
+    Caixa(b, 150, y, 40, 9, QStringLiteral("Nosso Número"), nossoNumero, true);
     y += 9;
     Caixa(b, 0, y, 30, 9, QStringLiteral("Uso do Banco"), t.Cedente.Conta.UsoBanco);
     Caixa(b, 30, y, 25, 9, QStringLiteral("Carteira"), t.Carteira);

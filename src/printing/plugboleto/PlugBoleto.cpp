@@ -6,10 +6,12 @@
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
 #include "platform/dotmatrix/TextEncoder.h"
+#include "platform/net/EnderecoSeguro.h"
 #include "platform/net/HttpCliente.h"
 #include "platform/ui/DialogService.h"
 #include "src/foundation/core/ArquivoTemporario.h"
 #include "src/foundation/core/Formatacao.h"
+#include "src/foundation/core/JsonResposta.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/RotinasArquivos.h"
@@ -35,6 +37,7 @@ using namespace platform::ui;
 namespace {
 
 const QString kAvisoImpressao = QStringLiteral("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. ");
+const QString kFalhaArquivo = QStringLiteral("Não foi possível abrir o arquivo de boletos: ");
 const QColor kVermelho(Qt::red);
 const QColor kVerde(0x00, 0x80, 0x00);
 
@@ -58,14 +61,7 @@ void ProtegeArquivo(const QSettings& preferencias)
         QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-QString Texto(const Json& valor)
-{
-    if (valor.is_string())
-        return QString::fromStdString(valor.get<std::string>());
-    if (valor.is_null())
-        return {};
-    return QString::fromStdString(valor.dump());
-}
+QString Texto(const Json& valor) { return korva::json::TextoDoValor(valor); }
 
 // A member of an object, null when it or its parent is missing.
 const Json& Membro(const Json& objeto, const char* nome)
@@ -85,12 +81,12 @@ const Json& Elemento(const Json& lista, std::size_t i)
 
 Json Analisa(const platform::net::RespostaHttp& resposta, const QString& endereco)
 {
-    try {
-        return Json::parse(resposta.corpo.constData(), resposta.corpo.constData() + resposta.corpo.size());
-    } catch (const Json::exception&) {
+    // A reply nested past the bound raises its own text.
+    Json json = korva::json::Analisa<Json>({resposta.corpo.constData(), size_t(resposta.corpo.size())});
+    if (json.is_discarded())
         throw platform::Exception(QStringLiteral("O serviço de boletos respondeu em %1 com um texto que não é JSON: %2")
                                       .arg(endereco, QString::fromUtf8(resposta.corpo.left(200))));
-    }
+    return json;
 }
 
 bool Sucesso(long status) { return status >= 200 && status < 300; }
@@ -175,7 +171,7 @@ RespostaRenderizacao SolicitaRenderizacao(const ClientePlugBoleto& cliente, cons
 }
 
 // The rendered batch, asked for until it is a PDF or the wait runs out.
-// A refusal (400, 401, 403) ends the wait at once.
+// An HTTP failure ends the wait at once.
 QByteArray BuscaLote(const ClientePlugBoleto& cliente, const QString& protocolo)
 {
     if (protocolo.isEmpty())
@@ -186,7 +182,7 @@ QByteArray BuscaLote(const ClientePlugBoleto& cliente, const QString& protocolo)
     QDeadlineTimer prazo(espera.limiteMs);
     for (;;) {
         const auto resposta = platform::net::Get(Pedido(cliente, url));
-        if (resposta.status == 400 || resposta.status == 401 || resposta.status == 403)
+        if (!Sucesso(resposta.status))
             throw ErroStatus(resposta.status, url, resposta.corpo);
         if (resposta.status == 200 && resposta.corpo.startsWith("%PDF-"))
             return resposta.corpo;
@@ -312,7 +308,7 @@ EsperaLote& EsperaLotePlugBoleto()
     return espera;
 }
 
-ConfiguracaoPlugBoleto LeConfiguracaoPlugBoleto()
+ConfiguracaoPlugBoleto LeConfiguracaoArmazenadaPlugBoleto()
 {
     QSettings preferencias(QStringLiteral("Marvessa"), QStringLiteral("preferencias"));
     ProtegeArquivo(preferencias);
@@ -320,6 +316,12 @@ ConfiguracaoPlugBoleto LeConfiguracaoPlugBoleto()
     ConfiguracaoPlugBoleto c;
     for (const auto& chave : kChaves)
         c.*chave.campo = preferencias.value(QLatin1String(chave.nome)).toString().trimmed();
+    return c;
+}
+
+ConfiguracaoPlugBoleto LeConfiguracaoPlugBoleto()
+{
+    ConfiguracaoPlugBoleto c = LeConfiguracaoArmazenadaPlugBoleto();
     if (c.CnpjCedentePlugBoleto.isEmpty())
         c.CnpjCedentePlugBoleto = c.CnpjSoftwareHousePlugBoleto;
     QStringList faltando;
@@ -343,7 +345,17 @@ void GravaConfiguracaoPlugBoleto(const ConfiguracaoPlugBoleto& configuracao)
     ProtegeArquivo(preferencias);
 }
 
-ClientePlugBoleto CriaHTTPPlugBoleto() { return ClientePlugBoleto{LeConfiguracaoPlugBoleto()}; }
+ClientePlugBoleto CriaHTTPPlugBoleto()
+{
+    ClientePlugBoleto cliente{LeConfiguracaoPlugBoleto()};
+    // Both addresses get the token header: neither may be plain http off this machine.
+    for (const Chave& chave : {kChaves[0], kChaves[1]})
+        if (platform::net::LevariaCredenciaisEmClaro(cliente.configuracao.*chave.campo))
+            throw platform::Exception(QStringLiteral("O endereço do serviço de boletos (%1) usa http:// e levaria o token "
+                                                     "sem criptografia. Informe um endereço https://.")
+                                          .arg(QLatin1String(chave.nome)));
+    return cliente;
+}
 
 bool SituacaoPermiteImpressao(const QString& Situacao) { return Situacao.toUpper() != QLatin1String("REJEITADO"); }
 
@@ -468,12 +480,23 @@ void IncluirBoletosPlugBoleto(DataSet& Titulos, DataSet* Observacao, QTextEdit* 
         const Json& sucesso = Membro(dados, "_sucesso");
         if (!sucesso.is_array() || sucesso.empty()) {
             const Json& erros = Membro(Membro(Elemento(Membro(dados, "_falha"), 0), "_erro"), "erros");
-            QString texto = TFMXUtils::ReplaceHexToString(QString::fromStdString(erros.dump(-1, ' ', false, Json::error_handler_t::replace)));
+            QString texto = TFMXUtils::ReplaceHexToString(
+                QString::fromStdString(korva::json::Texto(erros, Json::error_handler_t::replace)));
             texto.remove(u'{').remove(u'}');
             falhas << QStringLiteral("Ocorreu um erro:") + texto;
             continue;
         }
-        const QString id = Texto(Membro(sucesso[0], "idintegracao"));
+        const QString id = Texto(Membro(sucesso[0], "idintegracao")).trimmed();
+        if (id.isEmpty()) {
+            // A boleto the service did not identify cannot be rendered later: a failure, not a success.
+            const QStringList falha{QStringLiteral("Boleto com título nosso número ") + nossoNumero + QStringLiteral(" não foi incluído."),
+                                    QStringLiteral("O serviço não devolveu a identificação do boleto.")};
+            if (Log)
+                falhas << falha;
+            else
+                MessageDlg(falha.join(u'\n'), mtWarning, {mbOK});
+            continue;
+        }
         sucessos << QStringLiteral("Boleto com título nosso número ") + nossoNumero + QStringLiteral(" foi incluído.");
         const QString tipoRemessa = RetornaTipoRemessaConta(Titulos.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
         GravaIntegracaoTituloPlugBoleto(id, Titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt(), tipoRemessa);
@@ -563,18 +586,13 @@ QString ImprimirBoletosPlugBoleto(DataSet& Titulos, const QString& Acao, QTextEd
                 throw platform::Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()));
         }
         if (Acao == QLatin1String("Print") && !korva::ImprimeArquivo(caminho))
-            throw platform::Exception(QStringLiteral("Não foi possível imprimir o arquivo %1.").arg(caminho));
+            throw platform::Exception(kFalhaArquivo + QStringLiteral("a impressora não aceitou %1.").arg(caminho));
         if (Acao == QLatin1String("Open") && !korva::AbreArquivo(caminho))
-            throw platform::Exception(QStringLiteral("Não foi possível abrir o arquivo %1.").arg(caminho));
+            throw platform::Exception(kFalhaArquivo + QStringLiteral("nenhum programa abriu %1.").arg(caminho));
         return caminho;
-    } catch (const platform::EAbort&) {
-        throw;
     } catch (const ErroStatus&) {
+        // Every HTTP failure of the service: the warning as the users know it.
         MessageDlg(kAvisoImpressao, mtWarning, {mbOK});
-        platform::Abort();
-    } catch (const std::exception& erro) {
-        // Every failure of the print road is told, with its reason.
-        MessageDlg(kAvisoImpressao + u'\n' + QString::fromUtf8(erro.what()), mtWarning, {mbOK});
         platform::Abort();
     }
 }

@@ -30,6 +30,8 @@ struct ConfiguracaoPlugBoleto {
 
 // The settings as stored; raises naming every one that is missing.
 ConfiguracaoPlugBoleto LeConfiguracaoPlugBoleto();
+// The settings as stored, missing ones empty (the settings window shows them).
+ConfiguracaoPlugBoleto LeConfiguracaoArmazenadaPlugBoleto();
 // Stores them; the settings file is left readable by its owner only (it holds the token).
 void GravaConfiguracaoPlugBoleto(const ConfiguracaoPlugBoleto& configuracao);
 

@@ -1,5 +1,7 @@
 #include "src/records/banking/MovimentoBancario.h"
 
+#include "platform/db/Query.h"
+#include "src/records/tabela/ComandoRegistro.h"
 #include "src/records/tabela/TabelaRegistro.h"
 
 namespace korva::registros {
@@ -86,9 +88,75 @@ void MovimentosBancarios::AlteraValor(platform::db::Transaction& transacao, qint
                        [&](platform::db::Query& q) { q.ParamByName(QStringLiteral("valor"))->SetAsDecimal(valor); });
 }
 
-void MovimentosBancarios::NumeraCheque(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
-                                       const QString& documento, const QString& nominal)
+void MovimentosBancarios::TravaNumeracaoCheques(platform::db::Transaction& transacao, qint64 sequencialContaCorrente)
 {
+    Comando(banco_, QStringLiteral("SELECT korva_fin.trava_numeracao_cheques(CAST(:conta AS numeric))"))
+        .Inteiro(QStringLiteral("conta"), sequencialContaCorrente)
+        .Executa(transacao);
+}
+
+namespace {
+
+// An empty document reads as null: "-" and empty both mean not numbered.
+bool SemNumero(const QString& d) { return d.trimmed().isEmpty() || d.trimmed() == QLatin1String("-"); }
+
+struct NumeroAtual {
+    QString documento, conta;
+    bool outroComONumero = false;
+};
+
+// The movement's number now and whether another cheque of its account holds
+// `documento`; nothing when the movement is gone.
+std::optional<NumeroAtual> LeNumeroAtual(platform::db::Database& banco, qint64 sequencialMovimentoBancario,
+                                         const QString& documento)
+{
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral(
+        "SELECT m.documento, c.numero_conta, "
+        "korva_fin.cheque_com_numero(m.sequencial_conta_corrente, CAST(:documento AS varchar), "
+        "m.sequencial_movimento_bancario) AS outro "
+        "FROM korva_fin.movimento_bancario m "
+        "LEFT JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = m.sequencial_conta_corrente "
+        "WHERE m.sequencial_movimento_bancario = CAST(:sequencial AS numeric)"));
+    q.ParamByName(QStringLiteral("sequencial"))->SetAsInteger(sequencialMovimentoBancario);
+    q.ParamByName(QStringLiteral("documento"))->SetAsString(documento);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return NumeroAtual{q.FieldByName(QStringLiteral("DOCUMENTO"))->AsString(),
+                       q.FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString().trimmed(),
+                       !q.FieldByName(QStringLiteral("OUTRO"))->IsNull()};
+}
+
+}  // namespace
+
+void MovimentosBancarios::TrocaNumeroCheque(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
+                                            const QString& documentoLido, const QString& documento)
+{
+    const auto atual = LeNumeroAtual(banco_, sequencialMovimentoBancario, documento);
+    if (!atual || atual->documento.trimmed() != documentoLido.trimmed())
+        throw ChequeJaNumerado(QStringLiteral("O cheque %1 da conta %2 já foi trocado por outro usuário. O cheque não foi "
+                                              "trocado.")
+                                   .arg(documentoLido.trimmed(), atual ? atual->conta : QString()));
+    if (atual->outroComONumero)
+        throw ChequeJaNumerado(QStringLiteral("O número de cheque %1 já existe na conta %2!").arg(documento.trimmed(), atual->conta));
+    AlteraDocumento(transacao, sequencialMovimentoBancario, documento);
+}
+
+void MovimentosBancarios::NumeraCheque(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
+                                       const QString& documentoLido, const QString& documento, const QString& nominal)
+{
+    if (const auto atual = LeNumeroAtual(banco_, sequencialMovimentoBancario, documento)) {
+        const bool comoListado = atual->documento.trimmed() == documentoLido.trimmed() ||
+                                 (SemNumero(atual->documento) && SemNumero(documentoLido));
+        if (!comoListado)
+            throw ChequeJaNumerado(QStringLiteral("O cheque %1 da conta %2 já foi numerado por outro usuário. Nenhum "
+                                                  "cheque foi numerado.")
+                                       .arg(atual->documento.trimmed(), atual->conta));
+        if (atual->outroComONumero)
+            throw ChequeJaNumerado(
+                QStringLiteral("O número de cheque %1 já existe na conta %2!").arg(documento.trimmed(), atual->conta));
+    }
     ExecutaNoMovimento(banco_, transacao,
                        QStringLiteral("UPDATE korva_fin.movimento_bancario SET documento = :documento, nominal = :nominal\n"
                                       " WHERE sequencial_movimento_bancario = :sequencial"),

@@ -6,11 +6,19 @@
 #include <optional>
 
 #include "platform/core/Decimal.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSQL.h"
 
 namespace korva::registros {
+
+// A cheque number refused: the movement was numbered by another user, or the
+// number is another cheque's of the account. Carries the message to show.
+class ChequeJaNumerado : public platform::Exception {
+public:
+    using platform::Exception::Exception;
+};
 
 // A movement of a company's current account (korva_fin.movimento_bancario). A
 // company cheque is a movement of species "CHE" whose DOCUMENTO is its number
@@ -54,11 +62,24 @@ public:
     // What is left of a movement after some of its payments or receipts went.
     void AlteraValor(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
                      const platform::Decimal& valor);
-    // A cheque printed or given a new number.
+    // Locks the account's cheque numbers until the transaction ends (the
+    // customer cheque window and a write-off's typed cheque take turns).
+    void TravaNumeracaoCheques(platform::db::Transaction& transacao, qint64 sequencialContaCorrente);
+    // A cheque printed with a new number and payee, only while its movement
+    // still holds the number it was listed with (documentoLido, "-" for a new
+    // cheque). Refused (ChequeJaNumerado), nothing written: another user
+    // numbered it since, or another cheque of the account holds the number.
+    // The caller holds the account's lock.
     void NumeraCheque(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
-                      const QString& documento, const QString& nominal);
+                      const QString& documentoLido, const QString& documento, const QString& nominal);
     void AlteraDocumento(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
                          const QString& documento);
+    // A paid cheque swapped for a new number, only while its movement still
+    // holds the number it was read with and no other cheque of the account
+    // holds the new one. Refused (ChequeJaNumerado), nothing written. The
+    // caller holds the account's lock.
+    void TrocaNumeroCheque(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
+                           const QString& documentoLido, const QString& documento);
 
     // Update objects: the receipt by bank's movement (insert), the write-off's
     // movement (insert and modify) and a credit's return movement (insert, of origin 'R').

@@ -4,6 +4,10 @@
 #include "src/records/tabela/ComandoRegistro.h"
 #include "src/records/tabela/TabelaRegistro.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace korva::registros {
 
 namespace {
@@ -54,6 +58,35 @@ qint64 CaixaFinanceira::Registra(platform::db::Transaction& transacao, LinhaCaix
     linha.idCaixaFinanceira = q.FieldByName(QStringLiteral("id"))->AsLargeInt();
     Linhas().Insere(banco_, transacao, linha);
     return linha.idCaixaFinanceira;
+}
+
+void CaixaFinanceira::RegistraVarias(platform::db::Transaction& transacao, const std::vector<LinhaCaixaFinanceira>& linhas)
+{
+    Linhas().Esquema().ExigeTransacao(transacao);
+    if (linhas.empty())
+        return;
+    // The rows travel as one JSON value: texts keep their printer control
+    // characters, amounts their exact digits.
+    QJsonArray lista;
+    for (const LinhaCaixaFinanceira& l : linhas) {
+        QJsonObject o;
+        if (l.sequencialContaCorrente)
+            o[QStringLiteral("conta")] = QString::number(*l.sequencialContaCorrente);
+        o[QStringLiteral("valor")] = l.valor.ToString();
+        o[QStringLiteral("tipo")] = l.tipo;
+        o[QStringLiteral("linha")] = l.linhaImpressa;
+        o[QStringLiteral("sequencial")] = QString::number(l.sequencial);
+        lista.append(o);
+    }
+    Comando comando(banco_, QStringLiteral(
+        "INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_corrente, valor, tipo, "
+        "linha_impressa, sequencial, usuario, data) "
+        "SELECT nextval('korva_fin.sq_caixa_financeira'), l.conta, coalesce(l.valor, 0), l.tipo, l.linha, "
+        "coalesce(l.sequencial, 0), korva.usuario(), korva.agora() "
+        "FROM jsonb_to_recordset(CAST(:linhas AS jsonb)) AS l(conta numeric, valor numeric, tipo varchar, "
+        "linha varchar, sequencial numeric)"));
+    comando.Texto(QStringLiteral("linhas"), QString::fromUtf8(QJsonDocument(lista).toJson(QJsonDocument::Compact)));
+    comando.Executa(transacao);
 }
 
 EstadoCaixa CaixaFinanceira::Estado(qint64 sequencialContaCorrente) { return LeEstado(banco_, sequencialContaCorrente); }

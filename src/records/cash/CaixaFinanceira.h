@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "platform/core/Decimal.h"
 #include "platform/db/Database.h"
@@ -59,6 +60,9 @@ public:
 
     // A new row keyed from korva_fin.sq_caixa_financeira; its key.
     qint64 Registra(platform::db::Transaction& transacao, LinhaCaixaFinanceira linha);
+    // New rows in their order, each keyed as Registra keys one, in one
+    // statement (a settlement's titles).
+    void RegistraVarias(platform::db::Transaction& transacao, const std::vector<LinhaCaixaFinanceira>& linhas);
     // The state as of now, without a lock: for showing.
     EstadoCaixa Estado(qint64 sequencialContaCorrente);
     // Locks the account's cash register until the transaction ends, then reads

@@ -1,5 +1,6 @@
 #include "src/records/invoice/RegistroNotaEntrada.h"
 
+#include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/records/tabela/TabelaRegistro.h"
@@ -174,6 +175,17 @@ void DesfazEnvioParaAnalise(platform::db::Transaction& transacao, qint64 sequenc
                      QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO = SITUACAO_ANTERIOR, "
                                     "SITUACAO_ANTERIOR = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
                      {{"NOTA", sequencialNotaEntrada}});
+}
+
+void MarcaNotaEntradaImpressa(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada,
+                              const QString& marcaPrograma)
+{
+    const QString marca = marcaPrograma.isEmpty() ? QString() : marcaPrograma + u' ';
+    Comando comando(BancoCompartilhado(), QStringLiteral("UPDATE %1KORVA_MAT.NOTA_ENTRADA SET USO_INTERNO = 'I' "
+                                                         "WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")
+                                              .arg(marca));
+    comando.Consulta().EndsWithCommit = true;
+    comando.Inteiro(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), sequencialNotaEntrada).Executa(transacao);
 }
 
 void GravaObservacoesAdicionaisNFe(platform::db::Transaction& transacao, qint64 idNotaFiscal, const QString& texto)

@@ -70,6 +70,14 @@ void MarcaRegraFinanceiraReembolso(platform::db::Transaction& transacao, qint64 
 void EnviaParaAnalise(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada);
 void DesfazEnvioParaAnalise(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada);
 
+// Marks the invoice as printed on its pre-printed form (USO_INTERNO 'I'),
+// again on every reprint. marcaPrograma is the printing routine's program
+// mark, written into the statement ("/*PRG#7783*/"; empty for none). As the
+// server block it stands for, it commits everything pending on the
+// connection, the caller's transaction included.
+void MarcaNotaEntradaImpressa(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada,
+                              const QString& marcaPrograma);
+
 // The NF-e's additional information of the invoice the company issued as
 // that NF-e (the e-document window's observations); an empty text is empty.
 void GravaObservacoesAdicionaisNFe(platform::db::Transaction& transacao, qint64 idNotaFiscal, const QString& texto);

@@ -263,6 +263,9 @@ TEST_F(ViagemRavexSoap, ParametrosFaltandoNaoChamamOServico)
         {"web_service_url = ''", "URL do webservice não está parametrizado!"},
         {"web_service_usuario = NULL", "O Usuário do webservice não está parametrizado!"},
         {"web_service_senha = ''", "A Senha do webservice não está parametrizado!"},
+        {"web_service_url = 'http://monitoramento.exemplo.com.br/ws'",
+         "O endereço do webservice de monitoramento (WEB_SERVICE_URL dos parâmetros de vendas) usa http:// e levaria "
+         "usuário e senha sem criptografia. Informe um endereço https://."},
     };
     for (const auto& [mudanca, mensagem] : casos) {
         Executa("UPDATE korva_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'R', "

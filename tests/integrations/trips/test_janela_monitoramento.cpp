@@ -114,6 +114,21 @@ TEST_F(JanelaMonitoramento, EnviaConfirmaELiberaComOsBotoesParados)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "2");
 }
 
+TEST_F(JanelaMonitoramento, ApiEmHttpForaDaMaquinaNaoRecebeLoginNemToken)
+{
+    Executa("UPDATE korva_mat.integracao_api SET url = 'http://roteirizador.exemplo.com.br', token = NULL");
+    janela->FormShow();
+    for (QPushButton* botao : {janela->btn_Envia, janela->btnCorrige, janela->btnProcessaRetorno})
+        botao->click();
+    EXPECT_TRUE(servidor.Recebidos().empty());
+    EXPECT_EQ(janela->TextoMemo(),
+              QStringLiteral("O endereço da API ROTEIRIZADOR (URL do cadastro de integração API) usa http:// e levaria "
+                             "usuário, senha ou token sem criptografia. Informe um endereço https://.\n").repeated(3).chopped(1));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "0");
+    EXPECT_EQ(Status(), "0");
+    EXPECT_TRUE(janela->btn_Envia->isEnabled());
+}
+
 TEST_F(JanelaMonitoramento, CancelaPerguntaENaoFazNadaNoNao)
 {
     Executa("UPDATE korva_ven.romaneio SET status_monitoramento = '3'");

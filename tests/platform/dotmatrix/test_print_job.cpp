@@ -117,6 +117,25 @@ TEST_F(PrintJobs, AJobWithoutTextSendsNothing)
     EXPECT_TRUE(sink.Jobs().empty());
 }
 
+TEST_F(PrintJobs, DescartaDropsTheOpenJobAndTheNextOneStartsClean)
+{
+    printer.Abrir();
+    printer.Imp(1, 1, "A");
+    printer.Novapagina();
+    printer.Imp(2, 1, "B");
+    printer.Descarta();
+    EXPECT_FALSE(printer.Aberto());
+    EXPECT_FALSE(printer.Documento().HasText());
+    EXPECT_FALSE(printer.Fechar());
+    EXPECT_THROW(printer.Imp(1, 1, "C"), platform::Exception);
+
+    printer.Abrir();
+    printer.Imp(1, 1, "C");
+    EXPECT_TRUE(printer.Fechar());
+    ASSERT_EQ(sink.Jobs().size(), 1u);
+    EXPECT_EQ(printer.Documento().PageCount(), 1);
+}
+
 TEST_F(PrintJobs, PreviewShowsThePagesAndPrintsOnlyWhenAsked)
 {
     printer.OpcoesPreview().Preview = true;

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/net/EnderecoSeguro.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/integrations/shipping/traceability/BibliotecaSafeTrace.h"
@@ -55,6 +56,11 @@ void Confere(const ParametrosSafeTrace& p)
     if (p.destinatario.isEmpty())
         throw platform::Exception(QStringLiteral(
             "O email do destinatário de Notificação em caso de falha de envio/estrutura não está parametrizado!"));
+    // The library takes the user and the password to that address.
+    if (platform::net::LevariaCredenciaisEmClaro(p.url))
+        throw platform::Exception(QStringLiteral(
+            "O endereço do webservice Safe Trace (URL_SAFE_TRACE dos parâmetros de vendas) usa http:// e levaria usuário "
+            "e senha sem criptografia. Informe um endereço https://."));
 }
 
 std::vector<QString> PedidosDoRomaneio(double SequencialRomaneio)
@@ -140,13 +146,8 @@ QString EnviaXMLPedidoSafeTrace(const QString& URL, const QString& Usuario, cons
     q.Open();
     QStringList respostas;
     for (q.First(); !q.Eof(); q.Next()) {
-        const QString resposta =
-            BibliotecaEmUso().EnviarXMLSafeTrace(URL, LinhasCRLF(Campo(q, "XML_REMESSA")), Usuario, Senha);
-        // A reply that says nothing cannot confirm the delivery.
-        if (resposta.trimmed().isEmpty())
-            throw platform::Exception(
-                QStringLiteral("Falha na comunicação com o WebService Safe Trace: o serviço não respondeu."));
-        respostas << resposta;
+        // Only a reply saying "FALHA" is a failure: an empty one (or none) is a delivery.
+        respostas << BibliotecaEmUso().EnviarXMLSafeTrace(URL, LinhasCRLF(Campo(q, "XML_REMESSA")), Usuario, Senha);
     }
     q.Close();
     return respostas.join(QStringLiteral(", "));

@@ -75,6 +75,22 @@ TEST_F(RemessaSafeTraceTest, ParametroFaltandoRecusaAntesDeGravar)
     }
 }
 
+TEST_F(RemessaSafeTraceTest, EnderecoHttpForaDaMaquinaRecusaAntesDeGravar)
+{
+    Executa("UPDATE korva_ven.parametros SET url_safe_trace = 'http://st.exemplo.com.br/ws'");
+    gravador.Respostas({QByteArray("OK")});
+    EXPECT_EQ(Envia(), QString::fromUtf8("O endereço do webservice Safe Trace (URL_SAFE_TRACE dos parâmetros de vendas) usa "
+                                         "http:// e levaria usuário e senha sem criptografia. Informe um endereço https://."));
+    EXPECT_TRUE(gravador.Chamadas().empty());
+    EXPECT_EQ(Linhas("korva_ven.safetrace"), "0");
+    EXPECT_EQ(Linhas("korva_ven.safetrace_pedido"), "0");
+    EXPECT_EQ(Linhas("korva.notificacao"), "0");
+
+    Executa("UPDATE korva_ven.parametros SET url_safe_trace = 'http://127.0.0.1:8080/ws'");
+    EXPECT_EQ(Envia(), "");
+    EXPECT_EQ(gravador.Chamadas().size(), 2u);
+}
+
 TEST_F(RemessaSafeTraceTest, EnviaCadaPedidoEGuardaOsDoisNaCopiaDoRomaneio)
 {
     gravador.Respostas({QByteArray("OK")});
@@ -138,12 +154,28 @@ UPDATE korva_ven.parametros SET id_auto_texto_safe_trace = 81)SQL");
               QStringLiteral("erp@frigo.com.br|8|Safe Trace <SEQUENCIAL_ROMANEIO>|Romaneio 77 recusado: FALHA 12"));
 }
 
-TEST_F(RemessaSafeTraceTest, RespostaVaziaEFalha)
+TEST_F(RemessaSafeTraceTest, RespostaVaziaEntregaEFalhaEmQualquerCaixaNao)
 {
-    gravador.Respostas({QByteArray("")});
-    const QString erro = Envia();
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("Falha no envio do XML. Erro: Falha na comunicação com o WebService Safe Trace")))
-        << erro.toStdString();
+    // The library's empty reply (and its null one, read as empty) is a delivery.
+    for (const QByteArray& vazia : {QByteArray(""), QByteArray("<nulo>")}) {
+        Executa("TRUNCATE korva_ven.safetrace, korva_ven.safetrace_pedido, korva.notificacao");
+        gravador.Respostas({vazia});
+        EXPECT_EQ(Envia(), "") << vazia.constData();
+        EXPECT_EQ(Situacao(), "E");
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_ven.safetrace WHERE data_envio IS NOT NULL "
+                        "AND usuario_envio IS NOT NULL"),
+                  "1");
+        EXPECT_EQ(Valor("SELECT string_agg(sequencial_pedido, ',' ORDER BY sequencial_pedido) "
+                        "FROM korva_ven.safetrace_pedido"),
+                  "500,501");
+        EXPECT_EQ(Linhas("korva.notificacao"), "0");
+    }
+    EXPECT_EQ(gravador.Chamadas().size(), 4u);  // both orders, twice
+
+    Executa("TRUNCATE korva_ven.safetrace, korva_ven.safetrace_pedido");
+    gravador.Respostas({QByteArray("Falha na estrutura")});
+    EXPECT_EQ(Envia(), QStringLiteral("Falha no envio do XML. Erro: Falha na estrutura Pedido: 500"));
+    EXPECT_EQ(gravador.Chamadas().size(), 5u);  // 501 skipped
     EXPECT_EQ(Situacao(), "P");
     EXPECT_EQ(Linhas("korva.notificacao"), "1");
 }

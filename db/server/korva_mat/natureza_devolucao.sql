@@ -1,0 +1,10 @@
+-- The nature of operation whose name an incoming invoice's printed form
+-- shows: its first item's (in the order the items were written), as
+-- f_natureza_operacao gives it; null without items.
+CREATE OR REPLACE FUNCTION korva_mat.natureza_devolucao(p_sequencial_nota_entrada numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT codigo_natureza_operacao FROM korva_mat.item_entrada
+     WHERE sequencial_nota_entrada = p_sequencial_nota_entrada
+     ORDER BY sequencial_item_entrada
+     LIMIT 1
+$$;

@@ -1,0 +1,11 @@
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Outra_Tributacao.h"
+
+TF_Nota_Entrada_Detalhe_Outra_Tributacao* F_Nota_Entrada_Detalhe_Outra_Tributacao = nullptr;
+
+TF_Nota_Entrada_Detalhe_Outra_Tributacao::TF_Nota_Entrada_Detalhe_Outra_Tributacao(QObject* owner) : TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo(owner) { SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Outra_Tributacao")); }
+
+TF_Nota_Entrada_Detalhe_Outra_Tributacao::~TF_Nota_Entrada_Detalhe_Outra_Tributacao()
+{
+    if (F_Nota_Entrada_Detalhe_Outra_Tributacao == this)
+        F_Nota_Entrada_Detalhe_Outra_Tributacao = nullptr;
+}
