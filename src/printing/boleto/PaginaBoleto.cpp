@@ -131,7 +131,12 @@ std::unique_ptr<rep::Report> RelatorioBoleto(const TituloBoleto& t, const Codigo
     auto pagina = std::make_unique<rep::Report>();
     rep::Report& relatorio = *pagina;
     relatorio.Page().SetMarginsMm(10);
-    relatorio.SetFont(QFont(QStringLiteral("Arial"), 8));
+    // Without kerning every text keeps the plain advances of its font, so the
+    // page can be written in the standard fonts of the same metrics (a few
+    // kilobytes, and no font to embed for each boleto).
+    QFont fonte(QStringLiteral("Arial"), 8);
+    fonte.setKerning(false);
+    relatorio.SetFont(fonte);
     rep::Band& b = relatorio.Detail();
     b.SetHeightMm(250);
     const double L = 190;
