@@ -204,6 +204,51 @@ TEST_F(GeracaoBoleto, FailureStoringTheSecondTitleEndsTheRunWithItsErrorAndNoBox
     EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
 }
 
+// A run of 1,000 titles whose 500th store is refused: the 499 before keep
+// their boletos and lines, the 500th keeps only the number it took, the rest
+// are neither numbered nor stored, and no merged file opens.
+TEST_F(GeracaoBoleto, FailureStoringTitle500Of1000KeepsTheFirst499)
+{
+    Exec(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente,
+                                      codigo_banco, id_especie_cobranca, numero_titulo, data_emissao, data_vencimento,
+                                      valor, multa, mora_diaria, sequencial_nota_saida)
+    SELECT 1000 + g, 1, 1, 10, 341, 1, '5120/' || (3 + g), '2024-02-15', DATE '2024-03-01' + g, 100 + g, 2, 0.41, 500
+      FROM generate_series(1, 1000) g;
+DELETE FROM korva.clausula_in;
+INSERT INTO korva.clausula_in (chave, numero) SELECT 10, 1000 + g FROM generate_series(1, 1000) g;
+)SQL"));
+    auto f = Formulario();
+    f->Imprimir = 0;
+    f->ImpressaoBoletoPelaTelaTituloReceber = true;
+    {
+        FalhaInjetada falha(banco, QStringLiteral("korva_fin.titulo_receber_boleto"),
+                            QStringLiteral("NEW.sequencial_titulo_receber = 1500"));
+        try {
+            Gera(*f, QStringLiteral("M"));
+            FAIL() << "accepted";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(falha.Mensagem())) << e.what();
+        }
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) || '|' || min(sequencial_titulo_receber) || '|' || max(sequencial_titulo_receber) "
+                                   "|| '|' || count(DISTINCT sequencial_titulo_receber) FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("499|1001|1499|499"));
+    // Numbers 101 on, one a title in list order, the 500th's kept.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber > 1000 "
+                                   "AND numero_titulo_banco::int = sequencial_titulo_receber - 900")),
+              QStringLiteral("500"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT numero_boleto FROM korva_fin.banco WHERE codigo_banco = 341")), QStringLiteral("600"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber >= 1500 "
+                                   "AND (linha_digitavel_boleto IS NOT NULL OR (sequencial_titulo_receber > 1500 "
+                                   "AND numero_titulo_banco IS NOT NULL))")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber < 1500 "
+                                   "AND sequencial_titulo_receber > 1000 AND length(linha_digitavel_boleto) = 47")),
+              QStringLiteral("499"));
+    EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
+}
+
 TEST_F(GeracaoBoleto, FailureOnTheTitlesLineUndoesItsBoletoRow)
 {
     ListaTitulos({501});

@@ -215,6 +215,14 @@ std::unique_ptr<rep::Report> RelatorioBoleto(const TituloBoleto& t, const Codigo
     return pagina;
 }
 
+QByteArray PdfBoleto(const TituloBoleto& t, const CodigoBarra& codigo)
+{
+    const QByteArray pdf = RelatorioBoleto(t, codigo)->ExportPdf();
+    if (pdf.isEmpty())
+        throw platform::Exception(QStringLiteral("Não foi possível gerar o PDF do boleto."));
+    return pdf;
+}
+
 int GravaPdfBoleto(const TituloBoleto& t, const CodigoBarra& codigo, const QString& caminho)
 {
     const auto relatorio = RelatorioBoleto(t, codigo);
