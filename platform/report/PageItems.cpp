@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <QHash>
+
 #include <cmath>
 
 namespace platform::report {
@@ -19,6 +21,29 @@ QFont ToLayoutFont(const QFont& designFont)
     return font;
 }
 
+double TextAdvance(const QFont& font, const QString& text)
+{
+    thread_local QHash<QString, QHash<QString, double>> byFont;
+    // The texts of each page's own values pile up in a long run: the store
+    // starts afresh now and then.
+    thread_local int kept = 0;
+    if (kept > 50000) {
+        byFont.clear();
+        kept = 0;
+    }
+    // Kerning and hinting change advances and are not all in a font's key.
+    const QString key = font.key() + QLatin1Char(font.kerning() ? 'k' : '-')
+                        + QString::number(int(font.hintingPreference()));
+    QHash<QString, double>& advances = byFont[key];
+    const auto it = advances.constFind(text);
+    if (it != advances.constEnd())
+        return *it;
+    const double advance = QFontMetricsF(font).horizontalAdvance(text);
+    advances.insert(text, advance);
+    ++kept;
+    return advance;
+}
+
 namespace {
 
 QSizeF NaturalSize(const TextItem& text, double wrapWidth)
@@ -30,7 +55,7 @@ QSizeF NaturalSize(const TextItem& text, double wrapWidth)
     }
     if (text.text.contains(QLatin1Char('\n')))
         return metrics.boundingRect(QRectF(0, 0, 1e9, 1e9), Qt::AlignLeft | Qt::AlignTop, text.text).size();
-    return {metrics.horizontalAdvance(text.text), metrics.height()};
+    return {TextAdvance(text.font, text.text), metrics.height()};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -57,7 +58,8 @@ std::optional<char> WinAnsi(char16_t c)
 // hundredth of a point), no trailing zeros.
 QByteArray Num(double value, int decimals = 3)
 {
-    if (std::abs(value - std::round(value)) < 0.5 * std::pow(10.0, -decimals))
+    const double half = decimals == 3 ? 0.0005 : 0.5 * std::pow(10.0, -decimals);
+    if (std::abs(value - std::round(value)) < half)
         return QByteArray::number(static_cast<qint64>(std::llround(value)));
     QByteArray text = QByteArray::number(value, 'f', decimals);
     while (text.endsWith('0'))
@@ -165,7 +167,7 @@ public:
         if (pen_.style() == Qt::NoPen)
             return;
         const QFont font = item.font();
-        const QByteArray standard = StandardFont(font);
+        const QByteArray standard = StandardFontOf(font);
         if (standard.isEmpty() || font.kerning() || pen_.color().alpha() != 255) {
             unsupported_ = true;
             return;
@@ -183,7 +185,7 @@ public:
         }
         // The run is written as one string: Qt must have placed it at the
         // font's own advances (no justification, no kerning).
-        if (std::abs(QFontMetricsF(font).horizontalAdvance(text) - item.width()) > 0.5) {
+        if (std::abs(TextAdvance(font, text) - item.width()) > 0.5) {
             unsupported_ = true;
             return;
         }
@@ -282,6 +284,16 @@ public:
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override { unsupported_ = true; }
     void drawPolygon(const QPoint*, int, PolygonDrawMode) override { unsupported_ = true; }
 
+    // The standard counterpart of a font, resolved once for each font.
+    QByteArray StandardFontOf(const QFont& font)
+    {
+        const QString key = font.key();
+        const auto it = standardFonts_.constFind(key);
+        if (it != standardFonts_.constEnd())
+            return *it;
+        return *standardFonts_.insert(key, StandardFont(font));
+    }
+
     // Names of the bitmaps of each page start again with the page.
     void NewPage() { imageCount_ = 0; }
 
@@ -346,6 +358,7 @@ private:
     bool unsupported_ = false;
     QByteArray contents_;
     std::map<QByteArray, QByteArray> fonts_;  // standard font -> resource name
+    QHash<QString, QByteArray> standardFonts_;
     std::vector<Bitmap> bitmaps_;
     int imageCount_ = 0;
 };
