@@ -7,7 +7,9 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::report {
 
@@ -23,18 +25,23 @@ QFont ToLayoutFont(const QFont& designFont)
 
 double TextAdvance(const QFont& font, const QString& text)
 {
-    thread_local QHash<QString, QHash<QString, double>> byFont;
+    // A report uses a few fonts: they are told apart by comparing them (size,
+    // weight, kerning, hinting and the rest), cheaper than building their keys.
+    thread_local std::vector<std::pair<QFont, QHash<QString, double>>> byFont;
     // The texts of each page's own values pile up in a long run: the store
     // starts afresh now and then.
     thread_local int kept = 0;
-    if (kept > 50000) {
+    if (kept > 50000 || byFont.size() > 64) {
         byFont.clear();
         kept = 0;
     }
-    // Kerning and hinting change advances and are not all in a font's key.
-    const QString key = font.key() + QLatin1Char(font.kerning() ? 'k' : '-')
-                        + QString::number(int(font.hintingPreference()));
-    QHash<QString, double>& advances = byFont[key];
+    auto font_ = std::find_if(byFont.begin(), byFont.end(), [&](const auto& entry) {
+        return entry.first == font && entry.first.kerning() == font.kerning()
+               && entry.first.hintingPreference() == font.hintingPreference();
+    });
+    if (font_ == byFont.end())
+        font_ = byFont.insert(byFont.end(), {font, {}});
+    QHash<QString, double>& advances = font_->second;
     const auto it = advances.constFind(text);
     if (it != advances.constEnd())
         return *it;

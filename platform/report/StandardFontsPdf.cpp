@@ -4,7 +4,6 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -287,11 +286,11 @@ public:
     // The standard counterpart of a font, resolved once for each font.
     QByteArray StandardFontOf(const QFont& font)
     {
-        const QString key = font.key();
-        const auto it = standardFonts_.constFind(key);
-        if (it != standardFonts_.constEnd())
-            return *it;
-        return *standardFonts_.insert(key, StandardFont(font));
+        for (const auto& [known, standard] : standardFonts_)
+            if (known == font)
+                return standard;
+        standardFonts_.emplace_back(font, StandardFont(font));
+        return standardFonts_.back().second;
     }
 
     // Names of the bitmaps of each page start again with the page.
@@ -358,7 +357,7 @@ private:
     bool unsupported_ = false;
     QByteArray contents_;
     std::map<QByteArray, QByteArray> fonts_;  // standard font -> resource name
-    QHash<QString, QByteArray> standardFonts_;
+    std::vector<std::pair<QFont, QByteArray>> standardFonts_;
     std::vector<Bitmap> bitmaps_;
     int imageCount_ = 0;
 };
@@ -443,8 +442,10 @@ private:
 
 QByteArray Deflated(const QByteArray& data)
 {
-    // qCompress writes the length in front of the zlib stream.
-    return qCompress(data).mid(4);
+    // qCompress writes the length in front of the zlib stream. A page's
+    // drawing is short and repetitive: the fastest level packs it nearly as
+    // close.
+    return qCompress(data, 1).mid(4);
 }
 
 }  // namespace
