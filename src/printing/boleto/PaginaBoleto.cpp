@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include <algorithm>
 #include <memory>
 
 namespace korva::boleto {
@@ -99,10 +100,14 @@ QImage BarrasCodigo(const QString& codigo)
     // where colour points would be kilobytes of compressed picture.
     QImage imagem(simbolo->bitmap_width, simbolo->bitmap_height, QImage::Format_Mono);
     imagem.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    // Rows of bits, most significant first: 0 (black) for a bar, 1 for a space.
     for (int y = 0; y < simbolo->bitmap_height; ++y) {
         const unsigned char* ponto = simbolo->bitmap + static_cast<size_t>(y) * simbolo->bitmap_width * 3;
+        uchar* linha = imagem.scanLine(y);
+        std::fill(linha, linha + imagem.bytesPerLine(), uchar(0));
         for (int x = 0; x < simbolo->bitmap_width; ++x, ponto += 3)
-            imagem.setPixel(x, y, ponto[0] < 128 ? 0 : 1);
+            if (ponto[0] >= 128)
+                linha[x >> 3] |= uchar(0x80 >> (x & 7));
     }
     return imagem;
 }
