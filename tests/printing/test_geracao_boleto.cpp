@@ -394,6 +394,9 @@ VALUES (611, 1, 1, 10, 1, 11, 'B1', '2024-02-15', '2024-03-15', 10), (612, 1, 1,
         EXPECT_TRUE(korva::ValidaCodigoBarras(korva::boleto::CodigoDaLinhaDigitavel(linhas[i])));
         EXPECT_EQ(linhas[i].left(3), bancos[i]);
     }
+    // Each account's own agency, though the run read the first title's first:
+    // Sicoob's free field holds its agency after the portfolio.
+    EXPECT_EQ(korva::boleto::CodigoDaLinhaDigitavel(linhas[5]).mid(19, 5), QStringLiteral("13069"));
     // Santander numbers per account: 5001 from the account's counter.
     EXPECT_EQ(Valor(QStringLiteral("SELECT numero_titulo_banco FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 612")),
               QStringLiteral("5001"));
