@@ -293,13 +293,11 @@ AgenciaBoleto TF_eDocImpressaoBoleto::NumeraTitulo(platform::db::Query& q, qint6
     Banco_Correspondente = q.FieldByName("BANCO_CORRESPONDENTE")->Value();
     conta_correspondente = q.FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value();
     const AgenciaBoleto agencia = AgenciaDaRodada(q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value(), conta_correspondente);
-    NumeroBoletoTitulo = GeraNossoNumeroTitulo(seqTitulo);
-
-    // The range warning never stops the boleto.
-    if (Banco_Correspondente.isValid() && !Banco_Correspondente.isNull())
-        VerificaFaixaNossoNumero(Banco_Correspondente, conta_correspondente);
-    else
-        VerificaFaixaNossoNumero(q.FieldByName("CODIGO_BANCO")->Value(), q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
+    // The range warning, read with the number, never stops the boleto.
+    const bool correspondente = Banco_Correspondente.isValid() && !Banco_Correspondente.isNull();
+    NumeroBoletoTitulo = GeraNossoNumeroTitulo(
+        seqTitulo, correspondente ? Banco_Correspondente : q.FieldByName("CODIGO_BANCO")->Value(),
+        correspondente ? conta_correspondente : q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
 
     // Accounts of the COM component print this one title and end the run.
     if (q.FieldByName("UTILIZA_COBREBEMX")->AsInteger() == 1) {
@@ -311,17 +309,34 @@ AgenciaBoleto TF_eDocImpressaoBoleto::NumeraTitulo(platform::db::Query& q, qint6
     return agencia;
 }
 
-QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(qint64 SequencialTitulo)
+QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(qint64 SequencialTitulo, const QVariant& BancoFaixa,
+                                                     const QVariant& ContaFaixa)
 {
     // One statement that takes the number and returns it; it commits the
     // whole connection as the server's block always did, so a number taken
     // stays taken whatever happens to the boleto afterwards.
     platform::db::Query bloco(&korva::BancoCompartilhado());
     bloco.EndsWithCommit = true;
-    bloco.SQL().SetText(QStringLiteral("SELECT pkg_titulo_receber.gera_nosso_numero_titulo(CAST(:p_sequencial_titulo_receber AS numeric))"));
+    bloco.SQL().SetText(QStringLiteral("SELECT * FROM pkg_titulo_receber.gera_nosso_numero_titulo("
+                                       "CAST(:p_sequencial_titulo_receber AS numeric), CAST(:p_banco AS varchar), "
+                                       "CAST(:p_conta AS varchar))"));
     bloco.ParamByName(QStringLiteral("p_sequencial_titulo_receber"))->SetAsInteger(SequencialTitulo);
+    bloco.ParamByName(QStringLiteral("p_banco"))->SetValue(BancoFaixa);
+    bloco.ParamByName(QStringLiteral("p_conta"))->SetValue(ContaFaixa);
     bloco.Open();
-    return bloco.Fields(0)->AsString();
+    const QString numero = bloco.FieldByName("NUMERO")->AsString();
+    std::optional<korva::impressao::FaixaConta> faixa;
+    try {
+        if (bloco.FieldByName("TEM_FAIXA")->AsBoolean())
+            faixa = korva::impressao::FaixaDaLinha(bloco);
+    } catch (const std::exception&) {
+        // The range only warns.
+    }
+    korva::impressao::MostraFaixa(faixa, [this](const QString& texto) {
+        if (MostraMensagemFaixa)
+            MostraMensagemFaixa(texto);
+    });
+    return numero;
 }
 
 QString TF_eDocImpressaoBoleto::GerarPDF(const BoletoComposto& boleto, const korva::boleto::CodigoBarra& codigo,

@@ -110,7 +110,8 @@ protected:
 private:
     // A refusal: raised for the titles-receivable screens, else shown and aborted.
     [[noreturn]] void Recusa(const QString& mensagem);
-    QString GeraNossoNumeroTitulo(qint64 SequencialTitulo);
+    // Takes the title's number and warns of the range of the bank and account given.
+    QString GeraNossoNumeroTitulo(qint64 SequencialTitulo, const QVariant& BancoFaixa, const QVariant& ContaFaixa);
     // The boleto's PDF, written to the private folder (its path) and kept in `pdf` for the store.
     QString GerarPDF(const korva::impressao::BoletoComposto& boleto, const korva::boleto::CodigoBarra& codigo,
                      QStringList& MensagemInstrucao, QByteArray& pdf);

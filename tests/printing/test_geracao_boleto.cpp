@@ -308,6 +308,27 @@ TEST_F(GeracaoBoleto, EmployeeInViewModeGetsTheMergeOpenedEvenWhenPrinting)
     EXPECT_EQ(shell.impressos.size(), 1);
 }
 
+// Numbered per account, the warning reads the account's counter once this
+// title took its number, and names the account.
+TEST_F(GeracaoBoleto, RangeWarningOfAnAccountCountsTheNumberJustTaken)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.banco SET tipo_numeracao_boleto = 'C'; "
+                        "UPDATE korva_fin.conta_corrente SET numero_boleto = 497, nosso_numero_ini = 1, nosso_numero_fim = 500"));
+    ListaTitulos({501, 502});
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(numero_titulo_banco, ',' ORDER BY sequencial_titulo_receber) "
+                                   "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber IN (501, 502)")),
+              QStringLiteral("498,499"));
+    // 501 took 498: next 499, not yet the end and no early notice asked; 502 took 499: next 500, the end.
+    ASSERT_EQ(faixas.size(), 1);
+    const QStringList linhas = faixas.first().split(u'\r');
+    EXPECT_EQ(linhas.first(), QStringLiteral("A faixa de nosso-número da conta corrente 12345-7(CONTA MOVIMENTO) acabou!"));
+    EXPECT_EQ(linhas.mid(2, 2), (QStringList{QStringLiteral(" Atual  -> 500"), QStringLiteral(" Limite -> 500")}));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 2);
+}
+
 TEST_F(GeracaoBoleto, RangeWarningNeverStopsTheBoleto)
 {
     Exec(QStringLiteral("UPDATE korva_fin.banco SET numero_boleto = 998; "
