@@ -1,5 +1,7 @@
-// Reading a CNAB 240 return of 100,000 lines (99,996 paid details, every one
-// matching an item) into the return window's result rows.
+// Reading a CNAB 240 return of 10,000 and of 100,000 lines (all but four paid
+// details, every one matching an item) into the return window's result rows;
+// BM_LeArquivoComoCat reads the 10,000-line file as `cat` does (read(2) into
+// a buffer), the yardstick of the reading with the database (within 10x).
 // Runs against KORVA_BENCH_CONNINFO, or the cluster named by KORVA_PGHOST,
 // KORVA_PGPORT and KORVA_PGUSER; works in a scratch database of its own.
 #include "bench/bankfiles/ArquivoRetornoCnab240.h"
@@ -13,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -20,7 +23,9 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,8 +34,9 @@ using korva::bench::Env;
 using korva::bench::Run;
 using korva::bench::ServerConnInfo;
 
-constexpr int kLinhas = 100000;
-constexpr int kDetalhes = kLinhas - 4;
+constexpr int kMaisLinhas = 100000;
+// A file's lines besides its details: file and batch headers and trailers.
+constexpr int kMoldura = 4;
 
 const std::string& ScratchName()
 {
@@ -59,17 +65,24 @@ PGconn* Scratch()
         }
         Run(c, "INSERT INTO korva_fin.item_pagamento_eletronico"
                " (sequencial_item_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade)"
-               " SELECT g, g + 500000, g + 700000 FROM generate_series(1, " + std::to_string(kDetalhes) + ") AS g");
+               " SELECT g, g + 500000, g + 700000 FROM generate_series(1, " + std::to_string(kMaisLinhas - kMoldura)
+                   + ") AS g");
         Run(c, "ANALYZE");
         return c;
     }();
     return conn;
 }
 
-QString ArquivoDeRetorno(const QTemporaryDir& pasta)
+// The file of so many lines, written once.
+const QString& ArquivoDeRetorno(int linhas)
 {
-    const QString caminho = pasta.filePath(QStringLiteral("retorno.ret"));
-    bench::retorno::EscreveArquivoCnab240(caminho, kDetalhes);
+    static QTemporaryDir pasta;
+    static std::map<int, QString> arquivos;
+    QString& caminho = arquivos[linhas];
+    if (caminho.isEmpty()) {
+        caminho = pasta.filePath(QStringLiteral("retorno%1.ret").arg(linhas));
+        bench::retorno::EscreveArquivoCnab240(caminho, linhas - kMoldura);
+    }
     return caminho;
 }
 
@@ -100,17 +113,31 @@ private:
     int confirmacao_ = 0;
 };
 
+void BM_LeArquivoComoCat(benchmark::State& state)
+{
+    const QByteArray caminho = QFile::encodeName(ArquivoDeRetorno(int(state.range(0))));
+    std::vector<char> buffer(128 * 1024);
+    for (auto _ : state) {
+        const int fd = ::open(caminho.constData(), O_RDONLY);
+        qint64 total = 0;
+        for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
+            total += n;
+        ::close(fd);
+        benchmark::DoNotOptimize(total);
+    }
+}
+
 void BM_RetornoCNAB240(benchmark::State& state)
 {
+    const int linhas = int(state.range(0));
     platform::db::Database banco(QStringLiteral("Data_Base"));
     banco.SetHandle(Scratch());
-    QTemporaryDir pasta;
     Janela janela(banco);
-    janela.caminho = ArquivoDeRetorno(pasta);
+    janela.caminho = ArquivoDeRetorno(linhas);
     korva::host::TF_Processar_Retorno* variavel = &janela;
     for (auto _ : state) {
         korva::retorno::ProcessarRetornoCNAB240(variavel);
-        if (janela.Q_Retorno().RecordCount() != kDetalhes) {
+        if (janela.Q_Retorno().RecordCount() != linhas - kMoldura) {
             state.SkipWithError("not every detail matched");
             break;
         }
@@ -118,7 +145,8 @@ void BM_RetornoCNAB240(benchmark::State& state)
     banco.SetHandle(nullptr);
 }
 
-BENCHMARK(BM_RetornoCNAB240)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeArquivoComoCat)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RetornoCNAB240)->Arg(10000)->Arg(kMaisLinhas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

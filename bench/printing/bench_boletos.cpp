@@ -1,12 +1,15 @@
 // Boleto runs over 100,000 titles receivable: the title query on 100 titles
-// of list 10 (what a run opens before its first title), and a whole run of
-// 100 titles (numbered, composed, rendered, stored and merged).
+// of list 10 (what a run opens before its first title), and whole runs of 100
+// and of 1,000 titles (numbered, composed, rendered, stored and merged), with
+// the merged file's bytes and pages as counters.
 // Runs against KORVA_BENCH_CONNINFO, or the cluster named by KORVA_PGHOST,
 // KORVA_PGPORT and KORVA_PGUSER, in a scratch database copied from the test
 // template (KORVA_TEMPLATE_DB, else the newest one ./tarquel.sh test built).
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/SessaoBiblioteca.h"
 #include "platform/db/Query.h"
+#include "platform/pdf/PdfPaginas.h"
+#include "src/foundation/core/ArquivoTemporario.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/forms/RotinasArquivos.h"
 #include "src/printing/ConsultasBoleto.h"
@@ -15,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 
 #include <string>
 
@@ -58,12 +63,13 @@ ANALYZE;
 
 PGconn* Sessao() { return korva::bench::SessaoBiblioteca("bench_boletos", kDados); }
 
-// 100 titles spread over the table under key 10.
-void ListaTitulos(int primeiro)
+// So many titles spread over the table under key 10, none of an earlier list.
+void ListaTitulos(int primeiro, int quantos = 100)
 {
     Run(Sessao(), "DELETE FROM korva.clausula_in");
-    Run(Sessao(), "INSERT INTO korva.clausula_in (chave, numero) SELECT 10, " + std::to_string(primeiro)
-                      + " + g * 997 FROM generate_series(0, 99) g");
+    Run(Sessao(), "INSERT INTO korva.clausula_in (chave, numero) SELECT 10, " + std::to_string(primeiro) + " + g * "
+                      + std::to_string(quantos == 100 ? 997 : 97) + " FROM generate_series(0, "
+                      + std::to_string(quantos - 1) + ") g");
 }
 
 void BM_ConsultaCemTitulos(benchmark::State& state)
@@ -89,24 +95,31 @@ public:
     bool Imprime(const QString&) override { return true; }
 };
 
-void BM_CemBoletosGeradosGravadosMesclados(benchmark::State& state)
+void BM_BoletosGeradosGravadosMesclados(benchmark::State& state)
 {
     Sessao();
     ShellNenhum shell;
     korva::ShellScope escopo(shell);
-    int primeiro = 2;
+    const int quantos = int(state.range(0));
+    int primeiro = quantos == 100 ? 2 : 40;
     for (auto _ : state) {
-        ListaTitulos(primeiro++);
+        ListaTitulos(primeiro++, quantos);
         std::unique_ptr<TF_eDocImpressaoBoleto> f(platform::ui::CreateForm<TF_eDocImpressaoBoleto>(nullptr));
         f->Imprimir = 0;
         f->MostraMensagemFaixa = [](const QString&) {};
         benchmark::DoNotOptimize(f->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate(2026, 12, 1), QString(),
                                                 true, false, false));
     }
+    const QString mesclado = QDir(korva::PastaTemporariaPrivada()).filePath(QStringLiteral("Merge.pdf"));
+    QFile arquivo(mesclado);
+    state.counters["bytes_merge"] = double(arquivo.size());
+    if (arquivo.open(QIODevice::ReadOnly))
+        state.counters["paginas"] = platform::pdf::ContaPaginas(arquivo.readAll());
 }
 
 BENCHMARK(BM_ConsultaCemTitulos)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CemBoletosGeradosGravadosMesclados)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BoletosGeradosGravadosMesclados)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BoletosGeradosGravadosMesclados)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

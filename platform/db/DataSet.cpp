@@ -224,16 +224,6 @@ std::vector<Field*> DataSet::FieldList(const QString& names) const
 
 // --- record access -------------------------------------------------------------
 
-int DataSet::CurrentRow() const
-{
-    return cursor_ >= 0 && cursor_ < int(view_.size()) ? view_[cursor_] : -1;
-}
-
-int DataSet::ActiveRow() const
-{
-    return overrideRow_ >= 0 ? overrideRow_ : CurrentRow();
-}
-
 DataSet::Values& DataSet::ActiveCalc()
 {
     return overrideRow_ >= 0 ? overrideCalc_ : currentCalc_;
@@ -298,23 +288,6 @@ QVariant DataSet::FieldStored(const Field& field) const
         return LookupValue(field);
     }
     return {};
-}
-
-int DataSet::FetchedRow(const Field& field) const
-{
-    if (validating_ == &field || field.Kind() != FieldKind::Data || field.slot_ < 0 || !source_)
-        return -1;
-    const int row = ActiveRow();
-    if (row < 0)
-        return -1;
-    const Row& r = store_[row];
-    return !r.current && !r.base ? r.source : -1;
-}
-
-std::optional<QString> DataSet::FieldText(const Field& field) const
-{
-    const int row = FetchedRow(field);
-    return row >= 0 ? source_->Text(row, field.slot_, field.DataType()) : std::nullopt;
 }
 
 bool DataSet::FieldIsNull(const Field& field) const

@@ -281,4 +281,32 @@ private:
     QVariant validatingValue_;
 };
 
+// The path of every field read of a fetched row, inline.
+inline int DataSet::CurrentRow() const
+{
+    return cursor_ >= 0 && cursor_ < int(view_.size()) ? view_[cursor_] : -1;
+}
+
+inline int DataSet::ActiveRow() const
+{
+    return overrideRow_ >= 0 ? overrideRow_ : CurrentRow();
+}
+
+inline int DataSet::FetchedRow(const Field& field) const
+{
+    if (validating_ == &field || field.Kind() != FieldKind::Data || field.slot_ < 0 || !source_)
+        return -1;
+    const int row = ActiveRow();
+    if (row < 0)
+        return -1;
+    const Row& r = store_[row];
+    return !r.current && !r.base ? r.source : -1;
+}
+
+inline std::optional<QString> DataSet::FieldText(const Field& field) const
+{
+    const int row = FetchedRow(field);
+    return row >= 0 ? source_->Text(row, field.slot_, field.DataType()) : std::nullopt;
+}
+
 }  // namespace platform::db

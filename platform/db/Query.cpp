@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/ServerTypes.h"
+#include "platform/db/TextBlocks.h"
 
 namespace platform::db {
 
@@ -30,9 +31,11 @@ public:
 
     std::optional<QString> Text(int row, int column, FieldType type) const override
     {
+        // Only an empty value can be a null one.
         PGresult* r = result_.get();
-        return server::AsText(type, PQgetvalue(r, row, column), PQgetlength(r, row, column),
-                              PQgetisnull(r, row, column));
+        const int length = PQgetlength(r, row, column);
+        return server::AsText(type, PQgetvalue(r, row, column), length, length == 0 && PQgetisnull(r, row, column),
+                              texts_);
     }
 
     bool IsNull(int row, int column, FieldType type) const override
@@ -47,6 +50,8 @@ public:
 
 private:
     server::ResultPtr result_;
+    // The texts read, one block for many (a QString each would be an allocation each).
+    mutable TextBlocks texts_;
 };
 
 // The original database gives unquoted names in upper case; PostgreSQL folds

@@ -1,8 +1,10 @@
 #include "platform/db/ServerTypes.h"
 
 #include "platform/db/Conversions.h"
+#include "platform/db/TextBlocks.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace platform::db::server {
@@ -196,9 +198,36 @@ bool AllDigits(const char* text, int from, int to)
     return true;
 }
 
+// The bytes as characters when none is above 0x7F, which is most of what a
+// list reads (numbers, dates, plain names); false, with out left as garbage,
+// when one is.
+bool WidenAscii(const char* text, int length, char16_t* out)
+{
+    using Bytes = unsigned char __attribute__((vector_size(8)));
+    using Chars = std::uint16_t __attribute__((vector_size(16)));
+    Bytes seen{};
+    int i = 0;
+    for (; i + 8 <= length; i += 8) {
+        Bytes bytes;
+        std::memcpy(&bytes, text + i, sizeof bytes);
+        seen |= bytes;
+        const Chars chars = __builtin_convertvector(bytes, Chars);
+        std::memcpy(out + i, &chars, sizeof chars);
+    }
+    unsigned char rest = 0;
+    for (; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        rest |= c;
+        out[i] = c;
+    }
+    std::uint64_t all;
+    std::memcpy(&all, &seen, sizeof all);
+    return ((all & 0x8080808080808080ULL) | (rest & 0x80)) == 0;
+}
+
 // "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS" as "DD/MM/YYYY[ HH:MM:SS]"; the time
 // is left out at midnight. None for any other form.
-std::optional<QString> BrazilianMoment(const char* text, int length)
+std::optional<QString> BrazilianMoment(const char* text, int length, TextBlocks& blocks)
 {
     const bool plainDate = length == 10;
     const bool plainMoment = length == 19 && text[10] == ' ' && text[13] == ':' && text[16] == ':'
@@ -207,44 +236,52 @@ std::optional<QString> BrazilianMoment(const char* text, int length)
         || !AllDigits(text, 5, 7) || !AllDigits(text, 8, 10))
         return std::nullopt;
     const bool withTime = plainMoment && std::memcmp(text + 11, "00:00:00", 8) != 0;
+    char16_t* out = blocks.Room(19);
     const auto c = [text](int i) { return char16_t(text[i]); };  // digits checked above
-    char16_t out[19] = {c(8), c(9), u'/', c(5), c(6), u'/', c(0), c(1), c(2), c(3)};
-    int size = 10;
-    if (withTime) {
-        out[size++] = u' ';
-        for (int i = 11; i < 19; ++i)
-            out[size++] = char16_t(text[i]);
-    }
-    return QString(reinterpret_cast<const QChar*>(out), size);
+    out[0] = c(8), out[1] = c(9), out[2] = u'/', out[3] = c(5), out[4] = c(6), out[5] = u'/';
+    out[6] = c(0), out[7] = c(1), out[8] = c(2), out[9] = c(3);
+    if (!withTime)
+        return blocks.Take(10);
+    out[10] = u' ';
+    for (int i = 11; i < 19; ++i)
+        out[i] = c(i);
+    return blocks.Take(19);
 }
 
 }  // namespace
 
-std::optional<QString> AsText(FieldType type, const char* text, int length, bool isNull)
+std::optional<QString> AsText(FieldType type, const char* text, int length, bool isNull, TextBlocks& blocks)
 {
     if (isNull)
         return QString();
     switch (type) {
     case FieldType::String:
     case FieldType::Memo:
-    case FieldType::Unknown:
-        return length == 0 ? QString() : QString::fromUtf8(text, length);
+    case FieldType::Unknown: {
+        if (length == 0)
+            return QString();
+        if (WidenAscii(text, length, blocks.Room(length)))
+            return blocks.Take(length);
+        return QString::fromUtf8(text, length);
+    }
     case FieldType::Integer:
     case FieldType::LargeInt:
     case FieldType::BCD:
-        return QString::fromLatin1(text, length);
+        WidenAscii(text, length, blocks.Room(length));
+        return blocks.Take(length);
     case FieldType::Boolean:
         return length > 0 && text[0] == 't' ? QStringLiteral("True") : QStringLiteral("False");
     case FieldType::Float:
         // The server's shortest digits are the client's, but for the exponent
-        // form, which the client writes out in full, and NaN or Infinity.
-        for (int i = 0; i < length; ++i)
-            if (!((text[i] >= '0' && text[i] <= '9') || text[i] == '.' || text[i] == '-'))
-                return std::nullopt;
-        return QString::fromLatin1(text, length);
+        // form, which the client writes out in full, and NaN or [-]Infinity
+        // (the only forms that end in a letter).
+        if (length > 0 && (std::memchr(text, 'e', length) || text[length - 1] == 'N' || text[length - 1] == 'y'))
+            return std::nullopt;
+        WidenAscii(text, length, blocks.Room(length));
+        return blocks.Take(length);
     case FieldType::Date:
     case FieldType::DateTime:
-        return BrazilianMoment(text, length);
+        return BrazilianMoment(text, length, blocks);
     default:
         return std::nullopt;
     }

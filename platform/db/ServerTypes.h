@@ -11,6 +11,10 @@
 #include <memory>
 
 // What PostgreSQL's column types become on our side, and how their text reads.
+namespace platform::db {
+class TextBlocks;
+}
+
 namespace platform::db::server {
 
 using ResultPtr = std::shared_ptr<PGresult>;
@@ -24,7 +28,8 @@ QVariant FromText(FieldType type, const char* text, int length);
 // The text AsString gives for a value of the server's text form, written
 // straight from it where no typed value is needed in between (texts, whole
 // numbers, decimals, booleans, plain dates and moments, floats without an
-// exponent); none for the rest, which go through FromText.
-std::optional<QString> AsText(FieldType type, const char* text, int length, bool isNull);
+// exponent); none for the rest, which go through FromText. The text is taken
+// from the blocks given.
+std::optional<QString> AsText(FieldType type, const char* text, int length, bool isNull, TextBlocks& blocks);
 
 }  // namespace platform::db::server

@@ -1,21 +1,111 @@
 #include "platform/pdf/PdfMerge.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/pdf/StandardFonts.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <zlib.h>
 
 namespace platform::pdf {
 
 namespace {
+
+// A text that is the same for two objects exactly when they are the same:
+// their kind, keys and values, and the bytes of a stream (its own length left
+// out, which the writer recomputes). Indirect objects are read once each.
+class Fingerprints {
+public:
+    std::string Of(QPDFObjectHandle object)
+    {
+        if (object.isIndirect()) {
+            const QPDFObjGen id = object.getObjGen();
+            if (const auto it = known_.find(id); it != known_.end())
+                return it->second;
+            known_[id] = "@";  // a cycle reads as a reference to itself
+            std::string fingerprint = Direct(object);
+            known_[id] = fingerprint;
+            return fingerprint;
+        }
+        return Direct(object);
+    }
+
+private:
+    std::string Direct(QPDFObjectHandle object)
+    {
+        if (object.isStream()) {
+            std::string fingerprint = "S" + Dictionary(object.getDict(), true);
+            const std::shared_ptr<Buffer> data = object.getRawStreamData();
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize())));
+            return fingerprint + hash.result().toHex().toStdString();
+        }
+        if (object.isDictionary())
+            return Dictionary(object, false);
+        if (object.isArray()) {
+            std::string fingerprint = "[";
+            for (const QPDFObjectHandle& item : object.aitems())
+                fingerprint += Of(item) + ' ';
+            return fingerprint + ']';
+        }
+        return object.unparse();
+    }
+
+    std::string Dictionary(QPDFObjectHandle dictionary, bool ofStream)
+    {
+        std::string fingerprint = "<<";
+        for (const auto& [key, value] : dictionary.getDictAsMap())  // in key order
+            if (!(ofStream && key == "/Length"))
+                fingerprint += key + ' ' + Of(value) + ' ';
+        return fingerprint + ">>";
+    }
+
+    std::map<QPDFObjGen, std::string> known_;
+};
+
+// Pages that use the same font, picture or graphics state (as many pages made
+// the same way do) are given one copy of it.
+void ShareIdenticalResources(QPDFPageDocumentHelper& pages)
+{
+    Fingerprints fingerprints;
+    std::map<std::string, QPDFObjectHandle> first;
+    for (QPDFPageObjectHelper& page : pages.getAllPages()) {
+        QPDFObjectHandle resources = page.getAttribute("/Resources", true);
+        if (!resources.isDictionary())
+            continue;
+        for (const char* kind : {"/Font", "/XObject", "/ExtGState", "/ColorSpace"}) {
+            QPDFObjectHandle entries = resources.getKey(kind);
+            if (!entries.isDictionary())
+                continue;
+            QPDFObjectHandle shared = entries.shallowCopy();
+            bool changed = false;
+            for (const auto& [name, object] : entries.getDictAsMap()) {
+                if (!object.isIndirect())
+                    continue;
+                const auto [it, isNew] = first.emplace(fingerprints.Of(object), object);
+                if (!isNew && it->second.getObjGen() != object.getObjGen()) {
+                    shared.replaceKey(name, it->second);
+                    changed = true;
+                }
+            }
+            if (changed)
+                resources.replaceKey(kind, shared);
+        }
+    }
+}
 
 std::unique_ptr<QPDF> ReadInput(const QString& path)
 {
@@ -56,7 +146,18 @@ void MergePdfs(const QStringList& inputs, const QString& output)
         }
     }
     try {
+        // Text in embedded subsets of fonts drawn on a standard font's metrics
+        // is shown in that standard font, and what pages share is kept once:
+        // a run's boletos would otherwise bring the same fonts a thousand times.
+        StandardFonts standardFonts(merged);
+        for (QPDFPageObjectHelper& page : mergedPages.getAllPages())
+            standardFonts.Apply(page);
+        ShareIdenticalResources(mergedPages);
+        // A merged print is written once and read many times: the closest
+        // packing is worth its time.
+        Pl_Flate::setCompressionLevel(Z_BEST_COMPRESSION);
         QPDFWriter writer(merged);
+        writer.setObjectStreamMode(qpdf_o_generate);
         writer.setOutputMemory();
         writer.write();
         bytes = writer.getBufferSharedPointer();

@@ -5,7 +5,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::report {
 
@@ -19,6 +23,34 @@ QFont ToLayoutFont(const QFont& designFont)
     return font;
 }
 
+double TextAdvance(const QFont& font, const QString& text)
+{
+    // A report uses a few fonts: they are told apart by comparing them (size,
+    // weight, kerning, hinting and the rest), cheaper than building their keys.
+    thread_local std::vector<std::pair<QFont, QHash<QString, double>>> byFont;
+    // The texts of each page's own values pile up in a long run: the store
+    // starts afresh now and then.
+    thread_local int kept = 0;
+    if (kept > 50000 || byFont.size() > 64) {
+        byFont.clear();
+        kept = 0;
+    }
+    auto font_ = std::find_if(byFont.begin(), byFont.end(), [&](const auto& entry) {
+        return entry.first == font && entry.first.kerning() == font.kerning()
+               && entry.first.hintingPreference() == font.hintingPreference();
+    });
+    if (font_ == byFont.end())
+        font_ = byFont.insert(byFont.end(), {font, {}});
+    QHash<QString, double>& advances = font_->second;
+    const auto it = advances.constFind(text);
+    if (it != advances.constEnd())
+        return *it;
+    const double advance = QFontMetricsF(font).horizontalAdvance(text);
+    advances.insert(text, advance);
+    ++kept;
+    return advance;
+}
+
 namespace {
 
 QSizeF NaturalSize(const TextItem& text, double wrapWidth)
@@ -30,7 +62,7 @@ QSizeF NaturalSize(const TextItem& text, double wrapWidth)
     }
     if (text.text.contains(QLatin1Char('\n')))
         return metrics.boundingRect(QRectF(0, 0, 1e9, 1e9), Qt::AlignLeft | Qt::AlignTop, text.text).size();
-    return {metrics.horizontalAdvance(text.text), metrics.height()};
+    return {TextAdvance(text.font, text.text), metrics.height()};
 }
 
 }  // namespace

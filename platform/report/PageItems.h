@@ -61,6 +61,10 @@ struct LaidOutPage {
 // The design font turned into a font sized in layout units.
 QFont ToLayoutFont(const QFont& designFont);
 
+// The advance of a one-line text in a font, as QFontMetricsF gives it. The
+// same labels come back on every page of a run: their advances are kept.
+double TextAdvance(const QFont& font, const QString& text);
+
 // Box of a text: its own box, or its natural width when auto-sized; never
 // shorter than the text, so that a text is not cut at the bottom.
 QRectF FitText(const TextItem& text, const QRectF& box);

@@ -3,11 +3,13 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/StandardFontsPdf.h"
 #include "platform/report/Units.h"
 
-#include <QPainter>
 #include <QBuffer>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace platform::report {
 
@@ -93,11 +95,25 @@ void Report::PaintPage(int pageIndex, QPainter& painter, const QRectF& target)
     painter.restore();
 }
 
+std::optional<QByteArray> Report::StandardFontsPdfBytes()
+{
+    std::vector<const LaidOutPage*> pages;
+    for (const LaidOutPage& page : pages_)
+        pages.push_back(&page);
+    return StandardFontsPdf(pages, page_.SizeMm() * kUnitsPerMm, page_.ToPageLayout());
+}
+
 int Report::ExportPdf(const QString& path)
 {
     EnsurePrepared();
     if (pages_.empty())
         return 0;
+    if (const std::optional<QByteArray> pdf = StandardFontsPdfBytes()) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(*pdf) != pdf->size() || !file.commit())
+            throw Exception(QStringLiteral("Cannot write the PDF file %1").arg(path));
+        return static_cast<int>(pages_.size());
+    }
     QPdfWriter writer(path);
     PintaPdf(writer, path);
     return static_cast<int>(pages_.size());
@@ -108,6 +124,8 @@ QByteArray Report::ExportPdf()
     EnsurePrepared();
     if (pages_.empty())
         return {};
+    if (std::optional<QByteArray> pdf = StandardFontsPdfBytes())
+        return *std::move(pdf);
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);

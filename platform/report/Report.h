@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPdfWriter;
@@ -88,6 +89,8 @@ public:
     QByteArray ExportPdf();
 
 private:
+    // The pages in standard fonts, when they can be written so (StandardFontsPdf.h).
+    std::optional<QByteArray> StandardFontsPdfBytes();
     friend class LayoutRun;
 
     void EnsurePrepared();

@@ -30,26 +30,27 @@ QString SQLListaTituloPagar()
        e.codigo_especie, e.descricao AS descricao_especie_titulo,
        f.razao_social AS favorecido,
        i.mascara, i.cifra, i.descricao AS descricao_indice,
-       to_char(CAST(:HOJE AS date), 'DD/MM/YYYY') || ' - ' || to_char(cot.taxa, 'FM9990D000') AS cotacao_dia,
+       i.cotacao_dia,
        va.valor AS valor_liquido,
        CASE WHEN t.codigo_indice IS DISTINCT FROM cfg.moeda_nacional
-            THEN (t.valor - round(pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, :HOJE, t.codigo_indice), 2))
-                 * cot.taxa
+            THEN (t.valor - round(pkg_titulo_pagar.valor_liquidado_titulo(t, :HOJE, t.codigo_indice), 2))
+                 * i.taxa
             ELSE va.valor END AS valor_atualizado,
        CASE WHEN t.codigo_indice IS DISTINCT FROM cfg.moeda_nacional
-            THEN t.valor - round(pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, :HOJE, t.codigo_indice), 2)
-            ELSE va.valor / nullif(cot.taxa, 0) END
+            THEN t.valor - round(pkg_titulo_pagar.valor_liquidado_titulo(t, :HOJE, t.codigo_indice), 2)
+            ELSE va.valor / nullif(i.taxa, 0) END
            AS valor_atualizado_dolar,
-       round(pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, :HOJE, t.codigo_indice), 2)
+       round(pkg_titulo_pagar.valor_liquidado_titulo(t, :HOJE, t.codigo_indice), 2)
            AS valor_liquido_dolar,
-       pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar, :HOJE) AS valor_aberto,
+       pkg_titulo_pagar.valor_aberto_titulo(t, :HOJE) AS valor_aberto,
        CASE WHEN t.codigo_cliente IS NULL THEN f.cgc ELSE c.cgc END AS cgc_fornecedor,
        CASE WHEN t.codigo_cliente IS NULL THEN f.razao_social ELSE c.razao_social END AS razao_social_fornecedor,
        CASE WHEN t.codigo_cliente IS NULL THEN f.tipo_pessoa ELSE c.tipo_pessoa END AS tipo_pessoa_fornecedor,
        CASE WHEN t.codigo_cliente IS NULL THEN f.codigo_fornecedor ELSE c.codigo_cliente END
            AS codigo_cliente_fornecedor,
-       visto.usuario AS usuario_visto, to_char(visto.data, 'DD/MM/YYYY HH24:MI:SS') AS data_visto,
-       aprovacao.usuario AS usuario_aprovacao, to_char(aprovacao.data, 'DD/MM/YYYY HH24:MI:SS') AS data_aprovacao,
+       (apr.visto).usuario AS usuario_visto, to_char((apr.visto).data, 'DD/MM/YYYY HH24:MI:SS') AS data_visto,
+       (apr.aprovacao).usuario AS usuario_aprovacao,
+       to_char((apr.aprovacao).data, 'DD/MM/YYYY HH24:MI:SS') AS data_aprovacao,
        f.nome_fantasia AS nome_fantasia_fornecedor,
        fav.razao_social AS razao_favorecido,
        emp.razao_social AS razao_social_empresa, loc.razao_social AS razao_social_local,
@@ -60,16 +61,13 @@ QString SQLListaTituloPagar()
                  AND EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico ip
                               WHERE ip.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND ip.retorno IS NULL)
             THEN 1 ELSE 0 END AS retorno,
-       (SELECT count(*) FROM korva_fin.titulo_pagar_aprovacao a
-         WHERE a.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND a.tipo = 'A') AS existe_aprovacao,
-       (SELECT count(*) FROM korva_fin.titulo_pagar_aprovacao a
-         WHERE a.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND a.tipo = 'V') AS existe_visto,
+       apr.existe_aprovacao, apr.existe_visto,
        to_char(t.data_redirecionamento, 'DD/MM/YYYY HH24:MI:SS') AS data_hora_redirecionamento,
        CASE t.tipo_desconto WHEN 'P' THEN '%' WHEN 'V' THEN '$' END AS desc_tipo_desconto,
-       (SELECT count(*) FROM korva_fin.contrato_cambio cc
-         WHERE cc.id_contrato_cambio = t.id_contrato_cambio) AS contrato_cambio,
+       -- The contract joined below by its key: one or none.
+       CASE WHEN ccambio.id_contrato_cambio IS NULL THEN 0 ELSE 1 END AS contrato_cambio,
        cambio.taxa AS valor_cambio,
-       cot.taxa AS cotacao_hoje,
+       i.taxa AS cotacao_hoje,
        t.valor AS valor_total,
        CAST(:ABERTO AS varchar) AS p_aberto, CAST(:VENCIDO AS varchar) AS p_vencido,
        CAST(:LIQUIDADO AS varchar) AS p_liquidado, CAST(:CHAVE AS numeric) AS p_chave,
@@ -103,14 +101,21 @@ QString SQLListaTituloPagar()
        coalesce(cce.agencia, cce_fav.codigo_agencia) AS agencia_favorecido_cce,
        coalesce(cce.digito_agencia, cce_fav.digito_agencia) AS digito_agencia_cce
   FROM korva_fin.titulo_pagar t
-  JOIN korva_fin.indice i ON i.codigo_indice = t.codigo_indice
+  -- The rate of :HOJE is one per currency, taken and written once for each.
+  JOIN (SELECT c.*, to_char(CAST(:HOJE AS date), 'DD/MM/YYYY') || ' - ' || to_char(c.taxa, 'FM9990D000') AS cotacao_dia
+          FROM (SELECT x.codigo_indice, x.mascara, x.cifra, x.descricao,
+                       korva_fin.valor_indice(x.codigo_indice, :HOJE) AS taxa
+                  FROM korva_fin.indice x OFFSET 0) c OFFSET 0) i ON i.codigo_indice = t.codigo_indice
   JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
   JOIN korva_fis.empresa emp ON emp.codigo_empresa = t.codigo_empresa
   JOIN korva_fis.empresa loc ON loc.codigo_empresa = t.codigo_empresa_local
   LEFT JOIN korva.config_korva cfg ON true
-  CROSS JOIN LATERAL (SELECT korva_fin.valor_indice(t.codigo_indice, :HOJE) AS taxa) cot
-  -- Computed once per listed title (OFFSET 0 keeps it from being copied into each column).
-  CROSS JOIN LATERAL (SELECT pkg_titulo_pagar.valor_atualizado(t.sequencial_titulo_pagar, :HOJE) AS valor
+  -- Computed once per listed title (OFFSET 0 keeps it from being copied into
+  -- each column), from the row as read.
+  CROSS JOIN LATERAL (SELECT pkg_titulo_pagar.valor_atualizado(
+                                 CAST(:HOJE AS date), t.valor, t.abatimento, t.multa, t.mora_diaria, t.valor_juros,
+                                 t.desconto, t.tipo_desconto, t.data_desconto, t.desconto_diario, t.taxa_boleto,
+                                 t.data_vencimento_original, t.data_baixa) AS valor
                        OFFSET 0) va
   LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
   LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
@@ -124,18 +129,20 @@ QString SQLListaTituloPagar()
   -- A contract title is valued at its exchange contract's rate.
   LEFT JOIN korva_fin.contrato_cambio ccambio ON ccambio.id_contrato_cambio = t.id_contrato_cambio
   CROSS JOIN LATERAL (SELECT CASE WHEN t.origem = 'T' AND ccambio.valor_cambio IS NOT NULL
-                                  THEN ccambio.valor_cambio ELSE cot.taxa END AS taxa) cambio
-  LEFT JOIN LATERAL (SELECT CASE WHEN count(DISTINCT m.descricao_modalidade) > 1 THEN 'DIVERSAS'
+                                  THEN ccambio.valor_cambio ELSE i.taxa END AS taxa) cambio
+  -- Several distinct descriptions (payments: values) give DIVERSAS/DIVERSOS:
+  -- they differ when the least is not the greatest.
+  LEFT JOIN LATERAL (SELECT CASE WHEN min(m.descricao_modalidade) <> max(m.descricao_modalidade) THEN 'DIVERSAS'
                                  ELSE max(m.descricao_modalidade) END AS descricao
                        FROM korva_fin.titulo_pagar_modalidade m
                       WHERE m.sequencial_titulo_pagar = t.sequencial_titulo_pagar) modal ON true
-  LEFT JOIN LATERAL (SELECT CASE WHEN count(DISTINCT x.banco) > 1 THEN 'DIVERSOS' ELSE max(x.banco) END
+  LEFT JOIN LATERAL (SELECT CASE WHEN min(x.banco) <> max(x.banco) THEN 'DIVERSOS' ELSE max(x.banco) END
                                 AS codigo_banco_pagamento,
-                            CASE WHEN count(DISTINCT x.agencia) > 1 THEN 'DIVERSAS' ELSE max(x.agencia) END
+                            CASE WHEN min(x.agencia) <> max(x.agencia) THEN 'DIVERSAS' ELSE max(x.agencia) END
                                 AS codigo_agencia_pagamento,
-                            CASE WHEN count(DISTINCT x.conta) > 1 THEN 'DIVERSAS' ELSE max(x.conta) END
+                            CASE WHEN min(x.conta) <> max(x.conta) THEN 'DIVERSAS' ELSE max(x.conta) END
                                 AS numero_conta_pagamento,
-                            CASE WHEN count(DISTINCT x.documento) > 1 THEN 'DIVERSOS' ELSE max(x.documento) END
+                            CASE WHEN min(x.documento) <> max(x.documento) THEN 'DIVERSOS' ELSE max(x.documento) END
                                 AS documento_pagamento
                        FROM (SELECT coalesce(ag.codigo_banco, 0)::text AS banco,
                                     coalesce(ag.codigo_agencia, '0') AS agencia,
@@ -148,32 +155,44 @@ QString SQLListaTituloPagar()
                                       ON cc.sequencial_conta_corrente = mb.sequencial_conta_corrente
                                LEFT JOIN korva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
                               WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar) x) pag ON true
-  -- The sales orders of the title's invoices: those of its due-date rows, else the creating one.
-  LEFT JOIN LATERAL (SELECT left(string_agg(DISTINCT o.id_ordem_venda::text, ',' ORDER BY o.id_ordem_venda::text), 100)
-                                AS numero_ordem_venda,
-                            left(string_agg(DISTINCT o.numero_referencia_frigorifico, ','
-                                            ORDER BY o.numero_referencia_frigorifico), 100)
-                                AS numero_referencia_frigorifico,
-                            left(string_agg(DISTINCT o.numero_referencia_cliente, ','
-                                            ORDER BY o.numero_referencia_cliente), 100)
-                                AS numero_referencia_cliente
-                       FROM korva_mat.nota_entrada_invoice ni
-                       JOIN korva_ven.invoice inv ON inv.id_invoice = ni.id_invoice
-                       JOIN korva_ven.ordem_venda o ON o.id_ordem_venda = inv.id_ordem_venda
-                      WHERE ni.sequencial_nota_entrada IN (
-                                SELECT vn.sequencial_nota_entrada FROM korva_mat.vencimentos_nota vn
-                                 WHERE vn.sequencial_titulo_pagar = t.sequencial_titulo_pagar
-                                UNION ALL
-                                SELECT t.sequencial_nota_entrada
-                                 WHERE NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota vn
-                                                    WHERE vn.sequencial_titulo_pagar = t.sequencial_titulo_pagar)))
-            ov ON true
-  LEFT JOIN LATERAL (SELECT a.usuario, a.data FROM korva_fin.titulo_pagar_aprovacao a
-                      WHERE a.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND a.tipo = 'V'
-                      ORDER BY a.data DESC LIMIT 1) visto ON true
-  LEFT JOIN LATERAL (SELECT a.usuario, a.data FROM korva_fin.titulo_pagar_aprovacao a
-                      WHERE a.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND a.tipo = 'A'
-                      ORDER BY a.data DESC LIMIT 1) aprovacao ON true
+  -- The sales orders of the titles' invoices: those of a title's due-date rows,
+  -- else its creating one. Gathered from the export invoices, the few titles
+  -- that have any, rather than looked for under every title listed.
+  LEFT JOIN (SELECT x.sequencial_titulo_pagar,
+                    left(string_agg(DISTINCT o.id_ordem_venda::text, ',' ORDER BY o.id_ordem_venda::text), 100)
+                        AS numero_ordem_venda,
+                    left(string_agg(DISTINCT o.numero_referencia_frigorifico, ','
+                                    ORDER BY o.numero_referencia_frigorifico), 100)
+                        AS numero_referencia_frigorifico,
+                    left(string_agg(DISTINCT o.numero_referencia_cliente, ','
+                                    ORDER BY o.numero_referencia_cliente), 100)
+                        AS numero_referencia_cliente
+               FROM (SELECT vn.sequencial_titulo_pagar, vn.sequencial_nota_entrada
+                       FROM korva_mat.vencimentos_nota vn
+                     UNION ALL
+                     SELECT t2.sequencial_titulo_pagar, t2.sequencial_nota_entrada
+                       FROM korva_fin.titulo_pagar t2
+                      WHERE NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota vn
+                                         WHERE vn.sequencial_titulo_pagar = t2.sequencial_titulo_pagar)) x
+               JOIN korva_mat.nota_entrada_invoice ni ON ni.sequencial_nota_entrada = x.sequencial_nota_entrada
+               JOIN korva_ven.invoice inv ON inv.id_invoice = ni.id_invoice
+               JOIN korva_ven.ordem_venda o ON o.id_ordem_venda = inv.id_ordem_venda
+              GROUP BY x.sequencial_titulo_pagar) ov ON ov.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+  -- The visas and approvals of the title in one reading; the latest of each
+  -- (data DESC, so a row without date first) is looked up only when there is one.
+  CROSS JOIN LATERAL (SELECT n.existe_aprovacao, n.existe_visto,
+                             CASE WHEN n.existe_visto > 0 THEN
+                                 (SELECT a FROM korva_fin.titulo_pagar_aprovacao a
+                                   WHERE a.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND a.tipo = 'V'
+                                   ORDER BY a.data DESC LIMIT 1) END AS visto,
+                             CASE WHEN n.existe_aprovacao > 0 THEN
+                                 (SELECT a FROM korva_fin.titulo_pagar_aprovacao a
+                                   WHERE a.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND a.tipo = 'A'
+                                   ORDER BY a.data DESC LIMIT 1) END AS aprovacao
+                        FROM (SELECT count(*) FILTER (WHERE a.tipo = 'A') AS existe_aprovacao,
+                                     count(*) FILTER (WHERE a.tipo = 'V') AS existe_visto
+                                FROM korva_fin.titulo_pagar_aprovacao a
+                               WHERE a.sequencial_titulo_pagar = t.sequencial_titulo_pagar) n) apr
  WHERE t.codigo_empresa IN (SELECT ep.codigo_empresa FROM korva.empresas_permitidas ep)
    AND t.codigo_empresa_local IN (SELECT ep.codigo_empresa FROM korva.empresas_permitidas ep)
    /*CRITERIO-A(R) AND t.data_baixa IS NULL CRITERIO-A(R)*/

@@ -43,11 +43,20 @@ QString GravaBoletoTemporario(const QString& nome, const std::function<void(cons
 
 QString GravaBoletoTemporario(const QString& nome, const QByteArray& conteudo)
 {
-    return GravaBoletoTemporario(nome, [&](const QString& caminho) {
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(conteudo) != conteudo.size())
-            throw platform::Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()));
-    });
+    // Written through the reserved file itself: reopening it truncated would
+    // have the file system flush it on close, a wait for every boleto.
+    const QString destino = CaminhoBoletoTemporario(nome);
+    QTemporaryFile novo(QDir(korva::PastaTemporariaPrivada()).filePath(QStringLiteral("novo-XXXXXX")));
+    if (!novo.open())
+        throw platform::Exception(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(destino, novo.errorString()));
+    if (novo.write(conteudo) != conteudo.size() || !novo.flush())
+        throw platform::Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(novo.fileName(), novo.errorString()));
+    novo.close();
+    // rename(2) replaces whatever holds the name, a link included, without following it.
+    if (std::rename(QFile::encodeName(novo.fileName()).constData(), QFile::encodeName(destino).constData()) != 0)
+        throw platform::Exception(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(destino));
+    novo.setAutoRemove(false);
+    return destino;
 }
 
 }  // namespace korva::impressao

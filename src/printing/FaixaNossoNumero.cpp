@@ -31,6 +31,23 @@ std::optional<QString> MensagemFaixa(const FaixaConta& f)
         .join(u'\r');
 }
 
+FaixaConta FaixaDaLinha(platform::db::Query& q)
+{
+    auto decimal = [&](const char* campo) -> std::optional<Decimal> {
+        const auto* f = q.FieldByName(campo);
+        return f->IsNull() ? std::nullopt : std::optional<Decimal>(f->AsDecimal());
+    };
+    FaixaConta f;
+    f.tipoNumeracao = q.FieldByName("TIPO_NUMERACAO_BOLETO")->AsString();
+    f.numeroBoleto = decimal("NUMERO_BOLETO");
+    f.nomeBanco = q.FieldByName("NOME_BANCO")->AsString();
+    f.nomeConta = q.FieldByName("NOME_CONTA")->AsString();
+    f.fim = decimal("NOSSO_NUMERO_FIM");
+    f.flagMensagem = q.FieldByName("FLAG_MENSAGEM")->AsInteger();
+    f.quantidadeResta = decimal("QUANTIDADE_RESTA_MSG");
+    return f;
+}
+
 std::optional<FaixaConta> LeFaixaConta(const QVariant& banco, const QVariant& sequencialConta)
 {
     platform::db::Query q(&korva::BancoCompartilhado());
@@ -52,26 +69,12 @@ SELECT coalesce(b.tipo_numeracao_boleto, 'B') AS tipo_numeracao_boleto,
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
-    auto decimal = [&](const char* campo) -> std::optional<Decimal> {
-        const auto* f = q.FieldByName(campo);
-        return f->IsNull() ? std::nullopt : std::optional<Decimal>(f->AsDecimal());
-    };
-    FaixaConta f;
-    f.tipoNumeracao = q.FieldByName("TIPO_NUMERACAO_BOLETO")->AsString();
-    f.numeroBoleto = decimal("NUMERO_BOLETO");
-    f.nomeBanco = q.FieldByName("NOME_BANCO")->AsString();
-    f.nomeConta = q.FieldByName("NOME_CONTA")->AsString();
-    f.fim = decimal("NOSSO_NUMERO_FIM");
-    f.flagMensagem = q.FieldByName("FLAG_MENSAGEM")->AsInteger();
-    f.quantidadeResta = decimal("QUANTIDADE_RESTA_MSG");
-    return f;
+    return FaixaDaLinha(q);
 }
 
-void VerificaFaixaNossoNumero(const QVariant& banco, const QVariant& sequencialConta,
-                              const std::function<void(const QString&)>& mostra)
+void MostraFaixa(const std::optional<FaixaConta>& faixa, const std::function<void(const QString&)>& mostra)
 {
     try {
-        const auto faixa = LeFaixaConta(banco, sequencialConta);
         if (!faixa)
             return;
         if (const auto mensagem = MensagemFaixa(*faixa))
@@ -79,6 +82,19 @@ void VerificaFaixaNossoNumero(const QVariant& banco, const QVariant& sequencialC
     } catch (const std::exception&) {
         // The check only warns: its failures never reach the boleto.
     }
+}
+
+void VerificaFaixaNossoNumero(const QVariant& banco, const QVariant& sequencialConta,
+                              const std::function<void(const QString&)>& mostra)
+{
+    std::optional<FaixaConta> faixa;
+    try {
+        faixa = LeFaixaConta(banco, sequencialConta);
+    } catch (const std::exception&) {
+        // The check only warns: its failures never reach the boleto.
+        return;
+    }
+    MostraFaixa(faixa, mostra);
 }
 
 }  // namespace korva::impressao

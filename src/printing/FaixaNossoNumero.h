@@ -6,6 +6,10 @@
 #include <QVariant>
 
 #include <functional>
+
+namespace platform::db {
+class Query;
+}
 #include <optional>
 
 // The warning that an account's nosso-número range has run out or is about
@@ -24,6 +28,13 @@ struct FaixaConta {
 
 // The five-line message, or nothing when no warning is due.
 std::optional<QString> MensagemFaixa(const FaixaConta& faixa);
+
+// The row as a query holding its columns gives it (the check's own or the
+// numbering's, which reads it with the number).
+FaixaConta FaixaDaLinha(platform::db::Query& q);
+
+// Hands the message due for the row, if any, to `mostra`; every failure is swallowed.
+void MostraFaixa(const std::optional<FaixaConta>& faixa, const std::function<void(const QString&)>& mostra);
 
 // The row for the bank and account; nothing when there is none.
 std::optional<FaixaConta> LeFaixaConta(const QVariant& banco, const QVariant& sequencialConta);

@@ -125,7 +125,7 @@ ContextoTitulo TF_eDocImpressaoBoleto::ContextoDoTitulo(const AgenciaBoleto& age
     contexto.opcaoValor = OpcaoValor;
     contexto.agora = platform::Clock::Now();
     contexto.agencia = agencia;
-    contexto.observacao = LeObservacaoBanco(contexto.bancoCorrespondente.isEmpty() ? q.FieldByName("CODIGO_BANCO")->Value()
+    contexto.observacao = ObservacaoDaRodada(contexto.bancoCorrespondente.isEmpty() ? q.FieldByName("CODIGO_BANCO")->Value()
                                                                                    : Banco_Correspondente,
                                             q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
     return contexto;
@@ -175,6 +175,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     }
 
     // 5: the run's parameter rows, for the first title's company.
+    IniciaRodada();
     parametros_ = LeParametrosBoleto(q.FieldByName("CODIGO_EMPRESA")->Value(), q.FieldByName("EMPRESA_LOCAL")->Value());
     const ParametrosBoleto& parametros = parametros_;
 
@@ -249,8 +250,9 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                 }
                 if (!VDivergenciaHomologacao) {
                     QStringList mensagem;
-                    caminho = GerarPDF(boleto, codigo, mensagem);
-                    GravaBoletoGerado(caminho, Origem, mensagem, boleto, codigo.LinhaDigitavel, Justificativa,
+                    QByteArray pdf;
+                    caminho = GerarPDF(boleto, codigo, mensagem, pdf);
+                    GravaBoletoGerado(caminho, pdf, Origem, mensagem, boleto, codigo.LinhaDigitavel, Justificativa,
                                       q.FieldByName("VALOR")->AsDecimal(), seqTitulo);
                     resultado = true;
                     if (Origem == QLatin1String("A")) {
@@ -290,14 +292,12 @@ AgenciaBoleto TF_eDocImpressaoBoleto::NumeraTitulo(platform::db::Query& q, qint6
     Codigo_Banco = q.FieldByName("CODIGO_BANCO")->AsString();
     Banco_Correspondente = q.FieldByName("BANCO_CORRESPONDENTE")->Value();
     conta_correspondente = q.FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value();
-    const AgenciaBoleto agencia = LeAgenciaBoleto(q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value(), conta_correspondente);
-    NumeroBoletoTitulo = GeraNossoNumeroTitulo(seqTitulo);
-
-    // The range warning never stops the boleto.
-    if (Banco_Correspondente.isValid() && !Banco_Correspondente.isNull())
-        VerificaFaixaNossoNumero(Banco_Correspondente, conta_correspondente);
-    else
-        VerificaFaixaNossoNumero(q.FieldByName("CODIGO_BANCO")->Value(), q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
+    const AgenciaBoleto agencia = AgenciaDaRodada(q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value(), conta_correspondente);
+    // The range warning, read with the number, never stops the boleto.
+    const bool correspondente = Banco_Correspondente.isValid() && !Banco_Correspondente.isNull();
+    NumeroBoletoTitulo = GeraNossoNumeroTitulo(
+        seqTitulo, correspondente ? Banco_Correspondente : q.FieldByName("CODIGO_BANCO")->Value(),
+        correspondente ? conta_correspondente : q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
 
     // Accounts of the COM component print this one title and end the run.
     if (q.FieldByName("UTILIZA_COBREBEMX")->AsInteger() == 1) {
@@ -309,38 +309,50 @@ AgenciaBoleto TF_eDocImpressaoBoleto::NumeraTitulo(platform::db::Query& q, qint6
     return agencia;
 }
 
-QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(qint64 SequencialTitulo)
+QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(qint64 SequencialTitulo, const QVariant& BancoFaixa,
+                                                     const QVariant& ContaFaixa)
 {
-    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    // One statement that takes the number and returns it; it commits the
+    // whole connection as the server's block always did, so a number taken
+    // stays taken whatever happens to the boleto afterwards.
     platform::db::Query bloco(&korva::BancoCompartilhado());
-    // The server's block commits the whole connection.
     bloco.EndsWithCommit = true;
-    bloco.SQL().SetText(QStringLiteral("CALL pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber)"));
+    bloco.SQL().SetText(QStringLiteral("SELECT * FROM pkg_titulo_receber.gera_nosso_numero_titulo("
+                                       "CAST(:p_sequencial_titulo_receber AS numeric), CAST(:p_banco AS varchar), "
+                                       "CAST(:p_conta AS varchar))"));
     bloco.ParamByName(QStringLiteral("p_sequencial_titulo_receber"))->SetAsInteger(SequencialTitulo);
-    bloco.ExecSQL();
-    transacao.Commit();
-    return korva::RetornaValorCampo(QStringLiteral("KORVA_FIN.TITULO_RECEBER"), QStringLiteral("NUMERO_TITULO_BANCO"),
-                                    QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QString(), SequencialTitulo)
-        .toString();
+    bloco.ParamByName(QStringLiteral("p_banco"))->SetValue(BancoFaixa);
+    bloco.ParamByName(QStringLiteral("p_conta"))->SetValue(ContaFaixa);
+    bloco.Open();
+    const QString numero = bloco.FieldByName("NUMERO")->AsString();
+    std::optional<korva::impressao::FaixaConta> faixa;
+    try {
+        if (bloco.FieldByName("TEM_FAIXA")->AsBoolean())
+            faixa = korva::impressao::FaixaDaLinha(bloco);
+    } catch (const std::exception&) {
+        // The range only warns.
+    }
+    korva::impressao::MostraFaixa(faixa, [this](const QString& texto) {
+        if (MostraMensagemFaixa)
+            MostraMensagemFaixa(texto);
+    });
+    return numero;
 }
 
 QString TF_eDocImpressaoBoleto::GerarPDF(const BoletoComposto& boleto, const korva::boleto::CodigoBarra& codigo,
-                                         QStringList& MensagemInstrucao)
+                                         QStringList& MensagemInstrucao, QByteArray& pdf)
 {
     MensagemInstrucao = korva::boleto::MensagemInstrucao(boleto.titulo);
     const QString nome = korva::boleto::NomeArquivoBoleto(boleto.titulo, platform::Clock::Now());
-    return GravaBoletoTemporario(nome, [&](const QString& novo) { korva::boleto::GravaPdfBoleto(boleto.titulo, codigo, novo); });
+    pdf = korva::boleto::PdfBoleto(boleto.titulo, codigo);
+    return GravaBoletoTemporario(nome, pdf);
 }
 
-void TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& Caminho, const QString& Origem,
+void TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& Caminho, const QByteArray& pdf, const QString& Origem,
                                                const QStringList& MensagemCompleta, const BoletoComposto& boleto,
                                                const QString& LinhaDigitavel, const QString& Justificativa,
                                                const Decimal& Valor, qint64 SequencialTitulo)
 {
-    QFile arquivo(Caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw platform::Exception(QStringLiteral("Não foi possível ler o boleto gerado em \"%1\".").arg(Caminho));
-    const QByteArray pdf = arquivo.readAll();
     const QString nome = QFileInfo(Caminho).fileName();
 
     // One transaction per title: the boleto row and the title's line together.
@@ -369,6 +381,37 @@ void TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& Caminho, const QSt
         titulos.GravaLinhaDigitavel(transacao, SequencialTitulo, LinhaDigitavel);
     }
     transacao.Commit();
+}
+
+namespace {
+
+// A key part for a value that may be null (no account is not an empty one).
+QString ChaveRodada(const QVariant& valor) { return valor.isNull() ? QStringLiteral("\x01") : valor.toString(); }
+
+}  // namespace
+
+void TF_eDocImpressaoBoleto::IniciaRodada()
+{
+    agenciasDaRodada_.clear();
+    observacoesDaRodada_.clear();
+}
+
+AgenciaBoleto TF_eDocImpressaoBoleto::AgenciaDaRodada(const QVariant& contaDefault, const QVariant& contaCorrespondente)
+{
+    const auto chave = std::make_pair(ChaveRodada(contaDefault), ChaveRodada(contaCorrespondente));
+    auto it = agenciasDaRodada_.find(chave);
+    if (it == agenciasDaRodada_.end())
+        it = agenciasDaRodada_.emplace(chave, LeAgenciaBoleto(contaDefault, contaCorrespondente)).first;
+    return it->second;
+}
+
+ObservacaoBanco TF_eDocImpressaoBoleto::ObservacaoDaRodada(const QVariant& banco, const QVariant& contaCorrente)
+{
+    const auto chave = std::make_pair(ChaveRodada(banco), ChaveRodada(contaCorrente));
+    auto it = observacoesDaRodada_.find(chave);
+    if (it == observacoesDaRodada_.end())
+        it = observacoesDaRodada_.emplace(chave, LeObservacaoBanco(banco, contaCorrente)).first;
+    return it->second;
 }
 
 QString TF_eDocImpressaoBoleto::NomeArquivoBoletoTitulo(qint64 SequencialTitulo) const

@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace Ui {
@@ -109,10 +110,12 @@ protected:
 private:
     // A refusal: raised for the titles-receivable screens, else shown and aborted.
     [[noreturn]] void Recusa(const QString& mensagem);
-    QString GeraNossoNumeroTitulo(qint64 SequencialTitulo);
+    // Takes the title's number and warns of the range of the bank and account given.
+    QString GeraNossoNumeroTitulo(qint64 SequencialTitulo, const QVariant& BancoFaixa, const QVariant& ContaFaixa);
+    // The boleto's PDF, written to the private folder (its path) and kept in `pdf` for the store.
     QString GerarPDF(const korva::impressao::BoletoComposto& boleto, const korva::boleto::CodigoBarra& codigo,
-                     QStringList& MensagemInstrucao);
-    void GravaBoletoGerado(const QString& Caminho, const QString& Origem, const QStringList& MensagemCompleta,
+                     QStringList& MensagemInstrucao, QByteArray& pdf);
+    void GravaBoletoGerado(const QString& Caminho, const QByteArray& pdf, const QString& Origem, const QStringList& MensagemCompleta,
                            const korva::impressao::BoletoComposto& boleto, const QString& LinhaDigitavel,
                            const QString& Justificativa, const platform::Decimal& Valor, qint64 SequencialTitulo);
     bool ModoEmissaoVisualiza();
@@ -129,6 +132,11 @@ private:
     void ImprimirBoleto(const korva::boleto::TituloBoleto& titulo, const korva::boleto::CodigoBarra& codigo);
     void VisualizarBoleto(const korva::boleto::TituloBoleto& titulo, const korva::boleto::CodigoBarra& codigo);
     korva::impressao::ContextoTitulo ContextoDoTitulo(const korva::impressao::AgenciaBoleto& agencia, int OpcaoValor);
+    // A run reads an account's agency and the bank's observation once: they
+    // are the same for every title of the account.
+    korva::impressao::AgenciaBoleto AgenciaDaRodada(const QVariant& contaDefault, const QVariant& contaCorrespondente);
+    korva::impressao::ObservacaoBanco ObservacaoDaRodada(const QVariant& banco, const QVariant& contaCorrente);
+    void IniciaRodada();
 
     // A missing sender or recipient was already told in the e-document log;
     // cleared by each new form.
@@ -140,6 +148,8 @@ private:
     qint64 Seq_Titulo = 0;
     QString Codigo_Banco;
     korva::impressao::ParametrosBoleto parametros_;
+    std::map<std::pair<QString, QString>, korva::impressao::AgenciaBoleto> agenciasDaRodada_;
+    std::map<std::pair<QString, QString>, korva::impressao::ObservacaoBanco> observacoesDaRodada_;
     std::unique_ptr<platform::db::Query> laser_, duplicata_;
     std::unique_ptr<korva::impressao::RelatorioDuplicata> relatorioDuplicata_;
     std::unique_ptr<Ui::TF_eDocImpressaoBoleto> ui_;

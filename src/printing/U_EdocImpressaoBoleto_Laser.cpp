@@ -64,6 +64,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick()
         Recusa(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
 
     // 3: the parameter rows of the first title's company.
+    IniciaRodada();
     parametros_ = LeParametrosBoleto(q.FieldByName("CODIGO_EMPRESA")->Value(), q.FieldByName("EMPRESA_LOCAL")->Value());
 
     const LinhaDataSet linha(q);

@@ -62,17 +62,17 @@ QString SQLListaTituloReceber()
        v.cambio AS valor_cambio,
        CASE WHEN coalesce(v.cotacao, 0) = 0 THEN v.cotacao_ontem ELSE v.cotacao END AS cotacao_hoje,
        v.cancelado AS valor_cancelado,
-       CASE WHEN v.outra_moeda THEN round(tr.valor - v.liquidado, 2) * v.cotacao
-            ELSE v.atualizado END AS valor_atualizado,
-       CASE WHEN v.outra_moeda THEN round(tr.valor - v.liquidado, 2)
-            ELSE v.atualizado / nullif(coalesce(v.cotacao_emissao, v.cotacao), 0)
+       CASE WHEN v.outra_moeda THEN round(tr.valor - pv.liquidado, 2) * v.cotacao
+            ELSE pv.atualizado END AS valor_atualizado,
+       CASE WHEN v.outra_moeda THEN round(tr.valor - pv.liquidado, 2)
+            ELSE pv.atualizado / nullif(coalesce(v.cotacao_emissao, v.cotacao), 0)
        END AS valor_atualizado_dolar,
-       CASE WHEN v.outra_moeda THEN round(tr.valor - v.liquidado, 2) * v.cotacao
-            ELSE v.aberto END AS valor_aberto,
-       CASE WHEN v.outra_moeda THEN round(tr.valor - v.liquidado, 2)
-            ELSE v.aberto / nullif(coalesce(v.cotacao_emissao, v.cotacao), 0)
+       CASE WHEN v.outra_moeda THEN round(tr.valor - pv.liquidado, 2) * v.cotacao
+            ELSE pv.aberto END AS valor_aberto,
+       CASE WHEN v.outra_moeda THEN round(tr.valor - pv.liquidado, 2)
+            ELSE pv.aberto / nullif(coalesce(v.cotacao_emissao, v.cotacao), 0)
        END AS valor_aberto_dolar,
-       v.liquidado AS valor_recebido_grid,
+       pv.liquidado AS valor_recebido_grid,
        (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = cfg.moeda_nacional) AS cifra_moeda_nacional,
        CASE coalesce(tr.situacao_aprovacao, 'X')
             WHEN 'P' THEN 'Pendente' WHEN 'N' THEN 'Aguardando Aprovação' WHEN 'R' THEN 'Reprovado'
@@ -156,10 +156,15 @@ QString SQLListaTituloReceber()
                      tr.codigo_indice IS NOT NULL
                        AND tr.codigo_indice NOT IN (coalesce(cfg.moeda_nacional, -1), coalesce(cfg.moeda_estrangeira1, -1),
                                                     coalesce(cfg.moeda_estrangeira2, -1)) AS outra_moeda,
-                     pkg_titulo_receber.valor_liquidado(tr.sequencial_titulo_receber, CAST(:HOJE AS date),
-                                                        tr.codigo_indice) AS liquidado,
-                     pkg_titulo_receber.valor_atualizado(tr.sequencial_titulo_receber) AS atualizado,
-                     pkg_titulo_receber.valor_aberto(tr.sequencial_titulo_receber) AS aberto,
+                     (SELECT sum(f.valor_liquido) FROM korva_fin.recebimento_fatura f
+                       WHERE f.sequencial_titulo_receber = tr.sequencial_titulo_receber) AS recebimentos,
+                     -- The gross the receipts took (bank lines, cheques, direct receipts).
+                     coalesce((SELECT sum(rt.valor_bruto) FROM korva_fin.recebimento_titulo rt
+                                WHERE rt.sequencial_titulo_receber = tr.sequencial_titulo_receber), 0)
+                     + coalesce((SELECT sum(rc.valor_bruto) FROM korva_fin.recebimento_titulo_cheque rc
+                                  WHERE rc.sequencial_titulo_receber = tr.sequencial_titulo_receber), 0)
+                     + coalesce((SELECT sum(rf.valor_bruto) FROM korva_fin.recebimento_fatura rf
+                                  WHERE rf.sequencial_titulo_receber = tr.sequencial_titulo_receber), 0) AS recebido_bruto,
                      -- Only a settled title can have been cancelled.
                      CASE WHEN tr.data_baixa IS NULL THEN 0
                           ELSE pkg_titulo_receber.valor_cancelado(tr.sequencial_titulo_receber) END AS cancelado,
@@ -168,6 +173,11 @@ QString SQLListaTituloReceber()
                      (SELECT count(*) FROM korva_fin.titulo_receber_boleto bl
                        WHERE bl.sequencial_titulo_receber = tr.sequencial_titulo_receber) AS boletos
               OFFSET 0) x) v
+  -- The package's values from the row as read and its receipts, so no title
+  -- is read again; each is one expression on the row's columns.
+  CROSS JOIN LATERAL (SELECT pkg_titulo_receber.valor_liquidado_titulo(tr, v.recebimentos) AS liquidado,
+                             pkg_titulo_receber.valor_atualizado_titulo(tr, korva.agora(), v.recebido_bruto) AS atualizado,
+                             pkg_titulo_receber.valor_aberto_titulo(tr, v.recebido_bruto) AS aberto) pv
  WHERE true
    /*CRITERIO-00(R) AND tr.numero_titulo == ::NUMERO_TITULO CRITERIO-00(R)*/
    /*CRITERIO-01(R) AND tr.sequencial_titulo_receber == ::CHAVE CRITERIO-01(R)*/

@@ -65,7 +65,8 @@ TEST(Boletos, DigitoDeCampoErradoNaLinhaEhRecusado)
 {
     for (const Boleto& b : kBoletos) {
         const QString linha = SomenteNumeros(b.linha);
-        for (int posicao : {1, 5, 10, 11, 16, 21, 22, 27, 32}) {
+        // Every digit of the three fields and each field's own digit.
+        for (int posicao = 1; posicao <= 32; ++posicao) {
             QString errada = linha;
             errada[posicao - 1] = QChar(u'0' + (linha[posicao - 1].unicode() - u'0' + 1) % 10);
             EXPECT_FALSE(ValidaLinhaDigitavel(errada)) << b.banco << " posição " << posicao;
@@ -85,6 +86,27 @@ TEST(Boletos, TamanhoErradoNaoEhValidoENaoDigitoLevantaErro)
     EXPECT_FALSE(ValidaLinhaDigitavel(SomenteNumeros(kBoletos[0].linha).left(46)));
     EXPECT_THROW(ValidaCodigoBarras(codigo.left(43) + u'x'), EConvertError);
     EXPECT_THROW(ValidaLinhaDigitavel(kBoletos[0].linha), EConvertError);
+}
+
+TEST(Boletos, NaoDigitoEmQualquerPosicaoDaLinhaLevantaErro)
+{
+    // Wherever it stands (within the first eight, at the end of the 47, past
+    // them, in a text too short) and whatever its code next to the digits.
+    const QString linha = SomenteNumeros(kBoletos[0].linha);
+    const QString casos[] = {
+        u'/' + linha.mid(1),
+        linha.left(7) + u':' + linha.mid(8),
+        linha.left(46) + QChar(0x0660),
+        linha + QChar(0x8030),
+        linha + u' ',
+        QStringLiteral("123x"),
+        QString(linha).replace(20, 1, QChar(0xFF10)),
+    };
+    for (const QString& texto : casos)
+        EXPECT_THROW(ValidaLinhaDigitavel(texto), EConvertError) << texto.toStdString();
+    // Digits only, of the wrong length: not valid, no error.
+    for (const QString& texto : {linha + u'0', linha.left(8), QString()})
+        EXPECT_FALSE(ValidaLinhaDigitavel(texto)) << texto.toStdString();
 }
 
 TEST(CalculaDVCodigoBarras, TextoCurtoSujoOuVazio)

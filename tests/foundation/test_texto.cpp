@@ -16,6 +16,13 @@ TEST(Texto, SomenteNumeros)
     EXPECT_EQ(SomenteNumeros("abc"), "");
     EXPECT_EQ(SomenteNumeros(""), "");
     EXPECT_EQ(SomenteNumeros(T("١٢3")), "3");  // only 0 to 9
+    // The characters next to the digits, and texts of every length around
+    // a block of four.
+    EXPECT_EQ(SomenteNumeros("/0:9/"), "09");
+    EXPECT_EQ(SomenteNumeros("9"), "9");
+    EXPECT_EQ(SomenteNumeros("a1b2"), "12");
+    EXPECT_EQ(SomenteNumeros("1a2b3"), "123");
+    EXPECT_EQ(SomenteNumeros("x.y-z"), "");
 }
 
 TEST(Texto, RemoveEspacosTiraSoBrancos)

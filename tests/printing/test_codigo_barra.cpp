@@ -187,6 +187,89 @@ TEST(PaginaBoleto, WritesOnePagePdfWithTheBars)
     EXPECT_GT(barras.width(), 100);
 }
 
+namespace {
+
+// The digits an interleaved 2 of 5 row carries (FEBRABAN's bar code: start
+// narrow bar, space, bar, space; pairs of digits, the first in the bars and
+// the second in the spaces, two wide elements of five; stop wide bar, narrow
+// space, narrow bar), read from the runs of one row of the picture.
+QString LeIntercalado2de5(const QImage& imagem, int y)
+{
+    std::vector<int> corridas;  // bar, space, bar, ... from the first bar
+    bool barra = true;
+    int x = 0;
+    while (x < imagem.width() && qGray(imagem.pixel(x, y)) > 128)
+        ++x;
+    for (int tamanho = 0; x < imagem.width(); ++x) {
+        const bool preto = qGray(imagem.pixel(x, y)) < 128;
+        if (preto == barra) {
+            ++tamanho;
+            continue;
+        }
+        corridas.push_back(tamanho);
+        tamanho = 1;
+        barra = preto;
+        if (x == imagem.width() - 1 && barra)
+            corridas.push_back(tamanho);
+    }
+    if (barra && corridas.size() % 2 == 0)
+        corridas.push_back(1);
+    if (corridas.size() < 7)
+        return QStringLiteral("curto");
+    const int estreita = corridas[0];
+    const auto larga = [&](int corrida) { return corrida > estreita * 3 / 2; };
+    for (int i = 0; i < 4; ++i)
+        if (larga(corridas[size_t(i)]))
+            return QStringLiteral("sem início");
+    const size_t fim = corridas.size() - 3;
+    if (!larga(corridas[fim]) || larga(corridas[fim + 1]) || larga(corridas[fim + 2]))
+        return QStringLiteral("sem fim");
+    static const char* kPadroes[] = {"00110", "10001", "01001", "11000", "00101",
+                                     "10100", "01100", "00011", "10010", "01010"};
+    const auto digito = [&](const QByteArray& padrao) -> QChar {
+        for (int d = 0; d < 10; ++d)
+            if (padrao == kPadroes[d])
+                return QChar(u'0' + d);
+        return u'?';
+    };
+    QString digitos;
+    for (size_t i = 4; i + 10 <= fim; i += 10) {
+        QByteArray barras, espacos;
+        for (size_t k = 0; k < 5; ++k) {
+            barras += larga(corridas[i + 2 * k]) ? '1' : '0';
+            espacos += larga(corridas[i + 2 * k + 1]) ? '1' : '0';
+        }
+        digitos += digito(barras);
+        digitos += digito(espacos);
+    }
+    return digitos;
+}
+
+}  // namespace
+
+// The picture of the bars is one bit a point, black bars on white, and every
+// row reads back as the 44 digits it draws.
+TEST(PaginaBoleto, TheBarsReadBackAsTheirDigits)
+{
+    const struct {
+        const char* banco;
+        const char* carteira;
+    } casos[] = {{"341", "110"}, {"237", "09"}, {"756", "1"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.banco);
+        TituloBoleto t = Boleto(QString::fromLatin1(caso.banco));
+        t.Carteira = QString::fromLatin1(caso.carteira);
+        t.NossoNumero = QStringLiteral("1234567");
+        const CodigoBarra c = MontaCodigoBarra(t);
+        ASSERT_EQ(c.Codigo.size(), 44);
+        const QImage barras = BarrasCodigo(c.Codigo);
+        EXPECT_EQ(barras.depth(), 1);
+        ASSERT_GT(barras.height(), 0);
+        for (int y : {0, barras.height() / 2, barras.height() - 1})
+            EXPECT_EQ(LeIntercalado2de5(barras, y), c.Codigo) << "row " << y;
+    }
+}
+
 TEST(PaginaBoleto, TheSlipHeadsWithTheBanksNumberAndItsDigit)
 {
     // The clearing numbers with their check digits as the banks print them.

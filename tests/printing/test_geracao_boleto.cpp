@@ -204,6 +204,51 @@ TEST_F(GeracaoBoleto, FailureStoringTheSecondTitleEndsTheRunWithItsErrorAndNoBox
     EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
 }
 
+// A run of 1,000 titles whose 500th store is refused: the 499 before keep
+// their boletos and lines, the 500th keeps only the number it took, the rest
+// are neither numbered nor stored, and no merged file opens.
+TEST_F(GeracaoBoleto, FailureStoringTitle500Of1000KeepsTheFirst499)
+{
+    Exec(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente,
+                                      codigo_banco, id_especie_cobranca, numero_titulo, data_emissao, data_vencimento,
+                                      valor, multa, mora_diaria, sequencial_nota_saida)
+    SELECT 1000 + g, 1, 1, 10, 341, 1, '5120/' || (3 + g), '2024-02-15', DATE '2024-03-01' + g, 100 + g, 2, 0.41, 500
+      FROM generate_series(1, 1000) g;
+DELETE FROM korva.clausula_in;
+INSERT INTO korva.clausula_in (chave, numero) SELECT 10, 1000 + g FROM generate_series(1, 1000) g;
+)SQL"));
+    auto f = Formulario();
+    f->Imprimir = 0;
+    f->ImpressaoBoletoPelaTelaTituloReceber = true;
+    {
+        FalhaInjetada falha(banco, QStringLiteral("korva_fin.titulo_receber_boleto"),
+                            QStringLiteral("NEW.sequencial_titulo_receber = 1500"));
+        try {
+            Gera(*f, QStringLiteral("M"));
+            FAIL() << "accepted";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(falha.Mensagem())) << e.what();
+        }
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) || '|' || min(sequencial_titulo_receber) || '|' || max(sequencial_titulo_receber) "
+                                   "|| '|' || count(DISTINCT sequencial_titulo_receber) FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("499|1001|1499|499"));
+    // Numbers 101 on, one a title in list order, the 500th's kept.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber > 1000 "
+                                   "AND numero_titulo_banco::int = sequencial_titulo_receber - 900")),
+              QStringLiteral("500"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT numero_boleto FROM korva_fin.banco WHERE codigo_banco = 341")), QStringLiteral("600"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber >= 1500 "
+                                   "AND (linha_digitavel_boleto IS NOT NULL OR (sequencial_titulo_receber > 1500 "
+                                   "AND numero_titulo_banco IS NOT NULL))")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber < 1500 "
+                                   "AND sequencial_titulo_receber > 1000 AND length(linha_digitavel_boleto) = 47")),
+              QStringLiteral("499"));
+    EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
+}
+
 TEST_F(GeracaoBoleto, FailureOnTheTitlesLineUndoesItsBoletoRow)
 {
     ListaTitulos({501});
@@ -261,6 +306,27 @@ TEST_F(GeracaoBoleto, EmployeeInViewModeGetsTheMergeOpenedEvenWhenPrinting)
     EXPECT_TRUE(g->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate(2024, 2, 20), QString(), true, false, false));
     EXPECT_TRUE(shell.abertos.isEmpty());
     EXPECT_EQ(shell.impressos.size(), 1);
+}
+
+// Numbered per account, the warning reads the account's counter once this
+// title took its number, and names the account.
+TEST_F(GeracaoBoleto, RangeWarningOfAnAccountCountsTheNumberJustTaken)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.banco SET tipo_numeracao_boleto = 'C'; "
+                        "UPDATE korva_fin.conta_corrente SET numero_boleto = 497, nosso_numero_ini = 1, nosso_numero_fim = 500"));
+    ListaTitulos({501, 502});
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(numero_titulo_banco, ',' ORDER BY sequencial_titulo_receber) "
+                                   "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber IN (501, 502)")),
+              QStringLiteral("498,499"));
+    // 501 took 498: next 499, not yet the end and no early notice asked; 502 took 499: next 500, the end.
+    ASSERT_EQ(faixas.size(), 1);
+    const QStringList linhas = faixas.first().split(u'\r');
+    EXPECT_EQ(linhas.first(), QStringLiteral("A faixa de nosso-número da conta corrente 12345-7(CONTA MOVIMENTO) acabou!"));
+    EXPECT_EQ(linhas.mid(2, 2), (QStringList{QStringLiteral(" Atual  -> 500"), QStringLiteral(" Limite -> 500")}));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 2);
 }
 
 TEST_F(GeracaoBoleto, RangeWarningNeverStopsTheBoleto)
@@ -375,6 +441,9 @@ VALUES (611, 1, 1, 10, 1, 11, 'B1', '2024-02-15', '2024-03-15', 10), (612, 1, 1,
         EXPECT_TRUE(korva::ValidaCodigoBarras(korva::boleto::CodigoDaLinhaDigitavel(linhas[i])));
         EXPECT_EQ(linhas[i].left(3), bancos[i]);
     }
+    // Each account's own agency, though the run read the first title's first:
+    // Sicoob's free field holds its agency after the portfolio.
+    EXPECT_EQ(korva::boleto::CodigoDaLinhaDigitavel(linhas[5]).mid(19, 5), QStringLiteral("13069"));
     // Santander numbers per account: 5001 from the account's counter.
     EXPECT_EQ(Valor(QStringLiteral("SELECT numero_titulo_banco FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 612")),
               QStringLiteral("5001"));

@@ -219,6 +219,60 @@ TEST_F(ListaTitulosTest, ValoresCalculadosDaLinha)
     EXPECT_EQ(campo("GERADO")->AsString(), QStringLiteral("Não"));
 }
 
+// The package's values of each title, on the open titles' list and on the
+// whole list: open and updated value, and what the receipts took (the sum of
+// its receipt rows, else the title's own received value).
+TEST_F(ListaTitulosTest, ValoresDoPacoteEmCadaTituloListado)
+{
+    Executa("TRUNCATE korva_fin.titulo_receb_inconsistencia, korva_fin.titulo_receber_boleto, "
+            "  korva_fin.recebimento_fatura CASCADE;"
+            "UPDATE korva_fin.titulo_receber SET abatimento = 30, desconto = 20, valor_recebido = 50 "
+            "WHERE sequencial_titulo_receber = 1;"
+            "UPDATE korva_fin.titulo_receber SET multa = 20, mora_diaria = 1.5, valor_recebido = 40 "
+            "WHERE sequencial_titulo_receber = 2;"
+            "UPDATE korva_fin.titulo_receber SET valor_recebido = NULL WHERE sequencial_titulo_receber = 5;"
+            "INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_liquido) "
+            "  VALUES (1, 1, 100), (2, 1, 25.50), (3, 3, 1000);"
+            "INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber) "
+            "  VALUES (1, 5)");
+    struct Esperado {
+        qint64 chave;
+        const char *aberto, *atualizado, *recebido;
+        int boletos;
+        const char* gerado;
+    };
+    // Today is 10/05/2024. 1: due later, rebate and discount off; 2: nine days
+    // late, fine 20 and 9 x 1.50; 5: due today, nothing late; 3: settled.
+    const Esperado casos[] = {
+        {1, "950", "950", "125.50", 0, "Não"},
+        {2, "1000", "1033.50", "40", 0, "Não"},
+        {5, "1000", "1000", "0", 1, "Sim"},
+        {3, "0", "0", "1000", 0, "Não"},
+    };
+    auto& q = lista_->Q_Titulo_Receber;
+    const auto decimal = [](const char* texto) { return platform::Decimal::Parse(QString::fromLatin1(texto)); };
+    for (bool todos : {false, true}) {
+        Situacao(true, todos, true);
+        lista_->B_PesquisaClick();
+        EXPECT_EQ(Listados(), todos ? (QList<qint64>{1, 2, 3, 4, 5}) : (QList<qint64>{1, 2, 5}));
+        for (const Esperado& e : casos) {
+            if (!todos && e.chave == 3)
+                continue;
+            ASSERT_TRUE(q.Locate(QStringLiteral("CHAVE"), e.chave)) << e.chave;
+            EXPECT_EQ(q.FieldByName("VALOR_ABERTO")->AsDecimal(), decimal(e.aberto))
+                << e.chave;
+            EXPECT_EQ(q.FieldByName("VALOR_ATUALIZADO")->AsDecimal(),
+                      decimal(e.atualizado))
+                << e.chave;
+            EXPECT_EQ(q.FieldByName("VALOR_RECEBIDO_GRID")->AsDecimal(),
+                      decimal(e.recebido))
+                << e.chave;
+            EXPECT_EQ(q.FieldByName("QTDE_BOLETOS")->AsInteger(), e.boletos) << e.chave;
+            EXPECT_EQ(q.FieldByName("GERADO")->AsString(), QString::fromUtf8(e.gerado)) << e.chave;
+        }
+    }
+}
+
 TEST_F(ListaTitulosTest, MarcaDoBoletoNaoPassaPelasChecagens)
 {
     // A title the checks would refuse (expense commitment) is still marked.

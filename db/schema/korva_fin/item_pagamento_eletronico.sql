@@ -13,3 +13,7 @@ CREATE INDEX item_pagamento_eletronico_modalidade
 
 CREATE INDEX item_pagamento_eletronico_pagamento
     ON korva_fin.item_pagamento_eletronico (sequencial_pagamento);
+
+-- The titles lists ask, per title, whether an item still waits for its return.
+CREATE INDEX item_pagamento_eletronico_titulo
+    ON korva_fin.item_pagamento_eletronico (sequencial_titulo_pagar);

@@ -3,8 +3,7 @@
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_aberto(p_sequencial_titulo_pagar numeric, p_data date)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN t.data_baixa <= p_data THEN 0
-                ELSE coalesce(t.valor, 0) - pkg_titulo_pagar.valor_pago(p_sequencial_titulo_pagar, p_data) END
+    SELECT pkg_titulo_pagar.valor_aberto_titulo(t, p_data)
       FROM korva_fin.titulo_pagar t
      WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
 $$;
@@ -15,8 +14,7 @@ CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_aberto(p_sequencial_titulo_pag
                                                          p_moeda_nacional numeric)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN t.data_baixa <= p_data THEN 0
-                ELSE coalesce(t.valor, 0) - CASE WHEN t.data_baixa > p_data THEN 0 ELSE coalesce(t.valor_pago, 0) END END
+    SELECT pkg_titulo_pagar.valor_aberto_titulo(t, p_data)
       FROM korva_fin.titulo_pagar t
      WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
 $$;

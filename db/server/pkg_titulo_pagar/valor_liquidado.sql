@@ -4,5 +4,7 @@ CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_liquidado(p_sequencial_titulo_
                                                             p_codigo_indice numeric)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT pkg_titulo_pagar.valor_pago(p_sequencial_titulo_pagar, p_data)
+    SELECT pkg_titulo_pagar.valor_liquidado_titulo(t, p_data, p_codigo_indice)
+      FROM korva_fin.titulo_pagar t
+     WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
 $$;

@@ -3,7 +3,7 @@
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_pago(p_sequencial_titulo_pagar numeric, p_data date)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN t.data_baixa > p_data THEN 0 ELSE coalesce(t.valor_pago, 0) END
+    SELECT pkg_titulo_pagar.valor_pago_titulo(t, p_data)
       FROM korva_fin.titulo_pagar t
      WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
 $$;

@@ -6,11 +6,9 @@ CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_liquidado(p_sequencial_titul
                                                               p_codigo_indice numeric DEFAULT NULL)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT sum(f.valor_liquido)
-                       FROM korva_fin.recebimento_fatura f
-                      WHERE f.sequencial_titulo_receber = p_sequencial_titulo_receber),
-                    (SELECT coalesce(r.valor_recebido, 0)
-                       FROM korva_fin.titulo_receber r
-                      WHERE r.sequencial_titulo_receber = p_sequencial_titulo_receber),
-                    0)
+    SELECT pkg_titulo_receber.valor_liquidado_titulo(r, f.soma)
+      FROM (SELECT sum(f.valor_liquido) AS soma
+              FROM korva_fin.recebimento_fatura f
+             WHERE f.sequencial_titulo_receber = p_sequencial_titulo_receber) f
+      LEFT JOIN korva_fin.titulo_receber r ON r.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;

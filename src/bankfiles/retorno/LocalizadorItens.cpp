@@ -217,15 +217,59 @@ ItensCarregados::ItensCarregados(platform::db::Database& banco, const ColetorDeC
                 resposta.item.idTituloPagarModalidade = NumeroOuNulo(r, linha, 2);
         };
     };
+    // Whole-number keys are asked as a list the table's key index (or a scan,
+    // when the list is most of the table) answers; each row is the answer of
+    // every request of its key.
+    const QString porChave[] = {
+        QStringLiteral("CAST(round(i.sequencial_item_pagamento) AS text)\n"
+                       "  FROM korva_fin.item_pagamento_eletronico i\n"
+                       " WHERE i.sequencial_item_pagamento = ANY(CAST($1 AS numeric[]))\n"
+                       "   AND (i.retorno <> 'O' OR i.retorno IS NULL)"),
+        QStringLiteral("CAST(round(t.id_item_pagamento_transf) AS text)\n"
+                       "  FROM korva_fin.item_pagamento_transferencia t\n"
+                       " WHERE t.id_item_pagamento_transf = ANY(CAST($1 AS numeric[]))\n"
+                       "   AND (t.retorno <> 'O' OR t.retorno IS NULL)"),
+    };
+    auto respondeAChave = [&](Pedido::Tabela tabela, const Grupo<qint64>& grupo) {
+        std::vector<std::pair<qint64, size_t>> porValor;
+        porValor.reserve(grupo.chaves.size());
+        for (size_t i = 0; i < grupo.chaves.size(); ++i)
+            porValor.emplace_back(grupo.chaves[i], grupo.pedidos[i]);
+        std::sort(porValor.begin(), porValor.end());
+        std::vector<qint64> distintas;
+        distintas.reserve(porValor.size());
+        for (const auto& [valor, pedido] : porValor)
+            if (distintas.empty() || distintas.back() != valor)
+                distintas.push_back(valor);
+        return std::make_pair(std::move(porValor), std::move(distintas));
+    };
     for (const auto& [chave, grupo] : grupos) {
         const auto [tabela, marca] = chave;
         const QString& juncao = daTabela[int(tabela)];
         const QString marcador = tabela == Pedido::Tabela::Eletronico ? marcas_[size_t(marca)] : QString();
         const auto& [numeros, textos] = grupo;
-        if (!numeros.chaves.empty())
-            Percorre(banco,
-                     Consulta(marcador, colunas[int(tabela)], QStringLiteral("numeric[]"), juncao.arg(QStringLiteral("k.chave"))),
-                     LiteralArrayNumeros(numeros.chaves), responde(tabela, numeros.pedidos));
+        if (!numeros.chaves.empty()) {
+            const auto [porValor, distintas] = respondeAChave(tabela, numeros);
+            const QString sql = QStringLiteral("SELECT %1 %2, %3")
+                                    .arg(marcador, colunas[int(tabela)], porChave[int(tabela)]);
+            // The key comes last: the columns keep the places the answers read.
+            Percorre(banco, sql, LiteralArrayNumeros(distintas), [&, tabela = tabela](const PGresult* r, int linha) {
+                const int ultima = PQnfields(r) - 1;
+                const auto valor = Inteiro(PQgetvalue(r, linha, ultima), PQgetlength(r, linha, ultima));
+                if (!valor)
+                    return;
+                auto it = std::lower_bound(porValor.begin(), porValor.end(), std::make_pair(*valor, size_t(0)));
+                for (; it != porValor.end() && it->first == *valor; ++it) {
+                    Resposta& resposta = respostas_[it->second];
+                    if (resposta.encontrada)
+                        continue;
+                    resposta.encontrada = true;
+                    resposta.item.sequencialTituloPagar = TextoOuNulo(r, linha, 0);
+                    if (tabela == Pedido::Tabela::Eletronico)
+                        resposta.item.idTituloPagarModalidade = NumeroOuNulo(r, linha, 1);
+                }
+            });
+        }
         if (!textos.chaves.empty()) {
             const QString chaveTexto = tabela == Pedido::Tabela::Rastreamento ? QStringLiteral("k.chave")
                                                                               : QStringLiteral("CAST(k.chave AS numeric)");

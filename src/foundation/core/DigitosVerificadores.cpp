@@ -3,8 +3,9 @@
 #include "src/foundation/core/EConvertError.h"
 #include "src/foundation/core/Texto.h"
 
-#include <array>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace korva {
 
@@ -84,96 +85,104 @@ bool ValidaCodigoBarras(QStringView CodigoBarras)
 
 namespace {
 
-// The three field digits of a line of 47 digits (checked by the caller):
-// fields 1-9, 11-20 and 22-31, each followed by its digit.
+[[noreturn]] void RecusaDigito(QChar c)
+{
+    throw EConvertError(QStringLiteral("'%1' não é um dígito válido").arg(c));
+}
+
+// Whether every one of the n characters is a digit, eight at a time (the
+// last eight overlapping the block before): a lane less '0' is above 9, as
+// an unsigned number, for anything else.
+bool SoDigitos(const char16_t* texto, qsizetype n)
+{
+    if (n < 8) {
+        bool todos = true;
+        for (qsizetype i = 0; i < n; ++i)
+            todos = todos && unsigned(texto[i]) - u'0' <= 9;
+        return todos;
+    }
+    using Oito = std::uint16_t __attribute__((vector_size(16)));
+    const Oito zeros = Oito{} + std::uint16_t(u'0');
+    const Oito noves = Oito{} + std::uint16_t(9);
+    Oito fora{};
+    const auto confere = [&](qsizetype i) {
+        Oito v;
+        std::memcpy(&v, texto + i, sizeof v);
+        fora |= Oito((v - zeros) > noves);
+    };
+    for (qsizetype i = 0; i + 8 <= n; i += 8)
+        confere(i);
+    confere(n - 8);
+    std::uint64_t metades[2];
+    std::memcpy(metades, &fora, sizeof metades);
+    return (metades[0] | metades[1]) == 0;
+}
+
+// What digit d adds to its field's sum at weight 2 or 1: a doubled digit
+// counts as the sum of its product's digits (2d - 9 from 5 on).
+template <int Peso>
+constexpr int Parcela(unsigned d)
+{
+    if constexpr (Peso == 2)
+        return int(2 * d) - (d >= 5 ? 9 : 0);
+    else
+        return int(d);
+}
+
+// The modulo-10 check of one field of a line already known to be 47 digits:
+// the field at 1-based Inicio, Tamanho long, then its check digit. Weights 2
+// and 1 alternate from the field's last digit; the positions are constants,
+// so the sum is written out with no loop.
+template <int Inicio, int Tamanho, std::size_t... I>
+bool CampoConfere(const char16_t* linha, std::index_sequence<I...>)
+{
+    const int soma = (Parcela<(Tamanho - 1 - int(I)) % 2 == 0 ? 2 : 1>(unsigned(linha[Inicio - 1 + I]) - u'0') + ...);
+    const int resto = soma % 10;
+    return (resto == 0 ? 0 : 10 - resto) == int(linha[Inicio - 1 + Tamanho] - u'0');
+}
+
+template <int Inicio, int Tamanho>
+bool CampoConfere(const char16_t* linha)
+{
+    return CampoConfere<Inicio, Tamanho>(linha, std::make_index_sequence<Tamanho>{});
+}
+
+// Fields 1-9, 11-20 and 22-31 of 47 digits, each followed by its digit.
 bool CamposConferem(const char16_t* linha)
 {
-    // Weight 2 doubles the digit; a two-digit product counts as its digits' sum.
-    static constexpr int kDobro[] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
-    const struct { int inicio, tamanho; } campos[] = {{1, 9}, {11, 10}, {22, 10}};
-    for (const auto& campo : campos) {
-        const char16_t* digito = linha + campo.inicio - 1 + campo.tamanho;
-        int soma = 0;
-        bool dobra = true;
-        for (const char16_t* d = digito - 1; d >= linha + campo.inicio - 1; --d, dobra = !dobra)
-            soma += dobra ? kDobro[*d - u'0'] : *d - u'0';
-        const int resto = soma % 10;
-        if ((resto == 0 ? 0 : 10 - resto) != *digito - u'0')
-            return false;
-    }
-    return true;
+    return CampoConfere<1, 9>(linha) && CampoConfere<11, 10>(linha) && CampoConfere<22, 10>(linha);
 }
 
 }  // namespace
 
 bool ValidaLinhaDigitavel(QStringView Linha)
 {
-    ExigeDigitos(Linha);
-    return Linha.size() == kTamanhoLinhaDigitavel && CamposConferem(Linha.utf16());
+    // Every character must be a digit, also past the 47th; the refusal names
+    // the first that is not one.
+    const char16_t* const linha = Linha.utf16();
+    const qsizetype tamanho = Linha.size();
+    if (!SoDigitos(linha, tamanho))
+        for (qsizetype i = 0; i < tamanho; ++i)
+            if (unsigned(linha[i]) - u'0' > 9)
+                RecusaDigito(QChar(linha[i]));
+    return tamanho == kTamanhoLinhaDigitavel && CamposConferem(linha);
 }
 
-namespace {
-
-// What each of the 47 digits of a line is to the three field checks: a
-// digit of field 0-2 (weight 1 or 2) or the check digit of one, or nothing.
-struct PapelDigito {
-    std::uint8_t campo;  // 0-2; 3: in no field check
-    std::uint8_t peso;   // 1 or 2 for a field digit, 0 for a check digit
-};
-
-constexpr std::array<PapelDigito, kTamanhoLinhaDigitavel> PapeisDosDigitos()
-{
-    std::array<PapelDigito, kTamanhoLinhaDigitavel> papeis{};
-    for (auto& papel : papeis)
-        papel = {3, 0};
-    // Fields 1-9, 11-20 and 22-31 (1-based); the digit after each checks it;
-    // weights 2 and 1 alternate from the field's last digit.
-    const int inicios[] = {1, 11, 22};
-    const int tamanhos[] = {9, 10, 10};
-    for (int c = 0; c < 3; ++c) {
-        const int ultimo = inicios[c] + tamanhos[c] - 1;
-        for (int posicao = inicios[c]; posicao <= ultimo; ++posicao)
-            papeis[posicao - 1] = {std::uint8_t(c), std::uint8_t((ultimo - posicao) % 2 == 0 ? 2 : 1)};
-        papeis[ultimo] = {std::uint8_t(c), 0};
-    }
-    return papeis;
-}
-
-}  // namespace
-
-// One pass over the printed text: separators skipped, the three field sums
-// and check digits taken as the digits go by.
+// One pass over the printed text: separators skipped, the digits gathered on
+// the stack, then the three field checks.
 bool ValidaLinhaDigitavelImpressa(QStringView Linha)
 {
-    static constexpr std::array<PapelDigito, kTamanhoLinhaDigitavel> kPapeis = PapeisDosDigitos();
-    // A doubled digit counts as the sum of its product's digits.
-    static constexpr std::uint8_t kDobro[] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
-    int somas[4] = {0, 0, 0, 0};
-    int digitos[4] = {0, 0, 0, 0};
+    char16_t digitos[kTamanhoLinhaDigitavel];
     int quantos = 0;
     const char16_t* const fim = Linha.utf16() + Linha.size();
     for (const char16_t* p = Linha.utf16(); p != fim; ++p) {
-        const unsigned d = unsigned(*p) - u'0';
-        if (d > 9)
+        if (unsigned(*p) - u'0' > 9)
             continue;
         if (quantos == kTamanhoLinhaDigitavel)
             return false;
-        const PapelDigito papel = kPapeis[quantos++];
-        if (papel.peso == 2)
-            somas[papel.campo] += kDobro[d];
-        else if (papel.peso == 1)
-            somas[papel.campo] += int(d);
-        else
-            digitos[papel.campo] = int(d);
+        digitos[quantos++] = *p;
     }
-    if (quantos != kTamanhoLinhaDigitavel)
-        return false;
-    for (int c = 0; c < 3; ++c) {
-        const int resto = somas[c] % 10;
-        if ((resto == 0 ? 0 : 10 - resto) != digitos[c])
-            return false;
-    }
-    return true;
+    return quantos == kTamanhoLinhaDigitavel && CamposConferem(digitos);
 }
 
 QString DigitoContaBradesco(const QString& Numero)

@@ -63,15 +63,29 @@ QString Cortado(const QString& aparado, int tamanho)
 
 QString SomenteNumeros(QStringView Texto)
 {
-    // One allocation of the longest result, written in place.
+    // One allocation of the longest result, written in place: every
+    // character is stored and the end moves on past digits only, so the loop
+    // has no branch on the text.
     QString digitos(Texto.size(), Qt::Uninitialized);
-    QChar* saida = digitos.data();
-    for (const QChar c : Texto)
-        if (c >= u'0' && c <= u'9')
-            *saida++ = c;
-    if (saida == digitos.constData())
+    char16_t* const inicio = reinterpret_cast<char16_t*>(digitos.data());
+    char16_t* saida = inicio;
+    const char16_t* const fim = Texto.utf16() + Texto.size();
+    const char16_t* p = Texto.utf16();
+    const auto copia = [&saida](char16_t c) {
+        *saida = c;
+        saida += unsigned(c) - u'0' <= 9;
+    };
+    for (; fim - p >= 4; p += 4) {
+        copia(p[0]);
+        copia(p[1]);
+        copia(p[2]);
+        copia(p[3]);
+    }
+    for (; p != fim; ++p)
+        copia(*p);
+    if (saida == inicio)
         return {};
-    digitos.truncate(saida - digitos.constData());
+    digitos.truncate(saida - inicio);
     return digitos;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include <algorithm>
 #include <memory>
 
 namespace korva::boleto {
@@ -117,10 +118,19 @@ QImage BarrasCodigo(const QString& codigo)
                                                 static_cast<int>(dados.size()), 0);
     if (erro >= ZINT_ERROR)
         throw platform::Exception(QStringLiteral("Não foi possível desenhar o código de barras: %1").arg(QString::fromLatin1(simbolo->errtxt)));
-    QImage imagem(simbolo->bitmap_width, simbolo->bitmap_height, QImage::Format_RGB888);
-    for (int y = 0; y < simbolo->bitmap_height; ++y)
-        memcpy(imagem.scanLine(y), simbolo->bitmap + static_cast<size_t>(y) * simbolo->bitmap_width * 3,
-               static_cast<size_t>(simbolo->bitmap_width) * 3);
+    // One bit a point, black bars on white: a few hundred bytes in a PDF,
+    // where colour points would be kilobytes of compressed picture.
+    QImage imagem(simbolo->bitmap_width, simbolo->bitmap_height, QImage::Format_Mono);
+    imagem.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    // Rows of bits, most significant first: 0 (black) for a bar, 1 for a space.
+    for (int y = 0; y < simbolo->bitmap_height; ++y) {
+        const unsigned char* ponto = simbolo->bitmap + static_cast<size_t>(y) * simbolo->bitmap_width * 3;
+        uchar* linha = imagem.scanLine(y);
+        std::fill(linha, linha + imagem.bytesPerLine(), uchar(0));
+        for (int x = 0; x < simbolo->bitmap_width; ++x, ponto += 3)
+            if (ponto[0] >= 128)
+                linha[x >> 3] |= uchar(0x80 >> (x & 7));
+    }
     return imagem;
 }
 
@@ -148,7 +158,12 @@ std::unique_ptr<rep::Report> RelatorioBoleto(const TituloBoleto& t, const Codigo
     auto pagina = std::make_unique<rep::Report>();
     rep::Report& relatorio = *pagina;
     relatorio.Page().SetMarginsMm(10);
-    relatorio.SetFont(QFont(QStringLiteral("Arial"), 8));
+    // Without kerning every text keeps the plain advances of its font, so the
+    // page can be written in the standard fonts of the same metrics (a few
+    // kilobytes, and no font to embed for each boleto).
+    QFont fonte(QStringLiteral("Arial"), 8);
+    fonte.setKerning(false);
+    relatorio.SetFont(fonte);
     rep::Band& b = relatorio.Detail();
     b.SetHeightMm(250);
     const double L = 190;
@@ -226,6 +241,14 @@ std::unique_ptr<rep::Report> RelatorioBoleto(const TituloBoleto& t, const Codigo
     barras.SetImage(BarrasCodigo(codigo.Codigo));
     b.Add<rep::Label>(QStringLiteral("Autenticação Mecânica - FICHA DE COMPENSAÇÃO"), 120, y, 70, 3).SetFontSize(6);
     return pagina;
+}
+
+QByteArray PdfBoleto(const TituloBoleto& t, const CodigoBarra& codigo)
+{
+    const QByteArray pdf = RelatorioBoleto(t, codigo)->ExportPdf();
+    if (pdf.isEmpty())
+        throw platform::Exception(QStringLiteral("Não foi possível gerar o PDF do boleto."));
+    return pdf;
 }
 
 int GravaPdfBoleto(const TituloBoleto& t, const CodigoBarra& codigo, const QString& caminho)

@@ -27,6 +27,9 @@ QStringList MensagemInstrucao(const TituloBoleto& titulo);
 // The page as a report, for the preview or the printer.
 std::unique_ptr<platform::report::Report> RelatorioBoleto(const TituloBoleto& titulo, const CodigoBarra& codigo);
 
+// The page as PDF bytes.
+QByteArray PdfBoleto(const TituloBoleto& titulo, const CodigoBarra& codigo);
+
 // Writes the page to `caminho` (replacing it) and returns how many pages were written.
 int GravaPdfBoleto(const TituloBoleto& titulo, const CodigoBarra& codigo, const QString& caminho);
 

@@ -80,6 +80,54 @@ TEST_F(QueryTest, AsStringStraightFromTheResultIsTheTypedValuesText)
     EXPECT_TRUE(q.FieldByName("S")->IsNull()) << "an empty text is NULL";
 }
 
+// Texts read from a result share larger blocks between them; each still
+// behaves as a string of its own: it outlives the query, ends in a NUL, and
+// changing it (or a copy) changes nothing else, also once it alone is left.
+TEST_F(QueryTest, TextsReadOutliveTheQueryAndChangeAlone)
+{
+    Query q(&db);
+    q.SQL().Add("SELECT 'nome ' || g AS s, g AS n, repeat('x', CASE WHEN g = 5 THEN 5000 ELSE 2 END) AS longo,");
+    q.SQL().Add("  CASE WHEN g = 7 THEN 'Açougue ' || g END AS acento FROM generate_series(1, 400) AS g ORDER BY g");
+    q.Open();
+    QStringList nomes, numeros;
+    QString longo, acento;
+    for (q.First(); !q.Eof(); q.Next()) {
+        nomes << q.FieldByName("S")->AsString();
+        numeros << q.FieldByName("N")->AsString();
+        if (q.RecNo() == 5)
+            longo = q.FieldByName("LONGO")->AsString();
+        if (q.RecNo() == 7)
+            acento = q.FieldByName("ACENTO")->AsString();
+    }
+    q.Close();
+
+    QString primeiro = nomes[0];
+    primeiro[0] = u'N';
+    nomes[1].append(QStringLiteral(" e mais um texto que passa do seu lugar"));
+    for (int i = 0; i < 400; ++i) {
+        const QString esperado = i == 1 ? QStringLiteral("nome 2 e mais um texto que passa do seu lugar")
+                                        : QStringLiteral("nome %1").arg(i + 1);
+        ASSERT_EQ(nomes[i], esperado);
+        ASSERT_EQ(numeros[i], QString::number(i + 1));
+        ASSERT_EQ(nomes[i].utf16()[nomes[i].size()], 0) << "a QString ends in a NUL";
+    }
+    EXPECT_EQ(primeiro, QStringLiteral("Nome 1"));
+    EXPECT_EQ(longo, QString(5000, u'x'));
+    EXPECT_EQ(acento, QStringLiteral("Açougue 7"));
+
+    // The last text left of its block grows where the others were.
+    QString sozinho = nomes[200];
+    nomes.clear();
+    numeros.clear();
+    sozinho.append(QString(300, u'y'));
+    sozinho.prepend(QStringLiteral(">"));
+    EXPECT_EQ(sozinho, QStringLiteral(">nome 201") + QString(300, u'y'));
+    q.Open();
+    q.Last();
+    EXPECT_EQ(q.FieldByName("S")->AsString(), QStringLiteral("nome 400"));
+    EXPECT_EQ(sozinho.size(), 309);
+}
+
 TEST_F(QueryTest, FieldLookupIgnoresCaseAndNamesAMissingField)
 {
     Query q(&db);

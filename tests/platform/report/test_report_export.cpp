@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace platform::report;
@@ -208,4 +211,150 @@ TEST_F(ReportExport, RenderedPagesShowImagesAndLines)
     EXPECT_TRUE(IsDark(page.pixel(At(60, 41, dpi))));         // line through the middle of its box
     EXPECT_TRUE(IsWhite(page.pixel(At(60, 44, dpi))));
     EXPECT_TRUE(IsWhite(page.pixel(At(150, 150, dpi))));
+}
+
+namespace {
+
+// A report of what a boleto holds: texts left, right and centred, bold, in
+// two sizes, a word-wrapped memo, a text cut at its box, boxes and lines, a
+// one-bit picture and page numbers, on two pages, in Arial without kerning.
+void BuildSlips(Report& report, TableSource& source)
+{
+    QFont font(QStringLiteral("Arial"), 8);
+    font.setKerning(false);
+    report.SetFont(font);
+    report.SetDataSource(&source);
+    report.Page().SetMarginsMm(10);
+    Band& detail = report.Detail();
+    detail.SetHeightMm(140);
+    detail.Add<DataText>(QStringLiteral("NAME"), 0, 0);
+    Label& right = detail.Add<Label>(QStringLiteral("Valor do Documento: R$ 1.234,50"), 100, 8, 90, 5);
+    right.SetAlignment(Alignment::Right);
+    Label& centre = detail.Add<Label>(QStringLiteral("Ficha de Compensação – Nº 1/2"), 0, 16, 190, 6);
+    centre.SetAlignment(Alignment::Centre);
+    centre.SetBold(true);
+    centre.SetFontSize(12);
+    Label& memo = detail.Add<Label>(QStringLiteral("Instruções: não receber após o vencimento; cobrar multa de 2% "
+                                                   "e juros de 0,33% ao dia (\"mora\"), sem desconto algum."),
+                                    0, 26, 60, 20);
+    memo.SetAutoSize(false);
+    memo.SetWordWrap(true);
+    Label& cut = detail.Add<Label>(QStringLiteral("34191.79001 01043.510047 91020.150008 1 12340000050000"), 0, 50, 30, 5);
+    cut.SetAutoSize(false);
+    detail.Add<ShapeElement>(ShapeKind::Rectangle, 0, 60, 190, 20).SetPenWidthMm(0.25);
+    detail.Add<ShapeElement>(ShapeKind::HorizontalLine, 0, 85, 190, 1).SetPenWidthMm(0.5);
+    QImage bars(120, 4, QImage::Format_Mono);
+    bars.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int x = 0; x < 120; ++x)
+        for (int y = 0; y < 4; ++y)
+            bars.setPixel(x, y, (x / 3) % 2);
+    detail.Add<ImageElement>(0, 90, 100, 13).SetImage(bars);
+    report.PageFooter().SetHeightMm(10);
+    report.PageFooter().Add<SystemData>(SystemData::Kind::PageOfCount, 150, 2).SetPattern(QStringLiteral("Página %1 de %2"));
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// Without kerning, texts in Arial and WinAnsi characters are written in the
+// standard fonts, each word where Qt's own writer puts it, with the same
+// pictures, and nothing embedded.
+TEST_F(ReportExport, PagesWithoutKerningAreWrittenInStandardFontsWhereQtPutsThem)
+{
+    TableSource source = NumberedRows(2);
+    Report report;
+    BuildSlips(report, source);
+    const QString ours = Path(QStringLiteral("padrao.pdf"));
+    ASSERT_EQ(report.ExportPdf(ours), 2);
+    const QByteArray bytes = Bytes(ours);
+    EXPECT_TRUE(bytes.contains("/BaseFont /Helvetica-Bold"));
+    EXPECT_TRUE(bytes.contains("/BaseFont /Helvetica "));
+    EXPECT_FALSE(bytes.contains("FontFile"));
+    EXPECT_EQ(report.ExportPdf(), bytes) << "the file and the bytes in memory are one PDF";
+
+    // The same pages through Qt's writer.
+    const QString qt = Path(QStringLiteral("qt.pdf"));
+    {
+        QPdfWriter writer(qt);
+        writer.setPageLayout(report.Page().ToPageLayout());
+        QPainter painter(&writer);
+        for (int page = 0; page < 2; ++page) {
+            if (page > 0)
+                writer.newPage();
+            report.PaintPage(page, painter, QRectF(0, 0, writer.width(), writer.height()));
+        }
+    }
+    EXPECT_EQ(PdfPageSize(ours), PdfPageSize(qt));
+    const auto ourWords = PdfWords(ours);
+    const auto qtWords = PdfWords(qt);
+    ASSERT_EQ(ourWords.size(), qtWords.size());
+    for (size_t i = 0; i < ourWords.size(); ++i) {
+        SCOPED_TRACE(qtWords[i].text.toStdString());
+        EXPECT_EQ(ourWords[i].page, qtWords[i].page);
+        EXPECT_EQ(ourWords[i].text, qtWords[i].text);
+        EXPECT_NEAR(ourWords[i].xMin, qtWords[i].xMin, 0.6);
+        EXPECT_NEAR(ourWords[i].xMax, qtWords[i].xMax, 0.6);
+        // The bottom of a word: its baseline and the font's descent, which
+        // the two fonts share (their tops follow their different ascents).
+        EXPECT_NEAR(ourWords[i].yMax, qtWords[i].yMax, 0.6);
+    }
+    for (const char* expected : {"Row 001", "Row 002", "Página 2 de 2", "Ficha de Compensação – Nº 1/2", "(\"mora\"),"})
+        EXPECT_TRUE(PdfToText(ours).contains(QString::fromUtf8(expected))) << expected;
+
+    // What is drawn is the same, point for point: boxes, lines, bars, the cut text.
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), QStringLiteral("-singlefile"), ours,
+                                              Path(QStringLiteral("nossa"))});
+    ASSERT_TRUE(render.waitForFinished());
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), QStringLiteral("-singlefile"), qt,
+                                              Path(QStringLiteral("qt"))});
+    ASSERT_TRUE(render.waitForFinished());
+    const QImage a(Path(QStringLiteral("nossa.png"))), b(Path(QStringLiteral("qt.png")));
+    ASSERT_EQ(a.size(), b.size());
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differ += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 128;
+    EXPECT_LT(differ, a.width() * a.height() / 200) << "the pages look alike";
+}
+
+// Kerning (the default), a character outside WinAnsiEncoding or a picture in
+// colour: the PDF comes from Qt's writer, fonts embedded.
+TEST_F(ReportExport, OtherPagesKeepQtsWriter)
+{
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const struct {
+        const char* name;
+        bool kerning;
+        QString text;
+        bool colourPicture;
+    } cases[] = {
+        {"kerning", true, QStringLiteral("Texto"), false},
+        {"omega", false, QStringLiteral("Ohm Ω"), false},
+        {"picture", false, QStringLiteral("Texto"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report report;
+        QFont font(QStringLiteral("Arial"), 10);
+        font.setKerning(c.kerning);
+        report.SetFont(font);
+        report.Detail().Add<Label>(c.text, 0, 0);
+        if (c.colourPicture)
+            report.Detail().Add<ImageElement>(0, 10, 10, 10).SetImage(red);
+        const QString pdf = Path(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        ASSERT_EQ(report.ExportPdf(pdf), 1);
+        EXPECT_TRUE(Bytes(pdf).contains("FontFile2"));
+        EXPECT_EQ(PdfToText(pdf).trimmed(), c.text);
+    }
 }

@@ -1,11 +1,13 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
+#include "platform/report/PageItems.h"
 #include "platform/report/Report.h"
 #include "platform/report/Units.h"
 #include "tests/platform/report/TableSource.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QRegularExpression>
 
 using namespace platform::report;
@@ -521,4 +523,34 @@ TEST(ReportBands, BandBackgroundCoversTheBandWidth)
     ASSERT_TRUE(std::holds_alternative<ShapeItem>(fill.content));
     EXPECT_EQ(fill.rect, QRectF(MmToUnits(10), MmToUnits(10), MmToUnits(190), MmToUnits(6)));
     EXPECT_EQ(*std::get<ShapeItem>(fill.content).fill, QColor(Qt::lightGray));
+}
+
+// A kept advance belongs to its font: the same text in another size, weight,
+// kerning or hinting is measured for that font, whichever came first.
+TEST(ReportTextAdvance, EachFontKeepsItsOwnAdvances)
+{
+    const QString text = QStringLiteral("AVAL Tw Vencimento: 01/02/2024 – R$ 1.234,50");
+    std::vector<QFont> fonts;
+    for (int pixels : {40, 55}) {
+        for (bool bold : {false, true}) {
+            for (bool kerning : {true, false}) {
+                for (QFont::HintingPreference hinting : {QFont::PreferNoHinting, QFont::PreferFullHinting}) {
+                    QFont font(QStringLiteral("Arial"));
+                    font.setPixelSize(pixels);
+                    font.setBold(bold);
+                    font.setKerning(kerning);
+                    font.setHintingPreference(hinting);
+                    fonts.push_back(font);
+                }
+            }
+        }
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < fonts.size(); ++i) {
+            const QFont& font = fonts[round == 0 ? i : fonts.size() - 1 - i];
+            SCOPED_TRACE(font.toString().toStdString());
+            EXPECT_DOUBLE_EQ(TextAdvance(font, text), QFontMetricsF(font).horizontalAdvance(text));
+            EXPECT_DOUBLE_EQ(TextAdvance(font, text.left(4)), QFontMetricsF(font).horizontalAdvance(text.left(4)));
+        }
+    }
 }
