@@ -219,6 +219,7 @@ public:
     {
         return detalhe_.ValidaAlmoxarifado(CodigoAlmoxarifado, CodigoEmpresa, CodigoMaterial);
     }
+    std::optional<int> NotasReferenciadas() override { return detalhe_.NotasReferenciadas(); }
 
 private:
     TF_Nota_Entrada_Detalhe& detalhe_;
