@@ -11,6 +11,8 @@
 #include "src/invoice_entry/AbasItensImpostos.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QComboBox>
+
 using namespace teste_nota_entrada;
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
@@ -199,6 +201,76 @@ TEST_F(ItensTelaAntigaTest, ItensDaOrdemFeitosSoParaNotaAberta)
             EXPECT_EQ(QString::number(d.ItensImpostos->Q_Item_Entrada.RecordCount()), QLatin1String(c.itens));
         });
     }
+}
+
+// Entering the taxes tab makes the lines only for an invoice without any;
+// "Processar" makes the automatic ones again and keeps a manual one, and
+// stores the header in the same transaction: a refusal leaves neither.
+TEST_F(ItensTelaAntigaTest, ImpostosFeitosSoSemLinhasEProcessarTudoOuNada)
+{
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET livro_fiscal = 1 WHERE sequencial_categoria_entrada = 1");
+    GravaNota(68, "total_produtos", "100");
+    GravaItem(68, 681, "100");
+    ScriptedDialogs dialogos;
+    const auto linhas = [this](const char* origem) {
+        return Valor(QStringLiteral("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 68 "
+                                    "AND origem = '%1'")
+                         .arg(QLatin1String(origem)));
+    };
+    Altera(dialogos, 68, [&](TF_Nota_Entrada_Detalhe& d) {
+        auto* impostos = d.Controle("TabSheetImpostos");
+        if (!d.Controle("GrIcmsIpi")->isVisibleTo(&d))
+            GTEST_SKIP() << "the category hides the ICMS group";
+        d.PageControl1->setCurrentWidget(impostos);
+        const QString automaticas = linhas("A");
+        ASSERT_NE(automaticas, QStringLiteral("0"));
+        EXPECT_EQ(d.Controle<QComboBox>("Edit1")->currentText(), QStringLiteral("1101"));
+
+        // A line of the clerk's and one automatic line gone: entering again makes nothing.
+        Executa("DELETE FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 68 AND origem = 'A';"
+                "INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+                "codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, "
+                "imposto_creditado, origem) VALUES (6801, 68, 1, 1, 1101, 10, 12, 1.2, 'M')");
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetDados"));
+        d.PageControl1->setCurrentWidget(impostos);
+        EXPECT_EQ(linhas("A"), QStringLiteral("0"));
+
+        auto* processar = d.Controle<QToolButton>("b_gera_tributacao");
+        {
+            d.CabecalhoNota().Edit();
+            Campo(d, "OBSERVACOES")->SetAsString(QStringLiteral("processada"));
+            korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_mat.tributacao_entrada"),
+                                             QStringLiteral("TG_OP = 'INSERT'"));
+            EXPECT_ANY_THROW(d.ItensImpostos->b_gera_tributacaoClick());
+            EXPECT_EQ(linhas("A"), QStringLiteral("0"));
+            EXPECT_EQ(Valor("SELECT coalesce(observacoes, '-') FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 68"),
+                      QStringLiteral("-"));
+        }
+        if (d.CabecalhoNota().State() == platform::db::DataSetState::Browse)
+            d.CabecalhoNota().Edit();
+        Campo(d, "OBSERVACOES")->SetAsString(QStringLiteral("processada"));
+        d.ItensImpostos->b_gera_tributacaoClick();
+        EXPECT_EQ(linhas("A"), automaticas);
+        EXPECT_EQ(linhas("M"), QStringLiteral("1"));
+        EXPECT_EQ(Valor("SELECT observacoes FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 68"),
+                  QStringLiteral("processada"));
+        EXPECT_TRUE(processar->isEnabled());
+    });
+}
+
+// A nature that is no number is no nature at all: "CFOP inexistente !", the
+// clerk kept in the box.
+TEST_F(ItensTelaAntigaTest, NaturezaQueNaoENumeroEInexistente)
+{
+    GravaNota(69, "total_produtos", "100");
+    GravaItem(69, 691, "100");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 69, [&](TF_Nota_Entrada_Detalhe& d) {
+        d.Controle<QComboBox>("Edit1")->setCurrentText(QStringLiteral("1A01"));
+        EXPECT_THROW(d.ItensImpostos->Edit1Exit(), platform::EAbort);
+        ASSERT_FALSE(dialogos->Texts().isEmpty());
+        EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("CFOP inexistente !"));
+    });
 }
 
 }  // namespace
