@@ -9,6 +9,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/BancoCompartilhado.h"
@@ -332,6 +333,43 @@ TEST_F(CustoTelaAntigaTest, ExpenseAnotherClerkTookMeanwhileIsRefused)
                                    "gravada."));
     EXPECT_EQ(Linhas(), QStringLiteral("-=12.00"));
     EXPECT_EQ(Marcadas(), QStringLiteral("8764"));
+}
+
+// A cost row another clerk changed since this form read it: the save waits
+// for him, then refuses, and the row keeps his value.
+TEST_F(CustoTelaAntigaTest, CostRowAnotherClerkChangedIsRefused)
+{
+    korva::test::SessaoConcorrente outro;
+    const auto limpa = qScopeGuard([&outro] {
+        outro.Tenta("ROLLBACK");
+        outro.Executa("DELETE FROM korva_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 8791");
+    });
+    outro.Executa("INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, "
+                  "sequencial_nota_entrada, codigo_material, codigo_almoxarifado, codigo_empenho, valor) "
+                  "VALUES (8791, 8710, 88, 3, 'E-87', 20.00)");
+    aba_->Abre();
+    auto& linhas = aba_->Q_Objeto_Custo_Empenho;
+    ASSERT_TRUE(linhas.Locate(QStringLiteral("ID_OBJETO_CUSTO_ITEM_ENTRADA"), 8791));
+    outro.Executa("BEGIN; UPDATE korva_mat.objeto_custo_item_entrada SET valor = 25.00 "
+                  "WHERE id_objeto_custo_item_entrada = 8791");
+    outro.AoBloquear(korva::test::PidDe(korva::BancoCompartilhado()), "COMMIT");
+    linhas.Edit();
+    linhas.FieldByName(QStringLiteral("VALOR"))->SetAsString(QStringLiteral("30"));
+    linhas.Post();
+    QString erro;
+    try {
+        platform::db::Transaction transacao(korva::BancoCompartilhado());
+        linhas.ApplyUpdates();
+        transacao.Commit();
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio()) << "the save did not wait for the other clerk's row";
+    EXPECT_TRUE(erro.contains(QStringLiteral("O registro foi alterado por outro usuário"))) << erro.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT valor FROM korva_mat.objeto_custo_item_entrada "
+                                   "WHERE id_objeto_custo_item_entrada = 8791")),
+              QStringLiteral("25.00"));
 }
 
 }  // namespace
