@@ -131,6 +131,31 @@ TEST_F(ItensTelaAntigaTest, RemocaoQueFalhaOuRecusadaDeixaItensEDependentes)
     });
 }
 
+// "No" to the printed labels of one item stops the whole removal before
+// anything goes: the item, its asset and its lot stay.
+TEST_F(ItensTelaAntigaTest, NaoAsEtiquetasImpressasNadaRemove)
+{
+    GravaNota(60, "total_produtos", "20");
+    GravaItem(60, 601, "10");
+    GravaItem(60, 602, "10");
+    Executa("INSERT INTO korva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade, "
+            "etiqueta_impressa) VALUES (6021, 602, 1, 1);"
+            "INSERT INTO korva_mat.item_entrada_bem VALUES (1, 602)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 60, [&](TF_Nota_Entrada_Detalhe& d) {
+        AbreItens(d);
+        d.Controle<QToolButton>("B_SelecionarTodos")->click();
+        dialogos->Answer(mrYes);
+        dialogos->Answer(mrNo);
+        EXPECT_EQ(Exclui(d, {}), QStringLiteral("abort"));
+        EXPECT_TRUE(dialogos->Texts().last().startsWith(QStringLiteral("Atenção!Existem etiquetas impressas")));
+        EXPECT_EQ(Coluna(60, "sequencial_item_entrada"), QStringLiteral("601 602"));
+        EXPECT_EQ(Valor("SELECT (SELECT count(*) FROM korva_mat.lote_validade WHERE id_lote_validade = 6021) + "
+                        "(SELECT count(*) FROM korva_mat.item_entrada_bem)"),
+                  QStringLiteral("2"));
+    });
+}
+
 // 100.00, 100.00 and 100.01 under a 10.00 discount: 3.33 each, the 0.01 left
 // to the largest item. Its cost rows (50.00 and 50.01) first lose the 3.33 in
 // proportion (1.66 and 1.67: 48.34 each), then must make 100.01 - 3.34 =
