@@ -185,6 +185,42 @@ TEST_F(ItensTelaAntigaTest, DescontoRateadoComORestoNoMaiorItemESuaLinhaDeCusto)
     });
 }
 
+// The item's split is checked on the texts with two places: a mismatch, and
+// an item of no value with cost rows, only warn and let the post go on.
+TEST_F(ItensTelaAntigaTest, RateioDoItemQueNaoConfereSoAvisa)
+{
+    GravaNota(70, "total_produtos", "100");
+    GravaItem(70, 701, "0", QStringLiteral("codigo_material = 10"));
+    GravaItem(70, 702, "100");
+    Executa("INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+            "codigo_material, codigo_almoxarifado, valor) VALUES (7011, 70, 10, 1, 12.50), (7021, 70, 9, 1, 99.00), "
+            "(7022, 70, 9, 1, 1.00)");
+    const struct {
+        qint64 item;
+        const char* aviso;
+    } casos[] = {
+        {701, "O total do rateio custo ( 12,50 ) não confere com o \r\nvalor da nota ( 0,00 ) !"},
+        {702, nullptr},
+    };
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 70, [&](TF_Nota_Entrada_Detalhe& d) {
+        AbreItens(d);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.item);
+            ASSERT_TRUE(d.ItensImpostos->Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), c.item));
+            dialogos->ClearShown();
+            EXPECT_TRUE(d.Verifica_RateioItem());
+            EXPECT_EQ(dialogos->Texts(), c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList{});
+        }
+        // One cent less on the second item's rows: reported, not refused.
+        Executa("UPDATE korva_mat.objeto_custo_item_entrada SET valor = 0.99 WHERE id_objeto_custo_item_entrada = 7022");
+        dialogos->ClearShown();
+        EXPECT_TRUE(d.Verifica_RateioItem());
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("O total do rateio custo ( 99,99 ) não confere com o "
+                                                                "\r\nvalor da nota ( 100,00 ) !")});
+    });
+}
+
 TEST(ArredondaCasasTelaAntiga, MetadesVaoAoParMaisProximo)
 {
     const struct {
