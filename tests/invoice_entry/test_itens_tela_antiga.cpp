@@ -131,6 +131,32 @@ TEST_F(ItensTelaAntigaTest, RemocaoQueFalhaOuRecusadaDeixaItensEDependentes)
     });
 }
 
+// The header stored by the recalculation fails: no item keeps a new share,
+// no cost row moves, and the amounts stay to be recalculated again.
+TEST_F(ItensTelaAntigaTest, RecalculoQueFalhaAoGravarOCabecalhoNadaMuda)
+{
+    GravaNota(64, "total_produtos", "200");
+    GravaItem(64, 641, "100.00");
+    GravaItem(64, 642, "100.00", QStringLiteral("codigo_material = 10"));
+    Executa("INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+            "codigo_material, codigo_almoxarifado, valor) VALUES (6421, 64, 10, 1, 100.00)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 64, [&](TF_Nota_Entrada_Detalhe& d) {
+        d.CabecalhoNota().Edit();
+        d.old_total_produtos = d.new_total_produtos = platform::Decimal::Parse(u"200");
+        d.old_descontos = platform::Decimal();
+        d.new_descontos = platform::Decimal::Parse(u"10.00");
+        Campo(d, "DESCONTOS")->SetAsString(QStringLiteral("10"));
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_mat.nota_entrada"),
+                                         QStringLiteral("TG_OP = 'UPDATE'"));
+        EXPECT_ANY_THROW(d.RecalculaImpostoItens());
+        EXPECT_EQ(Coluna(64, "coalesce(desconto_nota, 0)"), QStringLiteral("0 0"));
+        EXPECT_EQ(Valor("SELECT valor FROM korva_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 6421"),
+                  QStringLiteral("100.00"));
+        EXPECT_EQ(d.old_descontos, platform::Decimal());
+    });
+}
+
 // "No" to the printed labels of one item stops the whole removal before
 // anything goes: the item, its asset and its lot stay.
 TEST_F(ItensTelaAntigaTest, NaoAsEtiquetasImpressasNadaRemove)
