@@ -24,9 +24,9 @@ PACKAGES=(
   libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libqpdf-dev libxlsxwriter-dev libzip-dev libzint-dev libcups2-dev
-  poppler-utils xvfb xauth fonts-dejavu-core
+  poppler-utils libpoppler-qt6-dev xvfb xauth fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n locales-all libpg-query-dev libprotobuf-c-dev
-  clang python3
+  clang libclang-rt-14-dev python3
   libreoffice-writer-nogui
 )
 
@@ -47,6 +47,7 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# Builds everything, or only the targets named.
 build() {
   if [ ! -f "$BUILD/build.ninja" ]; then
     log "configuring"
@@ -54,7 +55,9 @@ build() {
   fi
   log "building"
   # Several shells may build the same tree at once: one build at a time.
-  flock "$BUILD/.build.lock" cmake --build "$BUILD" -j "${KORVA_BUILD_JOBS:-$(nproc)}"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  flock "$BUILD/.build.lock" cmake --build "$BUILD" -j "${KORVA_BUILD_JOBS:-$(nproc)}" "${targets[@]}"
 }
 
 # --- clang -----------------------------------------------------------------
@@ -68,14 +71,15 @@ clang_syntax_check() {
 }
 
 # --- fuzzing ----------------------------------------------------------------
-# libFuzzer targets (fuzz/) need clang: built in their own folder, with the
-# sanitizers, where clang is present; skipped otherwise.
+# libFuzzer targets (fuzz/) need clang and its run-time libraries (both in
+# PACKAGES): built in their own folder, with the sanitizers.
 
 FUZZ_BUILD=${KORVA_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
-FUZZ_TARGETS=(retorno remessa_trailers formatacao digitos criterio numedit manager carga_xml codigo_barra averbacao)
+FUZZ_TARGETS=(retorno remessa_trailers formatacao digitos criterio numedit manager carga_xml codigo_barra averbacao
+              checkout viagens_rest viagens_soap armazenamento_xml servico_boletos modelo_documento retorno_sat)
 
 build_fuzzers() {
-  command -v clang++ >/dev/null || { log "clang not found: fuzz targets skipped"; return 1; }
+  command -v clang++ >/dev/null || { log "clang not found: the fuzz targets cannot be built"; return 1; }
   if [ ! -f "$FUZZ_BUILD/build.ninja" ]; then
     log "configuring the fuzz targets (clang)"
     local san="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined"
@@ -84,7 +88,7 @@ build_fuzzers() {
   fi
   log "building the fuzz targets"
   flock "$FUZZ_BUILD/.build.lock" cmake --build "$FUZZ_BUILD" -j "${KORVA_BUILD_JOBS:-$(nproc)}" --target fuzzers \
-    || { log "the fuzz targets do not build with clang: skipped"; return 1; }
+    || { log "the fuzz targets do not build with clang"; return 1; }
 }
 
 # Runs every target for $1 seconds on the seed corpus of the tree plus the
@@ -104,8 +108,16 @@ run_fuzzers() {
     [ "$workers" -gt 1 ] && parallel=(-jobs="$workers" -workers="$workers")
     local jobs="$work/$t.jobs"
     mkdir -p "$jobs"
+    # The XML readers also start from the public samples beside the tree, when present.
+    local extra=() d
+    if [ "$t" = carga_xml ]; then
+      for d in "$ROOT/../shared/samples/nfe" "$ROOT/../shared/samples/cte"; do
+        if [ -d "$d" ]; then extra+=("$d"); fi
+      done
+    fi
     if ! (cd "$jobs" && "$FUZZ_BUILD/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "${dict[@]}" \
-            "${parallel[@]}" -artifact_prefix="$work/$t-" "$work/$t" "$ROOT/fuzz/corpus/$t" >"$work/$t.log" 2>&1); then
+            "${parallel[@]}" -artifact_prefix="$work/$t-" "$work/$t" "$ROOT/fuzz/corpus/$t" "${extra[@]}" \
+            >"$work/$t.log" 2>&1); then
       log "fuzz_$t found a failure: see $work/$t.log"
       failed=1
     fi
@@ -121,6 +133,10 @@ run_fuzzers() {
 cmd_fuzz() {
   install_packages
   build_fuzzers || exit 1
+  # The checkout's target runs on a clone of the test template.
+  build korva-db
+  start_database
+  prepare_template
   local seconds=${1:-3600} workers=${KORVA_FUZZ_WORKERS:-$(nproc)}
   log "running each fuzz target for $seconds s in $workers process(es) (corpus and findings in var/fuzz)"
   run_fuzzers "$seconds" "$ROOT/var/fuzz" "$workers"
@@ -238,7 +254,7 @@ cmd_host() {
   [ "$KORVA_HOST_USER" = supervisor ] && export KORVA_HOST_PASSWORD="${KORVA_HOST_PASSWORD:-supervisor}"
   # A stand-in for the e-document manager (the demo settings point at it); it
   # ends with korva-host.
-  "$BUILD/tools/korva-edoc-demo/korva-edoc-demo" --port 18780 --samples "$ROOT/tests/fixtures" &
+  "$BUILD/tools/korva-edoc-demo/korva-edoc-demo" --port 18780 --samples "$ROOT/db/demo/xml" &
   # A stand-in for the cargo insurer; the installation's setting points at it
   # unless one was made before.
   "$BUILD/tools/korva-seguradora-demo/korva-seguradora-demo" --port 18781 &
@@ -274,13 +290,10 @@ cmd_demo_reset() {
   "$BUILD/tools/korva-db/korva-db" --conninfo "$(cluster_conninfo)" --database korva_demo --demo --recreate
 }
 
-cmd_test() {
-  install_packages
-  build
-  start_database
-  # The template is named after the db/ files it was built from (their names and
-  # SHA-256 sums in byte order), so a change of db/ never disturbs tests still
-  # cloning an older template, and the same tree always gives the same name.
+# The template is named after the db/ files it was built from (their names and
+# SHA-256 sums in byte order), so a change of db/ never disturbs tests still
+# cloning an older template, and the same tree always gives the same name.
+prepare_template() {
   local sum
   sum=$(cd "$ROOT" && find db -type f -name '*.sql' -print0 | LC_ALL=C sort -z | xargs -0 sha256sum \
         | sha256sum | cut -c1-16)
@@ -295,6 +308,13 @@ cmd_test() {
       psql_admin -qc "ALTER DATABASE \"$KORVA_TEMPLATE_DB.tmp\" RENAME TO \"$KORVA_TEMPLATE_DB\""
     fi
   ) 9>"$lock"
+}
+
+cmd_test() {
+  install_packages
+  build
+  start_database
+  prepare_template
   # The sanitizer build is clang's own: no second check there.
   if [ $# -eq 0 ] && [ "${TARQUEL_CLANG_BUILD:-0}" != 1 ]; then
     clang_syntax_check
@@ -303,7 +323,9 @@ cmd_test() {
   export QT_QPA_PLATFORM=offscreen
   export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
   ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" "$@"
-  if [ $# -eq 0 ] && build_fuzzers; then
+  # Every target is built and run: one that does not build fails the run.
+  if [ $# -eq 0 ]; then
+    build_fuzzers || exit 1
     log "running each fuzz target for a few seconds"
     local work
     work=$(mktemp -d)
@@ -316,12 +338,16 @@ cmd_test() {
 # UndefinedBehaviorSanitizer, leaks included. Slower than `test`, so it runs on
 # request only; extra args go to ctest.
 cmd_sanitize() {
-  PACKAGES+=(clang libclang-rt-14-dev)
   BUILD=${KORVA_SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}
   CONFIGURE_ARGS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTARQUEL_SANITIZE=ON)
   TARQUEL_CLANG_BUILD=1
-  export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1"
-  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  # The libraries are unloaded and loaded again (the host's reconnection, the
+  # frame's reload): ASan's check of one definition per global walks the
+  # globals of every module ever loaded, an unloaded one's included, and reads
+  # memory no longer mapped (a known limit of ASan with dlclose), so it is off.
+  export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1:detect_odr_violation=0"
+  # Undefined behaviour inside Qt's own headers, each with its reason.
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$ROOT/tests/sanitize/ubsan.supp"
   # Leaks inside Qt itself, each with its reason.
   export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressions=0"
   cmd_test "$@"

@@ -44,6 +44,9 @@ InvoicePrintWindow::InvoicePrintWindow(HostConnection& connection, korva::host::
 {
     database_.SetHandle(connection.Handle());
     notas_.SQL().SetText(kSqlNotas);
+    // The number a numbering form gives the invoice shows on its row; the
+    // form stores it itself, nothing is written back from here.
+    notas_.SetCachedUpdates(true);
 
     setWindowTitle(caption);
     setObjectName(QStringLiteral("InvoicePrintWindow"));
@@ -113,8 +116,9 @@ void InvoicePrintWindow::Print()
     // One job at a time: the button comes back when the entry point returns.
     print_->setEnabled(false);
     const auto reenable = qScopeGuard([this] { print_->setEnabled(true); });
+    notas_.SetRecNo(row + 1);
+    const qint64 chave = notas_.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsLargeInt();
     try {
-        notas_.SetRecNo(row + 1);
         propriedade_ = notas_.FieldByName("ID_PROPRIEDADE_RURAL")->AsFloat();
         impressora_.OpcoesPreview().Preview = preview_->isChecked();
         // The file stands in for the printer only while it is chosen: a print
@@ -135,5 +139,7 @@ void InvoicePrintWindow::Print()
     } catch (const std::exception& e) {
         QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
     }
+    // A number given at the print may move the invoice in the list: it stays chosen.
     Refresh();
+    SelectInvoice(chave);
 }

@@ -94,10 +94,14 @@ public:
     explicit OpenDialog(QWidget* parent) : parent_(parent) {}
     QString FileName() const override { return fileName_; }
     void SetFileName(const QString& fileName) override { fileName_ = fileName; }
+    // The remittance is a file the generator writes: a save dialog, which
+    // asks before it replaces a file of that name.
     bool Execute() override
     {
-        QFileDialog dialog(parent_, QString(), fileName_, QStringLiteral("Remessa (*.REM *.rem);;Todos (*)"));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        QFileDialog dialog(parent_, QStringLiteral("Salvar Arquivo de Remessa"), fileName_,
+                           QStringLiteral("Remessa (*.REM *.rem);;Todos (*)"));
+        dialog.setObjectName(QStringLiteral("DialogoArquivoRemessa"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(QStringLiteral("REM"));
         dialog.selectFile(fileName_);

@@ -76,6 +76,10 @@ inline constexpr std::array kIncomingInvoiceExports = {
     ExportInfo{"ex_ImprimeNotaEntradaSelbar", ExportKind::InvoicePrint, "Nota de entrada pré-impressa Selbar"},
     ExportInfo{"ex_imprime_nota_entrada_tovrin", ExportKind::InvoicePrint, "Nota de entrada pré-impressa Tovrin"},
     ExportInfo{"ex_imprime_nota_entrada_quimel", ExportKind::InvoicePrint, "Nota de entrada pré-impressa Quimel"},
+    ExportInfo{"ex_imprime_nota_entrada_lurdane", ExportKind::InvoicePrint, "Nota de entrada pré-impressa Lurdane"},
+    ExportInfo{"ex_ImprimeNotaEntradaLurdaneNovo", ExportKind::InvoicePrint,
+               "Nota de entrada pré-impressa Lurdane (novo layout)"},
+    ExportInfo{"ex_imprime_nota_entrada_pelvaro", ExportKind::InvoicePrint, "Nota de entrada pré-impressa Pelvaro"},
 };
 
 // Entry points of the financial library the host knows of.

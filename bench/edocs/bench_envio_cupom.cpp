@@ -28,7 +28,8 @@ void Sessao()
     // The window shows no environment: the text asks the service status.
     m.Responde("/ManagerAPIWeb/nfce/status", "AMBIENTE=Produção;MODOATUAL=NORMAL;NORMAL=sim;SCAN=XXXXInativo;");
     m.Responde("/ManagerAPIWeb/nfce/consulta",
-               "135240000000777|chave|100|Autorizado o uso da NF-e|AUTORIZADA|N||||10/05/2024 10:01:02|1|1||"
+               "135240000000777|35240599888777000166650010000000011000000011|100|Autorizado o uso da NF-e|AUTORIZADA|N||||"
+               "10/05/2024 10:01:02|1|1||"
                "<![CDATA[<nfeProc>" + std::string(20000, 'x') + "</nfeProc>]]>");
     const std::string dados = R"SQL(
 INSERT INTO korva_pdv.cidade VALUES (1, 'São Paulo', 'SP', '3550308');

@@ -65,7 +65,7 @@ void BM_ArquivoExpedicaoDe5000Linhas(benchmark::State& state)
         korva::edoc::expedicao::FormatadorBancoMemorizado formatador;
         int linhasVermelhas = 0;
         korva::edoc::expedicao::EnvioArquivosExpedicao envio(
-            [&](const QString&, bool vermelho) { linhasVermelhas += vermelho; }, formatador, [] { return QStringLiteral("1"); });
+            [&](const QString&, bool vermelho) { linhasVermelhas += vermelho; }, formatador, [](double) { return QStringLiteral("1"); });
         envio.Envia({{20, 1, 1, QStringLiteral("1")}});
         if (linhasVermelhas > 0 || !envio.existeAutoTexto)
             state.SkipWithError("o arquivo não foi enviado");

@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTabWidget>
 
@@ -59,8 +60,9 @@ PGconn* Sessao()
         PGconn* c = korva::bench::SessaoBiblioteca(
             "bench_documentos_destinados",
             std::string(kDados) + ";\nSELECT set_config('korva.agora', '2026-12-31 10:00:00', false)");
-        // Every CT-e gets the multimodal sample as its stored XML.
-        QFile amostra(QStringLiteral(KORVA_FIXTURES_DIR "/cte/35190602427026001207570040000522031000522035-cte-multimodal.xml"));
+        // Every CT-e gets the multimodal public sample (../shared/samples) as its stored XML.
+        QFile amostra(QDir::cleanPath(QStringLiteral(KORVA_FIXTURES_DIR "/../../../shared/samples/cte/"
+                                                     "35190602427026001207570040000522031000522035-cte-multimodal.xml")));
         amostra.open(QIODevice::ReadOnly);
         platform::db::Query q(&Data_Base());
         q.SQL().SetText(QStringLiteral(R"SQL(INSERT INTO korva_fis.mde_xmlnfe (id_mde_xmlnfe, chave, arquivo_xml)

@@ -56,6 +56,9 @@ void PreparaTrabalho()
     auto& banco = Data_Base();
     banco.Execute(QStringLiteral("DELETE FROM korva_fin.recebimento_titulo"));
     banco.Execute(QStringLiteral("DELETE FROM korva_fin.movimento_bancario"));
+    // A receipt writes its title off: the titles are open again for the next round.
+    banco.Execute(QStringLiteral("UPDATE korva_fin.titulo_receber SET valor_recebido = NULL, data_baixa = NULL,"
+                                 " codigo_tipo_baixa = NULL, usuario_baixa = NULL"));
     banco.Execute(QStringLiteral("DELETE FROM korva_fin.work_recebimento"));
     banco.Execute(QStringLiteral(
         "INSERT INTO korva_fin.work_recebimento (sequencial_titulo_receber, codigo_tipo_baixa, data, valor_bruto, acrescimo1,"

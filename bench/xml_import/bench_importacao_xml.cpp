@@ -79,7 +79,8 @@ public:
 std::vector<QByteArray> Amostras()
 {
     std::vector<QByteArray> amostras;
-    const QDir pasta(QStringLiteral(KORVA_FIXTURES_DIR "/nfe"));
+    // The public samples beside the tree (../shared/samples of its root).
+    const QDir pasta(QDir::cleanPath(QStringLiteral(KORVA_FIXTURES_DIR "/../../../shared/samples/nfe")));
     for (const QString& nome : pasta.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
         QFile arquivo(pasta.filePath(nome));
         if (arquivo.open(QIODevice::ReadOnly))
@@ -92,7 +93,7 @@ void BM_CarregaEMapeia1000NFe(benchmark::State& state)
 {
     const std::vector<QByteArray> amostras = Amostras();
     if (amostras.empty()) {
-        state.SkipWithError("no sample NF-e");
+        state.SkipWithError("no sample NF-e in ../shared/samples/nfe");
         return;
     }
     FonteFixa fonte;
@@ -129,7 +130,7 @@ void BM_SoLeitura1000NFe(benchmark::State& state)
 {
     const std::vector<QByteArray> amostras = Amostras();
     if (amostras.empty()) {
-        state.SkipWithError("no sample NF-e");
+        state.SkipWithError("no sample NF-e in ../shared/samples/nfe");
         return;
     }
     std::size_t nos = 0;

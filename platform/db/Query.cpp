@@ -117,6 +117,17 @@ void Query::InternalOpen()
     SetRows(std::make_shared<ResultRows>(result));
 }
 
+void Query::SetIndexFieldNames(const QString& names)
+{
+    if (names == indexFieldNames_)
+        return;
+    indexFieldNames_ = names;
+    if (Active()) {
+        CheckBrowseMode();
+        Resort();
+    }
+}
+
 void Query::ExecSQL()
 {
     const server::ResultPtr result = Run();

@@ -36,6 +36,12 @@ public:
     // condition the user typed).
     bool RunsReadOnly = false;
 
+    // The rows' order kept on the client ("FIELD;OTHER:D", as a memory
+    // table's): the rows held are ordered again without reading them, so a
+    // cached query's unsaved edits stay; a later Open orders the same way.
+    const QString& IndexFieldNames() const { return indexFieldNames_; }
+    void SetIndexFieldNames(const QString& names);
+
 protected:
     void InternalOpen() override;
     void ApplyRow(UpdateKind kind, int row) override;

@@ -82,12 +82,18 @@ RespostaHttp Envia(const QByteArray& Metodo, const PedidoHttp& Pedido)
     }
     const CURLcode rc = curl_easy_perform(c);
     if (destino.excedido) {
-        ErroHttp erro("the reply is larger than " + std::to_string(Pedido.tamanhoMaximoResposta) + " bytes", false);
+        // Shown as it is where a caller has no text of its own for it.
+        ErroHttp erro("A resposta passa de " + std::to_string(Pedido.tamanhoMaximoResposta) + " bytes e foi recusada.",
+                      false);
         erro.MarcaGrandeDemais();
         throw erro;
     }
-    if (rc != CURLE_OK)
-        throw ErroHttp(curl_easy_strerror(rc), rc == CURLE_COULDNT_CONNECT);
+    if (rc != CURLE_OK) {
+        ErroHttp erro(curl_easy_strerror(rc), rc == CURLE_COULDNT_CONNECT);
+        if (rc == CURLE_OPERATION_TIMEDOUT)
+            erro.MarcaTempoEsgotado();
+        throw erro;
+    }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta.status);
     char* tipo = nullptr;
     if (curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &tipo) == CURLE_OK && tipo)

@@ -22,10 +22,14 @@ public:
     bool ConexaoRecusada() const { return conexaoRecusada_; }
     bool RespostaGrandeDemais() const { return grandeDemais_; }
     void MarcaGrandeDemais() { grandeDemais_ = true; }
+    // The time limit passed before the reply came (or the connection was made).
+    bool TempoEsgotado() const { return tempoEsgotado_; }
+    void MarcaTempoEsgotado() { tempoEsgotado_ = true; }
 
 private:
     bool conexaoRecusada_;
     bool grandeDemais_ = false;
+    bool tempoEsgotado_ = false;
 };
 
 struct PedidoHttp {

@@ -11,7 +11,28 @@
 
 namespace platform::report {
 
-Report::Report() : font_(QStringLiteral("Arial"), 10) {}
+namespace {
+
+// Reports are laid out in the metrics of the families their texts name
+// (Arial, Times New Roman, Courier New). Where those are not installed,
+// fontconfig answers with whatever font it likes best, and a wider one makes
+// boxes grow into each other; the metric-compatible Liberation families
+// (fonts-liberation2, which the set-up installs) are taken instead.
+void PinMetricCompatibleFonts()
+{
+    static const bool pinned = [] {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        return true;
+    }();
+    (void)pinned;
+}
+
+}  // namespace
+
+Report::Report() : font_(QStringLiteral("Arial"), 10) { PinMetricCompatibleFonts(); }
 
 Report::~Report() = default;
 

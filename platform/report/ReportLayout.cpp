@@ -223,6 +223,9 @@ std::vector<LaidOutPage> LayoutRun::Run()
 
     const RowValues noRow;
     row_ = &noRow;
+    // The last row stays current for the summary band and the last page's
+    // footer, so it lives as long as the run.
+    std::optional<RowValues> previous;
     StartPage();
     if (!source) {
         Flow(report_.detail_);
@@ -233,7 +236,6 @@ std::vector<LaidOutPage> LayoutRun::Run()
         for (const auto& group : groups)
             groupSlots.push_back(Slot(group->Field()));
 
-        std::optional<RowValues> previous;
         while (!source->Eof()) {
             RowValues current = ReadRow();
             int changed = 0;  // outermost group whose value changed

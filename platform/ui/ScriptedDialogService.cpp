@@ -42,6 +42,11 @@ void ScriptedDialogService::Answer(ModalResult result)
     answers_.push_back({QueuedAnswer::Kind::Button, result, false, {}, {}});
 }
 
+void ScriptedDialogService::Answer(ModalResult result, std::function<void()> meanwhile)
+{
+    answers_.push_back({QueuedAnswer::Kind::Button, result, false, {}, {}, std::move(meanwhile)});
+}
+
 void ScriptedDialogService::AnswerInput(const QString& text)
 {
     answers_.push_back({QueuedAnswer::Kind::Input, mrOk, true, text, {}});
@@ -106,10 +111,14 @@ ModalResult ScriptedDialogService::Ask(const MessageRequest& request)
         return shown_.back().answer;
     }
     const ShownDialog asked = shown_.back();
+    const size_t index = shown_.size() - 1;
     const QueuedAnswer answer = Take(QueuedAnswer::Kind::Button, asked);
     if (!request.Offers(answer.result))
         Fail(QStringLiteral("%1 was answered %2, which is none of its buttons").arg(Describe(asked), ResultName(answer.result)));
-    shown_.back().answer = answer.result;
+    // The boxes `meanwhile` shows come after this one.
+    if (answer.meanwhile)
+        answer.meanwhile();
+    shown_[index].answer = answer.result;
     return answer.result;
 }
 

@@ -42,6 +42,9 @@ public:
 
     // The button chosen in the next message box with more than one button.
     void Answer(ModalResult result);
+    // The same, after `meanwhile` ran while the box is up: what the user does
+    // to the window behind it (a second click on the button that asked).
+    void Answer(ModalResult result, std::function<void()> meanwhile);
     // The next input dialog, confirmed with text, or cancelled.
     void AnswerInput(const QString& text);
     void CancelInput();
@@ -82,6 +85,7 @@ private:
         bool confirmed = false;
         QString text;
         ModalHandler handler;
+        std::function<void()> meanwhile;
         QString Describe() const;
     };
 

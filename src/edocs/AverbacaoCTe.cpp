@@ -90,6 +90,17 @@ void GravaCancelamento(const TXMLAverbacao& r, qint64 id_cte, const QString& dat
                 {{QStringLiteral("id"), averbacaoMdfe}});
 }
 
+// "C" for a cancelled CT-e, "R" for one whose authorised XML is stored, empty
+// for any other (typed or never issued: nothing for the insurer).
+QString OperacaoAtual(qint64 id_cte)
+{
+    return Primeiro(QStringLiteral(R"SQL(SELECT CASE WHEN situacao = 'C' THEN 'C'
+            WHEN btrim(coalesce(arquivo_cte, '')) <> '' THEN 'R' ELSE '' END
+  FROM korva_fis.cte WHERE id_cte = :id_cte)SQL"),
+                    {{QStringLiteral("id_cte"), id_cte}})
+        .toString();
+}
+
 }  // namespace
 
 QString DataHoraAverbacao(const TXMLAverbacao& resultado)
@@ -117,9 +128,15 @@ void gravarAverbacaoCTe(const TXMLAverbacao& resultado, bool cancelamento, qint6
 void averbarListaCTe(platform::db::Query& Lista, const LogAverbacao& Log)
 {
     for (Lista.First(); !Lista.Eof(); Lista.Next()) {
-        const bool cancelamento = Lista.FieldByName("SITUACAO")->AsString() == u"C";
-        const QString palavra = cancelamento ? QStringLiteral("Cancelamento Averbação") : QStringLiteral("Averbado");
         const qint64 id_cte = Lista.FieldByName("ID_CTE")->AsLargeInt();
+        // The CT-e as it stands now (the list may be older than a send): a
+        // cancelled one cancels, one with its XML is registered; a typed one
+        // (no XML made) would go to the insurer empty.
+        const QString operacao = OperacaoAtual(id_cte);
+        if (operacao.isEmpty())
+            continue;
+        const bool cancelamento = operacao == u"C";
+        const QString palavra = cancelamento ? QStringLiteral("Cancelamento Averbação") : QStringLiteral("Averbado");
         const TXMLAverbacao r = EnviaAverbacaoCTe(cancelamento ? 1 : 0, id_cte);
         switch (r.tipoRetorno) {
         case TTipoRetorno::trAverbado:

@@ -18,8 +18,9 @@ namespace korva::edoc {
 
 using LogAverbacao = std::function<void(const QString& Texto, const QColor& Cor)>;
 
-// Each row of Lista (ID_CTE, SITUACAO, NUMERO_DOCUMENTO) from the first: a
-// CT-e in "C" registers its cancellation, any other its registration. A
+// Each row of Lista (ID_CTE, NUMERO_DOCUMENTO) from the first, by the CT-e's
+// situation as stored now: "C" registers its cancellation, any other its
+// registration when its XML is stored; without it the insurer is not asked. A
 // refusal is logged and stored as "P"; a transport, reading or storing error
 // ends the walk and is raised, the rows before it kept.
 void averbarListaCTe(platform::db::Query& Lista, const LogAverbacao& Log);

@@ -5,6 +5,10 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QUrl>
+
+#include <algorithm>
+#include <atomic>
 
 namespace korva::edoc {
 
@@ -53,17 +57,21 @@ QString DecodificaResposta(const QByteArray& Corpo, const QByteArray& TipoConteu
     return QString::fromUtf8(Corpo);
 }
 
-void validaException(const QString& Retorno, const QString& Delimitador)
+QString MensagemDaExcecao(const QString& Retorno, const QString& Delimitador)
 {
-    if (!validaExceptionSemRetornarExcecao(Retorno))
-        return;
     QString resto = Retorno;
     const qsizetype primeiro = Delimitador.isEmpty() ? -1 : resto.indexOf(Delimitador);
     resto = primeiro < 0 ? resto : resto.mid(primeiro + Delimitador.size());
     const qsizetype segundo = Delimitador.isEmpty() ? -1 : resto.indexOf(Delimitador);
     const QString classe = segundo < 0 ? QString() : resto.left(segundo);
     const QString mensagem = segundo < 0 ? resto : resto.mid(segundo + Delimitador.size());
-    throw platform::Exception(classe + QLatin1Char(' ') + mensagem);
+    return classe + QLatin1Char(' ') + mensagem;
+}
+
+void validaException(const QString& Retorno, const QString& Delimitador)
+{
+    if (validaExceptionSemRetornarExcecao(Retorno))
+        throw platform::Exception(MensagemDaExcecao(Retorno, Delimitador));
 }
 
 bool validaExceptionSemRetornarExcecao(const QString& Retorno)
@@ -108,22 +116,35 @@ void ClienteManager::Configura(const ConfiguracaoManager& Config, const QVariant
 
 namespace {
 
+std::atomic<double> fatorTempoLimite{1.0};
+
 platform::net::PedidoHttp Pedido(const QString& url, const QByteArray& cookie, int tempoLimite)
 {
     platform::net::PedidoHttp pedido;
     pedido.url = url;
-    pedido.tempoLimiteMs = tempoLimite;
+    pedido.tempoLimiteMs = std::max(1, int(tempoLimite * fatorTempoLimite.load()));
+    pedido.tamanhoMaximoResposta = ClienteManager::kTamanhoMaximoResposta;
     pedido.cabecalhos = {{"Accept", "*/*"}, {"Content-Language", "pt-br"}};
     if (!cookie.isEmpty())
         pedido.cabecalhos.append(qMakePair(QByteArray("Cookie"), cookie));
     return pedido;
 }
 
+// Every reading of a reply works on text: a NUL would cut it short where
+// it stands (an "EXCEPTION" after it would go unseen).
+void RecusaCaractereNulo(const QString& texto)
+{
+    if (texto.contains(QChar(0)))
+        throw platform::Exception(QStringLiteral("A resposta do gerenciador traz um caractere nulo e foi recusada."));
+}
+
 QString Resposta(const platform::net::RespostaHttp& resposta)
 {
-    const QString texto = DecodificaResposta(resposta.corpo, resposta.tipoConteudo);
+    // The page of an error status is the server's, not a message for the clerk.
     if (resposta.status >= 400)
-        throw platform::Exception(QStringLiteral("HTTP/1.1 %1 %2").arg(resposta.status).arg(texto.left(200)));
+        throw platform::Exception(QStringLiteral("O Manager e-Doc recusou o pedido (HTTP %1).").arg(resposta.status));
+    const QString texto = DecodificaResposta(resposta.corpo, resposta.tipoConteudo);
+    RecusaCaractereNulo(texto);
     return texto;
 }
 
@@ -137,11 +158,25 @@ QString Envia(bool post, const QString& url, const QByteArray& cookie, const QBy
         pedido.cabecalhos.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
         return Resposta(platform::net::Post(pedido));
     } catch (const platform::net::ErroHttp& erro) {
+        if (erro.RespostaGrandeDemais())
+            throw platform::Exception(QStringLiteral("A resposta do gerenciador passa de %1 bytes e foi recusada.")
+                                          .arg(ClienteManager::kTamanhoMaximoResposta));
+        if (erro.TempoEsgotado())
+            throw platform::Exception(QStringLiteral("O Manager e-Doc não respondeu no tempo limite. Utilize o botão "
+                                                     "Resolver para conferir a situação."));
+        if (erro.ConexaoRecusada())
+            throw platform::Exception(QStringLiteral("Não foi possível conectar ao Manager e-Doc em %1.")
+                                          .arg(QUrl(url).adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString()));
         throw platform::Exception(QString::fromStdString(erro.what()));
     }
 }
 
 }  // namespace
+
+void ClienteManager::DefineFatorTempoLimite(double Fator)
+{
+    fatorTempoLimite.store(Fator > 0 ? Fator : 1.0);
+}
 
 QString ClienteManager::Get(const QString& Caminho, int TempoLimiteMs) const
 {

@@ -35,6 +35,9 @@ QString DecodificaResposta(const QByteArray& Corpo, const QByteArray& TipoConteu
 // first delimiter, a blank and the rest.
 void validaException(const QString& Retorno, const QString& Delimitador);
 bool validaExceptionSemRetornarExcecao(const QString& Retorno);
+// What validaException raises for an exception reply, as text: the class, a
+// blank and the message (what the user reads, never the raw "EXCEPTION|").
+QString MensagemDaExcecao(const QString& Retorno, const QString& Delimitador);
 
 // The text of an error as the user reads it.
 QString TextoDoErro(const std::exception& Erro);
@@ -47,8 +50,13 @@ class ClienteManager {
 public:
     // Bounds every exchange: a silent manager ends in the transport error.
     static constexpr int kTempoLimiteMs = 30000;
-    // Sending and settling wait on the tax authority.
+    // Sending, settling and voiding wait on the tax authority.
     static constexpr int kTempoLimiteLongoMs = 180000;
+    // Every time limit is multiplied by this (tests shorten them; 1 otherwise).
+    static void DefineFatorTempoLimite(double Fator);
+    // The largest reply taken, as a PDF download's: a longer one is refused
+    // while it arrives.
+    static constexpr qint64 kTamanhoMaximoResposta = 50LL * 1024 * 1024;
 
     // Checks the six settings in order (the first missing raises its
     // "Atenção! … não configurad…!"), then takes the address, the
@@ -62,7 +70,8 @@ public:
     // The cookie as sent (tests and the fake read it; never shown or logged).
     const QByteArray& Cookie() const { return cookie_; }
 
-    // ServerURL + Caminho; an error status or no reply raises.
+    // ServerURL + Caminho; an error status or no reply raises, and so does a
+    // reply above kTamanhoMaximoResposta or holding a NUL.
     QString Get(const QString& Caminho, int TempoLimiteMs = kTempoLimiteMs) const;
     // Linhas joined with "&", posted as a form; values go as the caller
     // encoded them.

@@ -7,7 +7,9 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <exception>
 
@@ -147,13 +149,22 @@ void EnvioCTe::FormaNovamente(TCTe& CTe)
     }
 }
 
-bool EnvioCTe::Prepara(TCTe& CTe, const QString& Identificacao, FonteTX2CTe& Fonte, QStringList& Linhas)
+bool EnvioCTe::Prepara(TCTe& CTe, const QString& Identificacao, const QString& Numero, FonteTX2CTe& Fonte,
+                       QStringList& Linhas)
 {
     if (!ambiente_.validarTagsCTe(Identificacao, CTe.id_cte))
         return false;
-    situacoes_.setarFormaEmissaoCTe(CTe, ambiente_.formaEmissao(), ambiente_.motivoContingencia());
-    situacoes_.setarSituacaoCTeProcessamento(CTe.id_cte);
-    Fonte.gerarCTe(CTe);
+    // Taken for this send first (typing to processing under the row's lock),
+    // so a CT-e another clerk sent meanwhile is neither changed nor posted again.
+    situacoes_.iniciarEnvioCTe(CTe.id_cte, Numero);
+    try {
+        situacoes_.setarFormaEmissaoCTe(CTe, ambiente_.formaEmissao(), ambiente_.motivoContingencia());
+        Fonte.gerarCTe(CTe);
+    } catch (...) {
+        // Never posted (a key not made, a tag query that failed): typed again.
+        situacoes_.devolverEnvioCTe(CTe.id_cte);
+        throw;
+    }
     Linhas << CTe.CTe;
     return true;
 }
@@ -183,15 +194,26 @@ TRetornoManager EnvioCTe::enviarLoteCTe(platform::db::Query& Lista, FonteTX2CTe&
             const double numeroLote = Fonte.gerarLoteCTe(lote);
             lote << QStringLiteral("Formato=tx2");
             int adicionados = 0;
-            for (Lista.First(); !Lista.Eof(); Lista.Next()) {
-                TCTe cte;
-                cte.id_cte = Lista.FieldByName(QStringLiteral("id_cte"))->AsInteger();
-                cte.chave_acesso = Campo(Lista, "chave_acesso");
-                const QString numero = Campo(Lista, "numero_documento");
-                if (!Prepara(cte, numero, Fonte, lote))
-                    continue;
-                ++adicionados;
-                Log(QStringLiteral("CTe ") + numero + QStringLiteral(" adicionado ao lote."), kPreto);
+            QHash<QString, QString> enviados;  // key → number
+            QList<int> tomados;                // taken to P for this batch
+            try {
+                for (Lista.First(); !Lista.Eof(); Lista.Next()) {
+                    TCTe cte;
+                    cte.id_cte = Lista.FieldByName(QStringLiteral("id_cte"))->AsInteger();
+                    cte.chave_acesso = Campo(Lista, "chave_acesso");
+                    const QString numero = Campo(Lista, "numero_documento");
+                    if (!Prepara(cte, numero, numero, Fonte, lote))
+                        continue;
+                    ++adicionados;
+                    tomados << cte.id_cte;
+                    enviados.insert(cte.chave_acesso, numero);
+                    Log(QStringLiteral("CTe ") + numero + QStringLiteral(" adicionado ao lote."), kPreto);
+                }
+            } catch (...) {
+                // The batch is never posted: the ones already in it are typed again.
+                for (const int id : tomados)
+                    situacoes_.devolverEnvioCTe(id);
+                throw;
             }
             // A batch the pre-check emptied is not posted: it would carry no CT-e.
             if (adicionados == 0)
@@ -202,11 +224,14 @@ TRetornoManager EnvioCTe::enviarLoteCTe(platform::db::Query& Lista, FonteTX2CTe&
                                                             ClienteManager::kTempoLimiteLongoMs);
             Lista.Close();
             Lista.Open();
+            QSet<QString> respondidos;
             for (const QString& linha :
                  consulta.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)) {
                 const QString chave = ChaveDaLinha(linha);
-                if (chave.isEmpty() || !Lista.Locate(QStringLiteral("chave_acesso"), chave))
+                if (chave.isEmpty() || !LinhaReconhecida(linha, ambiente_.cliente->Delimitador())
+                    || !Lista.Locate(QStringLiteral("chave_acesso"), chave))
                     continue;
+                respondidos.insert(chave);
                 TCTe cte;
                 cte.id_cte = Lista.FieldByName(QStringLiteral("id_cte"))->AsInteger();
                 cte.chave_acesso = chave;
@@ -220,6 +245,10 @@ TRetornoManager EnvioCTe::enviarLoteCTe(platform::db::Query& Lista, FonteTX2CTe&
                     Log(TextoDoErro(erro), kVermelho);
                 }
             }
+            // The ones the reply left unsaid stay in processing, and the clerk is told.
+            for (auto i = enviados.cbegin(); i != enviados.cend(); ++i)
+                if (!respondidos.contains(i.key()))
+                    Log(RespostaNaoReconhecida(QStringLiteral("CTe"), i.value()), kVermelho);
             return ultimo;
         }
         QStringList ordem = Ordem;
@@ -241,13 +270,18 @@ TRetornoManager EnvioCTe::enviarLoteCTe(platform::db::Query& Lista, FonteTX2CTe&
             cte.chave_acesso = Campo(Lista, "chave_acesso");
             // A CT-e the pre-check refused is not posted (a lone "Formato=tx2"
             // would be a request without a document).
-            if (!Prepara(cte, cte.chave_acesso, Fonte, linhas))
+            if (!Prepara(cte, cte.chave_acesso, numero, Fonte, linhas))
                 continue;
             Log(QStringLiteral("CTe ") + numero + QStringLiteral(" enviado a SEFAZ."), kPreto);
             Log(QStringLiteral("CTe ") + numero + QStringLiteral(" aguardando retorno da SEFAZ"), kPreto);
             Posta(linhas);
             const TRetornoManager r = consultarCTePorChave(cte.chave_acesso, cte.id_cte);
             ultimo = r;
+            if (r.chaveAcesso != cte.chave_acesso) {
+                // Not a consult line of this CT-e: it stays in P, and the clerk is told.
+                Log(RespostaNaoReconhecida(QStringLiteral("CTe"), numero), kVermelho);
+                continue;
+            }
             if (r.situacao != u"A")
                 continue;  // stays in P until resolved
             try {

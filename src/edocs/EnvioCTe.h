@@ -91,7 +91,8 @@ private:
     void Log(const QString& Texto, const QColor& Cor) const;
     void FormaNovamente(TCTe& CTe);
     // Pre-check, form, P and the document's lines; false when refused.
-    bool Prepara(TCTe& CTe, const QString& Identificacao, FonteTX2CTe& Fonte, QStringList& Linhas);
+    bool Prepara(TCTe& CTe, const QString& Identificacao, const QString& Numero, FonteTX2CTe& Fonte,
+                 QStringList& Linhas);
     QString Posta(const QStringList& Linhas);
 
     AmbienteCTe ambiente_;

@@ -71,17 +71,36 @@ qint64 GeradorTX2NFe::adicionarNumeroLote(QStringList& Linhas)
 
 QString GeradorTX2NFe::retornaModeloNFe(int IdNota)
 {
+    // The items and the payments of an invoice both ask it.
+    if (const auto i = modelos_.constFind(IdNota); i != modelos_.constEnd())
+        return i.value();
     Tags t(banco_, QStringLiteral("SELECT coalesce(m.codigo, '55') AS codigo FROM korva_nfe.nota_fiscal n "
                                   "LEFT JOIN korva_fis.modelo_documento_efd m "
                                   "ON m.id_modelo_documento_efd = n.id_modelo_documento_efd "
                                   "WHERE n.id_nota_fiscal = :id_nota"));
     auto& q = t.Param("id_nota", IdNota).Abre();
-    const QString modelo = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("codigo"))->AsString();
-    return modelo.trimmed().isEmpty() ? QStringLiteral("55") : modelo;
+    const QString lido = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("codigo"))->AsString();
+    const QString modelo = lido.trimmed().isEmpty() ? QStringLiteral("55") : lido;
+    modelos_.insert(IdNota, modelo);
+    return modelo;
 }
 
 QDateTime GeradorTX2NFe::dataVigenciaNotaTecnica(const QString& Codigo, const QString& Modelo,
                                                  const QString& Ambiente, double Versao, qint64 Empresa)
+{
+    // A note's start does not change during a batch: asked once per company,
+    // model, environment and version.
+    const QString chave = QStringList{Codigo, Modelo, Ambiente, QString::number(Versao), QString::number(Empresa)}
+                              .join(QLatin1Char('|'));
+    if (const auto i = vigencias_.constFind(chave); i != vigencias_.constEnd())
+        return i.value();
+    const QDateTime data = LeVigencia(Codigo, Modelo, Ambiente, Versao, Empresa);
+    vigencias_.insert(chave, data);
+    return data;
+}
+
+QDateTime GeradorTX2NFe::LeVigencia(const QString& Codigo, const QString& Modelo, const QString& Ambiente,
+                                    double Versao, qint64 Empresa)
 {
     Tags t(banco_, QStringLiteral("SELECT korva_pdv.datavigencianotatecnica(:codtecnico, :empresa, :modelo_documento, "
                                   ":versao, :ambiente) AS data_vigencia"));
@@ -92,6 +111,16 @@ QDateTime GeradorTX2NFe::dataVigenciaNotaTecnica(const QString& Codigo, const QS
                   .Param("ambiente", Ambiente)
                   .Abre();
     return q.FieldByName(QStringLiteral("data_vigencia"))->AsDateTime();
+}
+
+IndicadoresCST GeradorTX2NFe::LeIndicadoresCST(int IdNota)
+{
+    Tags t(banco_, sql::ExisteCST());
+    auto& q = t.Param("id_nota", IdNota).Abre();
+    const auto existe = [&](const char* coluna) {
+        return !q.IsEmpty() && !q.FieldByName(QString::fromLatin1(coluna))->IsNull() ? 1 : 0;
+    };
+    return {existe("existe_cst900"), existe("existe_cst51"), existe("existe_monofasica")};
 }
 
 void GeradorTX2NFe::validarCategoriaNotaEntrada(const QString& TipoNota, int IdNota)
@@ -130,8 +159,13 @@ void GeradorTX2NFe::gerarTX2NFe(TNFe& Nota)
     const QString hash = contexto_.csrt.isEmpty() || chaveLida.trimmed().size() != 44
                              ? QString()
                              : HashCSRT(contexto_.csrt, chaveLida.trimmed());
+    const IndicadoresCST cst = LeIndicadoresCST(Nota.id_nota);
     Tags cab(banco_, sql::TagsNFe());
     auto& q = cab.Param("id_nota", Nota.id_nota)
+                  .Param("existeCST900", cst.existeCST900)
+                  .Param("existeCST51", cst.existeCST51)
+                  .Param("existeCSTMonofasica", cst.existeCSTMonofasica)
+                  .Param("impressora_edoc", contexto_.impressora)
                   .Param("AMBIENTE", contexto_.ambiente.isEmpty() ? QStringLiteral("P") : contexto_.ambiente)
                   .Param("hashCSRT", hash)
                   .Abre();
@@ -152,7 +186,7 @@ void GeradorTX2NFe::gerarTX2NFe(TNFe& Nota)
         }
 
         Tags fatura(banco_, sql::TagsNFeFatura());
-        auto& f = fatura.Param("id_nota", Nota.id_nota).Abre();
+        auto& f = fatura.Param("id_nota", Nota.id_nota).Param("ambiente", ambienteNFe(empresa)).Abre();
         if (!f.IsEmpty()) {
             linhas << QStringLiteral("INCLUIRCOBRANCA");
             AdicionaCamposTX2(linhas, f);
@@ -185,9 +219,23 @@ void GeradorTX2NFe::gerarTX2NFe(TNFe& Nota)
     gravarTx2NFe(banco_, Nota);
 }
 
+int GeradorTX2NFe::ambienteNFe(qint64 Empresa)
+{
+    if (contexto_.ambienteNFe != 0)
+        return contexto_.ambienteNFe;
+    // Read once per company for the whole batch.
+    if (const auto i = ambientes_.constFind(Empresa); i != ambientes_.constEnd())
+        return i.value();
+    Tags t(banco_, QStringLiteral("SELECT coalesce(p.identificacao_ambiente_nfe, 2) AS ambiente "
+                                  "FROM korva_nfe.parametros p WHERE p.codigo_empresa = :empresa"));
+    auto& q = t.Param("empresa", Empresa).Abre();
+    const int ambiente = q.IsEmpty() ? 2 : int(q.FieldByName(QStringLiteral("ambiente"))->AsInteger());
+    ambientes_.insert(Empresa, ambiente);
+    return ambiente;
+}
+
 void GeradorTX2NFe::adicionarItensNFe(QStringList& Linhas, int IdNota, qint64 Empresa)
 {
-    Q_UNUSED(Empresa);
     // Which items have groups at all, so the others open no sub-query.
     Tags grupos(banco_, sql::GruposDosItens());
     auto& g = grupos.Param("id_nota_fiscal", IdNota).Abre();
@@ -196,7 +244,11 @@ void GeradorTX2NFe::adicionarItensNFe(QStringList& Linhas, int IdNota, qint64 Em
         temGrupo.insert(g.Fields(0)->AsInteger(),
                         {g.Fields(1)->AsInteger() == 1, g.Fields(2)->AsInteger() == 1, g.Fields(3)->AsInteger() == 1});
     Tags itens(banco_, sql::TagsNFeItem());
-    auto& q = itens.Param("id_nota_fiscal", IdNota).Abre();
+    auto& q = itens.Param("id_nota_fiscal", IdNota)
+                  .Param("MODELO_DOC", retornaModeloNFe(IdNota))
+                  .Param("AMBIENTE", QStringLiteral("P"))
+                  .Param("EMPRESA", Empresa)
+                  .Abre();
     for (; !q.Eof(); q.Next()) {
         Linhas << QStringLiteral("INCLUIRITEM");
         AdicionaCamposTX2(Linhas, q);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -22,10 +23,22 @@ struct ContextoTX2NFe {
     QString ambiente = QStringLiteral("P");
     // The installation's technical-responsible code (never logged).
     QString csrt;
+    // The manager's printer the user chose for its documents ("" its default).
+    QString impressora;
+    // The company's NF-e environment (1 production, 2 homologation); 0 reads
+    // it from the company's e-document parameters.
+    int ambienteNFe = 0;
     // The log of the window (may be empty).
     std::function<void(const QString&, const QColor&)> log;
     // Puts the invoice back in typing when a payment code is not yet valid.
     std::function<void(int id_nota)> voltaDigitacao;
+};
+
+// Which item codes of an invoice call for the totals' adjustments.
+struct IndicadoresCST {
+    int existeCST900 = 0;
+    int existeCST51 = 0;
+    int existeCSTMonofasica = 0;
 };
 
 class GeradorTX2NFe {
@@ -43,6 +56,8 @@ public:
 
     // Model code of the invoice ("55" when it has none).
     QString retornaModeloNFe(int IdNota);
+    // 1 for each flag whose query finds an item of that code.
+    IndicadoresCST LeIndicadoresCST(int IdNota);
     QDateTime dataVigenciaNotaTecnica(const QString& Codigo, const QString& Modelo, const QString& Ambiente,
                                       double Versao, qint64 Empresa);
 
@@ -58,9 +73,15 @@ private:
     void log(const QString& Texto, const QColor& Cor) const;
     void validarCategoriaNotaEntrada(const QString& TipoNota, int IdNota);
     void adicionarItensNFe(QStringList& Linhas, int IdNota, qint64 Empresa);
+    int ambienteNFe(qint64 Empresa);
+    QDateTime LeVigencia(const QString& Codigo, const QString& Modelo, const QString& Ambiente, double Versao,
+                         qint64 Empresa);
 
     platform::db::Database& banco_;
     ContextoTX2NFe contexto_;
+    QHash<qint64, int> ambientes_;
+    QHash<QString, QDateTime> vigencias_;
+    QHash<int, QString> modelos_;
 };
 
 }  // namespace korva::edoc

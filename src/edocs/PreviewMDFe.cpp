@@ -76,7 +76,7 @@ QString previewMDFe(const ClienteManager& Cliente, const QList<MDFeParaImpressao
     const QDateTime agora = Ambiente.agora.isValid() ? Ambiente.agora : platform::Clock::Now();
     const QString mesclado =
         MesclaPDFs(arquivos, QStringLiteral("MDFe") + agora.toString(QStringLiteral("ddMMyyyyhhmmss")) + QStringLiteral(".pdf"));
-    AbreArquivo(mesclado);
+    MostraArquivo(mesclado);
     return mesclado;
 }
 

@@ -31,4 +31,30 @@ QString PerguntaVariosDocumentos(Documento Doc)
 
 QString FalhaAoGravar(const QString& Erro) { return QStringLiteral("Problemas ao gravar Observações!\r") + Erro; }
 
+int TamanhoMaximo(Documento Doc)
+{
+    switch (Doc) {
+    case Documento::NotaEntrada:
+        return 4000;
+    case Documento::MDFe:
+        return 5000;
+    case Documento::NotaSaida:
+    case Documento::CTe:
+        break;
+    }
+    return 2000;
+}
+
+std::optional<QString> RecusaTamanho(Documento Doc, const QString& Texto)
+{
+    // The database counts characters, not UTF-16 units.
+    const qsizetype tamanho = Texto.toUcs4().size();
+    if (tamanho <= TamanhoMaximo(Doc))
+        return std::nullopt;
+    return QStringLiteral("Atenção! A observação pode ter no máximo %1 caracteres e o texto tem %2. Reduza o texto "
+                          "para gravar.")
+        .arg(TamanhoMaximo(Doc))
+        .arg(tamanho);
+}
+
 }  // namespace korva::edoc::observacao

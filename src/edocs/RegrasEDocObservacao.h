@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // What the observation dialog decides without a window: which document the
 // first selected row is, what it asks before writing to several, and the
 // text of a failed write.
@@ -20,5 +22,11 @@ QString PerguntaVariosDocumentos(Documento Doc);
 
 // "Problemas ao gravar Observações!" + CR + the error.
 QString FalhaAoGravar(const QString& Erro);
+
+// The characters the document's column keeps: 4000 for an incoming
+// invoice, 5000 for a manifest, 2000 otherwise.
+int TamanhoMaximo(Documento Doc);
+// A text longer than the column keeps is refused before anything is written.
+std::optional<QString> RecusaTamanho(Documento Doc, const QString& Texto);
 
 }  // namespace korva::edoc::observacao

@@ -83,7 +83,7 @@ QString FormularioExportaNFSe(const QString& DataEmissao, const QString& Numero,
 
 bool ChaveNomeiaArquivo(const QString& Chave)
 {
-    static const QRegularExpression seguro(QStringLiteral("^[0-9A-Za-z]+$"));
+    static const QRegularExpression seguro(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Za-z]+")));
     return seguro.match(Chave).hasMatch();
 }
 

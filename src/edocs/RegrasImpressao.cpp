@@ -72,7 +72,7 @@ QString BaixaDocumento(const ClienteManager& Cliente, const AmbienteImpressao& A
     try {
         const QString resposta = Cliente.Get(Pedido);
         if (Falhou(resposta)) {
-            LogErro(Ambiente, Documento + QStringLiteral(": ") + resposta);
+            LogErro(Ambiente, Documento + QStringLiteral(": ") + MensagemDaExcecao(resposta, Cliente.Delimitador()));
             return {};
         }
         const BaixaPdf baixa = BaixaPdfDoManager(resposta, arquivo);
@@ -245,7 +245,8 @@ ResultadoImpressao imprimeNFe(const ClienteManager& Cliente, const QList<Documen
                     Ambiente.nfse ? PedidoImpressoraNFSe(Ambiente.cidade, d.numero, d.serie, d.chave, Ambiente.impressora)
                                   : PedidoImpressoraNFe(d.chave, Ambiente.impressora));
                 if (Falhou(resposta)) {
-                    LogErro(Ambiente, nome + d.numero + QStringLiteral(": ") + resposta);
+                    LogErro(Ambiente,
+                            nome + d.numero + QStringLiteral(": ") + MensagemDaExcecao(resposta, Cliente.Delimitador()));
                     continue;
                 }
                 r.impresso = true;
@@ -307,7 +308,7 @@ ResultadoImpressao previewNFe(const ClienteManager& Cliente, const QList<Documen
             Log(Ambiente, QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."));
         r.mesclado = Mescla(arquivos, QStringLiteral("Danfe"), Ambiente);
         if (!r.mesclado.isEmpty())
-            r.impresso = AbreArquivo(r.mesclado);
+            r.impresso = MostraArquivo(r.mesclado);
     }
     return r;
 }
@@ -335,7 +336,7 @@ ResultadoImpressao previewCTe(const ClienteManager& Cliente, const QList<Documen
     if (!arquivos.isEmpty()) {
         r.mesclado = Mescla(arquivos, QStringLiteral("Dactes"), Ambiente);
         if (!r.mesclado.isEmpty())
-            r.impresso = AbreArquivo(r.mesclado);
+            r.impresso = MostraArquivo(r.mesclado);
     }
     return r;
 }
@@ -355,7 +356,7 @@ QString imprimeImportado(const ClienteManager& Cliente, const DocumentoImportado
         const QString resposta = Cliente.Get(nfe ? PedidoImpressoraNFe(Documento.chave, Ambiente.impressora)
                                                  : PedidoImpressoraCTe(Documento.chave));
         if (Falhou(resposta)) {
-            LogErro(Ambiente, resposta);
+            LogErro(Ambiente, MensagemDaExcecao(resposta, Cliente.Delimitador()));
             return {};
         }
         Informacao(QStringLiteral("Documento impresso na impressora padrão!"));
@@ -370,7 +371,7 @@ QString imprimeImportado(const ClienteManager& Cliente, const DocumentoImportado
         Ambiente.logVerde(QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."));
     const QString mesclado = Mescla({arquivo}, nfe ? QStringLiteral("Danfe") : QStringLiteral("Dactes"), Ambiente);
     if (!mesclado.isEmpty())
-        AbreArquivo(mesclado);
+        MostraArquivo(mesclado);
     return mesclado;
 }
 

@@ -49,4 +49,9 @@ QString ErroCancelamentoPais5860()
            + QStringLiteral("Verifique a mensagem destacada em vermelho no campo \"\"Progresso\"\" !");
 }
 
+QString AvisoOutroUsuarioImprimiu(const QString& Numero)
+{
+    return QStringLiteral("Atenção! A Nota %1 não está mais em digitação: outro usuário já a imprimiu.").arg(Numero);
+}
+
 }  // namespace korva::edoc::formulario

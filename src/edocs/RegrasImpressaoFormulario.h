@@ -30,5 +30,7 @@ QString ErroSituacaoImpressa(const QString& Erro);
 QString PerguntaCancelamento();
 QString AvisoSomenteImpressa();
 QString ErroCancelamentoPais5860();
+// Another clerk printed (or cancelled) the invoice meanwhile: nothing printed.
+QString AvisoOutroUsuarioImprimiu(const QString& Numero);
 
 }  // namespace korva::edoc::formulario

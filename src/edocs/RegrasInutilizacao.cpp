@@ -44,15 +44,21 @@ std::optional<Recusa> ConfereFaixa(const FaixaDigitada& Faixa, bool ExigeEmitent
     return std::nullopt;
 }
 
-void validaException(const QString& Retorno)
+void validaException(const QString& Retorno, const QString& Delimitador)
 {
     const QString maiusculo = Retorno.toUpper();
     const bool aceito = !Retorno.contains(QStringLiteral("EXCEPTION"))
                         && !maiusculo.contains(QStringLiteral("REJEICAO"))
                         && !maiusculo.contains(QStringLiteral("Rejeição"), Qt::CaseInsensitive)
                         && maiusculo.contains(QStringLiteral("|102|"));
-    if (!aceito)
-        throw platform::Exception(DepoisDaVirgula(DepoisDaVirgula(Retorno)));
+    if (!aceito) {
+        const QString texto = DepoisDaVirgula(DepoisDaVirgula(Retorno));
+        // A manager exception in its own form ("EXCEPTION|class|message", no
+        // comma): its class and message, never the raw reply.
+        if (texto.contains(QLatin1String("EXCEPTION"), Qt::CaseInsensitive))
+            korva::edoc::validaException(texto, Delimitador);
+        throw platform::Exception(texto);
+    }
 }
 
 namespace {

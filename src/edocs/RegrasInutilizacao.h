@@ -31,8 +31,9 @@ constexpr int kMotivoMaximo = 60;
 std::optional<Recusa> ConfereFaixa(const FaixaDigitada& Faixa, bool ExigeEmitente = false, bool TemEmitente = true);
 
 // Raises the refusal's message when the reply is not an accepted voiding
-// (no "EXCEPTION", no rejection word, holds "|102|").
-void validaException(const QString& Retorno);
+// (no "EXCEPTION", no rejection word, holds "|102|"); a manager exception
+// without commas is read with the manager's delimiter (class and message).
+void validaException(const QString& Retorno, const QString& Delimitador = QStringLiteral("|"));
 
 struct RetornoAceito {
     QString protocolo, mensagem;

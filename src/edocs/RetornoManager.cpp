@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "src/edocs/ClienteManager.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace korva::edoc {
@@ -10,10 +11,18 @@ namespace korva::edoc {
 namespace {
 
 // Takes the text up to the next delimiter and removes it with the delimiter;
-// without one, the rest when Resto, else nothing.
+// without one, the rest of the line when Resto, else nothing. The line's end
+// stays in the text: a protocol stored with it would not match the printed one.
 QString ProximoCampo(QString& s, const QString& d, bool Resto)
 {
     const qsizetype i = d.isEmpty() ? -1 : s.indexOf(d);
+    static const QRegularExpression kFimDaLinha(QStringLiteral("[\\r\\n]"));
+    const qsizetype fim = Resto ? s.indexOf(kFimDaLinha) : -1;
+    if (fim >= 0 && (i < 0 || fim < i)) {
+        QString campo = s.left(fim);
+        s.remove(0, fim);
+        return campo;
+    }
     if (i < 0) {
         QString campo = Resto ? s : QString();
         if (Resto)
@@ -143,6 +152,23 @@ LinhaLog exibirRetornoManager(const TRetornoManager& Retorno, const QString& Tex
     if (s == u"A")
         return {curto, Qt::darkGreen};
     return {longo, Qt::black};
+}
+
+bool LinhaReconhecida(const QString& Linha, const QString& Delimitador)
+{
+    if (Delimitador.isEmpty())
+        return false;
+    const QStringList campos = Linha.split(Delimitador);
+    static const QRegularExpression chave(QStringLiteral("^[0-9]+$"));
+    return campos.size() >= 5 && chave.match(campos.at(1).trimmed()).hasMatch();
+}
+
+QString RespostaNaoReconhecida(const QString& Sigla, const QString& Numero)
+{
+    const QString documento =
+        Sigla == u"NFe" || Sigla == u"NFCe" ? QStringLiteral("A nota") : QStringLiteral("O ") + Sigla;
+    return Sigla + QLatin1Char(' ') + Numero + QStringLiteral(": resposta do Manager e-Doc não reconhecida. ") + documento
+           + QStringLiteral(" continua em processamento; utilize o botão Resolver.");
 }
 
 QString ChaveDaLinha(const QString& Linha)

@@ -42,4 +42,13 @@ LinhaLog exibirRetornoManager(const TRetornoManager& Retorno, const QString& Tex
 // The key of a batch reply line: the text between the first and second "|".
 QString ChaveDaLinha(const QString& Linha);
 
+// Whether a reply line is one the manager's consult gives: its fields up to
+// the situation and an access key (digits) in the second. An empty reply, a
+// bare "OK", a page or bytes that are not text are none.
+bool LinhaReconhecida(const QString& Linha, const QString& Delimitador);
+
+// The red line of a document the manager's reply left unsaid ("NFe 6001:
+// resposta do Manager e-Doc não reconhecida. …"): it stays in processing.
+QString RespostaNaoReconhecida(const QString& Sigla, const QString& Numero);
+
 }  // namespace korva::edoc

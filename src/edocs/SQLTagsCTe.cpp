@@ -48,7 +48,12 @@ SELECT %1 AS versao_2,
        c.municipio_fim AS "xMunFim_31",
        c.uf_fim AS "UFFim_32",
        to_char(coalesce(c.retira, 1), 'FM9') AS retira_33,
-       to_char(c.ind_ie_tomador, 'FM9') AS "indIEToma_1406",
+       -- As stored; else by the taker's state registration: 1 a taxpayer,
+       -- 2 exempt, 9 none.
+       to_char(coalesce(c.ind_ie_tomador,
+                        CASE WHEN upper(trim(ti.ie)) IN ('ISENTO', 'ISENTA') THEN 2
+                             WHEN coalesce(regexp_replace(ti.ie, '[^0-9]', '', 'g'), '') <> '' THEN 1 ELSE 9 END),
+               'FM9') AS "indIEToma_1406",
        CASE WHEN c.tomador_papel <> 4 THEN to_char(c.tomador_papel, 'FM9') END AS toma_36,
        CASE WHEN c.tomador_papel = 4 THEN '4' END AS toma_38,
        CASE WHEN length(tm.cpf_cnpj) = 14 THEN tm.cpf_cnpj END AS cnpj_39,
@@ -262,6 +267,9 @@ SELECT %1 AS versao_2,
   LEFT JOIN LATERAL (%7) rc ON true
   LEFT JOIN LATERAL (%8) ds ON true
   LEFT JOIN LATERAL (%9) le ON true
+  CROSS JOIN LATERAL (SELECT CASE c.tomador_papel WHEN 0 THEN rm.inscricao_estadual WHEN 1 THEN ex.inscricao_estadual
+                                                  WHEN 2 THEN rc.inscricao_estadual WHEN 3 THEN ds.inscricao_estadual
+                                                  ELSE tm.inscricao_estadual END AS ie) ti
   LEFT JOIN korva_fis.cte cs ON cs.id_cte = c.id_cte_substituido
   LEFT JOIN korva_fis.cte cc ON cc.id_cte = c.id_cte_complementado
   LEFT JOIN LATERAL (SELECT m.nome, m.cpf FROM korva_fis.cte_motorista m WHERE m.id_cte = c.id_cte

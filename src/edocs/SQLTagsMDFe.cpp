@@ -339,8 +339,11 @@ QString TagsMDFeInfPag()
     // With the 2021.001 note and a PIX key the payment goes by PIX: no bank.
     return QStringLiteral(R"SQL(
 SELECT coalesce(e.nome, p.nome) AS "xnome_185",
-       CASE WHEN e.tipo_entidade = 'F' THEN korva.so_numero(e.cpf_cnpj) END AS "CPF_186",
-       CASE WHEN e.tipo_entidade = 'J' THEN korva.so_numero(e.cpf_cnpj) END AS "CNPJ_187",
+       -- An entity without its kind goes by its document's length.
+       CASE WHEN e.tipo_entidade = 'F' OR (coalesce(e.tipo_entidade, '') = '' AND length(korva.so_numero(e.cpf_cnpj)) = 11)
+            THEN korva.so_numero(e.cpf_cnpj) END AS "CPF_186",
+       CASE WHEN e.tipo_entidade = 'J' OR (coalesce(e.tipo_entidade, '') = '' AND length(korva.so_numero(e.cpf_cnpj)) = 14)
+            THEN korva.so_numero(e.cpf_cnpj) END AS "CNPJ_187",
        CASE WHEN e.tipo_entidade = 'E' THEN e.cpf_cnpj END AS "idEstrangeiro_188",
        trim(replace(to_char(coalesce(p.valor_contrato, 0), 'FM99999999990.00'), ',', '.')) AS "vContrato_189",
        CASE WHEN :NT_2021_001 = 1 AND p.transporte_alto_desempenho = 1 THEN '1' END AS "indAltoDesemp_214",

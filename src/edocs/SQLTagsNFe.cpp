@@ -4,6 +4,11 @@ namespace korva::edoc::sql {
 
 QString TagsNFe()
 {
+    // The totals are the sums of the items' taxes as the layout states them
+    // (korva_nfe.vw_tributos_item_nfe); the flags tell which adjustments the
+    // items need: a Simples Nacional issuer states an ICMS base only with a
+    // CSOSN 900 item, a deferral (CST 51) owes its operation's ICMS less the
+    // deferred part, a monophasic fuel's ICMS is not in the ad valorem total.
     return QStringLiteral(R"SQL(
 SELECT '4.00' AS "versao_A02",
        'NFe' || n.chave_acesso AS "ID_A03",
@@ -15,11 +20,17 @@ SELECT '4.00' AS "versao_A02",
        to_char(n.numero_documento, 'FM999999999') AS "nNF_B08",
        to_char(n.data_emissao, 'YYYY-MM-DD') || 'T00:00:00-03:00' AS "dhEmi_B09",
        n.tipo_documento AS "tpNF_B11",
+       CASE WHEN d.uf = 'EX' OR EXISTS (SELECT 1 FROM korva_nfe.item_nota i
+                                         WHERE i.id_nota_fiscal = n.id_nota_fiscal AND left(i.cfop, 1) IN ('3', '7'))
+            THEN '3'
+            WHEN d.uf IS NULL OR d.uf = e.uf THEN '1' ELSE '2' END AS "idDest_B11a",
+       to_char(e.codigo_municipio, 'FM0000000') AS "cMunFG_B12",
        '1' AS "tpImp_B21",
        to_char(n.forma_emissao, 'FM9') AS "tpEmis_B22",
        substr(n.chave_acesso, 44, 1) AS "cDV_B23",
        CASE WHEN :AMBIENTE = 'H' THEN '2' ELSE '1' END AS "tpAmb_B24",
        to_char(coalesce(n.finalidade_emissao, 1), 'FM9') AS "finNFe_B25",
+       CASE WHEN d.consumidor_final = 1 THEN '1' ELSE '0' END AS "indFinal_B25a",
        to_char(n.indicador_presenca, 'FM9') AS "indPres_B25b",
        to_char(n.ind_intermediador, 'FM9') AS "indIntermed_B25c",
        '0' AS "procEmi_B26",
@@ -31,31 +42,133 @@ SELECT '4.00' AS "versao_A02",
             THEN regexp_replace(e.cgc, '[^0-9]', '', 'g') END AS "CNPJ_C02",
        CASE WHEN pv.tipo_pessoa = 'F' THEN regexp_replace(e.cgc, '[^0-9]', '', 'g') END AS "CPF_C02a",
        e.razao_social AS "xNome_C03",
-       CASE WHEN length(d.cpf_cnpj) = 14 THEN d.cpf_cnpj END AS "CNPJ_E02",
-       CASE WHEN length(d.cpf_cnpj) < 14 THEN d.cpf_cnpj END AS "CPF_E03",
+       e.nome_fantasia AS "xFant_C04",
+       e.endereco AS "xLgr_C06",
+       coalesce(nullif(trim(e.numero), ''), 'SN') AS "nro_C07",
+       e.complemento AS "xCpl_C08",
+       e.bairro AS "xBairro_C09",
+       to_char(e.codigo_municipio, 'FM0000000') AS "cMun_C10",
+       e.cidade AS "xMun_C11",
+       e.uf AS "UF_C12",
+       nullif(regexp_replace(e.cep, '[^0-9]', '', 'g'), '') AS "CEP_C13",
+       '1058' AS "cPais_C14",
+       'BRASIL' AS "xPais_C15",
+       nullif(regexp_replace(e.fone, '[^0-9]', '', 'g'), '') AS "fone_C16",
+       nullif(regexp_replace(e.inscricao_estadual, '[^0-9]', '', 'g'), '') AS "IE_C17",
+       nullif(trim(e.inscricao_municipal), '') AS "IM_C19",
+       CASE WHEN nullif(trim(e.inscricao_municipal), '') IS NOT NULL
+            THEN nullif(regexp_replace(e.cnae, '[^0-9]', '', 'g'), '') END AS "CNAE_C20",
+       to_char(coalesce(e.regime_tributario, 3), 'FM9') AS "CRT_C21",
+       CASE WHEN coalesce(d.uf, '') <> 'EX' AND length(d.cpf_cnpj) = 14 THEN d.cpf_cnpj END AS "CNPJ_E02",
+       CASE WHEN coalesce(d.uf, '') <> 'EX' AND length(d.cpf_cnpj) < 14 THEN d.cpf_cnpj END AS "CPF_E03",
+       CASE WHEN d.uf = 'EX' THEN coalesce(d.cpf_cnpj, '') END AS "idEstrangeiro_E03a",
        coalesce(d.nome, n.nome_destinatario) AS "xNome_E04",
-       (SELECT to_char(sum(i.base_icms), 'FM99999999999990.00') FROM korva_nfe.item_nota i
-         WHERE i.id_nota_fiscal = n.id_nota_fiscal) AS "vBC_W03",
-       (SELECT to_char(sum(i.valor_icms), 'FM99999999999990.00') FROM korva_nfe.item_nota i
-         WHERE i.id_nota_fiscal = n.id_nota_fiscal) AS "vICMS_W04",
-       (SELECT to_char(sum(i.valor_total), 'FM99999999999990.00') FROM korva_nfe.item_nota i
-         WHERE i.id_nota_fiscal = n.id_nota_fiscal) AS "vProd_W07",
-       to_char(n.valor_total, 'FM99999999999990.00') AS "vNF_W16",
+       d.logradouro AS "xLgr_E06",
+       CASE WHEN d.id_entidade IS NOT NULL THEN coalesce(nullif(trim(d.numero_endereco), ''), 'SN') END AS "nro_E07",
+       d.complemento AS "xCpl_E08",
+       d.bairro AS "xBairro_E09",
+       CASE WHEN d.uf = 'EX' THEN '9999999' ELSE to_char(d.codigo_municipio, 'FM0000000') END AS "cMun_E10",
+       CASE WHEN d.uf = 'EX' THEN 'EXTERIOR' ELSE d.municipio END AS "xMun_E11",
+       d.uf AS "UF_E12",
+       CASE WHEN coalesce(d.uf, '') <> 'EX' THEN nullif(regexp_replace(d.cep, '[^0-9]', '', 'g'), '') END AS "CEP_E13",
+       CASE WHEN d.id_entidade IS NOT NULL THEN coalesce(to_char(pd.codigo_pais, 'FM0000'), '1058') END AS "cPais_E14",
+       CASE WHEN d.id_entidade IS NOT NULL THEN coalesce(upper(pd.nome), 'BRASIL') END AS "xPais_E15",
+       nullif(regexp_replace(d.fone, '[^0-9]', '', 'g'), '') AS "fone_E16",
+       CASE WHEN d.id_entidade IS NULL THEN NULL
+            WHEN d.uf = 'EX' THEN '9'
+            WHEN upper(trim(d.inscricao_estadual)) IN ('ISENTO', 'ISENTA') THEN '2'
+            WHEN coalesce(regexp_replace(d.inscricao_estadual, '[^0-9]', '', 'g'), '') <> '' THEN '1'
+            ELSE '9' END AS "indIEDest_E16a",
+       CASE WHEN coalesce(d.uf, '') <> 'EX' AND upper(trim(d.inscricao_estadual)) NOT IN ('ISENTO', 'ISENTA')
+            THEN nullif(regexp_replace(d.inscricao_estadual, '[^0-9]', '', 'g'), '') END AS "IE_E17",
+       nullif(trim(d.inscricao_suframa), '') AS "ISUF_E18",
+       to_char(CASE WHEN coalesce(e.regime_tributario, 3) = 1 AND :existeCST900 = 0 THEN 0
+                    ELSE coalesce(t.v_bc, 0) END, 'FM99999999999990.00') AS "vBC_W03",
+       to_char(CASE WHEN coalesce(e.regime_tributario, 3) = 1 AND :existeCST900 = 0 THEN 0
+                    ELSE coalesce(t.v_icms_operacao, 0)
+                         - CASE WHEN :existeCST51 = 1 THEN coalesce(t.v_icms_diferido, 0) ELSE 0 END
+                         - CASE WHEN :existeCSTMonofasica = 1 THEN coalesce(t.v_icms_monofasico, 0) ELSE 0 END
+               END, 'FM99999999999990.00') AS "vICMS_W04",
+       to_char(coalesce(t.v_icms_desonerado, 0), 'FM99999999999990.00') AS "vICMSDeson_W04a",
+       '0.00' AS "vFCP_W04h",
+       '0.00' AS "vBCST_W05",
+       '0.00' AS "vST_W06",
+       '0.00' AS "vFCPST_W06a",
+       '0.00' AS "vFCPSTRet_W06b",
+       to_char(coalesce(t.v_prod, 0), 'FM99999999999990.00') AS "vProd_W07",
+       to_char(coalesce(t.v_frete, 0), 'FM99999999999990.00') AS "vFrete_W08",
+       to_char(coalesce(t.v_seguro, 0), 'FM99999999999990.00') AS "vSeg_W09",
+       to_char(coalesce(t.v_desconto, 0), 'FM99999999999990.00') AS "vDesc_W10",
+       '0.00' AS "vII_W11",
+       to_char(coalesce(t.v_ipi, 0), 'FM99999999999990.00') AS "vIPI_W12",
+       '0.00' AS "vIPIDevol_W12a",
+       to_char(coalesce(t.v_pis, 0), 'FM99999999999990.00') AS "vPIS_W13",
+       to_char(coalesce(t.v_cofins, 0), 'FM99999999999990.00') AS "vCOFINS_W14",
+       to_char(coalesce(t.v_outras, 0), 'FM99999999999990.00') AS "vOutro_W15",
+       -- The layout's total: products − discount − relieved ICMS + ST + freight
+       -- + insurance + other charges + import tax + IPI.
+       to_char(coalesce(t.v_prod, 0) - coalesce(t.v_desconto, 0) - coalesce(t.v_icms_desonerado, 0)
+               + coalesce(t.v_frete, 0) + coalesce(t.v_seguro, 0) + coalesce(t.v_outras, 0) + coalesce(t.v_ipi, 0),
+               'FM99999999999990.00') AS "vNF_W16",
        to_char(coalesce(n.modalidade_frete, 9), 'FM9') AS "modFrete_X02",
-       CASE WHEN n.sequencial_transportadora IS NOT NULL AND coalesce(pv.nao_enviar_transp_op_intermun, 0) = 0
-            THEN t.razao_social END AS "xNome_X06",
+       CASE WHEN ct.transporta = 1 AND length(te.cpf_cnpj) = 14 THEN te.cpf_cnpj END AS "CNPJ_X04",
+       CASE WHEN ct.transporta = 1 AND length(te.cpf_cnpj) < 14 THEN te.cpf_cnpj END AS "CPF_X05",
+       CASE WHEN ct.transporta = 1 THEN tr.razao_social END AS "xNome_X06",
+       CASE WHEN ct.transporta = 1 THEN nullif(regexp_replace(te.inscricao_estadual, '[^0-9]', '', 'g'), '') END
+           AS "IE_X07",
+       CASE WHEN ct.transporta = 1 THEN nullif(concat_ws(', ', nullif(trim(te.logradouro), ''),
+                                                               nullif(trim(te.numero_endereco), '')), '') END
+           AS "xEnder_X08",
+       CASE WHEN ct.transporta = 1 THEN te.municipio END AS "xMun_X09",
+       CASE WHEN ct.transporta = 1 THEN te.uf END AS "UF_X10",
        n.informacoes_complementares AS "infCpl_Z03",
+       CASE WHEN nullif(trim(p.cnpj_resp_tecnico), '') IS NOT NULL
+            THEN regexp_replace(p.cnpj_resp_tecnico, '[^0-9]', '', 'g') END AS "CNPJ_ZD02",
+       CASE WHEN nullif(trim(p.cnpj_resp_tecnico), '') IS NOT NULL THEN p.contato_resp_tecnico END AS "xContato_ZD04",
+       CASE WHEN nullif(trim(p.cnpj_resp_tecnico), '') IS NOT NULL THEN p.email_resp_tecnico END AS "email_ZD05",
+       CASE WHEN nullif(trim(p.cnpj_resp_tecnico), '') IS NOT NULL
+            THEN regexp_replace(p.fone_resp_tecnico, '[^0-9]', '', 'g') END AS "fone_ZD06",
        CASE WHEN p.envia_hash_resp_tecnico = 1 AND :hashCSRT <> ''
             THEN to_char(p.id_csrt_resp_tecnico, 'FM00') END AS "idCSRT_ZD08",
        CASE WHEN p.envia_hash_resp_tecnico = 1 AND :hashCSRT <> '' THEN :hashCSRT END AS "hashCSRT_ZD09",
+       -- The manager's printer for this document (the user's choice), none for its default.
+       nullif(:impressora_edoc, '') AS "Impressora",
        n.id_nota_fiscal AS "CHAVE" -- Chave - Não gera tag - Sempre deixar na ultima coluna
   FROM korva_nfe.nota_fiscal n
   LEFT JOIN korva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
   LEFT JOIN korva_nfe.parametros p ON p.codigo_empresa = n.codigo_empresa
   LEFT JOIN korva_ven.parametros pv ON pv.codigo_empresa = n.codigo_empresa
   LEFT JOIN korva_ven.entidade d ON d.id_entidade = n.id_entidade_destino
-  LEFT JOIN korva_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora
+  LEFT JOIN korva_fis.pais pd ON pd.id_pais = d.id_pais
+  LEFT JOIN korva_ven.transportadora tr ON tr.sequencial_transportadora = n.sequencial_transportadora
+  LEFT JOIN korva_ven.entidade te ON te.id_entidade = tr.id_entidade
+  CROSS JOIN LATERAL (SELECT CASE WHEN n.sequencial_transportadora IS NOT NULL
+                                   AND coalesce(pv.nao_enviar_transp_op_intermun, 0) = 0 THEN 1 ELSE 0 END
+                                 AS transporta) ct
+  LEFT JOIN LATERAL (SELECT sum(v.base_icms) AS v_bc, sum(v.valor_icms_operacao) AS v_icms_operacao,
+                            sum(v.valor_icms_diferido) AS v_icms_diferido,
+                            sum(v.valor_icms_monofasico) AS v_icms_monofasico,
+                            sum(v.valor_icms_desonerado) AS v_icms_desonerado, sum(v.valor_total) AS v_prod,
+                            sum(v.valor_desconto) AS v_desconto, sum(v.valor_frete) AS v_frete,
+                            sum(v.valor_seguro) AS v_seguro, sum(v.valor_outras_despesas) AS v_outras,
+                            sum(v.valor_ipi) AS v_ipi, sum(v.valor_pis) AS v_pis, sum(v.valor_cofins) AS v_cofins
+                       FROM korva_nfe.vw_tributos_item_nfe v
+                      WHERE v.id_nota_fiscal = n.id_nota_fiscal) t ON true
  WHERE n.id_nota_fiscal = :id_nota
+)SQL");
+}
+
+// Whether the invoice has an item of CST 900 (a Simples Nacional CSOSN), of
+// CST 51 (a deferral) or of a monophasic fuel code: each column is not null
+// then (one read for the three).
+QString ExisteCST()
+{
+    return QStringLiteral(R"SQL(
+SELECT max(CASE WHEN trim(i.cst_icms) = '900' THEN i.id_item_nota END) AS existe_cst900,
+       max(CASE WHEN trim(i.cst_icms) = '51' THEN i.id_item_nota END) AS existe_cst51,
+       max(CASE WHEN trim(i.cst_icms) IN ('02', '15', '53', '61') THEN i.id_item_nota END) AS existe_monofasica
+  FROM korva_nfe.item_nota i
+ WHERE i.id_nota_fiscal = :id_nota
 )SQL");
 }
 
@@ -244,6 +357,8 @@ SELECT f.numero_fatura AS "nFat_Y03",
        f.id_nota_fiscal AS "CHAVE" -- Chave - Não gera tag
   FROM korva_nfe.nota_fiscal_fatura f
  WHERE f.id_nota_fiscal = :id_nota
+   -- Billed only in a known environment (1 production, 2 homologation).
+   AND :ambiente IN (1, 2)
 )SQL");
 }
 
@@ -300,11 +415,18 @@ SELECT CASE WHEN length(e.cpf_cnpj) = 14 THEN e.cpf_cnpj END AS "CNPJ_GA02",
 
 QString TagsNFeItem()
 {
+    // The taxes as korva_nfe.vw_tributos_item_nfe states them: each group
+    // writes the fields the layout gives it. A model 65 document has no IPI;
+    // a fuel (a product with an ANP code) is consumed in the recipient's
+    // state, the issuer's when there is no recipient.
     return QStringLiteral(R"SQL(
 SELECT to_char(i.numero_item, 'FM999') AS "nItem_H02",
        i.codigo_produto AS "cProd_I02",
        'SEM GTIN' AS "cEAN_I03",
-       i.descricao AS "xProd_I04",
+       CASE WHEN :AMBIENTE = 'H' AND i.numero_item = (SELECT min(p.numero_item) FROM korva_nfe.item_nota p
+                                                        WHERE p.id_nota_fiscal = i.id_nota_fiscal)
+            THEN 'NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'
+            ELSE i.descricao END AS "xProd_I04",
        i.ncm AS "NCM_I05",
        i.cfop AS "CFOP_I08",
        i.unidade AS "uCom_I09",
@@ -315,19 +437,49 @@ SELECT to_char(i.numero_item, 'FM999') AS "nItem_H02",
        coalesce(i.unidade_tributavel, i.unidade) AS "uTrib_I13",
        to_char(coalesce(i.quantidade_tributavel, i.quantidade), 'FM99999999990.0000') AS "qTrib_I14",
        to_char(coalesce(i.valor_unitario_tributavel, i.valor_unitario), 'FM99999999990.0000000000') AS "vUnTrib_I14a",
+       CASE WHEN v.valor_frete > 0 THEN to_char(v.valor_frete, 'FM99999999999990.00') END AS "vFrete_I15",
+       CASE WHEN v.valor_seguro > 0 THEN to_char(v.valor_seguro, 'FM99999999999990.00') END AS "vSeg_I16",
+       CASE WHEN v.valor_desconto > 0 THEN to_char(v.valor_desconto, 'FM99999999999990.00') END AS "vDesc_I17",
+       CASE WHEN v.valor_outras_despesas > 0 THEN to_char(v.valor_outras_despesas, 'FM99999999999990.00') END
+           AS "vOutro_I17a",
        '1' AS "indTot_I17b",
-       to_char(coalesce(i.origem, 0), 'FM9') AS "orig_N11",
-       CASE WHEN i.cst_icms IN ('00', '51') THEN i.cst_icms END AS "CST_N12",
-       CASE WHEN i.cst_icms = '900' THEN '900' END AS "CSOSN_N12a",
-       CASE WHEN i.cst_icms IN ('00', '51', '900') THEN '3' END AS "modBC_N13",
-       CASE WHEN i.cst_icms IN ('00', '51', '900') THEN to_char(i.base_icms, 'FM99999999999990.00') END AS "vBC_N15",
-       CASE WHEN i.cst_icms IN ('00', '51', '900') THEN to_char(i.aliquota_icms, 'FM990.0000') END AS "pICMS_N16",
-       CASE WHEN i.cst_icms = '51' THEN to_char(i.percentual_diferimento, 'FM990.0000') END AS "pDif_N16b",
-       CASE WHEN i.cst_icms IN ('00', '51', '900') THEN to_char(i.valor_icms, 'FM99999999999990.00') END AS "vICMS_N17",
-       i.cst_pis AS "CST_Q06",
-       i.cst_cofins AS "CST_S06",
+       pr.codigo_anp AS "cProdANP_LA02",
+       CASE WHEN pr.codigo_anp IS NOT NULL THEN coalesce(pr.descricao_anp, i.descricao) END AS "descANP_LA03",
+       CASE WHEN pr.codigo_anp IS NOT NULL
+            THEN coalesce(d.uf, (SELECT e.uf FROM korva_fis.empresa e WHERE e.codigo_empresa = :EMPRESA)) END
+           AS "UFCons_LA06",
+       to_char(v.origem, 'FM9') AS "orig_N11",
+       CASE WHEN v.grupo_icms NOT LIKE 'SN%' THEN v.cst_icms END AS "CST_N12",
+       CASE WHEN v.grupo_icms LIKE 'SN%' THEN v.cst_icms END AS "CSOSN_N12a",
+       CASE WHEN v.base_icms IS NOT NULL THEN '3' END AS "modBC_N13",
+       to_char(v.percentual_reducao_base, 'FM990.0000') AS "pRedBC_N14",
+       to_char(v.base_icms, 'FM99999999999990.00') AS "vBC_N15",
+       to_char(v.aliquota_icms, 'FM990.0000') AS "pICMS_N16",
+       CASE WHEN v.grupo_icms = '51' THEN to_char(v.valor_icms_operacao, 'FM99999999999990.00') END AS "vICMSOp_N16a",
+       to_char(v.percentual_diferimento, 'FM990.0000') AS "pDif_N16b",
+       to_char(v.valor_icms_diferido, 'FM99999999999990.00') AS "vICMSDif_N16c",
+       to_char(v.valor_icms, 'FM99999999999990.00') AS "vICMS_N17",
+       to_char(v.valor_icms_desonerado, 'FM99999999999990.00') AS "vICMSDeson_N28a",
+       to_char(v.motivo_desoneracao_icms, 'FM99') AS "motDesICMS_N28",
+       CASE WHEN :MODELO_DOC <> '65' THEN v.codigo_enquadramento_ipi END AS "cEnq_O06",
+       CASE WHEN :MODELO_DOC <> '65' THEN v.cst_ipi END AS "CST_O09",
+       CASE WHEN :MODELO_DOC <> '65' THEN to_char(v.base_ipi, 'FM99999999999990.00') END AS "vBC_O10",
+       CASE WHEN :MODELO_DOC <> '65' THEN to_char(v.aliquota_ipi, 'FM990.0000') END AS "pIPI_O13",
+       CASE WHEN :MODELO_DOC <> '65' THEN to_char(v.valor_ipi, 'FM99999999999990.00') END AS "vIPI_O14",
+       v.cst_pis AS "CST_Q06",
+       to_char(v.base_pis, 'FM99999999999990.00') AS "vBC_Q07",
+       to_char(v.aliquota_pis, 'FM990.0000') AS "pPIS_Q08",
+       to_char(v.valor_pis, 'FM99999999999990.00') AS "vPIS_Q09",
+       v.cst_cofins AS "CST_S06",
+       to_char(v.base_cofins, 'FM99999999999990.00') AS "vBC_S07",
+       to_char(v.aliquota_cofins, 'FM990.0000') AS "pCOFINS_S08",
+       to_char(v.valor_cofins, 'FM99999999999990.00') AS "vCOFINS_S11",
        i.id_item_nota AS "ID_ITEM_NOTA" -- Chave - Não gera tag - Sempre deixar na ultima coluna
   FROM korva_nfe.item_nota i
+  JOIN korva_nfe.vw_tributos_item_nfe v ON v.id_item_nota = i.id_item_nota
+  JOIN korva_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal
+  LEFT JOIN korva_ven.entidade d ON d.id_entidade = n.id_entidade_destino
+  LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto AND trim(pr.codigo_anp) <> ''
  WHERE i.id_nota_fiscal = :id_nota_fiscal
  ORDER BY i.numero_item
 )SQL");

@@ -8,15 +8,18 @@
 // row's sub-queries and writes nothing.
 namespace korva::edoc::sql {
 
-QString TagsNFe();              // :id_nota, :AMBIENTE, :hashCSRT
+// :id_nota, :AMBIENTE, :hashCSRT, :existeCST900, :existeCST51,
+// :existeCSTMonofasica, :impressora_edoc
+QString TagsNFe();
+QString ExisteCST();             // :id_nota (EXISTE_CST900, EXISTE_CST51, EXISTE_MONOFASICA)
 // The nine referenced-document queries (:id_nota), in the builder's order.
 QStringList TagsNFeReferencias();
-QString TagsNFeFatura();         // :id_nota
+QString TagsNFeFatura();         // :id_nota, :ambiente
 QString TagsNFeDuplicatas();     // :id_nota
 QString TagsNFeExportacao();     // :id_nota
 QString ObsCont();               // :id_nota
 QString TagsNFeAutorizaXML();    // :id_nota
-QString TagsNFeItem();           // :id_nota_fiscal, :AMBIENTE
+QString TagsNFeItem();           // :id_nota_fiscal, :MODELO_DOC, :AMBIENTE, :EMPRESA
 QString GruposDosItens();       // :id_nota_fiscal (item, has DI, export, fuel)
 QString TagsNFeItemDI();         // :id_item_nota
 QString TagsNFeItemDIAdicoes();  // :id_item_nota_di

@@ -17,6 +17,8 @@ QString SQLPendentesEpec();
 QString SQLDiasCertificado();
 QString SQLPermiteFSDA();
 QString SQLApuracaoSigSifFechada();
+// The cattle purchase order whose settlement covers an incoming invoice.
+QString SQLOrdemCompraDoAcerto();
 QString SQLRomaneiosDasNotas();
 
 }  // namespace korva::edoc

@@ -106,9 +106,11 @@ RetornoAceito Inutiliza(platform::db::Database& Banco, const NovaInutilizacao& N
     pedido.motivo = Nova.faixa.motivo;
     const bool cte = Nova.familia == Familia::CTe;
     const QString corpo = CodificaFormulario(cte ? CamposCTe(pedido) : CamposNFe(pedido));
-    const QString retorno = cliente.Post(CaminhoInutilizacao(Nova.familia), {corpo});
+    // The authority's answer may take as long as a send's: a shorter wait
+    // would roll back a voiding the authority accepted.
+    const QString retorno = cliente.Post(CaminhoInutilizacao(Nova.familia), {corpo}, ClienteManager::kTempoLimiteLongoMs);
 
-    validaException(retorno);
+    validaException(retorno, p.config.delimitador.toString());
     const RetornoAceito aceito = cte ? LeRetornoCTe(retorno) : LeRetornoNFe(retorno);
 
     try {

@@ -91,6 +91,54 @@ void SituacoesCTe::setarSituacaoCTeProcessamento(double IdCte)
           {{QStringLiteral("id_cte"), IdCte}}, QStringLiteral("Problemas ao setar a CTe em processamento\r"));
 }
 
+namespace {
+
+// One update of the CT-e that re-checks its situation under the row's lock;
+// the rows it changed (0: the CT-e was no longer in the situation).
+int MudaSituacaoTravada(platform::db::Database& Banco, double IdCte, const char* De, const QString& Prefixo)
+{
+    try {
+        platform::db::Transaction transacao(Banco);
+        platform::db::Query q(&Banco);
+        q.SQL() << QStringLiteral("UPDATE korva_fis.cte SET situacao = 'P', usuario_transmissao = trim(current_user) "
+                                  "WHERE id_cte = :id_cte AND situacao = :de");
+        q.ParamByName(QStringLiteral("id_cte"))->SetValue(IdCte);
+        q.ParamByName(QStringLiteral("de"))->SetAsString(QString::fromLatin1(De));
+        q.ExecSQL();
+        const int linhas = q.RowsAffected();
+        transacao.Commit();
+        return linhas;
+    } catch (const std::exception& erro) {
+        throw platform::Exception(Prefixo + TextoDoErro(erro));
+    }
+}
+
+}  // namespace
+
+void SituacoesCTe::iniciarEnvioCTe(double IdCte, const QString& Numero)
+{
+    if (MudaSituacaoTravada(banco_, IdCte, "D", QStringLiteral("Problemas ao setar a CTe em processamento\r")) == 0)
+        throw platform::Exception(
+            QStringLiteral("Atenção! O CTe %1 não está mais em digitação: outro usuário já o enviou.").arg(Numero));
+}
+
+bool SituacoesCTe::iniciarCancelamentoCTe(double IdCte)
+{
+    return MudaSituacaoTravada(banco_, IdCte, "A", QStringLiteral("Problemas ao setar a CTe em processamento\r")) > 0;
+}
+
+void SituacoesCTe::devolverEnvioCTe(double IdCte)
+{
+    try {
+        platform::db::Transaction transacao(banco_);
+        Roda(banco_, QStringLiteral("UPDATE korva_fis.cte SET situacao = 'D' WHERE id_cte = :id_cte AND situacao = 'P'"),
+             {{QStringLiteral("id_cte"), IdCte}});
+        transacao.Commit();
+    } catch (const std::exception&) {
+        // The CT-e then waits in P for Resolve, which finds nothing and types it again.
+    }
+}
+
 void SituacoesCTe::setarSituacaoCTeDigitacao(double IdCte)
 {
     Grava(banco_, QStringLiteral("UPDATE korva_fis.cte SET situacao = 'D', forma_emissao = 1 WHERE id_cte = :id_cte"),

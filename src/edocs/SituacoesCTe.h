@@ -43,6 +43,15 @@ public:
     explicit SituacoesCTe(platform::db::Database& Banco) : banco_(Banco) {}
 
     void setarSituacaoCTeProcessamento(double IdCte);
+    // Typing to processing for a send, under the row's lock: a CT-e another
+    // clerk sent meanwhile is refused ("não está mais em digitação").
+    void iniciarEnvioCTe(double IdCte, const QString& Numero);
+    // Authorised to processing for a cancellation, under the row's lock;
+    // false when the CT-e is no longer authorised (another clerk cancels it).
+    bool iniciarCancelamentoCTe(double IdCte);
+    // Back to typing a CT-e this send took but never posted (its text could
+    // not be built); never raises: the build's error is the one told.
+    void devolverEnvioCTe(double IdCte);
     // Back to D and the Normal form.
     void setarSituacaoCTeDigitacao(double IdCte);
     // Only an "A" result: the date (dd/MM/yyyy HH:mm:ss) and the protocol.

@@ -7,9 +7,11 @@
 #include "platform/ui/data/DBGrid.h"
 #include "src/edocs/SQLeDoc.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/OrdemFiltroGrade.h"
 #include "src/foundation/forms/VinculoCampos.h"
 
 #include "ui_U_eDoc.h"
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,6 +46,22 @@ void PreparaQuery(platform::db::Query& q, const char* nome, const QString& sql)
 }
 
 bool TemLinha(platform::db::Query& q) { return q.Active() && !q.IsEmpty(); }
+
+// A list whose rows the user ticks in its first column; the rest is read only.
+void MontaGradeMarcavel(platform::ui::DBGrid& grade, platform::db::DataSource& fonte,
+                        std::initializer_list<std::pair<const char*, const char*>> colunas)
+{
+    grade.SetDataSource(&fonte);
+    grade.SetOptions(platform::ui::DBGrid::Editing | platform::ui::DBGrid::AlwaysShowSelection);
+    for (const auto& [campo, titulo] : colunas) {
+        platform::ui::GridColumn* coluna = grade.Columns().Add();
+        coluna->SetFieldName(QLatin1String(campo));
+        coluna->Title().SetCaption(QString::fromUtf8(titulo));
+        const bool marca = QLatin1String(campo) == QLatin1String("SEL");
+        coluna->SetReadOnly(!marca);
+        coluna->SetCheckBox(marca);
+    }
+}
 
 }  // namespace
 
@@ -164,6 +183,10 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     btnAtualizaStatus = u.btnAtualizaStatus;
     GroupBoxMotivoContingencia = u.GroupBoxMotivoContingencia;
     ComboBoxMotivoContingencia = u.ComboBoxMotivoContingencia;
+    // The invoice keeps 256 characters of the reason, the layout's limit: a
+    // longer one typed would stop a send after the invoice went to P.
+    if (QLineEdit* motivo = ComboBoxMotivoContingencia->lineEdit())
+        motivo->setMaxLength(256);
     CheckUtilizaImpressaoEdoc = u.CheckUtilizaImpressaoEdoc;
     ComboBoxImpressoras = u.ComboBoxImpressoras;
 
@@ -186,8 +209,11 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
                                      {"VALOR_TOTAL", "Valor Total"},
                                      {"DESCRICAO_SITUACAO", "Situação"},
                                      {"DESCRICAO_FORMA_EMISSAO", "Forma de Emissão"}});
-    korva::MontaGradeSomenteLeitura(*GridRomaneio, DS_Romaneio, colunasLista);
-    korva::MontaGradeSomenteLeitura(*GridOrdemCompra, DS_OrdemCompra, colunasLista);
+    MontaGradeMarcavel(*GridRomaneio, DS_Romaneio, colunasLista);
+    MontaGradeMarcavel(*GridOrdemCompra, DS_OrdemCompra, colunasLista);
+    // The marks are the user's: the grids order and filter the rows held.
+    OrdemRomaneio = new korva::OrdemFiltroGrade(*GridRomaneio, Q_Romaneio);
+    OrdemOrdemCompra = new korva::OrdemFiltroGrade(*GridOrdemCompra, Q_OrdemCompra);
     GridCTe->SetDataSource(&DS_Cte);
     GridNFSe->SetDataSource(&DS_NFSe);
     GridViagem->SetDataSource(&DS_Viagem);
@@ -404,8 +430,15 @@ korva::edoc::TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
             resize(width(), 605);
         }
         V_ExistGuiaRecolhimento = false;
-        // The collection guide of a cattle-purchase settlement is checked by
-        // the document lookups (issue 77).
+        // A settlement's incoming invoice whose purchase order carries ICMS
+        // collection guides may not be cancelled while they exist.
+        if (Q_NFe.FieldByName("ORIGEM")->AsString() == QLatin1String("FE")) {
+            const QVariant ordem = korva::sql::Valor(SQLOrdemCompraDoAcerto(),
+                                                     {{"SEQUENCIAL_NOTA", Q_NFe.FieldByName("SEQUENCIAL_NOTA")->Value()}});
+            if (!ordem.isNull())
+                V_ExistGuiaRecolhimento = verificaGuiaRecolhimentoCompraGado(
+                    ordem.toLongLong(), Q_NFe.FieldByName("CODIGO_EMPRESA")->AsLargeInt());
+        }
         ShowModal();
     } else {
         platform::ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"),
@@ -514,6 +547,18 @@ platform::db::Query* TF_eDoc::retornaQueryDocumento()
     if (TemLinha(Q_NotasDestinadas) && vIdentificador == kChamadorNotaEntrada)
         return &Q_NotasDestinadas;
     return nullptr;
+}
+
+QString TF_eDoc::retornaModeloCupom(double IdCupom)
+{
+    platform::db::Query q(&BancoCupom());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT M.CODIGO
+  FROM KORVA_PDV.CUPOM C
+  JOIN KORVA_PDV.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD
+ WHERE C.ID_CUPOM = :ID_CUPOM)SQL"));
+    q.ParamByName(QStringLiteral("ID_CUPOM"))->SetAsFloat(IdCupom);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0)->AsString();
 }
 
 void TF_eDoc::exibirLog(const QString& texto, const QColor& cor)

@@ -57,6 +57,9 @@ class TF_eDoc;
 namespace korva::edoc::desfaz {
 struct PedidoDoRomaneio;
 }
+namespace korva {
+class OrdemFiltroGrade;
+}
 
 // "Gerenciador e-Doc": the company's own e-documents, one page per family,
 // the action panel with its log and the manager's status and mode. The frame
@@ -86,6 +89,9 @@ public:
     qint64 Emitente_CTe = 0;
     void habilitaBotoes(bool Habilita, bool MantemObservacoes);
     platform::db::Query* retornaQueryDocumento();
+    // The coupon's document model code (65, 55), read on the coupon
+    // connection; empty when the coupon has none.
+    QString retornaModeloCupom(double IdCupom);
 
     // Manager client (window-free rules in ClienteManager).
     void ConfigurarConexaoManager(const QVariant& CNPJ);
@@ -174,6 +180,8 @@ public:
     void marcarNFeSelecionadas(const QList<int>& Ids);
     QString descricaoSituacaoNFe(const QString& Situacao);
     void setarSituacaoNFeProcessamento(int IdNota);
+    // D → P for a send, refused when the invoice is no longer typed.
+    void iniciarEnvioNFe(int IdNota, const QString& Numero);
     void setarSituacaoNFeDigitacao(int IdNota);
     void setarSituacaoNFeAutorizada(const korva::edoc::TRetornoManager& Retorno);
     void setarSituacaoNFeDenegada(int IdNota);
@@ -197,6 +205,9 @@ public:
     void validarDataFaturamentoRomaneio();
     void EnviarEmailTransportadora(platform::db::Query& Notas);
     void enviarArquivosExpedicao(platform::db::Query& Notas);
+    QString pedidoDaNotaNoRomaneio(double IdNotaFiscal);
+    // The printer the NF-e text names (empty: the manager's default).
+    QString impressoraEdocDoTexto();
     korva::edoc::ContextoTX2NFe ContextoTX2();
     // The CT-e text builder's settings: the window's company, the CSRT, the log.
     korva::edoc::ContextoTX2CTe ContextoTX2DoCTe();
@@ -443,6 +454,16 @@ public:
                      const QString& UserName, korva::edoc::TTipoEnvioNFCe TipoEnvio);
     // The SAT manager's cookie values; unset: the installation's settings.
     std::optional<korva::edoc::sat::CredenciaisSAT> CredenciaisCFeSAT;
+    // Two sessions on one coupon (nfce/U_eDoc_TravaCupom): the send's D -> P
+    // is one update that re-checks D under the row lock (committed at once);
+    // false when another session took the coupon first.
+    bool iniciarEnvioCupom(double idCupom);
+    // Inside the cancellation's transaction: the coupon locked and still A.
+    bool cupomAindaAutorizado(double idCupom);
+    // "A NFCe 7001" (NFe, CFe) of a refusal naming the coupon by its number.
+    QString documentoDoCupom(double idCupom, korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    // Set by a coupon send that found the coupon already taken by another session.
+    bool envioCupomRecusado = false;
 
     platform::db::Query Q_NFeSelecionada;
 
@@ -467,6 +488,8 @@ public:
     void exibirRetornoMDFe(const korva::edoc::TRetornoManager& Retorno);
     void setarFormaEmissaoMDFe(korva::edoc::TMDFe& Manifesto);
     void setarSituacaoMDFeProcessamento(int IdMdfe);
+    // D → P for a send, refused when the manifest is no longer typed.
+    void iniciarEnvioMDFe(int IdMdfe, const QString& Numero);
     void setarSituacaoMDFeAutorizada(const korva::edoc::TRetornoManager& Retorno);
     void setarSituacaoMDFeDenegado(int id_mdfe);
     void setarSituacaoMDFeDigitacao(int id_mdfe);
@@ -569,6 +592,8 @@ public:
             *TabSheetDFe = nullptr;
     platform::ui::DBGrid *GridNFe = nullptr, *GridCTe = nullptr, *GridNFSe = nullptr, *GridRomaneio = nullptr,
                          *GridOrdemCompra = nullptr, *GridViagem = nullptr, *GridMDFe = nullptr, *GridDFe = nullptr;
+    // The romaneio and purchase-order grids' order and filters (owned by their grids).
+    korva::OrdemFiltroGrade *OrdemRomaneio = nullptr, *OrdemOrdemCompra = nullptr;
     QLabel *DBText4 = nullptr, *DBText18 = nullptr, *lblProtocolo = nullptr, *lblLinhaDigitavel = nullptr;
     QGroupBox* GroupBoxCancelamento = nullptr;
     QLabel* lblProtocoloCancelamento = nullptr;
@@ -686,6 +711,9 @@ public:
     void dadosCancelamento(const QString& Justificativa, const QString& Motivo, int Reimprime,
                            qint64 IdRecepcaoProduto, qint64 SequencialPedidoDestino, bool CancelamentoNota);
     void cancelarNFe(const QString& Chave, double IdNota);
+    // A → P for a cancellation, under the row's lock; false when the invoice
+    // is no longer authorised (another clerk cancelled it meanwhile).
+    bool iniciarCancelamentoNFe(qint64 IdNota);
     void cancelarCTe(double IdCte);
     korva::edoc::TRetornoManager validaRetornoCancelamento(const QString& retorno, const QString& chave_acesso,
                                                            double id_nota);
@@ -747,7 +775,9 @@ public:
     void AtribuiPropriedadesImpressora();
     // The user's stored preference printer, trimmed; empty: the layouts' printer.
     QString ImpressoraDaPreferencia();
-    void setarSituacaoNotaImpressa(qint64 IdNota);
+    void setarSituacaoNotaImpressa(qint64 IdNota, const QString& Numero = QString());
+    void voltarNotaDigitacao(qint64 IdNota);
+    bool notaImpressaTravada(qint64 IdNotaFiscal);
     // pImprime: 0 "Integral", 1 "Formulário" (the reprint asked of the dialog).
     void cancelarImpressao(int pImprime);
     void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
@@ -834,6 +864,8 @@ private:
     void PreparaPaginaNFSe();
     korva::edoc::nfse::ServicoNFSe ServicoDeNFSe();
     korva::edoc::nfse::AcoesNFSe AcoesDeNFSe(platform::db::Query& Lista);
+    // Typing to processing for a send, under the row's lock (refused when another clerk sent it).
+    void iniciarEnvioNFSe(int IdNota, const QString& Numero);
 
     // The CT-e and trip pages' queries, grids and buttons.
     void PreparaPaginasCTe();
@@ -887,8 +919,15 @@ private:
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;
     int comboTag_ = 0;
-    // Whether the last coupon send ended in its error path.
-    bool envioCupomFalhou_ = false;
+    // A send or resolve is running (a second click is refused).
+    bool acaoEmCurso_ = false;
+    struct EmAndamento {
+        explicit EmAndamento(bool& Marca) : marca(Marca) { marca = true; }
+        ~EmAndamento() { marca = false; }
+        EmAndamento(const EmAndamento&) = delete;
+        EmAndamento& operator=(const EmAndamento&) = delete;
+        bool& marca;
+    };
 };
 
 extern TF_eDoc* F_eDoc;

@@ -60,6 +60,13 @@ void TF_eDocObservacao::FormClose(platform::ui::CloseAction& action)
 
 void TF_eDocObservacao::B_GravaClick()
 {
+    // Too long a text stays in the dialog to be shortened: nothing written.
+    platform::db::Query& q = janela_.Q_Observacoes;
+    const QString tipo = q.Active() && !q.IsEmpty() ? q.FieldByName(QStringLiteral("TIPO"))->AsString() : QString();
+    if (const auto recusa = RecusaTamanho(DocumentoDoTipo(tipo), DBMemo1->toPlainText())) {
+        platform::ui::MessageDlg(*recusa, platform::ui::mtWarning, {platform::ui::mbOK});
+        return;
+    }
     gravaObservacoes();
     Close();
 }

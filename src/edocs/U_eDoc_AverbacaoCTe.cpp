@@ -8,6 +8,7 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -26,6 +27,10 @@ void TF_eDoc::btnAverbarSeguroClick()
                                  platform::ui::mtWarning, {platform::ui::mbOK});
         return;
     }
+    // Both buttons wait while the insurer is asked (a second click would register again).
+    const bool registro = btnAverbarSeguro->isEnabled(), outro = btnAverbarSeguroManual->isEnabled();
+    btnAverbarSeguro->setEnabled(false);
+    btnAverbarSeguroManual->setEnabled(false);
     RichProgresso->clear();
     exibirLog(QStringLiteral("Iniciando processo de Averbação Seguro CTe..."), kPreto);
     try {
@@ -33,6 +38,8 @@ void TF_eDoc::btnAverbarSeguroClick()
     } catch (...) {
         // Dropped silently after the first log line, as the button always did.
     }
+    btnAverbarSeguro->setEnabled(registro);
+    btnAverbarSeguroManual->setEnabled(outro);
 }
 
 void TF_eDoc::averbarCTe(platform::db::Query& Lista)

@@ -17,20 +17,25 @@ bool TF_eDoc::verificaHomologacaoBoletos()
     platform::db::Query q(&Data_Base());
     q.SQL() << QStringLiteral(R"SQL(
 SELECT t.id_especie_cobranca,
-       coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente) AS conta,
+       coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente, b.sequencial_conta_corrente) AS conta,
        t.supplier_codigo_autorizacao,
        max(c.numero_conta || '-' || c.digito_conta) AS conta_texto
   FROM korva.clausula_in ci
   JOIN korva_mat.nota_saida s ON s.id_nota_fiscal = ci.numero
   JOIN korva_fin.relacionamento_titulo_receber r ON r.sequencial_nota_saida = s.sequencial_nota_saida
   JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
+  LEFT JOIN korva_fin.banco b ON b.codigo_banco = t.codigo_banco
   LEFT JOIN korva_fin.conta_corrente c
-         ON c.sequencial_conta_corrente = coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente)
+         ON c.sequencial_conta_corrente
+            = coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente, b.sequencial_conta_corrente)
  WHERE ci.chave = 7
  GROUP BY 1, 2, 3
  ORDER BY 1, 2, 3)SQL");
     q.Open();
-    // Invoices without titles have nothing to refuse.
+    // Invoices without any title have no boleto to make: the boleto printing
+    // is not opened for them (it would only say that there is none).
+    if (q.IsEmpty())
+        return false;
     for (; !q.Eof(); q.Next()) {
         if (!q.FieldByName(QStringLiteral("supplier_codigo_autorizacao"))->AsString().trimmed().isEmpty())
             continue;
@@ -102,12 +107,17 @@ void TF_eDoc::gerarBoletos(platform::db::Query& Lista, korva::impressao::TOperac
         platform::db::Query docs(&Data_Base());
         docs.SQL() << QStringLiteral(R"SQL(
 SELECT n.codigo_empresa, s.sequencial_romaneio, s.sequencial_nota_saida,
-       CASE WHEN e.tipo = 'CA' THEN 'S' ELSE 'N' END AS duplicata
+       CASE WHEN coalesce(e.tipo, en.tipo) = 'CA' THEN 'S' ELSE 'N' END AS duplicata
   FROM korva.clausula_in ci
   JOIN korva_nfe.nota_fiscal n ON n.id_nota_fiscal = ci.numero
   JOIN korva_mat.nota_saida s ON s.id_nota_fiscal = n.id_nota_fiscal
   LEFT JOIN korva_ven.pedido p ON p.sequencial_pedido = s.sequencial_pedido
   LEFT JOIN korva_fin.especie_cobranca e ON e.id_especie_cobranca = p.id_especie_cobranca
+  -- An order without a collection kind goes by its invoice's (first title's).
+  LEFT JOIN LATERAL (SELECT t.id_especie_cobranca FROM korva_fin.titulo_receber t
+                      WHERE t.sequencial_nota_saida = s.sequencial_nota_saida
+                      ORDER BY t.sequencial_titulo_receber LIMIT 1) AS tn ON true
+  LEFT JOIN korva_fin.especie_cobranca en ON en.id_especie_cobranca = tn.id_especie_cobranca
  WHERE ci.chave = 7
  ORDER BY s.sequencial_nota_saida DESC)SQL");
         docs.Open();

@@ -177,6 +177,15 @@ void TF_eDoc::gerarNossoNumeroTitulo(qint64 SequencialTituloReceber, const QStri
 {
     try {
         platform::db::Transaction transacao(Data_Base());
+        // Read again under the title's lock: a number another clerk made
+        // meanwhile is kept, not replaced by a second one.
+        platform::db::Query trava(&Data_Base());
+        trava.SQL().SetText(QStringLiteral("SELECT numero_titulo_banco FROM korva_fin.titulo_receber "
+                                           "WHERE sequencial_titulo_receber = CAST(:titulo AS numeric) FOR UPDATE"));
+        trava.ParamByName(QStringLiteral("titulo"))->SetAsInteger(SequencialTituloReceber);
+        trava.Open();
+        if (!trava.IsEmpty() && !ws::PrecisaNossoNumero(trava.Fields(0)->IsNull() ? QVariant() : trava.Fields(0)->Value()))
+            return;
         platform::db::Query bloco(&Data_Base());
         bloco.SQL().SetText(ws::SQLGeraNossoNumero());
         bloco.ParamByName(QStringLiteral("p_sequencial_titulo_receber"))->SetAsInteger(SequencialTituloReceber);

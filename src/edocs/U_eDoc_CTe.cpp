@@ -78,7 +78,7 @@ void MontaGradeCTe(platform::ui::DBGrid& grade, platform::db::DataSource& fonte)
 // A key names one file inside the folder: no separators, no "..".
 bool ChaveSegura(const QString& Chave)
 {
-    static const QRegularExpression valida(QStringLiteral("^[0-9A-Za-z]+$"));
+    static const QRegularExpression valida(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Za-z]+")));
     return valida.match(Chave).hasMatch();
 }
 
@@ -348,6 +348,12 @@ void TF_eDoc::btnDesfazerFaturamentoCTeClick()
     for (selecao.First(); !selecao.Eof(); selecao.Next())
         ids << selecao.FieldByName("ID_CTE")->AsFloat();
     habilitaBotoes(false, false);
+    // The undo's own button waits too (habilitaBotoes leaves it alone).
+    btnDesfazerFaturamentoCTe->setEnabled(false);
+    struct Reabilita {
+        QPushButton* botao;
+        ~Reabilita() { botao->setEnabled(true); }
+    } reabilita{btnDesfazerFaturamentoCTe};
     // The page's own CT-e list: on the trip page beside a romaneio the
     // window's first document list is the romaneio's, which has no CT-e.
     platform::db::Query& pagina = PaginaCTeAtiva();

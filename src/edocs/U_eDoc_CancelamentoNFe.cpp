@@ -74,7 +74,12 @@ void TF_eDoc::cancelarNFe(const QString& Chave, double IdNota)
         Aviso(regras::AvisoNFeEmMDFe(TextoCampo(Q_MDFeDocumentos, "DESCRICAO_SITUACAO")));
         return;
     }
-    setarSituacaoNFeProcessamento(int(IdNota));
+    // Re-read under the row's lock: of two clerks cancelling it at once, the
+    // second finds it no longer authorised and posts nothing.
+    if (!iniciarCancelamentoNFe(qint64(IdNota))) {
+        Aviso(regras::AvisoNFeNaoAutorizada());
+        return;
+    }
     UltimaMensagemCancelamento.clear();
     if (!cancelamento_nota)
         return;
@@ -132,6 +137,25 @@ void TF_eDoc::cancelarNFe(const QString& Chave, double IdNota)
     }
 }
 
+bool TF_eDoc::iniciarCancelamentoNFe(qint64 IdNota)
+{
+    int linhas = 0;
+    try {
+        platform::db::Transaction transacao(Data_Base());
+        platform::db::Query q(&Data_Base());
+        q.SQL() << QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P', usuario_transmissao = "
+                                  "trim(current_user) WHERE id_nota_fiscal = :id_nota AND situacao = 'A'");
+        q.ParamByName(QStringLiteral("id_nota"))->SetValue(IdNota);
+        q.ExecSQL();
+        linhas = q.RowsAffected();
+        transacao.Commit();
+    } catch (const std::exception& erro) {
+        throw platform::Exception(QStringLiteral("Problemas ao setar a NFe em processamento\r")
+                                  + korva::edoc::TextoDoErro(erro));
+    }
+    return linhas == 1;
+}
+
 void TF_eDoc::consultarXmlCancelamentoDestinatario(const QString& Chave, QString& Xml)
 {
     try {
@@ -183,7 +207,12 @@ void TF_eDoc::cancelarCTe(double IdCte)
         Aviso(regras::AvisoCTeComTituloBaixado(TextoCampo(Q_MDFeDocumentos, "DESCRICAO_SITUACAO")));
         return;
     }
-    setarSituacaoCTeProcessamento(IdCte);
+    // Authorised to processing under the row's lock: a CT-e another clerk is
+    // cancelling is no longer authorised, and is not posted twice.
+    if (!korva::edoc::SituacoesCTe(Data_Base()).iniciarCancelamentoCTe(IdCte)) {
+        Aviso(regras::AvisoCTeNaoAutorizado());
+        return;
+    }
     UltimaMensagemCancelamento.clear();
     if (!cancelamento_nota)
         return;

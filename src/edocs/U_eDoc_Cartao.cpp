@@ -103,7 +103,8 @@ void TF_eDoc::consultarVendasCartao()
             }
         } catch (const std::exception& erro) {
             setarSituacaoNFeProcessamento(id);
-            exibirLog(korva::edoc::TextoDoErro(erro), kVermelho);
+            // The user's text of a package's refusal, as the database words it.
+            exibirLog(korva::RetornaMensagemPkg(korva::edoc::TextoDoErro(erro)), kVermelho);
         }
     }
 }
@@ -130,7 +131,8 @@ void TF_eDoc::capturarVendasCartao()
             exibirLog(QStringLiteral("Integração Vendas Cartão - Transação OK"), Qt::darkGreen);
         } catch (const std::exception& erro) {
             setarSituacaoNFeProcessamento(id);
-            exibirLog(korva::edoc::TextoDoErro(erro), kVermelho);
+            // The user's text of a package's refusal, as the database words it.
+            exibirLog(korva::RetornaMensagemPkg(korva::edoc::TextoDoErro(erro)), kVermelho);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 #include <memory>
 
@@ -31,6 +32,21 @@ korva::edoc::comprovantes::SaidaRelatorio& TF_eDoc::SaidaDosRelatorios() const
 
 void TF_eDoc::btnComprovanteClick()
 {
+    // Both receipt buttons wait while the receipts print.
+    struct Espera {
+        QPushButton *a, *b;
+        bool habilitadoA, habilitadoB;
+        Espera(QPushButton* A, QPushButton* B) : a(A), b(B), habilitadoA(A->isEnabled()), habilitadoB(B->isEnabled())
+        {
+            a->setEnabled(false);
+            b->setEnabled(false);
+        }
+        ~Espera()
+        {
+            a->setEnabled(habilitadoA);
+            b->setEnabled(habilitadoB);
+        }
+    } espera(btnComprovantes, btnComprovantePy);
     platform::db::Query& notas = selecionarNFe();
     if (notas.IsEmpty()) {
         platform::ui::MessageDlg(QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!"),

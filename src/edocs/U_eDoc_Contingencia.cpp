@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -128,6 +129,10 @@ void TF_eDoc::btnTermoCompromissoClick()
     const QString romaneios = RomaneiosDoTermo();
     if (romaneios.isEmpty())
         return;
+    // Off while it prints; back as it was.
+    const bool habilitado = btnTermoCompromisso->isEnabled();
+    btnTermoCompromisso->setEnabled(false);
+    const auto volta = qScopeGuard([this, habilitado] { btnTermoCompromisso->setEnabled(habilitado); });
     // The model's list parameter SEQUENCIAL_ROMANEIO takes one load list a line.
     korva::impressao::ImpressaoDocumentosRegistrada().ImprimeDocumentoSemTela(
         Q_ParametrosVendas.FieldByName("ID_DOCUMENTO_TERMO_COMPROMISSO")->AsFloat(),

@@ -4,6 +4,7 @@
 // a failure stops the run there with the earlier orders undone.
 #include "src/edocs/U_eDoc.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
@@ -123,6 +124,17 @@ void TF_eDoc::desfazerFaturamentoPedido(const desfaz::PedidoDoRomaneio& Pedido)
 {
     // The ICMS-ST recompute and removal belong to the order's undo: one commit.
     platform::db::Transaction transacao(Data_Base());
+    // Under the invoices' lock: one another clerk sent meanwhile is at the
+    // manager, and the package would remove it.
+    const korva::sql::Valores doPedido = {{"seq_romaneio", Pedido.SequencialRomaneio},
+                                          {"sequencial_pedido", Pedido.SequencialPedido}};
+    korva::sql::Abre(desfaz::SQLTravaNotasDoPedido(), doPedido);
+    const QVariant enviada = korva::sql::Valor(desfaz::SQLNotaEmProcessamentoDoPedido(), doPedido);
+    if (!enviada.isNull())
+        throw platform::Exception(QStringLiteral("Atenção! A NFe %1 do pedido %2 está em processamento no Manager "
+                                                 "e-Doc: o faturamento do pedido não foi desfeito.")
+                                      .arg(enviada.toString())
+                                      .arg(Pedido.SequencialPedido));
     PassosDaJanela passos(*this);
     desfaz::DesfazPedido(Pedido, passos);
     transacao.Commit();

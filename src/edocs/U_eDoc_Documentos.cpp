@@ -53,10 +53,15 @@ SELECT count(*) AS quantidade
   JOIN korva_fin.representante rp ON rp.codigo_representante = p.codigo_representante
  WHERE p.sequencial_romaneio = :sequencial_romaneio AND rp.id_tipo_comissao = 3)SQL");
 
-// Empties the lists and enables the buttons again, whatever happened.
+// Empties the lists and enables the buttons again, whatever happened; the
+// Paraguay layout's print panel has its own switch.
 class FimDocumentos {
 public:
-    explicit FimDocumentos(TF_eDoc& janela) : janela_(janela) { janela_.habilitaBotoes(false, false); }
+    explicit FimDocumentos(TF_eDoc& janela)
+        : janela_(janela), paraguai_(korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
+    {
+        Habilita(false);
+    }
     ~FimDocumentos() { Encerra(); }
     // Once: the lists emptied, the buttons enabled.
     void Encerra()
@@ -69,13 +74,22 @@ public:
                 korva::LimpaClausulaIn(chave);
         } catch (...) {
         }
-        janela_.habilitaBotoes(true, false);
+        Habilita(true);
     }
     FimDocumentos(const FimDocumentos&) = delete;
     FimDocumentos& operator=(const FimDocumentos&) = delete;
 
 private:
+    void Habilita(bool habilitar)
+    {
+        if (paraguai_)
+            janela_.habilitaControlesImpressao(habilitar, false);
+        else
+            janela_.habilitaBotoes(habilitar, false);
+    }
+
     TF_eDoc& janela_;
+    const bool paraguai_;
     bool encerrado_ = false;
 };
 
@@ -213,7 +227,14 @@ void TF_eDoc::BtnCertificadosClick()
     platform::db::Query& notas = selecionarNFe();
     verificaSelecaoAutorizada(notas);
     korva::edoc::CertificadoInspecao& certificado = korva::edoc::CertificadoInspecaoRegistrado();
-    for (notas.First(); !notas.Eof(); notas.Next())
-        certificado.ImprimeCertificado(this);
+    for (notas.First(); !notas.Eof(); notas.Next()) {
+        korva::edoc::DocumentoCertificado documento;
+        documento.sequencialNota = notas.FieldByName("SEQUENCIAL_NOTA")->AsLargeInt();
+        documento.numeroDocumento = notas.FieldByName("NUMERO_DOCUMENTO")->AsLargeInt();
+        documento.codigoEmpresa = notas.FieldByName("CODIGO_EMPRESA")->AsLargeInt();
+        documento.nomeEmpresa = notas.FieldByName("NOME_EMPRESA")->AsString();
+        documento.cidade = notas.FieldByName("CIDADE")->AsString();
+        certificado.ImprimeCertificado(this, documento);
+    }
     notas.First();
 }

@@ -13,7 +13,9 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextEdit>
 
 using korva::edoc::TextoDoErro;
@@ -155,13 +157,32 @@ TRetornoManager TF_eDoc::enviarLoteMDFe(platform::db::Query& Lista, korva::edoc:
         exibirLog(QStringLiteral("Montando lote de envio MDFe..."), kPreto);
         const double lote = Fonte.retornaNumeroLoteMDFe();
         QStringList texto{QStringLiteral("Formato=tx2")};
+        QHash<QString, QString> enviados;  // key → number
+        QList<int> noLote;
         for (Lista.First(); !Lista.Eof(); Lista.Next()) {
             TMDFe manifesto;
             manifesto.id_mdfe = int(Lista.FieldByName(QStringLiteral("ID_MDFE"))->AsInteger());
-            setarFormaEmissaoMDFe(manifesto);
-            setarSituacaoMDFeProcessamento(manifesto.id_mdfe);
-            Fonte.gerarTX2MDFe(manifesto, lote);
+            try {
+                // Taken for this send first, so a clerk sending it too changes nothing.
+                iniciarEnvioMDFe(manifesto.id_mdfe, Lista.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString());
+                noLote << manifesto.id_mdfe;
+                setarFormaEmissaoMDFe(manifesto);
+                Fonte.gerarTX2MDFe(manifesto, lote);
+                setarSituacaoMDFeProcessamento(manifesto.id_mdfe);
+            } catch (const std::exception&) {
+                // Nothing was posted yet: a manifest whose text cannot be made,
+                // and those taken before it, go back to typing.
+                for (const int id : noLote) {
+                    try {
+                        setarSituacaoMDFeDigitacao(id);
+                    } catch (const std::exception&) {
+                        // The first failure is the error shown.
+                    }
+                }
+                throw;
+            }
             texto << manifesto.MDFe;
+            enviados.insert(manifesto.chave_acesso, Lista.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString());
             exibirLog(QStringLiteral("MDFe ") + Lista.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString()
                           + QStringLiteral(" adicionado ao lote."),
                       kPreto);
@@ -171,7 +192,19 @@ TRetornoManager TF_eDoc::enviarLoteMDFe(platform::db::Query& Lista, korva::edoc:
                                             {QStringLiteral("arquivo=")
                                              + korva::edoc::CodificaUrl(texto.join(QStringLiteral("\r\n")))},
                                             korva::edoc::ClienteManager::kTempoLimiteLongoMs);
-        korva::edoc::validaException(envio, cliente_.Delimitador());
+        // A batch the manager refused holds no manifest of the manager's: its
+        // manifests go back to typing. A post without a reply leaves them in
+        // processing, for "Resolve".
+        if (korva::edoc::validaExceptionSemRetornarExcecao(envio)) {
+            for (const int id : noLote) {
+                try {
+                    setarSituacaoMDFeDigitacao(id);
+                } catch (const std::exception&) {
+                    // The refusal is the error shown.
+                }
+            }
+            korva::edoc::validaException(envio, cliente_.Delimitador());
+        }
         QStringList retornos;
         for (const QString& chave : regras::ChavesDoEnvio(envio, cliente_.Delimitador())) {
             if (chave.isEmpty())
@@ -181,10 +214,13 @@ TRetornoManager TF_eDoc::enviarLoteMDFe(platform::db::Query& Lista, korva::edoc:
                 retornos << regras::LinhaDoLoteComCodigo(linha, cliente_.Delimitador());
         }
         const QString modo = retornaFormaEmissaoMDFe().descricao;
+        QSet<QString> respondidos;
         for (const QString& linha : retornos) {
             const QString chave = linha.section(cliente_.Delimitador(), 1, 1);
-            if (chave.isEmpty() || !Lista.Locate(QStringLiteral("CHAVE_ACESSO"), chave))
+            if (chave.isEmpty() || !korva::edoc::LinhaReconhecida(linha, cliente_.Delimitador())
+                || !Lista.Locate(QStringLiteral("CHAVE_ACESSO"), chave))
                 continue;
+            respondidos.insert(chave);
             const int id = int(Lista.FieldByName(QStringLiteral("ID_MDFE"))->AsInteger());
             try {
                 ultimo = trataRetornoMDFe(id, chave, false, modo, linha);
@@ -200,6 +236,10 @@ TRetornoManager TF_eDoc::enviarLoteMDFe(platform::db::Query& Lista, korva::edoc:
                 exibirLog(TextoDoErro(erro), kVermelho);
             }
         }
+        // The ones the replies left unsaid stay in processing, and the clerk is told.
+        for (auto i = enviados.cbegin(); i != enviados.cend(); ++i)
+            if (!respondidos.contains(i.key()))
+                exibirLog(korva::edoc::RespostaNaoReconhecida(QStringLiteral("MDFe"), i.value()), kVermelho);
     } catch (const std::exception& erro) {
         throw platform::Exception(TextoDoErro(erro));
     }
@@ -327,6 +367,27 @@ void TF_eDoc::exibirRetornoMDFe(const TRetornoManager& Retorno)
 {
     const korva::edoc::LinhaLog linha = regras::LinhaRetorno(Retorno);
     exibirLog(linha.texto, linha.cor);
+}
+
+void TF_eDoc::iniciarEnvioMDFe(int IdMdfe, const QString& Numero)
+{
+    // Typing to processing under the row's lock (see iniciarEnvioNFe).
+    int linhas = 0;
+    try {
+        platform::db::Transaction transacao(Data_Base());
+        platform::db::Query q(&Data_Base());
+        q.SQL() << QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'P', usuario_transmissao = "
+                                  "trim(korva.usuario()) WHERE id_mdfe = :id_mdfe AND situacao_mdfe = 'D'");
+        q.ParamByName(QStringLiteral("id_mdfe"))->SetValue(IdMdfe);
+        q.ExecSQL();
+        linhas = q.RowsAffected();
+        transacao.Commit();
+    } catch (const std::exception& erro) {
+        throw platform::Exception(QStringLiteral("Problemas ao setar a MDFe em processamento\r") + TextoDoErro(erro));
+    }
+    if (linhas == 0)
+        throw platform::Exception(
+            QStringLiteral("Atenção! O MDFe %1 não está mais em digitação: outro usuário já o enviou.").arg(Numero));
 }
 
 void TF_eDoc::setarSituacaoMDFeProcessamento(int IdMdfe)

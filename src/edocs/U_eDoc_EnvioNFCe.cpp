@@ -5,9 +5,11 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
+#include "src/edocs/RetornoManager.h"
 #include "src/edocs/nfce/FitaCupom.h"
 #include "src/edocs/nfce/RetornoCupom.h"
 
+#include <QRegularExpression>
 #include <QTextEdit>
 
 using namespace korva::edoc;
@@ -38,6 +40,12 @@ const RotaEnvio kRotaNFCe{false, QStringLiteral("NFCE"), QStringLiteral("NFC-e")
                           QStringLiteral("nfce"), QStringLiteral("TspdNFCe")};
 const RotaEnvio kRotaNFe{true, QStringLiteral("NFE"), QStringLiteral("NF-e"), QStringLiteral("NFe"),
                          QStringLiteral("nfe"), QStringLiteral("TspdNFe")};
+
+// Another session took the coupon from D first: nothing of this send goes out.
+class CupomJaEnviado : public platform::Exception {
+public:
+    using platform::Exception::Exception;
+};
 
 }  // namespace
 
@@ -120,7 +128,8 @@ public:
     {
     }
 
-    // False when the send ended in its error path.
+    // False when the send ended in its error path (the failure is in the
+    // record's descricaoRetorno).
     bool Envia(TRetornoManager& Retorno)
     {
         bool falhou = false;
@@ -128,6 +137,8 @@ public:
             Passos(Retorno);
         } catch (const std::exception& erro) {
             falhou = true;
+            if (dynamic_cast<const CupomJaEnviado*>(&erro))
+                j_.envioCupomRecusado = true;
             const QString texto = TextoDoErro(erro);
             fita::Vermelho(fita_);
             Log(QStringLiteral("   ") + texto);
@@ -161,7 +172,12 @@ private:
         Log(kTraco);
         Log(QStringLiteral("Início do Envio da ") + rota_.sigla + QStringLiteral(" a SEFAZ"));
         Log(QStringLiteral(" "));
-        j_.setarSituacaoNFCeProcessamento(id_);
+        // D -> P re-checked under the row lock: a second session sending the
+        // same coupon finds it taken and posts nothing.
+        if (!j_.iniciarEnvioCupom(id_))
+            throw CupomJaEnviado(QStringLiteral("Atenção! ")
+                                 + j_.documentoDoCupom(id_, rota_.nfe ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE)
+                                 + QStringLiteral(" não está mais em digitação: outro usuário já a enviou."));
         TNFCe cupom;
         cupom.id_NFCe = id_;
         cupom.TipoEnvio = rota_.nfe ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE;
@@ -189,6 +205,19 @@ private:
         const QString delimitador = cliente.Delimitador();
         const QString chaveConsulta = consulta.section(delimitador, 1, 1);
         Log(QStringLiteral("   Processando retorno da SEFAZ..."));
+        // A consult that is no line of the manager's (empty, "OK", a page,
+        // bytes) says nothing of the coupon: it stays in processing.
+        if (!LinhaReconhecida(consulta.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts).value(0),
+                              delimitador)) {
+            validaException(envio, delimitador);
+            const QString numero =
+                j_.Q_NFCe.IsEmpty() ? QString() : j_.Q_NFCe.FieldByName(QStringLiteral("NUMERO_CUPOM"))->AsString();
+            Retorno.descricaoRetorno = RespostaNaoReconhecida(rota_.sigla, numero);
+            fita::Vermelho(fita_);
+            Log(QStringLiteral("   ") + Retorno.descricaoRetorno);
+            fita::Preto(fita_);
+            return;
+        }
         Retorno = j_.tratarRetornoEnvioNFCe(chaveConsulta, consulta, forma_.descricao, tipo_, id_);
         j_.GravarXMLRetornoSefaz(Retorno.xmlDestinatario, consulta, id_);
         j_.tratarSituacaoNFCe(Retorno, fita_, tipo_);
@@ -228,14 +257,14 @@ private:
 void TF_eDoc::enviarNFCeManager(QTextEdit* mmFita, const TFormaEmissao& Forma, TRetornoManager& Retorno,
                                 TTipoEnvioNFCe TipoEnvio, double idCupom, FonteTX2NFCe& Fonte)
 {
-    envioCupomFalhou_ = !EnvioCupom(*this, kRotaNFCe, mmFita, Forma, TipoEnvio, idCupom, Fonte).Envia(Retorno);
+    EnvioCupom(*this, kRotaNFCe, mmFita, Forma, TipoEnvio, idCupom, Fonte).Envia(Retorno);
 }
 
 void TF_eDoc::enviarCupomNFeManager(QTextEdit* mmFita, const TFormaEmissao& Forma, TRetornoManager& Retorno,
                                     TTipoEnvioNFCe TipoEnvio, double idCupom, FonteTX2NFCe& Fonte)
 {
     RichProgresso->clear();
-    envioCupomFalhou_ = !EnvioCupom(*this, kRotaNFe, mmFita, Forma, TipoEnvio, idCupom, Fonte).Envia(Retorno);
+    EnvioCupom(*this, kRotaNFe, mmFita, Forma, TipoEnvio, idCupom, Fonte).Envia(Retorno);
 }
 
 bool TF_eDoc::EnviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
@@ -266,12 +295,15 @@ bool TF_eDoc::EnviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao&
     if (!validarSituacaoCupom(Q_NFCe, QStringLiteral("E"), FormaEmissaoSelecionada))
         return false;
     TRetornoManager retorno;
-    envioCupomFalhou_ = false;
+    envioCupomRecusado = false;
     if (TipoEnvio == TTipoEnvioNFCe::TeNFE)
         enviarCupomNFeManager(mmFita, FormaEmissaoSelecionada, retorno, TipoEnvio, idCupom, Fonte);
     else if (TipoEnvio == TTipoEnvioNFCe::teNFCE)
         enviarNFCeManager(mmFita, FormaEmissaoSelecionada, retorno, TipoEnvio, idCupom, Fonte);
-    if (envioCupomFalhou_ || retorno.descricaoRetorno.contains(QLatin1String("Exception")))
+    // Only an exception of the manager ends the send as refused; any other
+    // failure (an unreachable manager) goes on by the coupon's situation, so a
+    // coupon in contingency is still issued.
+    if (envioCupomRecusado)
         return false;
     abreCupom();
     const QString situacao = Q_NFCe.IsEmpty() ? QString() : Q_NFCe.FieldByName(QStringLiteral("SITUACAO"))->AsString();

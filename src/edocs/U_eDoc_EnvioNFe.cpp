@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
+#include "src/edocs/EnvioCTe.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RetornoManager.h"
 #include "src/foundation/data/ClausulaIn.h"
@@ -15,12 +16,15 @@
 
 #include <QComboBox>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTextEdit>
+
+#include <functional>
 
 using korva::edoc::TFormaEmissao;
 using korva::edoc::TNFe;
@@ -34,6 +38,15 @@ const int kMaximoLote = 50;
 const QString kCamposLote = QStringLiteral(
     "/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
     "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=");
+
+// The document's number as its access key holds it (characters 26 to 34).
+QString NumeroDaChave(const QString& Chave)
+{
+    const QString numero = Chave.mid(25, 9);
+    bool ok = false;
+    const qlonglong n = numero.toLongLong(&ok);
+    return ok ? QString::number(n) : numero;
+}
 
 void Executa(const QString& Sql, const std::vector<std::pair<QString, QVariant>>& Params, const QString& Erro)
 {
@@ -105,47 +118,65 @@ SELECT n.id_nota_fiscal, n.serie, n.especie, n.numero_documento, n.situacao, n.c
        CASE WHEN coalesce(p.reentrega, 0) = 1 THEN 'Sim' ELSE 'Não' END AS reentrega,
        s.sequencial_pedido,
        0 AS cte_importado_terceiro, 0 AS id_recepcao_produto, 0 AS sequencial_pedido_destino,
-       0 AS finalizada_tranferencia_pedido, 0 AS botao_tranferencia_pedido
-  FROM korva_nfe.nota_fiscal n
+       0 AS finalizada_tranferencia_pedido, 0 AS botao_tranferencia_pedido,
+       coalesce(pv.nfe_tarja_cancelada, 0) AS nfe_tarja_cancelada,
+       coalesce(pv.imprime_documento_pdf, 0) AS imprime_documento_pdf
+  FROM korva.clausula_in c
+  JOIN korva_nfe.nota_fiscal n ON n.id_nota_fiscal = c.numero
   LEFT JOIN korva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+  LEFT JOIN korva_ven.parametros pv ON pv.codigo_empresa = n.codigo_empresa
   LEFT JOIN LATERAL (SELECT s1.sequencial_pedido FROM korva_mat.nota_saida s1
                       WHERE s1.id_nota_fiscal = n.id_nota_fiscal
                       ORDER BY s1.sequencial_nota_saida LIMIT 1) s ON true
   LEFT JOIN korva_ven.pedido p ON p.sequencial_pedido = s.sequencial_pedido
- WHERE n.id_nota_fiscal IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 1)
- ORDER BY n.data_criacao, n.serie, n.especie, n.numero_documento, n.id_nota_fiscal)SQL");
+ WHERE c.chave = 1
+ ORDER BY c.ordem)SQL");
     Q_NFeSelecionada.Open();
     return Q_NFeSelecionada;
 }
 
-void TF_eDoc::selecionarNotasOrdemCompra()
+namespace {
+
+// Key 1 gets the invoices ticked on the rows the grid shows (its filter
+// leaves the others out), in the grid's order, which the selection keeps;
+// Marcada sees each ticked row.
+void SelecionaMarcadasDaGrade(platform::db::Query& q, const std::function<void(platform::db::Query&)>& Marcada)
 {
-    platform::db::Query& q = Q_OrdemCompra;
-    if (!q.Active())
+    if (!q.Active() || q.IsEmpty())
         return;
-    for (q.First(); !q.Eof(); q.Next())
-        if (q.FieldByName(QStringLiteral("SEL"))->AsString() == u"1")
+    // A tick still being edited counts.
+    if (q.State() == platform::db::DataSetState::Edit || q.State() == platform::db::DataSetState::Insert)
+        q.Post();
+    const platform::db::Bookmark onde = q.GetBookmark();
+    q.DisableControls();
+    try {
+        for (q.First(); !q.Eof(); q.Next()) {
+            if (q.FieldByName(QStringLiteral("SEL"))->AsString() != u"1")
+                continue;
             korva::InsereClausulaIn(1, q.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsString().toDouble());
-    q.First();
+            if (Marcada)
+                Marcada(q);
+        }
+    } catch (...) {
+        q.EnableControls();
+        throw;
+    }
+    if (q.BookmarkValid(onde))
+        q.GotoBookmark(onde);
+    q.EnableControls();
 }
+
+}  // namespace
+
+void TF_eDoc::selecionarNotasOrdemCompra() { SelecionaMarcadasDaGrade(Q_OrdemCompra, {}); }
 
 void TF_eDoc::selecionarNotasRomaneio()
 {
     V_QtdeReentradaSelecionado = 0;
-    platform::db::Query& q = Q_Romaneio;
-    if (!q.Active() || q.IsEmpty())
-        return;
-    const auto marca = q.GetBookmark();
-    q.DisableControls();
-    for (q.First(); !q.Eof(); q.Next()) {
-        if (q.FieldByName(QStringLiteral("SEL"))->AsString() != u"1")
-            continue;
-        korva::InsereClausulaIn(1, q.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsString().toDouble());
+    SelecionaMarcadasDaGrade(Q_Romaneio, [this](platform::db::Query& q) {
         if (q.FieldByName(QStringLiteral("REENTREGA"))->AsString() == u"Sim")
             ++V_QtdeReentradaSelecionado;
-    }
-    q.GotoBookmark(marca);
-    q.EnableControls();
+    });
 }
 
 platform::ui::DBGrid* TF_eDoc::gridAtiva()
@@ -203,6 +234,30 @@ void TF_eDoc::setarSituacaoNFeProcessamento(int IdNota)
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P', usuario_transmissao = trim(current_user) "
                            "WHERE id_nota_fiscal = :id_nota"),
             {{QStringLiteral("id_nota"), IdNota}}, QStringLiteral("Problemas ao setar a NFe em processamento\r"));
+}
+
+void TF_eDoc::iniciarEnvioNFe(int IdNota, const QString& Numero)
+{
+    // Typing to processing under the row's lock: an invoice another clerk
+    // sent meanwhile is no longer D, and this send stops instead of posting
+    // it a second time.
+    int linhas = 0;
+    try {
+        platform::db::Transaction transacao(Data_Base());
+        platform::db::Query q(&Data_Base());
+        q.SQL() << QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P', usuario_transmissao = "
+                                  "trim(current_user) WHERE id_nota_fiscal = :id_nota AND situacao = 'D'");
+        q.ParamByName(QStringLiteral("id_nota"))->SetValue(IdNota);
+        q.ExecSQL();
+        linhas = q.RowsAffected();
+        transacao.Commit();
+    } catch (const std::exception& erro) {
+        throw platform::Exception(QStringLiteral("Problemas ao setar a NFe em processamento\r")
+                                  + korva::edoc::TextoDoErro(erro));
+    }
+    if (linhas == 0)
+        throw platform::Exception(
+            QStringLiteral("Atenção! A NFe %1 não está mais em digitação: outro usuário já a enviou.").arg(Numero));
 }
 
 void TF_eDoc::setarSituacaoNFeDigitacao(int IdNota)
@@ -292,8 +347,13 @@ TRetornoManager TF_eDoc::InterpretarRetornoManager(const QString& Resposta, doub
     const auto pagina = PaginaVisivel(TabSheetMDFe)   ? korva::edoc::PaginaRetorno::MDFe
                         : PaginaVisivel(TabSheetNFSe) ? korva::edoc::PaginaRetorno::NFSe
                                                       : korva::edoc::PaginaRetorno::Outra;
-    return korva::edoc::InterpretarRetornoManager(Resposta, Id, cliente_.Delimitador(), pagina,
-                                                  [this](const QString& s) { return descricaoSituacaoNFe(s); });
+    TRetornoManager r = korva::edoc::InterpretarRetornoManager(
+        Resposta, Id, cliente_.Delimitador(), pagina, [this](const QString& s) { return descricaoSituacaoNFe(s); });
+    // The reply's XML field holds the processed document inside the
+    // manager's wrapper, as the CT-e's does.
+    if (pagina != korva::edoc::PaginaRetorno::MDFe && !r.xmlDestinatario.isEmpty())
+        r.xmlDestinatario = korva::edoc::extrairXmlProcessado(r.xmlDestinatario, AbaCTeVisivel());
+    return r;
 }
 
 TRetornoManager TF_eDoc::consultarSituacaoNFe(const QString& Chave, double Id)
@@ -303,6 +363,11 @@ TRetornoManager TF_eDoc::consultarSituacaoNFe(const QString& Chave, double Id)
                        "email,dtCancelamento,dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=")
             + Chave,
         korva::edoc::ClienteManager::kTempoLimiteLongoMs);
+    // An empty answer is a document the manager does not have (resolved as
+    // such); anything else must be a consult line to be acted on.
+    const QString linha = r.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts).value(0);
+    if (!r.trimmed().isEmpty() && !korva::edoc::LinhaReconhecida(linha, cliente_.Delimitador()))
+        throw platform::Exception(korva::edoc::RespostaNaoReconhecida(QStringLiteral("NFe"), NumeroDaChave(Chave)));
     return InterpretarRetornoManager(r, Id);
 }
 
@@ -351,11 +416,25 @@ void TF_eDoc::exibirRetornoManager(const TRetornoManager& Retorno, const QString
     exibirLog(linha.texto, linha.cor);
 }
 
+QString TF_eDoc::impressoraEdocDoTexto()
+{
+    // The user's stored printer, while the row says the manager prints and an
+    // entry past the manager's default ("Impressora Padrão eDoc") is chosen.
+    if (!Q_UsuarioPreferencias.Active() || Q_UsuarioPreferencias.IsEmpty()
+        || Q_UsuarioPreferencias.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC"))->AsInteger() != 1
+        || ComboBoxImpressoras->currentIndex() <= 0)
+        return {};
+    return Q_UsuarioPreferencias.FieldByName(QStringLiteral("IMPRESSORA"))->AsString().trimmed();
+}
+
 korva::edoc::ContextoTX2NFe TF_eDoc::ContextoTX2()
 {
     korva::edoc::ContextoTX2NFe c;
     c.ambiente = AmbienteDaJanela();
     c.csrt = CsrtDaInstalacao();
+    c.impressora = impressoraEdocDoTexto();
+    if (Q_Parametros.Active() && !Q_Parametros.IsEmpty())
+        c.ambienteNFe = int(Q_Parametros.FieldByName(QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE"))->AsInteger());
     c.log = [this](const QString& t, const QColor& cor) { exibirLog(t, cor); };
     c.voltaDigitacao = [this](int id) { setarSituacaoNFeDigitacao(id); };
     return c;
@@ -430,17 +509,20 @@ TRetornoManager TF_eDoc::enviarLoteNFe(platform::db::Query& Lista)
     lote << QStringLiteral("Formato=tx2");
     const TFormaEmissao forma = retornaFormaEmissaoNFe();
     QHash<QString, int> porChave;
+    QHash<QString, QString> numeros;
     for (Lista.First(); !Lista.Eof(); Lista.Next()) {
         TNFe nota;
         nota.id_nota = int(Lista.FieldByName(QStringLiteral("id_nota_fiscal"))->AsInteger());
+        // Taken for this send first, so a clerk sending it too changes nothing.
+        iniciarEnvioNFe(nota.id_nota, Lista.FieldByName(QStringLiteral("numero_documento"))->AsString());
         if (Lista.FieldByName(QStringLiteral("forma_emissao"))->AsInteger() == 1)
             aplicarFormaEmissaoNFe(nota);
-        setarSituacaoNFeProcessamento(nota.id_nota);
         validarRegraTransportadora(nota.id_nota);
         atualizarNumeracaoNFe(Lista);
         gerador.gerarTX2NFe(nota);
         lote << nota.NFe;
         porChave.insert(nota.chave_acesso, nota.id_nota);
+        numeros.insert(nota.chave_acesso, Lista.FieldByName(QStringLiteral("numero_documento"))->AsString());
         exibirLog(QStringLiteral("NFe ") + Lista.FieldByName(QStringLiteral("numero_documento"))->AsString()
                       + QStringLiteral(" adicionado ao lote."),
                   kPreto);
@@ -453,15 +535,23 @@ TRetornoManager TF_eDoc::enviarLoteNFe(platform::db::Query& Lista)
     exibirLog(QStringLiteral("Processando retorno..."), kPreto);
     const QString consulta =
         cliente_.Get(kCamposLote + QString::number(numeroLote), korva::edoc::ClienteManager::kTempoLimiteLongoMs);
+    QSet<QString> respondidas;
     for (const QString& linha : consulta.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)) {
         const QString chave = korva::edoc::ChaveDaLinha(linha);
         const auto achada = porChave.constFind(chave);
-        if (chave.isEmpty() || achada == porChave.constEnd())
+        if (chave.isEmpty() || achada == porChave.constEnd()
+            || !korva::edoc::LinhaReconhecida(linha, cliente_.Delimitador()))
             continue;
+        respondidas.insert(chave);
         ultimo = trataRetornoManager(achada.value(), chave, false, forma.descricao, linha);
         aplicarSituacaoNFe(ultimo, true);
         exibirRetornoManager(ultimo, QStringLiteral("NFe"));
     }
+    // A reply that names none of them (empty, "OK", a page, bytes) leaves each
+    // in processing, and the clerk is told.
+    for (auto i = porChave.cbegin(); i != porChave.cend(); ++i)
+        if (!respondidas.contains(i.key()))
+            exibirLog(korva::edoc::RespostaNaoReconhecida(QStringLiteral("NFe"), numeros.value(i.key())), kVermelho);
     return ultimo;
 }
 
@@ -486,6 +576,10 @@ TRetornoManager TF_eDoc::reenviarNFe(int IdNota, const QString& Chave)
     const QString consulta =
         cliente_.Get(kCamposLote + QString::number(numeroLote), korva::edoc::ClienteManager::kTempoLimiteLongoMs);
     const QString linha = consulta.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts).value(0);
+    if (!korva::edoc::LinhaReconhecida(linha, cliente_.Delimitador())) {
+        exibirLog(korva::edoc::RespostaNaoReconhecida(QStringLiteral("NFe"), NumeroDaChave(Chave)), kVermelho);
+        return {};
+    }
     const TRetornoManager r = trataRetornoManager(IdNota, Chave, false, retornaFormaEmissaoNFe().descricao, linha);
     aplicarSituacaoNFe(r, false);
     exibirRetornoManager(r, QStringLiteral("NFe"));
@@ -639,8 +733,10 @@ void TF_eDoc::resolverNFeFacade()
 
 void TF_eDoc::btnEnviaClick()
 {
-    if (abaMDFeAtiva())
-        return btnEnviaMDFeClick();
+    // One send at a time: a click that arrives while one runs (the log lets
+    // the window's events through) is refused.
+    if (acaoEmCurso_)
+        return;
     validarDataFaturamentoRomaneio();
     if (FSemControle) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! "
@@ -648,15 +744,20 @@ void TF_eDoc::btnEnviaClick()
                                  platform::ui::mtWarning, {platform::ui::mbOK});
         return;
     }
+    const bool mdfe = abaMDFeAtiva();
+    EmAndamento emAndamento(acaoEmCurso_);
     habilitaBotoes(false, false);
     try {
-        enviarFacade();
+        if (mdfe)
+            btnEnviaMDFeClick();
+        else
+            enviarFacade();
     } catch (...) {
         habilitaBotoes(true, false);
         throw;
     }
     habilitaBotoes(true, false);
-    if (PaginaVisivel(TabSheetRomaneio)) {
+    if (!mdfe && PaginaVisivel(TabSheetRomaneio)) {
         EnviarEmailTransportadora(Q_NFeSelecionada);
         enviarArquivosExpedicao(Q_NFeSelecionada);
     }
@@ -664,8 +765,8 @@ void TF_eDoc::btnEnviaClick()
 
 void TF_eDoc::btnResolveClick()
 {
-    if (abaMDFeAtiva())
-        return btnResolveMDFeClick();
+    if (acaoEmCurso_)
+        return;
     validarDataFaturamentoRomaneio();
     if (FSemControle) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem "
@@ -673,13 +774,17 @@ void TF_eDoc::btnResolveClick()
                                  platform::ui::mtWarning, {platform::ui::mbOK});
         return;
     }
+    const bool mdfe = abaMDFeAtiva();
+    EmAndamento emAndamento(acaoEmCurso_);
     habilitaBotoes(false, false);
     try {
-        resolverFacade();
+        if (mdfe)
+            btnResolveMDFeClick();
+        else
+            resolverFacade();
     } catch (...) {
         habilitaBotoes(true, false);
         throw;
     }
     habilitaBotoes(true, false);
 }
-

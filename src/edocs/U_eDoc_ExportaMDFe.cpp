@@ -69,7 +69,7 @@ void TF_eDoc::exportarXmlMDFe(const QString& Chave, const QString& Pasta)
     try {
         exibirLog(QStringLiteral("Recuperando XML"), kPreto);
         // The key names the file: nothing but letters and digits may reach the path.
-        static const QRegularExpression seguro(QStringLiteral("^[0-9A-Za-z]+$"));
+        static const QRegularExpression seguro(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Za-z]+")));
         if (!seguro.match(Chave).hasMatch())
             throw platform::Exception(QStringLiteral("A chave de acesso \"") + Chave
                                       + QStringLiteral("\" não pode dar nome a um arquivo."));

@@ -37,18 +37,6 @@ struct ParametrosImpressao {
     int imprimePdf = 0;
 };
 
-ParametrosImpressao LeParametrosImpressao(const QVariant& CodigoEmpresa)
-{
-    platform::db::Query q(&Data_Base());
-    q.SQL() << QStringLiteral("SELECT COALESCE(nfe_tarja_cancelada, 0) AS tarja, COALESCE(imprime_documento_pdf, 0) AS pdf "
-                              "FROM korva_ven.parametros WHERE codigo_empresa = :empresa");
-    q.ParamByName(QStringLiteral("empresa"))->SetValue(CodigoEmpresa);
-    q.Open();
-    if (q.IsEmpty())
-        return {};
-    return {q.FieldByName(QStringLiteral("tarja"))->AsInteger(), q.FieldByName(QStringLiteral("pdf"))->AsInteger()};
-}
-
 }  // namespace
 
 korva::edoc::AmbienteImpressao TF_eDoc::AmbienteDaImpressao()
@@ -73,7 +61,9 @@ QList<DocumentoParaImpressao> TF_eDoc::NFeParaImpressao(int* ImprimePdf)
     platform::db::Query& q = selecionarNFe();
     QList<DocumentoParaImpressao> lista;
     for (q.First(); !q.Eof(); q.Next()) {
-        const ParametrosImpressao p = LeParametrosImpressao(q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
+        // The company's settings come with each selected invoice.
+        const ParametrosImpressao p{int(q.FieldByName(QStringLiteral("NFE_TARJA_CANCELADA"))->AsInteger()),
+                                    int(q.FieldByName(QStringLiteral("IMPRIME_DOCUMENTO_PDF"))->AsInteger())};
         // The first selected row decides how the selection prints.
         if (ImprimePdf && lista.isEmpty())
             *ImprimePdf = p.imprimePdf;

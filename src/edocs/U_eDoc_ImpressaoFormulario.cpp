@@ -16,6 +16,7 @@
 #include "src/printing/api/ImpressaoNotaFormulario.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -105,16 +106,30 @@ QString TF_eDoc::ImpressoraDaPreferencia()
 void TF_eDoc::imprimirNotasFormulario(platform::db::Query& Lista)
 {
     const QList<int> ids = IdsDaLista(Lista);
+    QHash<int, QString> numeros;
+    if (Lista.Active()) {
+        for (Lista.First(); !Lista.Eof(); Lista.Next())
+            numeros.insert(int(Lista.FieldByName(QStringLiteral("id_nota_fiscal"))->AsInteger()),
+                           Lista.FieldByName(QStringLiteral("numero_documento"))->AsString());
+        Lista.First();
+    }
+    // The panel waits while the forms print: a second click prints nothing twice.
+    habilitaControlesImpressao(false, false);
+    BtnImprimeFormulario->setEnabled(false);
     // Whatever happened, the selection is marked again; errors are not shown.
     try {
         if (!verificaSelecaoImpressao()) {
             marcarNFeSelecionadas(ids);
+            habilitaControlesImpressao(true, false);
+            BtnImprimeFormulario->setEnabled(true);
             return;
         }
         korva::impressao::ImpressaoNotaFormulario& impressao = korva::impressao::ImpressaoNotaFormularioRegistrada();
         Lista.First();
         if (!impressao.ConfirmaNumeroNota(Lista.FieldByName(QStringLiteral("numero_documento"))->AsFloat())) {
             marcarNFeSelecionadas(ids);
+            habilitaControlesImpressao(true, false);
+            BtnImprimeFormulario->setEnabled(true);
             return;
         }
         for (const int id : ids) {
@@ -123,11 +138,19 @@ void TF_eDoc::imprimirNotasFormulario(platform::db::Query& Lista)
                 Erro(formulario::ErroLayoutNaoCadastrado(layout.descCategoria));
                 break;
             }
-            // The form is the page of one job: set again for each invoice,
-            // and never left waiting when nothing prints.
-            AtribuiPropriedadesImpressora();
-            impressao.ImprimeNota(id, ImpressoraDaPreferencia());
-            setarSituacaoNotaImpressa(id);
+            // Taken from typing before its form is printed, under the row's
+            // lock: an invoice another clerk printed meanwhile is not printed
+            // a second time, and a refused write prints nothing.
+            setarSituacaoNotaImpressa(id, numeros.value(id));
+            try {
+                // The form is the page of one job: set again for each invoice,
+                // and never left waiting when nothing prints.
+                AtribuiPropriedadesImpressora();
+                impressao.ImprimeNota(id, ImpressoraDaPreferencia());
+            } catch (...) {
+                voltarNotaDigitacao(id);
+                throw;
+            }
         }
     } catch (const std::exception& erro) {
         // Said in the log, so a stopped run is not taken for a finished one.
@@ -135,19 +158,42 @@ void TF_eDoc::imprimirNotasFormulario(platform::db::Query& Lista)
         exibirLog(korva::edoc::TextoDoErro(erro), kVermelho);
     }
     marcarNFeSelecionadas(ids);
+    habilitaControlesImpressao(true, false);
+    BtnImprimeFormulario->setEnabled(true);
 }
 
-void TF_eDoc::setarSituacaoNotaImpressa(qint64 IdNota)
+void TF_eDoc::setarSituacaoNotaImpressa(qint64 IdNota, const QString& Numero)
+{
+    int linhas = 0;
+    try {
+        platform::db::Transaction transacao(Data_Base());
+        platform::db::Query q(&Data_Base());
+        q.SQL().SetText(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' "
+                                       "WHERE id_nota_fiscal = :id_nota AND situacao = 'D'"));
+        q.ParamByName(QStringLiteral("id_nota"))->SetAsInteger(IdNota);
+        q.ExecSQL();
+        linhas = q.RowsAffected();
+        transacao.Commit();
+    } catch (const std::exception& e) {
+        throw platform::Exception(formulario::ErroSituacaoImpressa(QString::fromUtf8(e.what())));
+    }
+    if (linhas == 0)
+        throw platform::Exception(formulario::AvisoOutroUsuarioImprimiu(Numero.isEmpty() ? QString::number(IdNota) : Numero));
+}
+
+// A form that did not print gives the invoice back to typing.
+void TF_eDoc::voltarNotaDigitacao(qint64 IdNota)
 {
     try {
         platform::db::Transaction transacao(Data_Base());
         platform::db::Query q(&Data_Base());
-        q.SQL().SetText(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = :id_nota"));
+        q.SQL().SetText(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' "
+                                       "WHERE id_nota_fiscal = :id_nota AND situacao = 'A'"));
         q.ParamByName(QStringLiteral("id_nota"))->SetAsInteger(IdNota);
         q.ExecSQL();
         transacao.Commit();
-    } catch (const std::exception& e) {
-        throw platform::Exception(formulario::ErroSituacaoImpressa(QString::fromUtf8(e.what())));
+    } catch (const std::exception& erro) {
+        exibirLog(korva::edoc::TextoDoErro(erro), kVermelho);
     }
 }
 
@@ -192,6 +238,15 @@ void TF_eDoc::cancelarImpressao(int pImprime)
     habilitaControlesImpressao(true, false);
 }
 
+bool TF_eDoc::notaImpressaTravada(qint64 IdNotaFiscal)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL().SetText(QStringLiteral("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id_nota FOR UPDATE"));
+    q.ParamByName(QStringLiteral("id_nota"))->SetAsInteger(IdNotaFiscal);
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName(QStringLiteral("situacao"))->AsString() == u"A";
+}
+
 void TF_eDoc::cancelarNotaImpressa(qint64 IdNotaFiscal)
 {
     Q_cancelamento.Close();
@@ -208,6 +263,13 @@ void TF_eDoc::cancelarNotaImpressa(qint64 IdNotaFiscal)
         return;
     // Joins the caller's transaction when one is open.
     platform::db::Transaction transacao(Data_Base());
+    // Read again under the row's lock: another clerk may have cancelled it
+    // since the selection was read.
+    if (!notaImpressaTravada(IdNotaFiscal)) {
+        transacao.Rollback();
+        Aviso(formulario::AvisoSomenteImpressa());
+        return;
+    }
     try {
         cancelarNFeBanco(IdNotaFiscal, Q_cancelamento.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE"))->AsDateTime());
         transacao.Commit();

@@ -165,6 +165,23 @@ void TF_eDoc::EnviarEmailTransportadora(platform::db::Query& Notas)
     envio.Envia(lista);
 }
 
+// The order of the invoice's row on the romaneio page (the page's current
+// row when the invoice is not listed there); the grid keeps its row.
+QString TF_eDoc::pedidoDaNotaNoRomaneio(double IdNotaFiscal)
+{
+    platform::db::Query& q = Q_Romaneio;
+    if (!q.Active() || q.IsEmpty())
+        return {};
+    const auto marca = q.GetBookmark();
+    q.DisableControls();
+    QString pedido = q.FieldByName("SEQUENCIAL_PEDIDO")->AsString();
+    if (q.Locate(QStringLiteral("ID_NOTA_FISCAL"), QVariant(qint64(IdNotaFiscal))))
+        pedido = q.FieldByName("SEQUENCIAL_PEDIDO")->AsString();
+    q.GotoBookmark(marca);
+    q.EnableControls();
+    return pedido;
+}
+
 void TF_eDoc::enviarArquivosExpedicao(platform::db::Query& Notas)
 {
     if (!Notas.Active())
@@ -177,9 +194,7 @@ void TF_eDoc::enviarArquivosExpedicao(platform::db::Query& Notas)
     korva::edoc::expedicao::FormatadorBancoMemorizado formatador;
     korva::edoc::expedicao::EnvioArquivosExpedicao envio(
         [this](const QString& texto, bool vermelho) { exibirLog(texto, vermelho ? kVermelho : kPreto); }, formatador,
-        [this] {
-            return Q_Romaneio.Active() && !Q_Romaneio.IsEmpty() ? Q_Romaneio.FieldByName("SEQUENCIAL_PEDIDO")->AsString() : QString();
-        });
+        [this](double IdNotaFiscal) { return pedidoDaNotaNoRomaneio(IdNotaFiscal); });
     envio.Envia(lista);
 }
 
@@ -271,6 +286,9 @@ void TF_eDoc::BtnMonitoramentoClick()
                                  platform::ui::mtConfirmation, platform::ui::mbYesNo)
         != platform::ui::mrYes)
         return;
+    // Off while the trips go: a second click (the log lets events through)
+    // would send them again.
+    btnMonitoramento->setEnabled(false);
     try {
         // The load lists of the invoices ticked now (key 1).
         selecionarNFe();
@@ -278,6 +296,7 @@ void TF_eDoc::BtnMonitoramentoClick()
     } catch (const std::exception& erro) {
         exibirLog(korva::edoc::TextoDoErro(erro), kVermelho);
     }
+    btnMonitoramento->setEnabled(true);
 }
 
 void TF_eDoc::enviarReclassificacaoRomaneio(const QString& AId_Reclassificacao, const QString& AOperacao)

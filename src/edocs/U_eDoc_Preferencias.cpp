@@ -75,10 +75,14 @@ void TF_eDoc::gravarPreferenciasUsuario()
         Preferencia.impressora.clear();
     }
     platform::db::Transaction transacao(Data_Base());
+    // Another window of the same user may have made the row since this one
+    // opened: the window closed last decides, as an update would.
     if (!Preferencia.existe) {
         korva::sql::Executa(QStringLiteral(R"SQL(INSERT INTO KORVA.USUARIO_PREFERENCIAS
        (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE)
-VALUES (NEXTVAL('KORVA.SQ_USUARIO_PREFERENCIAS'), :UTILIZA, :IMPRESSORA, :ID_ENTIDADE))SQL"),
+VALUES (NEXTVAL('KORVA.SQ_USUARIO_PREFERENCIAS'), :UTILIZA, :IMPRESSORA, :ID_ENTIDADE)
+    ON CONFLICT (ID_ENTIDADE) DO UPDATE
+   SET UTILIZA_IMPRESSAO_EDOC = EXCLUDED.UTILIZA_IMPRESSAO_EDOC, IMPRESSORA = EXCLUDED.IMPRESSORA)SQL"),
                             {{"UTILIZA", Preferencia.utiliza_impressao_edoc},
                              {"IMPRESSORA", Preferencia.impressora},
                              {"ID_ENTIDADE", vIdEntidadePreferencias}});

@@ -62,8 +62,12 @@ TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, QTextEdit* mmFita, const 
     RegistrarLogNFCe(kTracos, mmFita, id_Cupom);
     RegistrarLogNFCe(QStringLiteral("Início do Envio da CFe ao SAT"), mmFita, id_Cupom);
     RegistrarLogNFCe(QString(), mmFita, id_Cupom);
-    setarSituacaoNFCeProcessamento(id_Cupom);
     try {
+        // D -> P re-checked under the row lock: a second session sending the
+        // same coupon finds it taken and sends nothing.
+        if (!iniciarEnvioCupom(id_Cupom))
+            throw platform::Exception(QStringLiteral("Atenção! ") + documentoDoCupom(id_Cupom, TTipoEnvioNFCe::TeCFE)
+                                      + QStringLiteral(" não está mais em digitação: outro usuário já o enviou."));
         RegistrarLogNFCe(QStringLiteral("   Enviando arquivo..."), mmFita, id_Cupom);
         retorno = cliente->enviarCFESat(cfe, ImpressaoDaJanela(Q_Parametros_NFCe_DBE), mmFita);
         RegistrarLogNFCe(QStringLiteral("   Aguardando retorno do SAT..."), mmFita, id_Cupom);
@@ -149,24 +153,33 @@ void TF_eDoc::CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QS
     } else {
         platform::db::Transaction transacao(banco);
         try {
-            if (existeFechamentoCaixa(id_Cupom))
-                throw platform::Exception(QStringLiteral("Fechamento de caixa já realizado."));
-            // The user of the cancellation is the coupon connection's own.
-            platform::db::Query usuario(&banco);
-            usuario.SQL().SetText(QStringLiteral("SELECT korva.usuario() AS usuario"));
-            usuario.Open();
-            setarSituacaoNFCeCancelada(fDataServidor().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), Justificativa,
-                                       usuario.FieldByName("USUARIO")->AsString(), id_Cupom);
-            const TRetornoManager retorno = cliente->CancelarCFESAT(chave_Acesso, Justificativa);
-            if (retorno.situacao != u"C") {
-                // Undone before the line, so the line stays in the coupon's log.
+            // A second session cancelling the same coupon waits here for the
+            // first one's commit and then finds it no longer authorised.
+            if (!cupomAindaAutorizado(id_Cupom)) {
                 transacao.Rollback();
-                fita::Vermelho(mmFita);
-                RegistrarLogNFCe(QStringLiteral("   ") + retorno.descricaoRetorno, mmFita, id_Cupom);
+                platform::ui::MessageDlg(
+                    QStringLiteral("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!"),
+                    platform::ui::mtWarning, {platform::ui::mbOK});
             } else {
-                fita::Verde(mmFita);
-                RegistrarLogNFCe(QStringLiteral("   Evento Registrado e Vinculado a CFe!"), mmFita, id_Cupom);
-                transacao.Commit();
+                if (existeFechamentoCaixa(id_Cupom))
+                    throw platform::Exception(QStringLiteral("Fechamento de caixa já realizado."));
+                // The user of the cancellation is the coupon connection's own.
+                platform::db::Query usuario(&banco);
+                usuario.SQL().SetText(QStringLiteral("SELECT korva.usuario() AS usuario"));
+                usuario.Open();
+                setarSituacaoNFCeCancelada(fDataServidor().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
+                                           Justificativa, usuario.FieldByName("USUARIO")->AsString(), id_Cupom);
+                const TRetornoManager retorno = cliente->CancelarCFESAT(chave_Acesso, Justificativa);
+                if (retorno.situacao != u"C") {
+                    // Undone before the line, so the line stays in the coupon's log.
+                    transacao.Rollback();
+                    fita::Vermelho(mmFita);
+                    RegistrarLogNFCe(QStringLiteral("   ") + retorno.descricaoRetorno, mmFita, id_Cupom);
+                } else {
+                    fita::Verde(mmFita);
+                    RegistrarLogNFCe(QStringLiteral("   Evento Registrado e Vinculado a CFe!"), mmFita, id_Cupom);
+                    transacao.Commit();
+                }
             }
         } catch (const std::exception& erro) {
             const QString texto = TextoDoErro(erro);

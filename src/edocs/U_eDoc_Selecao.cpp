@@ -48,9 +48,9 @@ void TF_eDoc::DefineSelecao(int Valor, bool Inverte)
     }
     int limite = -1;
     if (q == &Q_Romaneio && Valor == 1 && !Inverte && q->RecordCount() > kLimiteRomaneio
-        && platform::ui::MessageDlg(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"),
-                                    platform::ui::mtConfirmation, platform::ui::mbYesNo)
-               == platform::ui::mrYes)
+        && platform::ui::MessageBox(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"),
+                                    QStringLiteral("Atenção"), platform::ui::MB_YESNO | platform::ui::MB_ICONQUESTION)
+               == platform::ui::IDYES)
         limite = kLimiteRomaneio;
     const bool romaneio = q == &Q_Romaneio;
     if (romaneio)

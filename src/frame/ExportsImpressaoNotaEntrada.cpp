@@ -87,6 +87,21 @@ KORVA_EXPORT void ex_imprime_nota_entrada_quimel(InvoiceListForm* AOwner, TRDpri
     fe::ImprimeNotaEntradaQuimel(AOwner, Impressora, SequencialNotaEntrada);
 }
 
+KORVA_EXPORT void ex_imprime_nota_entrada_lurdane(InvoiceListForm* AOwner, TRDprint& Impressora, double SequencialNotaEntrada)
+{
+    fe::ImprimeNotaEntradaLurdane(AOwner, Impressora, SequencialNotaEntrada);
+}
+
+KORVA_EXPORT void ex_ImprimeNotaEntradaLurdaneNovo(InvoiceListForm* AOwner, TRDprint& Impressora, double SequencialNotaEntrada)
+{
+    fe::ImprimeNotaEntradaLurdaneNovo(AOwner, Impressora, SequencialNotaEntrada);
+}
+
+KORVA_EXPORT void ex_imprime_nota_entrada_pelvaro(InvoiceListForm* AOwner, TRDprint& Impressora, double SequencialNotaEntrada)
+{
+    fe::ImprimeNotaEntradaPelvaro(AOwner, Impressora, SequencialNotaEntrada);
+}
+
 // The entry points match the signature the host calls them through.
 static_assert(std::is_same_v<decltype(&ex_ImpressaoNotaEntradaCorvane), korva::host::InvoicePrintFn>);
 static_assert(std::is_same_v<decltype(&ex_imprime_nota_entrada_plunet), korva::host::InvoicePrintFn>);
@@ -103,3 +118,8 @@ static_assert(std::is_same_v<decltype(&ex_imprime_nota_entrada_nurvest), korva::
 static_assert(std::is_same_v<decltype(&ex_ImprimeNotaEntradaSelbar), korva::host::InvoicePrintFn>);
 static_assert(std::is_same_v<decltype(&ex_imprime_nota_entrada_tovrin), korva::host::InvoicePrintFn>);
 static_assert(std::is_same_v<decltype(&ex_imprime_nota_entrada_quimel), korva::host::InvoicePrintFn>);
+static_assert(std::is_same_v<decltype(&ex_imprime_nota_entrada_lurdane), korva::host::InvoicePrintFn>);
+static_assert(std::is_same_v<decltype(&ex_ImprimeNotaEntradaLurdaneNovo), korva::host::InvoicePrintFn>);
+static_assert(std::is_same_v<decltype(&ex_imprime_nota_entrada_pelvaro), korva::host::InvoicePrintFn>);
+// The lists reach the same routines by name through the typed table; both are built from one list.
+static_assert(std::is_same_v<fe::RotinaImpressaoNota, korva::host::InvoicePrintFn>);

@@ -1,5 +1,6 @@
 // The boleto printing, registered for the subsystems that reach it through
 // its declared interface: one boleto form per operation, released after it.
+#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "src/printing/ConsultasBoleto.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
@@ -229,5 +230,69 @@ public:
 };
 
 NotasEmFormulario notasEmFormulario;
+
+}  // namespace
+
+// The incoming-invoice lists' print dialog, configured print routine,
+// single-invoice report and materials receipt.
+#include "src/printing/api/ImpressaoNotasEntrada.h"
+#include "src/printing/formularios_entrada/ImpressaoListasNotas.h"
+
+namespace {
+
+class ImpressaoDasListasNotas : public korva::impressao::ImpressaoNotasEntrada {
+public:
+    ImpressaoDasListasNotas() { korva::impressao::RegistraImpressaoNotasEntrada(this); }
+    ~ImpressaoDasListasNotas() override
+    {
+        if (korva::impressao::registro::impressaoNotasEntrada == this)
+            korva::impressao::RegistraImpressaoNotasEntrada(nullptr);
+    }
+    bool ConfirmaImpressao(korva::impressao::ListaNotasEntrada& Lista) override
+    {
+        return korva::formularios_entrada::ConfirmaImpressao(Lista);
+    }
+    void ImprimeNaRotinaConfigurada(korva::impressao::ListaNotasEntrada& Lista) override
+    {
+        korva::formularios_entrada::ImprimeNaRotinaConfigurada(Lista);
+    }
+    void RelatorioNotaEntradaUnica(korva::impressao::ListaNotasEntrada& Lista) override
+    {
+        korva::formularios_entrada::MostraRelatorioNotaEntradaUnica(Lista);
+    }
+    void ReciboMateriais(korva::impressao::ListaNotasEntrada& Lista) override
+    {
+        korva::formularios_entrada::ImprimeReciboMateriais(Lista);
+    }
+};
+
+ImpressaoDasListasNotas impressaoListasNotas;
+
+}  // namespace
+
+// "Certificados" of the e-document window: one certificate and guide dialog
+// per selected document, owned by the application, released when it closes.
+#include "src/edocs/api/CertificadoInspecao.h"
+#include "src/printing/formularios_entrada/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+
+namespace {
+
+class CertificadoDoDialogo : public korva::edoc::CertificadoInspecao {
+public:
+    CertificadoDoDialogo() { korva::edoc::RegistraCertificadoInspecao(this); }
+    ~CertificadoDoDialogo() override
+    {
+        if (korva::edoc::registro::certificado == this)
+            korva::edoc::RegistraCertificadoInspecao(nullptr);
+    }
+    void ImprimeCertificado(QObject* /*Dono*/, const korva::edoc::DocumentoCertificado& Documento) override
+    {
+        const std::unique_ptr<TF_Rel_Nota_Avulsa_Certificado_Inspecao> dialogo(
+            platform::ui::Application::Instance().CreateForm<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(Documento));
+        dialogo->ShowModal();
+    }
+};
+
+CertificadoDoDialogo certificadoInspecao;
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "src/foundation/core/JsonResposta.h"
 #include "src/integrations/ConexaoCheckout.h"
 #include "src/records/sales/Pedido.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace korva::integracoes {
 
@@ -129,10 +131,11 @@ JsonOrdenado LeJson(const QString& retorno)
 {
     if (retorno.trimmed().isEmpty())
         throw Falha(kRetornoVazio);
-    JsonOrdenado json = JsonOrdenado::parse(retorno.toStdString(), nullptr, false);
-    if (!json.is_object())
+    // A reply nested past the bound raises its own text, read by no one.
+    JsonOrdenado lido = json::Analisa<JsonOrdenado>(retorno.toStdString());
+    if (!lido.is_object())
         throw Falha(QStringLiteral("Retorno da API fora do padrão esperado. Por favor verifique."));
-    return json;
+    return lido;
 }
 
 // A member as text, whatever its JSON type; empty when missing or null.
@@ -141,7 +144,7 @@ std::string Texto(const JsonOrdenado& objeto, const char* nome)
     if (!objeto.is_object() || !objeto.contains(nome) || objeto[nome].is_null())
         return {};
     const JsonOrdenado& v = objeto[nome];
-    return v.is_string() ? v.get<std::string>() : v.dump();
+    return v.is_string() ? v.get<std::string>() : json::Texto(v);
 }
 
 std::string Obrigatorio(const JsonOrdenado& objeto, const char* nome)
@@ -580,19 +583,35 @@ QString Executa(const Operacao& op, const QString& AIdPedido, QString& AJsonReto
     }
 }
 
-bool ProcuraCampoJson(const JsonOrdenado& no, const QString& nome, QString& valor)
+// Depth first through objects and the first element of arrays, on a stack
+// of its own: a reply's nesting never deepens the call stack.
+bool ProcuraCampoJson(const JsonOrdenado& raiz, const QString& nome, QString& valor)
 {
-    if (no.is_object()) {
-        for (const auto& [chave, filho] : no.items()) {
-            if (QString::fromStdString(chave).trimmed().compare(nome, Qt::CaseInsensitive) == 0) {
-                valor = QString::fromStdString(filho.is_string() ? filho.get<std::string>() : filho.dump());
-                return true;
-            }
-            if (ProcuraCampoJson(filho, nome, valor))
-                return true;
+    struct Quadro {
+        const JsonOrdenado* no;
+        JsonOrdenado::const_iterator atual;
+    };
+    std::vector<Quadro> pilha;
+    auto entra = [&pilha](const JsonOrdenado* no) {
+        while (no->is_array() && !no->empty())
+            no = &no->front();
+        if (no->is_object())
+            pilha.push_back({no, no->cbegin()});
+    };
+    entra(&raiz);
+    while (!pilha.empty()) {
+        Quadro& q = pilha.back();
+        if (q.atual == q.no->cend()) {
+            pilha.pop_back();
+            continue;
         }
-    } else if (no.is_array() && !no.empty()) {
-        return ProcuraCampoJson(no[0], nome, valor);
+        const auto it = q.atual++;
+        if (QString::fromStdString(it.key()).trimmed().compare(nome, Qt::CaseInsensitive) == 0) {
+            const JsonOrdenado& filho = *it;
+            valor = QString::fromStdString(filho.is_string() ? filho.get<std::string>() : json::Texto(filho));
+            return true;
+        }
+        entra(&*it);
     }
     return false;
 }
@@ -621,13 +640,13 @@ int RetornaCodigoStatus(const QString& status)
     return 0;
 }
 
-QString TCieloCheckout::getCamposJsonString(const QString& json, const QString& value)
+QString TCieloCheckout::getCamposJsonString(const QString& texto, const QString& value)
 {
-    QString ascii = json;
+    QString ascii = texto;
     for (QChar& c : ascii)
         if (c.unicode() > 127)
             c = u'?';
-    const JsonOrdenado raiz = JsonOrdenado::parse(ascii.toStdString(), nullptr, false);
+    const JsonOrdenado raiz = json::Analisa<JsonOrdenado>(ascii.toStdString());
     if (!raiz.is_object())
         return {};
     QString valor;

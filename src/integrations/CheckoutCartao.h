@@ -25,8 +25,10 @@ public:
 
     // The value of the first member named `value` (without case, name
     // trimmed) met depth first, entering objects and the first element of
-    // arrays; empty when none or when json is not an object. Read as ASCII.
-    static QString getCamposJsonString(const QString& json, const QString& value);
+    // arrays; empty when none or when the text is not an object. Read as
+    // ASCII; a text nested deeper than json::ProfundidadeMaxima raises
+    // json::ErroRespostaProfunda.
+    static QString getCamposJsonString(const QString& texto, const QString& value);
 };
 
 // The payment code of a status text, its ASCII letters upper-cased

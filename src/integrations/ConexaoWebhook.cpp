@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "platform/net/EnderecoSeguro.h"
 #include "platform/net/HttpCliente.h"
+#include "src/foundation/core/JsonResposta.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/integrations/LogIntegracao.h"
@@ -194,16 +195,18 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
                              texto, true);
         troca.retorno = texto;
         GravaLogIntegracao(troca);
+        // Logged as it came; a reply nested past the bound goes no further.
+        json::ConfereProfundidade(texto.toStdString());
         if (AJsonRetorno != u"N")
             return texto;
-        const JsonOrdenado reply = JsonOrdenado::parse(texto.toStdString(), nullptr, false);
+        const JsonOrdenado reply = json::Analisa<JsonOrdenado>(texto.toStdString());
         if (!reply.is_object() || !reply.contains("status"))
             return texto;
         if (reply["status"].is_string() && reply["status"].get<std::string>() == "OK")
             return QStringLiteral("OK");
         const JsonOrdenado& mensagem = reply.contains("message") ? reply["message"] : JsonOrdenado();
         const QString motivo =
-            QString::fromStdString(mensagem.is_string() ? mensagem.get<std::string>() : mensagem.dump());
+            QString::fromStdString(mensagem.is_string() ? mensagem.get<std::string>() : json::Texto(mensagem));
         throw FalhaTroca(motivo, RetornaJsonErro(motivo), false);
     } catch (const FalhaTroca& falha) {
         troca.codigo = 404;

@@ -40,7 +40,8 @@ public:
     // operation word from AMetodoLog and its key Aid_integracao. The reply
     // must carry "status" and "message" ("mensagem" is taken for it);
     // AJsonRetorno "N" demands status "OK" and then returns "OK". An HTTP
-    // error status returns its body; other failures raise after their log row.
+    // error status returns its body; other failures raise after their log row
+    // (a reply nested deeper than json::ProfundidadeMaxima among them).
     QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
                         const QString& Aid_integracao, const JsonOrdenado& AJson, int& AStatusCode,
                         const QString& AMetodoLog, const QString& AJsonRetorno);

@@ -100,7 +100,7 @@ QString AbreAnexo(QChar Tipo, const QVariant& IdAnexo)
 {
     const ConteudoAnexo anexo = LeAnexo(Tipo, IdAnexo);
     const QString caminho = GravaArquivoTemporario(anexo.nomeArquivo, anexo.arquivo);
-    korva::AbreArquivo(caminho);
+    korva::MostraArquivo(caminho);
     return caminho;
 }
 

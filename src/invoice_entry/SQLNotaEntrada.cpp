@@ -21,8 +21,12 @@ QString CasoDescricaoSituacao(std::span<const Situacao> situacoes)
 }
 
 // Each switch set to 'S' admits its code; FECHADA also admits every invoice
-// whose divergences were written off.
-QString CondicaoSituacoes(std::span<const Situacao> situacoes)
+// whose divergences were written off. The list shows such an invoice as
+// closed, so there only FECHADA admits it; the older list keeps it under its
+// own code too.
+enum class BaixadaDivergencia { SoEmFechadas, TambemNoSeuCodigo };
+
+QString CondicaoSituacoes(std::span<const Situacao> situacoes, BaixadaDivergencia baixada)
 {
     QStringList termos;
     for (const Situacao& s : situacoes) {
@@ -30,7 +34,10 @@ QString CondicaoSituacoes(std::span<const Situacao> situacoes)
         if (s.codigo == u'F')
             termo += QStringLiteral("(N.SITUACAO = 'F' OR N.DATA_BAIXA_DIVERGENCIA IS NOT NULL))");
         else
-            termo += QStringLiteral("N.SITUACAO = '%1')").arg(s.codigo);
+            termo += (baixada == BaixadaDivergencia::SoEmFechadas
+                          ? QStringLiteral("N.SITUACAO = '%1' AND N.DATA_BAIXA_DIVERGENCIA IS NULL)")
+                          : QStringLiteral("N.SITUACAO = '%1')"))
+                         .arg(s.codigo);
         termos << termo;
     }
     return QStringLiteral("   AND (") + termos.join(QStringLiteral("\n        OR ")) + u')';
@@ -186,7 +193,7 @@ QString JuncoesCabecalho()
 )SQL");
 }
 
-QString CondicoesCabecalho(std::span<const Situacao> situacoes)
+QString CondicoesCabecalho(std::span<const Situacao> situacoes, BaixadaDivergencia baixada)
 {
     return QStringLiteral(R"SQL(
  WHERE N.SEQUENCIAL_NOTA_ENTRADA > 0
@@ -196,7 +203,7 @@ QString CondicoesCabecalho(std::span<const Situacao> situacoes)
    AND NOT EXISTS (SELECT 1 FROM KORVA_VEN.DEVOLUCAO_CLIENTE DC
                     WHERE DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)
 )SQL")
-           + CondicaoSituacoes(situacoes) + QStringLiteral(R"SQL(
+           + CondicaoSituacoes(situacoes, baixada) + QStringLiteral(R"SQL(
    AND (NVL(CAT.UTILIZA_PERMISSAO_USUARIO, 0) = 0
         OR EXISTS (SELECT 1 FROM KORVA_MAT.CATEGORIA_ENTRADA_USUARIO CU
                     WHERE CU.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
@@ -223,7 +230,7 @@ QString SQLListaNotaEntrada()
        CAST(:ELIMINAR_FILTRO_DATA AS NUMERIC) WP_ELIMINAR_FILTRO_DATA)SQL")
            + JuncoesCabecalho() + JuncaoUltimoEventoManifesto() + QStringLiteral(R"SQL(
   LEFT JOIN KORVA_FIS.MDE_CONSULTARETORNO MDE ON MDE.CHAVE = N.CHAVE_ACESSO_NFE)SQL")
-           + CondicoesCabecalho(Situacoes()) + QStringLiteral(R"SQL(   AND (N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA OR :SEQUENCIAL_NOTA_ENTRADA IS NULL)
+           + CondicoesCabecalho(Situacoes(), BaixadaDivergencia::SoEmFechadas) + QStringLiteral(R"SQL(   AND (N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA OR :SEQUENCIAL_NOTA_ENTRADA IS NULL)
    /*FILTRO*/
    /*CHAVE(R) AND (N.SEQUENCIAL_NOTA_ENTRADA = ::CHAVE OR ::CHAVE = 0) CHAVE(R)*/
    /*DATA(I)*/ AND (N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL OR :ELIMINAR_FILTRO_DATA = 1) /*DATA(F)*/)SQL");
@@ -235,7 +242,7 @@ QString SQLListaNotaEntradaTelaAntiga()
            + ColunasParceiro() + QStringLiteral(R"SQL(       CAST(:CHAVE AS NUMERIC) WP_CHAVE,
        CAST(:DATA_INICIAL AS DATE) WP_DATA_INICIAL,
        CAST(:DATA_FINAL AS DATE) WP_DATA_FINAL)SQL")
-           + JuncoesCabecalho() + CondicoesCabecalho(SituacoesTelaAntiga()) + QStringLiteral(R"SQL(   /*CHAVE(I)*/ AND (N.SEQUENCIAL_NOTA_ENTRADA = :CHAVE OR :CHAVE = 0) /*CHAVE(F)*/
+           + JuncoesCabecalho() + CondicoesCabecalho(SituacoesTelaAntiga(), BaixadaDivergencia::TambemNoSeuCodigo) + QStringLiteral(R"SQL(   /*CHAVE(I)*/ AND (N.SEQUENCIAL_NOTA_ENTRADA = :CHAVE OR :CHAVE = 0) /*CHAVE(F)*/
    /*DATA(I)*/ AND N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL /*DATA(F)*/)SQL");
 }
 

@@ -72,6 +72,9 @@ const std::pair<const char*, const char*> kColunasGrade[] = {
 // The list's own commands beside the base list's: the e-document manager,
 // the XML import and the query (F9), each menu item clicking its button.
 const korva::AcaoJanela kAcoesLista[] = {
+    {korva::Lista2, "b_imprime_nota", nullptr, "Impri&me Nota", "Imprime a nota no formulário pré-impresso", {}, nullptr},
+    {korva::Lista2, "BtnImprime1", nullptr, "&Relatório", "Relatório da nota de entrada", {}, nullptr},
+    {korva::Lista2, "b_recibo", nullptr, "Re&cibo", "Recibo de materiais da nota", {}, nullptr},
     {korva::Lista2, "BtneDoc", nullptr, "e&Doc", "Abrir gerenciador eDoc", {}, nullptr},
     {korva::Lista2, "btnImportaXML", nullptr, "&Importa XML", "Importa Nota atraves do Arquivo XML ", {}, nullptr},
     {korva::Lista2, nullptr, "eDoc1", "eDoc", nullptr, {}, nullptr},
@@ -127,11 +130,23 @@ SELECT 0, '<Todas>'
 
     korva::MontaAcoes(*this, *this, korva::Lista2, ToolBar1, PopupMenu1, kAcoesLista, int(std::size(kAcoesLista)));
     BtneDoc = korva::BotaoDaBarra(*ToolBar1, "BtneDoc");
+    b_imprime_nota = korva::BotaoDaBarra(*ToolBar1, "b_imprime_nota");
+    BtnImprime1 = korva::BotaoDaBarra(*ToolBar1, "BtnImprime1");
+    b_recibo = korva::BotaoDaBarra(*ToolBar1, "b_recibo");
+    On(b_imprime_nota, &QToolButton::clicked, this, &TF_Nota_Entrada::b_imprime_notaClick);
+    On(BtnImprime1, &QToolButton::clicked, this, &TF_Nota_Entrada::BtnImprime1Click);
+    On(b_recibo, &QToolButton::clicked, this, &TF_Nota_Entrada::b_reciboClick);
+    // The workstation's dot-matrix printer; its jobs show on screen first.
+    CriaImpressora = [] {
+        auto impressora = std::make_unique<platform::dotmatrix::TRDprint>();
+        impressora->OpcoesPreview().Preview = true;
+        return impressora;
+    };
     btnImportaXML = korva::BotaoDaBarra(*ToolBar1, "btnImportaXML");
     eDoc1 = korva::ItemDoMenu(*PopupMenu1, "eDoc1");
     ImportaXML1 = korva::ItemDoMenu(*PopupMenu1, "ImportaXML1");
     ExecutaConsulta1 = korva::ItemDoMenu(*PopupMenu1, "ExecutaConsulta1");
-    // The older list prints nothing and has no rights dialog.
+    // The base print button is not the list's: its prints have buttons of their own.
     B_Print->hide();
     Imprime1->setVisible(false);
     for (const auto& [nome, tag] : kOrdemBarra)
@@ -507,3 +522,21 @@ void TF_Nota_Entrada::btnImportaXMLClick()
     Q_Nota_Entrada.Close();
     Q_Nota_Entrada.Open();
 }
+
+// --- print, report and receipt ------------------------------------------------------
+
+platform::dotmatrix::TRDprint& TF_Nota_Entrada::RDprint()
+{
+    if (!rdprint_)
+        rdprint_ = CriaImpressora();
+    return *rdprint_;
+}
+
+void TF_Nota_Entrada::b_imprime_notaClick()
+{
+    korva::nota_entrada::ImprimeNota(listaImpressa_, utiliza_nfe, tipo_ambiente, b_imprime_nota);
+}
+
+void TF_Nota_Entrada::BtnImprime1Click() { korva::nota_entrada::RelatorioNotaUnica(listaImpressa_, BtnImprime1); }
+
+void TF_Nota_Entrada::b_reciboClick() { korva::nota_entrada::ReciboMateriais(listaImpressa_, b_recibo); }

@@ -95,6 +95,9 @@ const std::pair<const char*, const char*> kColunasGrade[] = {
 // menu's "Importa XML") and the e-document manager, whose item clicks its button.
 const korva::AcaoJanela kAcoesLista[] = {
     {korva::Lista2, "btnLocaliza", nullptr, "&Localiza", "Localiza as notas", {}, &korva::ComandosJanela::B_LocalizaClick},
+    {korva::Lista2, "b_imprime_nota", nullptr, "Impri&me Nota", "Imprime a nota no formulário pré-impresso", {}, nullptr},
+    {korva::Lista2, "BtnImprime1", nullptr, "&Relatório", "Relatório da nota de entrada", {}, nullptr},
+    {korva::Lista2, "b_recibo", nullptr, "Re&cibo", "Recibo de materiais da nota", {}, nullptr},
     {korva::Lista2, "BtneDoc", nullptr, "e&Doc", nullptr, {}, nullptr},
     {korva::Lista2, nullptr, "eDoc1", "eDoc", nullptr, {}, nullptr},
     {korva::Lista2, nullptr, "ImportaXML1", "Importa XML", nullptr, {}, &korva::ComandosJanela::B_LocalizaClick},
@@ -156,6 +159,18 @@ SELECT 0, '<Todas>', NULL
     korva::MontaAcoes(*this, *this, korva::Lista2, ToolBar1, PopupMenu1, kAcoesLista, int(std::size(kAcoesLista)));
     btnLocaliza = korva::BotaoDaBarra(*ToolBar1, "btnLocaliza");
     BtneDoc = korva::BotaoDaBarra(*ToolBar1, "BtneDoc");
+    b_imprime_nota = korva::BotaoDaBarra(*ToolBar1, "b_imprime_nota");
+    BtnImprime1 = korva::BotaoDaBarra(*ToolBar1, "BtnImprime1");
+    b_recibo = korva::BotaoDaBarra(*ToolBar1, "b_recibo");
+    On(b_imprime_nota, &QToolButton::clicked, this, &TF_Nota_Entrada_Novo::b_imprime_notaClick);
+    On(BtnImprime1, &QToolButton::clicked, this, &TF_Nota_Entrada_Novo::BtnImprime1Click);
+    On(b_recibo, &QToolButton::clicked, this, &TF_Nota_Entrada_Novo::b_reciboClick);
+    // The workstation's dot-matrix printer; its jobs show on screen first.
+    CriaImpressora = [] {
+        auto impressora = std::make_unique<platform::dotmatrix::TRDprint>();
+        impressora->OpcoesPreview().Preview = true;
+        return impressora;
+    };
     eDoc1 = korva::ItemDoMenu(*PopupMenu1, "eDoc1");
     B_Print->hide();
     Imprime1->setVisible(false);
@@ -839,3 +854,21 @@ void TF_Nota_Entrada_Novo::B_ExcluiClick()
         return;
     Cabecalho.Exclui();
 }
+
+// --- print, report and receipt ------------------------------------------------------
+
+platform::dotmatrix::TRDprint& TF_Nota_Entrada_Novo::RDprint()
+{
+    if (!rdprint_)
+        rdprint_ = CriaImpressora();
+    return *rdprint_;
+}
+
+void TF_Nota_Entrada_Novo::b_imprime_notaClick()
+{
+    korva::nota_entrada::ImprimeNota(listaImpressa_, utiliza_nfe, tipo_ambiente, b_imprime_nota);
+}
+
+void TF_Nota_Entrada_Novo::BtnImprime1Click() { korva::nota_entrada::RelatorioNotaUnica(listaImpressa_, BtnImprime1); }
+
+void TF_Nota_Entrada_Novo::b_reciboClick() { korva::nota_entrada::ReciboMateriais(listaImpressa_, b_recibo); }

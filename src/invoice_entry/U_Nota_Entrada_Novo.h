@@ -7,11 +7,17 @@
 #include "platform/db/StoredProc.h"
 #include "platform/ui/data/DateEdit.h"
 #include "src/foundation/forms/C_EntryGrid2.h"
+#include "platform/dotmatrix/TRDprint.h"
+#include "src/foundation/forms/DialogoImpressao.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
+#include "src/invoice_entry/ImpressaoListaNotaEntrada.h"
 #include "src/invoice_entry/PesquisaNotaEntrada.h"
 
 #include <QPoint>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -78,10 +84,24 @@ public:
     // Shows that company in the box (nothing when the box does not list it).
     void SelecionaEmpresa(qint64 CodigoEmpresa);
 
+    // The print on the invoice's pre-printed form (its dialog first), the
+    // single-invoice report and the materials receipt, each button off while it runs.
+    void b_imprime_notaClick();
+    void BtnImprime1Click();
+    void b_reciboClick();
+    // The list's dot-matrix printer component, made when first asked for.
+    platform::dotmatrix::TRDprint& RDprint();
+    std::function<std::unique_ptr<platform::dotmatrix::TRDprint>()> CriaImpressora;
+    // The list as its print dialog, reports and print routines reach it.
+    korva::nota_entrada::ListaImpressa& ListaDaImpressao() { return listaImpressa_; }
+
     platform::db::Query Q_Nota_Entrada;
     platform::db::DataSource DS_Nota_Entrada{&Q_Nota_Entrada};
     // The header's rules and its update object Upd_Nota_Entrada.
     korva::nota_entrada::TCabecalhoNotaEntrada Cabecalho{Q_Nota_Entrada, *this};
+    // The print set-up of the receipt and the rural property chosen for a print (0: none).
+    TPrintDialog PrintDialog1;
+    double id_propriedade = 0;
     platform::db::Query Q_Empresa;
     platform::db::DataSource DSEmpresa{&Q_Empresa};
     platform::db::Query Q_NotaEntradaParametro;
@@ -126,6 +146,9 @@ public:
     platform::ui::DBGrid* grd_NotasEntrada = nullptr;
     QToolButton* btn_ExportaExcelNotaEntrada = nullptr;
     QToolButton* BtneDoc = nullptr;
+    QToolButton* b_imprime_nota = nullptr;
+    QToolButton* BtnImprime1 = nullptr;
+    QToolButton* b_recibo = nullptr;
     QAction* eDoc1 = nullptr;  // the menu's item for "e&Doc"
     // The XML source dialog, made with the list and gone with it (nullptr
     // when no maker is registered).
@@ -140,6 +163,11 @@ protected:
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
 
 private:
+    std::unique_ptr<platform::dotmatrix::TRDprint> rdprint_;
+    korva::nota_entrada::ListaImpressa listaImpressa_{{Q_Nota_Entrada, DS_Nota_Entrada, Cabecalho, id_propriedade,
+                                                       [this]() -> platform::dotmatrix::TRDprint& { return RDprint(); },
+                                                       PrintDialog1, this}};
+
     bool NotaEmitidaComNFe() const;
     void AtualizaImpressao();
     // What the header's rules read of the list.

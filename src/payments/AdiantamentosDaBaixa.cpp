@@ -294,7 +294,7 @@ void CompensacaoDaBaixa::btn_AdicionaCompensacaoClick()
         else if (t.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsString() != moeda)
             recusa = "Operação não permitida! Os Títulos selecionados não são da mesma Moeda!";
         else
-            soma += DecimalDe(t, "F_VALOR_ABERTO");
+            soma += DecimalDe(t, "VALOR_ABERTO");  // the work row's, in the paying currency
     }
     t.First();
     t.EnableControls();

@@ -21,6 +21,44 @@ namespace {
 
 void Erro(const QString& texto) { MessageDlg(texto, mtError, {mbOK}); }
 
+// A refusal or failure inside the transaction shown as it stands, without
+// "Operação cancelada!": nothing of the cancellation was written yet.
+class RecusaSemCancelamento : public platform::Exception {
+public:
+    using platform::Exception::Exception;
+};
+
+[[noreturn]] void JaCancelada() { throw RecusaSemCancelamento(QString::fromUtf8(kBaixaJaCancelada)); }
+
+// What the row's payments are now, under their lock: refused when another
+// user cancelled them meanwhile, or when the movement pays titles the user
+// may not see.
+void TravaPagamentosDaLinha(platform::db::Transaction& transacao, const PedidoCancelamento& pedido)
+{
+    const LinhaPagamento& l = pedido.linha;
+    switch (FormaDoCancelamento(l)) {
+    case FormaCancelamento::Movimento: {
+        const int pagamentos = pagar::TravaPagamentosMovimento(transacao, l.movimento);
+        if (pagamentos == 0)
+            JaCancelada();
+        // Mended: a movement that also pays titles the user may not see is
+        // refused instead of losing their payments unseen.
+        if (pagamentos != int(pedido.titulosDetalhe.size()))
+            throw RecusaSemCancelamento(QString::fromUtf8(kEspeciesNaoPermitidas));
+        return;
+    }
+    case FormaCancelamento::Transacao:
+    case FormaCancelamento::Compensacao:
+        if (pagar::TravaPagamentosFaturaTransacao(transacao, l.idPagamentoFatura) == 0)
+            JaCancelada();
+        return;
+    case FormaCancelamento::Fatura:
+        if (pagar::TravaPagamentoFatura(transacao, l.idPagamentoFatura) == 0)
+            JaCancelada();
+        return;
+    }
+}
+
 // A refusal inside the transaction: its message is shown, then the
 // cancellation's own error; the work is rolled back.
 [[noreturn]] void Recusa(const char* mensagem)
@@ -54,15 +92,6 @@ bool EletronicoPorTransacao(qint64 transacao)
  WHERE e.id_transacao_pagamento = CAST(:transacao AS numeric) AND coalesce(t.valor_carteira, 0) <= 0
    AND coalesce(i.retorno, ' ') <> 'R')SQL"),
                        {{"transacao", transacao}});
-}
-
-// The movement's payments of every species, against those the user sees.
-int PagamentosDoMovimento(qint64 movimento)
-{
-    return sql::Valor(QStringLiteral("SELECT /*PRG# 3749*/ count(*) FROM korva_fin.pagamento_titulo "
-                                     "WHERE sequencial_movimento_bancario = CAST(:movimento AS numeric)"),
-                      {{"movimento", movimento}})
-        .toInt();
 }
 
 struct SomaLiquido {
@@ -204,17 +233,20 @@ bool CancelamentoPagamento::CancelaLinha(const PedidoCancelamento& pedido)
                 Erro(QString::fromUtf8(kCancelarTodosTitulos));
                 return false;
             }
-            // Mended: a movement that also pays titles the user may not see
-            // is refused instead of losing their payments unseen.
-            if (PagamentosDoMovimento(l.movimento) != int(pedido.titulosDetalhe.size())) {
-                Erro(QString::fromUtf8(kEspeciesNaoPermitidas));
-                return false;
-            }
         }
         const qint64 titulo = pedido.titulosDetalhe.empty() ? l.titulo : pedido.titulosDetalhe.front();
         const bool cancelado = NaTransacao([&](platform::db::Transaction& transacao) {
+            TravaPagamentosDaLinha(transacao, pedido);
             if (forma == FormaCancelamento::Movimento) {
-                pagar::CancelaComprovanteRetencao(transacao, titulo);
+                try {
+                    pagar::CancelaComprovanteRetencao(transacao, titulo);
+                } catch (const platform::EAbort&) {
+                    throw;
+                } catch (const platform::Exception& e) {
+                    throw RecusaSemCancelamento(e.Message());
+                } catch (const std::exception& e) {
+                    throw RecusaSemCancelamento(QString::fromUtf8(e.what()));
+                }
                 CancelaMovimento(transacao, pedido, titulo);
             } else if (forma == FormaCancelamento::Transacao) {
                 if (EletronicoPorTransacao(l.idPagamentoFatura))
@@ -264,6 +296,9 @@ bool CancelamentoPagamento::NaTransacao(const std::function<void(platform::db::T
         passos(transacao);
         transacao.Commit();
         return true;
+    } catch (const RecusaSemCancelamento& e) {
+        transacao.Rollback();
+        Erro(e.Message());
     } catch (const platform::EAbort&) {
         transacao.Rollback();
         Erro(MensagemCancelamento(QString()));
@@ -287,6 +322,8 @@ bool CancelamentoPagamento::CancelaTitulo(const PedidoCancelamento& pedido, qint
             return false;
         }
         const bool cancelado = NaTransacao([&](platform::db::Transaction& transacao) {
+            if (pagar::TravaPagamentoTituloMovimento(transacao, l.movimento, titulo) == 0)
+                JaCancelada();
             if (EletronicoPorTitulo(titulo))
                 Recusa(kPagamentoEletronico);
             JustificaSeCheque(transacao, l);

@@ -1,6 +1,7 @@
 #include "src/payments/ConfirmacaoBaixa.h"
 
 #include "src/payments/FalhaBaixa.h"
+#include "src/payments/RegrasLinhaBaixa.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
@@ -161,6 +162,17 @@ ResultadoConfirmacao ConfirmacaoBaixa::Verifica(DadosConfirmacaoBaixa& d)
         return recusada;
     if (servicos_.validaEspecie && !servicos_.validaEspecie())
         return recusada;
+    // A write-off or pre-dated cheque date outside 1900-2099 is refused before anything is written.
+    const std::pair<QDate, const char*> datas[] = {
+        {d.cabecalho.dataBaixa.date(), "dbdDataBaixa"},
+        {d.chequePreDatado ? d.cabecalho.dataVencimento.value_or(QDate()) : QDate(), "dbdVencimento"},
+    };
+    for (const auto& [data, campo] : datas)
+        if (DataForaDoIntervalo(data)) {
+            Recusa(QString::fromUtf8(kDataInvalida), mtError);
+            Foco(QLatin1String(campo));
+            return recusada;
+        }
     if (d.retencao && (!d.comprovante || d.comprovante->numero.isEmpty())) {
         Recusa(QStringLiteral("ATENÇÃO! Este título possui retenção e o valor atingiu o piso estipulado, portanto é "
                               "obrigatório informar o comprovante de retenção!"),

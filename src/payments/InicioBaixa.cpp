@@ -118,7 +118,7 @@ qint64 MoedaDaContaDefault(qint64 tipoBaixa, qint64 empresaLocal, qint64 indiceT
 {
     auto q = sql::Abre(QStringLiteral(R"SQL(Select /*PRG# 3739*/ t.codigo_empresa, c.codigo_indice,
        c.numero_conta || '-' || c.nome conta, b.codigo_banco || '-' || b.nome banco,
-       a.codigo_agencia agencia,
+       a.codigo_agencia || '-' || a.nome agencia,
        k.moeda_nacional indice_nacional, n.codigo_indice || '-' || n.descricao descricao_nacional,
        k.moeda_estrangeira1 indice_estrangeira1, e.codigo_indice || '-' || e.descricao descricao_estrangeira1
   FROM korva_fin.tipo_baixa_conta_default t

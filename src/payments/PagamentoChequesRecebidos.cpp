@@ -66,6 +66,7 @@ pagar::BaixaCancelamento Pagamento(const TituloPagoComCheques& p)
     b.data = p.data;
     b.numeroRecibo = t.numeroRecibo;
     b.observacao = t.observacao;
+    b.cotacao = t.valorCotacao.value_or(Decimal(1));
     return b;
 }
 

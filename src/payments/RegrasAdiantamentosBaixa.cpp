@@ -21,6 +21,8 @@ Decimal EmCentavos(const Decimal& valor) { return valor.Round(2, platform::Round
 
 std::optional<QString> RecusaValorAdiantamento(const Decimal& valor, const Decimal& abertoAdiantamento)
 {
+    if (EmCentavos(valor) < Decimal(0))
+        return QStringLiteral("O valor do adiantamento não pode ser negativo!");
     const Decimal aberto = EmCentavos(abertoAdiantamento);
     if (EmCentavos(valor) <= aberto)
         return std::nullopt;

@@ -20,8 +20,8 @@ platform::Decimal RestanteDosTitulos(const platform::Decimal& totalLiquido, cons
 // A typed value rounded to cents, halves to even.
 platform::Decimal EmCentavos(const platform::Decimal& valor);
 
-// The refusal of a typed value above the advance's open value (both in
-// cents); empty when accepted.
+// The refusal of a typed value below zero or above the advance's open value
+// (both in cents); empty when accepted.
 std::optional<QString> RecusaValorAdiantamento(const platform::Decimal& valor, const platform::Decimal& abertoAdiantamento);
 
 }  // namespace korva::pagamento::adiantamentos

@@ -1,6 +1,7 @@
 #include "src/payments/RegrasEstornoPagamento.h"
 
 #include "src/foundation/core/Formatacao.h"
+#include "src/payments/RegrasLinhaBaixa.h"
 
 namespace korva::pagamento {
 
@@ -41,7 +42,9 @@ QString PerguntaEstorno(bool pagamentoPorCheque)
 
 QString RecusaDataEstorno(const QDate& data)
 {
-    return data.isValid() ? QString() : QStringLiteral("Informe a data do estorno! Por favor Verifique.");
+    if (!data.isValid())
+        return QStringLiteral("Informe a data do estorno! Por favor Verifique.");
+    return DataForaDoIntervalo(data) ? QString::fromUtf8(kDataInvalida) : QString();
 }
 
 int ComprimentoJustificativa(const QString& texto)

@@ -72,4 +72,23 @@ void ValidaTetoLiquido(bool bloqueiaValorMaior, bool linhaLida, const Decimal& l
 
 QString FormataValor(const Decimal& valor) { return FormatFloat(QStringLiteral("#,###,###,##0.00"), valor); }
 
+bool DataForaDoIntervalo(const QDate& data)
+{
+    return data.isValid() && (data < QDate(1900, 1, 1) || data > QDate(2099, 12, 31));
+}
+
+void ValidaEntradaLinha(const ValoresDigitados& v, const QDate& data)
+{
+    const std::pair<const char*, const Decimal*> valores[] = {
+        {"O Valor Bruto", &v.bruto},    {"O Acréscimo 1", &v.acrescimo1}, {"O Acréscimo 2", &v.acrescimo2},
+        {"O Desconto 1", &v.desconto1}, {"O Desconto 2", &v.desconto2},
+    };
+    for (const auto& [nome, valor] : valores)
+        if (*valor < Decimal(0))
+            throw RecusaBaixa(CaixaRecusa::Erro,
+                              QString::fromUtf8(nome) + QStringLiteral(" da baixa não pode ser negativo!"));
+    if (DataForaDoIntervalo(data))
+        throw RecusaBaixa(CaixaRecusa::Erro, QString::fromUtf8(kDataInvalida));
+}
+
 }  // namespace korva::pagamento

@@ -2,6 +2,7 @@
 
 #include "platform/core/Decimal.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -30,5 +31,20 @@ void ValidaTetoLiquido(bool bloqueiaValorMaior, bool linhaLida, const platform::
 
 // "#,###,###,##0.00" in the Brazilian form.
 QString FormataValor(const platform::Decimal& valor);
+
+// Dates a payment takes (write-off, base, reversal and pre-dated cheque
+// dates) lie between 01/01/1900 and 31/12/2099; an empty date is not judged
+// here.
+inline const char* const kDataInvalida = "Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.";
+bool DataForaDoIntervalo(const QDate& data);
+
+// A write-off row's values as typed: gross, surcharges and discounts.
+struct ValoresDigitados {
+    platform::Decimal bruto, acrescimo1, acrescimo2, desconto1, desconto2;
+};
+// Raises RecusaBaixa naming the first negative value, in the order gross,
+// surcharge 1, surcharge 2, discount 1, discount 2, then for a write-off
+// date outside 1900-2099.
+void ValidaEntradaLinha(const ValoresDigitados& valores, const QDate& data);
 
 }  // namespace korva::pagamento

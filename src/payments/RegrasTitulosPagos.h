@@ -32,6 +32,8 @@ inline const char* const kSemPermissaoCancelar =
     "ATENÇÃO: O usuário não tem permissão para cancelar ou estornar pagamentos!";
 inline const char* const kEspeciesNaoPermitidas =
     "ATENÇÃO: Este movimento também paga títulos de espécies não liberadas ao usuário e não pode ser cancelado!";
+// The payment was cancelled by another clerk since the list was read.
+inline const char* const kBaixaJaCancelada = "A baixa deste título já foi cancelada por outro usuário.";
 
 // One row of Q_Cheque.
 struct LinhaPagamento {

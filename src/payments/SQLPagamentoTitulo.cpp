@@ -161,9 +161,11 @@ QString SQLTitulosAbertos()
                        CFG.obrigatorio_aceite_pagamento,
                        IN1.cifra CIFRA_NACIONAL,
                        IN2.cifra CIFRA_ESTRANG1,
+                       -- The open value stays in the title's own currency: each test gives it.
                        CASE WHEN T.codigo_indice = CFG.moeda_nacional THEN T.codigo_indice
                             WHEN T.codigo_indice = CFG.moeda_estrangeira1 THEN T.codigo_indice
-                            WHEN CFG.conta_moeda_internacional = 1 AND T.codigo_indice <> CFG.moeda_nacional THEN T.codigo_indice
+                            WHEN CFG.conta_moeda_internacional = 1 THEN T.codigo_indice
+                            WHEN T.codigo_indice <> CFG.moeda_nacional THEN T.codigo_indice
                             ELSE CFG.moeda_nacional END INDICE_VLR_ABERTO,
                        OV.numero_ordem_venda, OV.numero_referencia_frigorifico, OV.numero_referencia_cliente
                   FROM korva.config_korva CFG
@@ -453,7 +455,8 @@ QString SQLTituloBaixa()
        T.codigo_indice,
        CASE WHEN T.codigo_indice = CFG.moeda_nacional THEN T.codigo_indice
             WHEN T.codigo_indice = CFG.moeda_estrangeira1 THEN T.codigo_indice
-            WHEN CFG.conta_moeda_internacional = 1 AND T.codigo_indice <> CFG.moeda_nacional THEN T.codigo_indice
+            WHEN CFG.conta_moeda_internacional = 1 THEN T.codigo_indice
+            WHEN T.codigo_indice <> CFG.moeda_nacional THEN T.codigo_indice
             ELSE CFG.moeda_nacional END INDICE_VLR_ABERTO,
        I.mascara, T.valor_fechamento_cambio, T.data_fechamento_cambio,
        coalesce(T.despesas, 0) DESPESAS, coalesce(T.valor_juros, 0) VALOR_JUROS, coalesce(T.multa, 0) MULTA,

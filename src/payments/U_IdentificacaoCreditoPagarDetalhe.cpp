@@ -15,7 +15,9 @@
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/VinculoCampos.h"
 #include "src/foundation/core/Formatacao.h"
+#include "src/payments/RecusaBaixa.h"
 #include "src/payments/RegrasCreditoPagar.h"
+#include "src/payments/RegrasLinhaBaixa.h"
 #include "src/payments/SQLCreditoPagar.h"
 #include "src/payments/U_IdentificacaoCreditoPagarDetalheTitulo.h"
 #include "src/records/payables/CreditoPagar.h"
@@ -373,6 +375,15 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloAfterInsert()
 
 void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloBeforePost()
 {
+    try {
+        korva::pagamento::ValidaEntradaLinha({DecimalDe(Q_Titulo, "VALOR_BRUTO"), DecimalDe(Q_Titulo, "ACRESCIMO1"),
+                                              DecimalDe(Q_Titulo, "ACRESCIMO2"), DecimalDe(Q_Titulo, "DESCONTO1"),
+                                              DecimalDe(Q_Titulo, "DESCONTO2")},
+                                             QDate());
+    } catch (const korva::pagamento::RecusaBaixa& r) {
+        MessageDlg(r.Message(), mtError, {mbOK});
+        platform::Abort();
+    }
     for (int i = 0; i < 4; ++i) {
         const QString numero = Q_Titulo.FieldByName(QLatin1String(kContas[i]))->AsString().trimmed();
         auto* chave = Q_Titulo.FieldByName(QLatin1String(kChaves[i]));

@@ -546,7 +546,9 @@ void TF_Pagamento_Titulo_Novo::b_executaClick()
     p.final_ = DateEdit2->Date();
     bool pesquisa = true;
     bool auxiliarComIndice = false;
-    if (criterio == CriterioPeriodo || criterio < 0) {
+    // Without a criterion nothing is searched (the period block only shapes
+    // the statement for the openings that run anyway).
+    if (criterio == CriterioPeriodo) {
         if (DateEdit2->Date() < DateEdit1->Date()) {
             Erro(QStringLiteral("Data Inicial não pode ser maior que Data Final !"));
             DateEdit1->SetDate({});
@@ -1036,6 +1038,8 @@ bool TF_Pagamento_Titulo_Novo::InicializaDados(double empresaLocal, double empre
     if (!F_Pagamento_Titulo_Novo)
         return false;
     try {
+        // Both roads list the payments by title from here on.
+        TitulosPagos->SetComChave(true);
         Q_Local.Locate(QStringLiteral("CODIGO_EMPRESA"), qint64(empresaLocal));
         Q_Empresa.Locate(QStringLiteral("CODIGO_EMPRESA"), qint64(empresaFiltro));
         PosicionaEmpresa(DBLookupComboBox1, Q_Local, EmpresaLocal());
@@ -1045,7 +1049,6 @@ bool TF_Pagamento_Titulo_Novo::InicializaDados(double empresaLocal, double empre
             const QVariant cancelar = korva::sql::Valor(QStringLiteral("select /*PRG# 3717*/ cancelar_liquidacao from korva_rh.funcionario "
                                                                        " where username = korva.usuario() "));
             permite_cancelar = cancelar.isValid() ? cancelar.toInt() : 0;
-            TitulosPagos->SetComChave(true);
             TitulosPagos->dDataInicial->SetDate(dataBase);
             TitulosPagos->dDataFinal->SetDate(korva::RetornaDataServidor().date());
             TitulosPagos->b_ExecutaTitClick();

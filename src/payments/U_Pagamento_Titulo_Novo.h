@@ -238,6 +238,7 @@ protected:
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
 
 private:
+    bool baixando_ = false;  // "&Baixar" under way
     void CarregaEmpresas(QComboBox* combo, platform::db::Query& query);
     void PosicionaEmpresa(QComboBox* combo, platform::db::Query& query, qint64 codigo);
     int LiberacaoPagamento();

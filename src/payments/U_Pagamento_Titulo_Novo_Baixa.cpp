@@ -17,6 +17,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/payments/AdiantamentosDaBaixa.h"
+#include "src/payments/BotoesOcupados.h"
 #include "src/payments/ConfirmacaoBaixa.h"
 #include "src/payments/InicioBaixa.h"
 #include "src/payments/MoedasPagamento.h"
@@ -174,6 +175,16 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TF_Pagamento_Titu
     dbComprovanteRetencao->SetDataField(QStringLiteral("NUMERO_COMPROVANTE_RETENCAO"));
     Grid_Titulos->SetDataSource(&janela_.DS_Pagamento_Titulo);
     Grid_Titulos->SetReadOnly(true);
+    // The transaction's titles by their captions; its keys are not shown.
+    const std::pair<const char*, const char*> colunasTitulos[] = {
+        {"CODIGO_ESPECIE", "Espécie"},       {"NUMERO_TITULO", "Título"},      {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
+        {"NUMERO_TITULO_BANCO", "Título Banco"}, {"DESCRICAO_TITULO", "Favorecido"}, {"VALOR_BRUTO", "Bruto"},
+        {"ACRESCIMOS", "Acréscimos"},        {"DESCONTOS", "Descontos"},       {"VALOR_LIQUIDO", "Líquido"}};
+    for (const auto& [campo, titulo] : colunasTitulos) {
+        platform::ui::GridColumn* coluna = Grid_Titulos->Columns().Add();
+        coluna->SetFieldName(QLatin1String(campo));
+        coluna->Title().SetCaption(QString::fromUtf8(titulo));
+    }
 
     dbNumeroConta->OnExit = [this] { dbNumeroContaExit(dbNumeroConta); };
     dbHistBanc->OnExit = [this] { dbHistBancExit(dbHistBanc); };
@@ -507,7 +518,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::OfereceCompensacao()
             SetModalResult(mrCancel);
             platform::Abort();
         }
-        soma += ValorDe(t, "F_VALOR_ABERTO");
+        // The work rows' open values, in the paying currency.
+        soma += ValorDe(t, "VALOR_ABERTO");
     }
     t.First();
     PanelAdiantamento->setVisible(false);
@@ -992,6 +1004,10 @@ ServicosConfirmacaoBaixa TF_Pagamento_Titulo_Novo_Baixa::ServicosDaConfirmacao()
 
 void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick()
 {
+    // Off while the payment posts: a second press would post it again.
+    const BotoesOcupados ocupados(confirmando_, {B_OK, B_Cancela});
+    if (ocupados.Recusado())
+        return;
     if (Confirmacao) {
         Confirmacao(*this);
         return;
@@ -1008,10 +1024,15 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick()
     VerificaExcecao = dados.verificaExcecao;
     if (r.desfecho == DesfechoConfirmacao::Fechada)
         SetModalResult(r.sucesso ? mrOk : mrCancel);
+    else
+        EditaCabecalho();  // the dialog stays open on the header as the clerk left it
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::B_CancelaClick()
 {
+    const BotoesOcupados ocupados(confirmando_, {B_OK, B_Cancela});
+    if (ocupados.Recusado())
+        return;
     if (CancelamentoBaixa) {
         CancelamentoBaixa(*this);
         return;

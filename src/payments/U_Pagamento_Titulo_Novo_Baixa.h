@@ -183,6 +183,7 @@ private:
     void OfereceCompensacao();
 
     TF_Pagamento_Titulo_Novo& janela_;
+    bool confirmando_ = false;  // "&OK" or "&Cancela" under way
     std::unique_ptr<Ui::TF_Pagamento_Titulo_Novo_Baixa> ui_;
     std::unique_ptr<TF_Pagamento_Titulo_Novo_Baixa_Detalhe> detalhe_;
 };

@@ -15,6 +15,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/payables/api/ReciboPagamentoTitulos.h"
+#include "src/payments/BotoesOcupados.h"
 #include "src/payments/FiltroTitulosAbertos.h"
 #include "src/payments/ChequesProprios.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Pagos.h"
@@ -66,10 +67,17 @@ Decimal Taxa(qint64 de, qint64 para, const QDate& data)
 
 void TF_Pagamento_Titulo_Novo::SpeedButton3Click()
 {
-    try {
-        PreparaBaixa();
-    } catch (const RecusaBaixa& r) {
-        Recusa(r);
+    {
+        // Off while the payment is prepared and its dialog is open: a second
+        // press would prepare the same titles again.
+        const BotoesOcupados ocupados(baixando_, {SpeedButton3});
+        if (ocupados.Recusado())
+            return;
+        try {
+            PreparaBaixa();
+        } catch (const RecusaBaixa& r) {
+            Recusa(r);
+        }
     }
     Reativa_Sql();
 }
@@ -79,6 +87,9 @@ void TF_Pagamento_Titulo_Novo::PreparaBaixa()
     if (!Q_Titulo_Aberto.Active() || Q_Titulo_Aberto.IsEmpty())
         throw RecusaBaixa(CaixaRecusa::Aviso, QStringLiteral("Não foi selecionado Títulos para realizar a baixa."));
     const QDate dataBase = DateEdit3->Date();
+    // The base date is the write-off date of every row: refused before anything is written.
+    if (DataForaDoIntervalo(dataBase))
+        throw RecusaBaixa(CaixaRecusa::Erro, QString::fromUtf8(kDataInvalida));
 
     // 1. A cancellation waiting for approval blocks the title.
     RecusaCancelamentoPendente(Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsLargeInt());
@@ -302,6 +313,9 @@ void TF_Pagamento_Titulo_Novo::Q_Pagamento_TituloBeforePost()
         const auto* f = q.FieldByName(QLatin1String(campo));
         return f->IsNull() ? Decimal(0) : f->AsDecimal();
     };
+    const auto* data = q.FieldByName(QStringLiteral("DATA"));
+    ValidaEntradaLinha({valor("VALOR_BRUTO"), valor("ACRESCIMO1"), valor("ACRESCIMO2"), valor("DESCONTO1"), valor("DESCONTO2")},
+                       data->IsNull() ? QDate() : data->AsDateTime().date());
     const Decimal liquido = valor("VALOR_BRUTO") + valor("ACRESCIMO1") + valor("ACRESCIMO2") -
                             (valor("DESCONTO1") + valor("DESCONTO2"));
     q.FieldByName(QStringLiteral("VALOR_LIQUIDO"))->SetAsDecimal(liquido);
@@ -397,6 +411,7 @@ void TF_Pagamento_Titulo_Novo::BaixaCancelamento(qint64 codigoTipo, const QStrin
     baixa.data = Q_Pagamento_Titulo.FieldByName(QStringLiteral("DATA"))->AsDateTime();
     baixa.numeroRecibo = chave("NUMERO_RECIBO");
     baixa.observacao = Q_Pagamento_Titulo.FieldByName(QStringLiteral("OBSERVACAO"))->AsString();
+    baixa.cotacao = e.taxaValor;  // the values are in the national currency
     const qint64 idLinha = Q_Pagamento_Titulo.FieldByName(QStringLiteral("ID_TRANSACAO_TITULO_PAGAR"))->AsLargeInt();
 
     const bool aprovacao = korva::RetornaValorCampo(QStringLiteral("KORVA_FIN.PARAMETROS"),

@@ -14,6 +14,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/NumEdit.h"
 #include "src/foundation/forms/TeclaF3.h"
+#include "src/payments/BotoesOcupados.h"
 #include "src/payments/RegrasEstornoPagamento.h"
 #include "src/payments/SQLEstornoPagamento.h"
 #include "src/records/payables/EstornoPagamento.h"
@@ -188,6 +189,10 @@ bool TF_Pagamento_Titulo_Novo_Estornar::ValidaHistoricoEstorno(qint64 codigo)
 
 void TF_Pagamento_Titulo_Novo_Estornar::B_OKClick()
 {
+    // Off while the reversal posts: a second press would reverse it again.
+    const korva::pagamento::BotoesOcupados ocupados(estornando_, {B_OK, B_Cancela});
+    if (ocupados.Recusado())
+        return;
     if (!NumEdit1Exit() || !EdtEspecieExit())
         return;
     if (!ValidaHistoricoEstorno(qint64(NumEdit1->Value())))

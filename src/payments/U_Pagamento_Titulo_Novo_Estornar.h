@@ -56,6 +56,7 @@ private:
     qint64 idPagamentoTitulo_ = 0;
     qint64 titulo_ = 0;
     platform::Decimal valorLiquido_;
+    bool estornando_ = false;  // "&OK" under way
 };
 
 // Opens the reversal for the paid row; true when it closed with OK (the

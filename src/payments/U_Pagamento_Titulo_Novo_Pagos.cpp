@@ -12,6 +12,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/payments/BotoesOcupados.h"
 #include "src/payments/ModificacaoPagamento.h"
 #include "src/payments/SQLTitulosPagos.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
@@ -297,9 +298,16 @@ bool AbaTitulosPagos::CancelaLinhaAtual()
 {
     if (!LinhaAtual())
         return false;
-    ServicosCancelamento servicos;
-    servicos.justificaCheque = JustificaCancelamentoCheque;
-    const bool cancelou = CancelamentoPagamento(servicos).CancelaLinha(Pedido());
+    bool cancelou = false;
+    {
+        // Both cancel buttons stay off until the cancellation has ended.
+        const BotoesOcupados ocupados(cancelando_, {SpeedButton2, SpeedButton4});
+        if (ocupados.Recusado())
+            return false;
+        ServicosCancelamento servicos;
+        servicos.justificaCheque = JustificaCancelamentoCheque;
+        cancelou = CancelamentoPagamento(servicos).CancelaLinha(Pedido());
+    }
     if (!cancelou && cxGridMovimento->isVisible() && cxGridMovimento->isEnabled())
         cxGridMovimento->setFocus();
     Reexecuta();
@@ -314,9 +322,15 @@ void AbaTitulosPagos::SpeedButton4Click()
     if (!linha || !Q_Titulo.Active() || Q_Titulo.IsEmpty())
         return;
     const qint64 titulo = Q_Titulo.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsLargeInt();
-    ServicosCancelamento servicos;
-    servicos.justificaCheque = JustificaCancelamentoCheque;
-    const bool cancelou = CancelamentoPagamento(servicos).CancelaTitulo(Pedido(), titulo);
+    bool cancelou = false;
+    {
+        const BotoesOcupados ocupados(cancelando_, {SpeedButton2, SpeedButton4});
+        if (ocupados.Recusado())
+            return;
+        ServicosCancelamento servicos;
+        servicos.justificaCheque = JustificaCancelamentoCheque;
+        cancelou = CancelamentoPagamento(servicos).CancelaTitulo(Pedido(), titulo);
+    }
     const qint64 movimento = linha->movimento;
     b_ExecutaTitClick();
     if (cancelou && !Q_Cheque.Locate(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"), movimento)) {

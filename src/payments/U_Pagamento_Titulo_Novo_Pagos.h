@@ -113,4 +113,5 @@ private:
     TF_Pagamento_Titulo_Novo& janela_;
     std::unique_ptr<Ui::AbaTitulosPagos> ui_;
     bool comChave_ = false;
+    bool cancelando_ = false;  // a cancellation under way
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/payments/BotoesOcupados.h"
 #include "src/payments/MovimentoChequePago.h"
 #include "src/payments/RegrasEstornoPagamento.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
@@ -44,9 +45,13 @@ void TF_Pagamento_Titulo_Novo_Trocar_Cheque::FormActivate()
 }
 
 void TF_Pagamento_Titulo_Novo_Trocar_Cheque::AtualizaNumeroCheque(platform::db::Transaction& transacao, qint64 numero,
-                                                                  qint64 movimento)
+                                                                  qint64 movimento, qint64 contaCorrente,
+                                                                  const QString& documentoLido)
 {
-    korva::registros::MovimentosBancarios(korva::BancoCompartilhado()).AlteraDocumento(transacao, movimento, QString::number(numero));
+    // The same turn as the cheque numbering: no number goes to two cheques.
+    korva::registros::MovimentosBancarios movimentos(korva::BancoCompartilhado());
+    movimentos.TravaNumeracaoCheques(transacao, contaCorrente);
+    movimentos.TrocaNumeroCheque(transacao, movimento, documentoLido, QString::number(numero));
 }
 
 void TF_Pagamento_Titulo_Novo_Trocar_Cheque::ImprimeChequeTrocado(qint64 movimento)
@@ -57,6 +62,10 @@ void TF_Pagamento_Titulo_Novo_Trocar_Cheque::ImprimeChequeTrocado(qint64 movimen
 
 void TF_Pagamento_Titulo_Novo_Trocar_Cheque::B_OKClick()
 {
+    // Off while the swap and its print run: a second press would swap again.
+    const BotoesOcupados ocupados(trocando_, {B_OK, B_Cancela});
+    if (ocupados.Recusado())
+        return;
     const std::optional<MovimentoChequePago> cheque =
         movimento_ > 0 ? LeMovimentoChequePago(movimento_) : std::nullopt;
     const QString recusa = RecusaTrocaCheque(mMotivo->toPlainText(), eNumeroCheque->text(), cheque ? cheque->documento : QString());
@@ -70,13 +79,14 @@ void TF_Pagamento_Titulo_Novo_Trocar_Cheque::B_OKClick()
     }
     try {
         platform::db::Transaction transacao(korva::BancoCompartilhado());
+        AtualizaNumeroCheque(transacao, *NumeroCheque(eNumeroCheque->text()), movimento_, cheque->contaCorrente,
+                             cheque->documento);
         korva::registros::ChequeCancelado antigo;
         antigo.contaCorrente = cheque->contaCorrente;
         antigo.numeroCheque = cheque->documento;
         antigo.valor = cheque->valor;
         antigo.justificativa = mMotivo->toPlainText().trimmed();
         korva::registros::RegistraChequeCancelado(transacao, antigo);
-        AtualizaNumeroCheque(transacao, *NumeroCheque(eNumeroCheque->text()), movimento_);
         transacao.Commit();
     } catch (const platform::EAbort&) {
         throw;

@@ -33,7 +33,10 @@ public:
 
     void B_OKClick() override;
     void B_CancelaClick() override;
-    static void AtualizaNumeroCheque(platform::db::Transaction& transacao, qint64 numero, qint64 movimento);
+    // The new number, under the account's numbering lock: refused when the
+    // cheque no longer holds `documentoLido` or another cheque holds `numero`.
+    static void AtualizaNumeroCheque(platform::db::Transaction& transacao, qint64 numero, qint64 movimento,
+                                     qint64 contaCorrente, const QString& documentoLido);
     void ImprimeChequeTrocado(qint64 movimento);
 
 protected:
@@ -42,6 +45,7 @@ protected:
 private:
     std::unique_ptr<Ui::TF_Pagamento_Titulo_Novo_Trocar_Cheque> ui_;
     qint64 movimento_ = 0;
+    bool trocando_ = false;  // "&Imprime" under way
 };
 
 // The swap of the cheque of a bank movement, refused on a reconciled

@@ -12,7 +12,9 @@ namespace {
 // The title query, one row per open title of the chosen lists. The account
 // rule: columns of the title's account when it has one, else of the bank's
 // default account (ac); of the correspondent account when the title has one,
-// else by the account rule (co).
+// else by the account rule (co). Under calculation method "METODO_C" a title
+// stores its fine as an amount (the title's value rule), so the boleto takes
+// it as it stands; otherwise the fine is a rate of the title's value.
 const char* const kSqlLaser = R"SQL(/*PRG# 9070*/
 SELECT t.*
   FROM (SELECT DISTINCT
@@ -27,7 +29,9 @@ SELECT t.*
                CASE WHEN CAST(:OPCAO_VALOR AS integer) = 2 THEN CAST(:DATA_BASE AS timestamp) ELSE venc.data END AS data_vencimento,
                to_char(venc.data, 'DDMMYY') AS data_vencimento_hsbc,
                val.valor,
-               round(coalesce(tr.valor, 0) * coalesce(tr.multa, 0) / 100, 2) AS valor_multa,
+               CASE WHEN (SELECT upper(k.calculo_multa) FROM korva.config_korva k LIMIT 1) = 'METODO_C'
+                    THEN coalesce(tr.multa, 0)
+                    ELSE round(coalesce(tr.valor, 0) * coalesce(tr.multa, 0) / 100, 2) END AS valor_multa,
                round(val.valor * coalesce(tr.desconto, 0) / 100, 2) AS valor_desconto,
                CASE WHEN ctr.dias_protesto > 0 THEN to_char(venc.data + make_interval(days => ctr.dias_protesto::integer), 'DD/MM/YYYY') END AS data_protesto,
                to_char(venc.data, 'DDD') || right(to_char(venc.data, 'YYYY'), 1) AS vencimento_juliano,

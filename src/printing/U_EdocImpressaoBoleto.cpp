@@ -381,7 +381,8 @@ QString TF_eDocImpressaoBoleto::carregarBoleto(qint64 SequencialTitulo)
 {
     // A database failure reaches the caller; a file that cannot be written gives nothing.
     const auto boleto = BoletoMaisRecente(SequencialTitulo);
-    if (!boleto)
+    // A row without its file is no stored boleto: the title's boleto is made again.
+    if (!boleto || boleto->boletoImpresso.isEmpty())
         return {};
     try {
         QString nome = boleto->nomeArquivo.trimmed();
@@ -400,7 +401,7 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(qint64 SequencialTitulo, bool V
         if (caminho.isEmpty())
             return false;
         if (Visualizar)
-            korva::AbreArquivo(caminho);
+            korva::MostraArquivo(caminho);
         else
             korva::ImprimeArquivo(caminho);
         return true;
@@ -429,7 +430,7 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& Boletos)
             caminho = GravaBoletoTemporario(QStringLiteral("Merge.pdf"),
                                             [&](const QString& novo) { platform::pdf::MergePdfs(Boletos, novo); });
         if (visualiza || Imprimir == 0)
-            korva::AbreArquivo(caminho);
+            korva::MostraArquivo(caminho);
         else
             korva::ImprimeArquivo(caminho);
         return true;

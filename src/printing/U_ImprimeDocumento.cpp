@@ -7,6 +7,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/RotinasArquivos.h"
 #include "src/printing/documents/ConversorDocumento.h"
 #include "src/printing/documents/FilaImpressao.h"
 #include "src/printing/documents/ImpressaoModeloRelatorio.h"
@@ -15,7 +16,6 @@
 #include "ui_U_ImprimeDocumento.h"
 
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -28,7 +28,6 @@
 #include <QShortcut>
 #include <QThread>
 #include <QToolButton>
-#include <QUrl>
 
 using namespace korva::impressao;
 using platform::ui::MessageBox;
@@ -76,7 +75,7 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(QObject* owner)
     filaCups_ = std::make_unique<FilaImpressaoCups>();
     Fila = filaCups_.get();
     Pausa = [](int ms) { QThread::msleep(ulong(ms)); };
-    AbreArquivo = [](const QString& caminho) { return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho)); };
+    AbreArquivo = [](const QString& caminho) { return korva::MostraArquivo(caminho); };
     resize(560, 145);
     platform::ui::On(edtDocumento, &QLineEdit::textChanged, [this](const QString& t) { NovoDocumento = t; });
     platform::ui::On(edtDocumento, &QLineEdit::editingFinished, [this] { edtDocumentoExit(); });

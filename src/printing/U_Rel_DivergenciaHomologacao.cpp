@@ -137,6 +137,9 @@ void TF_Rel_DivergenciaHomologacao::Pr_ImprimeDivergenciaHomologacao()
     } fecha{*Q_Divergencias};
     Q_Divergencias->Close();
     Q_Divergencias->Open();
+    // Nothing changed: no empty preview.
+    if (Q_Divergencias->IsEmpty())
+        return;
     usuario_->SetCaption(korva::RetornaUsuario());
     titulo_->SetCaption(QStringLiteral("Divergências Homologação Boleto"));
     relatorio_->Prepare();

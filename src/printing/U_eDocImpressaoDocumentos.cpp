@@ -5,6 +5,7 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/RotinasArquivos.h"
 #include "src/printing/documents/ConversorDocumento.h"
 #include "src/printing/documents/FilaImpressao.h"
 #include "src/printing/documents/ImpressaoModeloRelatorio.h"
@@ -14,10 +15,8 @@
 
 #include <QCheckBox>
 #include <QToolButton>
-#include <QDesktopServices>
 #include <QDir>
 #include <QThread>
-#include <QUrl>
 
 using namespace korva::impressao;
 using namespace korva::impressao::viagem;
@@ -51,7 +50,7 @@ TF_eDocImpressaoDocumentos::TF_eDocImpressaoDocumentos(QObject* owner)
     filaCups_ = std::make_unique<FilaImpressaoCups>();
     Fila = filaCups_.get();
     Pausa = [](int ms) { QThread::msleep(ulong(ms)); };
-    AbreArquivo = [](const QString& caminho) { return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho)); };
+    AbreArquivo = [](const QString& caminho) { return korva::MostraArquivo(caminho); };
     resize(330, 175);
 }
 

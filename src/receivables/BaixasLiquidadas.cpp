@@ -1,5 +1,6 @@
 #include "src/receivables/BaixasLiquidadas.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/ConsultaSql.h"
@@ -29,6 +30,19 @@ EspecieBaixa EspecieDaBaixa(const BaixaLiquidada& b)
 
 namespace {
 
+// Locks what is about to go; gone already (another clerk cancelled it since
+// the list was read), nothing is done and the clerk is told.
+void TravaOuRecusa(bool existe)
+{
+    if (!existe)
+        throw platform::Exception(QStringLiteral("A baixa deste título já foi cancelada por outro usuário."));
+}
+
+void TravaOuRecusa(const QString& sql, qint64 chave)
+{
+    TravaOuRecusa(sql::Existe(sql + QStringLiteral(" FOR UPDATE"), {{"c", chave}}));
+}
+
 void ExcluiMovimento(platform::db::Transaction& transacao, qint64 movimento)
 {
     registros::MovimentosBancarios movimentos(Data_Base());
@@ -49,16 +63,23 @@ bool BaixasLiquidadas::Cancela(const BaixaLiquidada& b, bool permiteCancelar)
     platform::db::Transaction transacao(Data_Base());
     switch (especie) {
     case EspecieBaixa::Direta:
+        TravaOuRecusa(QStringLiteral("SELECT 1 FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = :c"),
+                      b.sequencialRecebimentoFatura);
         registros::ExcluiRecebimentoFatura(transacao, b.sequencialRecebimentoFatura);
         break;
     case EspecieBaixa::Banco:
+        TravaOuRecusa(QStringLiteral("SELECT 1 FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = :c"),
+                      b.movimentoBancario);
         registros::ExcluiRecebimentosDoMovimento(transacao, b.movimentoBancario);
         ExcluiMovimento(transacao, b.movimentoBancario);
         break;
     case EspecieBaixa::Cheque:
+        TravaOuRecusa(QStringLiteral("SELECT 1 FROM korva_fin.cheque_pre WHERE sequencial_cheque_pre = :c"), b.chequePre);
         sql::Executa(QStringLiteral("CALL pkg_cheque_pre.excluir(:cheque)"), {{"cheque", b.chequePre}});
         break;
     default:
+        TravaOuRecusa(QStringLiteral("SELECT 1 FROM korva_fin.conversao_titulo_receber WHERE sequencial_conversao = :c"),
+                      b.sequencialRecebimentoFatura);
         registros::ExcluiConversaoTituloReceber(transacao, b.sequencialRecebimentoFatura);
         break;
     }
@@ -69,6 +90,9 @@ bool BaixasLiquidadas::Cancela(const BaixaLiquidada& b, bool permiteCancelar)
 bool BaixasLiquidadas::RetiraTitulo(qint64 movimentoBancario, qint64 titulo)
 {
     platform::db::Transaction transacao(Data_Base());
+    TravaOuRecusa(sql::Existe(QStringLiteral("SELECT 1 FROM korva_fin.recebimento_titulo WHERE sequencial_movimento_bancario"
+                                             " = :c AND sequencial_titulo_receber = :t FOR UPDATE"),
+                              {{"c", movimentoBancario}, {"t", titulo}}));
     const auto resta = registros::RetiraTituloDoMovimento(transacao, movimentoBancario, titulo);
     const bool semLinhas = resta.linhas <= 0;
     if (semLinhas)

@@ -8,6 +8,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/printing/api/ServicoBoletosWeb.h"
+#include "src/receivables/BotaoOcupado.h"
 #include "src/receivables/InconsistenciasTitulo.h"
 #include "src/receivables/PaginaBoleto.h"
 #include "src/receivables/RegrasBoletoTitulo.h"
@@ -89,6 +90,7 @@ void TF_Titulo_Receber_Novo::b_BoletoClick()
     }
     if (MessageDlg(regras::TextoConfirmacaoLote(n), mtConfirmation, mbYesNo) != mrYes)
         return;
+    const BotaoOcupado ocupado(b_Boleto);
 
     TF_Titulo_Receber_Novo_Detalhe& detalhe = *detalhe_;
     Q_Titulo_Receber.DisableControls();
@@ -108,6 +110,15 @@ void TF_Titulo_Receber_Novo::b_BoletoClick()
         }
     } fim{*this};
 
+    // The ticked titles, for what the run tells at its end.
+    QList<qint64> marcados;
+    {
+        const platform::db::Field& marca = *Q_Titulo_Receber.FieldByName("CHECK");
+        const platform::db::Field& chave = *Q_Titulo_Receber.FieldByName("CHAVE");
+        for (int linha = 1; linha <= Q_Titulo_Receber.RecordCount(); ++linha)
+            if (Q_Titulo_Receber.RecordValue(linha, marca).toString() == QLatin1String("1"))
+                marcados << Q_Titulo_Receber.RecordValue(linha, chave).toLongLong();
+    }
     BoletosNovos = ContaBoletosNovos();
     detalhe.vMostrouTelaImpressaoBoleto = false;
     detalhe.vErroHomologacao = false;
@@ -165,13 +176,21 @@ void TF_Titulo_Receber_Novo::b_BoletoClick()
                 F_Titulo_Receber_Novo_Detalhe_Boleto->ShowModal();
                 detalhe.vMostrouTelaImpressaoBoleto = true;
             }
-        } catch (const platform::EAbort&) {
-            // Already told; the next title.
         } catch (const std::exception& erro) {
+            // A silent abort too: the title failed, and its row says so.
             if (Q_Titulo_Receber.Active() && !Q_Titulo_Receber.IsEmpty())
                 InsereInconsistencia(Q_Titulo_Receber.FieldByName("CHAVE")->AsLargeInt(), QString::fromUtf8(erro.what()));
         }
     }
-    if (detalhe.vErroHomologacao)
+    // Every title attempted starts without its old messages: those left are
+    // this run's, told now rather than only in each title's "Gerado".
+    QList<regras::TituloNaoAtendido> naoAtendidos;
+    for (const auto& i : korva::titulo_receber::InconsistenciasDosTitulos(marcados))
+        naoAtendidos.append({i.numeroTitulo, i.mensagem});
+    if (!naoAtendidos.isEmpty())
+        MessageDlg(regras::AvisoTitulosNaoAtendidos(naoAtendidos), mtWarning, {mbOK});
+    // The report of a homologated configuration that changed, when one did:
+    // an account that is not homologated has no divergence to show.
+    if (detalhe.vErroHomologacao && impressao::DivergenciasHomologacaoRegistradas().ExisteDivergenciaHomologacao())
         MostraDivergenciaHomologacao();
 }

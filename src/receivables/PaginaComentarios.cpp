@@ -31,8 +31,7 @@ QToolButton* Botao(QWidget& pai, const char* nome, const char* texto, const char
 }  // namespace
 
 PaginaComentarios::PaginaComentarios(QWidget& pagina, std::function<QVariant()> titulo, std::function<QVariant()> empresa)
-    : F_Acompanhamento_Titulo_Receber(std::make_unique<TF_Acompanhamento_Titulo_Receber>()),
-      titulo_(std::move(titulo)),
+    : titulo_(std::move(titulo)),
       empresa_(std::move(empresa))
 {
     Q_Comentario.SetDatabase(&Data_Base());
@@ -68,7 +67,6 @@ VALUES (:ID_COMENTARIO_TITULO_RECEBER, :SEQUENCIAL_TITULO_RECEBER, :COMENTARIO, 
         c.FieldByName("SEQUENCIAL_TITULO_RECEBER")->SetAsInteger(titulo_().toLongLong());
     };
     DS_Comentario.SetDataSet(&Q_Comentario);
-    F_Acompanhamento_Titulo_Receber->Vincula(DS_Comentario);
 
     auto* layout = new QVBoxLayout(&pagina);
     auto* barra = new QHBoxLayout;
@@ -103,6 +101,21 @@ VALUES (:ID_COMENTARIO_TITULO_RECEBER, :SEQUENCIAL_TITULO_RECEBER, :COMENTARIO, 
 
 PaginaComentarios::~PaginaComentarios() = default;
 
+void PaginaComentarios::NovoDialogo(QObject* dono)
+{
+    // Nothing of an earlier title's follow-up outlives its opening.
+    F_Acompanhamento_Titulo_Receber.reset();
+    F_Acompanhamento_Titulo_Receber.reset(platform::ui::CreateForm<TF_Acompanhamento_Titulo_Receber>(dono));
+    F_Acompanhamento_Titulo_Receber->Vincula(DS_Comentario);
+}
+
+TF_Acompanhamento_Titulo_Receber& PaginaComentarios::Dialogo()
+{
+    if (!F_Acompanhamento_Titulo_Receber)
+        NovoDialogo(nullptr);
+    return *F_Acompanhamento_Titulo_Receber;
+}
+
 void PaginaComentarios::Abre()
 {
     Q_Comentario.Close();
@@ -112,7 +125,7 @@ void PaginaComentarios::Abre()
 
 void PaginaComentarios::b_add_adiciona_Click()
 {
-    F_Acompanhamento_Titulo_Receber->NovoRegistro(Q_Comentario);
+    Dialogo().NovoRegistro(Q_Comentario);
     Abre();
 }
 
@@ -124,7 +137,7 @@ void PaginaComentarios::b_Mod_Comentario_Click()
     c.usuario = Q_Comentario.FieldByName("USUARIO")->AsString();
     if (!korva::titulo_receber::ConfereAlteracaoComentario(c))
         return;
-    F_Acompanhamento_Titulo_Receber->AlteraRegistro(Q_Comentario);
+    Dialogo().AlteraRegistro(Q_Comentario);
     Abre();
 }
 
@@ -136,6 +149,6 @@ void PaginaComentarios::b_Del_comentario_Click()
     c.usuario = Q_Comentario.FieldByName("USUARIO")->AsString();
     if (!korva::titulo_receber::ConfereExclusaoComentario(c, empresa_()))
         return;
-    F_Acompanhamento_Titulo_Receber->ExcluiRegistro(Q_Comentario, true, 0);
+    Dialogo().ExcluiRegistro(Q_Comentario, true, 0);
     Abre();
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QObject;
 class QToolButton;
 class QWidget;
 class TF_Acompanhamento_Titulo_Receber;
@@ -29,6 +30,9 @@ public:
 
     // The title's comments read again.
     void Abre();
+    // A follow-up dialog of its own for each opening of the detail window,
+    // owned by `dono`; the one of the opening before goes.
+    void NovoDialogo(QObject* dono);
     void b_add_adiciona_Click();
     // Also the grid's double-click.
     void b_Mod_Comentario_Click();
@@ -44,5 +48,7 @@ public:
     std::unique_ptr<TF_Acompanhamento_Titulo_Receber> F_Acompanhamento_Titulo_Receber;
 
 private:
+    TF_Acompanhamento_Titulo_Receber& Dialogo();
+
     std::function<QVariant()> titulo_, empresa_;
 };

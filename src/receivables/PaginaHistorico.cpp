@@ -168,6 +168,14 @@ void PaginaHistorico::MostraValoresDoTitulo(platform::db::DataSet& titulo)
     edValorAberto->setText(korva::FormatFloat(kValor, DecimalDe(titulo, "VALOR_ABERTO")));
 }
 
+void PaginaHistorico::ExibePaineisMoeda(bool mostra, const QString& cifra)
+{
+    pnCotacao->setVisible(mostra);
+    pnMoedaEstrangeira->setVisible(mostra);
+    if (mostra)
+        pnMoedaEstrangeira->setTitle(cifra);
+}
+
 void PaginaHistorico::AplicaCotacaoDoDia(const platform::Decimal& valorAberto)
 {
     if (korva::titulo_receber::ZeraCotacaoHoje(valorAberto, resumo.liquidoN, resumo.liquidoE1, resumo.liquidoE2))

@@ -27,6 +27,8 @@ public:
     void AbreResumo(const QVariant& chave, platform::db::DataSet& titulo);
     // The title's rates and converted values as the row holds them now.
     void MostraValoresDoTitulo(platform::db::DataSet& titulo);
+    // The rate and foreign-currency panels shown (captioned `cifra`) or hidden.
+    void ExibePaineisMoeda(bool mostra, const QString& cifra);
     // A fully received title shows today's rate as 0.
     void AplicaCotacaoDoDia(const platform::Decimal& valorAberto);
     // Captions as before any title was opened.

@@ -46,4 +46,20 @@ QString TextoConfirmacaoLote(int selecionados)
            QStringLiteral(" Título") + s + QStringLiteral(" selecionado") + s + QStringLiteral("?");
 }
 
+QString AvisoTitulosNaoAtendidos(const QList<TituloNaoAtendido>& titulos)
+{
+    if (titulos.isEmpty())
+        return {};
+    QStringList numeros;
+    for (const TituloNaoAtendido& t : titulos)
+        if (!numeros.contains(t.numero))
+            numeros << t.numero;
+    QString texto = numeros.size() == 1
+                        ? QStringLiteral("O boleto do título %1 não foi gerado:").arg(numeros.first())
+                        : QStringLiteral("Os boletos de %1 títulos não foram gerados:").arg(numeros.size());
+    for (const TituloNaoAtendido& t : titulos)
+        texto += QStringLiteral("\n") + t.numero + QStringLiteral(": ") + t.motivo;
+    return texto;
+}
+
 }  // namespace korva::titulo_receber::boleto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -49,5 +50,14 @@ bool PrecisaNossoNumero(const QVariant& numeroTituloBanco);
 
 // "Confirma a geração do[s] boleto[s] do[s] Título[s] selecionado[s]?"
 QString TextoConfirmacaoLote(int selecionados);
+
+// What the batch run tells at its end about the ticked titles it could not
+// serve: each title's number and why, one line each (the messages its
+// "Gerado" cell keeps); empty when every title was served.
+struct TituloNaoAtendido {
+    QString numero;
+    QString motivo;
+};
+QString AvisoTitulosNaoAtendidos(const QList<TituloNaoAtendido>& titulos);
 
 }  // namespace korva::titulo_receber::boleto

@@ -71,6 +71,16 @@ platform::Decimal ArredondaDecimais(int casas, const platform::Decimal& valor)
     return valor.Round(casas, platform::Rounding::HalfEven);
 }
 
+bool DataNaFaixa(const QDate& data)
+{
+    return !data.isValid() || (data >= QDate(1900, 1, 1) && data <= QDate(2099, 12, 31));
+}
+
+QString RecusaValorNegativo(const QString& nome, const platform::Decimal& valor)
+{
+    return valor.IsNegative() ? QStringLiteral("O %1 não pode ser negativo!").arg(nome) : QString();
+}
+
 QString RecusaAprovacao(bool baixado, const QString& situacaoAprovacao)
 {
     if (baixado)

@@ -58,6 +58,16 @@ JanelaEmissao JanelaDataEmissao(const QDate& hoje, int dias);
 // Rounds half to even at 2 or 4 places.
 platform::Decimal ArredondaDecimais(int casas, const platform::Decimal& valor);
 
+// Typed values no title or receipt may carry. A date outside 1900-2099 is a
+// slip of the keyboard (01/01/0001, 31/12/9999): refused, as is a title of no
+// value and a negative amount of a receipt.
+inline constexpr const char* kDataForaDaFaixa = "Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.";
+inline constexpr const char* kValorTituloNaoPositivo = "O valor do título deve ser maior que zero!";
+// An empty date passes: whether one is required is another rule's.
+bool DataNaFaixa(const QDate& data);
+// "O <nome> não pode ser negativo!" for a negative amount, else empty.
+QString RecusaValorNegativo(const QString& nome, const platform::Decimal& valor);
+
 // Approval.
 enum class AcaoAprovacao { Enviar, Retornar };
 // The refusal of a request on the title, or empty.

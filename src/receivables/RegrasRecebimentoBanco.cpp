@@ -33,6 +33,18 @@ std::optional<QString> ContaFaltando(const ValoresLinha& v, const ContasLinha& c
     return std::nullopt;
 }
 
+std::optional<QString> ValorNegativo(const ValoresLinha& v)
+{
+    const std::pair<const Decimal&, const char*> valores[] = {
+        {v.bruto, "Valor Bruto"},     {v.acrescimo1, "Acréscimo 1"}, {v.acrescimo2, "Acréscimo 2"},
+        {v.desconto1, "Desconto 1"},  {v.desconto2, "Desconto 2"},   {v.liquido, "Valor Líquido"},
+    };
+    for (const auto& [valor, nome] : valores)
+        if (valor.IsNegative())
+            return QStringLiteral("O %1 não pode ser negativo!").arg(QString::fromUtf8(nome));
+    return std::nullopt;
+}
+
 Decimal TotalLiquido(const std::vector<Decimal>& liquidos)
 {
     Decimal total;

@@ -30,6 +30,10 @@ struct ContasLinha {
 // surcharge 2, deduction 1, deduction 2: its message.
 std::optional<QString> ContaFaltando(const ValoresLinha& valores, const ContasLinha& contas);
 
+// The first negative amount of a receipt line, named ("O Valor Bruto não pode
+// ser negativo!"), or none: a receipt never takes money back.
+std::optional<QString> ValorNegativo(const ValoresLinha& valores);
+
 // The movement's amount: the sum of the lines' net amounts.
 platform::Decimal TotalLiquido(const std::vector<platform::Decimal>& liquidos);
 

@@ -243,12 +243,25 @@ void TRegrasTitulo::VerificaEntidades(DataSet& T)
     }
 }
 
+void TRegrasTitulo::VerificaValorEDatas(DataSet& T)
+{
+    const Field* valor = Campo(T, "VALOR");
+    if (valor->IsNull() || valor->AsDecimal() <= platform::Decimal())
+        Recusa(QString::fromUtf8(kValorTituloNaoPositivo), platform::ui::mtError);
+    for (const char* nome : {"DATA_EMISSAO", "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO", "DATA_DESCONTO"}) {
+        const Field* data = Campo(T, nome);
+        if (!data->IsNull() && !DataNaFaixa(data->AsDateTime().date()))
+            Recusa(QString::fromUtf8(kDataForaDaFaixa), platform::ui::mtError);
+    }
+}
+
 void TRegrasTitulo::BeforePost(DataSet& T)
 {
     const Field* marca = Campo(T, "CHECK");
     if ((!marca->IsNull() && marca->Value() != marca->OldValue()) || vSelecao)
         return;
     const bool inserindo = T.State() == DataSetState::Insert;
+    VerificaValorEDatas(T);
     if (inserindo)
         Campo(T, "MANUAL")->SetAsInteger(Campo(T, "ORIGEM")->AsString() == QLatin1String("D") ? 1 : 0);
     Campo(T, "SEQUENCIAL_ESPECIE_TITULO")

@@ -80,6 +80,8 @@ private:
     DetalheTitulo& Detalhe() const;
     void VerificaAdiantamento(platform::db::DataSet& T);
     void VerificaEntidades(platform::db::DataSet& T);
+    // A value above 0 and dates within 1900-2099, before any other check.
+    void VerificaValorEDatas(platform::db::DataSet& T);
     void VerificaContaUnificada(platform::db::DataSet& T, bool inserindo);
 
     platform::db::Query& Q_Titulo_Receber;

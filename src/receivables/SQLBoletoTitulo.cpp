@@ -17,10 +17,19 @@ SELECT b.id_titulo_receber_boleto, b.sequencial_titulo_receber, b.boleto_impress
 
 bool TemRecebimento(const QVariant& titulo)
 {
+    // Whatever the page "Histórico Recebimento" lists: receipts by bank, by
+    // cheque and by cash (invoice receipts, also those awaiting approval),
+    // and a title written off without any of them.
     return korva::sql::Existe(QStringLiteral(R"SQL(
 SELECT 1 FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = :t
 UNION ALL
-SELECT 1 FROM korva_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = :t)SQL"),
+SELECT 1 FROM korva_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = :t
+UNION ALL
+SELECT 1 FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber = :t
+UNION ALL
+SELECT 1 FROM korva_ger.recebimento_fatura_wf WHERE sequencial_titulo_receber = :t AND situacao = 'P'
+UNION ALL
+SELECT 1 FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = :t AND data_baixa IS NOT NULL)SQL"),
                               {{"t", titulo}});
 }
 

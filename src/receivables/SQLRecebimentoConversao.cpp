@@ -3,6 +3,7 @@
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/records/receivables/ConversaoTituloReceber.h"
+#include "src/records/receivables/RecebimentoFatura.h"
 
 namespace korva::recebimento {
 
@@ -11,11 +12,43 @@ qint64 GravaConversao(platform::db::Database& banco, const QDate& data, qint64 c
 {
     platform::db::Transaction transacao(banco);
     registros::ConversaoTituloReceber conversao{data, cliente, {}, destinos};
-    auto origens = sql::Abre(QStringLiteral("SELECT sequencial_titulo_receber FROM korva_fin.work_recebimento"
-                                            " ORDER BY sequencial_titulo_receber"));
+    auto origens = sql::Abre(QStringLiteral(R"SQL(SELECT sequencial_titulo_receber, codigo_tipo_baixa, data, valor_bruto,
+       valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, conta_acrescimo1, conta_acrescimo2,
+       conta_desconto1, conta_desconto2, observacao
+  FROM korva_fin.work_recebimento
+ ORDER BY sequencial_titulo_receber)SQL"));
     for (origens->First(); !origens->Eof(); origens->Next())
         conversao.origens.push_back(origens->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt());
     const qint64 chave = registros::InsereConversaoTituloReceber(transacao, conversao);
+    // Each origin is received by the conversion (its row of the work), so it
+    // leaves the open titles: what is owed now are the new titles.
+    const auto decimal = [&](const char* campo) {
+        const platform::db::Field* f = origens->FieldByName(QLatin1String(campo));
+        return f->IsNull() ? platform::Decimal() : f->AsDecimal();
+    };
+    const auto chaveConta = [&](const char* campo) -> std::optional<qint64> {
+        const platform::db::Field* f = origens->FieldByName(QLatin1String(campo));
+        return f->IsNull() ? std::nullopt : std::optional<qint64>(f->AsLargeInt());
+    };
+    for (origens->First(); !origens->Eof(); origens->Next()) {
+        registros::RecebimentoFatura r;
+        r.sequencialTituloReceber = origens->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt();
+        if (!origens->FieldByName("CODIGO_TIPO_BAIXA")->IsNull())
+            r.codigoTipoBaixa = origens->FieldByName("CODIGO_TIPO_BAIXA")->AsLargeInt();
+        r.data = data;
+        r.valorBruto = decimal("VALOR_BRUTO");
+        r.valorLiquido = decimal("VALOR_LIQUIDO");
+        r.acrescimo1 = decimal("ACRESCIMO1");
+        r.acrescimo2 = decimal("ACRESCIMO2");
+        r.desconto1 = decimal("DESCONTO1");
+        r.desconto2 = decimal("DESCONTO2");
+        r.contaAcrescimo1 = chaveConta("CONTA_ACRESCIMO1");
+        r.contaAcrescimo2 = chaveConta("CONTA_ACRESCIMO2");
+        r.contaDesconto1 = chaveConta("CONTA_DESCONTO1");
+        r.contaDesconto2 = chaveConta("CONTA_DESCONTO2");
+        r.observacao = origens->FieldByName("OBSERVACAO")->AsString();
+        registros::InsereRecebimentoFatura(transacao, r);
+    }
     transacao.Commit();
     return chave;
 }

@@ -6,6 +6,7 @@
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/receivables/BotaoOcupado.h"
 #include "src/receivables/ParcelasTituloReceber.h"
 
 #include "ui_U_GerarParcelasContasReceber.h"
@@ -108,6 +109,7 @@ void TF_GerarParcelasContasReceber::B_OKClick()
                                  {platform::ui::mbYes, platform::ui::mbNo})
         != platform::ui::mrYes)
         return;
+    const BotaoOcupado ocupado(B_OK);
     if (gravaPendente_)
         gravaPendente_();
     pedido.regra = rbFixo->isChecked() ? RegraVencimento::Fixo : RegraVencimento::ProjecaoDias;

@@ -15,6 +15,7 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/receivables/BotaoOcupado.h"
 #include "src/receivables/RegrasInstrucaoTitulo.h"
 #include "src/receivables/SQLInstrucaoDevolucao.h"
 #include "src/receivables/TContaCorrente.h"
@@ -122,6 +123,18 @@ SELECT 0, '<Todas>'
     for (const auto& [nome, tipo] : campos)
         Q_Instrucao.AddField(QLatin1String(nome), tipo.first, tipo.second);
     Q_Instrucao.FieldByName("VALOR")->DisplayFormat = QStringLiteral(",0.00");
+    // The lines grid shows what the user reads; the keys it carries stay hidden.
+    const std::pair<const char*, const char*> legendas[] = {
+        {"NUMERO_TITULO", "Título"},          {"NUMERO_TITULO_BANCO", "Nosso Número"},
+        {"DATA_VENCIMENTO", "Vencimento"},    {"VALOR", "Valor"},
+        {"FAVORECIDO", "Favorecido"},         {"DESCRICAO_INSTRUCAO", "Instrução"},
+        {"COMPLEMENTO", "Complemento"},       {"DATA", "Data"},
+        {"USUARIO", "Usuário"},               {"OBSERVACAO", "Observação"}};
+    for (const auto& [nome, legenda] : legendas)
+        Q_Instrucao.FieldByName(QLatin1String(nome))->SetDisplayLabel(QString::fromUtf8(legenda));
+    for (const char* chave : {"SEQUENCIAL_TITULO_RECEBER", "CODIGO_INSTRUCAO_COBRANCA", "ID_ESPECIE_COBRANCA",
+                              "SEQUENCIAL_CONTA_CORRENTE"})
+        Q_Instrucao.FieldByName(QLatin1String(chave))->Visible = false;
 
     DBGrid1->SetDataSource(&DS_Titulo);
     DBGrid1->SetOptions(DBGrid::RowSelect | DBGrid::MultiSelect | DBGrid::AlwaysShowSelection);
@@ -247,6 +260,15 @@ void TF_Instrucao_Titulo::Q_TituloAfterOpen()
 {
     if (platform::db::Field* valor = Q_Titulo.FindField(QStringLiteral("VALOR")))
         valor->DisplayFormat = QStringLiteral(",0.00");
+    // The return's query names these columns in lower case: captions of their own.
+    const std::pair<const char*, const char*> legendas[] = {
+        {"NUMERO_TITULO_BANCO", "Nosso Número"}, {"ABATIMENTO", "Abatimento"}, {"VALOR_ABERTO", "Valor Aberto"}};
+    for (const auto& [nome, legenda] : legendas)
+        if (platform::db::Field* campo = Q_Titulo.FindField(QLatin1String(nome))) {
+            campo->SetDisplayLabel(QString::fromUtf8(legenda));
+            if (campo->DisplayFormat.isEmpty() && QLatin1String(nome) != QLatin1String("NUMERO_TITULO_BANCO"))
+                campo->DisplayFormat = QStringLiteral(",0.00");
+        }
     b_adiciona->setEnabled(!Q_Titulo.IsEmpty());
 }
 
@@ -626,7 +648,7 @@ void TF_Instrucao_Titulo::b_adicionaClick()
 
 void TF_Instrucao_Titulo::AtualizaTotais()
 {
-    Label6->setText(korva::FormatFloat(QStringLiteral("0.00"), valor_total));
+    Label6->setText(korva::FormatFloat(QStringLiteral(",0.00"), valor_total));
     const bool temLinhas = Q_Instrucao.Active() && !Q_Instrucao.IsEmpty();
     b_remove->setEnabled(temLinhas);
     b_confirmar->setEnabled(temLinhas);
@@ -675,7 +697,10 @@ void TF_Instrucao_Titulo::b_confirmarClick()
         linhas.push_back(linha);
     }
     // A failure writes nothing and keeps the pending lines for another try.
-    ConfirmaInstrucoes(linhas, contextoDevolucao.idDevolucaoPedido);
+    {
+        const BotaoOcupado ocupado(b_confirmar);
+        ConfirmaInstrucoes(linhas, contextoDevolucao.idDevolucaoPedido);
+    }
     Atualiza_Dados();
     AtualizaTotais();
     excluiInstruidos_ = true;

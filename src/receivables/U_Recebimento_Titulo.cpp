@@ -10,6 +10,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/receivables/BaixasLiquidadas.h"
+#include "src/receivables/BotaoOcupado.h"
 #include "src/receivables/api/ListaTitulosReceber.h"
 
 #include "ui_U_Recebimento_Titulo.h"
@@ -512,6 +513,8 @@ void TF_Recebimento_Titulo::B_BaixarClick()
         B_Baixar->setEnabled(false);
         Edit3->setFocus();
     }
+    // Off while the run and its dialogs work, then as the checks above left it.
+    const BotaoOcupado ocupado(B_Baixar);
     BaixaRecebimento baixa(*dialogos_);
     const bool completa = baixa.Executa(p);
     if (baixa.LinhasDeVariosGravadas())

@@ -12,7 +12,9 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/receivables/BotaoOcupado.h"
 #include "src/receivables/MenuGradeRecebimento.h"
+#include "src/receivables/RegrasCamposTituloReceber.h"
 #include "src/receivables/RegrasRecebimentoBanco.h"
 #include "src/receivables/SQLRecebimentoBanco.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
@@ -302,6 +304,12 @@ void TF_Recebimento_Titulo_Banco::B_OKClick()
         MessageDlg(kFaltaDados, mtError, {mbOK});
         return;
     }
+    if (!korva::titulo_receber::DataNaFaixa(Edit_Data->Date())) {
+        MessageDlg(QString::fromUtf8(korva::titulo_receber::kDataForaDaFaixa), mtError, {mbOK});
+        return;
+    }
+    // Posting: the button is off until the movement is written or refused.
+    const BotaoOcupado ocupado(B_OK);
     AbreTrabalho();
     MovimentoRecebimento m;
     m.conta = seq_conta;

@@ -8,6 +8,8 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/receivables/BotaoOcupado.h"
+#include "src/receivables/RegrasCamposTituloReceber.h"
 #include "src/receivables/SQLRecebimentoBanco.h"
 
 #include "ui_U_Recebimento_Titulo_Banco_Detalhe.h"
@@ -20,6 +22,7 @@
 
 using namespace korva::recebimento;
 using platform::db::DataSetState;
+using platform::db::Field;
 using platform::ui::DBEdit;
 
 TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(platform::db::DataSource& DS_Recebimento_Titulo,
@@ -190,6 +193,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::PesquisaConta(DBEdit* conta, QLabel* d
 
 void TF_Recebimento_Titulo_Banco_Detalhe::Grava()
 {
+    const BotaoOcupado ocupado(B_Grava);
     ExecutaOnExit();
     Atualiza_Valor();
     const ValoresLinha v = Valores();
@@ -201,6 +205,14 @@ void TF_Recebimento_Titulo_Banco_Detalhe::Grava()
                              DBEdit_Conta_CD2->text()};
     if (const auto falta = ContaFaltando(v, contas)) {
         platform::ui::MessageDlg(*falta, platform::ui::mtError, {platform::ui::mbOK});
+        platform::Abort();
+    }
+    std::optional<QString> recusa = ValorNegativo(v);
+    if (const Field* data = Linha().FindField(QStringLiteral("DATA"));
+        !recusa && data && !data->IsNull() && !korva::titulo_receber::DataNaFaixa(data->AsDateTime().date()))
+        recusa = QString::fromUtf8(korva::titulo_receber::kDataForaDaFaixa);
+    if (recusa) {
+        platform::ui::MessageDlg(*recusa, platform::ui::mtError, {platform::ui::mbOK});
         platform::Abort();
     }
     if (devolucao)

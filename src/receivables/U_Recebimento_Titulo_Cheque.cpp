@@ -12,6 +12,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/receivables/BotaoOcupado.h"
 #include "src/receivables/DescarteRecebimento.h"
 #include "src/receivables/MenuGradeRecebimento.h"
 #include "src/receivables/RegrasRecebimentoBanco.h"
@@ -292,6 +293,7 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick()
         MessageDlg(kValoresChequeDiferentes, platform::ui::mtWarning, {mbOK});
         return;
     }
+    const BotaoOcupado ocupado(B_OK);
     std::vector<qint64> cheques;
     for (Q_Cheque_Pre.First(); !Q_Cheque_Pre.Eof(); Q_Cheque_Pre.Next())
         cheques.push_back(Q_Cheque_Pre.FieldByName("SEQUENCIAL_CHEQUE_PRE")->AsLargeInt());

@@ -13,6 +13,8 @@
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/U_ConfiguraLeitor.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/receivables/BotaoOcupado.h"
+#include "src/receivables/RegrasCamposTituloReceber.h"
 #include "src/receivables/RegrasRecebimentoCheque.h"
 #include "src/receivables/SQLRecebimentoCheque.h"
 #include "src/receivables/U_Recebimento_Titulo_Cheque.h"
@@ -232,8 +234,10 @@ bool TF_Recebimento_Titulo_Cheque_Detalhe::VencimentoOriginalExit()
     if (c.State() != DataSetState::Insert)
         return true;
     const QDate data = c.FieldByName("VENCIMENTO_ORIGINAL")->AsDateTime().date();
-    if (data.isValid() && data < platform::Clock::Today()) {
-        MessageDlg(kVencimentoPassado, mtError, {mbOK});
+    const bool foraDaFaixa = !korva::titulo_receber::DataNaFaixa(data);
+    if (foraDaFaixa || (data.isValid() && data < platform::Clock::Today())) {
+        MessageDlg(foraDaFaixa ? QString::fromUtf8(korva::titulo_receber::kDataForaDaFaixa) : kVencimentoPassado,
+                   mtError, {mbOK});
         DBEdit_Vencimento_Original->setFocus();
         return false;
     }
@@ -244,8 +248,10 @@ bool TF_Recebimento_Titulo_Cheque_Detalhe::VencimentoOriginalExit()
 bool TF_Recebimento_Titulo_Cheque_Detalhe::VencimentoExit()
 {
     const QDate data = Cheque().FieldByName("VENCIMENTO")->AsDateTime().date();
-    if (data.isValid() && data < platform::Clock::Today()) {
-        MessageDlg(kVencimentoPassado, mtError, {mbOK});
+    const bool foraDaFaixa = !korva::titulo_receber::DataNaFaixa(data);
+    if (foraDaFaixa || (data.isValid() && data < platform::Clock::Today())) {
+        MessageDlg(foraDaFaixa ? QString::fromUtf8(korva::titulo_receber::kDataForaDaFaixa) : kVencimentoPassado,
+                   mtError, {mbOK});
         DBEdit_Vencimento->setFocus();
         return false;
     }
@@ -334,6 +340,20 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::Novo()
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::Grava()
 {
+    // Typed values no cheque may carry, whatever exit ran before the save.
+    const auto& c = Cheque();
+    QString recusa;
+    if (!c.FieldByName("VALOR")->IsNull())
+        recusa = korva::titulo_receber::RecusaValorNegativo(QStringLiteral("Valor do Cheque"),
+                                                            c.FieldByName("VALOR")->AsDecimal());
+    for (const char* campo : {"VENCIMENTO_ORIGINAL", "VENCIMENTO"})
+        if (recusa.isEmpty() && !korva::titulo_receber::DataNaFaixa(c.FieldByName(QLatin1String(campo))->AsDateTime().date()))
+            recusa = QString::fromUtf8(korva::titulo_receber::kDataForaDaFaixa);
+    if (!recusa.isEmpty()) {
+        MessageDlg(recusa, mtError, {mbOK});
+        platform::Abort();
+    }
+    const BotaoOcupado ocupado(B_Grava);
     TF_DetailGrid2::Grava();
     Label_NomeCliente->clear();
 }

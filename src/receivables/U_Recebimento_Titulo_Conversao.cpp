@@ -11,6 +11,8 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/receivables/BotaoOcupado.h"
+#include "src/receivables/RegrasCamposTituloReceber.h"
 #include "src/receivables/DescarteRecebimento.h"
 #include "src/receivables/MenuGradeRecebimento.h"
 #include "src/receivables/RegrasRecebimentoConversao.h"
@@ -181,6 +183,17 @@ void TF_Recebimento_Titulo_Conversao::NovoDestino(platform::db::DataSet& d)
 
 void TF_Recebimento_Titulo_Conversao::AntesDeGravarDestino(platform::db::DataSet& d)
 {
+    // A new title of no value, or dated by a slip outside 1900-2099, is none to owe.
+    QString recusa;
+    if (d.FieldByName("VALOR")->IsNull() || d.FieldByName("VALOR")->AsDecimal() <= platform::Decimal())
+        recusa = QString::fromUtf8(korva::titulo_receber::kValorTituloNaoPositivo);
+    for (const char* campo : {"DATA_EMISSAO", "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO", "DATA_DESCONTO"})
+        if (recusa.isEmpty() && !korva::titulo_receber::DataNaFaixa(d.FieldByName(QLatin1String(campo))->AsDateTime().date()))
+            recusa = QString::fromUtf8(korva::titulo_receber::kDataForaDaFaixa);
+    if (!recusa.isEmpty()) {
+        MessageDlg(recusa, platform::ui::mtError, {mbOK});
+        platform::Abort();
+    }
     const auto especie = LeEspecieTitulo(d.FieldByName("CODIGO_ESPECIE")->AsString());
     if (especie)
         d.FieldByName("SEQUENCIAL_ESPECIE_TITULO")->SetAsInteger(especie->sequencial);
@@ -265,6 +278,7 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick()
         MessageDlg(kValoresConversaoDiferentes, platform::ui::mtWarning, {mbOK});
         return;
     }
+    const BotaoOcupado ocupado(B_OK);
     std::vector<qint64> destinos;
     for (Q_Titulo_Destino.First(); !Q_Titulo_Destino.Eof(); Q_Titulo_Destino.Next())
         destinos.push_back(Q_Titulo_Destino.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt());

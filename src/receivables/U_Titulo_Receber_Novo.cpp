@@ -357,7 +357,10 @@ tr_::PesquisaLivre TF_Titulo_Receber_Novo::Pesquisa() const
     p.caixa = RadioMaiuscula->isChecked()   ? tr_::Caixa::Maiusculas
               : RadioMinuscula->isChecked() ? tr_::Caixa::Minusculas
                                             : tr_::Caixa::Identico;
-    p.ordenacao = OrdenacaoCxGrid;
+    // Without a sort of the user's, the titles come in the order of their keys:
+    // reading the list again (a detail closed, a batch run) keeps the rows
+    // where the clerk left them, whatever the database did to the rows.
+    p.ordenacao = OrdenacaoCxGrid.isEmpty() ? QStringLiteral("CHAVE ASC") : OrdenacaoCxGrid;
     return p;
 }
 

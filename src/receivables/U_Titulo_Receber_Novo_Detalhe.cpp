@@ -18,6 +18,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
+#include "src/receivables/BotaoOcupado.h"
 #include "src/receivables/PaginaComentarios.h"
 #include "src/receivables/PaginaHistorico.h"
 #include "src/receivables/PaginaNegociacao.h"
@@ -380,10 +381,16 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaSaidas()
         Edit(coluna)->OnExit = [this, s = saida] { (this->*s)(); };
     Edit("CODIGO_BANCO")->OnEnter = [this] { EntradaBanco(); };
     Edit("DESCONTO")->OnEnter = [this] { EntradaDesconto(); };
-    Edit("NUMERO_CONTA")->OnChange = [this] {
-        if (Editado())
-            Conta.PesquisarConta = true;
-    };
+    // The invoice fields carry the account number's change, exit and F3.
+    for (const char* coluna : {"NUMERO_CONTA", "NOTA_SAIDA", "ESPECIE_NOTA", "SERIE_NOTA"}) {
+        Edit(coluna)->OnChange = [this] {
+            if (Editado())
+                Conta.PesquisarConta = true;
+        };
+        if (qstrcmp(coluna, "NUMERO_CONTA") != 0)
+            Edit(coluna)->OnExit = [this] { SaidaNumeroConta(); };
+        korva::LigaF3(Edit(coluna), ui_->b_conta);
+    }
     VarezuDBDateTimeEdit2->OnExit = [this] { VarezuDBDateTimeEdit2Exit(); };
     VarezuDBRadioGroup1->OnClick = [this] { OrigemAlterada(); };
     for (const Pesquisa& p : kPesquisas) {
@@ -391,7 +398,6 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaSaidas()
         On(botao, &QToolButton::clicked, [this, &p] { PesquisaCampo(p.botao); });
         korva::LigaF3(Edit(p.coluna), botao);
     }
-    korva::LigaF3(Edit("NUMERO_CONTA"), ui_->b_conta);
     On(ui_->b_conta, &QToolButton::clicked, [this] {
         const QVariant conta = pesquisaContaCorrente(5);
         if (!conta.isValid() || conta.isNull())
@@ -466,10 +472,12 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaCamposTitulo(bool Habilita)
     }
 }
 
-// The invoice (or order) a billed title comes from.
+// The invoice (or order) a billed title comes from, shown while the origin
+// chosen is "Faturamento".
 void TF_Titulo_Receber_Novo_Detalhe::MostraDocumentoOrigem()
 {
-    const bool faturamento = Titulo().FieldByName("ORIGEM")->AsString() == u"F";
+    const QString escolhida = VarezuDBRadioGroup1->Value();
+    const bool faturamento = (escolhida.isEmpty() ? Titulo().FieldByName("ORIGEM")->AsString() : escolhida) == u"F";
     QString documento;
     if (faturamento)
         documento = korva::sql::Valor(QStringLiteral("SELECT numero_documento FROM korva_fin.v_relacionamento_titulo_receb "
@@ -551,12 +559,11 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     const bool contaVisivel = korva::RetornaConfig(QStringLiteral("conta_corrente_titulo_receber")).toInt() == 1;
     for (const char* nome : {"edNumeroConta", "b_conta", "edNomeConta", "lbConta"})
         findChild<QWidget*>(QLatin1String(nome))->setVisible(contaVisivel);
-    // A title with receipts keeps its currency.
-    if (Controle(CampoTitulo::Indice)->isEnabled() && !novo &&
-        korva::sql::Existe(QStringLiteral("SELECT 1 FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber = :t"),
-                           {{"t", Valor(t.FieldByName("CHAVE"))}})) {
-        Controle(CampoTitulo::Indice)->setEnabled(false);
-        findChild<QToolButton*>(QStringLiteral("b_indice"))->setEnabled(false);
+    // A title with receipts (any line of its receipt history) keeps its currency.
+    if (auto* botaoIndice = findChild<QToolButton*>(QStringLiteral("b_indice")); botaoIndice->isEnabled()) {
+        const bool semRecebimento = paginaHistorico->Q_Baixa.IsEmpty();
+        Controle(CampoTitulo::Indice)->setEnabled(semRecebimento);
+        botaoIndice->setEnabled(semRecebimento);
     }
     if (t.State() == DataSetState::Edit &&
         korva::sql::Existe(
@@ -595,6 +602,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     MostraCifrasMoedaNacional();
     if (!ImpressaoBoletoPelaTelaTituloReceber)
         FocaPrimeiroCampo();
+    paginaComentarios->NovoDialogo(this);
     Escreve(VarezuDBDateTimeEdit1, lista_.habilitarDataEmissao(t));
     HabilitaEnvioAprovacao();
     if (t.FieldByName("MANUAL")->AsInteger() == 1 && origem == QLatin1String("D") &&
@@ -937,6 +945,10 @@ void TF_Titulo_Receber_Novo_Detalhe::SaidaValor()
         t.FieldByName("COTACAO_HOJE")->SetValue(taxas.cotacaoHoje);
         paginaHistorico->MostraValoresDoTitulo(t);
     }
+    const QVariant indice = Valor(t.FieldByName("CODIGO_INDICE"));
+    const bool estrangeira =
+        indice.isValid() && indice.toString() != korva::RetornaConfig(QStringLiteral("moeda_nacional")).toString();
+    paginaHistorico->ExibePaineisMoeda(estrangeira, estrangeira ? CifraIndice(indice) : QString());
     if (VarezuDBRadioGroup1->Value() != QLatin1String("D") || !Editado())
         return;
     const tr_::TaxasEspecie taxas =
@@ -954,21 +966,28 @@ void TF_Titulo_Receber_Novo_Detalhe::SaidaValor()
 void TF_Titulo_Receber_Novo_Detalhe::SaidaIndice()
 {
     Query& t = Titulo();
-    if (!Editado())
-        return;
-    t.FieldByName("DESCRICAO_INDICE")
-        ->SetValue(NomeDe("KORVA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", Valor(t.FieldByName("CODIGO_INDICE"))));
-    const QVariant nacional = korva::RetornaConfig(QStringLiteral("moeda_nacional"));
-    const bool estrangeira =
-        !Vazio(t.FieldByName("CODIGO_INDICE")) && t.FieldByName("CODIGO_INDICE")->AsString() != nacional.toString();
-    if (estrangeira)
-        t.FieldByName("COTACAO_DIA")
-            ->SetValue(korva::sql::Valor(
-                QStringLiteral("SELECT /*PRG #4050*/ to_char(korva.agora()::date, 'DD/MM/YYYY') || ' - R$ ' || "
-                               "to_char(korva_fin.valor_indice(:codigo_indice, korva.agora()::date), 'FM9999D00000')"),
-                {{"codigo_indice", Valor(t.FieldByName("CODIGO_INDICE"))}}));
-    for (const char* nome : {"lbCotacaoDia", "edCotacaoDia"})
-        findChild<QWidget*>(QLatin1String(nome))->setVisible(estrangeira);
+    // The symbols and the amounts' format follow the currency in any state.
+    MostraCifrasMoedaNacional();
+    if (Editado()) {
+        t.FieldByName("DESCRICAO_INDICE")
+            ->SetValue(NomeDe("KORVA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", Valor(t.FieldByName("CODIGO_INDICE"))));
+        const QVariant nacional = korva::RetornaConfig(QStringLiteral("moeda_nacional"));
+        const bool estrangeira =
+            !Vazio(t.FieldByName("CODIGO_INDICE")) && t.FieldByName("CODIGO_INDICE")->AsString() != nacional.toString();
+        if (estrangeira)
+            t.FieldByName("COTACAO_DIA")
+                ->SetValue(korva::sql::Valor(
+                    QStringLiteral("SELECT /*PRG #4050*/ to_char(korva.agora()::date, 'DD/MM/YYYY') || ' - R$ ' || "
+                                   "to_char(korva_fin.valor_indice(:codigo_indice, korva.agora()::date), 'FM9999D00000')"),
+                    {{"codigo_indice", Valor(t.FieldByName("CODIGO_INDICE"))}}));
+        for (const char* nome : {"lbCotacaoDia", "edCotacaoDia"})
+            findChild<QWidget*>(QLatin1String(nome))->setVisible(estrangeira);
+    }
+    const QString formato = t.FieldByName("VALOR")->DisplayFormat;
+    for (const char* nome : {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
+        if (Field* campo = t.FindField(QLatin1String(nome)))
+            campo->DisplayFormat = formato;
+    paginaHistorico->Q_Baixa.FieldByName("VALOR_LIQUIDO")->DisplayFormat = formato;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::EntradaDesconto() { Escreve(ui_->edDataDesconto, true); }
@@ -1076,6 +1095,14 @@ void TF_Titulo_Receber_Novo_Detalhe::PesquisaCampo(const char* botao)
                       QStringLiteral("\n   AND r.codigo_representante IN (SELECT cr.codigo_representante "
                                      "FROM korva_fin.cliente_representante cr WHERE cr.codigo_cliente = :cliente)"
                                      " ORDER BY 1"));
+    } else if (qstrcmp(botao, "b_empenho") == 0 && plano_contas_unificado == 1) {
+        // Only accounts of the title's company or of its head company, of the last level.
+        texto.replace(QStringLiteral(" ORDER BY 2"),
+                      QStringLiteral("\n   AND e.codigo_empenho IN (SELECT cc.conta FROM korva_fis.conta_contabil cc"
+                                     "\n    WHERE (cc.codigo_empresa = :empresa OR cc.codigo_empresa IN (SELECT f.codigo_empresa"
+                                     " FROM korva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))"
+                                     "\n      AND pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0)"
+                                     " ORDER BY 2"));
     } else if (qstrcmp(botao, "b_objeto_custo") == 0 && plano_contas_unificado == 1) {
         const tr_::ContaContabil conta = VerificaContaContabil(Titulo().FieldByName("CODIGO_EMPENHO")->AsString());
         if (conta.possuiObjetoCusto > 1) {
@@ -1092,6 +1119,8 @@ void TF_Titulo_Receber_Novo_Detalhe::PesquisaCampo(const char* botao)
         cliente->SetValue(Valor(Titulo().FieldByName("CODIGO_CLIENTE")));
     if (platform::db::Param* conta = F_PesquisaGlobal->Query.Params().FindParam(QStringLiteral("conta")))
         conta->SetValue(contaContabil);
+    if (platform::db::Param* empresa = F_PesquisaGlobal->Query.Params().FindParam(QStringLiteral("empresa")))
+        empresa->SetValue(Valor(Titulo().FieldByName("CODIGO_EMPRESA")));
     F_PesquisaGlobal->ResultField = p->retorno;
     F_PesquisaGlobal->WordSearch = p->texto;
     const QVariant escolhido = F_PesquisaGlobal->Open();
@@ -1123,6 +1152,7 @@ void TF_Titulo_Receber_Novo_Detalhe::OrigemAlterada()
     const QString origem = VarezuDBRadioGroup1->Value();
     if (origem == QLatin1String("P") && Editado())
         Titulo().FieldByName("CODIGO_CLIENTE")->Clear();
+    MostraDocumentoOrigem();
     const bool emitente = origem == QLatin1String("F") || origem == QLatin1String("P") ||
                           korva::RetornaConfig(QStringLiteral("utiliza_emitente_titulo")).toInt() != 0;
     for (const char* nome : {"edCliente", "b_cliente", "edEmpenho", "b_empenho", "edBanco", "b_banco"})
@@ -1142,6 +1172,9 @@ void TF_Titulo_Receber_Novo_Detalhe::VarezuDBDateTimeEdit2Exit()
         return;
     t.FieldByName("DATA_VENCIMENTO")->SetValue(t.FieldByName("DATA_VENCIMENTO_ORIGINAL")->Value());
     ui_->edVencimento->setEnabled(false);
+    if (DBEdit* indice = Edit("CODIGO_INDICE");
+        indice->isVisible() && indice->isEnabled() && indice->focusPolicy() != Qt::NoFocus)
+        indice->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AtualizaTituloReceber()
@@ -1303,6 +1336,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LembraBancoConta(const QVariant& banco, con
 
 void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick()
 {
+    const BotaoOcupado ocupado(B_Grava);
     if (!titulo_devolucao) {
         TF_DetailGrid2::B_GravaClick();
         paginaObservacoes->Confirma();
@@ -1386,6 +1420,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick()
                                         : tr_::AcaoAprovacao::Retornar;
     if (MessageDlg(tr_::PerguntaAprovacao(situacao, acao), mtConfirmation, mbYesNo) != mrYes)
         return;
+    const BotaoOcupado ocupado(B_EnviarAprovacao);
     const QString nova = tr_::SituacaoAposAprovacao(acao);
     try {
         // In the window's transaction: only the situation is committed.

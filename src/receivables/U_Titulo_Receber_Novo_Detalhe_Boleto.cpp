@@ -11,6 +11,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/printing/api/ServicoBoletosWeb.h"
+#include "src/receivables/BotaoOcupado.h"
 #include "src/receivables/C_Global_Form7.h"
 #include "src/receivables/InconsistenciasTitulo.h"
 #include "src/receivables/RegrasBoletoTitulo.h"
@@ -210,10 +211,13 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::ValidaDataBase() const
     if (OpcaoValor() != regras::ValorAtualizado)
         return;
     const QString recusa = regras::RecusaDataBase(OpcaoValor(), Hoje(), VencimentoOriginal(), DataBase());
-    if (!recusa.isEmpty()) {
-        Avisa(recusa, platform::ui::mtInformation);
-        platform::Abort();
-    }
+    if (recusa.isEmpty())
+        return;
+    // A batch shows no box: the refusal is the title's inconsistency.
+    if (ImpressaoBoletoPelaTelaTituloReceber)
+        throw platform::Exception(recusa);
+    Avisa(recusa, platform::ui::mtInformation);
+    platform::Abort();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::ReabreConsultasPlugBoleto()
@@ -260,6 +264,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_ImprimeClick() { Emite(Acao::Impri
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::Emite(Acao acao)
 {
+    const BotaoOcupado ocupado(acao == Acao::Visualizar ? B_Visualiza : B_Imprime);
     if (acao == Acao::Visualizar)
         TF_Print_Form5::B_VisualizaClick();
     else
@@ -290,9 +295,10 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Emite(Acao acao)
             else
                 B_Sair->click();
         }
-    } catch (const platform::EAbort&) {
+    } catch (const platform::EAbort& abortado) {
+        // In a batch even a silent abort leaves the title's inconsistency.
         if (ImpressaoBoletoPelaTelaTituloReceber) {
-            AposFalhaEmLote(QString());
+            AposFalhaEmLote(abortado.Message());
             return;
         }
         throw;
@@ -384,6 +390,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick()
 {
     if (!B_Envia->isEnabled())
         return;
+    const BotaoOcupado ocupado(B_Envia);
     impressao::ImpressaoBoletos& impressao = impressao::ImpressaoBoletosRegistrada();
     impressao::OpcoesBoleto opcoes;
     opcoes.ImpressaoBoletoPelaTelaTituloReceber = ImpressaoBoletoPelaTelaTituloReceber;

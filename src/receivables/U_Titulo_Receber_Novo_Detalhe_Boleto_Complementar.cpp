@@ -13,6 +13,7 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/receivables/BotaoOcupado.h"
 #include "src/receivables/ContaCorrenteTitulo.h"
 #include "src/receivables/RegrasBoletoPagina.h"
 #include "src/receivables/SQLBoletoTitulo.h"
@@ -452,6 +453,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaCorrenteExit()
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::B_GravarClick()
 {
+    const BotaoOcupado ocupado(B_Gravar);
     if (Gerado()) {
         if (MessageDlg(QString::fromUtf8("Deseja realmente desfazer a Conversão do Título?"), platform::ui::mtConfirmation,
                        platform::ui::mbYesNo) != platform::ui::mrYes)
@@ -515,6 +517,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_detalheClick()
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick()
 {
+    const BotaoOcupado ocupado(b_imprime);
     const auto novo = bc::TituloGerado(Origem.chave);
     if (!novo)
         return;

@@ -298,9 +298,8 @@ void TF_Titulo_Receber_Novo_Detalhe::EmiteBoletosDoLote()
             // A failure the window recorded itself leaves it closed: not reused.
             if (F_Titulo_Receber_Novo_Detalhe_Boleto && F_Titulo_Receber_Novo_Detalhe_Boleto->FalhouNoLote)
                 descartaJanela();
-        } catch (const platform::EAbort&) {
-            descartaJanela();
         } catch (const std::exception& erro) {
+            // A silent abort is this title's failure as well, recorded with its text.
             registra(chave, QString::fromUtf8(erro.what()));
             descartaJanela();
         }

@@ -11,6 +11,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/receivables/BotaoOcupado.h"
 #include "src/receivables/RegrasInstrucaoTitulo.h"
 
 #include "ui_U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
@@ -145,6 +146,12 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::b_instrucaoClick()
         MainTable->Edit();
     MainTable->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->SetValue(escolhido);
     DBEdit1Exit();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Instrucao::B_GravaClick()
+{
+    const BotaoOcupado ocupado(B_Grava);
+    TF_DetailGrid2::B_GravaClick();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::B_NovoClick()

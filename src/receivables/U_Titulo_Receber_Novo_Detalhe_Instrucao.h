@@ -37,6 +37,8 @@ public:
     bool tituloEditando = false;
 
     void B_NovoClick() override;
+    // The line and the title it changes are saved with the button off.
+    void B_GravaClick() override;
     // A new line goes at the end of the dataset.
     void Novo() override;
     // Leaving the kind: its description and how the complement is typed.

@@ -109,16 +109,16 @@ void CancelaRetorno(platform::db::Transaction& t, const LinhaCancelamento& linha
 }  // namespace
 
 void DesfazTransacaoLiquidada(platform::db::Transaction& t, qint64 id, const QDate& dataBaixa, const Configuracao& c,
-                              CaixaDoCancelamento& caixa, const QString& origem)
+                              CaixaDoCancelamento& caixa, const QString& origem, OrigemCancelamento quem)
 {
-    // Only with the cash register in use: its lines belong to it.
-    if (c.utilizaCaixaFinanceira) {
-        if (c.autenticaDocumento) {
-            ConfereFechamentoFiscal(t, c.empresaLocal, dataBaixa.startOfDay(), id);
-            caixa.Autentica(id);
-        } else {
-            caixa.EscreveEstornos(id);
-        }
+    const bool autentica =
+        c.autenticaDocumento && (c.utilizaCaixaFinanceira || quem == OrigemCancelamento::LinhaDaTransacao);
+    if (autentica) {
+        ConfereFechamentoFiscal(t, c.empresaLocal, dataBaixa.startOfDay(), id);
+        caixa.Autentica(id);
+    } else if (c.utilizaCaixaFinanceira) {
+        // The '-' lines undo the '+' lines a posting wrote: none without the register.
+        caixa.EscreveEstornos(id);
     }
     reg::CancelaTransacaoLiquidada(t, id, origem);
 }
@@ -131,7 +131,8 @@ void CancelaIntegral(const LinhaCancelamento& linha, bool retorno, const Configu
     } else {
         if (const auto conciliado = VerificaExtratoConciliado(linha.transacao))
             throw CancelamentoInterrompido(CancelamentoInterrompido::Caixa::ExtratoConciliado, *conciliado);
-        DesfazTransacaoLiquidada(t, linha.transacao, linha.dataBaixa, c, caixa, QStringLiteral("LTR"));
+        DesfazTransacaoLiquidada(t, linha.transacao, linha.dataBaixa, c, caixa, QStringLiteral("LTR"),
+                                 OrigemCancelamento::LinhaDaTransacao);
     }
     t.Commit();
 }

@@ -90,12 +90,19 @@ public:
 
 inline const char* TituloExtratoConciliado = ".:: Extrato Bancário Conciliado ::.";
 
+// Who undoes a settled transaction: the cancellation window's row of kind
+// 'O' authenticates (after the fiscal period's check) whether or not the cash
+// register is in use; the mirror's posting only while it is.
+enum class OrigemCancelamento { LinhaDaTransacao, Espelho };
+
 // Undoes a settled transaction inside the caller's transaction: the cash
-// register's part first (only while it is in use: the fiscal period's check
-// and the authentication, or the '-' lines), then the server's reversal for
-// the origin given. A refusal raises and the caller's work is undone.
+// register's part first (with authentication, the fiscal period's check and
+// the authentication; without it, the '-' lines, only while the cash register
+// is in use), then the server's reversal for the origin given. A refusal
+// raises and the caller's work is undone.
 void DesfazTransacaoLiquidada(platform::db::Transaction& transacao, qint64 id, const QDate& dataBaixa,
-                              const Configuracao& configuracao, CaixaDoCancelamento& caixa, const QString& origem);
+                              const Configuracao& configuracao, CaixaDoCancelamento& caixa, const QString& origem,
+                              OrigemCancelamento quem);
 
 // The integral cancellation of the row in the mode given (bank return or
 // not), all in one transaction; any refusal or failure raises and writes

@@ -1,3 +1,4 @@
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/ChequesIdentificacaoCredito.h"
 
 #include "platform/ui/DialogService.h"
@@ -34,6 +35,10 @@ bool IdentificaChequeRapido(qint64 cheque, const CreditoDoCheque& c, QObject* do
     const auto lido = sql::LeChequeNaDataDoCredito(c.credito, cheque);
     if (!lido) {
         Recusa(sql::kSemParametrosFinanceiros, platform::ui::mtWarning);
+        return false;
+    }
+    if (DataForaDoIntervalo(c.dataIdentificacao)) {
+        Recusa(kDataInvalida);
         return false;
     }
     if (c.dataCredito > c.dataIdentificacao) {

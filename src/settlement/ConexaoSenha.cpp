@@ -4,11 +4,11 @@
 
 namespace korva::liquidacao {
 
-bool ConexaoSenha::Conecta(const QString& usuario, const QString& senha)
+bool ConexaoSenha::Conecta(const QString& senha)
 {
     conexao_.reset();
     // An empty password would let libpq look for one elsewhere.
-    if (senha.isEmpty() || usuario.trimmed().isEmpty())
+    if (senha.isEmpty())
         return false;
     PGconn* compartilhada = BancoCompartilhado().Handle();
     if (!compartilhada)
@@ -16,7 +16,10 @@ bool ConexaoSenha::Conecta(const QString& usuario, const QString& senha)
     const QByteArray host = PQhost(compartilhada);
     const QByteArray porta = PQport(compartilhada);
     const QByteArray banco = PQdb(compartilhada);
-    const QByteArray login = usuario.trimmed().toLower().toUtf8();
+    // The shared connection's own login, as the server knows it (a role name
+    // may have capitals); the password exactly as typed: the server compares
+    // both as they are.
+    const QByteArray login = PQuser(compartilhada);
     const QByteArray segredo = senha.toUtf8();
     const char* chaves[] = {"host", "port", "dbname", "user", "password", "passfile", "connect_timeout", nullptr};
     const char* valores[] = {host.constData(), porta.constData(), banco.constData(), login.constData(),

@@ -9,13 +9,14 @@
 namespace korva::liquidacao {
 
 // Proves the current user by the password typed, as the login confirmation
-// does: a second connection to the shared connection's database, with the
-// password exactly as typed (never changed, kept or logged). The connection
-// stays open until the object goes.
+// does: a second connection with the shared connection's server, database
+// and login, and the password exactly as typed (never changed, kept or
+// logged; the server compares it as it is, so a password with capitals is
+// typed with them). The connection stays open until the object goes.
 class ConexaoSenha {
 public:
     // False on any failure (empty password, wrong password, no server).
-    bool Conecta(const QString& usuario, const QString& senha);
+    bool Conecta(const QString& senha);
     bool Conectada() const;
 
 private:

@@ -1,3 +1,4 @@
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/ConversoesDoTipo.h"
 
 #include "platform/core/Exceptions.h"
@@ -192,7 +193,17 @@ void ConversoesDoTipo::ConfereAntesDePostar()
     f.ramoAtividade = RetornaRamoAtividade(empresa);
     f.emitente = q.FieldByName(QStringLiteral("CODIGO_CLIENTE_EMITENTE"))->AsLargeInt();
     f.contaContabilValida = f.planoContasUnificado == 1 && !f.empenhoVazio && csql::EmpenhoEmContaValida(empenho, empresa);
-    if (const auto recusa = conversao::RecusaConversao(f)) {
+    const auto valor = [&](const char* campo) { return q.FieldByName(QLatin1String(campo))->AsDecimal(); };
+    const auto data = [&](const char* campo) { return q.FieldByName(QLatin1String(campo))->AsDateTime().date(); };
+    const auto recusa = PrimeiraRecusa(
+        {conversao::RecusaConversao(f), RecusaNegativo(valor("VALOR"), QStringLiteral("do título")),
+         RecusaNegativo(valor("MULTA"), QStringLiteral("da multa")),
+         RecusaNegativo(valor("MORA_DIARIA"), QStringLiteral("da mora diária")),
+         RecusaNegativo(valor("DESCONTO"), QStringLiteral("do desconto")),
+         RecusaNegativo(valor("DESPESAS"), QStringLiteral("das despesas")),
+         RecusaDatas({data("DATA_EMISSAO"), data("DATA_VENCIMENTO_ORIGINAL"), data("DATA_VENCIMENTO"),
+                      data("DATA_DESCONTO")})});
+    if (recusa) {
         platform::ui::MessageDlg(*recusa, platform::ui::mtError, {platform::ui::mbOK});
         platform::Abort();
     }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace platform::db {
 class Transaction;
@@ -40,10 +41,15 @@ struct PedidoEfetivacao {
     std::function<void(platform::db::Transaction&)> cancelaOrigem;
 };
 
-// Runs the posting, the reports of its cancellation write-offs included;
-// any refusal or failure undoes all of it and goes on.
-// Id 0 stores only the header.
-void Efetiva(const PedidoEfetivacao& pedido, CaixaDaEfetivacao* caixa);
+// Runs the posting; any refusal or failure undoes all of it and goes on.
+// Id 0 stores only the header. Once the posting is committed, the reports of
+// its cancellation write-offs are stored in a unit of work of their own: a
+// report that cannot be made or stored leaves the settlement posted and comes
+// back as the warning to show (MensagemFalhaRelatorios).
+std::optional<QString> Efetiva(const PedidoEfetivacao& pedido, CaixaDaEfetivacao* caixa);
+
+// The warning after a posting whose reports could not be stored.
+QString MensagemFalhaRelatorios(const QString& erro);
 
 // The error box after a failed posting (or cancellation).
 QString MensagemFalhaEfetivacao(bool cancelamento, const QString& erro);

@@ -1,3 +1,4 @@
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/IdentificacaoTituloCredito.h"
 
 #include "platform/core/Exceptions.h"
@@ -22,6 +23,8 @@ namespace {
 
 TituloPreparado PreparaTitulo(qint64 chave, const CreditoAIdentificar& c, const AcoesDaAba& aba)
 {
+    if (DataForaDoIntervalo(c.dataIdentificacao))
+        Recusa([&] { aba.recusa(kDataInvalida); });
     const sql::ContaDoCredito conta = sql::ContaDoCreditoIndefinido(c.credito);
     const auto titulo = sql::TituloEscolhidoNaData(chave, c.dataIdentificacao, conta.indice);
     if (!titulo)

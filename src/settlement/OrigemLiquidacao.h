@@ -18,6 +18,10 @@ public:
     virtual QDate DataBase() const = 0;
     virtual platform::Decimal TcValor() const = 0;
     virtual QString ImpressoraPadrao() const = 0;
+    // The company whose accounts (and its branches') the account checks and
+    // look-ups take: the chosen one, or the local company when every company
+    // ("<Todas>", 0) is chosen, which has no account of its own.
+    qint64 EmpresaDasContas() const { return Empresa() != 0 ? Empresa() : EmpresaLocal(); }
     // A title joined the settlement from the detail: the opener reads its
     // list (with the titles' currencies) again. Nothing by default.
     virtual void AtualizaSelecao() {}

@@ -129,7 +129,7 @@ QString MensagemCaixaFechado(const QString& numeroConta)
 
 ResultadoOperacaoCaixa ExecutaOperacaoCaixa(const PedidoOperacaoCaixa& pedido, ImpressoraAutenticacao& impressora)
 {
-    const auto conta = sql::ContaRecebedoraPorNumero(pedido.numeroConta, pedido.utilizaEmpresaLocal, pedido.empresa);
+    const auto conta = sql::ContaRecebedoraPorNumero(pedido.numeroConta, pedido.utilizaEmpresaLocal, pedido.empresaDasContas);
     if (!conta)
         return {kContaCaixaInvalida, true};
     registros::CaixaFinanceira caixa(BancoCompartilhado());

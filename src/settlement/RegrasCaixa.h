@@ -51,7 +51,8 @@ LinhaOperacao LinhaDaOperacao(OperacaoCaixa operacao, const registros::EstadoCai
 // A cash operation asked for by the cash window.
 struct PedidoOperacaoCaixa {
     OperacaoCaixa operacao = OperacaoCaixa::Abertura;
-    qint64 empresa = 0;
+    qint64 empresa = 0;            // the chosen company, as the line prints it (0: all)
+    qint64 empresaDasContas = 0;   // whose accounts the cash account is checked among
     bool utilizaEmpresaLocal = false;
     QString numeroConta;
     bool imprime = false;  // the print switch

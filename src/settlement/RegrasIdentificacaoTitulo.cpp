@@ -4,7 +4,12 @@ namespace korva::liquidacao::credito {
 
 using platform::Decimal;
 
-ValoresRecebimento ValoresDoTitulo(const TituloAValorar& t, const ParametrosRecebimento& p, const QDate& dataCredito)
+namespace {
+
+// The shares of the parameters and the net they give (G); the updated
+// value's difference goes to surcharge 1 (above G) or discount 1 (below).
+ValoresRecebimento Repartidos(const TituloAValorar& t, const ParametrosRecebimento& p, const QDate& dataCredito,
+                              Decimal& calculado)
 {
     ValoresRecebimento v;
     v.bruto = t.aberto;
@@ -24,12 +29,30 @@ ValoresRecebimento ValoresDoTitulo(const TituloAValorar& t, const ParametrosRece
         v.desconto1 += t.abatimento;
     if (p.abatimento2)
         v.desconto2 += t.abatimento;
-    const Decimal calculado = t.aberto + v.acrescimo1 + v.acrescimo2 - v.desconto1 - v.desconto2;
+    calculado = t.aberto + v.acrescimo1 + v.acrescimo2 - v.desconto1 - v.desconto2;
     if (t.atualizado > calculado)
         v.acrescimo1 += t.atualizado - calculado;
     else
         v.desconto1 += calculado - t.atualizado;
+    return v;
+}
+
+}  // namespace
+
+ValoresRecebimento ValoresDoTitulo(const TituloAValorar& t, const ParametrosRecebimento& p, const QDate& dataCredito)
+{
+    Decimal calculado;
+    ValoresRecebimento v = Repartidos(t, p, dataCredito, calculado);
     v.liquido = t.atualizado;
+    return v;
+}
+
+ValoresRecebimento ValoresDoTituloPorCreditos(const TituloAValorar& t, const ParametrosRecebimento& p,
+                                              const QDate& dataBase)
+{
+    Decimal calculado;
+    ValoresRecebimento v = Repartidos(t, p, dataBase, calculado);
+    v.liquido = calculado;
     return v;
 }
 

@@ -6,7 +6,8 @@
 
 // What a title identified against a credit is received for: the surcharges
 // and discounts the company's financial parameters ask for, and the net
-// always brought to the title's updated value.
+// (the updated value from the credit's window, the parameters' net from the
+// identification by title).
 namespace korva::liquidacao::credito {
 
 // The receipt flags of korva_fin.parametros (on when 1).
@@ -33,6 +34,12 @@ struct ValoresRecebimento {
 // result goes to surcharge 1 (above) or discount 1 (below), so the net is
 // the updated value. Amounts in cents.
 ValoresRecebimento ValoresDoTitulo(const TituloAValorar& t, const ParametrosRecebimento& p, const QDate& dataCredito);
+
+// The same shares for the identification by title or cheque, whose credits
+// must reach the net of the parameters (G: open value plus their surcharges
+// less their discounts), not the updated value.
+ValoresRecebimento ValoresDoTituloPorCreditos(const TituloAValorar& t, const ParametrosRecebimento& p,
+                                              const QDate& dataBase);
 
 }  // namespace korva::liquidacao::credito
 

@@ -26,7 +26,8 @@ QString TextoTitulosWF();
 QByteArray RelatorioBaixaCancelamentoPdf(platform::db::DataSet& linhas);
 
 // Renders and stores the report of every such row of the transaction, inside
-// the posting's transaction; nothing when the company does not ask for it.
+// the caller's transaction (after the posting's commit); nothing when the
+// company does not ask for it.
 void GravaRelatoriosBaixaCancelamento(platform::db::Transaction& transacao, qint64 idTransacao, qint64 empresa);
 
 }  // namespace korva::liquidacao

@@ -1,4 +1,5 @@
 #include "src/settlement/SQLChequeIdentificado.h"
+#include "src/settlement/SQLIdentificacaoTitulo.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -131,6 +132,8 @@ qint64 GravaChequeIdentificado(const ChequeIdentificado& c)
 {
     platform::db::Transaction transacao(korva::BancoCompartilhado());
     const auto& v = c.valores;
+    // Credit and cheque held and read again: another clerk may have used them.
+    ConfereIdentificacao(c.credito, v.liquido, std::nullopt, c.cheque, v.bruto, std::nullopt);
     ks::Executa(QStringLiteral(R"SQL(/*PRG # 6359*/
 INSERT INTO korva_fin.movimento_cheque_pre
        (sequencial_movimento_bancario, sequencial_cheque_pre, codigo_tipo_baixa, tipo, valor_bruto, valor_liquido,

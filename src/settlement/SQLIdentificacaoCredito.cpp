@@ -1,5 +1,7 @@
 #include "src/settlement/SQLIdentificacaoCredito.h"
 
+#include "platform/db/Transaction.h"
+
 #include "platform/db/Query.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
@@ -275,13 +277,21 @@ bool Estorna(qint64 id, bool podeAlterar)
 {
     if (!podeAlterar)
         return false;
-    return !ks::Valor(QStringLiteral("/*PRG # 6358*/ UPDATE korva_fin.credito_indefinido c"
+    // Held first, so the check below reads what another clerk's
+    // identification committed while this one waited for the credit.
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    ks::Executa(QStringLiteral("/*PRG # 6358*/ SELECT 1 FROM korva_fin.credito_indefinido"
+                               " WHERE sequencial_credito_indefinido = :id FOR UPDATE"),
+                {{"id", id}});
+    const bool estornado = !ks::Valor(QStringLiteral("/*PRG # 6358*/ UPDATE korva_fin.credito_indefinido c"
                                      "    SET data_estorno = localtimestamp(0), usuario_estorno = korva.usuario()"
                                      "  WHERE c.sequencial_credito_indefinido = :id"
                                      "    AND c.usuario_estorno IS NULL AND c.data_identificacao IS NULL AND ")
                           + QLatin1String(kSemVinculo) + QStringLiteral(" RETURNING c.sequencial_credito_indefinido"),
                       {{"id", id}})
                 .isNull();
+    transacao.Commit();
+    return estornado;
 }
 
 bool DesfazEstorno(qint64 id, bool podeAlterar)

@@ -132,9 +132,23 @@ SELECT t.sequencial_titulo_receber, coalesce(t.codigo_cliente, 0) codigo_cliente
     return t;
 }
 
+void ConfereIdentificacao(qint64 credito, const Decimal& liquido, const std::optional<qint64>& titulo,
+                          const std::optional<qint64>& cheque, const Decimal& bruto,
+                          const std::optional<qint64>& moedaRecebimento)
+{
+    const auto nulo = [](const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(); };
+    ks::Executa(QStringLiteral("CALL pkg_credito_identificado.confere_identificacao(CAST(:credito AS numeric), "
+                               "CAST(:liquido AS numeric), CAST(:titulo AS numeric), CAST(:cheque AS numeric), "
+                               "CAST(:bruto AS numeric), CAST(:moeda AS numeric))"),
+                {{"credito", credito}, {"liquido", liquido.ToString()}, {"titulo", nulo(titulo)},
+                 {"cheque", nulo(cheque)}, {"bruto", bruto.ToString()}, {"moeda", nulo(moedaRecebimento)}});
+}
+
 qint64 GravaRecebimentoIdentificado(const RecebimentoIdentificado& i)
 {
     platform::db::Transaction transacao(korva::BancoCompartilhado());
+    // Credit and title held and read again: another clerk may have used them.
+    ConfereIdentificacao(i.credito, i.valores.liquido, i.titulo, std::nullopt, i.valores.bruto, i.moeda);
     if (i.empresaLocalNova)
         korva::registros::TitulosReceber(korva::BancoCompartilhado())
             .AlteraEmpresaLocal(transacao, i.titulo, *i.empresaLocalNova);

@@ -54,6 +54,15 @@ struct RecebimentoIdentificado {
 };
 qint64 GravaRecebimentoIdentificado(const RecebimentoIdentificado& r);
 
+// Holds the credit and the title (or cheque) until the caller's transaction
+// ends and refuses, raising, what another clerk's identification made stale:
+// a reversed credit, one whose identified net with `liquido` would pass its
+// value, a title or cheque settled meanwhile, a gross above what is still
+// open of it (pkg_credito_identificado.confere_identificacao).
+void ConfereIdentificacao(qint64 credito, const platform::Decimal& liquido, const std::optional<qint64>& titulo,
+                          const std::optional<qint64>& cheque, const platform::Decimal& bruto,
+                          const std::optional<qint64>& moedaRecebimento);
+
 // What a new row of the titles list shows of the title, in columns named as
 // the list's; today's open value in the account's currency as the others.
 std::unique_ptr<platform::db::Query> TituloNaLinha(qint64 titulo, const std::optional<qint64>& indiceConta);

@@ -1,3 +1,4 @@
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/TiposBaixaLiquidacao.h"
 
 #include "platform/core/Exceptions.h"
@@ -132,6 +133,13 @@ ResultadoPostagem TiposBaixaLiquidacao::Posta(int linha)
 {
     ResultadoPostagem resultado;
     LinhaTipoBaixa& l = linhas_.at(linha);
+    // Refused as typed, nothing stored.
+    if (auto recusa = PrimeiraRecusa({RecusaNegativo(l.valor, QStringLiteral("do tipo de baixa")),
+                                      RecusaNegativo(l.trocoCheque, QStringLiteral("do troco")),
+                                      RecusaDatas({l.dataPagamento})})) {
+        resultado.erro = recusa;
+        return resultado;
+    }
     if (auto recusa = ConfereMoedaDaLinha(linha)) {
         resultado.erro = recusa;
         return resultado;

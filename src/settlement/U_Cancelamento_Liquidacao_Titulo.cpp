@@ -10,6 +10,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/NumEdit.h"
+#include "src/settlement/PostagemEmCurso.h"
 #include "src/settlement/CaixaCancelamento.h"
 #include "src/settlement/CaixaLiquidacao.h"
 #include "src/settlement/OrigemLiquidacao.h"
@@ -95,7 +96,9 @@ TF_Cancelamento_Liquidacao_Titulo::TF_Cancelamento_Liquidacao_Titulo(QObject* ow
     b_CancelamentoParcial = ui.b_CancelamentoParcial;
     b_CancelamentoIntegral = ui.b_CancelamentoIntegral;
     b_DetalhesLiquidacao = ui.b_DetalhesLiquidacao;
+    // An account number, not an amount: shown as typed ("33100").
     E_Caixa->SetDecimals(0);
+    E_Caixa->SetShowSeparator(false);
 
     grdTransacao->SetDataSource(&DS_Transacao);
     grdTransacao->SetReadOnly(true);
@@ -315,15 +318,24 @@ void TF_Cancelamento_Liquidacao_Titulo::AtualizaBotoes()
 
 void TF_Cancelamento_Liquidacao_Titulo::b_CancelamentoIntegralClick()
 {
-    if (!HaLinha() || !b_CancelamentoIntegral->isEnabled())
+    if (!HaLinha() || !b_CancelamentoIntegral->isEnabled() || cancelando_)
         return;
+    // A confirmed cancellation, done or failed, runs the list again: it shows
+    // what the database holds and its rules give the buttons their state.
+    if (CancelaIntegralDaLinha())
+        b_executaClick();
+}
+
+bool TF_Cancelamento_Liquidacao_Titulo::CancelaIntegralDaLinha()
+{
+    korva::liquidacao::PostagemEmCurso emCurso(cancelando_, {b_CancelamentoIntegral, b_CancelamentoParcial, b_reabertura_caixa});
     const LinhaCancelamento linha = LinhaAtual();
     const bool retorno = CheckBox2->isChecked();
     if (RetornaTipoRemessa(linha.tituloReceber) == QLatin1String(TipoRemessaAutomatica)) {
         if (!Sim(kAvisoPlugBoleto, platform::ui::mtWarning))
-            return;
+            return false;
     } else if (!Sim(QStringLiteral("Confirma o cancelamento?"), platform::ui::mtConfirmation)) {
-        return;
+        return false;
     }
     CaixaCancelamento caixaPadrao(EmpresaLocal(),
                                   [this](qint64 id) { korva::liquidacao::AutenticaTitulosCancelados(this, id); });
@@ -340,7 +352,7 @@ void TF_Cancelamento_Liquidacao_Titulo::b_CancelamentoIntegralClick()
         platform::ui::MessageDlg(MensagemFalha(erro ? erro->Message() : QString::fromUtf8(e.what())),
                                  platform::ui::mtError, {platform::ui::mbOK});
     }
-    b_executaClick();
+    return true;
 }
 
 void TF_Cancelamento_Liquidacao_Titulo::MostraParada(const CancelamentoInterrompido& parada)
@@ -359,17 +371,28 @@ qint64 TF_Cancelamento_Liquidacao_Titulo::CriarEspelhoTransacao(qint64 idTransac
 
 void TF_Cancelamento_Liquidacao_Titulo::b_CancelamentoParcialClick()
 {
-    if (!HaLinha() || !b_CancelamentoParcial->isEnabled())
+    if (!HaLinha() || !b_CancelamentoParcial->isEnabled() || cancelando_)
         return;
+    bool feito = false;
+    {
+        korva::liquidacao::PostagemEmCurso emCurso(cancelando_, {b_CancelamentoIntegral, b_CancelamentoParcial, b_reabertura_caixa});
+        feito = CancelaParcialDaLinha();
+    }
+    if (feito)
+        b_executaClick();
+}
+
+bool TF_Cancelamento_Liquidacao_Titulo::CancelaParcialDaLinha()
+{
     const LinhaCancelamento linha = LinhaAtual();
     if (RetornaTipoRemessa(linha.tituloReceber) == QLatin1String(TipoRemessaAutomatica)
         && !Sim(kAvisoPlugBoleto, platform::ui::mtWarning))
-        return;
+        return false;
     if (!Sim(QStringLiteral("Deseja iniciar o processo de cancelamento?"), platform::ui::mtConfirmation))
-        return;
+        return false;
     if (const auto conciliado = VerificaExtratoConciliado(linha.transacao)) {
         MostraParada({CancelamentoInterrompido::Caixa::ExtratoConciliado, *conciliado});
-        return;
+        return false;
     }
     PreparaLista2(linha.transacao);
     // A mirror copied only in part is not kept: the error reaches the user
@@ -380,7 +403,7 @@ void TF_Cancelamento_Liquidacao_Titulo::b_CancelamentoParcialClick()
         DetalheRegistrado()(*this, espelho, linha.transacao);
         transacaoCancelada_ = 0;
     }
-    b_executaClick();
+    return true;
 }
 
 void TF_Cancelamento_Liquidacao_Titulo::b_DetalhesLiquidacaoClick()

@@ -97,6 +97,12 @@ protected:
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
 
 private:
+    // Each false when the click ended before anything was tried (no, or a
+    // reconciled statement).
+    bool CancelaIntegralDaLinha();
+    bool CancelaParcialDaLinha();
+    // A cancellation while it runs.
+    bool cancelando_ = false;
     korva::liquidacao::cancelamento::LinhaCancelamento LinhaAtual() const;
     bool HaLinha() const;
     static void MostraParada(const korva::liquidacao::cancelamento::CancelamentoInterrompido& parada);

@@ -1,3 +1,4 @@
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/U_Identificacao_Credito.h"
 
 #include "platform/core/Exceptions.h"
@@ -467,7 +468,12 @@ void TF_Identificacao_Credito::AntesDeGravar()
                                                                   : std::optional<qint64>(historico->AsLargeInt()));
         conferir.tipoEspecie = sql::TipoEspecie(q.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsString());
     }
-    if (auto recusa = RecusaAoGravar(conferir)) {
+    const auto data = [&](const char* campo) { return q.FieldByName(QLatin1String(campo))->AsDateTime().date(); };
+    const auto recusa = korva::liquidacao::PrimeiraRecusa(
+        {RecusaAoGravar(conferir),
+         korva::liquidacao::RecusaNegativo(q.FieldByName("VALOR")->AsDecimal(), QStringLiteral("do crédito")),
+         korva::liquidacao::RecusaDatas({data("DATA"), data("DATA_ALTERACAO_TIPO"), data("DATA_DEVOLUCAO")})});
+    if (recusa) {
         Erro(*recusa);
         platform::Abort();
     }

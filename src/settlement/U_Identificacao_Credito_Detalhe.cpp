@@ -1,3 +1,5 @@
+#include "src/settlement/PostagemEmCurso.h"
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 
 #include "platform/core/Exceptions.h"
@@ -607,6 +609,14 @@ void TF_Identificacao_Credito_Detalhe::Grava()
 {
     ValidaClienteDosTitulos();
     ValidaClientesTitulosIdentificados();
+    // A negative value is refused as such, before it is held to what it identifies.
+    if (MainTable && MainTable->Active() && !MainTable->IsEmpty()) {
+        if (const auto negativo = korva::liquidacao::RecusaNegativo(
+                MainTable->FieldByName(QStringLiteral("VALOR"))->AsDecimal(), QStringLiteral("do crédito"))) {
+            platform::ui::MessageDlg(*negativo, platform::ui::mtError, {platform::ui::mbOK});
+            platform::Abort();
+        }
+    }
     if (ValidaTotalCredito())
         platform::Abort();
     TF_DetailGrid2::Grava();
@@ -713,8 +723,9 @@ void TF_Identificacao_Credito_Detalhe::AtribuiMovimentoBancario()
 void TF_Identificacao_Credito_Detalhe::B_BaixarClick()
 {
     const QString texto = edPesquisaTitulo->text().trimmed();
-    if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
+    if (texto.isEmpty() || !MainTable || !MainTable->Active() || MainTable->IsEmpty() || identificando_)
         return;
+    korva::liquidacao::PostagemEmCurso emCurso(identificando_, {B_Baixar, B_BaixarDetalhes, B_BaixarCheque, B_BaixarChequeDetalhes});
     // The title the text names under the criterion, found first: a text that
     // names none (a key that is not a number too) is refused as such.
     const auto inexistente = [this] {
@@ -797,6 +808,9 @@ std::optional<qint64> TF_Identificacao_Credito_Detalhe::ChequeDaPesquisa()
 
 void TF_Identificacao_Credito_Detalhe::B_BaixarChequeClick()
 {
+    if (identificando_)
+        return;
+    korva::liquidacao::PostagemEmCurso emCurso(identificando_, {B_Baixar, B_BaixarDetalhes, B_BaixarCheque, B_BaixarChequeDetalhes});
     const auto cheque = ChequeDaPesquisa();
     if (!cheque)
         return;
@@ -1145,6 +1159,11 @@ void TF_Identificacao_Credito_Detalhe::B_BaixarChequeDetalhesClick()
     }
     const QDate dataCredito = MainTable->FieldByName(QStringLiteral("DATA"))->AsDateTime().date();
     const QDate dataIdentificacao = edDataIdentificacaoCheque->Date();
+    if (korva::liquidacao::DataForaDoIntervalo(dataIdentificacao)) {
+        platform::ui::MessageDlg(korva::liquidacao::kDataInvalida, platform::ui::mtError, {platform::ui::mbOK});
+        edDataIdentificacaoCheque->setFocus();
+        platform::Abort();
+    }
     if (dataCredito > dataIdentificacao) {
         platform::ui::MessageDlg(QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"),
                                  platform::ui::mtError, {platform::ui::mbOK});

@@ -146,6 +146,8 @@ protected:
     void FormClose(platform::ui::CloseAction& action) override;
 
 private:
+    // A title or cheque identification while it runs.
+    bool identificando_ = false;
     bool Editando() const;
     qint64 Credito() const;
     void AbreTitulos();

@@ -1,3 +1,5 @@
+#include "src/settlement/PostagemEmCurso.h"
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe_Devolucao.h"
 
 #include "platform/core/Exceptions.h"
@@ -246,6 +248,9 @@ std::optional<platform::Decimal> TF_Identificacao_Credito_Detalhe_Devolucao::Val
 
 void TF_Identificacao_Credito_Detalhe_Devolucao::B_OKClick()
 {
+    if (gravando_)
+        return;
+    korva::liquidacao::PostagemEmCurso emCurso(gravando_, {B_OK});
     const auto recusa = [](const QString& texto) { MessageDlg(texto, mtError, {mbOK}); };
     bool numero = false;
     const qint64 codigo = e_Historico->text().trimmed().toLongLong(&numero);
@@ -267,6 +272,10 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::B_OKClick()
     const auto valor = ValorDigitado();
     if (!valor || *valor <= platform::Decimal()) {
         recusa(QStringLiteral("Valor inválido !"));
+        return;
+    }
+    if (const auto data = korva::liquidacao::RecusaDatas({e_Data->Date()})) {
+        recusa(*data);
         return;
     }
     if (UltrapassaCredito && UltrapassaCredito(*valor))

@@ -71,6 +71,8 @@ protected:
     void FormShow() override;
 
 private:
+    // The return being written.
+    bool gravando_ = false;
     qint64 empresa_ = 0;  // the company of the credit's account
     std::optional<platform::Decimal> ValorDigitado() const;
 };

@@ -1,3 +1,5 @@
+#include "src/settlement/PostagemEmCurso.h"
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/U_Identificacao_Credito_Por_Titulo.h"
 
 #include "platform/core/Exceptions.h"
@@ -495,6 +497,10 @@ void TF_Identificacao_Credito_Por_Titulo::AntesDeGravarEscolhido(DataSet& linha)
 {
     const auto* f = linha.FieldByName(QStringLiteral("VALOR_ABERTO"));
     const Decimal digitado = f->IsNull() ? Decimal() : f->AsDecimal();
+    if (const auto negativo = korva::liquidacao::RecusaNegativo(digitado, QStringLiteral("usado do crédito"))) {
+        Erro(*negativo);
+        platform::Abort();
+    }
     if (!portitulo::ValorUsadoAceito(digitado, ValorDe(linha, "VALOR"))) {
         Erro(portitulo::kValorAcimaDoCredito);
         platform::Abort();
@@ -548,7 +554,7 @@ void TF_Identificacao_Credito_Por_Titulo::AtualizaDadosTitulo()
             }
             const auto t = credito::sql::TituloEscolhidoNaData(vTituloEscolhido, Data_Base, std::nullopt);
             if (t) {
-                const credito::ValoresRecebimento v = credito::ValoresDoTitulo(t->valores, *parametros, Data_Base);
+                const credito::ValoresRecebimento v = credito::ValoresDoTituloPorCreditos(t->valores, *parametros, Data_Base);
                 valoresTitulo.bruto = v.bruto;
                 valoresTitulo.liquido = v.liquido;
                 valoresTitulo.acrescimos = {v.acrescimo1, v.acrescimo2, v.desconto1, v.desconto2};
@@ -747,6 +753,18 @@ void TF_Identificacao_Credito_Por_Titulo::b_PesquisaChequeClick()
 }
 
 void TF_Identificacao_Credito_Por_Titulo::SpeedButton3Click()
+{
+    if (gravando_)
+        return;
+    {
+        korva::liquidacao::PostagemEmCurso emCurso(gravando_, {SpeedButton3});
+        Grava();
+    }
+    // Once over, "&Grava" follows the credits chosen again.
+    HabilitaGrava();
+}
+
+void TF_Identificacao_Credito_Por_Titulo::Grava()
 {
     if (qryCredito.Active() && (qryCredito.State() == platform::db::DataSetState::Edit))
         qryCredito.Post();

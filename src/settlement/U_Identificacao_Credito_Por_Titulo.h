@@ -133,6 +133,10 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // "&Grava" while the recording runs.
+    bool gravando_ = false;
+    // The recording of "&Grava".
+    void Grava();
     // What the title and the cheque tabs do alike, given the tab's search
     // edit and how it finds and loads the document the edit names.
     using Localiza = bool (TF_Identificacao_Credito_Por_Titulo::*)();

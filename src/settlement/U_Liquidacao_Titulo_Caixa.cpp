@@ -14,6 +14,7 @@
 #include "src/settlement/ImpressoraAutenticacao.h"
 #include "src/settlement/LinhaAutenticacao.h"
 #include "src/settlement/OrigemLiquidacao.h"
+#include "src/settlement/PostagemEmCurso.h"
 #include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
 
 #include "ui_U_Liquidacao_Titulo_Caixa.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+
+#include <optional>
 
 using namespace platform::ui;
 using namespace korva::liquidacao;
@@ -58,7 +61,7 @@ TF_Liquidacao_Titulo_Caixa::TF_Liquidacao_Titulo_Caixa(QObject* owner, OrigemLiq
     Ui::TF_Liquidacao_Titulo_Caixa ui;
     MontaCorpo(*this, ui);
     edCaixaRecebedor = ui.edCaixaRecebedor;
-    auto* b_caixa = ui.b_caixa;
+    b_caixa = ui.b_caixa;
     L_Caixa = ui.L_Caixa;
     L_Saldo = ui.L_Saldo;
     L_Saldo->setText(Saldo(Decimal()));
@@ -102,7 +105,7 @@ void TF_Liquidacao_Titulo_Caixa::edContaExit()
 {
     L_Conta->setText(korva::sql::Valor(QStringLiteral("SELECT nome FROM korva_fin.conta_corrente WHERE numero_conta = "
                                                       ":numero AND codigo_empresa = CAST(:empresa AS numeric) LIMIT 1"),
-                                       {{"numero", edConta->text().trimmed()}, {"empresa", origem_.Empresa()}})
+                                       {{"numero", edConta->text().trimmed()}, {"empresa", origem_.EmpresaDasContas()}})
                          .toString());
 }
 
@@ -124,8 +127,8 @@ void TF_Liquidacao_Titulo_Caixa::b_contaClick()
         "SELECT c.numero_conta \"Conta\", c.nome \"Nome\", a.codigo_agencia \"Agência\" FROM korva_fin.conta_corrente c "
         "JOIN korva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia "
         "WHERE c.codigo_empresa = CAST(:empresa AS numeric) AND c.nome LIKE :WordSearch"));
-    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("empresa"))->SetValue(origem_.Empresa());
-    F_PesquisaGlobal->ResultField = 0;
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("empresa"))->SetValue(origem_.EmpresaDasContas());
+    F_PesquisaGlobal->ResultField = 1;  // "Conta"
     F_PesquisaGlobal->WordSearch = true;
     const QVariant escolhido = F_PesquisaGlobal->Open();
     if (!escolhido.isValid() || escolhido.isNull())
@@ -140,7 +143,7 @@ void TF_Liquidacao_Titulo_Caixa::b_historicoClick()
     F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
         "SELECT descricao \"Histórico\", codigo_historico_bancario \"Código\" FROM korva_fin.historico_bancario "
         "WHERE transferencia = 1 AND descricao LIKE :WordSearch"));
-    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->ResultField = 2;  // "Código"
     F_PesquisaGlobal->WordSearch = true;
     const QVariant escolhido = F_PesquisaGlobal->Open();
     if (!escolhido.isValid() || escolhido.isNull())
@@ -157,7 +160,7 @@ void TF_Liquidacao_Titulo_Caixa::FormShow()
     utiliza_empresa_local = korva::RetornaConfig(QStringLiteral("utiliza_empresa_local")).toInt() == 1;
     autentica_documento_liquidacao =
         AutenticaDocumento(korva::RetornaConfig(QStringLiteral("autentica_documento_liquidacao")).toInt() == 1,
-                           korva::RetornaRamoAtividade(origem_.Empresa()), origem_.ImpressoraPadrao());
+                           korva::RetornaRamoAtividade(origem_.EmpresaDasContas()), origem_.ImpressoraPadrao());
     // The account of the user's newest opening or closing, whatever its account.
     const QVariant conta = korva::sql::Valor(QStringLiteral(
         "SELECT c.numero_conta FROM korva_fin.caixa_financeira f "
@@ -169,7 +172,7 @@ void TF_Liquidacao_Titulo_Caixa::FormShow()
 
 void TF_Liquidacao_Titulo_Caixa::edCaixaRecebedorExit()
 {
-    const auto conta = sql::ContaRecebedoraPorNumero(edCaixaRecebedor->text(), utiliza_empresa_local, origem_.Empresa());
+    const auto conta = sql::ContaRecebedoraPorNumero(edCaixaRecebedor->text(), utiliza_empresa_local, origem_.EmpresaDasContas());
     if (!conta) {
         B_OK->setEnabled(false);
         L_Caixa->clear();
@@ -198,10 +201,12 @@ void TF_Liquidacao_Titulo_Caixa::edCaixaRecebedorExit()
 void TF_Liquidacao_Titulo_Caixa::b_caixaClick()
 {
     edCaixaRecebedor->setFocus();
-    F_PesquisaGlobal->Query.SQL().SetText(sql::TextoPesquisaContaRecebedora());
+    // The cash window lists the agency before the bank.
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral("SELECT x.\"Conta\", x.\"Nome\", x.\"Agência\", x.\"Banco\" FROM (")
+                                          + sql::TextoPesquisaContaRecebedora() + QStringLiteral(") x"));
     F_PesquisaGlobal->Query.ParamByName(QStringLiteral("uel"))->SetValue(utiliza_empresa_local ? 1 : 0);
-    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("empresa"))->SetValue(origem_.Empresa());
-    F_PesquisaGlobal->ResultField = 0;
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("empresa"))->SetValue(origem_.EmpresaDasContas());
+    F_PesquisaGlobal->ResultField = 1;  // "Conta"
     F_PesquisaGlobal->WordSearch = true;
     const QVariant escolhido = F_PesquisaGlobal->Open();
     if (!escolhido.isValid() || escolhido.isNull())
@@ -237,8 +242,9 @@ void TF_Liquidacao_Titulo_Caixa::cbTransferirClick()
 
 void TF_Liquidacao_Titulo_Caixa::SpeedButton1Click()
 {
-    if (!autentica_documento_liquidacao)
+    if (!autentica_documento_liquidacao || operando_)
         return;
+    korva::liquidacao::PostagemEmCurso emCurso(operando_, {B_OK, SpeedButton1});
     try {
         auto impressora = AbreImpressoraAutenticacao();
         impressora->Imprime(controle::kReset);
@@ -250,9 +256,12 @@ void TF_Liquidacao_Titulo_Caixa::SpeedButton1Click()
 
 void TF_Liquidacao_Titulo_Caixa::B_OKClick()
 {
+    if (operando_)
+        return;
+    auto emCurso = std::make_optional<korva::liquidacao::PostagemEmCurso>(operando_, std::initializer_list<QWidget*>{B_OK, SpeedButton1});
     try {
         // The password as typed proves the user on a second connection.
-        if (!Database_Login.Conecta(korva::RetornaUsuario(), Senha->text())) {
+        if (!Database_Login.Conecta(Senha->text())) {
             MessageDlg(kSenhaInvalida, mtError, mbOK);
             Senha->setFocus();
             return;
@@ -260,6 +269,7 @@ void TF_Liquidacao_Titulo_Caixa::B_OKClick()
         PedidoOperacaoCaixa pedido;
         pedido.operacao = Operacao();
         pedido.empresa = origem_.Empresa();
+        pedido.empresaDasContas = origem_.EmpresaDasContas();
         pedido.utilizaEmpresaLocal = utiliza_empresa_local;
         pedido.numeroConta = edCaixaRecebedor->text().trimmed();
         pedido.imprime = autentica_documento_liquidacao;
@@ -277,8 +287,10 @@ void TF_Liquidacao_Titulo_Caixa::B_OKClick()
         if (resultado.recusada) {
             MessageDlg(*resultado.mensagem, mtError, mbOK);
             // Another cashier may have changed the cash: offer what it allows now.
-            if (resultado.mensagem != kContaCaixaInvalida)
+            if (resultado.mensagem != kContaCaixaInvalida) {
+                emCurso.reset();
                 edCaixaRecebedorExit();
+            }
             return;
         }
         TFilter::B_OKClick();

@@ -36,6 +36,7 @@ public:
     void b_historicoClick();
 
     QLineEdit* edCaixaRecebedor = nullptr;
+    QToolButton* b_caixa = nullptr;
     QLabel* L_Caixa = nullptr;
     QLabel* L_Saldo = nullptr;
     QButtonGroup* RadioOperacao = nullptr;
@@ -64,6 +65,8 @@ protected:
 
 private:
     korva::liquidacao::OperacaoCaixa Operacao() const;
+    // An operation (or the paper feed) while it runs.
+    bool operando_ = false;
     korva::liquidacao::OrigemLiquidacao& origem_;
     korva::liquidacao::ConexaoSenha Database_Login;
 };

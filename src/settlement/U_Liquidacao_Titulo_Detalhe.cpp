@@ -24,6 +24,8 @@
 #include "src/settlement/MoedaTransacaoLiquidacao.h"
 #include "src/settlement/MemoObservacao.h"
 #include "src/settlement/CaixaEfetivacaoLiquidacao.h"
+#include "src/settlement/PostagemEmCurso.h"
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/CaixaCancelamento.h"
 #include "src/settlement/CancelamentoEmCurso.h"
 #include "src/settlement/U_Liquidacao_Titulo_Autenticacao.h"
@@ -466,7 +468,11 @@ void TF_Liquidacao_Titulo_Detalhe::AbrePainelDoTipo(korva::liquidacao::tipos::Pa
     case Painel::Banco: {
         korva::liquidacao::PainelRecebimentoBanco::Contexto c;
         c.tipoBaixa = linha ? linha->codigo : 0;
+        // "<Todas>" (0) has no account of its own: the transaction's local
+        // company stands for it.
         c.empresa = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
+        if (c.empresa == 0)
+            c.empresa = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL"))->AsLargeInt();
         c.indiceTransacao = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
         c.utilizaEmpresaLocal = utiliza_empresa_local == 1;
         Painel_Recebimento_Banco->Abre(id, c);
@@ -521,6 +527,11 @@ void TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaExit()
     const QDate nova = ui_->Edt_Data_Baixa->date();
     if (nova == v_data_baixa_anterior)
         return;
+    if (korva::liquidacao::DataForaDoIntervalo(nova)) {
+        ui_->Edt_Data_Baixa->setDate(v_data_baixa_anterior);
+        ui_->Edt_Data_Baixa->setFocus();
+        throw platform::Exception(korva::liquidacao::kDataInvalida);
+    }
     if (korva::liquidacao::sql::RecebimentoComOutraEmissao(transacao_.Id(), nova)) {
         ui_->Edt_Data_Baixa->setDate(v_data_baixa_anterior);
         ui_->Edt_Data_Baixa->setFocus();
@@ -602,6 +613,8 @@ void TF_Liquidacao_Titulo_Detalhe::ConfereCabecalho()
 {
     using namespace korva::liquidacao;
     auto& q = Q_Transacao_Liquidacao;
+    if (auto recusa = RecusaDatas({q.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date()}))
+        throw platform::Exception(*recusa);
     CabecalhoAConferir c;
     c.caixaEmUso = utiliza_caixa_financeira == 1;
     c.tiposChequeOuConversao = sql::TiposBaixaChequeOuConversaoComValor(transacao_.Id());
@@ -673,6 +686,17 @@ void TF_Liquidacao_Titulo_Detalhe::ConfereLinhaTitulo()
             return std::nullopt;
         return f->AsString().trimmed().toLongLong();
     };
+    // The amounts as typed, before anything is worked out of them.
+    const auto RecusaValoresNegativos = [&] {
+        return PrimeiraRecusa({RecusaNegativo(valor("VALOR_BRUTO"), QStringLiteral("bruto do título")),
+                               RecusaNegativo(valor("VALOR_LIQUIDO"), QStringLiteral("líquido do título")),
+                               RecusaNegativo(valor("ACRESCIMO1"), QStringLiteral("do acréscimo 1")),
+                               RecusaNegativo(valor("ACRESCIMO2"), QStringLiteral("do acréscimo 2")),
+                               RecusaNegativo(valor("DESCONTO1"), QStringLiteral("do desconto 1")),
+                               RecusaNegativo(valor("DESCONTO2"), QStringLiteral("do desconto 2"))});
+    };
+    if (auto recusa = RecusaValoresNegativos())
+        throw platform::Exception(*recusa);
     LinhaTituloLiquidacao linha{valor("ACRESCIMO1"), valor("ACRESCIMO2"), valor("DESCONTO1"), valor("DESCONTO2"),
                                 conta("CONTA_CA1"), conta("CONTA_CA2"), conta("CONTA_CD1"), conta("CONTA_CD2"),
                                 valor("VALOR_BRUTO")};
@@ -703,6 +727,14 @@ void TF_Liquidacao_Titulo_Detalhe::ConfereLinhaTitulo()
     q.FieldByName("DESCONTOS")->SetAsDecimal(Descontos(linha));
     if (auto recusa = RecusaFaltaConta(linha))
         throw platform::Exception(*recusa);
+    // The title dialog works its values out again before the gross is held
+    // to what is stored: a post from anywhere but its own save sees them too.
+    if (F_Liquidacao_Titulo_Modifica && F_Liquidacao_Titulo_Modifica->EditaALinha(q)) {
+        F_Liquidacao_Titulo_Modifica->Atualiza_Valor();
+        linha.valorBruto = valor("VALOR_BRUTO");
+    }
+    if (auto recusa = RecusaValoresNegativos())
+        throw platform::Exception(*recusa);
     const QString pais = sql::CodigoPaisEmpresa(q.FieldByName("CODIGO_EMPRESA")->AsLargeInt());
     const auto gravado = sql::ValorBrutoGravado(q.FieldByName("ID_TRANSACAO_TITULO_RECEBER")->AsLargeInt());
     if (auto recusa = RecusaValorBruto(pais, linha.valorBruto, gravado))
@@ -721,6 +753,9 @@ void TF_Liquidacao_Titulo_Detalhe::B_CancelaClick()
 
 void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
 {
+    if (postando_)
+        return;
+    korva::liquidacao::PostagemEmCurso emCurso(postando_, {B_OK, B_Cancela});
     try {
         Edt_Data_BaixaExit();
     } catch (const platform::EAbort&) {
@@ -731,6 +766,7 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
     }
     const korva::liquidacao::tipos::LinhaTipoBaixa* atual = Painel_Tipos_Baixa->LinhaAtual();
     const QString tipoAtual = atual ? atual->tipo : QString();
+    std::optional<QString> avisoRelatorios;
     const bool bancoComValor = atual && atual->tipo == QLatin1String("B") && !atual->valor.IsZero();
     try {
         // The bank receipt's own checks show their messages.
@@ -786,11 +822,12 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
             const QDate dataBaixa = origem_.DataBase();
             pedido.cancelaOrigem = [cancelada, dataBaixa, configuracao,
                                     caixa = caixaCancelamento.get()](platform::db::Transaction& t) {
-                korva::liquidacao::cancelamento::DesfazTransacaoLiquidada(t, cancelada, dataBaixa, configuracao, *caixa,
-                                                                          QString());
+                korva::liquidacao::cancelamento::DesfazTransacaoLiquidada(
+                    t, cancelada, dataBaixa, configuracao, *caixa, QString(),
+                    korva::liquidacao::cancelamento::OrigemCancelamento::Espelho);
             };
         }
-        korva::liquidacao::Efetiva(pedido, caixa.get());
+        avisoRelatorios = korva::liquidacao::Efetiva(pedido, caixa.get());
         cabecalho.CommitUpdates();
     } catch (const std::exception& e) {
         const QString texto = dynamic_cast<const platform::EAbort*>(&e) ? QString() : QString::fromUtf8(e.what());
@@ -803,6 +840,8 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
     const qint64 id = transacao_.Id();
     const QDate data = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date();
     transacao_.Executada();
+    if (avisoRelatorios)
+        platform::ui::MessageDlg(*avisoRelatorios, platform::ui::mtWarning, {platform::ui::mbOK});
     try {
         if (!transacao_.Cancelamento())
             origem_.AtualizaSelecao();

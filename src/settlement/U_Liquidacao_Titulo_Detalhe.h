@@ -237,6 +237,8 @@ public:
     std::function<void(qint64 idTransacao)> AutenticaCancelamento;
 
 private:
+    // "&OK" while its posting runs.
+    bool postando_ = false;
     korva::liquidacao::CancelamentoEmCurso* cancelamento_ = nullptr;
     // Whether every title has the client of the first; leaves the titles on their last row.
     bool TitulosMesmoCliente();

@@ -1,3 +1,4 @@
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Cheque.h"
 
 #include "platform/core/Exceptions.h"
@@ -270,8 +271,12 @@ void TF_Liquidacao_Titulo_Detalhe_Cheque::ConfereAntesDeGravar()
     a.emitente = c.emitente.value_or(0);
     a.cadastradoNaEmpresa = cheque::sql::ChequeCadastradoNaEmpresa(contexto_.empresa, c);
     a.repetidoNoTipo = cheque::sql::ChequeRepetidoNoTipo(c);
-    if (const auto recusa = cheque::RecusaCheque(a)) {
-        MessageDlg(*recusa, mtError, {mbOK});
+    const auto data = [&](const char* campo) { return q.FieldByName(QLatin1String(campo))->AsDateTime().date(); };
+    const auto recusa = cheque::RecusaCheque(a).value_or(
+        korva::liquidacao::RecusaDatas({data("DATA_EMISSAO"), data("DATA_VENCIMENTO_ORIGINAL"), data("DATA_VENCIMENTO")})
+            .value_or(QString()));
+    if (!recusa.isEmpty()) {
+        MessageDlg(recusa, mtError, {mbOK});
         platform::Abort();
     }
 }

@@ -56,6 +56,8 @@ public:
 
     // The value not typed, and each surcharge's and discount's account.
     void Atualiza_Valor();
+    // Whether the dialog edits that list's rows.
+    bool EditaALinha(const platform::db::Query& linha) const { return linha_ == &linha; }
     // The radio buttons.
     void Verifica_Opcao();
     // Leaving the net value: the recomputation and the suggestion.

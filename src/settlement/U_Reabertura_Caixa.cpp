@@ -1,3 +1,4 @@
+#include "src/settlement/PostagemEmCurso.h"
 #include "src/settlement/U_Reabertura_Caixa.h"
 
 #include "platform/ui/DialogService.h"
@@ -27,10 +28,13 @@ TF_Reabertura_Caixa::TF_Reabertura_Caixa(QObject* owner) : TFilter(owner)
 void TF_Reabertura_Caixa::B_OKClick()
 {
     using namespace korva::liquidacao;
+    if (reabrindo_)
+        return;
+    PostagemEmCurso emCurso(reabrindo_, {B_OK});
     // The window closes after this, whatever happens.
     TFilter::B_OKClick();
     try {
-        if (!Database_Login.Conecta(korva::RetornaUsuario(), Senha->text())) {
+        if (!Database_Login.Conecta(Senha->text())) {
             MessageDlg(kSenhaInvalida, mtError, mbOK);
             return;
         }

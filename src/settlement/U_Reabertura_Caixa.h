@@ -20,5 +20,7 @@ public:
     QLineEdit* edTransacao = nullptr;
 
 private:
+    // The reopening while it runs.
+    bool reabrindo_ = false;
     korva::liquidacao::ConexaoSenha Database_Login;
 };

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 #include <memory>
 
 #include "platform/ui/Form.h"
@@ -21,6 +22,18 @@ bool LayoutNovo(TipoDocumentoFiscal tipo, const QString& versao)
     if (tipo == TipoDocumentoFiscal::NFe)
         return versao == QLatin1String("4.00");
     return versao == QLatin1String("3.00") || versao == QLatin1String("4.00");
+}
+
+// The name of the document's first element, without prefix; empty when the
+// text holds none. Only the start is read: the kind of a refused document.
+QString NomeDaRaiz(const QByteArray& bytes)
+{
+    QXmlStreamReader leitor(bytes);
+    while (!leitor.atEnd()) {
+        if (leitor.readNext() == QXmlStreamReader::StartElement)
+            return leitor.name().toString();
+    }
+    return {};
 }
 
 }  // namespace
@@ -54,6 +67,10 @@ DocumentoParaImportar IdentificaDocumento(const QByteArray& bytes)
         try {
             return identifica(DocumentoFiscalXml::Le(bytes, TipoDocumentoFiscal::CTe));
         } catch (const EDocumentoRecusado&) {
+            // Neither: a CT-e without its authorisation (a bare <CTe>) is
+            // refused as a CT-e, not as a NF-e.
+            if (NomeDaRaiz(bytes).startsWith(QLatin1String("cte"), Qt::CaseInsensitive))
+                throw;
         }
         throw;
     }

@@ -47,7 +47,7 @@ bool AbridorArquivosSistema::Abre(const QString& arquivo)
 
 bool ChaveAcessoValida(const QString& chave)
 {
-    static const QRegularExpression chave44(QStringLiteral("^[0-9]{44}$"));
+    static const QRegularExpression chave44(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{44}")));
     return chave44.match(chave).hasMatch();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "src/edocs/FonteTX2CTe.h"
@@ -17,6 +18,9 @@ class FonteTX2CTeTeste : public korva::edoc::FonteTX2CTe {
 public:
     void gerarCTe(korva::edoc::TCTe& CTe) override
     {
+        // The builder's refusal of a CT-e whose key it could not make.
+        if (semChave.contains(int(CTe.id_cte)))
+            throw platform::Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
         QFile f(QStringLiteral(KORVA_FIXTURES_DIR "/edocs/cte_teste.tx2"));
         f.open(QIODevice::ReadOnly);
         platform::db::Query q(&Data_Base());
@@ -47,7 +51,7 @@ public:
         return lote;
     }
 
-    QList<int> gerados;
+    QList<int> gerados, semChave;
     int lote = 700;
 };
 

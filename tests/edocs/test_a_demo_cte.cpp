@@ -4,13 +4,18 @@
 #include "src/edocs/U_eDoc.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
+#include "src/foundation/forms/RotinasArquivos.h"
 #include "src/frame/host_windows/JanelasEDoc.h"
+#include "tests/edocs/GerenciadorDemo.h"
 #include "tests/support/BancoDemo.h"
+#include "tests/support/EscolhaNaPesquisa.h"
 #include "tests/support/GerenciadorFalso.h"
+#include "tests/platform/report/PdfText.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -66,7 +71,8 @@ protected:
 TEST_F(DemoCTeTest, PaginaCTeDoHospedeiroComOsCTeDaDemo)
 {
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral("97001, 97002;97003 97004,97005,97006,97007"));
+    auto titulos = std::make_shared<QStringList>();
+    korva::test::EscolheNaPesquisa(dialogos, {97001, 97002, 97003, 97004, 97005, 97006, 97007}, titulos);
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         EXPECT_TRUE(Visivel(j, j.TabSheetCTe));
         // 507 is open; 506 (manual, in processing) is listed unmarked.
@@ -90,6 +96,9 @@ TEST_F(DemoCTeTest, PaginaCTeDoHospedeiroComOsCTeDaDemo)
         return mrCancel;
     });
     korva::janelas_hospedeiro::AbreGerenciadorCTe(nullptr, true);
+    // The host's form offers the CT-e in the lookup, by their captions.
+    EXPECT_EQ(titulos->mid(0, 5), (QStringList{QStringLiteral("ID"), QStringLiteral("Número"), QStringLiteral("Série"),
+                                               QStringLiteral("Emissão"), QStringLiteral("Situação")}));
     ASSERT_EQ(dialogos->Texts().size(), 1);
     EXPECT_EQ(dialogos->Texts()[0], QStringLiteral("A(s) CTe(s) 501 selecionada(s) não podem ser exportadas! Somente é "
                                                    "permitido exportar XML de CTes Autorizadas ou Canceladas! "));
@@ -98,7 +107,7 @@ TEST_F(DemoCTeTest, PaginaCTeDoHospedeiroComOsCTeDaDemo)
 TEST_F(DemoCTeTest, RomaneioFaturadoComViagemMostraAViagem)
 {
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral("9701"));
+    korva::test::EscolheNaPesquisa(dialogos, {9701});
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         EXPECT_TRUE(Visivel(j, j.TabSheetRomaneio));
         EXPECT_TRUE(Visivel(j, j.TabSheetViagem));
@@ -111,7 +120,7 @@ TEST_F(DemoCTeTest, RomaneioFaturadoComViagemMostraAViagem)
 TEST_F(DemoCTeTest, PaginaDaViagemDoHospedeiro)
 {
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral("97001"));
+    korva::test::EscolheNaPesquisa(dialogos, {97001});
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         EXPECT_TRUE(Visivel(j, j.TabSheetViagem));
         EXPECT_FALSE(Visivel(j, j.TabSheetCTe));
@@ -119,10 +128,63 @@ TEST_F(DemoCTeTest, PaginaDaViagemDoHospedeiro)
         return mrCancel;
     });
     korva::janelas_hospedeiro::AbreGerenciadorViagem(nullptr, true);
-    // A typed text that is not a number opens nothing.
+    // A cancelled lookup opens nothing.
     ScriptedDialogs outros;
-    outros->AnswerInput(QStringLiteral("97001, x"));
-    EXPECT_THROW(korva::janelas_hospedeiro::AbreGerenciadorViagem(nullptr, true), platform::Exception);
+    korva::test::EscolheNaPesquisa(outros, {});
+    korva::janelas_hospedeiro::AbreGerenciadorViagem(nullptr, true);
+    EXPECT_EQ(outros->Shown().size(), 1u);
+}
+
+class ShellGravado : public korva::ShellArquivos {
+public:
+    bool Abre(const QString& caminho) override
+    {
+        abertos << caminho;
+        return true;
+    }
+    bool Imprime(const QString&) override { return false; }
+    QStringList abertos;
+};
+
+// The closed CT-e in typing, sent from the host's page to the demo's own
+// manager: authorised under the key it carries, its protocol and XML stored;
+// its DACTE opens as a PDF of that key.
+TEST_F(DemoCTeTest, CTeDigitadoEnviadoAoGerenciadorDaDemoEAutorizado)
+{
+    const std::string chave =
+        korva::test::QueryValue("SELECT chave_acesso FROM korva_fis.cte WHERE id_cte = 97001");
+    ASSERT_EQ(chave.size(), 44u) << "the demo's CT-e 501 has no key";
+    teste_edoc::GerenciadorDemo demo;
+    ASSERT_TRUE(demo.Pronto());
+    korva::test::ExecSql("UPDATE korva_nfe.parametros SET xml_porta = '" + std::to_string(demo.Porta()) + "'");
+    ShellGravado shell;
+    korva::ShellScope escopo(shell);
+    ScriptedDialogs dialogos;
+    korva::test::EscolheNaPesquisa(dialogos, {97001});
+    QString log;
+    dialogos->AnswerModal<TF_eDoc>([&log](TF_eDoc& j) {
+        j.btnEnvia->click();
+        log = j.RichProgresso->toPlainText();
+        // Now authorised, it is marked for the DACTE.
+        j.Q_Cte.Close();
+        j.Q_Cte.Open();
+        j.Q_Cte.Edit();
+        j.Q_Cte.FieldByName("SEL")->SetAsInteger(1);
+        j.Q_Cte.Post();
+        j.btnPreview->click();
+        log += j.RichProgresso->toPlainText();
+        return mrCancel;
+    });
+    korva::janelas_hospedeiro::AbreGerenciadorCTe(nullptr, true);
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("EXCEPTION"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("CTe: 501"))) << log.toStdString();
+    EXPECT_EQ(korva::test::QueryValue("SELECT situacao || '|' || chave_acesso || '|' || (numero_protocolo <> '') || '|' "
+                                      "|| (position(chave_acesso IN arquivo_cte) > 0) FROM korva_fis.cte "
+                                      "WHERE id_cte = 97001"),
+              "A|" + chave + "|true|true");
+    ASSERT_EQ(shell.abertos.size(), 1) << log.toStdString();
+    EXPECT_TRUE(korva::test::PdfToText(shell.abertos[0]).contains(QStringLiteral("DACTE")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "src/printing/api/DocumentosViagem.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "tests/edocs/CTeFixture.h"
+#include "tests/support/SessaoConcorrente.h"
 #include "tests/edocs/ServicoBoletosWebTeste.h"
 #include "tests/support/FalhaInjetada.h"
 #include "tests/edocs/PdfTeste.h"
@@ -248,10 +249,19 @@ TEST_F(PaginasCTeTest, AverbarSeguroDaPaginaCTe)
         EXPECT_FALSE(j.btnAverbarSeguroManual->isVisible());
         Marca(j.Q_Cte, {});
         j.RichProgresso->append(QStringLiteral("antigo"));
+        // What the two buttons allowed whenever the run wrote to the log.
+        QStringList enquantoRoda;
+        const auto ligacao = QObject::connect(j.RichProgresso, &QTextEdit::textChanged, [&] {
+            enquantoRoda << QStringLiteral("%1%2").arg(j.btnAverbarSeguro->isEnabled()).arg(j.btnAverbarSeguroManual->isEnabled());
+        });
         j.btnAverbarSeguro->click();
+        QObject::disconnect(ligacao);
         // The log starts anew with the registration's first line.
         const QString log = j.RichProgresso->toPlainText();
         EXPECT_TRUE(log.startsWith(QStringLiteral("Iniciando processo de Averbação Seguro CTe..."))) << log.toStdString();
+        ASSERT_FALSE(enquantoRoda.isEmpty());
+        EXPECT_EQ(enquantoRoda.count(QStringLiteral("00")), enquantoRoda.size()) << enquantoRoda.join(',').toStdString();
+        EXPECT_TRUE(j.btnAverbarSeguro->isEnabled());
     });
 }
 
@@ -357,6 +367,9 @@ TEST_F(PaginasCTeTest, ExportaXmlFalhaMostraEPassaAdiante)
     manager_.LimpaPedidos();
     ScriptedDialogs outros;
     EXPECT_THROW(janela_->exportarXmlCTe(QStringLiteral("../../etc/x"), pasta.path()), std::exception);
+    // The whole key is checked: a line end after it, or a header line, is no key.
+    for (const char* chave : {"35240599888777000166570010000000121000006019\n", "abc\r\nX: 1"})
+        EXPECT_THROW(janela_->exportarXmlCTe(QString::fromLatin1(chave), pasta.path()), std::exception) << chave;
     EXPECT_TRUE(manager_.Pedidos().empty());
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
 }
@@ -675,6 +688,21 @@ TEST_F(CartaFreteTest, NotaDeEntradaDasCartasNovasEDasImpressasSemNota)
     Cartas({}, {601, 602});
     janela_->geraNotaEntradaCartaFrete();
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada"), QStringLiteral("2"));
+}
+
+// Two clerks close the documents dialog of the same CT-e: the other's
+// invoice, made but not yet committed, holds the letter; this one waits and
+// then makes none, so the carrier's bill is entered once.
+TEST_F(CartaFreteTest, DuasSessoesNaMesmaCartaUmaSoNotaDeEntrada)
+{
+    Cartas({601}, {});
+    korva::test::SessaoConcorrente outro;
+    outro.Executa("BEGIN; SELECT pkg_cte.gerar_nota_entrada_carta_frete(601)");
+    outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+    janela_->geraNotaEntradaCartaFrete();
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio()) << "the invoice did not wait for the other clerk's";
+    EXPECT_EQ(Notas(), QStringLiteral("9001:800.00:A"));
 }
 
 TEST_F(CartaFreteTest, DepoisDoDialogoDeDocumentos)

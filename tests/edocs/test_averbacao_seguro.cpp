@@ -416,6 +416,31 @@ TEST_F(AverbacaoJanelaTest, RegistraGravaPedidosDaViagemEUmaSoAverbacaoDeMdfe)
     EXPECT_TRUE(manager_.Pedidos().size() == 1u);
 }
 
+// A CT-e ticked on the page whose XML was never made (typed, or in processing
+// or denied without it) asks the insurer nothing; the CT-e's row is read as
+// it stands now, not the list's (a list read before a send still says D).
+TEST_F(AverbacaoJanelaTest, CTeSemXmlNaoVaiASeguradora)
+{
+    Executa(QStringLiteral(R"SQL(
+UPDATE korva_fis.cte SET situacao = 'D', arquivo_cte = NULL WHERE id_cte = 702;
+INSERT INTO korva_fis.cte (id_cte, numero_documento, serie, situacao, tipo_cte, data_emissao, codigo_empresa) VALUES
+    (710, 21, 1, 'P', 0, DATE '2024-05-09', 1), (711, 22, 1, 'G', 0, DATE '2024-05-09', 1);
+INSERT INTO korva_fis.cte_seguro (id_cte_seguro, id_cte, id_seguradora, responsavel_seguro) VALUES
+    (10, 710, 1, 4), (11, 711, 1, 4);
+)SQL"));
+    platform::db::Query lista(&Data_Base());
+    lista.SQL().SetText(QStringLiteral("SELECT id_cte, 'D' AS situacao, numero_documento FROM korva_fis.cte "
+                                       "WHERE id_cte IN (701, 702, 710, 711) ORDER BY id_cte"));
+    lista.Open();
+    janela_->averbarCTe(lista);
+    ASSERT_EQ(seguradora_.Pedidos().size(), 1u) << Log().toStdString();
+    EXPECT_NE(seguradora_.Pedidos()[0].xmlCTe.find("<nCT>12</nCT>"), std::string::npos);
+    EXPECT_EQ(Seguro(701), QStringLiteral("A|PROT12|A"));
+    for (qint64 id : {702, 710, 711})
+        EXPECT_EQ(Seguro(id), QStringLiteral("-|-|-")) << id;
+    EXPECT_FALSE(Log().contains(QStringLiteral("CTe 13"))) << Log().toStdString();
+}
+
 TEST_F(AverbacaoJanelaTest, Erro001ETesteContamComoAverbados)
 {
     struct Caso {

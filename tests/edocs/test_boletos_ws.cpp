@@ -11,10 +11,14 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/printing/ConsultasBoleto.h"
 #include "src/printing/api/ServicoBoletosWeb.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QApplication>
 #include <QTabWidget>
 #include <QTextEdit>
+
+#include <chrono>
+#include <thread>
 
 using namespace platform::ui;
 namespace ws = korva::edoc::boletos_ws;
@@ -236,6 +240,25 @@ TEST_F(BoletosWSTest, RomaneioPelasCargasEPrimeiroNumeradoNaoGeraNumeros)
     EXPECT_EQ(Numeros(), QStringLiteral("41:-,42:-,43:-,44:-,51:900,52:-"));
     EXPECT_EQ(servico_.solicitados, (QStringList{"51", "52"}));
     EXPECT_EQ(Chaves(), QStringLiteral("0"));
+}
+
+// Two clerks make the missing numbers of the same titles: this session waits
+// for the other's lock on title 41, finds it numbered and keeps that number;
+// the bank's counter moves once per title.
+TEST_F(BoletosWSTest, DoisEscriturariosNaoDaoDoisNossosNumerosAoTitulo)
+{
+    PGconn* outro = korva::test::Connect();
+    PQclear(PQexec(outro, "BEGIN; CALL pkg_titulo_receber.geranossonumero(41)"));
+    std::thread confirma([outro] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        PQclear(PQexec(outro, "COMMIT"));
+    });
+    PaginaNFe(601);
+    janela_->gerarBoletosPlugBoleto();
+    confirma.join();
+    PQfinish(outro);
+    EXPECT_EQ(Numeros(), QStringLiteral("41:501,42:502,43:-,44:-,51:900,52:-"));
+    EXPECT_EQ(servico_.incluidos, (QStringList{"41:501", "42:502"}));
 }
 
 TEST_F(BoletosWSTest, NossoNumeroRecusadoFicaNoLogEmVermelho)

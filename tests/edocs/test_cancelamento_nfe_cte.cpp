@@ -9,6 +9,8 @@
 #include "src/integrations/api/ViagemMonitoramentoSoap.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
+#include "tools/korva-seguradora-demo/SeguradoraFalsa.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,7 +24,9 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
@@ -152,6 +156,43 @@ TEST_F(CancelamentoTest, ConfirmadaCancelaNoBancoUmaVezEGravaOProtocoloEOXml)
     EXPECT_EQ(Valor("SELECT coalesce(current_setting('korva.replication_mode', true), '0')"), QStringLiteral("0"));
 }
 
+// From the dialog to the manager's answer the action buttons stay off: the
+// dialog finds them off and so does every line the cancellation logs.
+TEST_F(CancelamentoTest, BotoesDesligadosEnquantoCancela)
+{
+    ManagerCancela();
+    ScriptedDialogs dialogos;
+    QList<bool> ligados;
+    const auto registra = [&] {
+        for (QPushButton* b : {janela_->btnEnvia, janela_->btnResolve, janela_->btnCancela, janela_->btnInutiliza,
+                               janela_->btnExporta, janela_->btnReenvia})
+            ligados << b->isEnabled();
+    };
+    int linhas = 0;
+    auto* log = janela_->RichProgresso;
+    const auto conexao = QObject::connect(log, &QTextEdit::textChanged, log, [&] {
+        if (log->document()->isEmpty())
+            return;  // the log cleared as the action starts
+        ++linhas;
+        registra();
+    });
+    bool noFim = false;
+    CancelaPelaJanela(
+        dialogos,
+        [&](TF_eDocCancelamento& d) {
+            registra();
+            Confirma(d);
+        },
+        [&](TF_eDoc& j) { noFim = j.btnCancela->isEnabled(); });
+    QObject::disconnect(conexao);
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(u';').toStdString();
+    EXPECT_EQ(Nota(), QStringLiteral("C"));
+    EXPECT_GT(linhas, 0) << "the cancellation logged nothing";
+    EXPECT_FALSE(ligados.isEmpty());
+    EXPECT_FALSE(ligados.contains(true));
+    EXPECT_TRUE(noFim);
+}
+
 TEST_F(CancelamentoTest, ConsultaAindaAutorizadaDesfazOCancelamentoNoBancoEDeixaEmProcessamento)
 {
     ManagerCancela("AUTORIZADA");
@@ -246,6 +287,76 @@ TEST_F(CancelamentoTest, FalhaInjetadaNoCancelamentoDoBancoNaoEnviaNemGrava)
     EXPECT_EQ(Valor("SELECT situacao || '|' || coalesce(justificativa_cancelamento, '-') FROM korva_nfe.nota_fiscal "
                     "WHERE id_nota_fiscal = 502"),
               QStringLiteral("P|-"));
+}
+
+// Two clerks cancel NF-e 502, twenty times. In even rounds the other clerk
+// holds the invoice (A → P, not yet committed) while this window cancels:
+// the window waits for the row, finds it no longer authorised, warns and
+// posts nothing. In odd rounds the other clerk tries while this window is
+// asking the manager: the window's claim is in, so the other is refused.
+// Each round one cancellation is posted.
+TEST_F(CancelamentoTest, DoisEscriturariosCancelamAMesmaNota)
+{
+    korva::test::RespostaRoteirizada lenta;
+    lenta.corpo = "135240000099999|135|Cancelamento de NF-e homologado";
+    lenta.atraso = std::chrono::milliseconds(300);
+    ManagerCancela();
+    manager_.Responde("/ManagerAPIWeb/nfe/cancela", lenta);
+    Prepara();
+    const int pidJanela = korva::test::PidDe(Data_Base());
+    const QString naoAutorizada =
+        QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Autorizada\"!");
+    // The other clerk's own cancellation: A → P, refused in the same words.
+    const std::string outroCancela =
+        "DO $$ BEGIN UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 502 AND situacao = 'A'; "
+        "IF NOT FOUND THEN RAISE EXCEPTION '" + naoAutorizada.toStdString() + "'; END IF; END $$";
+    korva::test::SessaoConcorrente outro;
+    PGconn* monitor = korva::test::Connect();
+    for (int rodada = 0; rodada < 20; ++rodada) {
+        SCOPED_TRACE(rodada);
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A', data_cancelamento = NULL, "
+                               "protocolo_cancelamento = NULL, xml_cancelamento = NULL, justificativa_cancelamento = "
+                               "NULL WHERE id_nota_fiscal = 502; DELETE FROM korva_nfe.nota_fiscal_cancelamento;"));
+        manager_.LimpaPedidos();
+        ScriptedDialogs dialogos;
+        int doOutro = 0;
+        if (rodada % 2 == 0) {
+            outro.Executa("BEGIN; UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 502 "
+                          "AND situacao = 'A'");
+            outro.AoBloquear(pidJanela, "COMMIT");
+            janela_->cancelarNFe(QString::fromStdString(k502), 502);
+            EXPECT_EQ(outro.Aguarda(), "");
+            EXPECT_TRUE(outro.ViuBloqueio()) << "the window did not wait for the invoice";
+            EXPECT_EQ(dialogos->Texts(), QStringList{naoAutorizada});
+            doOutro = 1;
+            EXPECT_EQ(Nota(), QStringLiteral("P"));
+        } else {
+            // While the window asks the manager (its claim, A → P, committed
+            // before), the other clerk tries.
+            std::thread vigia([&] {
+                const std::string ocupada = "SELECT count(*) FROM pg_stat_activity WHERE pid = "
+                                            + std::to_string(pidJanela)
+                                            + " AND state = 'idle in transaction' AND query LIKE 'RELEASE%'";
+                const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                for (int seguidas = 0; seguidas < 3 && std::chrono::steady_clock::now() < limite;) {
+                    PGresult* r = PQexec(monitor, ocupada.c_str());
+                    const bool agora = PQresultStatus(r) == PGRES_TUPLES_OK && std::string(PQgetvalue(r, 0, 0)) == "1";
+                    PQclear(r);
+                    seguidas = agora ? seguidas + 1 : 0;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                outro.EmSegundoPlano(outroCancela);
+            });
+            janela_->cancelarNFe(QString::fromStdString(k502), 502);
+            vigia.join();
+            EXPECT_EQ(QString::fromStdString(outro.Aguarda()), naoAutorizada);
+            EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+            EXPECT_EQ(Nota(), QStringLiteral("C"));
+        }
+        EXPECT_EQ(Corpos("/ManagerAPIWeb/nfe/cancela").size() + doOutro, 1);
+        EXPECT_EQ(Cancelamentos(), 1 - doOutro);
+    }
+    PQfinish(monitor);
 }
 
 TEST_F(CancelamentoTest, SairNaoCancelaNada)
@@ -633,6 +744,64 @@ TEST_F(CancelamentoCTeTest, HomologadoGravaOProtocoloECancelaOTitulo)
     EXPECT_EQ(form.queryItemValue(QStringLiteral("Justificativa"), QUrl::FullyDecoded).replace(u'+', u' '),
               kJustificativa);
     EXPECT_EQ(form.queryItemValue(QStringLiteral("CNPJ")), QStringLiteral("11222333000181"));
+}
+
+// The cargo insurance after an accepted cancellation: the insurer is told of
+// the cancellation with the event's XML the manager keeps, and the CT-e's
+// insurance row records it (C, the insurer's protocol).
+TEST_F(CancelamentoCTeTest, CancelamentoHomologadoAverbaOCancelamentoComOXmlDoEvento)
+{
+    const std::string chave = "35240511222333000181570010000000211000000210";
+    manager_.Responde("/ManagerAPIWeb/cte/cancela", "135240000055555|135|Cancelamento homologado");
+    manager_.Responde("/ManagerAPIWeb/cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro=chave=" + chave,
+                      "xmlcancel<procEventoCTe><nCT>21</nCT><tpEvento>110111</tpEvento></procEventoCTe>lixo");
+    manager_.Responde("/ManagerAPIWeb/cte/consulta",
+                      "135240000011111|" + chave + "|135|Cancelado|CANCELADA|||10/05/2024 10:06:00|09/05/2024 11:00:00|21|1||");
+    Executa("UPDATE korva_fis.cte_seguro SET situacao_averbacao = 'A', numero_averbacao = 'PROT21' WHERE id_cte = 21");
+    korva::demo::SeguradoraFalsa seguradora;
+    korva::demo::RespostaSeguradora aceita;
+    aceita.protocolo = "CANC21";
+    aceita.data = "10/05/2024";
+    aceita.hora = "10:07:00";
+    seguradora.RespondePadrao(aceita);
+    QSettings(QStringLiteral("Marvessa"), QStringLiteral("preferencias"))
+        .setValue(QStringLiteral("AverbacaoSeguro/Endereco"), QString::fromStdString(seguradora.Endereco()));
+    ScriptedDialogs dialogos;
+    Cancela(21, dialogos);
+    EXPECT_EQ(CTe(21), QStringLiteral("C|C"));
+    const auto pedidos = seguradora.Pedidos();
+    ASSERT_EQ(pedidos.size(), 1u) << Log().toStdString();
+    EXPECT_EQ(pedidos[0].xmlCTe, "<procEventoCTe><nCT>21</nCT><tpEvento>110111</tpEvento></procEventoCTe>");
+    EXPECT_EQ(Valor("SELECT situacao_averbacao || '|' || numero_averbacao || '|' || "
+                    "to_char(data_cancelamento, 'DD/MM/YYYY HH24:MI:SS') FROM korva_fis.cte_seguro WHERE id_cte = 21"),
+              QStringLiteral("C|CANC21|10/05/2024 10:07:00"));
+    EXPECT_TRUE(Log().contains(QStringLiteral("Averbação Seguro. CTe 21 Cancelamento Averbação com Sucesso! Protocolo "
+                                              "Averbação: CANC21")))
+        << Log().toStdString();
+}
+
+// Two clerks cancel the same authorised CT-e: the other's cancellation holds
+// the row while this one takes it; this one finds it no longer authorised,
+// says so and posts nothing.
+TEST_F(CancelamentoCTeTest, DoisEscriturariosCancelamOMesmoCTe)
+{
+    manager_.Responde("/ManagerAPIWeb/cte/cancela", "135240000055555|135|Cancelamento homologado");
+    korva::test::SessaoConcorrente outro;
+    for (int rodada = 0; rodada < 3; ++rodada) {
+        SCOPED_TRACE(rodada);
+        Executa("UPDATE korva_fis.cte SET situacao = 'A' WHERE id_cte = 21");
+        outro.Executa("BEGIN; UPDATE korva_fis.cte SET situacao = 'P' WHERE id_cte = 21");
+        outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+        ScriptedDialogs dialogos;
+        Cancela(21, dialogos);
+        EXPECT_EQ(outro.Aguarda(), "");
+        EXPECT_TRUE(outro.ViuBloqueio()) << "the cancellation did not wait for the other clerk's row";
+        EXPECT_TRUE(dialogos->Texts().contains(
+            QStringLiteral("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!")))
+            << dialogos->Texts().join(u'|').toStdString();
+        EXPECT_EQ(CTe(21), QStringLiteral("P|-"));
+    }
+    EXPECT_EQ(Ultimo("/ManagerAPIWeb/cte/cancela"), -1);
 }
 
 TEST_F(CancelamentoCTeTest, FalhaInjetadaNoCancelamentoDoBancoNaoEnvia)

@@ -166,14 +166,19 @@ TEST(ClienteManager, FalhasDeTransporte)
     EXPECT_NE(Erro([&] { cliente.Get(QStringLiteral("/x")); }), QStringLiteral("<nada>"));
 
     cliente.Configura(Config(falso.Porta()), QVariant());
-    EXPECT_TRUE(Erro([&] { cliente.Get(QStringLiteral("/erro")); }).contains(QStringLiteral("500")));
+    // An error status is told without the server's page.
+    EXPECT_EQ(Erro([&] { cliente.Get(QStringLiteral("/erro")); }),
+              QStringLiteral("O Manager e-Doc recusou o pedido (HTTP 500)."));
     // A reply later than the request's time-out is a transport error.
-    EXPECT_NE(Erro([&] { cliente.Get(QStringLiteral("/lento"), 300); }), QStringLiteral("<nada>"));
+    EXPECT_EQ(Erro([&] { cliente.Get(QStringLiteral("/lento"), 300); }),
+              QStringLiteral("O Manager e-Doc não respondeu no tempo limite. Utilize o botão Resolver para conferir a "
+                             "situação."));
 
     const int porta = falso.Porta();
     falso.Para();
     cliente.Configura(Config(porta), QVariant());
-    EXPECT_NE(Erro([&] { cliente.Get(QStringLiteral("/x")); }), QStringLiteral("<nada>"));
+    EXPECT_EQ(Erro([&] { cliente.Get(QStringLiteral("/x")); }),
+              QStringLiteral("Não foi possível conectar ao Manager e-Doc em http://127.0.0.1:%1.").arg(porta));
 }
 
 TEST(ValorDaLinha, NomeSemCaixaEmLinhasNomeValor)
@@ -182,4 +187,30 @@ TEST(ValorDaLinha, NomeSemCaixaEmLinhasNomeValor)
     EXPECT_EQ(ValorDaLinha(resposta, QStringLiteral("modooperacao")), QStringLiteral("EPEC"));
     EXPECT_EQ(ValorDaLinha(resposta, QStringLiteral("NumeroAutomatico")), QStringLiteral("1"));
     EXPECT_EQ(ValorDaLinha(resposta, QStringLiteral("Outro")), QString());
+}
+
+TEST(ClienteManager, RespostaGrandeDemaisOuComNuloERecusada)
+{
+    GerenciadorFalso falso;
+    RespostaRoteirizada limite;
+    limite.corpo = std::string(size_t(ClienteManager::kTamanhoMaximoResposta), 'a');
+    falso.Responde("/limite", limite);
+    RespostaRoteirizada grande;
+    grande.corpo = std::string(size_t(ClienteManager::kTamanhoMaximoResposta) + 1, 'a');
+    falso.Responde("/grande", grande);
+    RespostaRoteirizada nulo;
+    nulo.corpo = std::string("EXCEP\0TION|c|m", 14);
+    falso.Responde("/nulo", nulo);
+    ClienteManager cliente;
+    cliente.Configura(Config(falso.Porta()), QVariant());
+    EXPECT_EQ(ClienteManager::kTamanhoMaximoResposta, 52428800);
+    // Up to the cap the reply is read whole; a byte more is refused.
+    EXPECT_EQ(cliente.Get(QStringLiteral("/limite")).size(), 52428800);
+    EXPECT_EQ(Erro([&] { cliente.Get(QStringLiteral("/grande")); }),
+              QString::fromUtf8("A resposta do gerenciador passa de 52428800 bytes e foi recusada."));
+    // Read as text, the NUL would hide the error class from every check.
+    for (auto chamada : {+[](ClienteManager& c) { c.Get(QStringLiteral("/nulo")); },
+                         +[](ClienteManager& c) { c.Post(QStringLiteral("/nulo"), {QStringLiteral("a=1")}); }})
+        EXPECT_EQ(Erro([&] { chamada(cliente); }),
+                  QString::fromUtf8("A resposta do gerenciador traz um caractere nulo e foi recusada."));
 }

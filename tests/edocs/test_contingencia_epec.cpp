@@ -4,6 +4,7 @@
 #include "tests/edocs/EDocFixture.h"
 
 #include "platform/db/Field.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/RegrasContingenciaEPEC.h"
 #include "src/edocs/SQLContingenciaEPEC.h"
@@ -12,6 +13,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -275,6 +277,44 @@ TEST_F(ContingenciaEPECTest, TransmitirResolveOsMarcadosQueFicamListadosComoAuto
     });
     janela_->btnContingenciaClick();
     EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join('\n').toStdString();
+}
+
+// The dialog's captions, hints and column titles, letter by letter.
+TEST_F(ContingenciaEPECTest, TextosDoDialogo)
+{
+    AbreJanela();
+    auto d = std::make_unique<TF_eDocContingenciaEPEC>(*janela_);
+    const struct {
+        QAbstractButton* botao;
+        QString texto, dica;
+    } botoes[] = {
+        {d->B_Grava, QStringLiteral("&Transmitir"), QStringLiteral("Transmitir NFe")},
+        {d->SpeedButton1, QStringLiteral("&Grava"), QStringLiteral("Gravar e fechar a tela")},
+        {d->b_Resolver, QStringLiteral("&Resolver"), QStringLiteral("Resolver NFe")},
+        {d->b_localiza, QStringLiteral("&Localiza"), QStringLiteral("Localizar NFe")},
+        {d->SpeedButton2, QStringLiteral("&Sair"), QStringLiteral("Fechar a janela")},
+    };
+    EXPECT_EQ(d->Caption(), QStringLiteral("Documentos em Contingência EPEC não Autorizados"));
+    for (const auto& b : botoes) {
+        SCOPED_TRACE(b.texto.toStdString());
+        EXPECT_EQ(b.botao->text(), b.texto);
+        EXPECT_EQ(b.botao->toolTip(), b.dica);
+    }
+    EXPECT_EQ(d->b_SelecionarTodos->toolTip(), QStringLiteral("Selecionar Todos"));
+    EXPECT_EQ(d->b_DesmarcarTodos->toolTip(), QStringLiteral("Desmarcar Todos"));
+    EXPECT_EQ(d->b_InverterSelecao->toolTip(), QStringLiteral("Inverter Seleção"));
+    // The columns after the mark (a check box).
+    const QStringList titulos{QStringLiteral("Mod."),         QStringLiteral("Esp."),
+                              QStringLiteral("Serie "),   QStringLiteral("Documento"),    QStringLiteral("Chave"),
+                              QStringLiteral("Modo "),    QStringLiteral("Situação"),     QStringLiteral("Destinatário"),
+                              QStringLiteral("Razão Social"), QStringLiteral("Emissão"), QStringLiteral("Saída/Entrada"),
+                              QStringLiteral("Valor Total"), QStringLiteral("Categoria "),
+                              QStringLiteral("Usuário Criação"), QStringLiteral("Chave de Acesso")};
+    QStringList lidos;
+    ASSERT_EQ(d->cxGridNFe->Columns()[0]->FieldName(), QStringLiteral("sel"));
+    for (int i = 1; i < d->cxGridNFe->Columns().Count(); ++i)
+        lidos << d->cxGridNFe->Columns()[i]->Title().Caption();
+    EXPECT_EQ(lidos, titulos);
 }
 
 TEST_F(ContingenciaEPECTest, NadaMarcadoDeixaAsChavesVaziasENadaRegera)

@@ -17,6 +17,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <chrono>
+#include <thread>
+
 using namespace korva::edoc;
 using platform::ui::testing::ScriptedDialogs;
 
@@ -392,6 +395,85 @@ TEST_F(CupomTest, ExcecaoDoManagerNoEnvio)
     EXPECT_FALSE(janela_->exceptionStandBy);
 }
 
+// A manager that cannot be reached is not a refusal: in contingency the
+// coupon is issued as it stands (still typed), in normal issue it is not.
+// A consult that names nothing (empty, "OK", a page) leaves the coupon in
+// processing with a red line; the send is no success in normal issue.
+TEST_F(CupomTest, ConsultaSemSentidoFicaEmProcessamento)
+{
+    Configura();
+    for (const char* corpo : {"", "OK", "<html>Manager</html>"}) {
+        SCOPED_TRACE(corpo);
+        Executa("UPDATE korva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1001");
+        manager_.Responde("/ManagerAPIWeb/nfce/consulta", corpo);
+        fita_.clear();
+        ScriptedDialogs dialogos;
+        EXPECT_FALSE(Envia(1001));
+        EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("P"));
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/descarta"), 0);
+        const QString numero = Valor("SELECT numero_cupom FROM korva_pdv.cupom WHERE id_cupom = 1001");
+        EXPECT_EQ(FormatoDaLinha(QStringLiteral("NFCe ") + numero + QStringLiteral(": resposta do Manager e-Doc não "
+                                                                                   "reconhecida. A nota continua em "
+                                                                                   "processamento; utilize o botão "
+                                                                                   "Resolver.")),
+                  std::make_pair(QColor(Qt::red).rgb(), true));
+    }
+}
+
+TEST_F(CupomTest, ManagerForaDoArNaContingenciaSegue)
+{
+    Configura();
+    manager_.Para();
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(Envia(1001, Forma(5, "FSDA")));
+    EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("D"));
+    EXPECT_TRUE(fita::Linhas(&fita_).join(QLatin1Char('\n')).contains(QStringLiteral("Não foi possível conectar ao "
+                                                                                     "Manager e-Doc")))
+        << fita::Linhas(&fita_).join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Envia(1001));
+    EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("D"));
+}
+
+// Two sessions send the same coupon: the other one holds the coupon's row
+// (its D -> P not yet committed) while this one sends; this one waits, finds
+// the coupon taken and posts nothing, in normal issue and in contingency
+// alike (the other session's send is the one that counts).
+TEST_F(CupomTest, DuasSessoesEnviamOMesmoCupom)
+{
+    Configura();
+    manager_.Responde("/ManagerAPIWeb/nfce/consulta",
+                      Consulta(Chave('1', 1001), QStringLiteral("Autorizado o uso da NF-e"), QStringLiteral("AUTORIZADA")));
+    for (const TFormaEmissao& forma : {TFormaEmissao{}, Forma(5, "FSDA")}) {
+        SCOPED_TRACE(forma.descricao.toStdString());
+        Executa(QStringLiteral("UPDATE korva_pdv.cupom SET situacao = 'D', tipo_emissao_nfce = %1 WHERE id_cupom = 1001")
+                    .arg(forma.codigo));
+        manager_.LimpaPedidos();
+        fita_.clear();
+        PGconn* outra = korva::test::Connect();
+        PQclear(PQexec(outra, "BEGIN; UPDATE korva_pdv.cupom SET situacao = 'P' WHERE id_cupom = 1001"));
+        std::thread confirma([outra] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            PQclear(PQexec(outra, "COMMIT"));
+        });
+        ScriptedDialogs dialogos;
+        const bool aceito = Envia(1001, forma);
+        confirma.join();
+        PQfinish(outra);
+        EXPECT_FALSE(aceito);
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/envia"), 0);
+        EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("P"));
+        EXPECT_TRUE(fita::Linhas(&fita_).contains(
+            QStringLiteral("      Atenção! A NFCe 1001 não está mais em digitação: outro usuário já a enviou.")))
+            << fita::Linhas(&fita_).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(FormatoDaLinha(QStringLiteral("outro usuário")), std::make_pair(QColor(Qt::red).rgb(), true));
+    }
+    // Sent again once the coupon is back in typing: the claim is the only change.
+    Executa(QStringLiteral("UPDATE korva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1001"));
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(Envia(1001));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/envia"), 1);
+}
+
 TEST_F(CupomTest, NumeracaoAutomaticaNoManagerRecusa)
 {
     const struct {
@@ -430,8 +512,9 @@ TEST_F(CupomTest, FalhaAoGravarORetornoTerminaOEnvio)
     korva::test::FalhaInjetada falha(*conexaoCupom_, QStringLiteral("korva_pdv.cupom"),
                                      QStringLiteral("NEW.retorno_sefaz IS DISTINCT FROM OLD.retorno_sefaz"));
     ScriptedDialogs dialogos;
-    // In contingency as well: a failed send is never a success.
-    EXPECT_FALSE(Envia(1001, Forma(9, "OFFLINE")));
+    // Not an exception of the manager: in contingency the coupon goes on by
+    // its situation (still P, as the failure came before it was applied).
+    EXPECT_TRUE(Envia(1001, Forma(9, "OFFLINE")));
     const QString linha = QStringLiteral("   Ocorreu o seguinte erro ao gravar o XML de retorno: ");
     QString achada;
     for (const QString& l : fita::Linhas(&fita_))

@@ -3,6 +3,7 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/edocs/TabelasEsquema.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,33 @@ TEST_F(DemoMDFe, ManifestoCompletoEscreveTodosOsGrupos)
         EXPECT_TRUE(m.MDFe.contains(QLatin1String(linha))) << linha;
     EXPECT_FALSE(m.MDFe.contains(QStringLiteral("INCLUIRINFCONTRATANTE")));
     EXPECT_EQ(m.MDFe.count(QStringLiteral("incluirinfMunDescarga")), 2);
+}
+
+// The demo's typed manifests (those with a key) miss nothing the published MDF-e 3.00 layout
+// (and its road modal) makes mandatory.
+TEST_F(DemoMDFe, ManifestosSegundoOEsquema)
+{
+    using namespace teste_edoc::esquema;
+    const QString motivo = MotivoParaPular(PastaPadroes(), ArquivosMDFe());
+    if (!motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+    Esquema esquema;
+    QString erro;
+    ASSERT_TRUE(esquema.Carrega(PastaPadroes(), ArquivosMDFe(), &erro)) << erro.toStdString();
+    korva::edoc::GeradorTX2MDFe gerador(Data_Base(), {});
+    const QString ids = QString::fromStdString(korva::test::QueryValue(
+        "SELECT string_agg(id_mdfe::text, ',' ORDER BY id_mdfe) FROM korva_fis.mdfe WHERE situacao_mdfe = 'D' "
+        "AND chave_acesso IS NOT NULL"));
+    ASSERT_FALSE(ids.isEmpty());
+    for (const QString& id : ids.split(QLatin1Char(','))) {
+        SCOPED_TRACE(id.toStdString());
+        korva::edoc::TMDFe m;
+        m.id_mdfe = id.toInt();
+        gerador.gerarTX2MDFe(m, 1);
+        const QStringList faltas = Confere(esquema, TabelaMDFe(), LeTX2(m.MDFe));
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString() << "\n"
+                                      << m.MDFe.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "src/edocs/RegrasDesfazFaturamento.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
+#include "src/edocs/ClienteManager.h"
 
 #include <QPushButton>
 
@@ -156,8 +158,18 @@ TEST_F(DesfazFaturamentoTest, TodosMarcadosDesfeitosSemPerguntaDeReentrega)
     NaPagina([this](TF_eDoc& j) {
         EXPECT_TRUE(j.btnDesfazer->isVisible());
         EXPECT_EQ(j.btnDesfazer->text(), QStringLiteral("Desfazer Faturamento"));
+        // Each order's undo finds the buttons off.
+        QList<bool> ligados;
+        const auto reclassifica = j.ReclassificacaoRomaneio;
+        j.ReclassificacaoRomaneio = [&](qint64 romaneio, const QString& operacao) {
+            ligados << j.btnDesfazer->isEnabled() << j.btnEnvia->isEnabled() << j.btnCancela->isEnabled();
+            reclassifica(romaneio, operacao);
+        };
         (*dialogos_)->Answer(mrYes);
         j.btnDesfazer->click();
+        j.ReclassificacaoRomaneio = reclassifica;
+        EXPECT_EQ(ligados.size(), 4 * 3);
+        EXPECT_FALSE(ligados.contains(true));
         EXPECT_EQ((*dialogos_)->Texts(), (QStringList{kPergunta, kConcluido}));
         EXPECT_TRUE(j.btnEnvia->isEnabled());
         EXPECT_TRUE(j.btnDesfazer->isEnabled());
@@ -191,6 +203,36 @@ TEST_F(DesfazFaturamentoTest, ReentregaNaoMarcadaPergunta)
         });
         EXPECT_EQ(Faturados(), QString::fromLatin1(c.faturados));
     }
+}
+
+// The undo's button and texts, word for word, in the order a clerk meets
+// them when a re-delivery order is left unmarked.
+TEST_F(DesfazFaturamentoTest, TextosDoDesfazerFaturamento)
+{
+    QString botao;
+    QStringList caixas;
+    NaPagina([&](TF_eDoc& j) {
+        botao = j.btnDesfazer->text();
+        Desmarca(j, 83);
+        (*dialogos_)->Answer(mrYes);
+        (*dialogos_)->Answer(mrYes);
+        j.btnDesfazer->click();
+        caixas = (*dialogos_)->Texts();
+    });
+    const struct {
+        const char* onde;
+        QString mostrado, esperado;
+    } tabela[] = {
+        {"botão", botao, QStringLiteral("Desfazer Faturamento")},
+        {"pergunta", caixas.value(0), QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?")},
+        {"reentrega", caixas.value(1),
+         QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja "
+                        "continuar?")},
+        {"fim", caixas.value(2), QStringLiteral("Processamento Concluído!")},
+    };
+    for (const auto& t : tabela)
+        EXPECT_EQ(t.mostrado, t.esperado) << t.onde;
+    EXPECT_EQ(caixas.size(), 3);
 }
 
 TEST_F(DesfazFaturamentoTest, SoOPedidoMarcadoComOsControlesDaSuaNota)
@@ -248,6 +290,56 @@ TEST_F(DesfazFaturamentoTest, FalhaNoControleDesfazOPedidoInteiroEPara)
     EXPECT_EQ(Faturados(), QStringLiteral("84"));
     EXPECT_EQ(Controles(), QStringLiteral("1:40:0,2:30:0,3:20:0,4:5:0"));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1104"), "1");
+}
+
+// Two clerks: one sends order 81's NF-e (D → P, its transaction still open)
+// while the other undoes the load list's billing. The undo waits for the
+// invoice, finds it in processing and stops there, undoing nothing; one
+// sent while the run goes on stops it at its order, the orders before it
+// undone.
+TEST_F(DesfazFaturamentoTest, NotaEnviadaPorOutroUsuarioNaoEDesfeita)
+{
+    const QString emProcessamento = QStringLiteral(
+        "Atenção! A NFe %1 do pedido %2 está em processamento no Manager e-Doc: o faturamento do pedido não foi "
+        "desfeito.");
+    korva::test::SessaoConcorrente outro;
+    NaPagina([&](TF_eDoc& j) {
+        outro.Executa("BEGIN; UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 1101 "
+                      "AND situacao = 'D'");
+        outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+        (*dialogos_)->Answer(mrYes);
+        try {
+            j.btnDesfazerClick();
+            ADD_FAILURE() << "the undo went on";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(korva::edoc::TextoDoErro(e), emProcessamento.arg(5101).arg(81));
+        }
+        EXPECT_EQ(outro.Aguarda(), "");
+        EXPECT_TRUE(outro.ViuBloqueio()) << "the undo did not wait for the invoice";
+        EXPECT_TRUE(j.btnDesfazer->isEnabled());
+    });
+    EXPECT_EQ(Faturados(), QStringLiteral("81,82,83,84"));
+    EXPECT_EQ(Valor("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1101"), "P");
+
+    // Order 84's invoice sent while the undo runs (after the selection's
+    // check read it in typing): 81 to 83 are undone, 84 stays.
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 1101"));
+    NaPagina([&](TF_eDoc& j) {
+        outro.Executa("BEGIN; UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 1104 "
+                      "AND situacao = 'D'");
+        outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+        (*dialogos_)->Answer(mrYes);
+        try {
+            j.btnDesfazerClick();
+            ADD_FAILURE() << "the undo went on";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(korva::edoc::TextoDoErro(e), emProcessamento.arg(5104).arg(84));
+        }
+        EXPECT_EQ(outro.Aguarda(), "");
+        EXPECT_TRUE(outro.ViuBloqueio()) << "the undo did not wait for the invoice";
+    });
+    EXPECT_EQ(Faturados(), QStringLiteral("84"));
+    EXPECT_EQ(Valor("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1104"), "P");
 }
 
 TEST_F(DesfazFaturamentoTest, ReclassificacaoDeCadaPedidoNaSuaTransacao)

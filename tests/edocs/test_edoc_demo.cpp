@@ -5,6 +5,8 @@
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/forms/OrdemFiltroGrade.h"
+#include "src/frame/host_windows/JanelasEDoc.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
@@ -12,6 +14,7 @@
 #include "tests/support/BancoDemo.h"
 #include "tests/support/GerenciadorFalso.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/edocs/TabelasEsquema.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +164,28 @@ TEST_F(EDocDemoTest, NFeProntasParaEnviar)
     EXPECT_TRUE(nota.NFe.contains(QStringLiteral("serie_B07=920")));
 }
 
+// The demo's NF-e ready to send miss nothing the published layout makes
+// mandatory.
+TEST_F(EDocDemoTest, NFeProntasSegundoOEsquema)
+{
+    using namespace teste_edoc::esquema;
+    const QString motivo = MotivoParaPular(PastaPadroes(), ArquivosNFe());
+    if (!motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+    Esquema esquema;
+    QString erro;
+    ASSERT_TRUE(esquema.Carrega(PastaPadroes(), ArquivosNFe(), &erro)) << erro.toStdString();
+    korva::edoc::GeradorTX2NFe gerador(Data_Base(), {});
+    for (int id : {8810, 8811, 8812}) {
+        SCOPED_TRACE(id);
+        korva::edoc::TNFe nota;
+        nota.id_nota = id;
+        gerador.gerarTX2NFe(nota);
+        const QStringList faltas = Confere(esquema, TabelaNFe(), LeTX2(nota.NFe));
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_F(EDocDemoTest, EnviaNaPaginaDaNFe)
 {
     manager_.Responde("/ManagerAPIWeb/nfe/modo?GetConfig=1", "NumeroAutomatico=0\r\n");
@@ -169,7 +194,7 @@ TEST_F(EDocDemoTest, EnviaNaPaginaDaNFe)
         korva::test::QueryValue("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8810");
     manager_.Responde("/ManagerAPIWeb/nfe/consulta", "151240000000001|" + chave
                                                          + "|100|Autorizado o uso da NF-e|AUTORIZADA||||10/03/2026 "
-                                                           "10:00:05|7001|1||<nfeProc/>");
+                                                           "10:00:05|7001|1||<![CDATA[<nfeProc>demo</nfeProc>]]>");
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         j.btnEnvia->click();
@@ -178,7 +203,45 @@ TEST_F(EDocDemoTest, EnviaNaPaginaDaNFe)
         return mrCancel;
     });
     janela_->gerenciarNFe(8810);
-    EXPECT_EQ(korva::test::QueryValue("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8810"), "A");
+    EXPECT_EQ(korva::test::QueryValue("SELECT situacao || arquivo_nfe FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8810"),
+              "A<nfeProc>demo</nfeProc>");
+}
+
+// Load list 16001 as a clerk meets it in the host: its five typed invoices
+// ticked, filtered to Supermercados Araguaia's three and ordered by number
+// from the highest, then sent: those three are authorised, in that order;
+// the two hidden stay typed.
+TEST_F(EDocDemoTest, RomaneioFiltradoEOrdenadoEnviaAsTresDoCliente)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/modo?GetConfig=1", "NumeroAutomatico=0\r\n");
+    manager_.Responde("/ManagerAPIWeb/nfe/envia", "OK");
+    std::string linhas;
+    for (int id = 16001; id <= 16005; ++id) {
+        const std::string chave = korva::test::QueryValue(
+            "SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + std::to_string(id));
+        linhas += "1512400000" + std::to_string(id) + "|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA||||"
+                  "10/03/2026 10:00:05|" + std::to_string(id) + "|1||\r\n";
+    }
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", linhas);
+    manager_.Responde("/ManagerAPIWeb/nfe/xml", "<nfeProc>demo</nfeProc>");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerInput(QStringLiteral("16001"));
+    dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
+        EXPECT_EQ(j.Q_Romaneio.RecordCount(), 5);
+        j.OrdemRomaneio->Filtra(QStringLiteral("DESTINATARIO"), QStringLiteral("Supermercados Araguaia Ltda"));
+        j.OrdemRomaneio->Ordena(QStringLiteral("NUMERO_DOCUMENTO"), true);
+        j.btnEnvia->click();
+        const QString log = j.RichProgresso->toPlainText();
+        const qsizetype a = log.indexOf(QStringLiteral("NFe 16004 adicionado ao lote.")),
+                        b = log.indexOf(QStringLiteral("NFe 16003 adicionado ao lote.")),
+                        c = log.indexOf(QStringLiteral("NFe 16001 adicionado ao lote."));
+        EXPECT_TRUE(a >= 0 && a < b && b < c) << log.toStdString();
+        return mrCancel;
+    });
+    korva::janelas_hospedeiro::AbreGerenciadorRomaneio(nullptr, true);
+    EXPECT_EQ(korva::test::QueryValue("SELECT string_agg(numero_documento || situacao, ',' ORDER BY numero_documento) "
+                                      "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 16001 AND 16005"),
+              "16001A,16002D,16003A,16004A,16005D");
 }
 
 }  // namespace

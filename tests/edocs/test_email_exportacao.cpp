@@ -81,7 +81,9 @@ TEST(RegrasEmailExportacao, ExportacaoNFSeComCidadeENumeroDaNota)
               QStringLiteral("DtInicial=10/05/2024\r\nDtFinal=10/05/2024\r\nNInicial=77\r\nNFinal=77\r\nTipo=EMISSAO\r\n"
                              "NomeCidade=São Paulo\r\nURL=1\r\nCNPJ=99888777000166\r\n"));
     EXPECT_TRUE(regras::ChaveNomeiaArquivo(QStringLiteral("35240599888777000166550010000010021000010020")));
-    for (const char* ruim : {"", "../x", "a/b", "1 2"})
+    EXPECT_TRUE(regras::ChaveNomeiaArquivo(QStringLiteral("abc")));
+    for (const char* ruim : {"", "../x", "a/b", "1 2", "abc\n", "35240599888777000166550010000010021000010020\n",
+                             "abc\r\nX: 1"})
         EXPECT_FALSE(regras::ChaveNomeiaArquivo(QString::fromLatin1(ruim))) << ruim;
 }
 
@@ -539,6 +541,66 @@ TEST_F(EmailCTePaginaTest, CTeEmDigitacaoRecusadoAntesDaPergunta)
     EXPECT_TRUE(textos.at(0).startsWith(QStringLiteral("Para a(s) cte(s) 13 selecionada(s)"))) << textos.at(0).toStdString();
     for (const auto& p : manager_.Pedidos())
         EXPECT_NE(p.caminho, "/ManagerAPIWeb/cte/email");
+}
+
+}  // namespace
+
+namespace {
+
+// Every text of the e-mail and the XML export as the window shows it, each
+// compared whole with its wording (typos kept): one run of each road.
+TEST_F(EmailExportacaoTest, TextosDoEmailEDaExportacao)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/email", "OK,Email enviado");
+    QStringList mostrados;
+    const auto guarda = [&mostrados](TF_eDoc& j, ScriptedDialogs& d) {
+        mostrados << j.RichProgresso->toPlainText().split(QLatin1Char('\n')) << d->Texts();
+    };
+    {
+        ScriptedDialogs dialogos;
+        NaJanela(dialogos, 502, [&](TF_eDoc& j) {
+            j.enviarEmailNFe(QString::fromLatin1(kChave502), QStringLiteral("Açougue Boi Gordo"), QStringLiteral("1002"), 60);
+            j.enviarEmailNFe(QString::fromLatin1(kChave502), QStringLiteral("Cliente X"), QStringLiteral("123"), 99);
+            guarda(j, dialogos);
+        });
+    }
+    QTemporaryDir pasta;
+    manager_.Responde("/ManagerAPIWeb/nfe/xml", "EXCEPTION|EspdManException|XML nao encontrado");
+    {
+        ScriptedDialogs dialogos;
+        NaJanela(dialogos, 502, [&](TF_eDoc& j) {
+            j.RichProgresso->clear();
+            EXPECT_THROW(j.exportarXmlNFe(QString::fromLatin1(kChave502), pasta.path(), 502), platform::Exception);
+            guarda(j, dialogos);
+        });
+    }
+    {
+        ScriptedDialogs dialogos;
+        NaJanela(dialogos, 501, [&](TF_eDoc& j) {
+            j.btnExporta->click();
+            guarda(j, dialogos);
+        });
+    }
+    mostrados << regras::AvisoExportacaoNFe({});
+    const QString textos[] = {
+        QStringLiteral("Configurando envio de email..."),
+        QStringLiteral("Carregando parâmetros..."),
+        QStringLiteral("Enviando email..."),
+        QStringLiteral("Recuperando retorno..."),
+        QStringLiteral("Email enviado! Nota: 1002 ! Destinatário :Açougue Boi Gordo"),
+        QStringLiteral("Não  existe email cadastrado para destinatário: Cliente X, nota :123"),
+        QStringLiteral("Recuperando XML"),
+        QStringLiteral("A(s) nota(s) 1001 selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de "
+                       "notas fiscais Autorizadas ou Canceladas! "),
+        QStringLiteral("Atenção! Selecione uma nota para prosseguir! "),
+    };
+    for (const QString& t : textos)
+        EXPECT_TRUE(mostrados.contains(t)) << t.toStdString() << "\n" << mostrados.join(u'\n').toStdString();
+    // The error box: the Part's text, a carriage return, then the manager's reason.
+    const auto erro = std::find_if(mostrados.cbegin(), mostrados.cend(),
+                                   [](const QString& t) { return t.startsWith(QStringLiteral("Problemas ao exportar XML!\r")); });
+    ASSERT_NE(erro, mostrados.cend());
+    EXPECT_TRUE(erro->endsWith(QStringLiteral("XML nao encontrado"))) << erro->toStdString();
 }
 
 }  // namespace

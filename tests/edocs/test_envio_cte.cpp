@@ -1,6 +1,7 @@
 // The CT-e send (batch and one by one), its selection rules, the resolve and
 // the cancellation records, against the fake manager.
 #include "tests/edocs/EDocFixture.h"
+#include "src/edocs/GeradorTX2CTe.h"
 #include "tests/edocs/FonteTX2CTeTeste.h"
 
 #include "platform/core/Exceptions.h"
@@ -213,6 +214,27 @@ TEST_F(EnvioCTeTest, LoteAutorizaEDenega)
     EXPECT_TRUE(log_.contains(QStringLiteral("G:CTe: 11 : Resultado: 100  Autorizado o uso do CT-e")));
 }
 
+// A reply that names none of the CT-e sent (a bare "OK", a page): each stays
+// in processing and a red line says so, in both send forms.
+TEST_F(EnvioCTeTest, RespostaSemSentidoFicaEmProcessamento)
+{
+    for (const char* versao : {"3.00", "4.00"}) {
+        SCOPED_TRACE(versao);
+        Executa(QStringLiteral("UPDATE korva_fis.cte SET situacao = 'D' WHERE id_cte IN (11, 12)"));
+        manager_.Responde("/ManagerAPIWeb/cte/consulta", "<html>OK</html>");
+        log_.clear();
+        korva::edoc::EnvioCTe envio(Ambiente());
+        envio.enviarLoteCTe(Seleciona({11, 12}), fonte_, QString::fromLatin1(versao));
+        EXPECT_EQ(Cte(11), QStringLiteral("P/1"));
+        EXPECT_EQ(Cte(12), QStringLiteral("P/1"));
+        for (const char* numero : {"11", "12"})
+            EXPECT_TRUE(log_.contains(QStringLiteral("R:CTe %1: resposta do Manager e-Doc não reconhecida. O CTe "
+                                                     "continua em processamento; utilize o botão Resolver.")
+                                          .arg(QString::fromLatin1(numero))))
+                << log_.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_F(EnvioCTeTest, LoteSemOsRecusadosEPreCheckQueRecusaTudoNaoEnvia)
 {
     recusados_ = {12};
@@ -270,6 +292,25 @@ TEST_F(EnvioCTeTest, Versao400OutraSituacaoFicaEmProcessamentoEFalhaDoPostInterr
     EXPECT_EQ(Cte(14), QStringLiteral("D/1"));
 }
 
+// A CT-e whose text cannot be made (no access key) never reaches the manager:
+// it stays in typing, in either form of the send.
+TEST_F(EnvioCTeTest, CTeSemChaveFicaEmDigitacao)
+{
+    fonte_.semChave = {11};
+    for (const char* versao : {"4.00", "3.00"}) {
+        SCOPED_TRACE(versao);
+        korva::edoc::EnvioCTe envio(Ambiente());
+        try {
+            envio.enviarLoteCTe(Seleciona({11}), fonte_, QString::fromLatin1(versao));
+            ADD_FAILURE();
+        } catch (const platform::Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+        }
+        EXPECT_EQ(Cte(11, "situacao || coalesce(usuario_transmissao, '-')"), QStringLiteral("D-"));
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
+    }
+}
+
 TEST_F(EnvioCTeTest, FalhaAoPorOSegundoEmProcessamentoNadaEnvia)
 {
     korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fis.cte"),
@@ -282,9 +323,47 @@ TEST_F(EnvioCTeTest, FalhaAoPorOSegundoEmProcessamentoNadaEnvia)
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Problemas ao setar a CTe em processamento\r")));
         EXPECT_TRUE(e.Message().contains(falha.Mensagem()));
     }
-    // The first went to P on its own and waits for Resolve; the second is untouched.
-    EXPECT_EQ(Cte(11), QStringLiteral("P/1"));
+    // The batch was never posted: the first is typed again, the second untouched.
+    EXPECT_EQ(Cte(11), QStringLiteral("D/1"));
     EXPECT_EQ(Cte(12, "situacao || coalesce(usuario_transmissao, '-')"), QStringLiteral("D-"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
+}
+
+// The list still says D for a CT-e another clerk sent meanwhile: the batch
+// stops before posting, the CT-e this send took is typed again, and the
+// other clerk's stays in processing.
+TEST_F(EnvioCTeTest, OutroEscriturarioJaEnviouOSegundoPrimeiroVoltaADigitacao)
+{
+    platform::db::Query& lista = Seleciona({11, 12});
+    Executa("UPDATE korva_fis.cte SET situacao = 'P' WHERE id_cte = 12");
+    korva::edoc::EnvioCTe envio(Ambiente());
+    try {
+        envio.enviarLoteCTe(lista, fonte_, QStringLiteral("3.00"));
+        ADD_FAILURE();
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Atenção! O CTe 12 não está mais em digitação: outro usuário já o enviou."));
+    }
+    EXPECT_EQ(Cte(11, "situacao"), QStringLiteral("D"));
+    EXPECT_EQ(Cte(12, "situacao"), QStringLiteral("P"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
+}
+
+// A CT-e whose key was never made (the real builder refuses it) is typed
+// again, not left in processing, and so is the one already in the batch:
+// the batch was never posted.
+TEST_F(EnvioCTeTest, ChaveNaoGeradaVoltaADigitacaoENadaEnvia)
+{
+    Executa("UPDATE korva_fis.cte SET chave_acesso = NULL WHERE id_cte = 12");
+    korva::edoc::GeradorTX2CTe gerador(Data_Base(), korva::edoc::ContextoTX2CTe{1, QString(), {}});
+    korva::edoc::EnvioCTe envio(Ambiente());
+    try {
+        envio.enviarLoteCTe(Seleciona({11, 12}), gerador, QStringLiteral("3.00"));
+        ADD_FAILURE();
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+    }
+    EXPECT_EQ(Cte(12, "situacao || coalesce(arquivo_tx2, '-')"), QStringLiteral("D-"));
+    EXPECT_EQ(Cte(11, "situacao"), QStringLiteral("D"));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
 }
 
@@ -534,7 +613,7 @@ INSERT INTO korva_fis.cte_titulo_receber VALUES (11, 81), (12, 81), (12, 82), (1
 TEST_F(EnvioCTeTest, DesfaturamentoVoltaADigitacaoSemTitulos)
 {
     Executa(QStringLiteral(R"SQL(
-UPDATE korva_fis.cte SET situacao = 'A', fechado = 1;
+UPDATE korva_fis.cte SET situacao = 'D', fechado = 1;
 INSERT INTO korva_fis.cte_viagem (id_cte_viagem, id_cte) VALUES (90, 11), (91, 12);
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, valor) VALUES (81, 10), (82, 20), (83, 30);
 INSERT INTO korva_fis.cte_titulo_receber VALUES (11, 81), (12, 82), (13, 83);
@@ -542,12 +621,27 @@ SELECT pkg_cte.desfaturar_cte(90, 0);
 SELECT pkg_cte.desfaturar_cte_romaneio(0, 12);
 )SQL"));
     EXPECT_EQ(Valor("SELECT string_agg(id_cte || situacao || fechado, ',' ORDER BY id_cte) FROM korva_fis.cte WHERE id_cte < 14"),
-              QStringLiteral("11D0,12D0,13A1"));
+              QStringLiteral("11D0,12D0,13D1"));
     EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM korva_fin.titulo_receber "
                     "WHERE sequencial_titulo_receber > 80"),
               QStringLiteral("83"));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fis.cte_titulo_receber"), QStringLiteral("1"));
+    // A CT-e another clerk has sent meanwhile (no longer typed) is refused under its lock, titles kept.
+    Executa("UPDATE korva_fis.cte SET situacao = 'P' WHERE id_cte = 13");
+    QString recusa;
+    try {
+        Executa(QStringLiteral("SELECT pkg_cte.desfaturar_cte(0, 13)"));
+    } catch (const std::exception& e) {
+        recusa = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(recusa.contains(QStringLiteral("Atenção! O CTe 13 não está mais em digitação: outro usuário o alterou. "
+                                               "O faturamento não foi desfeito.")))
+        << recusa.toStdString();
+    EXPECT_EQ(Valor("SELECT situacao || fechado || (SELECT count(*) FROM korva_fis.cte_titulo_receber l "
+                    "WHERE l.id_cte = 13) FROM korva_fis.cte WHERE id_cte = 13"),
+              QStringLiteral("P11"));
     // A loose CT-e (no trip) is undone by its own id.
+    Executa("UPDATE korva_fis.cte SET situacao = 'D' WHERE id_cte = 13");
     Executa(QStringLiteral("SELECT pkg_cte.desfaturar_cte(0, 13)"));
     EXPECT_EQ(Valor("SELECT situacao FROM korva_fis.cte WHERE id_cte = 13"), QStringLiteral("D"));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber > 80"),

@@ -1,6 +1,8 @@
 // Envia and Resolve of the CT-e page through the real window, headless.
 #include "tests/edocs/EDocFixture.h"
 #include "tests/edocs/FonteTX2CTeTeste.h"
+#include "tests/edocs/LogVermelho.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include "platform/db/Query.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
@@ -129,6 +131,31 @@ TEST_F(JanelaCTeTest, EnviaComOTextoDoGeradorReal)
             enviados << QString::fromStdString(p.corpo);
     ASSERT_EQ(enviados.size(), 1) << janela_->RichProgresso->toPlainText().toStdString();
     EXPECT_TRUE(QUrl::fromPercentEncoding(enviados[0].toUtf8()).contains(QStringLiteral("incluirCTe")));
+}
+
+// Two clerks send the same CT-e: the other's send holds the row while this
+// one takes it; this one finds it in processing, writes nothing of its own
+// (form, text) and posts nothing.
+TEST_F(JanelaCTeTest, DoisEscriturariosEnviamOMesmoCTe)
+{
+    manager_.Responde("/ManagerAPIWeb/cte/envia", "OK");
+    Executa("UPDATE korva_fis.cte SET forma_emissao = 7, arquivo_tx2 = NULL WHERE id_cte = 11");
+    Seleciona({11});
+    korva::test::SessaoConcorrente outro;
+    outro.Executa("BEGIN; UPDATE korva_fis.cte SET situacao = 'P' WHERE id_cte = 11");
+    outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio()) << "the send did not wait for the other clerk's row";
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/envia"), 0);
+    EXPECT_EQ(Valor("SELECT situacao || '|' || forma_emissao || '|' || coalesce(arquivo_tx2, '-') FROM korva_fis.cte "
+                    "WHERE id_cte = 11"),
+              QStringLiteral("P|7|-"));
+    EXPECT_TRUE(teste_edoc::LinhasEmVermelho(*janela_->RichProgresso)
+                    .contains(QStringLiteral("Atenção! O CTe 11 não está mais em digitação: outro usuário já o enviou.")))
+        << janela_->RichProgresso->toPlainText().toStdString();
+    EXPECT_TRUE(janela_->btnEnvia->isEnabled());
 }
 
 TEST_F(JanelaCTeTest, ResolveAutorizaEGravaOXml)

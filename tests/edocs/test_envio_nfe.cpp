@@ -1,17 +1,20 @@
 // The NF-e text built from the invoice's rows, and the send and resolve of
 // the window against the fake manager.
-#include "tests/edocs/EDocFixture.h"
+#include "tests/edocs/NFeFixture.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/edocs/ClienteManager.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasTX2.h"
 #include "src/printing/ConsultasBoleto.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/support/FalhaInjetada.h"
+#include "platform/ui/data/DBGrid.h"
+#include "src/foundation/forms/OrdemFiltroGrade.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -20,8 +23,22 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QHeaderView>
+#include <QHostAddress>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTest>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
 #include <QUrlQuery>
+
+#include <memory>
+#include <thread>
+#include <tuple>
 
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
@@ -31,84 +48,7 @@ namespace {
 
 const QString kChave601 = QStringLiteral("35240599888777000166550010000060011000060019");
 
-class EnvioNFeTest : public teste_edoc::EDocFixture {
-protected:
-    void SetUp() override
-    {
-        EDocFixture::SetUp();
-        Executa(QStringLiteral(R"SQL(
-TRUNCATE korva_nfe.item_nota, korva_nfe.nota_fiscal_autoriza_xml, korva_nfe.nota_fiscal_referencia,
-         korva_nfe.nota_fiscal_fatura, korva_nfe.nota_fiscal_duplicata, korva_nfe.item_nota_di,
-         korva_nfe.item_nota_adicao, korva_nfe.item_nota_exportacao, korva_ven.produto_origem_combustivel,
-         korva_ven.entidade_email, korva_ven.entidade, korva_ven.transportadora, korva_ven.historico_transacao_cartao,
-         korva_pdv.nota_tecnica_vigencia, korva_ven.categoria_pedido, korva_nfe.nota_fiscal_ref_ecf,
-         korva_nfe.nota_fiscal_cupom, korva_ven.item_saida_produto, korva_ven.container_export_indireta,
-         korva_ven.item_pedido_exportacao CASCADE;
-UPDATE korva_nfe.parametros SET versao_xml = '4.00', envia_hash_resp_tecnico = 1, id_csrt_resp_tecnico = 1;
-INSERT INTO korva_ven.entidade (id_entidade, ativa, cpf_cnpj, nome) VALUES
-    (20, 1, '11222333000181', 'Mercado Central Ltda'), (21, 1, '12345678909', 'Contador'),
-    (22, 1, '44555666000177', 'Transportes Rápidos'), (23, 0, '77888999000155', 'Transportadora Parada');
-INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade) VALUES
-    (1, 'Transportes Rápidos', 22), (2, 'Transportadora Parada', 23);
-INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
-    (1, 20, 'FA', 'compras@mercado.com'), (2, 20, 'FA', 'fiscal@mercado.com'), (3, 20, 'CO', 'x@mercado.com'),
-    (4, 22, 'FA', 'nfe@rapidos.com');
-INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, codigo_empresa, tipo_documento,
-        numero_documento, serie, data_emissao, chave_acesso, origem, valor_total, natureza_operacao,
-        finalidade_emissao, indicador_presenca, id_entidade_destino, sequencial_transportadora, modalidade_frete,
-        forma_pgto_sefaz, informacoes_complementares, obs_cont_campo, obs_cont_texto, data_criacao) VALUES
-    (601, 0, 'D', 1, 1, '1', 6001, '1', DATE '2024-05-10', '35240599888777000166550010000060011000060019', 'A',
-     1234.50, 'Venda de mercadoria', 1, 1, 20, 1, 0, '15',
-     E'Pedido 77\r\n  Entregar   pela manhã\nSem =  troca', 'Lote', 'A=1', TIMESTAMP '2024-05-10 08:00:00');
-INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequencial_produto, codigo_produto,
-        descricao, ncm, cfop, unidade, quantidade, valor_unitario, valor_total, unidade_tributavel, origem, cst_icms,
-        base_icms, aliquota_icms, valor_icms, percentual_diferimento, cst_pis, cst_cofins) VALUES
-    (6011, 601, 1, 900, '1001', 'Picanha bovina', '02013000', '5101', 'KG', 10, 80, 800.00, 'KG', 1, '00', 800.00, 12,
-     96.00, NULL, '01', '01'),
-    (6012, 601, 2, 901, '1002', 'Fraldinha', '02013000', '7101', 'KG', 5.5, 40, 220.00, 'CX', 0, '51', 220.00, 12,
-     26.40, 33.33, '01', '01'),
-    (6013, 601, 3, 902, '9001', 'Óleo diesel S10', '27101921', '5656', 'L', 35, 6.1285714286, 214.50, NULL, 0,
-     '900', 214.50, 0, 0.00, NULL, '04', '04');
-INSERT INTO korva_nfe.nota_fiscal_referencia VALUES (601, 1, '35240499888777000166550010000050011000050012');
-INSERT INTO korva_nfe.nota_fiscal_fatura VALUES (601, '6001', 1234.50, 0.00, 1234.50);
-INSERT INTO korva_nfe.nota_fiscal_duplicata VALUES (601, '001', DATE '2024-06-09', 617.25),
-                                                   (601, '002', DATE '2024-07-09', 617.25);
-INSERT INTO korva_nfe.item_nota_di VALUES (1, 6011, '2412345678', DATE '2024-04-01', 'Santos', 'SP',
-                                           DATE '2024-04-03', 1, 1, 'EXP01');
-INSERT INTO korva_nfe.item_nota_adicao VALUES (1, 1, 1, 'FAB1'), (1, 2, 1, 'FAB2');
-INSERT INTO korva_nfe.item_nota_exportacao VALUES (6012, 1, '20240001', NULL, NULL, NULL);
-INSERT INTO korva_ven.produto_origem_combustivel VALUES (902, 1, 0, '35', 60), (902, 2, 1, '41', 40);
-INSERT INTO korva_nfe.nota_fiscal_autoriza_xml VALUES (601, 20), (601, 21);
-)SQL"));
-    }
-
-    TNFe Gera(int id, const QString& csrt = QString())
-    {
-        korva::edoc::ContextoTX2NFe c;
-        c.csrt = csrt;
-        c.log = [this](const QString& t, const QColor& cor) { log_ << (cor == QColor(Qt::red) ? "R:" : "") + t; };
-        c.voltaDigitacao = [this](int nota) {
-            Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = %1").arg(nota));
-        };
-        korva::edoc::GeradorTX2NFe gerador(Data_Base(), c);
-        TNFe nota;
-        nota.id_nota = id;
-        gerador.gerarTX2NFe(nota);
-        return nota;
-    }
-
-    static QString Erro(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const platform::Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
-
-    QStringList log_;
-};
+class EnvioNFeTest : public teste_edoc::NFeFixture {};
 
 TEST_F(EnvioNFeTest, TextoDaNotaComoOGabarito)
 {
@@ -121,6 +61,48 @@ TEST_F(EnvioNFeTest, TextoDaNotaComoOGabarito)
     // The text is kept on the invoice with CR LF between lines.
     EXPECT_EQ(Valor("SELECT arquivo_tx2 FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601"),
               nota.NFe.join(QStringLiteral("\r\n")));
+}
+
+// An item of CST 51 owes its operation's ICMS less the deferred part; the
+// flag its query reads is what nets it out of the invoice's total.
+TEST_F(EnvioNFeTest, DiferimentoDoCst51NoTotal)
+{
+    korva::edoc::GeradorTX2NFe gerador(Data_Base(), {});
+    const korva::edoc::IndicadoresCST cst = gerador.LeIndicadoresCST(601);
+    EXPECT_EQ(std::make_tuple(cst.existeCST900, cst.existeCST51, cst.existeCSTMonofasica), std::make_tuple(1, 1, 0));
+    // 96.00 + (26.40 - 26.40 x 33.33% = 17.60) + 0.00.
+    EXPECT_TRUE(Gera(601).NFe.contains(QStringLiteral("vICMS_W04=113.60")));
+    Executa(QStringLiteral("UPDATE korva_nfe.item_nota SET cst_icms = '00', percentual_diferimento = NULL "
+                           "WHERE id_item_nota = 6012"));
+    EXPECT_EQ(gerador.LeIndicadoresCST(601).existeCST51, 0);
+    EXPECT_TRUE(Gera(601).NFe.contains(QStringLiteral("vICMS_W04=122.40")));
+}
+
+// vNF = products - discount + freight + insurance + other charges + IPI;
+// the IPI of a taxed item is its base times its rate.
+TEST_F(EnvioNFeTest, TotalDaNotaPelasRegrasDoLeiaute)
+{
+    Executa(QStringLiteral("UPDATE korva_nfe.item_nota SET cst_ipi = '50', base_ipi = 800.00, aliquota_ipi = 5, "
+                           "valor_desconto = 10.00, valor_frete = 25.00, valor_seguro = 3.00, "
+                           "valor_outras_despesas = 1.50 WHERE id_item_nota = 6011"));
+    const QStringList texto = Gera(601).NFe;
+    for (const char* linha : {"cEnq_O06=999", "CST_O09=50", "vBC_O10=800.00", "pIPI_O13=5.0000", "vIPI_O14=40.00",
+                              "vDesc_I17=10.00", "vFrete_I15=25.00", "vSeg_I16=3.00", "vOutro_I17a=1.50",
+                              "vIPI_W12=40.00", "vDesc_W10=10.00", "vFrete_W08=25.00", "vSeg_W09=3.00",
+                              "vOutro_W15=1.50", "vNF_W16=1294.00"})
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(linha))) << linha;
+    // A non-taxed IPI code carries its code alone.
+    Executa(QStringLiteral("UPDATE korva_nfe.item_nota SET cst_ipi = '53' WHERE id_item_nota = 6011"));
+    const QString semIpi = Gera(601).NFe.join(QLatin1Char('\n'));
+    EXPECT_TRUE(semIpi.contains(QLatin1String("CST_O09=53")));
+    EXPECT_FALSE(semIpi.contains(QLatin1String("vIPI_O14")));
+    EXPECT_TRUE(semIpi.contains(QLatin1String("vNF_W16=1254.00")));
+}
+
+TEST_F(EnvioNFeTest, ImpressoraEscolhidaNoTexto)
+{
+    EXPECT_TRUE(Gera(601, {}, QStringLiteral("Zebra ZT230")).NFe.contains(QStringLiteral("Impressora=Zebra ZT230")));
+    EXPECT_FALSE(Gera(601).NFe.join(QLatin1Char('\n')).contains(QLatin1String("Impressora=")));
 }
 
 TEST_F(EnvioNFeTest, CamposNulosChaveEValoresComIgual)
@@ -326,6 +308,17 @@ protected:
                          .arg(id));
     }
 
+    // The log's lines written in red that hold text.
+    QStringList LinhasEmVermelho() const
+    {
+        QStringList linhas;
+        for (QTextBlock b = janela_->RichProgresso->document()->begin(); b.isValid(); b = b.next())
+            if (!b.text().trimmed().isEmpty() && b.begin() != b.end()
+                && b.begin().fragment().charFormat().foreground().color() == QColor(Qt::red))
+                linhas << b.text();
+        return linhas;
+    }
+
     int Pedidos(const std::string& caminho)
     {
         int n = 0;
@@ -350,7 +343,7 @@ TEST_F(JanelaEnvioTest, AutorizadaGravaProtocoloDataEXml)
 {
     manager_.Responde("/ManagerAPIWeb/nfe/consulta",
                       Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
-                            "|||10/05/2024 10:01:02|6001|1||<nfeProc>linha</nfeProc>"));
+                            "|||10/05/2024 10:01:02|6001|1||<![CDATA[<nfeProc>linha</nfeProc>]]>"));
     NaPagina(601);
     ScriptedDialogs dialogos;
     janela_->btnEnvia->click();
@@ -369,6 +362,92 @@ TEST_F(JanelaEnvioTest, AutorizadaGravaProtocoloDataEXml)
     EXPECT_TRUE(consultou);
     EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(QStringLiteral("NFe: 6001 : Autorizado o uso da NF-e")));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/xml"), 0);
+}
+
+// While a send or a resolve runs, every line it logs finds the action
+// buttons off; a click that slips through (the log lets the window's events
+// run) reaches the manager with nothing: the run asks what a run alone asks.
+// The buttons are on again at the end.
+TEST_F(JanelaEnvioTest, BotoesDesligadosEnquantoEnviaOuResolve)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta",
+                      Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
+                            "|||10/05/2024 10:01:02|6001|1||<![CDATA[<nfeProc>linha</nfeProc>]]>"));
+    struct Caso {
+        const char* acao;
+        QPushButton* TF_eDoc::*botao;
+        void (TF_eDoc::*clique)();
+        const char* situacaoAntes;
+    };
+    const Caso casos[] = {
+        {"envia", &TF_eDoc::btnEnvia, &TF_eDoc::btnEnviaClick, "D"},
+        {"resolve", &TF_eDoc::btnResolve, &TF_eDoc::btnResolveClick, "P"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.acao);
+        // The run alone, then the run with a second click on its first line.
+        std::size_t pedidosSozinha = 0;
+        for (const bool repete : {false, true}) {
+            Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = '%1', protocolo = NULL "
+                                   "WHERE id_nota_fiscal = 601")
+                        .arg(QLatin1String(c.situacaoAntes)));
+            NaPagina(601);
+            manager_.LimpaPedidos();
+            QList<bool> ligados;
+            bool repetiu = false;
+            auto* log = janela_->RichProgresso;
+            const auto conexao = QObject::connect(log, &QTextEdit::textChanged, log, [&] {
+                if (log->document()->isEmpty())
+                    return;  // the log cleared as the action starts
+                for (QPushButton* b : {janela_->btnEnvia, janela_->btnResolve, janela_->btnCancela,
+                                       janela_->btnInutiliza, janela_->btnDesfazer})
+                    ligados << b->isEnabled();
+                if (repete && !repetiu) {
+                    repetiu = true;
+                    (janela_->*c.clique)();
+                }
+            });
+            ScriptedDialogs dialogos;
+            (janela_->*(c.botao))->click();
+            QObject::disconnect(conexao);
+            ASSERT_FALSE(ligados.isEmpty()) << "the run logged nothing";
+            EXPECT_FALSE(ligados.contains(true));
+            if (repete)
+                EXPECT_EQ(manager_.Pedidos().size(), pedidosSozinha) << "the second click reached the manager";
+            else
+                pedidosSozinha = manager_.Pedidos().size();
+            EXPECT_TRUE((janela_->*(c.botao))->isEnabled());
+            EXPECT_EQ(Situacao(601).left(1), QStringLiteral("A"));
+        }
+        EXPECT_GT(pedidosSozinha, 0u);
+    }
+}
+
+// The printer of the user's preference goes in the text; the manager's
+// default entry names none.
+TEST_F(JanelaEnvioTest, ImpressoraDaPreferenciaNoLote)
+{
+    Executa(QStringLiteral("UPDATE korva_nfe.parametros SET impressoras_edoc = 'Impressora Padrão eDoc;Zebra' "
+                           "WHERE codigo_empresa = 1;"
+                           "INSERT INTO korva.usuario_preferencias VALUES (7, 1, 'Zebra', 10)"));
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", Linha(kChave601, "Rejeicao: IE", "REJEITADA"));
+    struct Caso {
+        const char* preferida;
+        bool noTexto;
+    } casos[] = {{"Zebra", true}, {"Impressora Padrão eDoc", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.preferida);
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601;"
+                               "UPDATE korva.usuario_preferencias SET impressora = '%1'")
+                    .arg(QString::fromUtf8(c.preferida)));
+        manager_.LimpaPedidos();
+        NaPagina(601);
+        janela_->carregarPreferenciasUsuario();
+        ScriptedDialogs dialogos;
+        janela_->btnEnvia->click();
+        EXPECT_EQ(Lote().contains(QStringLiteral("\r\nImpressora=Zebra\r\n")), c.noTexto) << Lote().toStdString();
+        EXPECT_EQ(Lote().contains(QStringLiteral("Impressora=")), c.noTexto);
+    }
 }
 
 TEST_F(JanelaEnvioTest, AutorizadaSemXmlBuscaOuGravaBrancos)
@@ -412,6 +491,106 @@ TEST_F(JanelaEnvioTest, RespostasDoLote)
         EXPECT_EQ(Situacao(601), QString::fromUtf8(c.esperada));
         EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/descarta"), c.descartes);
     }
+}
+
+// A reply that names no document of the batch: each stays in processing, a
+// red line says so, nothing is sent again; Resolve settles it afterwards.
+TEST_F(JanelaEnvioTest, RespostaSemSentidoFicaEmProcessamento)
+{
+    const QString aviso = QStringLiteral("NFe 6001: resposta do Manager e-Doc não reconhecida. A nota continua em "
+                                         "processamento; utilize o botão Resolver.");
+    struct Caso {
+        const char* nome;
+        std::string corpo;
+        std::string tipo;
+    } casos[] = {
+        {"vazia", "", "text/plain"},
+        {"OK", "OK", "text/plain"},
+        {"binária", std::string("\xff\xd8\xff\xe0\x10JFIF\x01\x02\x7f\x80\x81\xfe", 15), "application/octet-stream"},
+        {"página", "<html><body><h1>Manager e-Doc</h1></body></html>", "text/html"},
+        {"outra chave", Linha(QStringLiteral("35240599888777000166550010000099991000099990"), "Autorizado", "AUTORIZADA"),
+         "text/plain"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601"));
+        korva::test::RespostaRoteirizada lote;
+        lote.corpo = c.corpo;
+        lote.tipoConteudo = c.tipo;
+        manager_.Responde("/ManagerAPIWeb/nfe/consulta", lote);
+        manager_.LimpaPedidos();
+        NaPagina(601);
+        ScriptedDialogs dialogos;
+        janela_->btnEnvia->click();
+        EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 1);
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/descarta"), 0);
+        EXPECT_EQ(LinhasEmVermelho().count(aviso), 1) << janela_->RichProgresso->toPlainText().toStdString();
+    }
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA"));
+    ScriptedDialogs dialogos;
+    janela_->btnResolve->click();
+    EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+}
+
+// The manager's failures as the clerk reads them: an error status without
+// its page, a reply past the time limit; the document stays in processing.
+TEST_F(JanelaEnvioTest, ErroHttpETempoLimiteEmPortugues)
+{
+    struct FatorPadrao {
+        ~FatorPadrao() { korva::edoc::ClienteManager::DefineFatorTempoLimite(1.0); }
+    } fator;
+    korva::test::RespostaRoteirizada pagina;
+    pagina.status = 500;
+    pagina.tipoConteudo = "text/html";
+    pagina.corpo = "<html><body>java.lang.NullPointerException at Manager</body></html>";
+    manager_.Responde("/ManagerAPIWeb/nfe/envia", pagina);
+    NaPagina(601);
+    {
+        ScriptedDialogs dialogos;
+        janela_->btnEnvia->click();
+    }
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_EQ(LinhasEmVermelho(), QStringList{QStringLiteral("O Manager e-Doc recusou o pedido (HTTP 500).")});
+    EXPECT_FALSE(janela_->RichProgresso->toPlainText().contains(QLatin1String("NullPointer")));
+
+    // 180 s shortened to 1.8 s; the batch's consult answers after 2.5 s.
+    korva::edoc::ClienteManager::DefineFatorTempoLimite(0.01);
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601"));
+    manager_.Responde("/ManagerAPIWeb/nfe/envia", "OK");
+    korva::test::RespostaRoteirizada lenta;
+    lenta.corpo = Linha(kChave601, "Autorizado", "AUTORIZADA");
+    lenta.atraso = std::chrono::milliseconds(2500);
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", lenta);
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_EQ(LinhasEmVermelho(), QStringList{QStringLiteral("O Manager e-Doc não respondeu no tempo limite. Utilize o "
+                                                             "botão Resolver para conferir a situação.")});
+}
+
+// Two clerks send the same invoice: this session waits for the other's
+// lock, finds the invoice already in processing, and posts nothing.
+TEST_F(JanelaEnvioTest, DoisEscriturariosEnviamAMesmaNota)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", Linha(kChave601, "Autorizado", "AUTORIZADA"));
+    NaPagina(601);
+    PGconn* outro = korva::test::Connect();
+    PQclear(PQexec(outro, "BEGIN; UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 601"));
+    std::thread confirma([outro] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        PQclear(PQexec(outro, "COMMIT"));
+    });
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    confirma.join();
+    PQfinish(outro);
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(LinhasEmVermelho().contains(
+        QStringLiteral("Atenção! A NFe 6001 não está mais em digitação: outro usuário já a enviou.")))
+        << janela_->RichProgresso->toPlainText().toStdString();
 }
 
 TEST_F(JanelaEnvioTest, InutilizadaAutorizadoNaoGravaNada)
@@ -478,6 +657,27 @@ TEST_F(JanelaEnvioTest, ContingenciaFSDA)
               QStringLiteral("5|Queda da SEFAZ"));
 }
 
+// A reason typed past the 256 characters the invoice keeps stops at 256 as
+// it is typed: the send goes on with it instead of failing after the
+// invoice went to P.
+TEST_F(JanelaEnvioTest, MotivoDaContingenciaParaEm256Caracteres)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta",
+                      "|35240599888777000166550010000060015000060011|999|Registrada|REGISTRADA|||||6001|1|");
+    NaPagina(601);
+    janela_->comboModo->setCurrentIndex(1);
+    janela_->ComboBoxMotivoContingencia->setFocus();
+    QTest::keyClicks(janela_->ComboBoxMotivoContingencia, QString(300, u'x'));
+    EXPECT_EQ(janela_->ComboBoxMotivoContingencia->currentText().size(), 256);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 1);
+    EXPECT_EQ(Valor("SELECT situacao || '|' || length(justificativa_contingencia) FROM korva_nfe.nota_fiscal "
+                    "WHERE id_nota_fiscal = 601"),
+              QStringLiteral("P|256"));
+}
+
 TEST_F(JanelaEnvioTest, SomenteDigitacaoENumeracaoAutomatica)
 {
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 601"));
@@ -523,6 +723,52 @@ VALUES (602, 0, 'D', 1, 1, '1', 6002, '1', '352405998887770001665500100000600210
     EXPECT_EQ(Situacao(602), QStringLiteral("D/1"));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
     EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(falha.Mensagem()));
+}
+
+// The demo's stand-in manager, started for the test on a free port.
+class DemoManagerEnvioTest : public JanelaEnvioTest {
+protected:
+    void SetUp() override
+    {
+        JanelaEnvioTest::SetUp();
+        QTcpServer livre;
+        ASSERT_TRUE(livre.listen(QHostAddress::LocalHost, 0));
+        const quint16 porta = livre.serverPort();
+        livre.close();
+        demo_.start(QStringLiteral(KORVA_EDOC_DEMO), {QStringLiteral("--port"), QString::number(porta)});
+        ASSERT_TRUE(demo_.waitForStarted());
+        bool ouvindo = false;
+        for (int i = 0; i < 100 && !ouvindo; ++i) {
+            QTcpSocket s;
+            s.connectToHost(QHostAddress::LocalHost, porta);
+            ouvindo = s.waitForConnected(100);
+            if (!ouvindo)
+                QThread::msleep(50);
+        }
+        ASSERT_TRUE(ouvindo);
+        Executa(QStringLiteral("UPDATE korva_nfe.parametros SET xml_porta = '%1' WHERE codigo_empresa = 1").arg(porta));
+    }
+    void TearDown() override
+    {
+        demo_.kill();
+        demo_.waitForFinished();
+        JanelaEnvioTest::TearDown();
+    }
+
+    QProcess demo_;
+};
+
+TEST_F(DemoManagerEnvioTest, EnvioAutorizadoComDataENumero)
+{
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_EQ(Valor("SELECT situacao || '|' || (data_autorizacao IS NOT NULL) || '|' || protocolo "
+                    "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601"),
+              QStringLiteral("A|true|1512400006001"));
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(
+        QStringLiteral("NFe: 6001 : Autorizado o uso da NF-e (demonstração)")))
+        << janela_->RichProgresso->toPlainText().toStdString();
 }
 
 class RomaneioEnvioTest : public JanelaEnvioTest {
@@ -737,6 +983,18 @@ TEST_F(CartaoTest, StatusEValorDaPreAutorizacao)
     }
 }
 
+// The steps of the card integration as the log names them, with the invoice.
+TEST_F(CartaoTest, PassosDaIntegracaoNoLog)
+{
+    Executa(QStringLiteral("UPDATE korva_ven.historico_transacao_cartao SET status = 7, valor = 1234.50, "
+                           "vigencia_autorizacao = TIMESTAMP '2024-05-20 00:00:00'"));
+    janela_->consultarVendasCartao();
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Log(), QStringLiteral("Integração Vendas Cartão - Consultando Pagamento ...NFE 6001\n"
+                                    "Integração Vendas Cartão - Atualizando valor da transação ...NFE 6001\n"
+                                    "Integração Vendas Cartão - Transação OK"));
+}
+
 TEST_F(CartaoTest, CapturaRecusadaOuSemIntegracao)
 {
     janela_->capturarVendasCartao();
@@ -746,6 +1004,12 @@ TEST_F(CartaoTest, CapturaRecusadaOuSemIntegracao)
     janela_->capturarVendasCartao();
     EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
     EXPECT_TRUE(Log().endsWith(QStringLiteral("Transação não encontrada")));
+    // A package's refusal is logged as its user text.
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601"));
+    captura_ = QStringLiteral("ERRO: KORVA-20031: Pedido sem pré-autorização no cartão");
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("\nPedido sem pré-autorização no cartão"))) << Log().toStdString();
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601"));
     janela_->FabricaCheckout = nullptr;
     janela_->capturarVendasCartao();
@@ -766,8 +1030,9 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
     korva::LimpaClausulaIn(7);
     korva::InsereClausulaIn(7, 601);
     ScriptedDialogs dialogos;
-    // No title: nothing to refuse.
-    EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
+    // No title at all: no boleto to make, so the boleto printing is not asked.
+    EXPECT_FALSE(janela_->verificaHomologacaoBoletos());
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
     Executa(QStringLiteral(R"SQL(
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, id_especie_cobranca,
                                       sequencial_conta_corrente, data_baixa) VALUES (40, 961, 3, 77, NULL);
@@ -778,6 +1043,20 @@ INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_re
     EXPECT_EQ(dialogos->Texts().size(), 1);
     Executa(QStringLiteral("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, "
                            "homologado) VALUES (3, 77, 1)"));
+    EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
+
+    // A title without an account of its own is checked on its bank's default account.
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.banco (codigo_banco, nome, sequencial_conta_corrente) VALUES (748, 'Banco Padrão', 78)
+ON CONFLICT (codigo_banco) DO UPDATE SET sequencial_conta_corrente = 78;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, id_especie_cobranca,
+                                      codigo_banco, sequencial_conta_corrente, data_baixa) VALUES (41, 961, 3, 748, NULL, NULL);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (2, 41, 961);
+)SQL"));
+    EXPECT_FALSE(janela_->verificaHomologacaoBoletos());
+    Executa(QStringLiteral("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, "
+                           "homologado) VALUES (3, 78, 1)"));
     EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
 
     korva::LimpaClausulaIn(9);
@@ -796,11 +1075,14 @@ TEST_F(JanelaEnvioTest, ResolveDeNotaJaAutorizadaESemChave)
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (501, 601)"));
     manager_.Responde("/ManagerAPIWeb/nfe/consulta",
                       Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
-                            "|||10/05/2024 10:01:02|6001|1||<nfeProc>r</nfeProc>"));
+                            "|||10/05/2024 10:01:02|6001|1||<![CDATA[<nfeProc>r</nfeProc>]]>"));
     NaPagina(601);
     ScriptedDialogs dialogos;
     janela_->btnResolve->click();
     EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+    // The processed document is stored without the manager's wrapper.
+    EXPECT_EQ(Valor("SELECT arquivo_nfe FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601"),
+              QStringLiteral("<nfeProc>r</nfeProc>"));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/resolve"), 0);
     EXPECT_TRUE(janela_->RichProgresso->toPlainText().startsWith(QStringLiteral("Consultando NFe ...")));
 
@@ -1249,12 +1531,53 @@ TEST_F(BoletosTest, NaoHomologadaOuSemImpressaoNadaEGerado)
     EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
 }
 
+// An order without a collection kind of its own goes by its invoice's title:
+// a wallet title makes a duplicate, never a boleto.
+TEST_F(BoletosTest, PedidoSemEspecieSegueAEspecieDoTitulo)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente,"
+                           " homologado) VALUES (4, 77, 1);"
+                           "UPDATE korva_ven.pedido SET id_especie_cobranca = NULL"));
+    NaPagina(601);
+    const struct {
+        int especieTitulo;
+        int chamadas;
+    } casos[] = {{4, 0}, {3, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.especieTitulo);
+        Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_especie_cobranca = %1").arg(c.especieTitulo));
+        boletos_ = BoletosDuplo();
+        janela_->RichProgresso->clear();
+        janela_->selecionarNFe();
+        janela_->processarBoletos(janela_->Q_NFeSelecionada);
+        EXPECT_EQ(boletos_.chamadas, c.chamadas) << Log().toStdString();
+        if (c.chamadas)
+            EXPECT_EQ(boletos_.lista9, QStringLiteral("961"));
+    }
+}
+
+// A sale without receivable titles (paid at once): the boleto printing is not
+// asked, nothing about boletos is logged, no box comes up.
+TEST_F(BoletosTest, NotaSemTitulosNaoPedeBoletos)
+{
+    Executa(QStringLiteral("TRUNCATE korva_fin.relacionamento_titulo_receber; DELETE FROM korva_fin.titulo_receber"));
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->selecionarNFe();
+    janela_->processarBoletos(janela_->Q_NFeSelecionada);
+    EXPECT_EQ(boletos_.chamadas, 0);
+    EXPECT_FALSE(Log().contains(QStringLiteral("Boletos"))) << Log().toStdString();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(ValorDaSessao(QStringLiteral("SELECT count(*) FROM korva.clausula_in WHERE chave IN (7, 9)")),
+              QStringLiteral("0"));
+}
+
 TEST_F(BoletosTest, EnvioAutorizadoGeraOsBoletos)
 {
     Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601"));
     manager_.Responde("/ManagerAPIWeb/nfe/consulta",
                       Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
-                            "|||10/05/2024 10:01:02|6001|1||<nfeProc>linha</nfeProc>"));
+                            "|||10/05/2024 10:01:02|6001|1||<![CDATA[<nfeProc>linha</nfeProc>]]>"));
     NaPagina(601);
     ScriptedDialogs dialogos;
     janela_->btnEnvia->click();
@@ -1328,6 +1651,113 @@ UPDATE korva_mat.nota_saida SET sequencial_pedido = 80 + (sequencial_nota_saida 
         j.Q_Romaneio.Post();
         EXPECT_EQ(j.selecionarNFe().RecordCount(), 2);
         EXPECT_EQ(j.V_QtdeReentradaSelecionado, 1);
+        return mrCancel;
+    });
+    janela_->gerenciarRomaneio();
+}
+
+namespace {
+
+// A click on a grid's title, as the clerk makes it.
+void ClicaTitulo(platform::ui::DBGrid& grade, int coluna)
+{
+    QHeaderView* titulo = grade.horizontalHeader();
+    QTest::mouseClick(titulo->viewport(), Qt::LeftButton, {},
+                      QPoint(titulo->sectionViewportPosition(coluna) + 4, titulo->height() / 2));
+}
+
+// The title menu's entry of that text, chosen.
+void EscolheNoMenu(korva::OrdemFiltroGrade& ordem, int coluna, const QString& texto)
+{
+    std::unique_ptr<QMenu> menu(ordem.MenuDaColuna(coluna));
+    ASSERT_TRUE(menu);
+    for (QAction* a : menu->actions())
+        if (a->text() == texto) {
+            a->trigger();
+            return;
+        }
+    FAIL() << "no entry " << texto.toStdString();
+}
+
+// The invoice numbers of a batch, in the order the batch carries them.
+QStringList NumerosDoLote(const QString& lote)
+{
+    QStringList numeros;
+    static const QRegularExpression numero(QStringLiteral("nNF_B08=(\\d+)"));
+    for (auto m = numero.globalMatch(lote); m.hasNext();)
+        numeros << m.next().captured(1);
+    return numeros;
+}
+
+}  // namespace
+
+// Of five invoices ticked, the clerk filters the grid down to the three of
+// one customer and orders it by number, descending: the batch holds those
+// three, in that order; the two the filter hides stay typed.
+TEST_F(RomaneioEnvioTest, FiltroEOrdemDaGradeFazemOLote)
+{
+    NotasDoRomaneio(5);
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET nome_destinatario = CASE WHEN id_nota_fiscal IN "
+                           "(1001, 1003, 1004) THEN 'Mercado Norte' ELSE 'Açougue Sul' END"));
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", "");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        EXPECT_EQ(j.Q_Romaneio.RecordCount(), 5);
+        EscolheNoMenu(*j.OrdemRomaneio, 5, QStringLiteral("Mercado Norte"));
+        EXPECT_EQ(j.Q_Romaneio.RecordCount(), 3);
+        ClicaTitulo(*j.GridRomaneio, 2);
+        EXPECT_FALSE(j.OrdemRomaneio->Decrescente());
+        ClicaTitulo(*j.GridRomaneio, 2);
+        EXPECT_TRUE(j.OrdemRomaneio->Decrescente());
+        EXPECT_EQ(j.GridRomaneio->Columns()[2]->Title().Caption(), QStringLiteral("Documento ▼"));
+        EXPECT_EQ(j.GridRomaneio->Columns()[5]->Title().Caption(), QStringLiteral("Destinatário (filtro)"));
+        manager_.LimpaPedidos();
+        j.btnEnvia->click();
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 1) << j.RichProgresso->toPlainText().toStdString();
+        EXPECT_EQ(NumerosDoLote(Lote()),
+                  (QStringList{QStringLiteral("5004"), QStringLiteral("5003"), QStringLiteral("5001")}));
+        return mrCancel;
+    });
+    janela_->gerenciarRomaneio();
+    EXPECT_EQ(Valor("SELECT string_agg(id_nota_fiscal || situacao, ',' ORDER BY id_nota_fiscal) "
+                    "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 1001 AND 1005"),
+              QStringLiteral("1001P,1002D,1003P,1004P,1005D"));
+}
+
+// Ordering and filtering keep the clerk's ticks; "Selecionar Todos" ticks
+// the rows shown only, and the selection reads them in the grid's order.
+TEST_F(RomaneioEnvioTest, OrdemEFiltroGuardamAsMarcas)
+{
+    NotasDoRomaneio(4);
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET serie = CASE WHEN id_nota_fiscal <= 1002 THEN '1' "
+                           "ELSE '2' END"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        // The clerk unticks 5002 in the grid's box.
+        j.Q_Romaneio.Locate(QStringLiteral("NUMERO_DOCUMENTO"), 5002);
+        j.Q_Romaneio.Edit();
+        j.Q_Romaneio.FieldByName("SEL")->SetAsInteger(0);
+        j.Q_Romaneio.Post();
+        j.OrdemRomaneio->Ordena(QStringLiteral("NUMERO_DOCUMENTO"), true);
+        EscolheNoMenu(*j.OrdemRomaneio, 3, QStringLiteral("1"));
+        const auto numeros = [&j] {
+            QStringList n;
+            platform::db::Query& q = j.selecionarNFe();
+            for (q.First(); !q.Eof(); q.Next())
+                n << q.FieldByName("NUMERO_DOCUMENTO")->AsString();
+            return n;
+        };
+        EXPECT_EQ(numeros(), QStringList{QStringLiteral("5001")});
+        EscolheNoMenu(*j.OrdemRomaneio, 3, QStringLiteral("(Todos)"));
+        EXPECT_EQ(j.Q_Romaneio.RecordCount(), 4);
+        EXPECT_EQ(numeros(), (QStringList{QStringLiteral("5004"), QStringLiteral("5003"), QStringLiteral("5001")}));
+        // Series 2 shown: "Desmarcar Todos" reads the list again and unticks
+        // the two shown; the hidden ones come back as read.
+        EscolheNoMenu(*j.OrdemRomaneio, 3, QStringLiteral("2"));
+        j.b_DesmarcarTodos->click();
+        EXPECT_TRUE(numeros().isEmpty());
+        EscolheNoMenu(*j.OrdemRomaneio, 3, QStringLiteral("Limpar filtros"));
+        EXPECT_EQ(numeros(), (QStringList{QStringLiteral("5002"), QStringLiteral("5001")}));
         return mrCancel;
     });
     janela_->gerenciarRomaneio();

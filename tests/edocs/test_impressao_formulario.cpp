@@ -12,6 +12,7 @@
 #include "src/printing/api/ImpressaoNotaFormulario.h"
 #include "src/printing/layouts/U_eDocValidaNumeroNota.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
@@ -87,11 +92,15 @@ public:
     }
     void ImprimeNota(qint64 id, const QString& impressora) override
     {
+        if (aoImprimir)
+            aoImprimir(id);
         chamadas << (impressora.isEmpty() ? QStringLiteral("imprime %1").arg(id)
                                           : QStringLiteral("imprime %1 em %2").arg(id).arg(impressora));
     }
     QStringList chamadas;
     bool confirma = true;
+    // Runs before each form is recorded (may throw: a print that fails).
+    std::function<void(qint64)> aoImprimir;
 
 private:
     korva::impressao::ImpressaoNotaFormulario* anterior_;
@@ -185,12 +194,12 @@ TEST_F(ImpressaoFormularioTest, NumeroNaoConfirmadoNaoImprime)
 
 TEST_F(ImpressaoFormularioTest, CategoriaSemLayoutParaDepoisDasAnteriores)
 {
-    // 605 comes after 603 in the list's order (by number).
+    // 605 comes after 603 in the selection's order (the grid's, by number).
     Executa(QStringLiteral("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, "
                            "codigo_empresa, tipo_documento, numero_documento, serie, data_emissao, origem, categoria) "
                            "VALUES (605, 0, 'D', 1, 2, '1', 7005, '1', DATE '2024-05-10', 'A', 11)"));
     ScriptedDialogs dialogos;
-    janela_->imprimirNotasFormulario(Seleciona({605, 603, 602, 601}));
+    janela_->imprimirNotasFormulario(Seleciona({601, 602, 603, 605}));
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Layout não cadastrado na Categoria VENDA! Por favor, verifique!")});
     EXPECT_EQ(impressao_.chamadas, (QStringList{"confirma 7001", "Custom 18x18", "imprime 601", "Custom 18x18", "imprime 602"}));
     EXPECT_EQ(Situacoes("601, 602, 603, 605"), QStringLiteral("AADD"));
@@ -239,7 +248,7 @@ SELECT 700 + g, 0, 'D', 1, 2, '1', 8000 + g, '1', DATE '2024-05-10', 'A', 1.00, 
 }
 
 // The situation of the second invoice refused: the first stays printed, the
-// second (already sent to the printer) is left in typing, and the log says so.
+// second is neither printed nor written, and the log says so.
 TEST_F(ImpressaoFormularioTest, FalhaAoMarcarImpressaNaoGravaEPara)
 {
     korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_nfe.nota_fiscal"),
@@ -247,6 +256,7 @@ TEST_F(ImpressaoFormularioTest, FalhaAoMarcarImpressaNaoGravaEPara)
     ScriptedDialogs dialogos;
     janela_->imprimirNotasFormulario(Seleciona({601, 602}));
     EXPECT_EQ(Situacoes("601, 602"), QStringLiteral("AD"));
+    EXPECT_EQ(impressao_.chamadas, (QStringList{"confirma 7001", "Custom 18x18", "imprime 601"}));
     EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(
         QStringLiteral("Problemas ao setar a situação da Nota para Impressa! ")))
         << janela_->RichProgresso->toPlainText().toStdString();
@@ -259,6 +269,87 @@ TEST_F(ImpressaoFormularioTest, FalhaAoMarcarImpressaNaoGravaEPara)
         EXPECT_TRUE(e.Message().contains(falha.Mensagem())) << e.Message().toStdString();
     }
     EXPECT_EQ(Situacoes("602"), QStringLiteral("D"));
+}
+
+// A form the printer refuses gives its invoice back to typing; the ones
+// printed before stay printed.
+TEST_F(ImpressaoFormularioTest, FormularioQueFalhaVoltaADigitacao)
+{
+    impressao_.aoImprimir = [](qint64 id) {
+        if (id == 602)
+            throw platform::Exception(QStringLiteral("Impressora desligada"));
+    };
+    ScriptedDialogs dialogos;
+    janela_->imprimirNotasFormulario(Seleciona({601, 602}));
+    EXPECT_EQ(Situacoes("601, 602"), QStringLiteral("AD"));
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(QStringLiteral("Impressora desligada")))
+        << janela_->RichProgresso->toPlainText().toStdString();
+}
+
+// The panel's buttons wait while the forms print and come back afterwards.
+TEST_F(ImpressaoFormularioTest, BotoesDoPainelEsperamAImpressao)
+{
+    janela_->PageControl1->setCurrentWidget(janela_->TabSheetRomaneio);
+    janela_->habilitaControlesImpressao(true, false);
+    QList<bool> durante;
+    impressao_.aoImprimir = [this, &durante](qint64) {
+        durante << janela_->BtnImprimeFormulario->isEnabled() << janela_->BtnCancelaIntegral->isEnabled()
+                << janela_->BtnCancelaFormulario->isEnabled();
+    };
+    ScriptedDialogs dialogos;
+    janela_->imprimirNotasFormulario(Seleciona({601}));
+    EXPECT_EQ(durante, (QList<bool>{false, false, false}));
+    EXPECT_TRUE(janela_->BtnImprimeFormulario->isEnabled());
+    EXPECT_TRUE(janela_->BtnCancelaIntegral->isEnabled());
+    EXPECT_TRUE(janela_->BtnCancelaFormulario->isEnabled());
+}
+
+// Two clerks print the same invoice: this session waits for the other's
+// lock, finds the invoice printed, and prints nothing of the selection.
+TEST_F(ImpressaoFormularioTest, DoisEscriturariosImprimemAMesmaNota)
+{
+    PGconn* outro = korva::test::Connect();
+    PQclear(PQexec(outro, "BEGIN; UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601"));
+    std::thread confirma([outro] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        PQclear(PQexec(outro, "COMMIT"));
+    });
+    ScriptedDialogs dialogos;
+    janela_->imprimirNotasFormulario(Seleciona({601, 602}));
+    confirma.join();
+    PQfinish(outro);
+    EXPECT_EQ(impressao_.chamadas, QStringList{"confirma 7001"});
+    EXPECT_EQ(Situacoes("601, 602"), QStringLiteral("AD"));
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(
+        QStringLiteral("Atenção! A Nota 7001 não está mais em digitação: outro usuário já a imprimiu.")))
+        << janela_->RichProgresso->toPlainText().toStdString();
+}
+
+// Two clerks cancel the same printed invoice: the second waits for the
+// first's lock, finds it cancelled and is refused; one cancellation only.
+TEST_F(ImpressaoFormularioTest, DoisEscriturariosCancelamAMesmaNotaImpressa)
+{
+    janela_->dadosCancelamento(QStringLiteral("Nota impressa com erro de digitação"), QStringLiteral("D"), 1, 0, 0, true);
+    for (int rodada = 0; rodada < 20; ++rodada) {
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 604; "
+                               "TRUNCATE korva_nfe.nota_fiscal_cancelamento"));
+        PGconn* outro = korva::test::Connect();
+        PQclear(PQexec(outro, "BEGIN; SELECT pkg_nota_fiscal.cancelar_nfe(604, 0, 'Cancelada pelo outro usuário', "
+                              "localtimestamp, 'D', NULL, NULL)"));
+        std::thread confirma([outro] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            PQclear(PQexec(outro, "COMMIT"));
+        });
+        ScriptedDialogs dialogos;
+        janela_->cancelarNotaImpressa(604);
+        confirma.join();
+        PQfinish(outro);
+        EXPECT_EQ(dialogos->Texts(), QStringList{kImpressa}) << rodada;
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_nfe.nota_fiscal_cancelamento WHERE id_nota_fiscal = 604"),
+                  QStringLiteral("1"))
+            << rodada;
+        EXPECT_EQ(Situacoes("604"), QStringLiteral("C"));
+    }
 }
 
 TEST_F(ImpressaoFormularioTest, CancelaSomenteNotaImpressa)

@@ -1,5 +1,6 @@
 // The demo's company without NF-e: its typed invoices reach the layout of
 // their category, and the one on a category without layout is refused.
+#include "tests/support/EscolhaNaPesquisa.h"
 #include "tests/edocs/DemoFixture.h"
 
 #include "platform/ui/testing/ScriptedDialogs.h"
@@ -62,7 +63,7 @@ TEST_F(ImpressaoFormularioDemoTest, NotaDaEmpresaSemNFePelaJanelaDoHospedeiro)
     korva::test::ExecSql("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 12850");
     ImpressaoGravada impressao;
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral(" 12850 "));
+    korva::test::EscolheNaPesquisa(dialogos, {12850});
     bool aberta = false;
     dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
         aberta = true;
@@ -78,8 +79,11 @@ TEST_F(ImpressaoFormularioDemoTest, NotaDaEmpresaSemNFePelaJanelaDoHospedeiro)
     EXPECT_EQ(impressao.impressas, QList<qint64>{12850});
     EXPECT_EQ(korva::test::QueryValue("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 12850"), "A");
 
-    dialogos->AnswerInput(QStringLiteral("12850x"));
-    EXPECT_THROW(korva::janelas_hospedeiro::AbreGerenciadorNotaFiscal(nullptr, true), platform::Exception);
+    // A cancelled lookup opens nothing.
+    aberta = false;
+    korva::test::EscolheNaPesquisa(dialogos, {});
+    korva::janelas_hospedeiro::AbreGerenciadorNotaFiscal(nullptr, true);
+    EXPECT_FALSE(aberta);
 }
 
 }  // namespace

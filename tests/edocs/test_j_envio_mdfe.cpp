@@ -17,6 +17,8 @@
 #include <QTextEdit>
 #include <QUrlQuery>
 
+#include <thread>
+
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
 
@@ -178,6 +180,53 @@ TEST_F(MDFeJanelaTest, EnvioNormalAutorizaEApagaAContingencia)
     EXPECT_EQ(janela_->Q_MDFe.FieldByName(QStringLiteral("SITUACAO_MDFE"))->AsString(), QStringLiteral("A"));
 }
 
+// Replies that name no manifest of the batch (no key in the send's reply, a
+// consult that is not a line): it stays in processing and a red line says so.
+TEST_F(MDFeJanelaTest, RespostaSemSentidoFicaEmProcessamento)
+{
+    struct Caso {
+        const char* nome;
+        std::string envio, consulta;
+    } casos[] = {{"envio sem chave", "OK", ""}, {"consulta vazia", "77|" + S(Chave(12)) + "|Lote recebido|", "OK"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'D' WHERE id_mdfe = 701"));
+        manager_.Responde("/ManagerAPIWeb/mdfe/envia", c.envio);
+        manager_.Responde(kLote + S(Chave(12)), c.consulta);
+        platform::db::Query& lista = NaPagina({701});
+        ScriptedDialogs dialogos;
+        Envia(lista);
+        EXPECT_EQ(Manifesto(701, "situacao_mdfe"), QStringLiteral("P"));
+        EXPECT_TRUE(Log().contains(QStringLiteral("MDFe 12: resposta do Manager e-Doc não reconhecida. O MDFe continua em "
+                                                  "processamento; utilize o botão Resolver.")))
+            << S(Log());
+    }
+}
+
+// Two clerks send the same manifest: this session waits for the other's
+// lock, finds it already in processing, and posts nothing.
+TEST_F(MDFeJanelaTest, DoisEscriturariosEnviamOMesmoManifesto)
+{
+    manager_.Responde("/ManagerAPIWeb/mdfe/envia", "77|" + S(Chave(12)) + "|Lote recebido|\r\n");
+    manager_.Responde(kLote + S(Chave(12)), Linha(12, "Autorizado o uso do MDF-e", "AUTORIZADA"));
+    platform::db::Query& lista = NaPagina({701});
+    PGconn* outro = korva::test::Connect();
+    PQclear(PQexec(outro, "BEGIN; UPDATE korva_fis.mdfe SET situacao_mdfe = 'P' WHERE id_mdfe = 701"));
+    std::thread confirma([outro] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        PQclear(PQexec(outro, "COMMIT"));
+    });
+    ScriptedDialogs dialogos;
+    Envia(lista);
+    confirma.join();
+    PQfinish(outro);
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/envia"), 0);
+    EXPECT_EQ(Manifesto(701, "situacao_mdfe"), QStringLiteral("P"));
+    EXPECT_TRUE(Log().contains(QStringLiteral("Atenção! O MDFe 12 não está mais em digitação: outro usuário já o "
+                                              "enviou.")))
+        << S(Log());
+}
+
 TEST_F(MDFeJanelaTest, ContingenciaRegistradaFicaEmProcessamento)
 {
     // A reply line holding "999" keeps its first field as the key.
@@ -261,29 +310,30 @@ TEST_F(MDFeJanelaTest, SelecaoRecusadaNadaEscritoNemEnviado)
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/envia"), 0);
 }
 
-TEST_F(MDFeJanelaTest, FalhaNoSegundoManifestoDeixaOPrimeiroEmProcessamento)
+TEST_F(MDFeJanelaTest, FalhaNoSegundoManifestoDevolveOsDoisADigitacao)
 {
     manager_.Responde("/ManagerAPIWeb/mdfe/envia", "OK");
     {
-        // The build of the second fails: both were put in P before their text.
+        // The build of the second fails before the batch is posted: the
+        // manager never heard of either, so both go back to typing.
         fonte_.falhas = {702};
         platform::db::Query& lista = NaPagina({701, 702});
         ScriptedDialogs dialogos;
         Envia(lista);
-        EXPECT_EQ(Manifesto(701), QStringLiteral("P/1"));
-        EXPECT_EQ(Manifesto(702), QStringLiteral("P/1"));
+        EXPECT_EQ(Manifesto(701), QStringLiteral("D/1"));
+        EXPECT_EQ(Manifesto(702, "situacao_mdfe"), QStringLiteral("D"));
         EXPECT_TRUE(Log().endsWith(QStringLiteral("falha injetada ao montar o MDFe"))) << S(Log());
         fonte_.falhas.clear();
     }
     Executa(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'D', forma_emissao = 1 WHERE id_mdfe IN (701, 702)"));
     {
-        // The second one's write is refused: it stays in typing.
+        // The second one's write is refused: neither stays in processing.
         platform::db::Query& lista = NaPagina({701, 702});
         korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fis.mdfe"),
                                          QStringLiteral("NEW.id_mdfe = 702 AND NEW.situacao_mdfe = 'P'"));
         ScriptedDialogs dialogos;
         Envia(lista);
-        EXPECT_EQ(Manifesto(701), QStringLiteral("P/1"));
+        EXPECT_EQ(Manifesto(701), QStringLiteral("D/1"));
         EXPECT_EQ(Manifesto(702, "situacao_mdfe"), QStringLiteral("D"));
         EXPECT_TRUE(Log().contains(QStringLiteral("Problemas ao setar a MDFe em processamento\n") + falha.Mensagem()))
             << S(Log());
@@ -292,6 +342,21 @@ TEST_F(MDFeJanelaTest, FalhaNoSegundoManifestoDeixaOPrimeiroEmProcessamento)
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/envia"), 0);
     // The list was read again with the selection marked.
     EXPECT_EQ(janela_->Q_MDFe.RecordCount(), 2);
+}
+
+// A batch the manager refused holds none of its manifests: they go back to
+// typing, and the log reads the refusal's class and message.
+TEST_F(MDFeJanelaTest, LoteRecusadoPeloManagerVoltaParaDigitacao)
+{
+    manager_.Responde("/ManagerAPIWeb/mdfe/envia", "EXCEPTION|EspdManMDFeException|Lote recusado");
+    platform::db::Query& lista = NaPagina({701, 702});
+    ScriptedDialogs dialogos;
+    Envia(lista);
+    EXPECT_EQ(Manifesto(701), QStringLiteral("D/1"));
+    EXPECT_EQ(Manifesto(702), QStringLiteral("D/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("EspdManMDFeException Lote recusado"))) << S(Log());
+    EXPECT_FALSE(Log().contains(QStringLiteral("EXCEPTION")));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/envia"), 1);
 }
 
 TEST_F(MDFeJanelaTest, ErroNumaLinhaNaoImpedeAsOutras)
@@ -465,6 +530,8 @@ TEST_F(MDFeJanelaTest, ExportacaoComErroOuChaveQueNaoEhNomeDeArquivo)
     manager_.LimpaPedidos();
     ScriptedDialogs dialogos;
     EXPECT_THROW(janela_->exportarXmlMDFe(QStringLiteral("../../tmp/fora"), pasta.path()), platform::Exception);
+    for (const QString& chave : {Chave(15) + QStringLiteral("\n"), QStringLiteral("abc\r\nX: 1")})
+        EXPECT_THROW(janela_->exportarXmlMDFe(chave, pasta.path()), platform::Exception) << chave.toStdString();
     EXPECT_TRUE(manager_.Pedidos().empty());
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
 }

@@ -3,6 +3,7 @@
 // selection and the printing preference.
 #include "src/printing/api/DocumentosViagem.h"
 #include "src/printing/api/ImpressaoDocumentos.h"
+#include "tests/support/EscolhaNaPesquisa.h"
 #include "tests/edocs/EDocFixture.h"
 #include "tests/edocs/ServicoBoletosWebTeste.h"
 
@@ -899,7 +900,8 @@ TEST_F(RomaneioTest, PelaJanelaDoHospedeiroComOsRomaneiosDigitados)
     NotasDoRomaneio(3);
     korva::LimpaClausulaIn(14);
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral("70, 71"));
+    auto titulos = std::make_shared<QStringList>();
+    korva::test::EscolheNaPesquisa(dialogos, {70, 71}, titulos);
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         EXPECT_EQ(j.Q_Romaneio.RecordCount(), 3);
         EXPECT_EQ(j.PageControl1->currentWidget(), j.TabSheetRomaneio);
@@ -907,9 +909,12 @@ TEST_F(RomaneioTest, PelaJanelaDoHospedeiroComOsRomaneiosDigitados)
     });
     korva::janelas_hospedeiro::AbreGerenciadorRomaneio(nullptr, true);
     EXPECT_EQ(Valor("SELECT count(*) FROM korva.clausula_in WHERE chave = 14"), QStringLiteral("0"));
+    EXPECT_EQ(titulos->mid(0, 2), (QStringList{QStringLiteral("Romaneio"), QStringLiteral("Data")}));
 
-    dialogos->AnswerInput(QStringLiteral("70; x"));
-    EXPECT_THROW(korva::janelas_hospedeiro::AbreGerenciadorRomaneio(nullptr, true), platform::Exception);
+    // A cancelled lookup opens nothing.
+    korva::test::EscolheNaPesquisa(dialogos, {});
+    korva::janelas_hospedeiro::AbreGerenciadorRomaneio(nullptr, true);
+    EXPECT_EQ(dialogos->PendingAnswers(), 0);
 }
 
 TEST_F(JanelaEDocTest, OrdemDeCompraPelaJanelaDoHospedeiro)
@@ -924,7 +929,7 @@ INSERT INTO korva_pcp.sigsif_apuracao_abate VALUES (5, DATE '2024-05-02', 'F', T
 INSERT INTO korva_pcp.sigsif_apuracao_abate_lote VALUES (5, 11);
 )SQL"));
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral("7901"));
+    korva::test::EscolheNaPesquisa(dialogos, {7901});
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         EXPECT_EQ(j.Q_OrdemCompra.RecordCount(), 2);
         EXPECT_TRUE(j.Panel4->isVisible());
@@ -945,9 +950,78 @@ INSERT INTO korva_pcp.sigsif_apuracao_abate_lote VALUES (5, 11);
     Executa("UPDATE korva_pcp.sigsif_apuracao_abate SET situacao = 'F', fechamento_data = NULL");
     EXPECT_FALSE(janela_->possuiApuracaoSigSifFechada(7901));
 
-    dialogos->AnswerInput(QStringLiteral("7999"));
+    // An order without invoices is not offered by the host's lookup; the
+    // page itself says so for an order it is handed.
+    auto ordens = std::make_shared<QStringList>();
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([ordens](TF_PesquisaGlobal5& p) {
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            *ordens << p.Query.Fields(0)->AsString();
+        return mrCancel;
+    });
     korva::janelas_hospedeiro::AbreGerenciadorOrdemCompra(nullptr, true);
+    EXPECT_EQ(*ordens, QStringList{QStringLiteral("7901")});
+    janela_->gerenciarOrdemCompra(7999);
     EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
+}
+
+// NF-e 502 as the company's own settlement invoice (FE) of purchase order
+// 7901, whose ICMS collection guide is still there: opened on its own, the
+// window refuses its cancellation; without the company's guide setting, or
+// for a sale, it does not.
+TEST_F(JanelaEDocTest, EntradaDeAcertoComGuiaDeRecolhimentoNaoCancela)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_pec.parametro_ordem_compra_gado, korva_pec.ordem_compra_guia_rec_icms, korva_pec.acerto_nota_fiscal CASCADE;
+UPDATE korva_nfe.nota_fiscal SET origem = 'FE', tipo_documento = '0', sequencial_nota = 7002 WHERE id_nota_fiscal = 502;
+INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado) VALUES (2, 7901);
+INSERT INTO korva_pec.acerto_nota_fiscal VALUES (2, 7002);
+INSERT INTO korva_pec.parametro_ordem_compra_gado (codigo_empresa, informar_guia_recolhimento) VALUES (1, 1);
+INSERT INTO korva_pec.ordem_compra_guia_rec_icms VALUES (7901, '0001/2024');
+)SQL"));
+    const QString guia = QStringLiteral(
+        "Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
+        "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o "
+        "cancelamento.");
+    // Not refused: the confirmation is asked, and answered No.
+    const QStringList pergunta{QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?")};
+    const auto existeGuia = [&](bool recusa) {
+        ScriptedDialogs dialogos;
+        bool existe = false;
+        QStringList avisos;
+        AbreNFe(dialogos, 502, [&](TF_eDoc& j) {
+            existe = j.V_ExistGuiaRecolhimento;
+            dialogos->ClearShown();
+            if (!recusa)
+                dialogos->Answer(mrNo);
+            j.btnCancela->click();
+            avisos = dialogos->Texts();
+        });
+        EXPECT_FALSE(janela_->V_ExistGuiaRecolhimento);
+        return std::pair{existe, avisos};
+    };
+    EXPECT_EQ(existeGuia(true), (std::pair{true, QStringList{guia}}));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/cancela"), 0);
+
+    Executa("UPDATE korva_pec.parametro_ordem_compra_gado SET informar_guia_recolhimento = NULL");
+    EXPECT_EQ(existeGuia(false), (std::pair{false, pergunta}));
+    Executa("UPDATE korva_pec.parametro_ordem_compra_gado SET informar_guia_recolhimento = 1;"
+            "UPDATE korva_nfe.nota_fiscal SET origem = 'A' WHERE id_nota_fiscal = 502");
+    EXPECT_EQ(existeGuia(false), (std::pair{false, pergunta}));
+}
+
+// A coupon's document model: its code, or nothing for a coupon without one
+// or that does not exist.
+TEST_F(JanelaEDocTest, ModeloDoCupom)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_pdv.cupom, korva_pdv.modelo_documento_efd CASCADE;
+INSERT INTO korva_pdv.modelo_documento_efd VALUES (1, '65'), (2, '55');
+INSERT INTO korva_pdv.cupom (id_cupom, codigo_empresa, id_modelo_documento_efd) VALUES (71, 1, 1), (72, 1, 2), (73, 1, NULL);
+)SQL"));
+    EXPECT_EQ(janela_->retornaModeloCupom(71), QStringLiteral("65"));
+    EXPECT_EQ(janela_->retornaModeloCupom(72), QStringLiteral("55"));
+    EXPECT_EQ(janela_->retornaModeloCupom(73), QString());
+    EXPECT_EQ(janela_->retornaModeloCupom(79), QString());
 }
 
 TEST_F(RomaneioTest, TermoDeDoisRomaneiosUmPorLinha)
@@ -967,16 +1041,23 @@ UPDATE korva_ven.parametros SET id_documento_termo_compromisso = 33 WHERE codigo
             // The term's model is printed without its window, one load list a line.
             struct DocumentosGravados : korva::impressao::ImpressaoDocumentos {
                 QStringList chamadas;
+                QPushButton* botao = nullptr;
+                bool botaoLigado = true;
                 void ImprimeDocumentoSemTela(double id, const korva::impressao::ParametrosDocumento& p) override
                 {
                     chamadas << QStringLiteral("%1|%2=%3").arg(id).arg(p.value(0).first, p.value(0).second.toString());
+                    botaoLigado = botao->isEnabled();
                 }
                 void VisualizaDocumentoSemTela(double, const korva::impressao::ParametrosDocumento&) override {}
             } documentos;
+            documentos.botao = j.btnTermoCompromisso;
             korva::impressao::RegistraImpressaoDocumentos(&documentos);
             j.btnTermoCompromissoClick();
             korva::impressao::RegistraImpressaoDocumentos(nullptr);
             EXPECT_EQ(documentos.chamadas, QStringList{QStringLiteral("33|SEQUENCIAL_ROMANEIO=70\r\n71")});
+            // Off while it prints, back afterwards.
+            EXPECT_FALSE(documentos.botaoLigado);
+            EXPECT_TRUE(j.btnTermoCompromisso->isEnabled());
         }
         // Only the marked invoices count.
         j.Q_Romaneio.Locate(QStringLiteral("ID_NOTA_FISCAL"), 1100.0);
@@ -1041,6 +1122,22 @@ TEST_F(PreferenciasTest, PrimeiraEscolhaCriaALinha)
         EXPECT_EQ(j.ComboBoxImpressoras->currentText(), QStringLiteral("A"));
         j.ComboBoxImpressoras->setCurrentIndex(1);
     });
+    EXPECT_EQ(Valor("SELECT count(*) || ':' || max(utiliza_impressao_edoc) || '/' || max(impressora) "
+                    "FROM korva.usuario_preferencias WHERE id_entidade = 10"),
+              QStringLiteral("1:1/B"));
+}
+
+// Two windows of one user, neither finding a row: the one closed last decides,
+// with no error and still one row.
+TEST_F(PreferenciasTest, SegundaJanelaDoUsuarioGravaSobreAPrimeira)
+{
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 502, [this](TF_eDoc& j) {
+        j.CheckUtilizaImpressaoEdoc->click();
+        j.ComboBoxImpressoras->setCurrentIndex(1);
+        Executa("INSERT INTO korva.usuario_preferencias VALUES (8, 0, NULL, 10)");
+    });
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
     EXPECT_EQ(Valor("SELECT count(*) || ':' || max(utiliza_impressao_edoc) || '/' || max(impressora) "
                     "FROM korva.usuario_preferencias WHERE id_entidade = 10"),
               QStringLiteral("1:1/B"));

@@ -2,6 +2,7 @@
 
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/U_eDoc.h"
+#include "src/edocs/ClienteManager.h"
 #include "tests/edocs/EDocFixture.h"
 
 #include <QComboBox>
@@ -131,6 +132,37 @@ TEST_F(JanelaInutilizacaoTeste, RecusasDaEntradaEDoManager)
     // The entry stays for correction.
     EXPECT_EQ(d.edtFaixaInicial->text(), QStringLiteral("20"));
     EXPECT_EQ(manager_.Pedidos().size(), 1u);
+}
+
+// The authority may answer a voiding as late as a send (a minute here,
+// shortened with every time limit): it is stored; a manager that is down
+// stores nothing and says why.
+TEST_F(JanelaInutilizacaoTeste, RespostaDemoradaGravaEManagerForaDoArNao)
+{
+    struct FatorPadrao {
+        ~FatorPadrao() { korva::edoc::ClienteManager::DefineFatorTempoLimite(1.0); }
+    } fator;
+    korva::edoc::ClienteManager::DefineFatorTempoLimite(0.01);
+    korva::test::RespostaRoteirizada demorada;
+    demorada.corpo = "654321|102|,Inutilização homologada";
+    demorada.atraso = std::chrono::milliseconds(600);
+    manager_.Responde("/ManagerAPIWeb/nfe/inutiliza", demorada);
+    ScriptedDialogs dialogos;
+    TF_Inutilizacao_eDoc d;
+    Preenche(d, "1", "30", "31", kMotivo);
+    d.inutiliza();
+    EXPECT_EQ(Valor("SELECT numero_protocolo FROM korva_mat.inutilizacao_nfe WHERE numero_inicial = 30"),
+              QStringLiteral("654321"));
+
+    const int porta = manager_.Porta();
+    manager_.Para();
+    dialogos->ClearShown();
+    Preenche(d, "1", "40", "41", kMotivo);
+    d.inutiliza();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Problemas ao inutilizar faixa de numeração!\rNão foi "
+                                                            "possível conectar ao Manager e-Doc em http://127.0.0.1:%1.")
+                                                 .arg(porta)});
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.inutilizacao_nfe WHERE numero_inicial = 40"), QStringLiteral("0"));
 }
 
 TEST_F(JanelaInutilizacaoTeste, JanelaRealRecusaLetrasNasFaixasEIgnoraTecladoNaOperacao)

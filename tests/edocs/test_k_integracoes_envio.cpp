@@ -14,9 +14,12 @@
 #include <QPushButton>
 #include "tests/support/FalhaInjetada.h"
 
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <functional>
 
 using namespace platform::ui;
 
@@ -64,6 +67,8 @@ public:
     ~ViagemSoapFalsa() override { korva::integracoes::RegistraServicoViagemMonitoramentoSoap(nullptr); }
     korva::integracoes::RetornoViagemSoap EnviaViagemRavex(bool, double romaneio, double) override
     {
+        if (aoEnviar)
+            aoEnviar();
         enviados.push_back(romaneio);
         if (romaneio == falhaEm)
             throw platform::Exception(QStringLiteral("Tempo esgotado"));
@@ -79,6 +84,7 @@ public:
                                                            : QStringLiteral("404 - Viagem desconhecida")};
     }
     void AdicionaLogRavex(QTextEdit* log, const QString& texto, const QColor&) override { log->append(texto); }
+    std::function<void()> aoEnviar;
     std::vector<double> enviados;
     QStringList cancelados;
     int id = 7;
@@ -417,6 +423,36 @@ TEST_F(ExpedicaoTest, OrderNumberOfTheLoadListPageFillsSubjectAndMessageInAnyCas
               u"Pedido  e |Segue o arquivo do pedido .");
 }
 
+// Each invoice's mail names its own order, whatever row of the page is current.
+TEST_F(ExpedicaoTest, EachInvoicesMailNamesItsOwnOrder)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (46, 1);
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa) VALUES (801, 1);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (8011, 801, 950);
+INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, numero_caixa, data_producao, peso)
+VALUES (3, 8011, 601, DATE '2024-05-10', 7.5);
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, codigo_empresa, numero_documento, data_emissao,
+                                   id_entidade_destino) VALUES (2003, 0, 'A', 1, 7003, DATE '2024-05-10', 30);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido,
+                                  sequencial_romaneio) VALUES (2003, 7003, 1, 2003, 801, 46);
+UPDATE korva_mat.nota_saida SET sequencial_romaneio = 46 WHERE id_nota_fiscal = 2001;
+UPDATE korva.auto_texto SET assunto = 'Pedido <NUMERO_PEDIDO>' WHERE id_auto_texto = 91;
+)SQL"));
+    korva::LimpaClausulaIn(14);
+    korva::InsereClausulaIn(14, 46);
+    janela_->Q_Romaneio.Close();
+    janela_->Q_Romaneio.Open();
+    janela_->Q_Romaneio.Last();
+    const QString atual = janela_->Q_Romaneio.FieldByName("ID_NOTA_FISCAL")->AsString();
+    auto selecao = Selecao(QStringLiteral("2001, 2003"));
+    janela_->enviarArquivosExpedicao(*selecao);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(DISTINCT chave || ':' || assunto, ',') FROM korva.notificacao")),
+              u"2001:Pedido 800,2003:Pedido 801")
+        << Log().toStdString();
+    EXPECT_EQ(janela_->Q_Romaneio.FieldByName("ID_NOTA_FISCAL")->AsString(), atual);
+}
+
 TEST_F(ExpedicaoTest, ACatalogueFieldTheViewLacksIsRefusedNotSpliced)
 {
     Executa(QStringLiteral(R"SQL(INSERT INTO korva_ven.exp_expedicao_campos VALUES ('1 FROM pg_user --', 'Injetado', 0);
@@ -725,6 +761,34 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id
     janela_->btnMonitoramento->click();
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?")});
     EXPECT_TRUE(servico.enviados.empty());
+}
+
+// "Monitoramento" waits while the trips go: a click that comes meanwhile sends
+// nothing a second time.
+TEST_F(IntegracoesEnvioTest, MonitoringButtonWaitsWhileItSends)
+{
+    ViagemSoapFalsa servico;
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento) VALUES (8, 'Monitorada', 1);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_transportadora) VALUES (71, 8);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, id_nota_fiscal, situacao) VALUES (7002, 71, 1002, 'F');
+)SQL"));
+    janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(janela_->TabSheetNFe), true);
+    janela_->Q_NFe.Close();
+    janela_->Q_NFe.ParamByName("ID_NOTA_FISCAL")->SetAsInteger(1002);
+    janela_->Q_NFe.Open();
+    janela_->btnMonitoramento->setEnabled(true);
+    bool habilitadoDurante = true;
+    servico.aoEnviar = [this, &habilitadoDurante] {
+        habilitadoDurante = janela_->btnMonitoramento->isEnabled();
+        janela_->btnMonitoramento->click();
+    };
+    platform::ui::testing::ScriptedDialogs dialogos;
+    dialogos->Answer(platform::ui::mrYes);
+    janela_->btnMonitoramento->click();
+    EXPECT_FALSE(habilitadoDurante);
+    EXPECT_EQ(servico.enviados, (std::vector<double>{71}));
+    EXPECT_TRUE(janela_->btnMonitoramento->isEnabled());
 }
 
 // The reclassification webhook: what it was posted and what it answers.

@@ -11,6 +11,7 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -186,7 +187,8 @@ TEST_F(ObservacaoTest, UmaNotaDeEntradaSemPerguntaPeloCadastroDaNota)
 
 TEST_F(ObservacaoTest, PrimeiraCanceladaSomenteLeituraEGravaOTextoSemMudanca)
 {
-    NaOrdemCompra({501, 505});
+    // The grid's first row is the selection's first.
+    NaOrdemCompra({505, 501});
     ScriptedDialogs dialogos;
     Visto visto;
     Responde(dialogos, visto, QStringLiteral("não pode"));
@@ -214,6 +216,46 @@ TEST_F(ObservacaoTest, FalhaNaSegundaAtualizacaoNadaGravado)
     EXPECT_EQ(Saida(506), QStringLiteral("Outro texto"));
 }
 
+// The dialog's texts word for word: its caption, label and buttons, the
+// question before two invoices get the text (a box titled "Atenção") and
+// the failed write's box.
+TEST_F(ObservacaoTest, TextosDoDialogo)
+{
+    NaOrdemCompra({501, 506});
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_mat.nota_saida"));
+    ScriptedDialogs dialogos;
+    QStringList doDialogo;
+    dialogos->AnswerModal<TF_eDocObservacao>([&doDialogo](TF_eDocObservacao& d) {
+        doDialogo << d.Caption() << d.Label1->text() << d.B_Grava->text() << d.B_Sair->text();
+        d.B_Grava->click();
+        return mrNone;
+    });
+    dialogos->Answer(mrYes);
+    janela_->btnObservacoesCompraGado->click();
+    const QStringList caixas = dialogos->Texts();
+    QString tituloDaPergunta;
+    for (const auto& mostrado : dialogos->Shown())
+        if (mostrado.text == caixas.value(0))
+            tituloDaPergunta = mostrado.caption;
+    const struct {
+        const char* onde;
+        QString mostrado, esperado;
+    } tabela[] = {
+        {"legenda", doDialogo.value(0), QStringLiteral("Observações")},
+        {"rótulo", doDialogo.value(1), QStringLiteral("Observações")},
+        {"gravar", doDialogo.value(2), QStringLiteral("&Grava")},
+        {"sair", doDialogo.value(3), QStringLiteral("&Sair")},
+        {"pergunta", caixas.value(0),
+         QStringLiteral("Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas NFe´s "
+                        "selecionadas.\rCofirma a operação?")},
+        {"título da pergunta", tituloDaPergunta, QStringLiteral("Atenção")},
+        {"falha", caixas.value(1).section(u'\r', 0, 0), QStringLiteral("Problemas ao gravar Observações!")},
+    };
+    for (const auto& t : tabela)
+        EXPECT_EQ(t.mostrado, t.esperado) << t.onde;
+    EXPECT_TRUE(caixas.value(1).endsWith(falha.Mensagem())) << caixas.value(1).toStdString();
+}
+
 TEST_F(ObservacaoTest, SelecaoForaDeDigitacaoRecusadaSemDialogo)
 {
     NaOrdemCompra({502});
@@ -238,6 +280,88 @@ TEST_F(ObservacaoTest, CTesSelecionadosRecebemOTexto)
     EXPECT_EQ(dialogos->Texts(), QStringList{kPerguntaCTe});
     EXPECT_EQ(Valor("SELECT string_agg(observacoes_gerais, ',' ORDER BY id_cte) FROM korva_fis.cte"),
               QStringLiteral("Carga frágil,Carga frágil"));
+}
+
+// A text longer than the document's column keeps never reaches the
+// database: for an invoice (outgoing 2000 characters, incoming 4000) saving
+// is refused with the warning, nothing written, the dialog still open to
+// shorten it; the CT-e's and manifest's memo stops at its column's 2000 and
+// 5000 as typed. At the limit the text is written. "ç" counts as one.
+TEST_F(ObservacaoTest, TextoAlemDoQueODocumentoGuardaNaoChegaAoBanco)
+{
+    const auto recusa = [](int limite) {
+        return QStringLiteral("Atenção! A observação pode ter no máximo %1 caracteres e o texto tem %2. Reduza o "
+                              "texto para gravar.")
+            .arg(limite)
+            .arg(limite + 1);
+    };
+    // Too long a text, then one at the limit, in the same dialog.
+    const auto tenta = [this, recusa](TF_eDocObservacao& d, ScriptedDialogs& dialogos, int limite, bool recusado,
+                                      const QString& sql) {
+        const QString antes = Valor(sql);
+        dialogos->ClearShown();
+        d.DBMemo1->setPlainText(QString(limite, u'ç') + u'x');
+        if (recusado) {
+            d.B_Grava->click();
+            EXPECT_EQ(dialogos->Texts(), QStringList{recusa(limite)});
+            EXPECT_EQ(Valor(sql), antes) << "written";
+            d.DBMemo1->setPlainText(QString(limite, u'ç'));
+        } else {
+            EXPECT_EQ(d.DBMemo1->toPlainText(), QString(limite, u'ç'));
+        }
+        d.B_Grava->click();
+        EXPECT_EQ(Valor(sql), QString(limite, u'ç'));
+    };
+    struct Caso {
+        const char* documento;
+        std::function<void()> abre;
+        int limite;
+        bool recusado;
+        QString sql;
+    };
+    const Caso casos[] = {
+        {"saída",
+         [this] {
+             NaOrdemCompra({501});
+             janela_->btnObservacoesCompraGado->click();
+         },
+         2000, true, QStringLiteral("SELECT observacoes_corpo FROM korva_mat.nota_saida WHERE id_nota_fiscal = 501")},
+        {"entrada",
+         [this] {
+             NaOrdemCompra({507});
+             janela_->btnObservacoesCompraGado->click();
+         },
+         4000, true,
+         QStringLiteral(
+             "SELECT observacoes_adicionais FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 950")},
+        {"CT-e",
+         [this] {
+             janela_->Q_Cte.SQL().SetText(
+                 QStringLiteral("SELECT * FROM (VALUES ('1', 801::numeric)) AS t(sel, id_cte)"));
+             janela_->Q_Cte.Open();
+             MostraSo(janela_->TabSheetCTe);
+             janela_->btnObservacoesViagemClick();
+         },
+         2000, false, QStringLiteral("SELECT observacoes_gerais FROM korva_fis.cte WHERE id_cte = 801")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.documento);
+        ScriptedDialogs dialogos;
+        bool aberto = false;
+        dialogos->AnswerModal<TF_eDocObservacao>([&](TF_eDocObservacao& d) {
+            aberto = true;
+            tenta(d, dialogos, c.limite, c.recusado, c.sql);
+            return mrNone;
+        });
+        c.abre();
+        EXPECT_TRUE(aberto);
+    }
+    // The manifest's dialog, as its page opens it for the first one.
+    janela_->abrirObservacoes(QVariant(), QVariant(), 701);
+    auto d = std::make_unique<TF_eDocObservacao>(*janela_);
+    ScriptedDialogs dialogos;
+    tenta(*d, dialogos, 5000, false,
+          QStringLiteral("SELECT informacao_complementar FROM korva_fis.mdfe WHERE id_mdfe = 701"));
 }
 
 TEST_F(ObservacaoTest, GravacaoDoManifestoSoNoPrimeiro)

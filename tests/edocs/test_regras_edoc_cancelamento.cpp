@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace korva::edoc::cancelamento;
 
 namespace {
@@ -216,6 +218,100 @@ TEST(RegrasEDocCancelamento, LeDadosPorMotivo)
     EXPECT_EQ(novo.recepcao, 0);
     EXPECT_EQ(novo.pedidoDestino, 1203);
     EXPECT_EQ(LeDados(Motivo::Desistencia, QString(), QString()).recepcao, 0);
+}
+
+// Every refusal and notice of the dialog's rules, word for word (the
+// dialog's own "Transferência Concluída" is checked through the window).
+TEST(RegrasEDocCancelamento, TextosDasRecusas)
+{
+    Confirmacao base;
+    base.justificativa = QStringLiteral("Cliente desistiu da compra");
+    base.notaFaturamento = true;
+    base.existeLeitor = true;
+    base.exigeRecepcao = true;
+    const auto impedimento = [&base](const std::function<void(Confirmacao&)>& muda) {
+        Confirmacao c = base;
+        muda(c);
+        const auto i = ValidaConfirmacao(c);
+        return i ? i->mensagem : QStringLiteral("(aceita)");
+    };
+    const auto recusa = [](PedidoDestino p) {
+        const auto r = AvaliaPedidoDestino(p);
+        return r ? r->mensagem : QStringLiteral("(aceito)");
+    };
+    const std::function<int(qint64)> expedido = [](qint64) { return 1; };
+    const struct {
+        const char* onde;
+        QString mostrado, esperado;
+    } tabela[] = {
+        {"justificativa curta", impedimento([](Confirmacao& c) { c.justificativa = QString(14, u'x'); }),
+         QStringLiteral("A justificativa deve conter mais de 15 caracteres!")},
+        {"sem motivo", impedimento([](Confirmacao& c) { c.motivoEscolhido = false; }),
+         QStringLiteral("ATENÇÃO! Informe o Motivo do Cancelamento. Por favor verifique!")},
+        {"linha sem recepção",
+         impedimento([](Confirmacao& c) {
+             c.gradeEmUso = true;
+             c.linhas = {{QStringLiteral("1001"), 0, 0, 0}};
+         }),
+         QStringLiteral("ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física "
+                        "encerrada para Documento Nº 1001,\r e a mesma se encontra sem preenchimento! Por favor, "
+                        "verifique!")},
+        {"linha sem pedido de destino",
+         impedimento([](Confirmacao& c) {
+             c.motivo = Motivo::NovoFaturamento;
+             c.gradeEmUso = true;
+             c.linhas = {{QStringLiteral("1002"), 0, 0, 0}};
+         }),
+         QStringLiteral("ATENÇÃO!\rPara o motivo \"Novo Faturamento\" é obrigatório informar um Pedido de Destino para "
+                        "Documento Nº 1002,\r e o mesmo se encontra sem preenchimento! Por favor, verifique!")},
+        {"recepção vazia", impedimento([](Confirmacao&) {}),
+         QStringLiteral("ATENÇÃO! Para o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física "
+                        "encerrada e a mesma se encontra sem preenchimento! Por favor, verifique!")},
+        {"pedido de destino vazio", impedimento([](Confirmacao& c) { c.motivo = Motivo::NovoFaturamento; }),
+         QStringLiteral("ATENÇÃO! Para o motivo \"Novo Faturamento\" é obrigatório informar uma Pedido de Destino e o "
+                        "mesmo se encontra sem preenchimento! Por favor, verifique!")},
+        {"transferência pendente na confirmação",
+         impedimento([](Confirmacao& c) {
+             c.motivo = Motivo::NovoFaturamento;
+             c.pedidoDestino = QStringLiteral("1203");
+             c.painelTransferencia = true;
+         }),
+         QStringLiteral("ATENÇÃO!\rNão é possível prosseguir com o Cancelamento porque restaram itens da expedição pra "
+                        "serem transferidos para o Pedido de Destino! Por favor, clique novamente em \"Transferência "
+                        "Expedição.")},
+        {"transferência incompleta", MensagemTransferenciaIncompleta(),
+         QStringLiteral("Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem "
+                        "transferidos para o Pedido de Destino! Por favor, clique novamente em \"Transferência "
+                        "Expedição\"")},
+        {"recepção aberta na grade", MensagemRecepcaoNaoEncerrada(true, QStringLiteral("1003")),
+         QStringLiteral("Documento Nº 1003, não será possível cancelar a Nota porque a Recepção Física informada não "
+                        "foi Encerrado! Por favor, verifique!")},
+        {"recepção aberta", MensagemRecepcaoNaoEncerrada(false, QStringLiteral("1003")),
+         QStringLiteral("Não é possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por "
+                        "favor, verifique!")},
+        {"destino igual à origem", ValidaPedido(10, 10, 0, expedido).value_or(QString()),
+         QStringLiteral("O Pedido de Destino informado não pode ser o mesmo que o Pedido Origem! ")},
+        {"destino já expedido", ValidaPedido(10, 11, 0, expedido).value_or(QString()),
+         QStringLiteral("Não é possível cancelar a Nota porque o Pedido informado já esta expedido! Por favor, "
+                        "verifique!")},
+        {"destino inválido", recusa({0, 0, 0, 0, false, false}),
+         QStringLiteral("Não é possível cancelar a Nota porque o Pedido informado não é valido, não possui Romaneio ou "
+                        "não está na situação de Aprovado! Por favor, verifique!")},
+        {"romaneio expedido", recusa({1, 1, 2, 0, false, false}),
+         QStringLiteral("Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por favor, "
+                        "verifique!")},
+        {"pedido com expedição", recusa({1, 1, 0, 3, false, false}),
+         QStringLiteral("Não é possível cancelar a Nota porque o Pedido informado possui expedição! Por favor, "
+                        "verifique!")},
+        {"composição (grupo)", recusa({1, 0, 0, 0, true, false}),
+         QStringLiteral("O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a "
+                        "transferência de produtos Expedidos manualmente! ")},
+        {"composição (primeiro item)", recusa({1, 0, 0, 0, false, true}),
+         QStringLiteral("O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a "
+                        "transferência de produtos Expedidos manualmente!")},
+    };
+    for (const auto& t : tabela)
+        EXPECT_EQ(t.mostrado, t.esperado) << t.onde;
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(RegrasImpressao, PdfTodasFalhandoNaoDizQueImprimiu)
     korva::ShellScope escopo(shell_);
     const auto r = korva::edoc::imprimeNFe(cliente_, {Doc(1, "A", 1, "123", kChave1)}, true, ambiente_);
     EXPECT_FALSE(r.impresso);
-    EXPECT_EQ(erros_.size(), 1);
+    EXPECT_EQ(erros_, QStringList{QStringLiteral("NF-e 123: E falhou")});
     EXPECT_EQ(dialogos->Texts(), QStringList{NaoImpressos(QString())});
     EXPECT_TRUE(shell_.impressos.isEmpty());
 }
@@ -194,7 +194,7 @@ TEST_F(RegrasImpressao, ImpressoraDoManagerQueRecusaViraLinhaVermelha)
     platform::ui::testing::ScriptedDialogs dialogos;
     const auto r = korva::edoc::imprimeNFe(cliente_, {Doc(1, "A", 1, "123", kChave1)}, false, ambiente_);
     EXPECT_FALSE(r.impresso);
-    EXPECT_EQ(erros_.size(), 1);
+    EXPECT_EQ(erros_, QStringList{QStringLiteral("NF-e 123: E Sem impressora")});
     EXPECT_EQ(dialogos->Texts(), QStringList{NaoImpressos(QString())});
 }
 
@@ -317,7 +317,8 @@ TEST_F(RegrasImpressao, ImportadoVisualizaNFeEImprimeCTe)
 
     manager_.Responde(korva::edoc::PedidoImpressoraNFe(kChave3, QString()).toStdString(), "EXCEPTION|E|recusada");
     korva::edoc::imprimeImportado(cliente_, {QStringLiteral("NFE"), QStringLiteral("57"), kChave3}, false, ambiente_);
-    EXPECT_EQ(erros_, QStringList{QStringLiteral("EXCEPTION|E|recusada")});
+    // The manager's refusal as its class and message, never the raw reply.
+    EXPECT_EQ(erros_, QStringList{QStringLiteral("E recusada")});
     EXPECT_EQ(dialogos->Texts().size(), 1);
 
     manager_.LimpaPedidos();
@@ -402,6 +403,26 @@ TEST_F(RegrasImpressao, CinquentaPdfsBaixadosEMescladosNaOrdem)
     EXPECT_TRUE(korva::test::PdfToText(r.mesclado, 1, 1).contains(QStringLiteral("NOTA0")));
     EXPECT_TRUE(korva::test::PdfToText(r.mesclado, 50, 50).contains(QStringLiteral("NOTA49")));
     EXPECT_EQ(shell_.impressos, QStringList{Mesclado()});
+}
+
+// An imported CT-e previewed: the steps as the window logs them, the DACTE
+// fetched and opened as the "Dactes" file.
+TEST_F(RegrasImpressao, ImportadoVisualizaCTeNoArquivoDosDactes)
+{
+    ServePdf(korva::edoc::PedidoPdfCTe(kChave2), QStringLiteral("DACTE"));
+    QStringList passos, verdes;
+    ambiente_.log = [&passos](const QString& t) { passos << t; };
+    ambiente_.logVerde = [&verdes](const QString& t) { verdes << t; };
+    platform::ui::testing::ScriptedDialogs dialogos;
+    korva::ShellScope escopo(shell_);
+    const QString aberto = korva::edoc::imprimeImportado(cliente_, {QStringLiteral("cte"), QStringLiteral("56"), kChave2},
+                                                         true, ambiente_);
+    EXPECT_EQ(passos, (QStringList{QStringLiteral("Buscando documento eletrônico..."),
+                                   QStringLiteral("Realizando download da CT-e 56 ...")}));
+    EXPECT_EQ(verdes, QStringList{QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ...")});
+    EXPECT_EQ(aberto, QDir(QDir::tempPath()).filePath(QStringLiteral("Dactes10122024080509.pdf")));
+    EXPECT_EQ(shell_.abertos, QStringList{aberto});
+    QFile::remove(aberto);
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ TEST(RetornoInutilizacao, RecusasMostramOTextoDepoisDasDuasVirgulas)
         {"123|241|,x,Um numero da faixa ja foi utilizado", "Um numero da faixa ja foi utilizado"},
         {"exception,a,b", "b"},  // lower case escapes the word, not the code test
         {"Sem virgula", "Sem virgula"},
+        // The manager's own exception form: class and message, never the raw reply.
+        {"EXCEPTION|EDemo|Faixa recusada", "EDemo Faixa recusada"},
+        {"exception|EspdManException|Série inexistente", "EspdManException Série inexistente"},
     };
     for (const auto& [retorno, esperado] : casos)
         EXPECT_EQ(MensagemDaRecusa(QString::fromUtf8(retorno)).toStdString(), std::string(esperado)) << retorno;

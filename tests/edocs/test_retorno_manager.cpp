@@ -69,6 +69,22 @@ TEST(InterpretarRetorno, ShortLineFillsWhatItHas)
     EXPECT_TRUE(r.xmlDestinatario.isEmpty());
 }
 
+// The last fields run to the end of their line, not into its line break.
+TEST(InterpretarRetorno, UltimosCamposParamNoFimDaLinha)
+{
+    const TRetornoManager comProtocolo = Interpreta(
+        Linha(kChaveNormal, QStringLiteral("101"), QStringLiteral("Cancelamento homologado"),
+              QStringLiteral("CANCELADA"), QStringLiteral("||10/05/2024 10:05:00|09/05/2024 15:30:00|1001|1|135240000099999\r\n")));
+    EXPECT_EQ(comProtocolo.protocoloCancelamento, QStringLiteral("135240000099999"));
+    EXPECT_EQ(comProtocolo.serie_documento, QStringLiteral("1"));
+    EXPECT_TRUE(comProtocolo.xmlDestinatario.isEmpty());
+    const TRetornoManager semProtocolo = Interpreta(
+        Linha(kChaveNormal, QStringLiteral("100"), QStringLiteral("Autorizado o uso da NF-e"),
+              QStringLiteral("AUTORIZADA"), QStringLiteral("|||10/05/2024 10:01:02|1001|1\n")));
+    EXPECT_EQ(semProtocolo.serie_documento, QStringLiteral("1"));
+    EXPECT_TRUE(semProtocolo.protocoloCancelamento.isEmpty());
+}
+
 struct CasoSituacao {
     const char* nome;
     QString chave;

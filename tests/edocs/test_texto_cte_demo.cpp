@@ -2,6 +2,7 @@
 // text of layout 3.00.
 #include "src/edocs/GeradorTX2CTe.h"
 #include "tests/edocs/DemoFixture.h"
+#include "tests/edocs/TabelasEsquema.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,31 @@ TEST_F(TextoCTeDemoTest, CTeDigitadoDaDemonstracao)
     // Names without capitals come from the database in capitals.
     EXPECT_TRUE(cte.CTe.contains(QStringLiteral("VERSAO_2=3.00")));
     EXPECT_EQ(cte.CTe.last(), QStringLiteral("emaildestinatario=fiscal@araguaia.com.br,logistica@araguaia.com.br"));
+}
+
+// The demo's CT-e miss nothing the published CT-e 4.00 layout makes
+// mandatory.
+TEST_F(TextoCTeDemoTest, CTeDaDemonstracaoSegundoOEsquema)
+{
+    using namespace teste_edoc::esquema;
+    const QString motivo = MotivoParaPular(PastaPadroes(), ArquivosCTe());
+    if (!motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+    Esquema esquema;
+    QString erro;
+    ASSERT_TRUE(esquema.Carrega(PastaPadroes(), ArquivosCTe(), &erro)) << erro.toStdString();
+    korva::edoc::ContextoTX2CTe contexto;
+    contexto.codigoEmpresa = 1;
+    korva::edoc::GeradorTX2CTe gerador(Data_Base(), contexto);
+    for (int id : {97501, 97502}) {
+        SCOPED_TRACE(id);
+        korva::edoc::TCTe cte;
+        cte.id_cte = id;
+        gerador.gerarCTe(cte);
+        const QStringList faltas = Confere(esquema, TabelaCTe(), LeTX2(cte.CTe));
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString() << "\n"
+                                      << cte.CTe.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 }  // namespace

@@ -188,3 +188,20 @@ TEST(ExpressaoTexto, ColumnsAreComparedAsTheSystemShowsThem)
     EXPECT_EQ(korva::ExpressaoTexto(FieldType::Date, "\"d\""), "to_char(\"d\", 'DD/MM/YYYY')");
     EXPECT_EQ(korva::ExpressaoTexto(FieldType::Integer, "\"c\""), "CAST(\"c\" AS text)");
 }
+
+// The server's scanner reads up to a NUL: what follows it would go unjudged,
+// and an open quote before it was told as "aspas".
+TEST(CriterioLivre, UmCaractereNuloENomeado)
+{
+    const QChar nulo(0);
+    const QString casos[] = {
+        QStringLiteral("nome = 'a") + nulo + QStringLiteral("'"),
+        QStringLiteral("nome = 'a'") + nulo + QStringLiteral(") OR (true"),
+        nulo + QStringLiteral("codigo = 1"),
+        QString(nulo),
+    };
+    for (const QString& criterio : casos)
+        EXPECT_EQ(korva::ProblemaCriterioLivre(criterio, {"codigo", "nome"}),
+                  QString::fromUtf8("O valor digitado tem um caractere nulo, que não é aceito."))
+            << criterio.toStdString();
+}

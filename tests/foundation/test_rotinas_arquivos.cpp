@@ -1,5 +1,9 @@
 #include "platform/core/Exceptions.h"
+#include "platform/report/ReportViewer.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/core/ArquivoTemporario.h"
 #include "src/foundation/forms/RotinasArquivos.h"
+#include "src/foundation/forms/U_Preview.h"
 #include "tests/platform/report/PdfText.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +70,23 @@ TEST(AjustaNomeArquivo, TrocaPorHifenOQueUmNomeDeArquivoNaoAceita)
         EXPECT_EQ(AjustaNomeArquivo(QString::fromUtf8(caso.texto)), QString::fromUtf8(caso.esperado)) << caso.texto;
 }
 
+TEST(NomeDeArquivo, UmNuloNoNomeNaoEncurtaOArquivoGravado)
+{
+    // Cut at the NUL, the system would write "anexo.pdf" and be handed back the whole name.
+    const QString nome = QStringLiteral("anexo.pdf") + QChar(0) + QStringLiteral(".sh");
+    try {
+        GravaArquivoTemporario(nome, "conteudo");
+        ADD_FAILURE() << "accepted";
+    } catch (const platform::Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8("Nome de arquivo inválido"))) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(QDir(PastaTemporariaPrivada()).filePath(QStringLiteral("anexo.pdf"))));
+    EXPECT_THROW(NomeArquivoSemPasta(QStringLiteral("pasta/") + nome), platform::Exception);
+    EXPECT_EQ(NomeArquivoSemPasta(QStringLiteral("pasta\\anexo.pdf")), QStringLiteral("anexo.pdf"));
+    // Adjusted, the NUL is one more character a name may not hold.
+    EXPECT_EQ(AjustaNomeArquivo(nome), QStringLiteral("anexo.pdf-.sh"));
+}
+
 TEST(AbreArquivo, SoEntregaAoDesktopUmArquivoQueExiste)
 {
     QTemporaryDir pasta;
@@ -90,6 +111,48 @@ TEST(AbreArquivo, SoEntregaAoDesktopUmArquivoQueExiste)
     shell.aceita = false;
     EXPECT_FALSE(AbreArquivo(existe));
     EXPECT_FALSE(ImprimeArquivo(existe));
+}
+
+// The desktop's program first; a PDF the desktop has no program for in the
+// library's own preview, page by page; anything else (a PDF that cannot be
+// read too) with where it was written.
+TEST(MostraArquivo, SemProgramaDoDesktopPdfNaPreviaOutrosDizemOndeFicou)
+{
+    QTemporaryDir pasta;
+    const QString pdf = CriaPdf(pasta.path(), QStringLiteral("danfe.pdf"), {QStringLiteral("UM"), QStringLiteral("DOIS")});
+    const QString planilha = pasta.filePath(QStringLiteral("lista.xlsx"));
+    const QString estragado = pasta.filePath(QStringLiteral("estragado.pdf"));
+    for (const QString& caminho : {planilha, estragado}) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("nada");
+    }
+    ShellGravado shell;
+    ShellScope escopo(shell);
+    platform::ui::testing::ScriptedDialogs dialogos;
+    EXPECT_TRUE(MostraArquivo(pdf));
+    EXPECT_TRUE(dialogos->Shown().empty());
+
+    shell.aceita = false;
+    int paginas = 0;
+    dialogos->AnswerModal<TF_Preview>([&paginas](TF_Preview& previa) {
+        previa.NumEdit1Enter();
+        paginas = previa.ppViewer1->PageCount();
+        return platform::ui::mrCancel;
+    });
+    EXPECT_TRUE(MostraArquivo(pdf));
+    EXPECT_EQ(paginas, 2);
+
+    dialogos->ClearShown();
+    EXPECT_FALSE(MostraArquivo(planilha));
+    EXPECT_FALSE(MostraArquivo(estragado));
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{QStringLiteral("Não há programa para abrir arquivos XLSX nesta máquina. O arquivo foi gravado em ")
+                               + planilha + QStringLiteral("."),
+                           QStringLiteral("Não há programa para abrir arquivos PDF nesta máquina. O arquivo foi gravado em ")
+                               + estragado + QStringLiteral(".")}));
+    EXPECT_FALSE(MostraArquivo(pasta.filePath(QStringLiteral("nao_existe.pdf"))));
+    EXPECT_EQ(dialogos->Texts().size(), 2);
 }
 
 TEST(MesclaPDFs, JuntaAsPaginasDeTodosNaOrdemDaLista)

@@ -25,6 +25,9 @@ set(TARQUEL_2_EXPORTS
   ex_ImprimeNotaEntradaSelbar
   ex_imprime_nota_entrada_tovrin
   ex_imprime_nota_entrada_quimel
+  ex_imprime_nota_entrada_lurdane
+  ex_ImprimeNotaEntradaLurdaneNovo
+  ex_imprime_nota_entrada_pelvaro
 )
 
 set(TARQUEL_EXPORTS

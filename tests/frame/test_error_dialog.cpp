@@ -10,6 +10,10 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/U_Erro.h"
 #include "src/foundation/forms/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/report/Report.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -142,16 +146,84 @@ TEST_F(ErrorDialogTest, AccountingErrorListsTheInconsistenciesThenClearsThem)
     EXPECT_EQ(Host("SELECT current_setting('korva.ctb_pendencia', true)"), "");
 }
 
-TEST_F(ErrorDialogTest, AccountingStateIsClearedEvenWhenTheListFails)
+TEST_F(ErrorDialogTest, WhenTheListCannotShowTheFirstErrorIsStillShownAndTheStateCleared)
 {
     Host("CALL pkg_inconsistencia_contabil.registra('NFE', 10, 'NF 123', 'x')");
     ScriptedDialogs dialogs;
     dialogs->AnswerModal([](platform::ui::Form&) -> platform::ui::ModalResult {
         throw platform::Exception("falha ao mostrar");
     });
-    EXPECT_THROW(F_Erro->Translate(nullptr, platform::Exception("CTB_ONLINE")), platform::Exception);
+    QString shown;
+    dialogs->AnswerModal<TF_Erro>([&shown](TF_Erro& erro) {
+        shown = erro.Memo1->toPlainText();
+        return platform::ui::mrOk;
+    });
+    EXPECT_NO_THROW(F_Erro->Translate(nullptr, platform::Exception("ORA-20001: CTB_ONLINE lançamento sem conta")));
+    EXPECT_EQ(shown, "ORA-20001: CTB_ONLINE lançamento sem conta");
+    EXPECT_TRUE(F_Erro->sMensagemTecnica.contains("falha ao mostrar")) << F_Erro->sMensagemTecnica.toStdString();
     EXPECT_EQ(Host("SELECT count(*) FROM korva_fis.inconsistencia_contabilizacao"), "0");
+    EXPECT_EQ(Host("SELECT current_setting('korva.ctb_pendencia', true)"), "");
     EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+}
+
+TEST_F(ErrorDialogTest, TheHandlerClearsOnlyItsOwnSessionsInconsistencies)
+{
+    // Another clerk's posting failed too and is still listing its rows.
+    korva::test::SessaoConcorrente outro;
+    outro.Executa("CALL pkg_inconsistencia_contabil.registra('NFE', 77, 'NF 777', 'do outro');"
+                  "CALL pkg_inconsistencia_contabil.grava_inconsistencia()");
+    Host("CALL pkg_inconsistencia_contabil.registra('NFE', 10, 'NF 123', 'nossa')");
+    ScriptedDialogs dialogs;
+    int rows = 0;
+    dialogs->AnswerModal<TF_ProcessarContabilizacaoInconsistencia>([&rows](TF_ProcessarContabilizacaoInconsistencia& w) {
+        rows = w.Q_Inconsistencia.RecordCount();
+        return platform::ui::mrOk;
+    });
+    F_Erro->Translate(nullptr, platform::Exception("CTB_ONLINE"));
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(outro.Valor("SELECT count(*) FROM korva_fis.inconsistencia_contabilizacao"), "1");
+    EXPECT_EQ(outro.Valor("SELECT documento FROM korva_fis.inconsistencia_contabilizacao"), "NF 777");
+}
+
+TEST_F(ErrorDialogTest, TheInconsistencyWindowCountsItsRowsAndPrintsTheWholeDescriptions)
+{
+    Host("SELECT set_config('korva.agora', '2024-03-05 09:30:00', false)");
+    const QString longa = QString(240, u'a') + QStringLiteral("0123456789FIM");
+    for (const auto& [chave, texto] : {std::pair<int, QString>{10, longa}, {11, QStringLiteral("Histórico inválido")},
+                                       {12, QStringLiteral("Conta inativa")}})
+        Host(QStringLiteral("CALL pkg_inconsistencia_contabil.registra('NFE', %1, 'NF %1', '%2')").arg(chave).arg(texto)
+                 .toStdString());
+    ScriptedDialogs dialogs;
+    QString rodape, periodo, empresa, naGrade;
+    QStringList impresso;
+    bool imprimiu = false;
+    dialogs->AnswerModal<TF_ProcessarContabilizacaoInconsistencia>([&](TF_ProcessarContabilizacaoInconsistencia& w) {
+        rodape = w.cxGrid1->Footer().Text(0);
+        periodo = w.sPeriodoContabil;
+        empresa = w.sEmpresaContabil;
+        w.Q_Inconsistencia.First();
+        naGrade = w.Q_Inconsistencia.FieldByName("DESCRICAO")->AsString();
+        w.ImprimeNaImpressora = [&](platform::report::Report& r) {
+            imprimiu = true;
+            for (int p = 0; p < r.PageCount(); ++p)
+                for (const auto& item : r.LaidOut(p).items)
+                    if (const auto* t = std::get_if<platform::report::TextItem>(&item.content))
+                        impresso << t->text;
+        };
+        EXPECT_EQ(w.B_Imprime->text(), "&Imprime");
+        w.B_Imprime->click();
+        return platform::ui::mrOk;
+    });
+    F_Erro->Translate(nullptr, platform::Exception("CTB_ONLINE"));
+    EXPECT_EQ(rodape, "Total:3");
+    EXPECT_EQ(periodo, "05/03/2024 a 05/03/2024");
+    EXPECT_EQ(naGrade.size(), 250);
+    EXPECT_TRUE(imprimiu);
+    const QString texto = impresso.join(u' ');
+    EXPECT_TRUE(texto.contains("0123456789FIM")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Relação Inconsistências Contabilização"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Período: 05/03/2024 a 05/03/2024"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Empresa: ") + empresa)) << texto.toStdString();
 }
 
 // A slot connected the plain Qt way, a timer and a key handler of a window:

@@ -53,6 +53,7 @@ TEST(JanelasDoHospedeiro, OsGerenciadoresEDocDoRomaneioEDaOrdemDeCompra)
         {"F_eDoc_MDFe", QStringLiteral("Gerenciador e-Doc: MDF-e")},
         {"F_eDoc_NotaFiscal", QStringLiteral("Gerenciador e-Doc: Nota Fiscal")},
         {"F_eDoc_NFSe", QStringLiteral("Gerenciador e-Doc: NFS-e")},
+        {"F_PDV_Cupom", QStringLiteral("Ponto de Venda: Cupom (NFC-e / CF-e SAT)")},
     };
     for (const auto& esperada : esperadas) {
         const char* nome = esperada.first;
@@ -62,6 +63,24 @@ TEST(JanelasDoHospedeiro, OsGerenciadoresEDocDoRomaneioEDaOrdemDeCompra)
         });
         ASSERT_NE(janela, janelas.end()) << nome;
         EXPECT_STREQ(janela->name, nome);
+        EXPECT_NE(janela->open, nullptr);
+    }
+}
+
+TEST(JanelasDoHospedeiro, ThePluginListsTheCreditIdentificationAndTheTripMonitoring)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    const auto janelas = plugin.Windows();
+    const std::pair<const char*, QString> esperadas[] = {
+        {"F_Identificacao_Credito", QStringLiteral("Identificação de Créditos")},
+        {"F_IntegracaoMonitoramentoViagens", QStringLiteral("Integração Monitoramento de Viagens (romaneio)")},
+    };
+    for (const auto& [nome, titulo] : esperadas) {
+        const auto janela = std::find_if(janelas.begin(), janelas.end(), [nome = nome](const korva::host::HostWindow& j) {
+            return std::string(j.name) == nome;
+        });
+        ASSERT_NE(janela, janelas.end()) << nome;
+        EXPECT_EQ(QString::fromUtf8(janela->title), titulo);
         EXPECT_NE(janela->open, nullptr);
     }
 }
@@ -88,6 +107,18 @@ TEST(JanelasDoHospedeiro, ThePluginListsTheTitlesReceivable)
     ASSERT_NE(titulos, janelas.end());
     EXPECT_STREQ(titulos->name, "F_Titulo_Receber_Novo");
     EXPECT_NE(titulos->open, nullptr);
+}
+
+TEST(JanelasDoHospedeiro, ThePluginListsTheCreditIdentification)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    const auto janelas = plugin.Windows();
+    const auto creditos = std::find_if(janelas.begin(), janelas.end(), [](const korva::host::HostWindow& j) {
+        return QString::fromUtf8(j.title) == QStringLiteral("Identificação de Créditos");
+    });
+    ASSERT_NE(creditos, janelas.end());
+    EXPECT_STREQ(creditos->name, "F_Identificacao_Credito");
+    EXPECT_NE(creditos->open, nullptr);
 }
 
 TEST(JanelasDoHospedeiro, ThePluginListsTheBoletoAndDuplicateButtons)

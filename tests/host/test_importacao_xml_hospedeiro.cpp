@@ -3,6 +3,7 @@
 // "Dados XML" dialog, the document read from its file, the import window
 // given its date and category and saved on the demo rows. The invoice and
 // its items end in the database.
+#include "tests/support/AmostrasPublicas.h"
 #include "host/host_api.h"
 #include "tests/support/LoadedLibrary.h"
 #include "tests/support/TestDatabase.h"
@@ -168,11 +169,12 @@ protected:
 
 TEST_F(ImportacaoXmlHospedeiro, TheListsXmlSourceDialogImportsASampleEndToEnd)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     // The key edit takes 44 characters: the document waits under a short path.
     QTemporaryDir pasta(QStringLiteral("/tmp/kx-XXXXXX"));
     ASSERT_TRUE(pasta.isValid());
     const QString arquivo = pasta.filePath(QStringLiteral("nfe.xml"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVA_FIXTURES_DIR "/nfe/") + QLatin1String(kChave) + QStringLiteral("-nfe.xml"),
+    ASSERT_TRUE(QFile::copy(korva::test::PastaAmostrasPublicas() + QStringLiteral("/nfe/") + QLatin1String(kChave) + QStringLiteral("-nfe.xml"),
                             arquivo));
 
     void* nota = Carrega(KORVA_LIBTARQUEL_2);

@@ -57,6 +57,18 @@ TEST_F(JanelaDevolucaoProdutosTest, PedidoAgrupadoPreencheOContexto)
     EXPECT_EQ(janela_->Q_WorkItemPedido().FieldByName("TOTAL_DESCONTO")->AsDecimal(), Decimal::Parse(u"2.00"));
 }
 
+// The items grid reads as the clerk's words, never column names; what the
+// wizard reads from the rows stays on them, hidden.
+TEST_F(JanelaDevolucaoProdutosTest, GradeDeItensComLegendas)
+{
+    QStringList titulos;
+    for (int i = 0; i < janela_->Grade->model()->columnCount(); ++i)
+        titulos << janela_->Grade->model()->headerData(i, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{"Produto", "Und", "Quantidade", "Caixas", "Unitário", "Unidade Faturamento",
+                                    "Quantidade Faturamento", "Vr. Unitário Faturamento"}));
+    EXPECT_NE(janela_->Q_WorkItemPedido().FindField(QStringLiteral("TOTAL_GERAL")), nullptr);
+}
+
 TEST_F(JanelaDevolucaoProdutosTest, ItemRemovidoDeixaDeContarNosTotais)
 {
     janela_->Q_WorkItemPedido().First();

@@ -197,4 +197,57 @@ TEST_F(JanelaImpressaoNotaEntrada, TheClientFormPrintsTheClientOfTheChosenRow)
     EXPECT_EQ(Impressao(15401), "I");
 }
 
+// The lists save an invoice before printing it and refuse one whose supplier,
+// client or carrier is not an active entity: the demo invoices pass.
+TEST_F(JanelaImpressaoNotaEntrada, TheDemoInvoicesPartnersAreActiveEntitiesSoTheListsCanSaveThem)
+{
+    EXPECT_EQ(korva::test::QueryValue(
+                  "SELECT string_agg(n.sequencial_nota_entrada || ':' || coalesce(ef.ativa, 0) || coalesce(ec.ativa, 0)"
+                  "                  || coalesce(et.ativa, 0), ',' ORDER BY n.sequencial_nota_entrada)"
+                  "  FROM korva_mat.nota_entrada n"
+                  "  JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor"
+                  "  JOIN korva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente"
+                  "  JOIN korva_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora"
+                  "  LEFT JOIN korva_ven.entidade ef ON ef.id_entidade = f.id_entidade"
+                  "  LEFT JOIN korva_ven.entidade ec ON ec.id_entidade = c.id_entidade"
+                  "  LEFT JOIN korva_ven.entidade et ON et.id_entidade = t.id_entidade"
+                  " WHERE n.sequencial_nota_entrada IN (16701, 16702)"),
+              "16701:111,16702:111");
+}
+
+TEST_F(JanelaImpressaoNotaEntrada, TheNumberingFormNumbersTheDemoInvoicesFromTheCompanysSequence)
+{
+    korva::test::ExecSql("UPDATE korva_mat.nota_entrada SET nota_entrada = sequencial_nota_entrada"
+                         " WHERE sequencial_nota_entrada IN (16701, 16702);"
+                         "UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = CASE serie WHEN '1' THEN 41 ELSE 38 END"
+                         " WHERE codigo_empresa = 6");
+    auto janela = Janela("ex_imprime_nota_entrada_lurdane");
+    ASSERT_TRUE(janela->SelectInvoice(16701));
+    dialogos_->AnswerPreview(true);
+    botao_->click();
+    ASSERT_EQ(trabalhos_.Jobs().size(), 1u);
+    const auto& pagina = janela->Impressora().Documento().Pages()[0];
+    EXPECT_EQ(pagina.RowText(3).mid(129, 2), QStringLiteral("42"));
+    EXPECT_EQ(pagina.RowText(11).mid(23, 28), QStringLiteral("15402- Açougue Bom Preço Ltd"));
+    EXPECT_EQ(pagina.RowText(46).mid(23, 30), QStringLiteral("Transportadora Serra Azul Ltda"));
+    EXPECT_EQ(pagina.RowText(53).mid(77, 28), QStringLiteral("CODIGO DO POSTO FISCAL: 0451"));
+    EXPECT_EQ(korva::test::QueryValue("SELECT nota_entrada || '/' || uso_interno FROM korva_mat.nota_entrada"
+                                      " WHERE sequencial_nota_entrada = 16701"),
+              "42/I");
+    auto* lista = janela->findChild<QTableWidget*>();
+    EXPECT_EQ(lista->item(lista->currentRow(), 1)->text(), QStringLiteral("42"));
+
+    // The next invoice takes the next number; its 24 items run over two sheets.
+    ASSERT_TRUE(janela->SelectInvoice(16702));
+    dialogos_->AnswerPreview(true);
+    botao_->click();
+    ASSERT_EQ(trabalhos_.Jobs().size(), 2u);
+    EXPECT_EQ(janela->Impressora().Documento().Pages().size(), 2u);
+    EXPECT_EQ(korva::test::QueryValue("SELECT nota_entrada FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 16702"),
+              "43");
+    EXPECT_EQ(korva::test::QueryValue("SELECT min(documento) || '-' || max(documento) FROM korva_mat.conta_corrente_estoque"
+                                      " WHERE id_conta_corrente_estoque BETWEEN 1670200 AND 1670299"),
+              "43-43");
+}
+
 }  // namespace

@@ -56,6 +56,10 @@
 #include "src/foundation/forms/U_Login_Confirmacao.h"
 #include "src/foundation/forms/U_Preview.h"
 #include "src/foundation/forms/U_ProcessarContabilizacaoInconsistencia.h"
+#include "src/invoice_entry/U_Nota_Entrada.h"
+#include "src/printing/formularios_entrada/U_Nota_Entrada_Impressao.h"
+#include "src/printing/formularios_entrada/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "src/printing/formularios_entrada/U_Rel_Nota_Entrada_Unica.h"
 #include "src/foundation/forms/U_RelatorioExportar.h"
 #include "src/integrations/notificacoes/U_Notify.h"
 #include "src/integrations/trips/U_IntegracaoMonitoramentoViagens.h"
@@ -77,6 +81,7 @@
 #include "src/invoice_entry/U_Nota_Entrada_Frete_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe.h"
 #include "src/invoice_entry/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "src/invoice_entry/U_Notas_Destinadas_Mde.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
@@ -246,6 +251,8 @@ const std::set<QString> kNaoMedidas = {
     QStringLiteral("TF_Listagem"),
     QStringLiteral("TF_Listagem5"),
     QStringLiteral("TF_Rel_Cheque_Emitido"),  // reports, laid out on pages
+    QStringLiteral("TF_Relatorio_Nota_Entrada_Unica"),
+    QStringLiteral("TF_Relatorio_Recibo_Nota"),
     QStringLiteral("TF_RRelatorioNotaPromissoria"),
     QStringLiteral("TF_Recibo_Cheque"),
     QStringLiteral("TF_PesquisaGlobalGrade"),          // base of the look-ups
@@ -360,9 +367,14 @@ protected:
 TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
 {
     // The windows that need nothing but the session.
-    Cria<TF_Nota_Entrada_Novo>(nullptr);
-    // The older list makes its detail and the detail's sub-dialogs.
+    if (auto* notas = Cria<TF_Nota_Entrada_Novo>(nullptr)) {
+        // The print dialog and the single-invoice report of the list.
+        Cria<TF_Nota_Entrada_Impressao>(nullptr, notas->ListaDaImpressao());
+        Cria<TF_Rel_Nota_Entrada_Unica>(nullptr, notas->ListaDaImpressao());
+    }
+    // The older list, with its detail and the detail's dialogs.
     Cria<TF_Nota_Entrada>(nullptr);
+    Cria<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(nullptr, korva::edoc::DocumentoCertificado{});
     Cria<TF_Nota_Entrada_Detalhe_Novo>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Anexos_Novo>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Custo_Novo>(nullptr);

@@ -4,6 +4,7 @@
 #include "tests/integrations/ServidorFalso.h"
 
 #include "platform/core/Clock.h"
+#include "src/foundation/core/JsonResposta.h"
 #include "src/integrations/CheckoutCartao.h"
 #include "src/integrations/ConexaoCheckout.h"
 #include "src/integrations/PedidoCartaoCaptura.h"
@@ -34,6 +35,13 @@ TEST(CheckoutCartao, CampoDoJsonEmProfundidade)
     EXPECT_EQ(TCieloCheckout::getCamposJsonString(json, "falta"), "");
     EXPECT_EQ(TCieloCheckout::getCamposJsonString("[1]", "a"), "");
     EXPECT_EQ(TCieloCheckout::getCamposJsonString(R"({"nome": "João"})", "nome"), "Jo?o");
+    // Through arrays of arrays to their first object, and a member that is an object itself.
+    EXPECT_EQ(TCieloCheckout::getCamposJsonString(R"({"l": [[[{"x": {"y": 1}}]]]})", "X"), R"({"y":1})");
+    // 64 levels are read, without recursion; one more is refused with its text.
+    const QString abre = QStringLiteral("{\"a\":");
+    EXPECT_EQ(TCieloCheckout::getCamposJsonString(abre.repeated(63) + R"({"fim": 2})" + QString(63, u'}'), "fim"), "2");
+    EXPECT_THROW(TCieloCheckout::getCamposJsonString(abre.repeated(64) + R"({"fim": 2})" + QString(64, u'}'), "fim"),
+                 korva::json::ErroRespostaProfunda);
 }
 
 TEST(CheckoutCartao, SemConexaoDaBibliotecaAOperacaoDizQueNaoConecta)
@@ -447,4 +455,18 @@ TEST_F(CheckoutTest, AtualizarEConsultarLinkECancelarTransacao)
     EXPECT_EQ(servidor_.Recebidos()[2].caminho, "/api/orders/ord%209/void");
     EXPECT_EQ(Pedido(), "E:C");
     EXPECT_EQ(Historico(), "A:1:1500.00 | C:5:1500.00");
+}
+
+TEST_F(CheckoutTest, RespostaProfundaDoLinkERecusadaComSuaLinhaDeLog)
+{
+    // 100,000 levels in 500 KB: refused as it is read, host alive.
+    std::string profunda;
+    for (int i = 0; i < 100000; ++i)
+        profunda += "{\"a\":";
+    resposta_ = [&](const PedidoRecebido&) { return ServidorFalso::Resposta{201, profunda}; };
+    EXPECT_EQ(checkout_.CriarLinkPagamento("20", retorno_),
+              QString::fromUtf8("A resposta do serviço tem mais de 64 níveis e não foi lida."));
+    EXPECT_EQ(Valor("SELECT count(*) || ':' || min(situacao) FROM korva_mat.integracao_log"), "1:Integração Concluida");
+    EXPECT_EQ(Pedido("id_link || ':' || situacao || ':' || cartao_situacao"), "lk/1:E:P");
+    EXPECT_EQ(Historico(), "");
 }

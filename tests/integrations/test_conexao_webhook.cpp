@@ -153,6 +153,9 @@ TEST_F(ConexaoWebhookTest, RespostasForaDoContrato)
     servidor.responde = [&](const PedidoRecebido&) { return resposta; };
     RegistraApi(servidor.Url());
     TConexao c;
+    std::string profunda = R"({"status":"ERRO","message":)";
+    for (int i = 0; i < 100000; ++i)
+        profunda += R"({"a":)";
     struct Caso {
         int status;
         std::string corpo;
@@ -173,6 +176,13 @@ TEST_F(ConexaoWebhookTest, RespostasForaDoContrato)
         {403, "", "N", R"({"errorCode":"404","status":"Erro","message":"403 : Permissão negada"})", false,
          "Integração Pendente (Cliente)"},
         {503, "fora", "N", "fora", false, "Integração Pendente (Servidor)"},
+        {200, R"({"status":"ERRO","message":{"campo":["obrigatório"]}})", "N", R"({"campo":["obrigatório"]})", true,
+         "Integração Concluida | Integração Pendente (Cliente)"},
+        // Nested past 64 levels: logged as it came, then refused, whatever the caller asked.
+        {200, profunda, "N", QString::fromUtf8("A resposta do serviço tem mais de 64 níveis e não foi lida."), true,
+         "Integração Concluida"},
+        {200, profunda, "S", QString::fromUtf8("A resposta do serviço tem mais de 64 níveis e não foi lida."), true,
+         "Integração Concluida"},
     };
     for (const Caso& caso : casos) {
         Executa("DELETE FROM korva_mat.integracao_log");

@@ -3,6 +3,7 @@
 #include "tests/invoice_entry/NotaEntradaFixture.h"
 #include "src/invoice_entry/DocumentosDestinados.h"
 #include "src/invoice_entry/ImportadorDocumentoRecebido.h"
+#include "tests/support/AmostrasPublicas.h"
 
 #include <QFile>
 #include <QList>
@@ -10,13 +11,14 @@
 
 namespace teste_nota_entrada {
 
-// A sample document of tests/fixtures, byte for byte.
+// A public sample document (../shared/samples), byte for byte; a test that
+// reads one starts with KORVA_PULA_SEM_AMOSTRAS_PUBLICAS().
 inline QByteArray Amostra(const QString& caminho)
 {
-    QFile arquivo(QStringLiteral(KORVA_FIXTURES_DIR "/") + caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        ADD_FAILURE() << "fixture not found: " << caminho.toStdString();
-    return arquivo.readAll();
+    const QByteArray xml = korva::test::LeAmostraPublica(caminho);
+    if (xml.isEmpty())
+        ADD_FAILURE() << "sample not found: " << caminho.toStdString();
+    return xml;
 }
 
 inline const QString kCteMultimodal = QStringLiteral("cte/35190602427026001207570040000522031000522035-cte-multimodal.xml");

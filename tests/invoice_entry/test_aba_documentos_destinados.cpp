@@ -153,6 +153,7 @@ TEST_F(AbaDocumentosDestinadosTest, IgnoredDocumentsLeaveTheListAndComeBackUnder
 
 TEST_F(AbaDocumentosDestinadosTest, ImportButtonRefusesElevenAndImportsTenThenSearchesAgain)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     for (int i = 1; i <= 11; ++i) {
         GravaDocumento(i, Chave(i), QStringLiteral("NFE"));
         GuardaXml(Chave(i), Amostra(kNfeProc));
@@ -319,6 +320,7 @@ TEST_F(AbaDocumentosDestinadosTest, MultiCteJumpShowsTheKeyOnTheRecipientTabAndR
 
 TEST_F(AbaDocumentosDestinadosTest, XmlExportFilesByTaxNumberAndMonthAndLeavesExistingFiles)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     QTemporaryDir base;
     Executa(QStringLiteral("INSERT INTO korva_fis.parametro_livros (codigo_empresa, caminho_base) VALUES (1, '%1')")
                 .arg(base.path()));
@@ -500,6 +502,7 @@ TEST_F(AbaDocumentosDestinadosTest, GridBandsMdeHintAndTheEdocMenuItem)
 
 TEST_F(AbaDocumentosDestinadosTest, XmlExportListsEveryHeaderColumnWithTheLatestManifestEvent)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     GravaNota(1, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(1)));
     GuardaXml(Chave(1), Amostra(kNfeProc));
     Evento(Chave(1), QStringLiteral("2"));
@@ -642,6 +645,7 @@ TEST_F(AbaDocumentosDestinadosTest, TheErrorCellsButtonShowsTheRowsWholeError)
 
 TEST_F(AbaDocumentosDestinadosTest, TheImportButtonShowsTheNoticeWhileTheRowImportsThenSearchesAgain)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     Executa("UPDATE korva.config_korva SET inicio_imposto_entrada_auto = DATE '2026-03-01'");
     Executa("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
             "possui_centro_custo) VALUES (900, 1, '31101', 'Fretes', 0)");

@@ -102,6 +102,7 @@ protected:
 
 TEST_F(ListagemDestinadosTest, CteIssuerAndValueComeFromTheStoredXmlInTheCteNamespace)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     GravaDocumento(1, kChaveCteMultimodal, QStringLiteral("CTE"));
     GuardaXml(kChaveCteMultimodal, Amostra(kCteMultimodal));  // starts with a byte-order mark
     GravaDocumento(2, kChaveCteRodoviario, QStringLiteral("CTE"), QStringLiteral("valor_total = 999.10"));
@@ -211,6 +212,7 @@ protected:
 
 TEST_F(ImportacaoDestinadosTest, ElevenMarkedAreRefusedTenAreHandledAndNonAuthorisedAreNotCounted)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     std::vector<DocumentoDestinadoMarcado> documentos;
     for (int i = 1; i <= 11; ++i) {
         documentos.push_back(Marcado(Chave(i)));
@@ -239,6 +241,7 @@ TEST_F(ImportacaoDestinadosTest, ElevenMarkedAreRefusedTenAreHandledAndNonAuthor
 
 TEST_F(ImportacaoDestinadosTest, APendingTransactionIsLeftToItsOwnerNotCommittedByTheRun)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     {
         platform::db::Transaction pendente(Data_Base());
         GuardaXml(Chave(1), Amostra(kNfeProc));
@@ -252,6 +255,7 @@ TEST_F(ImportacaoDestinadosTest, APendingTransactionIsLeftToItsOwnerNotCommitted
 
 TEST_F(ImportacaoDestinadosTest, MissingXmlOrRefusingEventSkipsTheRowWithTwoLines)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     GuardaXml(Chave(9), Amostra(kNfeProc));
     std::vector<DocumentoDestinadoMarcado> documentos{Marcado(Chave(1)), Marcado(Chave(2), QStringLiteral("NFE"), "4"),
                                                       Marcado(Chave(3), QStringLiteral("CTE"), "X"),
@@ -276,6 +280,7 @@ TEST_F(ImportacaoDestinadosTest, MissingXmlOrRefusingEventSkipsTheRowWithTwoLine
 
 TEST_F(ImportacaoDestinadosTest, RefusalsInsideOneDocumentEndTheRun)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     QByteArray nfe310 = Amostra(kNfeProc);
     nfe310.replace("versao=\"4.00\"", "versao=\"3.10\"");
     GuardaXml(Chave(1), nfe310);
@@ -321,6 +326,7 @@ TEST_F(ImportacaoDestinadosTest, RefusalsInsideOneDocumentEndTheRun)
 
 TEST_F(ImportacaoDestinadosTest, CteOfBothLayoutsOpensTheImportWithoutSupplierLookup)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     QByteArray cte400 = Amostra(kCteRodoviario);
     cte400.replace("versao=\"3.00\"", "versao=\"4.00\"");
     GuardaXml(kChaveCteMultimodal, Amostra(kCteMultimodal));
@@ -338,6 +344,7 @@ TEST_F(ImportacaoDestinadosTest, CteOfBothLayoutsOpensTheImportWithoutSupplierLo
 
 TEST(RetornaVersaoXML, NfeByTextCteByItsDocument)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     EXPECT_EQ(RetornaVersaoXML("<nfeProc versao=\"3.10\"><x versao=\"4.00\"/></nfeProc>", "NFE"), "4.00");
     EXPECT_EQ(RetornaVersaoXML("<nfeProc versao=\"2.00\"><x versao=\"4.00\"/></nfeProc>", "NFE"), "2.00");
     EXPECT_EQ(RetornaVersaoXML("<nfeProc/>", "NFE"), "");

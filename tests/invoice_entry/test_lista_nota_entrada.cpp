@@ -103,9 +103,10 @@ TEST_F(ListaNotaEntradaTest, AbreComAsSituacoesPadraoDoPeriodoDaEmpresa)
     auto& lista = AbreLista();
     EXPECT_TRUE(lista.vAtivaCadNotaEntrada);
     EXPECT_TRUE(lista.Q_Nota_Entrada.Active());
-    // Open, warnings, divergences (22 too: its code is still 'D'), awaiting
-    // analysis and analysed; company 1 only, entered in the last 60 days.
-    EXPECT_EQ(Listadas(), (QList<int>{1, 2, 3, 7, 8, 22}));
+    // Open, warnings, divergences, awaiting analysis and analysed; company 1
+    // only, entered in the last 60 days. 22 is divergent but written off: it
+    // is closed, and "Fechadas" is off.
+    EXPECT_EQ(Listadas(), (QList<int>{1, 2, 3, 7, 8}));
     EXPECT_EQ(lista.Combo_Empresa->currentText(), "( 01) Frigorífico Teste Ltda");
     EXPECT_EQ(lista.DataInicialEd->text(), "09/01/2026");
     EXPECT_EQ(lista.DataFinalEd->text(), "10/03/2026");
@@ -226,9 +227,9 @@ TEST_F(ListaNotaEntradaTest, PesquisaPorDocumentoEPorNome)
     ScriptedDialogs dialogos;
     AbreLista();
     Pesquisa(0, ">=", "7");
-    EXPECT_EQ(Listadas(), (QList<int>{7, 8, 22}));
+    EXPECT_EQ(Listadas(), (QList<int>{7, 8}));
     Pesquisa(4, "Contendo", "Boa");
-    EXPECT_EQ(Listadas(), (QList<int>{1, 2, 3, 7, 8, 22}));
+    EXPECT_EQ(Listadas(), (QList<int>{1, 2, 3, 7, 8}));
     Pesquisa(4, "Contendo", "Nenhum");
     EXPECT_TRUE(Listadas().isEmpty());
     // The text is a value, never SQL.
@@ -245,7 +246,7 @@ TEST_F(ListaNotaEntradaTest, EnterNaCaixaDePesquisaPesquisa)
     lista.Word_Search->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(lista.Word_Search, &enter);
-    EXPECT_EQ(Listadas(), (QList<int>{8, 22}));
+    EXPECT_EQ(Listadas(), (QList<int>{8}));
 }
 
 TEST_F(ListaNotaEntradaTest, EscolherOCampoAjustaOperadorEPesquisa)
@@ -288,7 +289,7 @@ TEST_F(ListaNotaEntradaTest, TodasAsEmpresasListaAsPermitidasMasRecusaNovo)
     EXPECT_EQ(lista.Combo_Empresa->findText("( 03) Frigorífico Restrito"), -1);
     lista.Combo_Empresa->setCurrentIndex(lista.Combo_Empresa->findText("<Todas>"));
     lista.Combo_EmpresaCloseUp();
-    EXPECT_EQ(Listadas(), (QList<int>{1, 2, 3, 7, 8, 20, 22}));
+    EXPECT_EQ(Listadas(), (QList<int>{1, 2, 3, 7, 8, 20}));
 
     EXPECT_THROW(lista.B_NovoClick(), platform::EAbort);
     EXPECT_EQ(dialogos->Texts(), QStringList{"Empresa não foi selecionada."});
@@ -483,7 +484,7 @@ TEST_F(ListaNotaEntradaTest, DataImpossivelERecusadaSemMudarALista)
     EXPECT_EQ(Listadas(), antes);
     lista.DataInicialEd->setText("28/02/2026");
     lista.btnLocalizaClick();
-    EXPECT_EQ(Listadas(), (QList<int>{1, 2, 3, 7, 8, 22}));
+    EXPECT_EQ(Listadas(), (QList<int>{1, 2, 3, 7, 8}));
 }
 
 // Esc leaves the list as it leaves every base window, wherever the cursor is.
@@ -519,7 +520,9 @@ TEST_F(ListaNotaEntradaTest, MenuTemSoOQueAListaFaz)
         if (botao->isVisibleTo(&lista))
             botoes << botao->text();
     botoes.sort();
-    EXPECT_EQ(botoes, (QStringList{"&Altera", "&Exclui", "&Filtro", "&Localiza", "&Novo", "&Sair", "e&Doc"}));
+    // Besides its own commands, the print on the invoice's form, its report and its receipt.
+    EXPECT_EQ(botoes, (QStringList{"&Altera", "&Exclui", "&Filtro", "&Localiza", "&Novo", "&Relatório", "&Sair",
+                                   "Impri&me Nota", "Re&cibo", "e&Doc"}));
 }
 
 TEST_F(ListaNotaEntradaTest, ImportaXmlDoMenuPesquisaComoOLocaliza)

@@ -169,6 +169,7 @@ TEST(ExportacaoXmlNotas, MonthFoldersOfTheTaxNumbersDigits)
 
 TEST(ExportacaoXmlNotas, WritesTheStoredBytesAndLeavesAnExistingFile)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     QTemporaryDir temporaria;
     const QByteArray xml = Amostra(kCteMultimodal);
     const QString arquivo = ArquivoExportacaoXml(PastaExportacaoXml(temporaria.path(), "1", QDate(2026, 1, 31)), Chave(1));
@@ -224,6 +225,7 @@ protected:
 
 TEST_F(MultiCteTest, RefusalsLandInTheRowsErrorColumn)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     const QString categoria = QStringLiteral(
         "Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\rVerifique em: Parâmetros "
         "Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\".");
@@ -267,6 +269,7 @@ TEST_F(MultiCteTest, RefusalsLandInTheRowsErrorColumn)
 
 TEST_F(MultiCteTest, ImportRunsUnshownWithTheFlagSetAndClearsItAfter)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     QByteArray cte400 = Amostra(kCteRodoviario);
     cte400.replace("versao=\"3.00\"", "versao=\"4.00\"");
     ImportaLinhaMultiCte(Linha(cte400), 1, importador);
@@ -288,6 +291,7 @@ TEST_F(MultiCteTest, ImportRunsUnshownWithTheFlagSetAndClearsItAfter)
 
 TEST_F(MultiCteTest, TheSavesErrorSurvivesTheRolledBackInvoiceAndTheFlagIsReset)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     importador.gravacao = [this] {
         // The save wrote the invoice under its transaction, then refused.
         platform::db::Transaction gravacao(Data_Base());
@@ -329,6 +333,7 @@ TEST_F(MultiCteTest, ListingShowsOpenRowsOfBothTables)
 
 TEST_F(MultiCteTest, AFailureThatReachesTheApplicationDuringTheImportIsWrittenIntoTheRow)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     auto& aplicacao = platform::ui::Application::Instance();
     const auto anterior = aplicacao.OnException;
     QStringList mostrados;

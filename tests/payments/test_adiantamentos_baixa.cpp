@@ -180,6 +180,10 @@ TEST(RegrasAdiantamentos, ValorDigitadoEmCentavosAteOAberto)
     ASSERT_TRUE(recusa);
     EXPECT_EQ(*recusa, QStringLiteral("ATENÇÃO! O Valor em aberto do Título de Adiantamento é de R$ 600,00\n"
                                       "O Valor do pagamento não poderá exeder este valor. Por favor verifique."));
+    // A negative value is refused, named; less than half a cent below zero is 0.
+    EXPECT_EQ(adiantamentos::RecusaValorAdiantamento(Decimal::Parse(u"-0.01"), aberto),
+              std::optional<QString>(QStringLiteral("O valor do adiantamento não pode ser negativo!")));
+    EXPECT_FALSE(adiantamentos::RecusaValorAdiantamento(Decimal::Parse(u"-0.004"), aberto));
 }
 
 // --- Advances in the dialog ---
@@ -649,6 +653,50 @@ TEST_F(AdiantamentosBaixaTest, InverterSelecaoDuasVezesDevolveAsMarcas)
 }
 
 // The offer of the dialog's show, accepted, goes through the same picker.
+// A title in dollars paid from an account in reais: the chooser weighs the
+// receivables against the work rows' open values in the paying currency
+// (200 dollars at 5,00 = 1.000,00), not the title's own dollars, both from
+// the offer of an ordinary payment and from "Adicionar" of a pure offset.
+TEST_F(AdiantamentosBaixaTest, CompensacaoPesaOAbertoDasLinhasNaMoedaDoPagamento)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'Banco do Brasil');
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES (1, 1, '1234', 'Centro');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome,
+                                      ativa, codigo_indice) VALUES (10, 1, 1, '12345', 'Conta Movimento', 'S', 1);
+INSERT INTO korva_fin.tipo_baixa_conta_default (codigo_tipo_baixa, codigo_empresa, sequencial_conta_corrente)
+VALUES (1, NULL, 10), (5, NULL, 10);
+UPDATE korva_fin.parametros SET utiliza_compensacao_financeira = 1 WHERE codigo_empresa = 1;
+)SQL"));
+    Titulo(1, kVencimento, QStringLiteral("codigo_indice = 2, valor = 200"));
+    Receber(70, 7, 3000);
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_indice = 2"));
+    auto pesa = [](Decimal& total) {
+        return [&total](TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao& c) {
+            total = c.vValorTotalTituloSelecionados;
+            return platform::ui::mrCancel;
+        };
+    };
+    Decimal naOferta, noBotao;
+    {
+        ScriptedDialogs dialogos;
+        dialogos->Answer(platform::ui::mrYes);
+        dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao>(pesa(naOferta));
+        auto& d = Prepara(QStringLiteral("1"), {1});
+        EXPECT_EQ(d.Label9->text(), QStringLiteral("1.000,00"));
+    }
+    EXPECT_EQ(naOferta, Decimal(1000));
+
+    dialogo_.reset();
+    delete janela_;
+    janela_ = nullptr;
+    Prepara(QStringLiteral("5"), {1});
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao>(pesa(noBotao));
+    Compensacao().btn_AdicionaCompensacao->click();
+    EXPECT_EQ(noBotao, Decimal(1000));
+}
+
 TEST_F(AdiantamentosBaixaTest, OfertaAceitaEscolheOsRecebiveis)
 {
     Executa(QStringLiteral("UPDATE korva_fin.parametros SET utiliza_compensacao_financeira = 1 WHERE codigo_empresa = 1"));

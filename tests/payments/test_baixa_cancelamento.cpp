@@ -15,6 +15,7 @@
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include "platform/pdf/PdfPaginas.h"
 
@@ -147,6 +148,67 @@ TEST_F(BaixaCancelamentoTest, SemAprovacaoLancaALiquidacaoSemMovimento)
                                    "FROM korva_fin.transacao_titulo_pagar")),
               QStringLiteral("1;1.000000;1000.00"));
     EXPECT_EQ(Conta("korva_ger.pagamento_fatura_wf"), 0);
+    // The title is paid by it: settled on the write-off date, and off the list.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(';', valor_pago, data_baixa, codigo_tipo_baixa) FROM korva_fin.titulo_pagar "
+                                   "WHERE sequencial_titulo_pagar = 2")),
+              QStringLiteral("1000.00;2024-06-03;2"));
+    EXPECT_FALSE(janela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 2));
+}
+
+// Another clerk pays the title while this cancellation is saved: his posting
+// holds the title until he commits; this one waits for it and is refused
+// with what is open then, writing nothing. The same for a request filed for
+// approval while his request for the title is still open.
+TEST_F(BaixaCancelamentoTest, DuasBaixasPorCancelamentoDoMesmoTituloBaixamUmaVez)
+{
+    korva::test::SessaoConcorrente outro;
+    const int pid = korva::test::PidDe(korva::BancoCompartilhado());
+    const struct {
+        const char* nome;
+        int aprovacao;
+        std::string dele;
+        QString recusa;
+    } casos[] = {
+        {"lançamento", 0, "BEGIN; SELECT pkg_titulo_pagar.baixa_pagamento_fatura(2, 1000, 1, DATE '2024-06-03', 2)",
+         QStringLiteral("O Valor da Baixa do Título NF-2 ultrapassa o Valor Aberto! O Saldo disponível é R$ 0,00")},
+        {"aprovação", 1,
+         "BEGIN; SELECT 1 FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 2 FOR NO KEY UPDATE; "
+         "INSERT INTO korva_ger.pagamento_fatura_wf (id_pagamento_fatura_wf, sequencial_titulo_pagar, situacao) "
+         "VALUES (999, 2, 'P')",
+         QStringLiteral("Atenção! Operação não permitida! Este título possui uma baixa por cancelamento pendente de "
+                        "aprovação.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("DELETE FROM korva_ger.pagamento_fatura_wf;"
+                               "UPDATE korva_fin.titulo_pagar SET valor_pago = NULL, data_baixa = NULL "
+                               "WHERE sequencial_titulo_pagar = 2;"
+                               "UPDATE korva_fin.parametros SET aprovacao_liq_cancel_pagar = %1 WHERE codigo_empresa = 1")
+                    .arg(c.aprovacao));
+        delete janela_;
+        janela_ = nullptr;
+        auto& janela = Abre(QStringLiteral("2"));
+        ScriptedDialogs dialogos;
+        DigitaChave(2);
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            outro.Executa(c.dele);
+            outro.AoBloquear(pid, "COMMIT");
+            d.B_GravaClick();
+            return mrOk;
+        });
+        QString erro;
+        try {
+            janela.SpeedButton3Click();
+        } catch (const platform::Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_EQ(outro.Aguarda(), "");
+        EXPECT_TRUE(outro.ViuBloqueio()) << "the posting did not wait for the other clerk's";
+        EXPECT_EQ(erro, c.recusa);
+        EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), 0);
+        EXPECT_EQ(Conta("korva_fin.transacao_titulo_pagar"), 0);
+        EXPECT_EQ(Conta("korva_ger.pagamento_fatura_wf"), c.aprovacao);
+    }
 }
 
 TEST_F(BaixaCancelamentoTest, FalhaAoLancarNaoDeixaLiquidacao)
@@ -298,6 +360,57 @@ TEST_F(BaixaCancelamentoTest, TetoRecusaLiquidoMaiorNaEdicao)
     EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), 0);
     EXPECT_EQ(NaLib(QStringLiteral("SELECT valor_liquido::text FROM korva_fin.temp_transacao_titulo_pagar")),
               QStringLiteral("1000.00"));
+}
+
+// In the detail of a cancellation, a negative value or an impossible write-off
+// date is refused at the save, named; nothing is filed or posted and the
+// work row keeps what it had.
+TEST_F(BaixaCancelamentoTest, DetalheRecusaValorNegativoEDataForaDoIntervalo)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET permite_alterar_data_baixa = 1"));
+    const QString dataInvalida = QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.");
+    const struct {
+        const char* campo;
+        QVariant valor;
+        QString recusa;
+    } casos[] = {
+        {"VALOR_BRUTO", QStringLiteral("-1"), QStringLiteral("O Valor Bruto da baixa não pode ser negativo!")},
+        {"DESCONTO2", QStringLiteral("-0.01"), QStringLiteral("O Desconto 2 da baixa não pode ser negativo!")},
+        {"DATA", QDateTime(QDate(1, 1, 1), QTime(0, 0)), dataInvalida},
+        {"DATA", QDateTime(QDate(2100, 1, 1), QTime(0, 0)), dataInvalida},
+    };
+    auto& janela = Abre(QStringLiteral("2"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.valor.toString().toStdString());
+        ScriptedDialogs dialogos;
+        DigitaChave(2);
+        QString recusa;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            EXPECT_TRUE(d.VarezuDBDateTimeEdit1->isEnabled());
+            auto* f = janela.Q_Pagamento_Titulo.FieldByName(QLatin1String(c.campo));
+            if (c.valor.typeId() == QMetaType::QDateTime)
+                f->SetAsDateTime(c.valor.toDateTime());
+            else
+                f->SetAsString(c.valor.toString());
+            try {
+                d.B_GravaClick();
+            } catch (const platform::Exception& e) {
+                recusa = e.Message();
+            }
+            d.B_SairClick();
+            return mrCancel;
+        });
+        dialogos->Answer(platform::ui::mrNo);
+        janela.SpeedButton3Click();
+        EXPECT_EQ(recusa, c.recusa);
+        EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), 0);
+        EXPECT_EQ(Conta("korva_ger.pagamento_fatura_wf"), 0);
+        EXPECT_EQ(NaLib(QStringLiteral("SELECT string_agg(valor_bruto || '/' || coalesce(desconto2, 0) || '/' || "
+                                       "to_char(data, 'YYYY-MM-DD'), ',') FROM korva_fin.temp_transacao_titulo_pagar "
+                                       "WHERE valor_bruto < 0 OR desconto2 < 0 OR data < DATE '1900-01-01' "
+                                       "OR data > DATE '2099-12-31'")),
+                  QString());
+    }
 }
 
 TEST_F(BaixaCancelamentoTest, ReciboRecebeAsListasDosTitulosPagos)

@@ -163,6 +163,32 @@ TEST_F(BaixaPagamentoTest, TituloAtrasadoComEncargosDaOsValoresDaLinha)
               QStringLiteral("22333444000190"));
 }
 
+// A title in a currency outside the configured ones (euro, at 5,50) keeps its
+// open value in euros: the list says so (INDICE_VLR_ABERTO 3) and the row
+// paid from an account in reais converts it, 200,00 euros being 1.100,00.
+TEST_F(BaixaPagamentoTest, TituloEmEuroPagoEmReaisConverteOAberto)
+{
+    Titulo(1, QStringLiteral("2024-06-03"), QStringLiteral("codigo_indice = 3, valor = 200"));
+    Executa(QStringLiteral(
+        "TRUNCATE korva_fin.tipo_baixa_conta_default;"
+        "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'Itaú');"
+        "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES (1, 341, '0123', 'Centro');"
+        "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, "
+        "nome, codigo_indice) VALUES (7, 1, 1, '4455', 'Conta real', 1);"
+        "INSERT INTO korva_fin.tipo_baixa_conta_default (codigo_tipo_baixa, codigo_empresa, sequencial_conta_corrente) "
+        "VALUES (1, NULL, 7)"));
+    auto& janela = Abre();
+    ScriptedDialogs dialogos;
+    DigitaChave(1);
+    EXPECT_EQ(janela.Q_Titulo_Aberto.FieldByName(QStringLiteral("INDICE_VLR_ABERTO"))->AsInteger(), 3);
+    janela.SpeedButton3->click();
+    ASSERT_EQ(entregas_.size(), 1u);
+    EXPECT_EQ(entregas_.front().Label9, QStringLiteral("1.100,00"));
+    EXPECT_EQ(NaLib(QStringLiteral("SELECT concat_ws(';', valor_bruto, valor_aberto, valor_liquido, moeda_pagamento, "
+                                   "valor_cotacao) FROM korva_fin.temp_transacao_titulo_pagar")),
+              QStringLiteral("1100.00;1100.00;1100.00;1;5.500000"));
+}
+
 TEST_F(BaixaPagamentoTest, ChaveSemMarcasPagaTodasAsChavesNumaTransacao)
 {
     for (qint64 chave : {1, 2, 3})
@@ -399,7 +425,8 @@ TEST_F(BaixaPagamentoTest, ContaPadraoDoTipoEmMoedaQueNaoPagaRecusa)
     Executa(QStringLiteral(
         "TRUNCATE korva_fin.tipo_baixa_conta_default;"
         "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'Itaú');"
-        "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (1, 341, '0123');"
+        "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) "
+        "VALUES (1, 341, '0123', 'Centro');"
         "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, "
         "nome, codigo_indice) VALUES (7, 1, 1, '4455', 'Conta euro', 3);"
         "INSERT INTO korva_fin.tipo_baixa_conta_default (codigo_tipo_baixa, codigo_empresa, sequencial_conta_corrente) "
@@ -410,7 +437,7 @@ TEST_F(BaixaPagamentoTest, ContaPadraoDoTipoEmMoedaQueNaoPagaRecusa)
     EXPECT_THROW(janela.SpeedButton3Click(), platform::EAbort);
     EXPECT_EQ(dialogos->Texts(),
               QStringList{QStringLiteral("Não pode ser utilizada para pagamento a moeda cadastrada na \r    Conta: 4455-Conta "
-                                         "euro\r    Banco: 341-Itaú\r  Agência: 0123\rUtilizar a(s) moeda(s) \r1-Real\r"
+                                         "euro\r    Banco: 341-Itaú\r  Agência: 0123-Centro\rUtilizar a(s) moeda(s) \r1-Real\r"
                                          "2-Dólar\r")});
     NadaEscrito();
     // An account in reais pays in reais.
@@ -435,6 +462,62 @@ TEST(RegrasLinhaBaixa, TetoSoNaEdicao)
     } catch (const RecusaBaixa& r) {
         EXPECT_EQ(r.Message(), QStringLiteral("Operação não permitida! O valor líquido do título não pode ser maior que o "
                                               "valor calculado R$ 1.000,00!"));
+    }
+}
+
+// Bad input of a write-off row, named, in the order of the row; the date
+// bounds themselves pass.
+TEST(RegrasLinhaBaixa, ValorNegativoOuDataForaDe1900A2099)
+{
+    using platform::Decimal;
+    const QString dataInvalida = QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.");
+    auto valores = [](const char* b, const char* a1, const char* a2, const char* d1, const char* d2) {
+        return ValoresDigitados{Decimal::Parse(QString::fromLatin1(b)), Decimal::Parse(QString::fromLatin1(a1)),
+                                Decimal::Parse(QString::fromLatin1(a2)), Decimal::Parse(QString::fromLatin1(d1)),
+                                Decimal::Parse(QString::fromLatin1(d2))};
+    };
+    const struct {
+        ValoresDigitados valores;
+        QDate data;
+        QString recusa;
+    } casos[] = {
+        {valores("1000", "0", "0", "0", "0"), QDate(1900, 1, 1), {}},
+        {valores("0", "0", "0", "0", "0"), QDate(2099, 12, 31), {}},
+        {valores("1000", "0", "0", "0", "0"), QDate(), {}},
+        {valores("-0.01", "0", "0", "0", "0"), QDate(2024, 6, 3), QStringLiteral("O Valor Bruto da baixa não pode ser negativo!")},
+        {valores("1000", "-5", "0", "0", "0"), QDate(2024, 6, 3), QStringLiteral("O Acréscimo 1 da baixa não pode ser negativo!")},
+        {valores("1000", "0", "-5", "0", "0"), QDate(2024, 6, 3), QStringLiteral("O Acréscimo 2 da baixa não pode ser negativo!")},
+        {valores("1000", "0", "0", "-5", "-1"), QDate(2024, 6, 3), QStringLiteral("O Desconto 1 da baixa não pode ser negativo!")},
+        {valores("1000", "0", "0", "0", "-1"), QDate(1, 1, 1), QStringLiteral("O Desconto 2 da baixa não pode ser negativo!")},
+        {valores("1000", "0", "0", "0", "0"), QDate(1899, 12, 31), dataInvalida},
+        {valores("1000", "0", "0", "0", "0"), QDate(2100, 1, 1), dataInvalida},
+        {valores("1000", "0", "0", "0", "0"), QDate(9999, 12, 31), dataInvalida},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.data.toString(Qt::ISODate).toStdString() + " " + c.recusa.toStdString());
+        try {
+            ValidaEntradaLinha(c.valores, c.data);
+            EXPECT_TRUE(c.recusa.isEmpty());
+        } catch (const RecusaBaixa& r) {
+            EXPECT_EQ(r.Message(), c.recusa);
+            EXPECT_EQ(r.Caixa(), CaixaRecusa::Erro);
+        }
+    }
+}
+
+// A base date outside 1900-2099 is refused before any transaction is prepared.
+TEST_F(BaixaPagamentoTest, DataBaseForaDoIntervaloNaoPreparaNada)
+{
+    Titulo(1, QStringLiteral("2024-05-20"));
+    auto& janela = Abre();
+    DigitaChave(1);
+    for (const QDate data : {QDate(1, 1, 1), QDate(2100, 1, 1)}) {
+        SCOPED_TRACE(data.year());
+        janela.DateEdit3->SetDate(data);
+        ScriptedDialogs dialogos;
+        EXPECT_THROW(janela.SpeedButton3Click(), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.")});
+        NadaEscrito();
     }
 }
 

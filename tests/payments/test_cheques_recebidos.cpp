@@ -18,6 +18,7 @@
 #include "src/records/payables/LiquidacaoChequesRecebidos.h"
 #include "tests/payments/PagamentoFixture.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 #include "tests/support/Pty.h"
 
 #include "platform/db/Transaction.h"
@@ -515,6 +516,37 @@ TEST_F(LiquidacaoChequesTest, DoisTitulosPagosEUmaLiquidacaoDosCheques)
               QStringLiteral("14:2024-06-03:1000.00,15:2024-06-03:1000.00"));
     EXPECT_EQ(Lista(2), (std::vector<qint64>{14, 15}));
     EXPECT_EQ(Lista(10), (std::vector<qint64>{7001}));
+    // The titles are paid by the cheques: settled on the payment's date.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_pagar || ':' || valor_pago || ':' || data_baixa, ',' "
+                                   "ORDER BY sequencial_titulo_pagar) FROM korva_fin.titulo_pagar "
+                                   "WHERE sequencial_titulo_pagar IN (801, 802)")),
+              QStringLiteral("801:1000.00:2024-06-03,802:1000.00:2024-06-03"));
+}
+
+// Another clerk pays title 802 while these cheques are handed over: his
+// payment holds the title until he commits; this settlement waits and is
+// refused with what is open then, nothing of it written, the cheques still
+// open.
+TEST_F(LiquidacaoChequesTest, TituloPagoPorOutroUsuarioNaoEPagoDeNovo)
+{
+    const PagamentoComCheques p = Pagamento();
+    korva::test::SessaoConcorrente outro;
+    const int pid = korva::test::PidDe(korva::BancoCompartilhado());
+    outro.Executa("BEGIN; SELECT pkg_titulo_pagar.baixa_pagamento_fatura(802, 1000, 1, DATE '2024-06-03', 1)");
+    outro.AoBloquear(pid, "COMMIT");
+    ScriptedDialogs dialogos;
+    EXPECT_FALSE(ConfirmaComChequesRecebidos(p));
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio()) << "the settlement did not wait for the title";
+    ASSERT_EQ(dialogos->Shown().size(), 1u);
+    EXPECT_EQ(dialogos->Shown()[0].caption, QStringLiteral(".:: Advertência ::."));
+    EXPECT_EQ(dialogos->Shown()[0].text,
+              QStringLiteral("O Valor da Baixa do Título NF-802 ultrapassa o Valor Aberto! O Saldo disponível é R$ 0,00"));
+    EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(valor_pago, 0) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 801")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.cheque_pre WHERE data_baixa = DATE '2024-06-03'")),
+              QStringLiteral("0"));
 }
 
 TEST_F(LiquidacaoChequesTest, FalhaNoSegundoTituloNaoGravaNada)

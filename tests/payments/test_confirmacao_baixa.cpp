@@ -140,6 +140,12 @@ TEST_F(ConfirmacaoBaixaTest, CadaRecusaMostraSuaMensagemENadaGrava)
          QStringLiteral("É necessário informar o número do recibo !"), ui::mtError, QStringLiteral("dbNumeroRecibo")},
         {"sem conta", [](auto& d) { d.cabecalho.numeroConta.clear(); },
          QStringLiteral("Verifique se foram informados os dados da conta, do histórico, da espécie ou da data !"), ui::mtError, {}},
+        {"data de baixa do ano 1", [](auto& d) { d.cabecalho.dataBaixa = QDateTime(QDate(1, 1, 1), QTime(0, 0)); },
+         QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."), ui::mtError,
+         QStringLiteral("dbdDataBaixa")},
+        {"pré-datado para 2100", [](auto& d) { d.chequePreDatado = true; d.cabecalho.dataVencimento = QDate(2100, 1, 1); },
+         QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."), ui::mtError,
+         QStringLiteral("dbdVencimento")},
         {"sem data de baixa", [](auto& d) { d.cabecalho.dataBaixa = {}; },
          QStringLiteral("Verifique se foram informados os dados da conta, do histórico, da espécie ou da data !"), ui::mtError, {}},
         // The first title lacks its account, not only the last row.
@@ -533,6 +539,33 @@ TEST_F(ConfirmacaoBaixaTest, ChequeImpressoDentroDaLiquidacao)
     EXPECT_EQ(Chamadas(), QStringList{QStringLiteral("CANCELA_TRANSACAO_PAGAMENTO")});
     EXPECT_EQ(Conta(QStringLiteral("korva_fin.transacao_pagamento")), 1);
     EXPECT_EQ(Conta(QStringLiteral("korva_fin.titulo_pagar WHERE data_baixa IS NOT NULL")), 1);
+}
+
+// An ordinary payment books its one movement in the header's species: a
+// cheque for the sum is a cheque movement, unnumbered until it is printed.
+TEST_F(ConfirmacaoBaixaTest, PagamentoComumNaEspecieDoCabecalho)
+{
+    struct Caso {
+        qint64 titulo;
+        const char* especie;
+        const char* documento;
+        const char* movimento;
+    };
+    const Caso casos[] = {{1, "CHE", "-", "CHE|CHE|-"}, {2, "7731", "DOC-1", "7731|7731|DOC-1"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.especie);
+        Executa(QStringLiteral("TRUNCATE korva_fin.movimento_bancario, korva_fin.pagamento_titulo, "
+                               "korva_fin.transacao_pagar_efetuada, korva_fin.transacao_titulo_pagar CASCADE"));
+        auto d = Dados({Pago(c.titulo, QStringLiteral("600"))});
+        d.cabecalho.codigoEspecieMovimento = d.cabecalho.siglaEspecie = QString::fromLatin1(c.especie);
+        d.cabecalho.documento = QString::fromLatin1(c.documento);
+        ScriptedDialogs dialogs;
+        dialogs->Answer(ui::mrYes);
+        EXPECT_TRUE(ConfirmacaoBaixa().Confirma(d).sucesso);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT especie || '|' || codigo_especie_movimento || '|' || documento "
+                                       "FROM korva_fin.movimento_bancario")),
+                  QString::fromLatin1(c.movimento));
+    }
 }
 
 // Cheque mode with three own cheques in the session's split: the settlement

@@ -322,6 +322,10 @@ TEST_F(CreditosFornecedorTest, BaixarGravaPagamentoEVinculoECarimbaQuandoFechaOV
         Baixa(d, 2, QStringLiteral("34190001"));  // by bank number
         EXPECT_EQ(Pagamentos(), QStringLiteral("7004:600.00:1"));
         EXPECT_EQ(Carimbo(1), QStringLiteral("-"));
+        // The title is paid by the credit, so it is no longer offered.
+        EXPECT_EQ(Valor(QStringLiteral("SELECT valor_pago || ':' || (data_baixa IS NOT NULL) FROM korva_fin.titulo_pagar "
+                                       "WHERE sequencial_titulo_pagar = 7004")),
+                  QStringLiteral("600.00:true"));
         EXPECT_EQ(d.lbPendente->text(), QStringLiteral("400,00"));
         EXPECT_TRUE(d.edPesquisa->text().isEmpty());
 
@@ -338,6 +342,10 @@ TEST_F(CreditosFornecedorTest, BaixarGravaPagamentoEVinculoECarimbaQuandoFechaOV
         d.b_exclui->click();
         EXPECT_EQ(Pagamentos(), QStringLiteral("7001:400.00:1"));
         EXPECT_EQ(Carimbo(1), QStringLiteral("-"));
+        // ... and its title is open again, as before the payment.
+        EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(valor_pago::text, '-') || ':' || (data_baixa IS NULL) "
+                                       "FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 7004")),
+                  QStringLiteral("-:true"));
         return mrCancel;
     });
     EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(QLatin1Char('\n')).toStdString();
@@ -446,6 +454,13 @@ UPDATE korva_fin.parametros SET pag_acrescimo1 = 901, pag_acrescimo1_permite_val
             d.Q_Titulo.FieldByName(QStringLiteral("ACRESCIMO1"))->SetAsDecimal(D("15"));
             p.Atualiza_Valor();
             EXPECT_EQ(d.Q_Titulo.FieldByName(QStringLiteral("CONTA_CA1"))->AsString(), QStringLiteral("3101"));
+            // A negative value is refused at posting, naming it; nothing is written.
+            d.Q_Titulo.FieldByName(QStringLiteral("ACRESCIMO1"))->SetAsDecimal(D("-15"));
+            p.B_Grava->click();
+            EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("O Acréscimo 1 da baixa não pode ser negativo!"));
+            EXPECT_EQ(Pagamentos(), QString());
+            d.Q_Titulo.FieldByName(QStringLiteral("ACRESCIMO1"))->SetAsDecimal(D("15"));
+            p.Atualiza_Valor();
             // A parent account is refused at posting; nothing is written.
             d.Q_Titulo.FieldByName(QStringLiteral("CONTA_CA1"))->SetAsString(QStringLiteral("31"));
             p.B_Grava->click();

@@ -16,6 +16,7 @@
 #include "tests/platform/report/PdfText.h"
 #include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -139,6 +140,23 @@ TEST_F(DialogoBaixaTest, BaixarAbreODialogoModalNaJanelaReal)
     EXPECT_EQ(legenda, QStringLiteral("Pagamento Título"));
     EXPECT_EQ(total, QStringLiteral("1.000,00"));
     EXPECT_EQ(liquido, QStringLiteral("1.000,00"));
+}
+
+// "Títulos Selecionados" heads its columns with their captions, never the
+// column names, and shows the titles' values under them.
+TEST_F(DialogoBaixaTest, TitulosSelecionadosComLegendas)
+{
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    auto* modelo = d.Grid_Titulos->model();
+    QStringList titulos;
+    for (int i = 0; i < modelo->columnCount(); ++i)
+        titulos << modelo->headerData(i, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{"Espécie", "Título", "Chave", "Título Banco", "Favorecido", "Bruto", "Acréscimos",
+                                    "Descontos", "Líquido"}));
+    ASSERT_EQ(modelo->rowCount(), 1);
+    EXPECT_EQ(modelo->index(0, 2).data().toString(), QStringLiteral("1"));
+    EXPECT_FALSE(modelo->index(0, 8).data().toString().isEmpty());
 }
 
 TEST_F(DialogoBaixaTest, EncontroDeContasMantemOkDesabilitadoAteCompensarOLiquido)
@@ -297,6 +315,96 @@ TEST_F(DialogoBaixaTest, OkPagaPeloBancoEOTituloSaiDaLista)
               QStringLiteral("t"))
         << dialogos->Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(janela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 1));
+}
+
+// "&OK" and "&Cancela" are off while the payment posts: a second press while
+// "Confirma baixa do título!" is up reaches nothing (the button is off, and
+// the handler itself refuses it), so the title is paid once; the buttons come
+// back after.
+TEST_F(DialogoBaixaTest, SegundoCliqueDuranteAConfirmacaoNaoPagaDeNovo)
+{
+    Executa(QStringLiteral("TRUNCATE korva_fin.pagamento_titulo, korva_fin.transacao_pagar_efetuada CASCADE"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    auto& c = janela_->Q_TransacaoPag;
+    c.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->SetAsString(QStringLiteral("1"));
+    d.dbHistBanc->setText(QStringLiteral("1"));
+    d.dbHistBancExit(d.dbHistBanc);
+    DigitaConta(QStringLiteral("12345"));
+    ScriptedDialogs dialogos;
+    bool desligados = false;
+    dialogos->Answer(platform::ui::mrYes, [&] {
+        desligados = !d.B_OK->isEnabled() && !d.B_Cancela->isEnabled();
+        d.B_OK->click();
+        d.B_OKClick();
+        d.B_CancelaClick();
+    });
+    d.B_OK->click();
+    EXPECT_TRUE(desligados);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Confirma baixa do título!")});
+    EXPECT_EQ(d.GetModalResult(), platform::ui::mrOk);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.pagamento_titulo WHERE sequencial_titulo_pagar = 1")),
+              QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.movimento_bancario")), QStringLiteral("1"));
+    EXPECT_TRUE(d.B_OK->isEnabled());
+    EXPECT_TRUE(d.B_Cancela->isEnabled());
+}
+
+// "&Baixar" is off while its write-off is prepared and the dialog is open: a
+// second press meanwhile prepares no other transaction.
+TEST_F(DialogoBaixaTest, BaixarDesligadoEnquantoODialogoEstaAberto)
+{
+    Titulo(1, kVencimento);
+    auto& janela = Abre(QStringLiteral("1"));
+    const QString antes = Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_pagamento"));
+    ScriptedDialogs dialogos;
+    bool desligado = false;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Baixa>([&](TF_Pagamento_Titulo_Novo_Baixa&) {
+        desligado = !janela.SpeedButton3->isEnabled();
+        janela.SpeedButton3->click();
+        janela.SpeedButton3Click();
+        return platform::ui::mrCancel;
+    });
+    DigitaChave(1);
+    janela.SpeedButton3->click();
+    EXPECT_TRUE(desligado);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_pagamento")).toInt(), antes.toInt() + 1);
+    EXPECT_EQ(dialogos->PendingAnswers(), 0);
+}
+
+// A settlement the server refuses is rolled back and shown; the dialog stays
+// open with the header back in edit, so the clerk's next "&OK" posts it.
+TEST_F(DialogoBaixaTest, FalhaNaLiquidacaoDeixaOCabecalhoEmEdicaoEOkSeguintePaga)
+{
+    Executa(QStringLiteral("TRUNCATE korva_fin.pagamento_titulo, korva_fin.transacao_pagar_efetuada CASCADE"));
+    Titulo(1, kVencimento);
+    auto& d = Prepara(QStringLiteral("1"), {1});
+    auto& c = janela_->Q_TransacaoPag;
+    c.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))->SetAsString(QStringLiteral("1"));
+    d.dbHistBanc->setText(QStringLiteral("1"));
+    d.dbHistBancExit(d.dbHistBanc);
+    DigitaConta(QStringLiteral("12345"));
+    ScriptedDialogs dialogos;
+    {
+        korva::test::FalhaInjetada falha(korva::BancoCompartilhado(), QStringLiteral("korva_fin.pagamento_titulo"));
+        dialogos->Answer(platform::ui::mrYes);
+        d.B_OK->click();
+        ASSERT_EQ(dialogos->Shown().size(), 2u);
+        EXPECT_EQ(dialogos->Shown()[1].caption, QStringLiteral(".:: Advertência ::."));
+        EXPECT_TRUE(dialogos->Shown()[1].text.contains(falha.Mensagem())) << dialogos->Shown()[1].text.toStdString();
+    }
+    EXPECT_EQ(d.GetModalResult(), platform::ui::mrNone);
+    EXPECT_EQ(c.State(), platform::db::DataSetState::Edit);
+    EXPECT_EQ(Cabecalho("NUMERO_CONTA"), QStringLiteral("12345"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.pagamento_titulo")), QStringLiteral("0"));
+    EXPECT_TRUE(d.B_OK->isEnabled());
+
+    dialogos->ClearShown();
+    dialogos->Answer(platform::ui::mrYes);
+    d.B_OK->click();
+    EXPECT_EQ(d.GetModalResult(), platform::ui::mrOk) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.pagamento_titulo WHERE sequencial_titulo_pagar = 1")),
+              QStringLiteral("1"));
 }
 
 // The confirmation's services reach the payment window: the cheque goes to

@@ -24,6 +24,7 @@
 #include "src/payments/U_Pagamento_Titulo_Novo_Trocar_Cheque.h"
 #include "src/records/payables/EstornoPagamento.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -333,6 +334,28 @@ TEST_F(DialogoEstornoTest, MostraOPagamentoEEstornaComAData)
               QStringLiteral("2"));
 }
 
+// "&OK" is off while the reversal posts: a second press while its question is
+// up reverses nothing more.
+TEST_F(DialogoEstornoTest, SegundoCliqueDuranteOEstornoNaoEstornaDeNovo)
+{
+    ScriptedDialogs dialogos;
+    bool desligado = false;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Estornar>([&](TF_Pagamento_Titulo_Novo_Estornar& f) {
+        dialogos->Answer(mrYes, [&] {
+            desligado = !f.B_OK->isEnabled() && !f.B_Cancela->isEnabled();
+            f.B_OK->click();
+            f.B_OKClick();
+        });
+        return Digita(QDate(2024, 6, 3), 10)(f);
+    });
+    EXPECT_TRUE(EstornaPagamentoTitulo(50, 502));
+    EXPECT_TRUE(desligado);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Deseja estornar o pagamento do título ?")});
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.estorno_pagamento"), QStringLiteral("1"));
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_pagar::text, ',') FROM korva_fin.estorno_pagamento_titulo"),
+              QStringLiteral("2"));
+}
+
 TEST_F(DialogoEstornoTest, RecusasFicamNoDialogoSemEscrever)
 {
     const QString antes = Situacao();
@@ -349,6 +372,8 @@ TEST_F(DialogoEstornoTest, RecusasFicamNoDialogoSemEscrever)
         {QDate(2024, 6, 3), 11, QStringLiteral("Espécie 2 não é do tipo \"Crédito\" ou \"Demonstrativo\"!")},
         // Mended: the date is asked for before the server is called.
         {QDate(), 10, QStringLiteral("Informe a data do estorno! Por favor Verifique.")},
+        {QDate(1, 1, 1), 10, QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.")},
+        {QDate(2100, 1, 1), 10, QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.")},
     };
     for (const Caso& c : casos) {
         ScriptedDialogs dialogos;
@@ -578,6 +603,81 @@ TEST_F(TrocaChequeTest, FalhaDesfazATrocaEMovimentoZeroNaoMudaNada)
     EXPECT_FALSE(TrocaChequeDoMovimento(0));
     EXPECT_EQ(Situacao(), antes);
     EXPECT_TRUE(impressos.isEmpty());
+}
+
+// Another clerk, holding the account's cheque numbering, gives the new number
+// to another cheque of the account, or swaps this very cheque: this swap
+// waits for him and is refused, nothing written; no number goes to two
+// cheques.
+TEST_F(TrocaChequeTest, DuasTrocasNaMesmaContaNuncaDaoUmNumeroDuasVezes)
+{
+    korva::test::SessaoConcorrente outro;
+    const int pid = korva::test::PidDe(korva::BancoCompartilhado());
+    const std::string trava = "BEGIN; SELECT korva_fin.trava_numeracao_cheques(7); ";
+    const struct {
+        const char* nome;
+        std::string dele;
+        QString recusa;
+    } casos[] = {
+        {"outro cheque com o numero",
+         trava + "INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, "
+                 "codigo_especie_movimento, documento, valor) VALUES (61, 7, DATE '2024-06-01', 'CHE', '124', 10)",
+         QStringLiteral("O número de cheque 124 já existe na conta 12345!")},
+        {"o mesmo cheque trocado",
+         trava + "UPDATE korva_fin.movimento_bancario SET documento = '130' WHERE sequencial_movimento_bancario = 60",
+         QStringLiteral("O cheque 123 da conta 12345 já foi trocado por outro usuário. O cheque não foi trocado.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa("DELETE FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 61;"
+                "UPDATE korva_fin.movimento_bancario SET documento = '123' WHERE sequencial_movimento_bancario = 60");
+        outro.Executa(c.dele);
+        outro.AoBloquear(pid, "COMMIT");
+        QList<qint64> impressos;
+        QString erro;
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Trocar_Cheque>(
+            Troca(QStringLiteral("Cheque extraviado no correio"), QStringLiteral("124"), &impressos, &erro));
+        EXPECT_FALSE(TrocaChequeDoMovimento(60));
+        EXPECT_EQ(outro.Aguarda(), "");
+        EXPECT_TRUE(outro.ViuBloqueio()) << "the swap did not wait for the account's numbering";
+        EXPECT_EQ(erro, c.recusa + QStringLiteral("\r\rOperação cancelada!"));
+        EXPECT_TRUE(impressos.isEmpty());
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.cheque_cancelado"), QStringLiteral("0"));
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE sequencial_conta_corrente = 7 "
+                        "AND codigo_especie_movimento = 'CHE' AND documento = '124'"),
+                  QStringLiteral("%1").arg(QLatin1String(c.nome) == QLatin1String("outro cheque com o numero") ? 1 : 0));
+    }
+}
+
+// "&Imprime" is off while the swap runs: a second press while the print
+// question is up swaps nothing more; the button comes back after.
+TEST_F(TrocaChequeTest, ImprimeDesligadoEnquantoATrocaRoda)
+{
+    QList<qint64> impressos;
+    bool desligado = false, religado = false;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Pagamento_Titulo_Novo_Trocar_Cheque>([&](TF_Pagamento_Titulo_Novo_Trocar_Cheque& f) {
+        f.ImprimeCheque = [&](qint64 m) { impressos.append(m); };
+        f.mMotivo->setPlainText(QStringLiteral("Cheque extraviado no correio"));
+        f.eNumeroCheque->setText(QStringLiteral("124"));
+        dialogos->Answer(mrYes, [&] {
+            desligado = !f.B_OK->isEnabled() && !f.B_Cancela->isEnabled();
+            f.B_OK->click();
+            f.B_OKClick();
+        });
+        f.B_OK->click();
+        religado = f.B_OK->isEnabled();
+        return platform::ui::mrNone;
+    });
+    EXPECT_TRUE(TrocaChequeDoMovimento(60));
+    EXPECT_TRUE(desligado);
+    EXPECT_TRUE(religado);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Deseja imprimir o Cheque?")});
+    EXPECT_EQ(impressos, QList<qint64>{60});
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.cheque_cancelado"), QStringLiteral("1"));
+    EXPECT_EQ(Valor("SELECT documento FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 60"),
+              QStringLiteral("124"));
 }
 
 // --- Advance warning and offset detail ---

@@ -291,6 +291,40 @@ TEST_F(JanelaChequeClienteTest, ExecucaoNumeraOsTresPrimeirosEOQuartoFicaNaLista
     EXPECT_EQ(janela->DBEdit1->text(), QStringLiteral("400,00"));
 }
 
+// The print buttons are off while a run numbers and prints: a second press
+// while its questions are up numbers nothing more and prints no other job;
+// the buttons come back after, as the list allows.
+TEST_F(JanelaChequeClienteTest, SegundoCliqueDuranteAExecucaoNaoNumeraDeNovo)
+{
+    MostraLista();
+    janela->VarezuSpinEdit3->setValue(100);
+    janela->VarezuSpinEdit4->setValue(102);
+    bool desligados = false;
+    dialogos->Answer(mrYes);  // faces
+    dialogos->Answer(mrNo, [&] {  // backs: meanwhile the clerk presses again
+        desligados = !janela->B_Print->isEnabled() && !janela->b_verso->isEnabled() &&
+                     !janela->SpeedButton1->isEnabled() && !janela->b_adiciona->isEnabled();
+        janela->B_Print->click();
+        janela->B_PrintClick();
+        janela->b_versoClick();
+        janela->SpeedButton1Click();
+    });
+    dialogos->Answer(mrNo);  // copies
+    dialogos->Answer(mrNo);  // list
+    configuracao->AnswerSetup(true);
+    janela->B_Print->click();
+    EXPECT_TRUE(desligados);
+    EXPECT_EQ(dialogos->Texts().size(), 4);
+    EXPECT_EQ(Documento(702), QStringLiteral("100"));
+    EXPECT_EQ(Documento(703), QStringLiteral("101"));
+    EXPECT_EQ(Documento(701), QStringLiteral("102"));
+    EXPECT_EQ(Documento(704), QStringLiteral("-"));
+    EXPECT_EQ(impressos.Jobs().size(), 1u);
+    EXPECT_EQ(NaGrade(), QStringList{"- Dora"});
+    EXPECT_TRUE(janela->B_Print->isEnabled());
+    EXPECT_TRUE(janela->b_adiciona->isEnabled());
+}
+
 TEST_F(JanelaChequeClienteTest, ExecucaoComFalhaNoTerceiroNaoNumeraNenhum)
 {
     Executa(QStringLiteral(R"SQL(

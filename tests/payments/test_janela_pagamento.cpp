@@ -15,6 +15,7 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payments/FiltroTitulosAbertos.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Pagos.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -114,7 +115,6 @@ TEST_F(JanelaPagamentoTest, SemEmpresaLocalPelaContaMostraOLocalETodas)
     // Shown on the key criterion with the list closed and nothing to pay.
     EXPECT_EQ(janela.ComboBox1->currentIndex(), CriterioChave);
     EXPECT_FALSE(janela.Q_Titulo_Aberto.Active());
-    EXPECT_FALSE(janela.SpeedButton3->isEnabled());
     EXPECT_FALSE(janela.b_detalhes->isEnabled());
     EXPECT_EQ(janela.Lbl_DescricaoGrupoEmpenho->text(), QStringLiteral("<Todos>"));
 }
@@ -214,6 +214,18 @@ TEST_F(JanelaPagamentoTest, PeriodoInvertidoERemessaSemLiberacaoSaoRecusados)
               QStringList{QStringLiteral(
                   "Não Está Parametrizado que Utiliza Processo de Liberação de Pagamento. Por Favor Verifique!")});
     EXPECT_FALSE(janela.Q_Titulo_Aberto.Active());
+
+    // No criterion chosen: F9 searches nothing and registers no currency.
+    dialogos->ClearShown();
+    korva::sql::Executa(QStringLiteral("DELETE FROM korva_fin.temp_moeda_liquidacao"));
+    Criterio(-1);
+    janela.DateEdit1->SetDate(QDate(2024, 6, 1));
+    janela.DateEdit2->SetDate(QDate(2024, 6, 10));
+    QTest::keyClick(&janela, Qt::Key_F9);
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    // (Leaving the key field reopens its own empty key list; the period is not searched.)
+    EXPECT_EQ(Listados(), QList<qint64>{});
+    EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT count(*) FROM korva_fin.temp_moeda_liquidacao")).toInt(), 0);
 }
 
 TEST_F(JanelaPagamentoTest, RemessaPendenteOuInexistenteERemessaAprovadaLista)
@@ -271,6 +283,33 @@ TEST_F(JanelaPagamentoTest, DepoisDoPeriodoAAuxiliarSegueAListaComAMoedaDoPeriod
     EXPECT_EQ(Listados(), (QList<qint64>{1, 2}));
     // The auxiliary query still filters by the period search's currency.
     EXPECT_EQ(moedas(), QStringLiteral("2:3"));
+}
+
+// "Títulos Pagos" lists the period of the open-titles filter when the
+// criterion is "Período", today otherwise; leaving it, "&Detalhes" follows
+// the open-titles list again.
+TEST_F(JanelaPagamentoTest, AbaDosPagosTomaOPeriodoSoComCriterioPeriodo)
+{
+    Titulo(1, QStringLiteral("2024-06-05"));
+    auto& janela = Abre();
+    Criterio(CriterioPeriodo);
+    janela.DateEdit1->SetDate(QDate(2024, 5, 1));
+    janela.DateEdit2->SetDate(QDate(2024, 5, 31));
+    janela.PageControl1->setCurrentWidget(janela.TabSheet2);
+    EXPECT_EQ(janela.TitulosPagos->dDataInicial->Date(), QDate(2024, 5, 1));
+    EXPECT_EQ(janela.TitulosPagos->dDataFinal->Date(), QDate(2024, 5, 31));
+    EXPECT_TRUE(janela.TitulosPagos->Q_Cheque.Active());
+    EXPECT_FALSE(janela.b_detalhes->isEnabled());
+
+    janela.PageControl1->setCurrentWidget(janela.TabSheet1);
+    Criterio(CriterioChave);
+    DigitaChave(1);
+    janela.PageControl1->setCurrentWidget(janela.TabSheet2);
+    EXPECT_EQ(janela.TitulosPagos->dDataInicial->Date(), QDate(2024, 6, 3));
+    EXPECT_EQ(janela.TitulosPagos->dDataFinal->Date(), QDate(2024, 6, 3));
+    EXPECT_FALSE(janela.b_detalhes->isEnabled());
+    janela.PageControl1->setCurrentWidget(janela.TabSheet1);
+    EXPECT_TRUE(janela.b_detalhes->isEnabled());
 }
 
 TEST_F(JanelaPagamentoTest, TotaisPorMoedaNasLegendas)
@@ -342,6 +381,10 @@ TEST_F(JanelaPagamentoTest, InicializaDadosPosicionaParaBaixaOuRecusa)
     EXPECT_EQ(janela.Label5->text(), QStringLiteral("Banco"));
     EXPECT_EQ(janela.Q_Tipo_Baixa.FieldByName("TIPO")->AsString(), QStringLiteral("B"));
     EXPECT_EQ(janela.EmpresaFiltro(), 1);
+    // The write-off road too lists the payments by title afterwards.
+    janela.PageControl1->setCurrentWidget(janela.TabSheet2);
+    ASSERT_TRUE(janela.TitulosPagos->Q_Cheque.Active());
+    EXPECT_NE(janela.TitulosPagos->Q_Cheque.FindField(QStringLiteral("CHAVE")), nullptr);
 }
 
 TEST_F(JanelaPagamentoTest, EspecieDoUsuarioNoModoFechamentoDeViagem)

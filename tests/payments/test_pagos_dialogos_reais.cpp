@@ -346,7 +346,8 @@ TEST_F(DialogosReaisTest, CancelarCompensacaoComRecebimentosDesfazOsDoisLados)
                     "(SELECT count(*) FROM korva_fin.transacao_baixas_efetuadas), (SELECT count(*) FROM korva_fin.recebimento_fatura), "
                     "(SELECT count(*) FROM korva_fin.transacao_receber_pagar))"),
               QStringLiteral("0|0|0|0|0|0"));
-    EXPECT_EQ(Valor("SELECT concat_ws(',', valor_recebido, data_baixa) FROM korva_fin.titulo_receber"), QString());
+    // Cancelled, the receivable is back to nothing received.
+    EXPECT_EQ(Valor("SELECT concat_ws(',', valor_recebido, data_baixa) FROM korva_fin.titulo_receber"), QStringLiteral("0.00"));
     EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_pagar::text, ',' ORDER BY 1) FROM korva_fin.titulo_pagar "
                     "WHERE data_baixa IS NULL"),
               QStringLiteral("7,8"));

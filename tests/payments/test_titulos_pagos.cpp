@@ -9,6 +9,7 @@
 #include "src/payments/U_Pagamento_Titulo_Novo_Pagos.h"
 #include "platform/ui/data/DBEdit.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/GridFooter.h"
@@ -386,7 +387,9 @@ TEST_F(TitulosPagosTest, CompensacaoDesfazCadaLiquidacaoAntesDoPagamento)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.pagamento_fatura WHERE id_pagamento_fatura = 912")),
               QStringLiteral("0"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_liquidacao")), QStringLiteral("0"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(',', valor_recebido, data_baixa) FROM korva_fin.titulo_receber")), QString());
+    // Cancelled, the receivable is back to nothing received.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(',', valor_recebido, data_baixa) FROM korva_fin.titulo_receber")),
+              QStringLiteral("0.00"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT data_baixa IS NULL FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 7")),
               QStringLiteral("t"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_titulo_pagar WHERE sequencial_titulo_pagar = 7")),
@@ -873,6 +876,158 @@ TEST_F(TitulosPagosTest, MovimentoComEstornoFicaComOValorEstornado)
               QStringLiteral("350.00"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.pagamento_titulo WHERE sequencial_movimento_bancario = 501")),
               QStringLiteral("0"));
+}
+
+// Another clerk cancels the payment while this tab still lists it: his
+// cancellation holds its transaction open while this one is pressed; this
+// one waits for it and then refuses, writing nothing (the title stays as
+// the other left it, no audit row), on every kind of row: a cheque
+// movement, one title of a movement, a payment with received cheques and
+// an offset.
+TEST_F(TitulosPagosTest, BaixaJaCanceladaPorOutroUsuarioERecusada)
+{
+    auto& aba = Aba();
+    int justificativas = 0;
+    aba.JustificaCancelamentoCheque = [&](platform::db::Transaction&, const LinhaPagamento&) { return ++justificativas > 0; };
+    korva::test::SessaoConcorrente outro;
+    const int pid = korva::test::PidDe(korva::BancoCompartilhado());
+    struct Caso {
+        const char* nome;
+        const char* campo;
+        qint64 linha;
+        qint64 titulo;  // for the detail's button; 0: the movement's
+        const char* apagaDele;
+        qint64 tituloPago;
+    } casos[] = {
+        {"movimento do cheque", "SEQUENCIAL_MOVIMENTO_BANCARIO", 501, 0,
+         "DELETE FROM korva_fin.pagamento_titulo WHERE sequencial_pagamento_titulo = 904", 4},
+        {"titulo do movimento", "SEQUENCIAL_MOVIMENTO_BANCARIO", 500, 2,
+         "DELETE FROM korva_fin.pagamento_titulo WHERE sequencial_pagamento_titulo = 902", 2},
+        {"cheques recebidos", "ID_PAGAMENTO_FATURA", 7001, 0,
+         "DELETE FROM korva_fin.pagamento_fatura WHERE id_pagamento_fatura = 911", 6},
+        {"compensacao", "ID_PAGAMENTO_FATURA", 7002, 0,
+         "DELETE FROM korva_fin.pagamento_fatura WHERE id_pagamento_fatura = 912", 7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        aba.b_ExecutaTitClick();
+        Posiciona(aba, c.campo, c.linha);
+        if (c.titulo != 0) {
+            ASSERT_TRUE(aba.Q_Titulo.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), c.titulo));
+        }
+        outro.Executa(std::string("BEGIN; ") + c.apagaDele);
+        outro.AoBloquear(pid, "COMMIT");
+        ScriptedDialogs dialogos;
+        if (c.titulo == 0) {
+            dialogos->Answer(mrYes);
+            aba.SpeedButton2->click();
+        } else {
+            aba.SpeedButton4->click();
+        }
+        EXPECT_EQ(outro.Aguarda(), "");
+        EXPECT_TRUE(outro.ViuBloqueio()) << "the cancellation did not wait for the other clerk's";
+        EXPECT_EQ(dialogos->Texts().back(), QStringLiteral("A baixa deste título já foi cancelada por outro usuário."));
+        EXPECT_EQ(dialogos->Texts().size(), c.titulo == 0 ? 2 : 1);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT data_baixa IS NOT NULL FROM korva_fin.titulo_pagar WHERE "
+                                       "sequencial_titulo_pagar = %1")
+                            .arg(c.tituloPago)),
+                  QStringLiteral("t"));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva.log_korva")), QStringLiteral("0"));
+    }
+    EXPECT_EQ(justificativas, 0) << "no justification is asked for a payment already gone";
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_movimento_bancario || ':' || valor, ',' ORDER BY 1) "
+                                   "FROM korva_fin.movimento_bancario")),
+              QStringLiteral("500:3000.00,501:1000.00,502:1000.00"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_liquidacao_cheque")), QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_liquidacao")), QStringLiteral("1"));
+}
+
+// The same clerk's second cancellation from a list read before the first one
+// (another window): refused, nothing more written.
+TEST_F(TitulosPagosTest, SegundoCancelamentoDaMesmaListaERecusado)
+{
+    auto& aba = Aba();
+    Posiciona(aba, "ID_PAGAMENTO_FATURA", 7001);
+    PedidoCancelamento pedido;
+    pedido.linha = *aba.LinhaAtual();
+    pedido.titulosDetalhe = {6};
+    pedido.permiteCancelar = 1;
+    pedido.usuario = QStringLiteral("POSTGRES");
+    {
+        ScriptedDialogs dialogos;
+        dialogos->Answer(mrYes);
+        EXPECT_TRUE(CancelamentoPagamento({}).CancelaLinha(pedido));
+    }
+    const QString depois = Estado();
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    EXPECT_FALSE(CancelamentoPagamento({}).CancelaLinha(pedido));
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QString::fromUtf8(kPerguntaCancelarBaixa),
+                                              QStringLiteral("A baixa deste título já foi cancelada por outro usuário.")}));
+    EXPECT_EQ(Estado(), depois);
+}
+
+// Both cancel buttons are off while a cancellation runs (here, while the
+// cheque's justification is asked): a second press, by click or by the
+// handlers, cancels nothing more and asks nothing; the other clerk meanwhile
+// waits for the payments this one holds.
+TEST_F(TitulosPagosTest, BotoesDeCancelarDesligadosEnquantoOCancelamentoRoda)
+{
+    auto& aba = Aba();
+    korva::test::SessaoConcorrente outro;
+    const int pid = korva::test::PidDe(korva::BancoCompartilhado());
+    bool desligados = false, esperou = false;
+    int justificativas = 0;
+    aba.JustificaCancelamentoCheque = [&](platform::db::Transaction&, const LinhaPagamento&) {
+        ++justificativas;
+        desligados = !aba.SpeedButton2->isEnabled() && !aba.SpeedButton4->isEnabled();
+        aba.SpeedButton2->click();
+        aba.SpeedButton2Click();
+        aba.SpeedButton4Click();
+        outro.EmSegundoPlano("BEGIN; SELECT 1 FROM korva_fin.pagamento_titulo WHERE sequencial_pagamento_titulo = 904 "
+                             "FOR UPDATE; COMMIT");
+        esperou = outro.EsperaBloqueadaPor(pid);
+        return true;
+    };
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(desligados);
+    EXPECT_TRUE(esperou) << "the other clerk did not wait for the payments under cancellation";
+    EXPECT_EQ(justificativas, 1);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(kPerguntaCancelarBaixa)});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva.log_korva")), QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 501")),
+              QStringLiteral("0"));
+    // Back on after the run, as the listed row allows.
+    EXPECT_TRUE(aba.SpeedButton2->isEnabled());
+}
+
+// A withholding receipt the server cannot cancel ends the cancellation with
+// the server's own error (no "Operação cancelada!"): nothing was written.
+TEST_F(TitulosPagosTest, FalhaAoCancelarOComprovanteMostraSoOErroDoBanco)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.transacao_titulo_pagar (id_transacao_titulo_pagar, id_transacao_pagamento, "
+                           "sequencial_titulo_pagar) VALUES (64, 7003, 4);"
+                           "INSERT INTO korva_fis.comprovante_retencao_iva (id_relacionamento_retencao_iva, "
+                           "numero_comprovante_retencao, id_transacao_pagamento) VALUES (1, '001-001-0000001', 7003)"));
+    auto& aba = Aba();
+    int justificativas = 0;
+    aba.JustificaCancelamentoCheque = [&](platform::db::Transaction&, const LinhaPagamento&) { return ++justificativas > 0; };
+    Posiciona(aba, "SEQUENCIAL_MOVIMENTO_BANCARIO", 501);
+    const QString antes = Estado();
+    korva::test::FalhaInjetada falha(korva::BancoCompartilhado(), QStringLiteral("korva_fis.comprovante_retencao_iva"));
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    aba.SpeedButton2->click();
+    ASSERT_EQ(dialogos->Texts().size(), 2);
+    EXPECT_TRUE(dialogos->Texts()[1].contains(falha.Mensagem())) << dialogos->Texts()[1].toStdString();
+    EXPECT_FALSE(dialogos->Texts()[1].contains(QString::fromUtf8(kOperacaoCancelada)));
+    EXPECT_EQ(justificativas, 0);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fis.comprovante_retencao_iva")), QStringLiteral("1"));
 }
 
 }  // namespace

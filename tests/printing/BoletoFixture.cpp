@@ -24,6 +24,7 @@ TRUNCATE korva.config_korva, korva_fis.empresa, korva_fin.cidade, korva_fin.cep,
          korva_mat.nota_saida, korva_fin.titulo_receber, korva_fin.relacionamento_titulo_receber,
          korva_fin.titulo_receber_boleto, korva_fin.serasa_pefin_item, korva_fin.parametros, korva_rh.funcionario,
          korva_ven.pedido, korva.permissao_usuario_empresa;
+DELETE FROM korva_fin.recebimento_titulo;
 INSERT INTO korva.config_korva (id) VALUES (1);
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, endereco, numero, bairro, cidade, uf, cep, fone,
                                inscricao_estadual)

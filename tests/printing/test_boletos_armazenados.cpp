@@ -62,6 +62,16 @@ TEST_F(BoletosGuardados, LaterCreationWinsAndKeepsItsName)
     EXPECT_TRUE(f->carregarBoleto(502).isEmpty());
 }
 
+// A stored row whose file is empty (a row written without the PDF) is no
+// boleto to show: nothing is opened, so the caller makes the boleto again.
+TEST_F(BoletosGuardados, LinhaSemArquivoNaoEBoletoGuardado)
+{
+    Guarda(501, QStringLiteral("vazio.pdf"), QByteArray(), QStringLiteral("2024-02-21 10:00:00"));
+    auto f = std::unique_ptr<TF_eDocImpressaoBoleto>(CreateForm<TF_eDocImpressaoBoleto>(nullptr));
+    EXPECT_TRUE(f->carregarBoleto(501).isEmpty());
+    EXPECT_FALSE(f->ImprimeBoletoGerado(501, true));
+}
+
 TEST_F(BoletosGuardados, BlankOrHostileStoredNamesStayPlainNames)
 {
     Guarda(501, QStringLiteral("   "), "sem nome", QStringLiteral("2024-02-21 10:00:00"));

@@ -212,3 +212,39 @@ TEST(PaginaBoleto, TheSlipHeadsWithTheBanksNumberAndItsDigit)
         EXPECT_TRUE(palavras.contains(QString::fromLatin1(caso.cabecalho))) << palavras.join(u' ').toStdString();
     }
 }
+
+// The page shows the payer's and the payee's registration as they are
+// written (the composition keeps the 15 digits the bank files use), and the
+// receipt's typeable line inside its box.
+TEST(PaginaBoleto, InscricoesFormatadasELinhaDigitavelNaSuaCaixa)
+{
+    QTemporaryDir pasta;
+    TituloBoleto t = Boleto(QStringLiteral("341"));
+    t.Sacado.Nome = QStringLiteral("Churrascaria Fogo Alto Ltda");
+    t.Sacado.Tipo = TipoInscricao::PessoaJuridica;
+    t.Sacado.NumeroCPFCGC = QStringLiteral("012345678000195");
+    t.Cedente.Nome = QStringLiteral("Joao da Silva");
+    t.Cedente.Tipo = TipoInscricao::PessoaFisica;
+    t.Cedente.NumeroCPFCGC = QStringLiteral("52998224725");
+    const CodigoBarra c = MontaCodigoBarra(t);
+    const QString caminho = pasta.filePath(QStringLiteral("b.pdf"));
+    ASSERT_EQ(GravaPdfBoleto(t, c, caminho), 1);
+    const QString texto = korva::test::PdfToText(caminho);
+    EXPECT_TRUE(texto.contains(QStringLiteral("CNPJ: 12.345.678/0001-95"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("CPF: 529.982.247-25"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("012345678000195")));
+
+    // The receipt's box "Linha Digitável" ends 10 mm from the sheet's right
+    // edge (the margin), its text 0.8 mm inside: in points, 199.2 mm from the left.
+    const double direita = 199.2 * 72.0 / 25.4;
+    const QString ultimoGrupo = LinhaFormatada(c.LinhaDigitavel).section(u' ', -1);
+    int achados = 0;
+    for (const korva::test::PdfWord& w : korva::test::PdfWords(caminho)) {
+        // The receipt: the top 36 mm of the slip, under the 10 mm margin.
+        if (w.text != ultimoGrupo || w.yMin > (10.0 + 36.0) * 72.0 / 25.4)
+            continue;
+        ++achados;
+        EXPECT_LE(w.xMax, direita) << "the typeable line runs out of its box";
+    }
+    EXPECT_EQ(achados, 1) << ultimoGrupo.toStdString();
+}

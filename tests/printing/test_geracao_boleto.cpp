@@ -289,6 +289,32 @@ TEST_F(GeracaoBoleto, ObservationPlaceholdersReachTheStoredLines)
     EXPECT_TRUE(Valor(QStringLiteral("SELECT mensagem_completa FROM korva_fin.titulo_receber_boleto")).contains(QStringLiteral("NF 5120.")));
 }
 
+// The title's fine column is a rate of its value unless the fine method is
+// "METODO_C", where the title stores the fine as an amount (title 501: 1.234,50
+// with a fine of 2).
+TEST_F(GeracaoBoleto, FineFollowsTheFineCalculationMethod)
+{
+    struct Caso {
+        const char* metodo;
+        const char* linha;
+    };
+    const Caso casos[] = {{"METODO_C", "Multa de 2,00."}, {"metodo_c", "Multa de 2,00."},
+                          {"METODO_A", "Multa de 24,69."}, {"", "Multa de 24,69."}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.metodo);
+        Exec(QStringLiteral("DELETE FROM korva_fin.titulo_receber_boleto; "
+                            "UPDATE korva_fin.banco SET observacao_boleto = 'Multa de <valor_multa>.'; "
+                            "UPDATE korva.config_korva SET calculo_multa = nullif('%1', '')")
+                 .arg(QLatin1String(c.metodo)));
+        ListaTitulos({501});
+        auto f = Formulario();
+        f->Faturamento = 1;
+        EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT linha_instrucao_1 FROM korva_fin.titulo_receber_boleto")),
+                  QString::fromUtf8(c.linha));
+    }
+}
+
 TEST_F(GeracaoBoleto, BankWithoutLayoutIsRefusedAndNothingStored)
 {
     Exec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, tipo_numeracao_boleto, sequencial_conta_corrente) "

@@ -492,12 +492,16 @@ TEST_F(ServicoBoletos, OtherFailuresOfThePrintRoadReachTheCaller)
     } recusa;
     korva::ShellScope escopo(recusa);
     ServicoQueRenderiza();
-    for (const QString& acao : {QStringLiteral("Open"), QStringLiteral("Print")}) {
-        const QString texto = falhaDoCaminho(acao);
-        EXPECT_TRUE(texto.startsWith(QStringLiteral("Não foi possível abrir o arquivo de boletos: "))) << texto.toStdString();
-        EXPECT_TRUE(texto.contains(QStringLiteral("MARVESSAPlugBoleto.pdf"))) << texto.toStdString();
-    }
+    const QString texto = falhaDoCaminho(QStringLiteral("Print"));
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Não foi possível abrir o arquivo de boletos: "))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("MARVESSAPlugBoleto.pdf"))) << texto.toStdString();
     EXPECT_TRUE(dialogos->Shown().empty());
+    // Opened without a desktop program (and a PDF the preview cannot read):
+    // the clerk is told where the batch was written.
+    EXPECT_EQ(falhaDoCaminho(QStringLiteral("Open")), QStringLiteral("accepted"));
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts().first().startsWith(QStringLiteral("Não há programa para abrir arquivos PDF nesta máquina.")));
+    EXPECT_TRUE(dialogos->Texts().first().contains(QStringLiteral("MARVESSAPlugBoleto.pdf")));
 }
 
 TEST_F(ServicoBoletos, ServiceIdsBecomePlainFileNamesAndEncodedQueries)
@@ -736,4 +740,24 @@ TEST(RegrasConfiguracaoPlugBoleto, EachSettingIsCheckedAgainstWhatTheServiceExpe
     EXPECT_EQ(plana.EnderecoApiPlugBoleto, QStringLiteral("https://api.exemplo.com.br"));
     EXPECT_EQ(plana.CnpjCedentePlugBoleto, QStringLiteral("11222333000181"));
     EXPECT_FALSE(pb::RecusaConfiguracaoPlugBoleto(plana));
+}
+
+TEST_F(ServicoBoletos, AReplyNestedPast64LevelsIsRefusedWithItsText)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_integracao_plugboleto = 'id-501' WHERE sequencial_titulo_receber = 501"));
+    std::string profunda;
+    for (int i = 0; i < 100000; ++i)
+        profunda += "{\"a\":";
+    servico.responde = [&](const PedidoBoleto&) -> ServicoBoletosFalso::Resposta { return {200, profunda}; };
+    auto titulos = Impressao(QStringLiteral("sequencial_titulo_receber = 501"));
+    // Not an HTTP failure: it reaches the caller with its own text.
+    try {
+        pb::ImprimirBoletosPlugBoleto(*titulos, QStringLiteral("Open"), nullptr, QString());
+        ADD_FAILURE() << "a reply past 64 levels was read";
+    } catch (const platform::Exception& erro) {
+        EXPECT_EQ(erro.Message(), QString::fromUtf8("A resposta do serviço tem mais de 64 níveis e não foi lida."));
+    }
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    EXPECT_EQ(servico.Recebidos().size(), 1u);  // the consult only
+    EXPECT_TRUE(shell.abertos.isEmpty());
 }

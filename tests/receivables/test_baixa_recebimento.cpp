@@ -12,6 +12,7 @@
 #include "src/receivables/BaixasLiquidadas.h"
 #include "src/receivables/SQLRecebimentoTitulo.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include <functional>
 
@@ -65,10 +66,12 @@ protected:
     {
         TituloReceberFixture::SetUp();
         Executa(kDadosBaixa);
-        // 900: 500.00 open (510 less 10), due 20/05, with a 10 % discount up to 10/05; 901: late since
+        // 900: 500.00 open (510 less a rebate of 10), due 20/05, with a 10 % discount up to 10/05
+        // (a percentage: it leaves the open value alone); 901: late since
         // 01/05 with a fine of 25.00; 902: of another customer; 903 of
         // collection kind 1.
-        GravaTitulo(900, "DATE '2024-05-20'", "NULL", "valor = 510, desconto = 10, data_desconto = DATE '2024-05-10'");
+        GravaTitulo(900, "DATE '2024-05-20'", "NULL",
+                    "valor = 510, abatimento = 10, desconto = 10, data_desconto = DATE '2024-05-10'");
         GravaTitulo(901, "DATE '2024-05-01'", "NULL", "valor = 200, multa = 25, mora_diaria = 1");
         GravaTitulo(902, "DATE '2024-05-20'", "NULL", "codigo_cliente = 102");
         GravaTitulo(903, "DATE '2024-05-20'", "NULL", "id_especie_cobranca = 1, numero_titulo = '100/01'");
@@ -141,6 +144,118 @@ TEST_F(BaixaRecebimentoTeste, DevolucaoIntegralGravaRecebimentoZero)
     ASSERT_TRUE(BaixaRecebimento(duplos_).Executa(p));
     EXPECT_EQ(Valor("SELECT valor_bruto || '|' || valor_liquido || '|' || desconto1 FROM korva_fin.recebimento_fatura"),
               QStringLiteral("0.00|0.00|0.00"));
+}
+
+// A title of 1,000.00 with a 5 % discount up to 15/05 of which 400.00 were
+// already received, by cash, bank or cheque: 600.00 stay open (the discount
+// is a percentage of what a receipt takes, not an amount off the title), and
+// the cash road offers those 600.00 with 5 % of them, 30.00, as deduction 1.
+TEST_F(BaixaRecebimentoTeste, AbertoDeduzORecebidoEODescontoEPercentualDaBaixa)
+{
+    const struct {
+        const char* nome;
+        const char* recebimento;
+    } casos[] = {
+        {"à vista", "INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, data, "
+                    "codigo_tipo_baixa, valor_bruto, valor_liquido) VALUES (1, 950, DATE '2024-05-02', 1, 400, 400)"},
+        {"banco", "INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, "
+                  "data, codigo_tipo_baixa, valor_bruto, valor_liquido) VALUES (1, 950, DATE '2024-05-02', 2, 400, 401)"},
+        {"cheque", "INSERT INTO korva_fin.recebimento_titulo_cheque (sequencial_recebimento_cheque, "
+                   "sequencial_titulo_receber, data, codigo_tipo_baixa, valor_bruto, valor_liquido) "
+                   "VALUES (1, 950, DATE '2024-05-02', 3, 400, 390)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa("TRUNCATE korva_fin.recebimento_fatura, korva_fin.recebimento_titulo, "
+                "korva_fin.recebimento_titulo_cheque CASCADE");
+        Executa("DELETE FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 950");
+        GravaTitulo(950, "DATE '2024-05-20'", "NULL", "desconto = 5, data_desconto = DATE '2024-05-15', valor_recebido = 400");
+        Executa(QString::fromUtf8(c.recebimento));
+        EXPECT_EQ(Valor("SELECT valor_aberto || '|' || pkg_titulo_receber.valor_atualizado(sequencial_titulo_receber) "
+                        "FROM korva_fin.v_titulo_receber_aberto WHERE sequencial_titulo_receber = 950"),
+                  QStringLiteral("600.00|600.00"));
+        DialogosDuplos duplos;
+        duplos.linha = [](LinhaRecebimento&) { return false; };
+        EXPECT_FALSE(BaixaRecebimento(duplos).Executa(Pedido(1, "D", 950)));
+        ASSERT_EQ(duplos.linhas.size(), 1u);
+        EXPECT_EQ(duplos.linhas[0].valorBruto, D("600.00"));
+        EXPECT_EQ(duplos.linhas[0].desconto1, D("30.00"));
+    }
+}
+
+// The cash register's settlement of the same title (the server routines the
+// settlement window calls): its transaction takes the 600.00 still open as
+// gross and net, and posting them writes the title off, the 400.00 received
+// by bank counted and the 5 % discount no amount off the title.
+TEST_F(BaixaRecebimentoTeste, LiquidacaoDoCaixaTomaOAbertoEQuitaOTitulo)
+{
+    Executa("TRUNCATE korva_fin.transacao_liquidacao, korva_fin.transacao_titulo_receber, korva_fin.transacao_tipo_baixa,"
+            " korva_fin.transacao_recebimento, korva_fin.transacao_baixas_efetuadas CASCADE");
+    GravaTitulo(951, "DATE '2024-05-20'", "NULL", "desconto = 5, data_desconto = DATE '2024-05-15', valor_recebido = 400");
+    Executa("INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data,"
+            " codigo_tipo_baixa, valor_bruto, valor_liquido) VALUES (951, 951, DATE '2024-05-02', 2, 400, 400)");
+    NaSessao("DELETE FROM korva.clausula_in WHERE chave = 2");
+    NaSessao("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 951)");
+    NaSessao("CALL pkg_transacao_liquidacao.gera_transacao_liquidacao(9510, 1, 1, TIMESTAMP '2024-05-10 00:00')");
+    EXPECT_EQ(NaConexao(QStringLiteral("SELECT valor_bruto || '|' || valor_liquido FROM korva_fin.transacao_titulo_receber"
+                                       " WHERE id_transacao_liquidacao = 9510")),
+              QStringLiteral("600.00|600.00"));
+    NaSessao("INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, codigo_tipo_baixa,"
+             " valor) VALUES (9510, 9510, 1, 600)");
+    NaSessao("CALL pkg_transacao_liquidacao.liquidacao_titulos(9510, 1, 1, NULL)");
+    EXPECT_EQ(NaConexao(QStringLiteral("SELECT valor_recebido || '|' || (data_baixa IS NOT NULL) FROM korva_fin.titulo_receber"
+                                       " WHERE sequencial_titulo_receber = 951")),
+              QStringLiteral("1000.00|true"));
+}
+
+// Two cashiers receive the same title: the other session's receipt holds the
+// title while this one posts; this one waits, then is refused as the title
+// is gone (or, when the other took part of it, as more than is left), and
+// the title is received once.
+TEST_F(BaixaRecebimentoTeste, DoisCaixasNoMesmoTituloRecebemUmaVez)
+{
+    const struct {
+        const char* nome;
+        const char* outro;  // what the other cashier's receipt leaves
+        QString recusa;
+        const char* depois;  // receipts | received | settled
+    } casos[] = {
+        {"quitado pelo outro", "500", QStringLiteral("Título T900 já liquidado."), "1|500.00|true"},
+        {"parte pelo outro", "300",
+         QStringLiteral("O valor a liquidar do Título T900 (R$ 500,00) ultrapassa o valor em aberto (R$ 200,00). "
+                        "Pesquise o título novamente."),
+         "1|300.00|false"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa("TRUNCATE korva_fin.recebimento_fatura CASCADE");
+        Executa("UPDATE korva_fin.titulo_receber SET valor_recebido = 0, data_baixa = NULL "
+                "WHERE sequencial_titulo_receber = 900");
+        korva::test::SessaoConcorrente outro;
+        outro.Executa("BEGIN");
+        outro.Executa("SELECT 1 FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 900 FOR NO KEY UPDATE");
+        outro.Executa(QStringLiteral("INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, "
+                                     "sequencial_titulo_receber, data, codigo_tipo_baixa, valor_bruto, valor_liquido) "
+                                     "VALUES (nextval('korva_fin.sq_recebimento_fatura'), 900, DATE '2024-05-10', 1, %1, %1); "
+                                     "UPDATE korva_fin.titulo_receber SET valor_recebido = %1, data_baixa = CASE WHEN %1 >= 500 "
+                                     "THEN DATE '2024-05-10' END WHERE sequencial_titulo_receber = 900")
+                          .arg(QLatin1String(c.outro))
+                          .toStdString());
+        outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+        DialogosDuplos duplos;
+        QString recusa;
+        try {
+            BaixaRecebimento(duplos).Executa(Pedido(1, "D", 900));
+        } catch (const std::exception& e) {
+            recusa = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(outro.Aguarda(), "");
+        EXPECT_TRUE(outro.ViuBloqueio());
+        EXPECT_EQ(recusa, c.recusa);
+        EXPECT_EQ(Valor("SELECT (SELECT count(*) FROM korva_fin.recebimento_fatura) || '|' || valor_recebido || '|' || "
+                        "(data_baixa IS NOT NULL) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 900"),
+                  QString::fromUtf8(c.depois));
+    }
 }
 
 TEST_F(BaixaRecebimentoTeste, FalhaNoRecebimentoNaoGravaNada)
@@ -293,6 +408,15 @@ TEST_F(BaixasLiquidadasTeste, RetirarTitulosAteOUltimoApagaOMovimento)
     EXPECT_EQ(Valor("SELECT valor_recebido || '|' || coalesce(codigo_tipo_baixa::text, '-') || '|' || (data_baixa IS NULL) "
                     "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 901"),
               QStringLiteral("0.00|-|true"));
+    // Taken out already (a list read before): refused, the movement as it is.
+    try {
+        liquidadas.RetiraTitulo(70, 901);
+        ADD_FAILURE() << "a title taken out twice";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("A baixa deste título já foi cancelada por outro usuário."));
+    }
+    EXPECT_EQ(Valor("SELECT valor FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 70"),
+              QStringLiteral("151.50"));
     EXPECT_FALSE(liquidadas.RetiraTitulo(70, 900));
     EXPECT_TRUE(liquidadas.RetiraTitulo(70, 902));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario"), QStringLiteral("0"));
@@ -378,6 +502,40 @@ TEST_F(BaixaRecebimentoTeste, CancelarRecebimentoDiretoReabreOTitulo)
     direta.sequencialRecebimentoFatura = Valor("SELECT id_recebimento_fatura FROM korva_fin.recebimento_fatura").toLongLong();
     dialogos_->Answer(platform::ui::mrYes);
     EXPECT_TRUE(BaixasLiquidadas().Cancela(direta, true));
+    EXPECT_EQ(Recebimentos(), 0);
+    EXPECT_EQ(Valor("SELECT coalesce(valor_recebido, 0) || '|' || (data_baixa IS NULL) FROM korva_fin.titulo_receber "
+                    "WHERE sequencial_titulo_receber = 902"),
+              QStringLiteral("0|true"));
+}
+
+// Two clerks cancel the same direct receipt: the other's cancellation holds
+// it while this one cancels; this one waits, then is refused as already
+// cancelled, and the title is reopened once (what the other's cancellation
+// left stays).
+TEST_F(BaixaRecebimentoTeste, CancelamentoDuploDoMesmoRecebimentoERecusado)
+{
+    ASSERT_TRUE(BaixaRecebimento(duplos_).Executa(Pedido(1, "D", 902)));
+    BaixaLiquidada direta;
+    direta.titulo = 902;
+    direta.sequencialRecebimentoFatura = Valor("SELECT id_recebimento_fatura FROM korva_fin.recebimento_fatura").toLongLong();
+    korva::test::SessaoConcorrente outro;
+    outro.Executa("BEGIN");
+    outro.Executa(QStringLiteral("DELETE FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = %1;"
+                                 "UPDATE korva_fin.titulo_receber SET valor_recebido = NULL, data_baixa = NULL"
+                                 " WHERE sequencial_titulo_receber = 902")
+                      .arg(direta.sequencialRecebimentoFatura)
+                      .toStdString());
+    outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+    dialogos_->Answer(platform::ui::mrYes);
+    QString recusa;
+    try {
+        BaixasLiquidadas().Cancela(direta, true);
+    } catch (const std::exception& e) {
+        recusa = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio());
+    EXPECT_EQ(recusa, QStringLiteral("A baixa deste título já foi cancelada por outro usuário."));
     EXPECT_EQ(Recebimentos(), 0);
     EXPECT_EQ(Valor("SELECT coalesce(valor_recebido, 0) || '|' || (data_baixa IS NULL) FROM korva_fin.titulo_receber "
                     "WHERE sequencial_titulo_receber = 902"),

@@ -257,6 +257,13 @@ TEST_F(BaixaPelosDialogos, ConversaoGravaANovaNotaEOsItens)
                                    "  FROM korva_fin.item_conversao_receber WHERE sequencial_conversao = %1")
                         .arg(conversao)),
               QStringLiteral("2/1"));
+    // The origins are received by the conversion (a receipt of its kind each)
+    // and leave the open titles: only the new title is owed.
+    EXPECT_EQ(Valor("SELECT string_agg(r.sequencial_titulo_receber || ':' || f.codigo_tipo_baixa || ':' || f.valor_bruto || ':'"
+                    " || (r.data_baixa IS NOT NULL), ' ' ORDER BY r.sequencial_titulo_receber)"
+                    "  FROM korva_fin.titulo_receber r JOIN korva_fin.recebimento_fatura f"
+                    "    ON f.sequencial_titulo_receber = r.sequencial_titulo_receber WHERE r.sequencial_titulo_receber IN (1, 2)"),
+              QStringLiteral("1:13:1000.00:true 2:13:1000.00:true"));
 }
 
 TEST_F(BaixaPelosDialogos, ConversaoComItemRecusadoNaoGravaNada)
@@ -327,10 +334,34 @@ TEST_F(BaixaPelosDialogos, ConversaoGravadaApareceNosLiquidadosECancelaInteira)
         EXPECT_THROW(BaixasLiquidadas().Cancela(chave, true), std::exception);
     }
     EXPECT_EQ(Conta("korva_fin.item_conversao_receber"), 3);  // the refused header kept its items
+
+    // While the new title has been received the conversion stays whole.
+    const QString novo = Valor("SELECT sequencial_titulo_receber FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber > 5000");
+    Executa(QStringLiteral("INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, data, "
+                           "valor_bruto, valor_liquido) VALUES (900, %1, DATE '2024-05-11', 100, 100)")
+                .arg(novo));
+    dialogos_->Answer(mrYes);
+    QString recusa;
+    try {
+        BaixasLiquidadas().Cancela(chave, true);
+    } catch (const std::exception& e) {
+        recusa = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(recusa, QStringLiteral("Título de conversão %1 já recebido: desfaça o recebimento antes do cancelamento.")
+                          .arg(Valor(QStringLiteral("SELECT numero_titulo FROM korva_fin.titulo_receber "
+                                                    "WHERE sequencial_titulo_receber = %1").arg(novo))));
+    EXPECT_EQ(Conta("korva_fin.item_conversao_receber"), 3);
+    Executa("DELETE FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = 900");
+
     dialogos_->Answer(mrYes);
     EXPECT_TRUE(BaixasLiquidadas().Cancela(chave, true));
     EXPECT_EQ(Conta("korva_fin.conversao_titulo_receber"), 0);
     EXPECT_EQ(Conta("korva_fin.item_conversao_receber"), 0);
+    // The origins are open again and the new title is gone.
+    EXPECT_EQ(Valor("SELECT count(*) FILTER (WHERE data_baixa IS NULL) || '|' || count(*) FILTER (WHERE sequencial_titulo_receber > 5000)"
+                    "  FROM korva_fin.titulo_receber"),
+              QStringLiteral("%1|0").arg(Valor("SELECT count(*) FROM korva_fin.titulo_receber")));
+    EXPECT_EQ(Conta("korva_fin.recebimento_fatura"), 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -120,7 +121,8 @@ protected:
         Executa(R"SQL(
 TRUNCATE korva_fin.titulo_receber_boleto, korva_fin.instrucao_titulo, korva_fin.instrucao_cobranca,
          korva_ven.parametros, korva_fin.item_conversao_receber, korva_fin.recebimento_titulo,
-         korva_fin.recebimento_titulo_cheque, korva_fin.serasa_pefin, korva_fin.serasa_pefin_item,
+         korva_fin.recebimento_titulo_cheque, korva_ger.recebimento_fatura_wf, korva_fin.serasa_pefin,
+         korva_fin.serasa_pefin_item,
          korva_fin.serasa_pefin_item_documento, korva.auto_texto, korva_fin.homologacao_boleto CASCADE;
 INSERT INTO korva_ven.parametros (codigo_empresa, codigo_instrucao_cancelamento) VALUES (1, 9);
 INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao) VALUES (9, 'Pedido de baixa');
@@ -230,18 +232,40 @@ TEST_F(BoletosTituloTest, PaginaListaOsBoletosDoMaisNovoEVisualizaOfereceGerarSe
     EXPECT_EQ(impressao_.impressos[0], std::make_pair(qint64(21), true));
 }
 
+// Whatever the receipt history lists counts: a bank line, a cheque receipt,
+// a receipt at the cash (an invoice receipt, also one awaiting approval).
 TEST_F(BoletosTituloTest, AtualizarComRecebimentoApontaComplementarSemAbrirAEmissao)
 {
-    Recebimento("400");
-    bool emitiu = false;
-    ScriptedDialogs dialogos;
-    NaPaginaBoleto(dialogos, [&](Detalhe& d) {
-        d.EmissaoBoleto = [&](QObject&, qint64, bool) { return emitiu = true; };
-        d.paginaBoleto->b_Atualizar->click();
-    });
-    EXPECT_FALSE(emitiu);
-    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Operação não permitida porque o título já possui histórico "
-                                                            "de recebimento. Por favor utilize a opção Complementar!")});
+    const struct {
+        const char* nome;
+        const char* recebimento;
+    } casos[] = {
+        {"banco", "INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, "
+                  "data, valor_bruto, valor_liquido) VALUES (1, 21, DATE '2024-05-05', 400, 400)"},
+        {"cheque", "INSERT INTO korva_fin.recebimento_titulo_cheque (sequencial_recebimento_cheque, "
+                   "sequencial_titulo_receber, data, valor_bruto, valor_liquido) VALUES (1, 21, DATE '2024-05-05', 400, 400)"},
+        {"caixa", "INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, data, "
+                  "valor_bruto, valor_liquido) VALUES (1, 21, DATE '2024-05-05', 400, 400)"},
+        {"caixa aguardando aprovação",
+         "INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, data, "
+         "valor_bruto, valor_liquido, situacao) VALUES (1, 21, DATE '2024-05-05', 400, 400, 'P')"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa("TRUNCATE korva_fin.recebimento_titulo, korva_fin.recebimento_titulo_cheque, "
+                "korva_fin.recebimento_fatura, korva_ger.recebimento_fatura_wf CASCADE");
+        Executa(QString::fromUtf8(c.recebimento));
+        bool emitiu = false;
+        ScriptedDialogs dialogos;
+        NaPaginaBoleto(dialogos, [&](Detalhe& d) {
+            d.EmissaoBoleto = [&](QObject&, qint64, bool) { return emitiu = true; };
+            d.paginaBoleto->b_Atualizar->click();
+        });
+        EXPECT_FALSE(emitiu);
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Operação não permitida porque o título já possui "
+                                                                "histórico de recebimento. Por favor utilize a opção "
+                                                                "Complementar!")});
+    }
 }
 
 // "Atualizar" on a title without receipts: an instruction that changed the
@@ -331,7 +355,9 @@ TEST_F(BoletosTituloTest, ComplementarGeraTituloDoValorAbertoEDesfazEnquantoSemB
         EXPECT_FALSE(c.b_imprime->isEnabled());
         c.rbAberto->setChecked(true);
         EXPECT_EQ(c.txtValor->text(), QStringLiteral("600,00"));
+        EstadosDoBotao gravar(c.B_Gravar);
         c.B_GravarClick();
+        EXPECT_EQ(gravar.estados, (QList<bool>{false, true}));
         EXPECT_EQ(c.B_Gravar->text(), QStringLiteral("&Desfazer"));
         EXPECT_TRUE(c.b_imprime->isEnabled());
         EXPECT_EQ(Valor("SELECT valor || '|' || numero_titulo || '|' || origem || '|' || sequencial_conta_corrente "

@@ -11,13 +11,20 @@
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
+#include "src/receivables/PaginaComentarios.h"
 #include "src/receivables/PaginaHistorico.h"
+#include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <QTabWidget>
@@ -152,7 +159,9 @@ TEST_F(DetalheTituloTest, NovoTituloTemOsPadroesEGrava)
         EXPECT_EQ(Campo("RAZAO_SOCIAL_CLIENTE")->AsString(), QStringLiteral("SILVA CARNES LTDA"));
         EXPECT_EQ(Campo("CODIGO_CEDENTE")->AsInteger(), 100);
         EXPECT_EQ(d.lbValorCNPJ->text(), QStringLiteral("11222333000181"));
+        EstadosDoBotao grava(d.B_Grava);
         d.B_Grava->click();
+        EXPECT_EQ(grava.estados, (QList<bool>{false, true}));  // off while it saved
         return mrNone;
     });
     lista_->B_NovoClick();
@@ -304,6 +313,14 @@ TEST_F(DetalheTituloTest, ValorEmDolarMostraOConvertido)
         Digita(d.Edit("VALOR"), QStringLiteral("100"));
         EXPECT_EQ(Campo("VALOR_CONVERTIDO")->AsDecimal(), Decimal(500));
         EXPECT_EQ(Campo("VALOR_TOTAL_CONVERTIDO")->AsDecimal(), Decimal(100));
+        // The foreign-currency summary shows, captioned with the index's symbol.
+        // (on page "Histórico Recebimento", not the page shown)
+        EXPECT_FALSE(d.paginaHistorico->pnMoedaEstrangeira->isHidden());
+        EXPECT_EQ(d.paginaHistorico->pnMoedaEstrangeira->title(), QStringLiteral("US$"));
+        Campo("CODIGO_INDICE")->SetAsInteger(1);
+        Digita(d.Edit("VALOR"), QStringLiteral("100"));
+        EXPECT_TRUE(d.paginaHistorico->pnMoedaEstrangeira->isHidden());
+        EXPECT_TRUE(d.paginaHistorico->pnCotacao->isHidden());
         d.Cancela();
         return mrCancel;
     });
@@ -645,6 +662,37 @@ TEST_F(DetalheTituloTest, EnviarParaAprovacaoTravaOTitulo)
               QStringLiteral("N"));
 }
 
+// A title typed by hand, with approval required for the company (1): it is
+// stored pending, so it opens as "Pendente", editable, with "Enviar
+// Aprovação", and sending it moves it to 'N' (a title stored without the
+// situation would read "Aprovado" and skip the approval).
+TEST_F(DetalheTituloTest, TituloManualNovoFicaPendenteEVaiParaAprovacao)
+{
+    NovoGravado({});
+    ASSERT_EQ(Gravados(), 1);
+    EXPECT_EQ(Valor("SELECT situacao_aprovacao FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 5001"),
+              QStringLiteral("P"));
+    AbreNaChave(5001);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        EXPECT_EQ(Campo("DESCRICAO_SITUACAO_APROVACAO")->AsString(), QStringLiteral("Pendente"));
+        EXPECT_FALSE(d.B_EnviarAprovacao->isHidden());
+        EXPECT_EQ(d.B_EnviarAprovacao->text(), QStringLiteral("Enviar Aprovação"));
+        EXPECT_FALSE(d.Edit("VALOR")->ReadOnly());
+        EXPECT_FALSE(d.Edit("CODIGO_CLIENTE")->ReadOnly());
+        dialogos->Answer(mrYes);
+        EstadosDoBotao envia(d.B_EnviarAprovacao);
+        d.B_EnviarAprovacaoClick();
+        EXPECT_EQ(envia.estados, (QList<bool>{false, true}));  // off while it wrote the request
+        EXPECT_TRUE(d.Edit("VALOR")->ReadOnly());
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Deseja Enviar para Aprovação o Título à Receber?")});
+    EXPECT_EQ(Valor("SELECT situacao_aprovacao FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 5001"),
+              QStringLiteral("N"));
+}
+
 TEST_F(DetalheTituloTest, FalhaNaAprovacaoNaoMudaNada)
 {
     GravaTitulo(16, "DATE '2024-06-01'");
@@ -797,6 +845,36 @@ TEST_F(DetalheTituloTest, TituloAlteradoPorOutroUsuarioNaoEGravadoNemExcluido)
     EXPECT_EQ(Gravados(), 1);
 }
 
+// Two clerks save the same title: the other clerk's save still holds the
+// row while this one's "Grava" runs; this one waits for it and is then
+// refused by the row version, nothing of it written.
+TEST_F(DetalheTituloTest, DoisFuncionariosGravandoOMesmoTituloOSegundoERecusado)
+{
+    const QString alterado =
+        QStringLiteral("O registro foi alterado por outro usuário. Feche e abra novamente. Alterado por: POSTGRES.");
+    GravaTitulo(57, "DATE '2024-06-01'");
+    AbreNaChave(57);
+    korva::test::SessaoConcorrente outro;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Digita(d.Edit("VALOR"), QStringLiteral("1500"));
+        outro.Executa("BEGIN");
+        outro.Executa("UPDATE korva_fin.titulo_receber SET valor = 1200, observacao = 'do outro' "
+                      "WHERE sequencial_titulo_receber = 57");
+        outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+        d.B_Grava->click();
+        EXPECT_TRUE(d.IsShowingModal());
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio());
+    EXPECT_TRUE(dialogos->Texts().contains(alterado)) << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Valor("SELECT valor || '|' || observacao FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 57"),
+              QStringLiteral("1200.00|do outro"));
+}
+
 TEST_F(DetalheTituloTest, ExcluirPerguntaEApaga)
 {
     GravaTitulo(17, "DATE '2024-06-01'");
@@ -835,7 +913,7 @@ TEST_F(DetalheTituloTest, AtualizaTituloLeDoBancoSemGravar)
 
 TEST_F(DetalheTituloTest, IndiceDeLucroEPerdaValeOAbertoNaTaxaDoVencimento)
 {
-    GravaTitulo(33, "DATE '2024-06-01'", "NULL", "desconto = 100");
+    GravaTitulo(33, "DATE '2024-06-01'", "NULL", "abatimento = 100");
     AbreNaChave(33);
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
@@ -1169,6 +1247,171 @@ TEST_F(DetalheTituloTest, TituloFaturadoMostraODocumentoDeOrigem)
         });
         lista_->B_AlteraClick();
     }
+}
+
+// Each opening of the detail makes its own follow-up dialog, owned by the
+// window; the one of the opening before is gone.
+TEST_F(DetalheTituloTest, CadaAberturaTemSeuDialogoDeAcompanhamento)
+{
+    GravaTitulo(56, "DATE '2024-06-01'");
+    QList<QPointer<QObject>> dialogosVistos;
+    for (int vez = 0; vez < 2; ++vez) {
+        AbreNaChave(56);
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            QObject* acompanhamento = d.paginaComentarios->F_Acompanhamento_Titulo_Receber.get();
+            EXPECT_NE(acompanhamento, nullptr);
+            if (acompanhamento)
+                EXPECT_EQ(acompanhamento->parent(), &d);
+            dialogosVistos << QPointer<QObject>(acompanhamento);
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
+    ASSERT_EQ(dialogosVistos.size(), 2);
+    EXPECT_TRUE(dialogosVistos[0].isNull());
+    EXPECT_FALSE(dialogosVistos[1].isNull());
+}
+
+// "Documento Origem" follows the origin item: shown for "Faturamento",
+// hidden as soon as another origin is chosen, shown again with it.
+TEST_F(DetalheTituloTest, DocumentoDeOrigemSegueAOrigemEscolhida)
+{
+    GravaTitulo(53, "DATE '2024-06-01'", "NULL", "origem = 'F'");
+    Executa("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, serie) "
+            "VALUES (9053, 5130, 1, '1')");
+    Executa("INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, "
+            "sequencial_titulo_receber, sequencial_nota_saida) VALUES (9053, 53, 9053)");
+    AbreNaChave(53);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        auto* documento = d.findChild<QLineEdit*>(QStringLiteral("edDocumentoOrigem"));
+        EXPECT_TRUE(documento->isVisibleTo(&d));
+        QStringList vistos;
+        for (int item : {0, 1, 2}) {  // Diversos, Previsões, Faturamento
+            d.VarezuDBRadioGroup1->SetItemIndex(item);
+            d.OrigemAlterada();
+            vistos << QStringLiteral("%1:%2").arg(d.VarezuDBRadioGroup1->Value()).arg(documento->isVisibleTo(&d));
+        }
+        EXPECT_EQ(vistos, (QStringList{"D:0", "P:0", "F:1"}));
+        EXPECT_EQ(documento->text(), QStringLiteral("5130/1"));
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+// Leaving the index: the national symbols beside the amounts show only for
+// another currency, in any state, and the amounts take the value's format.
+TEST_F(DetalheTituloTest, SaidaDoIndiceMostraAsCifrasEOFormatoDoValor)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        auto* cifra = d.findChild<QLabel*>(QStringLiteral("lbCifraValorAtualizado"));
+        QStringList vistos;
+        for (const char* indice : {"2", "1", "2"}) {
+            Digita(d.Edit("CODIGO_INDICE"), QLatin1String(indice));
+            vistos << QStringLiteral("%1:%2:%3").arg(QLatin1String(indice)).arg(cifra->isVisibleTo(&d)).arg(cifra->text());
+        }
+        EXPECT_EQ(vistos, (QStringList{"2:1:R$", "1:0:R$", "2:1:R$"}));
+        EXPECT_EQ(Campo("DESCRICAO_INDICE")->AsString(), QStringLiteral("Dólar"));
+        Campo("VALOR")->DisplayFormat = QStringLiteral(",0.000");
+        d.SaidaIndice();
+        for (const char* nome : {"MULTA", "VALOR_ATUALIZADO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
+            EXPECT_EQ(Campo(nome)->DisplayFormat, QStringLiteral(",0.000")) << nome;
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+}
+
+// Leaving the original due date of a new title copies it into the due date,
+// locks that and puts the clerk on the index.
+TEST_F(DetalheTituloTest, VencimentoOriginalLevaOFocoAoIndice)
+{
+    ScriptedDialogs dialogos;
+    QWidget* foco = nullptr;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        d.activateWindow();
+        QCoreApplication::processEvents();
+        Campo("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(QDateTime(QDate(2024, 6, 3), QTime(0, 0)));
+        d.VarezuDBDateTimeEdit2->setFocus();
+        d.VarezuDBDateTimeEdit2Exit();
+        QCoreApplication::processEvents();
+        foco = QApplication::focusWidget();
+        EXPECT_EQ(Campo("DATA_VENCIMENTO")->AsDateTime().date(), QDate(2024, 6, 3));
+        EXPECT_FALSE(d.findChild<QWidget*>(QStringLiteral("edVencimento"))->isEnabled());
+        EXPECT_EQ(foco, d.Edit("CODIGO_INDICE"));
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_NE(foco, nullptr);
+}
+
+// With the unified chart of accounts the commitment look-up offers only the
+// accounts of the title's company (1) or of its head company (2), of the last
+// level (3103 has a child account; 3102 is of company 3); without it, every
+// active revenue commitment.
+TEST_F(DetalheTituloTest, PesquisaDoEmpenhoPeloPlanoUnificado)
+{
+    Executa(R"SQL(
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (3, 'Curtume Parceiro Ltda', 1);
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho) VALUES
+    ('3102', 'Venda de couro', 1, 1, 1), ('3103', 'Receitas diversas', 1, 1, 1), ('3104', 'Venda da matriz', 1, 1, 1);
+INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, codigo_conta_pai) VALUES
+    (901, 1, '3101', NULL), (902, 3, '3102', NULL), (903, 1, '3103', NULL), (904, 1, '3103.1', 903),
+    (905, 2, '3104', NULL);
+INSERT INTO korva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (2, 1);
+)SQL");
+    const auto oferecidos = [&](int unificado) {
+        Executa(QStringLiteral("UPDATE korva.config_korva SET plano_contas_unificado = %1").arg(unificado));
+        QStringList codigos;
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            dialogos->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+                p.Query.Close();
+                p.Query.ParamByName(QStringLiteral("wordsearch"))->SetAsString(QStringLiteral("%"));
+                p.Query.Open();
+                for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                    codigos << p.Query.FieldByName(QStringLiteral("Código"))->AsString();
+                return mrCancel;
+            });
+            d.findChild<QToolButton*>(QStringLiteral("b_empenho"))->click();
+            d.Cancela();
+            return mrCancel;
+        });
+        lista_->B_NovoClick();
+        return codigos;
+    };
+    EXPECT_EQ(oferecidos(1), (QStringList{"3101", "3104"}));
+    EXPECT_EQ(oferecidos(0), (QStringList{"3101", "3102", "3103", "3104"}));
+    // The program's later tests share the database: the chart goes again.
+    Executa("DELETE FROM korva_fis.filial; DELETE FROM korva_fis.conta_contabil WHERE codigo_conta_contabil "
+            "BETWEEN 901 AND 905; DELETE FROM korva_fis.empresa WHERE codigo_empresa = 3");
+}
+
+// The invoice fields carry the account number's handlers: F3 in any of them
+// opens the account look-up.
+TEST_F(DetalheTituloTest, CamposDaNotaTemAsTeclasDoNumeroDaConta)
+{
+    GravaTitulo(55, "DATE '2024-06-01'", "NULL", "codigo_banco = 341");
+    AbreNaChave(55);
+    ScriptedDialogs dialogos;
+    int pesquisas = 0;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        for (const char* coluna : {"NUMERO_CONTA", "NOTA_SAIDA", "ESPECIE_NOTA", "SERIE_NOTA"}) {
+            dialogos->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal&) {
+                ++pesquisas;
+                return mrCancel;
+            });
+            QTest::keyClick(d.Edit(coluna), Qt::Key_F3);
+        }
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(pesquisas, 4);
 }
 
 // A stored title opened from the list shows its client's long name from its

@@ -16,6 +16,7 @@
 #include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "src/receivables/U_Instrucao_Titulo_Detalhe.h"
 #include "tests/receivables/ContextoDevolucaoDuplo.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QFrame>
@@ -143,6 +144,35 @@ protected:
     TF_Instrucao_Titulo* janela_ = nullptr;
 };
 
+// What the clerk reads: the grids' captions (never column names, the lines'
+// keys hidden) and the total with its thousands.
+TEST_F(InstrucaoDevolucaoTest, GradesComLegendasETotalComMilhar)
+{
+    Executa("UPDATE korva_fin.titulo_receber SET valor = 1991.23 WHERE sequencial_titulo_receber = 41");
+    janela_->Q_Titulo.Close();
+    janela_->Q_Titulo.Open();
+    ScriptedDialogs dialogos;
+    Instrucao(QStringLiteral("1"));
+    janela_->DBGrid1->SelectRow(0);
+    ConfirmaDialogo(dialogos, QStringLiteral("12.50"), QStringLiteral("devolução parcial"));
+    janela_->b_adiciona->click();
+    EXPECT_EQ(janela_->Label6->text(), QStringLiteral("1.991,23"));
+    const auto titulos = [](platform::ui::DBGrid* grade) {
+        QStringList t;
+        for (int i = 0; i < grade->model()->columnCount(); ++i)
+            t << grade->model()->headerData(i, Qt::Horizontal).toString();
+        return t;
+    };
+    EXPECT_EQ(titulos(janela_->DBGrid2),
+              (QStringList{"Título", "Nosso Número", "Vencimento", "Valor", "Favorecido", "Data", "Usuário",
+                           "Complemento", "Instrução", "Observação"}));
+    const QStringList doTitulo = titulos(janela_->DBGrid1);
+    for (const QString& legenda : {QStringLiteral("Nosso Número"), QStringLiteral("Abatimento"), QStringLiteral("Valor Aberto")})
+        EXPECT_TRUE(doTitulo.contains(legenda)) << doTitulo.join(u'|').toStdString();
+    for (const QString& t : doTitulo)
+        EXPECT_NE(t, t.toUpper()) << "a column name for a caption: " << t.toStdString();
+}
+
 TEST_F(InstrucaoDevolucaoTest, ThreeTitlesGetEqualLinesFromOneDialogAndTheLabelShowsTheirSum)
 {
     ScriptedDialogs dialogos;
@@ -181,7 +211,10 @@ TEST_F(InstrucaoDevolucaoTest, ConfirmingWritesEveryLineItsLinkAndListFiveAndThe
     SelecionaTodos();
     ConfirmaDialogo(dialogos, QStringLiteral("10"), QStringLiteral("."));
     janela_->b_adiciona->click();
+    EstadosDoBotao confirmar(janela_->b_confirmar);
     janela_->b_confirmar->click();
+    // Off while the lines were written, then off for good: nothing is pending.
+    EXPECT_EQ(confirmar.estados, (QList<bool>{false, true, false}));
     EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Operação confirmada !"));
     EXPECT_EQ(Gravadas(), QStringLiteral("41:1:10:900 42:1:10:900 43:1:10:900"));
     EXPECT_EQ(Lista5(), QStringLiteral("41 42 43"));

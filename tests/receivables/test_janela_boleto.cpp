@@ -1,5 +1,6 @@
 // The boleto issue window of one title: its checks, its two roads and batch mode.
 #include "tests/receivables/BoletosDuplos.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/receivables/TituloReceberFixture.h"
 
 #include "platform/core/Exceptions.h"
@@ -97,7 +98,9 @@ TEST_F(JanelaBoletoTest, JustificativaDeNoveRecusadaDeDezAceita)
         EXPECT_TRUE(impressao.chamadas.isEmpty());
     }
     Escolhe(*j, QStringLiteral("1234567890"));
+    EstadosDoBotao visualiza(j->B_Visualiza);
     j->B_VisualizaClick();
+    EXPECT_EQ(visualiza.estados, (QList<bool>{false, true}));  // off while it issued
     EXPECT_EQ(impressao.chamadas,
               QStringList{QStringLiteral("GerarBoleto(M,V,0,10/05/2024,1234567890,1,1,0) lote=0 imprimir=0")});
     EXPECT_TRUE(j->getNovoBoletoGerado());

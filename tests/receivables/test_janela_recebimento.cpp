@@ -12,6 +12,7 @@
 #include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "src/receivables/U_Recebimento_Titulo.h"
 #include "tests/receivables/ContextoDevolucaoDuplo.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 
 #include <QColor>
@@ -95,7 +96,10 @@ TEST_F(JanelaRecebimentoTeste, ChaveTipoEBaixarGravamORecebimento)
         j.Edit3Exit();
         EXPECT_EQ(j.L_DescricaoTipo->text(), QStringLiteral("Dinheiro"));
         ASSERT_TRUE(j.B_Baixar->isEnabled());
+        EstadosDoBotao baixar(j.B_Baixar);
         j.B_Baixar->click();
+        // The type's check ran again (off, on), then the run: off while it worked.
+        EXPECT_EQ(baixar.estados, (QList<bool>{false, true, false, true}));
         EXPECT_EQ(duplos_.chamadas, 1);
         EXPECT_TRUE(j.Pendentes().empty());  // the settled title left the list
     });
@@ -368,13 +372,14 @@ INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titu
 
 TEST_F(JanelaRecebimentoTeste, ConversaoNosLiquidadosImprimeENaoModifica)
 {
+    GravaTitulo(905, "DATE '2024-06-20'");  // the conversion's new title, still open
     Executa(R"SQL(
 INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (4, 'Conversão', 'V', 1);
 INSERT INTO korva_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente) VALUES (40, DATE '2024-05-10', 100);
 INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem, tipo_baixa)
      VALUES (1, 40, 900, 4);
 INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_destino)
-     VALUES (2, 40, 901);
+     VALUES (2, 40, 905);
 )SQL");
     NaJanela([&](TF_Recebimento_Titulo& j) {
         j.E_LiqInicial->setText(QStringLiteral("01/05/2024"));
@@ -393,6 +398,8 @@ INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequenc
         EXPECT_TRUE(j.B_Imprime->isHidden());
     });
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.item_conversao_receber"), QStringLiteral("0"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 905"),
+              QStringLiteral("0"));  // the new title goes with its conversion
 }
 
 TEST_F(JanelaRecebimentoTeste, TituloDaColunaOrdenaEMarcadosFicamEmBranco)

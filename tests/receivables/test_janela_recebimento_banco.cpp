@@ -6,6 +6,7 @@
 #include "platform/ui/data/DBGrid.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/receivables/RecebimentoFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -67,7 +68,9 @@ TEST_F(JanelaRecebimentoBanco, OkGravaUmMovimentoComAsLinhasDosTitulos)
         EXPECT_EQ(j.Edit_Historico->text(), QStringLiteral("5"));
         EXPECT_EQ(j.Edit_Especie->text(), QStringLiteral("DEP"));
         EXPECT_EQ(j.Label_Total->text(), QStringLiteral("351,50"));
+        EstadosDoBotao ok(j.B_OK);
         j.B_OK->click();
+        EXPECT_EQ(ok.estados, (QList<bool>{false, true}));  // off while it posted
     });
     EXPECT_EQ(r, mrOk);
     EXPECT_EQ(dialogos_->Texts(), QStringList());
@@ -92,6 +95,21 @@ TEST_F(JanelaRecebimentoBanco, ContaForaDoTipoERecusadaEFaltaDadosNadaGrava)
     });
     EXPECT_EQ(dialogos_->Texts(), (QStringList{QStringLiteral("Número de Conta Corrente Inválido !"),
                                                QStringLiteral("Falta Dados !")}));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario"), QStringLiteral("0"));
+}
+
+// A movement dated outside 1900-2099 is refused at "OK": nothing is written.
+TEST_F(JanelaRecebimentoBanco, DataForaDaFaixaNadaGrava)
+{
+    LinhaTrabalho(1, "10.00");
+    Mostra([](TF_Recebimento_Titulo_Banco& j) {
+        j.Edit_Data->SetDate(QDate(9999, 12, 31));
+        j.B_OK->click();
+        EXPECT_TRUE(j.IsShowingModal());
+        j.B_Cancela->click();
+    });
+    EXPECT_EQ(dialogos_->Texts(),
+              QStringList{QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.")});
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario"), QStringLiteral("0"));
 }
 
@@ -297,7 +315,9 @@ TEST_F(LinhaRecebimento, BrutoComAcrescimoEDescontoDaOLiquidoEGrava)
         Digita(d.DBEdit_Desconto1, QStringLiteral("1,00"));
         d_descricao_ = d.Label_Conta_CA1->text();  // shown on leaving the account
         Digita(d.DBEdit_Conta_CD1, QStringLiteral("7102"));
+        EstadosDoBotao grava(d.B_Grava);
         d.B_Grava->click();
+        EXPECT_EQ(grava.estados, (QList<bool>{false, true}));
         return mrNone;
     });
     janela_->B_ModificaClick();
@@ -345,6 +365,44 @@ TEST_F(LinhaRecebimento, DescontoSemContaERecusadoSoAcimaDeZero)
     janela_->B_ModificaClick();
     EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Falta Conta Desconto 1 !")});
     EXPECT_EQ(Linha().Tag(), 1);
+}
+
+// A negative amount of the line, named, or its date outside 1900-2099: the
+// line dialog stays open and the work row keeps what it had.
+TEST_F(LinhaRecebimento, ValorNegativoOuDataForaDaFaixaFicamNoDialogo)
+{
+    const struct {
+        const char* nome;
+        std::function<void(TF_Recebimento_Titulo_Banco_Detalhe&)> digita;
+        QString recusa;
+    } casos[] = {
+        {"bruto", [this](TF_Recebimento_Titulo_Banco_Detalhe& d) { Digita(d.DBEdit_Valor_Bruto, QStringLiteral("-5,00")); },
+         QStringLiteral("O Valor Bruto não pode ser negativo!")},
+        {"desconto 1 acima do bruto",
+         [this](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+             Digita(d.DBEdit_Conta_CD1, QStringLiteral("7102"));
+             Digita(d.DBEdit_Desconto1, QStringLiteral("200,00"));
+         },
+         QStringLiteral("O Valor Líquido não pode ser negativo!")},
+        {"data 0001", [](TF_Recebimento_Titulo_Banco_Detalhe& d) { d.MainTable->FieldByName("DATA")->SetAsDateTime(QDateTime(QDate(1, 1, 1), QTime())); },
+         QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos_->ClearShown();
+        bool aberto = false;
+        dialogos_->AnswerModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+            c.digita(d);
+            d.B_Grava->click();
+            aberto = d.IsShowingModal();
+            d.Cancela();
+            return mrCancel;
+        });
+        janela_->B_ModificaClick();
+        EXPECT_TRUE(aberto);
+        EXPECT_EQ(dialogos_->Texts().value(0), c.recusa);
+        EXPECT_EQ(Linha().Tag(), 0);
+    }
 }
 
 TEST_F(LinhaRecebimento, SairRespondidoSimGravaERetornaUm)

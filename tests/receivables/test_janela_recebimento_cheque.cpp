@@ -1,10 +1,12 @@
 // The receipt by cheques and its cheque detail, headless on the real
 // windows, with the serial reader on a pseudo-terminal.
+#include "platform/core/Exceptions.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/receivables/U_Recebimento_Titulo_Cheque.h"
 #include "src/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/receivables/RecebimentoFixture.h"
 #include "tests/support/Pty.h"
 
@@ -94,7 +96,9 @@ TEST_F(JanelaRecebimentoCheque, UmTituloTresChequesTresLigacoes)
         j.SpeedButton1->click();
         EXPECT_EQ(j.lbTotalCheque->text(), QStringLiteral("300,00"));
         EXPECT_EQ(j.F_Recebimento_Titulo_Cheque_Detalhe->Label_NomeCliente->text(), QString());  // cleared by the save
+        EstadosDoBotao ok(j.B_OK);
         j.B_OK->click();
+        EXPECT_EQ(ok.estados, (QList<bool>{false, true}));
     });
     EXPECT_EQ(r, mrOk);
     EXPECT_EQ(dialogos_->Texts(), QStringList());
@@ -105,6 +109,52 @@ TEST_F(JanelaRecebimentoCheque, UmTituloTresChequesTresLigacoes)
                     "  JOIN korva_fin.link_recebimento_cheque l USING (sequencial_recebimento_cheque)"
                     " WHERE r.sequencial_titulo_receber = 1"),
               QStringLiteral("3 3"));
+}
+
+// A cheque of a negative value, or due on a date a slip put outside
+// 1900-2099, is refused by its save and never stored; the detail stays open.
+TEST_F(JanelaRecebimentoCheque, ChequeNegativoOuVencimentoForaDaFaixaNaoEGravado)
+{
+    const struct {
+        const char* nome;
+        const char* valor;
+        const char* vencimento;
+        QString recusa;
+    } casos[] = {
+        {"valor negativo", "-10.00", "2024-06-10", QStringLiteral("O Valor do Cheque não pode ser negativo!")},
+        {"vencimento 9999", "10.00", "9999-12-31",
+         QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.")},
+    };
+    LinhaTrabalho(1, "300.00", 12);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos_->ClearShown();
+        bool ficouAberto = false;
+        Mostra(
+            [&] {
+                dialogos_->AnswerModal<TF_Recebimento_Titulo_Cheque_Detalhe>([&](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+                    auto& q = *d.MainTable;
+                    q.FieldByName("CODIGO_BANCO")->SetAsString(QStringLiteral("341"));
+                    q.FieldByName("NUMERO_CHEQUE")->SetAsString(QStringLiteral("000201"));
+                    q.FieldByName("VALOR")->SetAsString(QLatin1String(c.valor));
+                    q.FieldByName("VENCIMENTO")->SetAsString(QLatin1String(c.vencimento));
+                    try {
+                        d.B_Grava->click();
+                    } catch (const platform::EAbort&) {
+                    }
+                    ficouAberto = d.IsShowingModal();
+                    d.Cancela();
+                    return mrCancel;
+                });
+            },
+            [](TF_Recebimento_Titulo_Cheque& j) {
+                j.SpeedButton1->click();
+                j.B_CancelaClick();
+            });
+        EXPECT_TRUE(ficouAberto);
+        EXPECT_TRUE(dialogos_->Texts().contains(c.recusa)) << dialogos_->Texts().join(u'|').toStdString();
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.cheque_pre WHERE numero_cheque = '000201'"), QStringLiteral("0"));
+    }
 }
 
 TEST_F(JanelaRecebimentoCheque, DoisTitulosAceitamUmChequeSo)

@@ -8,6 +8,7 @@
 #include "src/receivables/U_RRelatorioNotaPromissoria.h"
 #include "src/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "src/receivables/U_Recebimento_Titulo_Conversao_Detalhe.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/receivables/RecebimentoFixture.h"
 
 #include <QCoreApplication>
@@ -86,7 +87,9 @@ TEST_F(JanelaRecebimentoConversao, NovosTitulosPropoemORestoEOkGravaAConversao)
                 valores << platform::ui::DisplayText(*j.Q_Titulo_Destino.FieldByName("VALOR"));
             valores.sort();
             EXPECT_EQ(valores, (QStringList{QStringLiteral("1.000,00"), QStringLiteral("530,00")}));
+            EstadosDoBotao ok(j.B_OK);
             j.B_OK->click();
+            EXPECT_EQ(ok.estados, (QList<bool>{false, true}));
         });
     EXPECT_EQ(r, mrOk);
     EXPECT_EQ(dialogos_->Texts(), QStringList());
@@ -139,6 +142,51 @@ TEST_F(JanelaRecebimentoConversao, EmpenhoDeDespesaERecusado)
         });
     EXPECT_EQ(dialogos_->Texts().value(0),
               QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"));
+}
+
+// A new title of no value or with a date outside 1900-2099 is refused
+// before it is stored; nothing of it reaches the table.
+TEST_F(JanelaRecebimentoConversao, NovoTituloSemValorOuComDataForaDaFaixaERecusado)
+{
+    const QString valor = QStringLiteral("O valor do título deve ser maior que zero!");
+    const QString data = QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.");
+    const struct {
+        const char* nome;
+        const char* campo;
+        const char* conteudo;
+        QString recusa;
+    } casos[] = {
+        {"zero", "VALOR", "0", valor},
+        {"negativo", "VALOR", "-5.00", valor},
+        {"vencimento 0001", "DATA_VENCIMENTO", "0001-01-01", data},
+        {"original 2100", "DATA_VENCIMENTO_ORIGINAL", "2100-01-01", data},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        LinhaTrabalho(1, "1000.00");  // the cancel below takes the work row away
+        dialogos_->ClearShown();
+        Mostra(
+            [&] {
+                dialogos_->AnswerModal<TF_Recebimento_Titulo_Conversao_Detalhe>([&](TF_Recebimento_Titulo_Conversao_Detalhe& d) {
+                    auto& t = *d.MainTable;
+                    t.FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsString(QStringLiteral("2024-07-10"));
+                    t.FieldByName("DATA_VENCIMENTO")->SetAsString(QStringLiteral("2024-07-10"));
+                    t.FieldByName("VALOR")->SetAsString(QStringLiteral("100.00"));
+                    t.FieldByName(QLatin1String(c.campo))->SetAsString(QLatin1String(c.conteudo));
+                    d.B_Grava->click();
+                    EXPECT_TRUE(d.IsShowingModal());
+                    return mrCancel;
+                });
+                dialogos_->Answer(mrNo);
+            },
+            [](TF_Recebimento_Titulo_Conversao& j) {
+                j.b_adiciona->click();
+                j.B_Cancela->click();
+            });
+        EXPECT_EQ(dialogos_->Texts().value(0), c.recusa);
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber > 5000"),
+                  QStringLiteral("0"));
+    }
 }
 
 TEST_F(JanelaRecebimentoConversao, PlanoUnificadoExigeContaFolhaDaEmpresa)

@@ -277,6 +277,26 @@ TEST_F(ListaTitulosTest, UltimaCaixaDesmarcadaMarcaOutra)
     EXPECT_TRUE(lista_->CheckBox1->isChecked());
 }
 
+// Without a sort chosen the list keeps one order, the titles' keys, however
+// the rows were changed between two readings (a detail saved, a boleto run).
+TEST_F(ListaTitulosTest, SemOrdenacaoEscolhidaAListaVoltaNaMesmaOrdem)
+{
+    Situacao(true, true, true);
+    lista_->B_PesquisaClick();
+    const auto ordem = [this] {
+        QList<qint64> chaves;
+        auto& q = lista_->Q_Titulo_Receber;
+        for (q.First(); !q.Eof(); q.Next())
+            chaves << q.FieldByName("CHAVE")->AsLargeInt();
+        return chaves;
+    };
+    EXPECT_EQ(ordem(), (QList<qint64>{1, 2, 3, 4, 5}));
+    // Updated rows move in the table's storage; the list does not follow them.
+    Executa("UPDATE korva_fin.titulo_receber SET observacao = 'alterado' WHERE sequencial_titulo_receber IN (1, 3)");
+    lista_->B_PesquisaClick();
+    EXPECT_EQ(ordem(), (QList<qint64>{1, 2, 3, 4, 5}));
+}
+
 TEST_F(ListaTitulosTest, OrdenacaoDeDuasColunas)
 {
     Situacao(true, true, true);

@@ -1,5 +1,6 @@
 // The list's "&Boleto" run over the ticked titles, and the inconsistency window.
 #include "tests/receivables/BoletosDuplos.h"
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/receivables/TituloReceberFixture.h"
 
 #include "platform/ui/Application.h"
@@ -67,6 +68,12 @@ protected:
             lista_->Regras.vSelecao = true;
             q.Post();
         }
+    }
+
+    QString NumeroDoTitulo(qint64 chave)
+    {
+        return Valor(QStringLiteral("SELECT trim(numero_titulo) FROM korva_fin.titulo_receber "
+                                    "WHERE sequencial_titulo_receber = %1").arg(chave));
     }
 
     QString Mensagens(qint64 chave)
@@ -137,7 +144,9 @@ TEST_F(LoteBoletosTest, JanelaUmaVezDepoisReimpressaoERecusasViramInconsistencia
     ScriptedDialogs dialogos;
     dialogos->Answer(mrYes);
     VisualizaNaJanela(dialogos);
+    EstadosDoBotao boleto(lista_->b_Boleto);
     lista_->b_BoletoClick();
+    EXPECT_EQ(boleto.estados, (QList<bool>{false, true}));  // off for the whole run
 
     EXPECT_EQ(impressao.chamadas,
               (QStringList{QStringLiteral("GerarBoleto(M,V,0,10/05/2024,reimpressão pedida,1,1,0) lote=1 imprimir=0"),
@@ -337,8 +346,12 @@ TEST_F(LoteBoletosNovosTest, TresSemBoletoJanelaUmaVezOSegundoRecusadoOTerceiroR
     EXPECT_EQ(Mensagens(4), QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" 12345 \", "
                                            "espécie de cobrança 00007 e não será possível a emissão do boleto, por "
                                            "favor, contacte o administrador do sistema!"));
-    // The divergence report once, at the end.
-    EXPECT_EQ(servico.chamadas, QStringList{QStringLiteral("RelatorioDivergencia")});
+    // The run ends saying which titles got no boleto and why; an account that
+    // is not homologated has no divergence, so no (empty) divergence report.
+    EXPECT_EQ(dialogos->Texts().mid(1),
+              QStringList{QStringLiteral("Os boletos de 2 títulos não foram gerados:\n") + NumeroDoTitulo(2) + ": "
+                          + b::kSomenteCobranca + "\n" + NumeroDoTitulo(4) + ": " + Mensagens(4)});
+    EXPECT_TRUE(servico.chamadas.isEmpty()) << servico.chamadas.join(u',').toStdString();
     EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto, nullptr);
 }
 
@@ -374,9 +387,10 @@ TEST_F(LoteBoletosNovosTest, LiquidadoENotaNaoAutorizadaViramInconsistenciasEOSe
               QStringList{QStringLiteral("GerarBoleto(M,I,0,10/05/2024,emissão do lote de maio,1,1,0) lote=1 imprimir=1")});
 }
 
-// The shown window fails on the first title, by an error (recorded) or a
-// silent abort (nothing to record): it closes, the second title gets a new
-// window with the stored choices, which the third then reuses.
+// The shown window fails on the first title, by an error or a silent abort,
+// each recorded as the title's inconsistency (the abort with its own text):
+// it closes, the second title gets a new window with the stored choices,
+// which the third then reuses.
 TEST_F(LoteBoletosNovosTest, FalhaNaJanelaDaAoTituloSeguinteUmaJanelaNova)
 {
     const struct {
@@ -385,7 +399,7 @@ TEST_F(LoteBoletosNovosTest, FalhaNaJanelaDaAoTituloSeguinteUmaJanelaNova)
     } casos[] = {
         {[] { throw platform::Exception(QStringLiteral("Conta sem carteira configurada.")); },
          QStringLiteral("Conta sem carteira configurada.")},
-        {[] { platform::Abort(); }, QString()},
+        {[] { platform::Abort(); }, QStringLiteral("Operação interrompida.")},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.mensagem.toStdString());

@@ -800,15 +800,16 @@ TEST_F(PaginaComentariosTest, LucrosEPerdasMostraOTituloESaidaDoIndiceRecalculaO
 {
     Executa("UPDATE korva.config_korva SET controla_lucro_perda = 1");
     struct Caso {
-        const char* desconto;
-        int valor;  // 1000 less the discount, at 5.00 a unit on the due date
+        const char* abatimento;
+        int valor;  // 1000 less the rebate, at 5.00 a unit on the due date
     };
     for (const Caso& caso : {Caso{"0", 5000}, Caso{"100", 4500}}) {
-        SCOPED_TRACE(caso.desconto);
+        SCOPED_TRACE(caso.abatimento);
+        // A discount is a percentage granted on a receipt: it changes nothing here.
         Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET data_lucro_perda = DATE '2024-07-03', "
-                               "codigo_indice_lucro_perda = 1, valor_lucro_perda = 7.77, desconto = %1 "
+                               "codigo_indice_lucro_perda = 1, valor_lucro_perda = 7.77, abatimento = %1, desconto = 5 "
                                "WHERE sequencial_titulo_receber = 21")
-                    .arg(QLatin1String(caso.desconto)));
+                    .arg(QLatin1String(caso.abatimento)));
         lista_->Q_Titulo_Receber.Close();
         lista_->Q_Titulo_Receber.Open();
         ScriptedDialogs dialogos;

@@ -1,3 +1,4 @@
+#include "tests/receivables/EstadosDoBotao.h"
 #include "tests/receivables/TituloReceberFixture.h"
 
 #include "platform/core/Exceptions.h"
@@ -147,7 +148,9 @@ TEST_F(JanelaParcelasReceberTest, ConfirmadoGravaOTituloECriaAsParcelas)
     janela_->Edit1->setText(QStringLiteral("3"));
     ScriptedDialogs dialogos;
     dialogos->Answer(mrYes);
+    EstadosDoBotao ok(janela_->B_OK);
     janela_->B_OK->click();
+    EXPECT_EQ(ok.estados, (QList<bool>{false, true}));  // off while the instalments were written
 
     EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Confirma a criação das parcelas?"),
                                               QStringLiteral("Parcelas geradas com sucesso !")}));

@@ -6,6 +6,7 @@
 #include "src/receivables/SQLRecebimentoConversao.h"
 #include "tests/receivables/RecebimentoFixture.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 
 using namespace korva::recebimento;
 using platform::Decimal;
@@ -52,6 +53,47 @@ TEST_F(GravacaoRecebimento, TresTitulosFazemUmMovimentoETresLinhas)
     EXPECT_EQ(NaBiblioteca(QStringLiteral("SELECT count(*) FROM korva_fin.work_recebimento WHERE sequencial_movimento_bancario = %1")
                                .arg(g.chave)),
               QStringLiteral("3"));
+}
+
+// The bank receipt of three titles writes each of them off; two clerks
+// receive the second title by bank at once: the other clerk's receipt holds
+// it while this movement is written, which then waits and is refused whole
+// (no movement, no line of any title), the title received once.
+TEST_F(GravacaoRecebimento, DoisFuncionariosNoMesmoTituloPeloBancoRecebemUmaVez)
+{
+    LinhaTrabalho(1, "1000.00");
+    LinhaTrabalho(2, "1000.00");
+    korva::test::SessaoConcorrente outro;
+    outro.Executa("BEGIN");
+    outro.Executa("SELECT 1 FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 2 FOR NO KEY UPDATE");
+    outro.Executa("INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,"
+                  " data, valor_bruto, valor_liquido) VALUES (9001, 2, DATE '2024-05-10', 1000, 1000);"
+                  "UPDATE korva_fin.titulo_receber SET valor_recebido = 1000, data_baixa = DATE '2024-05-10'"
+                  " WHERE sequencial_titulo_receber = 2");
+    outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+    QString recusa;
+    try {
+        GravaRecebimentoBanco(Data_Base(), Movimento());
+    } catch (const std::exception& e) {
+        recusa = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio());
+    EXPECT_EQ(recusa, QStringLiteral("Título T2 já liquidado."));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario"), QStringLiteral("0"));
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_receber || ':' || valor_bruto, ' ') FROM korva_fin.recebimento_titulo"),
+              QStringLiteral("2:1000.00"));
+    EXPECT_EQ(Valor("SELECT coalesce(valor_recebido, 0) || '|' || (data_baixa IS NULL) FROM korva_fin.titulo_receber"
+                    " WHERE sequencial_titulo_receber = 1"),
+              QStringLiteral("0.00|true"));
+
+    // Alone, the same movement receives title 1 and writes it off.
+    Executa("DELETE FROM korva_fin.work_recebimento_dados");
+    LinhaTrabalho(1, "1000.00");
+    GravaRecebimentoBanco(Data_Base(), Movimento());
+    EXPECT_EQ(Valor("SELECT valor_recebido || '|' || (data_baixa IS NOT NULL) FROM korva_fin.titulo_receber"
+                    " WHERE sequencial_titulo_receber = 1"),
+              QStringLiteral("1000.00|true"));
 }
 
 TEST_F(GravacaoRecebimento, ChaveSorteadaAoAbrirEAChaveDoMovimento)

@@ -78,6 +78,21 @@ TEST(RegrasBoleto, ConfirmacaoNoSingularENoPlural)
     EXPECT_EQ(b::TextoConfirmacaoLote(2), QStringLiteral("Confirma a geração dos boletos dos Títulos selecionados?"));
 }
 
+// The end of the batch run: nothing when every title was served; otherwise
+// the number of titles left without a boleto, then each message with its title.
+TEST(RegrasBoleto, AvisoDosTitulosSemBoleto)
+{
+    const QString homologacao = QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta");
+    EXPECT_EQ(b::AvisoTitulosNaoAtendidos({}), QString());
+    EXPECT_EQ(b::AvisoTitulosNaoAtendidos({{"NF 8002/1", homologacao}}),
+              QStringLiteral("O boleto do título NF 8002/1 não foi gerado:\nNF 8002/1: ") + homologacao);
+    // Two messages of one title still name one title.
+    EXPECT_EQ(b::AvisoTitulosNaoAtendidos({{"NF 8002/1", "a"}, {"NF 8002/1", "b"}}),
+              QStringLiteral("O boleto do título NF 8002/1 não foi gerado:\nNF 8002/1: a\nNF 8002/1: b"));
+    EXPECT_EQ(b::AvisoTitulosNaoAtendidos({{"NF 8002/1", "a"}, {"777", b::kTituloLiquidado}}),
+              QStringLiteral("Os boletos de 2 títulos não foram gerados:\nNF 8002/1: a\n777: ") + b::kTituloLiquidado);
+}
+
 class BaseForm7 : public ::testing::Test {
 protected:
     void SetUp() override

@@ -101,12 +101,66 @@ TEST_F(RegrasTituloTest, RecusaDeixaALinhaEmEdicaoENadaGrava)
     ScriptedDialogs dialogos;
     q_->Insert();
     Campo("CODIGO_EMPENHO")->SetAsString(QStringLiteral("4101"));
+    Campo("VALOR")->SetAsInteger(100);
     EXPECT_THROW(Grava(), platform::EAbort);
     EXPECT_EQ(q_->State(), platform::db::DataSetState::Insert);
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber"), QStringLiteral("0"));
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo "
                                                             "'Receitas' ou 'Não Operacionais' !")});
     q_->Cancel();
+}
+
+// A title of no value, or a date a slip of the keyboard put outside
+// 1900-2099, is refused before anything else and nothing is written; the
+// years 1900 and 2099 themselves pass.
+TEST_F(RegrasTituloTest, ValorNaoPositivoOuDataForaDe1900a2099Recusados)
+{
+    const QString valor = QStringLiteral("O valor do título deve ser maior que zero!");
+    const QString data = QStringLiteral("Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099.");
+    const struct {
+        const char* nome;
+        const char* campo;  // null: VALOR
+        QVariant conteudo;
+        QString recusa;     // empty: stored
+    } casos[] = {
+        {"sem valor", nullptr, QVariant(), valor},
+        {"zero", nullptr, QVariant(0), valor},
+        {"negativo", nullptr, QVariant(-0.01), valor},
+        {"vencimento 0001", "DATA_VENCIMENTO", QDate(1, 1, 1), data},
+        {"vencimento 9999", "DATA_VENCIMENTO", QDate(9999, 12, 31), data},
+        {"original 1899", "DATA_VENCIMENTO_ORIGINAL", QDate(1899, 12, 31), data},
+        {"emissão 2100", "DATA_EMISSAO", QDate(2100, 1, 1), data},
+        {"desconto 0001", "DATA_DESCONTO", QDate(1, 1, 1), data},
+        {"vencimento 1900", "DATA_VENCIMENTO", QDate(1900, 1, 1), QString()},
+        {"vencimento 2099", "DATA_VENCIMENTO", QDate(2099, 12, 31), QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa("TRUNCATE korva_fin.titulo_receber CASCADE");
+        Abre(0);
+        ScriptedDialogs dialogos;
+        q_->Insert();
+        Campo("ORIGEM")->SetAsString(QStringLiteral("P"));
+        Campo("CODIGO_EMPENHO")->SetAsString(QStringLiteral("3101"));
+        Campo("CODIGO_ESPECIE")->SetAsString(QStringLiteral("DM"));
+        Campo("VALOR")->SetAsInteger(70);
+        Campo("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(QDate(2024, 5, 20), QTime(0, 0)));
+        if (!c.campo)
+            Campo("VALOR")->SetValue(c.conteudo);
+        else
+            Campo(c.campo)->SetAsDateTime(QDateTime(c.conteudo.toDate(), QTime(0, 0)));
+        if (c.recusa.isEmpty()) {
+            Grava();
+            EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+            EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber"), QStringLiteral("1"));
+            continue;
+        }
+        EXPECT_THROW(Grava(), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts(), QStringList{c.recusa});
+        EXPECT_EQ(q_->State(), platform::db::DataSetState::Insert);
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber"), QStringLiteral("0"));
+        q_->Cancel();
+    }
 }
 
 TEST_F(RegrasTituloTest, ContaDoBancoCorrespondenteSemJanela)

@@ -321,7 +321,8 @@ TEST_F(ComandosItemEntradaTest, EveryColumnTheFormEditsIsStoredAndNoOtherIsTouch
     Grava();
 
     // Columns the form never writes, and those it writes from another field.
-    const QStringList intocadas{QStringLiteral("id_item_compra")};
+    // (the counted quantity comes from the reception's conference, never from the form)
+    const QStringList intocadas{QStringLiteral("id_item_compra"), QStringLiteral("quantidade_conferida")};
     const QMap<QString, QString> deOutroCampo{
         {QStringLiteral("aliquota_icms_nfe"), digitado.value(QStringLiteral("icms"))},
         {QStringLiteral("aliquota_ipi_nfe"), digitado.value(QStringLiteral("ipi"))},

@@ -512,7 +512,7 @@ INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_co
     ImpressoraGravadora impressora;
     PedidoOperacaoCaixa p;
     p.operacao = OperacaoCaixa::Fechamento;
-    p.empresa = 1;
+    p.empresa = p.empresaDasContas = 1;
     p.numeroConta = QStringLiteral("12345");
     p.imprime = true;
     p.usuario = QStringLiteral("POSTGRES");
@@ -575,4 +575,76 @@ TEST_F(AutenticacaoTeste, EspacoReiniciaAImpressoraEAvancaOPapel)
     UsaImpressoraComFalha desligada;
     janela->SpeedButton1->click();
     EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Erro na comunicação com a impressora!")});
+}
+
+// "&OK" waits while its posting runs: from inside the authentication window
+// the posting shows, "&OK" is off and neither a click nor its handler posts
+// again; one settlement, one header row and one row per title.
+TEST_F(AutenticacaoTeste, SegundoOKDuranteAPostagemNadaPosta)
+{
+    UsaImpressoraGravadora impressora;
+    OrigemFixa origem;
+    std::unique_ptr<TF_Liquidacao_Titulo_Detalhe> detalhe(
+        platform::ui::CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem));
+    detalhe->validarTitulos();
+    const qint64 id = detalhe->IdTransacao();
+    detalhe->Edt_Numero_Conta->setText(QStringLiteral("12345"));
+    detalhe->Edt_Numero_ContaExit();
+    Executa(QStringLiteral("INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, "
+                           "codigo_tipo_baixa, valor) VALUES (nextval('korva_fin.sq_transacao_tipo_baixa'), %1, 1, 1530)")
+                .arg(id));
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([](TF_Liquidacao_Titulo_Detalhe& f) {
+        f.B_OK->setEnabled(true);
+        f.B_OK->click();
+        return f.GetModalResult();
+    });
+    QStringList durante;
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Autenticacao>([&](TF_Liquidacao_Titulo_Autenticacao& a) {
+        durante << QStringLiteral("ok:%1 cancela:%2").arg(detalhe->B_OK->isEnabled()).arg(detalhe->B_Cancela->isEnabled());
+        detalhe->B_OK->click();
+        detalhe->B_OKClick();
+        AutenticaTodos(a);
+        return mrNone;
+    });
+    detalhe->ShowModal();
+    EXPECT_EQ(durante, QStringList{QStringLiteral("ok:0 cancela:0")});
+    EXPECT_EQ(dialogos_->Texts(), QStringList());
+    EXPECT_TRUE(dialogos_->PendingAnswerNames().isEmpty());
+    EXPECT_EQ(LinhasNovas(), QStringLiteral("C/0.00/0 +/1030.00/42 +/500.00/43"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.recebimento_fatura")), QStringLiteral("2"));
+}
+
+// The cash window's OK waits while its operation runs: the printer's reset,
+// the first thing the operation does, presses OK again; nothing more opens.
+TEST_F(AutenticacaoTeste, SegundoOKDuranteAOperacaoDoCaixaNadaGrava)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_corrente, valor, "
+                           "tipo, linha_impressa, sequencial, usuario, data) VALUES (nextval('korva_fin.sq_caixa_financeira'), "
+                           "10, 10, 'F', 'fechamento', 41, 'POSTGRES', TIMESTAMP '2024-05-10 09:00')"));
+    OrigemFixa origem;
+    std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(
+        platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
+    QStringList durante;
+    struct ImpressoraQueClica : ImpressoraAutenticacao {
+        std::function<void()> aoImprimir;
+        void Imprime(const QString&) override { aoImprimir(); }
+        void AguardaReset() override {}
+    };
+    DefineImpressoraAutenticacao([&] {
+        auto impressora = std::make_unique<ImpressoraQueClica>();
+        impressora->aoImprimir = [&] {
+            durante << QStringLiteral("ok:%1").arg(janela->B_OK->isEnabled());
+            janela->B_OK->click();
+            janela->B_OKClick();
+        };
+        return impressora;
+    });
+    janela->show();
+    ASSERT_EQ(janela->RadioOperacao->checkedId(), 0);
+    janela->Senha->setText(QStringLiteral("Senha-Do-Caixa"));
+    janela->B_OK->click();
+    DefineImpressoraAutenticacao({});
+    EXPECT_EQ(durante, (QStringList{QStringLiteral("ok:0"), QStringLiteral("ok:0")})) << "reset, then the line";
+    EXPECT_EQ(dialogos_->Texts(), QStringList());
+    EXPECT_EQ(LinhasNovas(), QStringLiteral("F/10.00/41 A/0.00/0"));
 }

@@ -282,11 +282,13 @@ TEST_F(CancelamentoTeste, TransacaoComCaixaEscreveEstornosAntesDaReversaoEDesfaz
         EXPECT_EQ(Conta(QString::fromLatin1(tabela)), QStringLiteral("0")) << tabela;
     EXPECT_EQ(Conta(QStringLiteral("movimento_bancario"), QStringLiteral("sequencial_movimento_bancario = 70")),
               QStringLiteral("0"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', sequencial_titulo_receber, coalesce(valor_recebido, 0), "
-                                   "coalesce(data_baixa::text, '-'), coalesce(codigo_tipo_baixa, 0)), ' ' "
+    // Back to nothing received: 0.00, not an empty amount.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', sequencial_titulo_receber, "
+                                   "coalesce(valor_recebido::text, 'nulo'), coalesce(data_baixa::text, '-'), "
+                                   "coalesce(codigo_tipo_baixa, 0)), ' ' "
                                    "ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receber "
                                    "WHERE sequencial_titulo_receber IN (5001, 5002)")),
-              QStringLiteral("5001/0/-/0 5002/0/-/0"));
+              QStringLiteral("5001/0.00/-/0 5002/0.00/-/0"));
 }
 
 TEST_F(CancelamentoTeste, CaixaDesligadoNaoEscreveNemAutentica)
@@ -388,6 +390,7 @@ TEST_F(JanelaCancelamentoTeste, ListaECancelaPorInteiroComConfirmacao)
 {
     auto& j = Abre();
     EXPECT_EQ(j.L_Caixa->text(), QStringLiteral("Itaú Movimento"));
+    EXPECT_EQ(j.E_Caixa->text(), QStringLiteral("12345"));  // an account number, no thousands
     ASSERT_FALSE(j.Q_Transacao->IsEmpty());
     EXPECT_EQ(j.Q_Transacao->FieldByName("ID_TRANSACAO_LIQUIDACAO")->AsString(), QStringLiteral("900"));
     EXPECT_EQ(j.Q_Transacao->FieldByName("QUANTIDADE_TITULO")->AsString(), QStringLiteral("2"));
@@ -621,19 +624,38 @@ INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_co
     EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
 }
 
+// With authentication on, a settlement row of the list (kind 'O') goes
+// through the fiscal period's check and the authentication whether or not
+// the cash register is in use; a closed period refuses before anything.
 TEST_F(CancelamentoTeste, ComAutenticacaoUmPeriodoFechadoRecusaAntesDeAutenticar)
 {
-    Configuracao config;
-    config.utilizaCaixaFinanceira = true;
-    config.autenticaDocumento = true;
-    config.empresaLocal = 1;
-    Executa(QStringLiteral("INSERT INTO korva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final, "
-                           "data_fechamento) VALUES (1, 1, DATE '2024-05-01', DATE '2024-05-31', DATE '2024-06-05')"));
-    const QString erro = Falha([&] { CancelaIntegral(Transacao900(), false, config, caixa_); });
-    Executa(QStringLiteral("DELETE FROM korva_fis.apuracao_icms"));
-    EXPECT_EQ(erro, QStringLiteral("Período fiscal de 05/2024 fechado para a empresa 1! (TRANSACAO_LIQUIDACAO, 900)"));
-    EXPECT_TRUE(caixa_.chamadas.isEmpty());
-    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+    struct Caso {
+        const char* nome;
+        bool caixa;
+        bool fechado;
+    } casos[] = {{"cash on, closed", true, true}, {"cash off, closed", false, true}, {"cash off, open", false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        caixa_.chamadas.clear();
+        Configuracao config;
+        config.utilizaCaixaFinanceira = c.caixa;
+        config.autenticaDocumento = true;
+        config.empresaLocal = 1;
+        if (c.fechado)
+            Executa(QStringLiteral("INSERT INTO korva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, "
+                                   "data_final, data_fechamento) VALUES (1, 1, DATE '2024-05-01', DATE '2024-05-31', "
+                                   "DATE '2024-06-05')"));
+        const QString erro = Falha([&] { CancelaIntegral(Transacao900(), false, config, caixa_); });
+        Executa(QStringLiteral("DELETE FROM korva_fis.apuracao_icms"));
+        if (c.fechado) {
+            EXPECT_EQ(erro, QStringLiteral("Período fiscal de 05/2024 fechado para a empresa 1! (TRANSACAO_LIQUIDACAO, 900)"));
+            EXPECT_TRUE(caixa_.chamadas.isEmpty());
+            EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+        } else {
+            EXPECT_EQ(caixa_.chamadas, QStringList{QStringLiteral("autentica 900")});
+            EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
+        }
+    }
 }
 
 TEST_F(JanelaCancelamentoTeste, ParcialComExtratoConciliadoAvisaENaoFazEspelho)
@@ -752,7 +774,7 @@ TEST_F(CicloCancelamentoTeste, CancelarOPostadoDesfazMovimentoChequesETitulosDeC
                                         "341/000777 | conversao 1 | recebimentos 4"));
     Executa(QStringLiteral("CALL pkg_transacao_liquidacao.cancela_transacao_liquidacao(900, 'LTR')"));
     // The other bank's cheque of the same number stays.
-    EXPECT_EQ(Postado(), QStringLiteral("5001:0 5002:0 | movimentos 0 | cheques 1/000777 | conversao 0 | recebimentos 0"));
+    EXPECT_EQ(Postado(), QStringLiteral("5001:0.00 5002:0.00 | movimentos 0 | cheques 1/000777 | conversao 0 | recebimentos 0"));
 }
 
 TEST_F(CicloCancelamentoTeste, ChequeMovimentadoOuConversaoRecebidaRecusamTudo)
@@ -770,6 +792,13 @@ TEST_F(CicloCancelamentoTeste, ChequeMovimentadoOuConversaoRecebidaRecusamTudo)
         {"conversao", "UPDATE korva_fin.titulo_receber SET valor_recebido = 10 WHERE sequencial_titulo_receber = 6001",
          "UPDATE korva_fin.titulo_receber SET valor_recebido = 0 WHERE sequencial_titulo_receber = 6001",
          "Título de conversão CONV1 já recebido"},
+        // Without a number it is still found, and named by its key.
+        {"conversao sem numero",
+         "UPDATE korva_fin.titulo_receber SET valor_recebido = 10, numero_titulo = NULL "
+         "WHERE sequencial_titulo_receber = 6001",
+         "UPDATE korva_fin.titulo_receber SET valor_recebido = 0, numero_titulo = 'CONV1' "
+         "WHERE sequencial_titulo_receber = 6001",
+         "Título de conversão 6001 já recebido"},
     };
     for (const Caso& c : casos) {
         Executa(QString::fromUtf8(c.prepara));
@@ -790,7 +819,7 @@ TEST_F(CicloCancelamentoTeste, ExecutarOEspelhoCancelaOModeloELiquidaOEspelho)
     CaixaCancelamento caixa(1);
     auto pedido = Pedido(espelho);
     pedido.cancelaOrigem = [&caixa](platform::db::Transaction& t) {
-        DesfazTransacaoLiquidada(t, 900, QDate(2024, 5, 10), CaixaLigado(), caixa, QString());
+        DesfazTransacaoLiquidada(t, 900, QDate(2024, 5, 10), CaixaLigado(), caixa, QString(), OrigemCancelamento::Espelho);
     };
     korva::liquidacao::Efetiva(pedido, nullptr);
     // The model is gone; the mirror made its own movement, cheque and
@@ -813,7 +842,7 @@ TEST_F(CicloCancelamentoTeste, FalhaNoCommitDoEspelhoDeixaOModeloLiquidadoEOEspe
     CaixaCancelamento caixa(1);
     auto pedido = Pedido(espelho);
     pedido.cancelaOrigem = [&caixa](platform::db::Transaction& t) {
-        DesfazTransacaoLiquidada(t, 900, QDate(2024, 5, 10), CaixaLigado(), caixa, QString());
+        DesfazTransacaoLiquidada(t, 900, QDate(2024, 5, 10), CaixaLigado(), caixa, QString(), OrigemCancelamento::Espelho);
     };
     {
         korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.transacao_liquidacao"),
@@ -1161,4 +1190,38 @@ TEST_F(JanelaCancelamentoTeste, ParcialComNaoNaoEscreveNadaNemAbreODetalhe)
                   .toString(),
               QStringLiteral("77"));
     EXPECT_EQ(j.Q_Transacao->RecordCount(), 1);
+}
+
+// The integral cancellation's buttons wait while it runs: a second click from
+// inside the authentication it shows (the button pressed again, or its
+// handler reached another way) cancels nothing more; the buttons come back
+// by the list's rules once it is over.
+TEST_F(JanelaCancelamentoTeste, SegundoCliqueDuranteOCancelamentoNadaFaz)
+{
+    struct CaixaQueClica : CaixaDoCancelamento {
+        std::function<void()> durante;
+        void Autentica(qint64) override { durante(); }
+        void EscreveEstornos(qint64) override { durante(); }
+    } caixa;
+    auto& j = Abre();
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_caixa_financeira = 1"));
+    j.configuracao.utilizaCaixaFinanceira = true;
+    j.UsaCaixa(&caixa);
+    QStringList durante;
+    caixa.durante = [&] {
+        durante << QStringLiteral("integral:%1 parcial:%2").arg(j.b_CancelamentoIntegral->isEnabled())
+                       .arg(j.b_CancelamentoParcial->isEnabled());
+        j.b_CancelamentoIntegral->click();
+        j.b_CancelamentoIntegralClick();
+        j.b_CancelamentoParcialClick();
+    };
+    dialogos_->Answer(platform::ui::mrYes);
+    j.b_CancelamentoIntegral->click();
+    EXPECT_EQ(durante, QStringList{QStringLiteral("integral:0 parcial:0")});
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Confirma o cancelamento?")});
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
+    EXPECT_TRUE(aberto_.isEmpty());
+    // Nothing left to cancel: the list's rules leave the buttons off.
+    EXPECT_TRUE(j.Q_Transacao->IsEmpty());
+    EXPECT_FALSE(j.b_CancelamentoIntegral->isEnabled());
 }

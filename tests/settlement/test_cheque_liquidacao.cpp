@@ -3,6 +3,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/LeitorCheque.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/EntradaChequesLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/RegrasChequeLiquidacao.h"
@@ -376,3 +377,32 @@ TEST_F(ChequeLiquidacaoTeste, LeitorSerialDaEstacaoAbreComOsPadroes)
 }
 
 }  // namespace
+
+// A cheque dated outside the years the system holds (issue, original due or
+// due date) is refused before it is stored.
+TEST_F(ChequeLiquidacaoTeste, DataForaDoIntervaloNaoGrava)
+{
+    struct Caso {
+        const char* campo;
+        QDate data;
+    } casos[] = {{"DATA_EMISSAO", QDate(1899, 12, 31)},
+                 {"DATA_VENCIMENTO_ORIGINAL", QDate(2100, 1, 1)},
+                 {"DATA_VENCIMENTO", QDate(9999, 12, 31)}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        dialogos_.ClearShown();
+        dialogos_.AnswerModal<TF_Liquidacao_Titulo_Detalhe_Cheque>([&c](TF_Liquidacao_Titulo_Detalhe_Cheque& d) {
+            Digita(d, "341", "3", "3", "3");
+            d.MainTable->FieldByName("VALOR")->SetAsDecimal(Decimal::Parse(u"10"));
+            d.MainTable->FieldByName(QLatin1String(c.campo))->SetAsDateTime(c.data.startOfDay());
+            d.B_GravaClick();
+            return platform::ui::mrCancel;
+        });
+        dialogos_.Answer(platform::ui::mrNo);  // leaving without saving
+        entrada_->b_novo_cheque->click();
+        EXPECT_TRUE(dialogos_.Texts().contains(korva::liquidacao::kDataInvalida))
+            << dialogos_.Texts().join(" | ").toStdString();
+        EXPECT_EQ(Cheques(), QStringLiteral("1/000100=300.00"));
+        dialogos_.ClearAnswers();
+    }
+}

@@ -363,3 +363,37 @@ TEST_F(ConversoesTeste, EscolaPedeOEmitente)
                         .arg(tipoBaixa_)),
               QStringLiteral("100"));
 }
+
+// A negative amount or a date outside the years the system holds is refused
+// before the conversion title is stored, naming what is wrong.
+TEST_F(ConversoesTeste, ValorNegativoOuDataForaDoIntervaloRecusaENadaGrava)
+{
+    struct Caso {
+        const char* campo;
+        QVariant valor;
+        const char* mensagem;
+    } casos[] = {
+        {"VALOR", -100, "O valor do título não pode ser negativo!"},
+        {"MULTA", -1, "O valor da multa não pode ser negativo!"},
+        {"DESPESAS", -0.01, "O valor das despesas não pode ser negativo!"},
+        {"DATA_VENCIMENTO", QDate(2100, 1, 1), "Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."},
+        {"DATA_VENCIMENTO_ORIGINAL", QDate(1, 1, 1), "Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        dialogos_->ClearShown();
+        Adiciona([&](TF_Liquidacao_Titulo_Detalhe_Conversao& d) {
+            d.MainTable->FieldByName("CODIGO_EMPENHO")->SetAsString(QStringLiteral("3101"));
+            auto* campo = d.MainTable->FieldByName(QLatin1String(c.campo));
+            if (c.valor.typeId() == QMetaType::QDate)
+                campo->SetAsDateTime(c.valor.toDate().startOfDay());
+            else
+                campo->SetAsDecimal(platform::Decimal::Parse(c.valor.toString()));
+            EXPECT_THROW(d.B_GravaClick(), platform::EAbort);
+            EXPECT_NE(d.MainTable->State(), platform::db::DataSetState::Browse) << "the row stays in edit";
+            return Descarta();
+        });
+        EXPECT_TRUE(Mostrou(QString::fromUtf8(c.mensagem))) << dialogos_->Texts().join('|').toStdString();
+        EXPECT_EQ(Conversoes(), QString());
+    }
+}

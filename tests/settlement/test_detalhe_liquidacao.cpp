@@ -17,6 +17,8 @@
 #include "src/settlement/U_Identificacao_Credito.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Adiantamento.h"
+#include "src/settlement/EfetivacaoLiquidacao.h"
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
 #include "tests/receivables/TituloReceberFixture.h"
@@ -1397,9 +1399,10 @@ TEST_F(DetalheLiquidacaoTeste, OkComRecebimentoDeGraosConfereFornecedorEArmazemD
 }
 
 // With approval of cancellation write-offs on, "&OK" stores the report on the
-// write-off's workflow row with the posting; a refused store leaves the
-// window open and nothing settled.
-TEST_F(DetalheLiquidacaoTeste, OkGravaORelatorioDaBaixaPorCancelamentoComALiquidacao)
+// write-off's workflow row once the posting is committed; a refused store
+// leaves the settlement posted, says so and the window closes as after any
+// posting.
+TEST_F(DetalheLiquidacaoTeste, OkGravaORelatorioDaBaixaPorCancelamentoDepoisDaLiquidacao)
 {
     Executa(QStringLiteral(
         "UPDATE korva.config_korva SET utiliza_caixa_financeira = 0;"
@@ -1410,34 +1413,91 @@ TEST_F(DetalheLiquidacaoTeste, OkGravaORelatorioDaBaixaPorCancelamentoComALiquid
         "DELETE FROM korva_ger.recebimento_fatura_wf;"
         "INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao, "
         "codigo_tipo_baixa, valor_bruto, valor_liquido, usuario) VALUES (21, 5001, 'A', 94, 30, 30, 'APROVADOR')"));
-    janela_->validarTitulos();
-    const qint64 id = janela_->IdTransacao();
-    RecebeTudoEmDinheiro(*janela_);
     auto relatorio = [&] {
         return Valor(QStringLiteral("SELECT coalesce(convert_from(substr(relatorio_liquidacao, 1, 4), 'LATIN1'), '-') "
                                     "FROM korva_ger.recebimento_fatura_wf WHERE id_recebimento_fatura_wf = 21"));
     };
-    auto liquidada = [&] {
-        return Valor(QStringLiteral("SELECT liquidada FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = %1")
-                         .arg(id));
-    };
-    std::optional<korva::test::FalhaInjetada> recusa;
-    recusa.emplace(Data_Base(), QStringLiteral("korva_ger.recebimento_fatura_wf"));
-    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([&](TF_Liquidacao_Titulo_Detalhe& f) {
-        f.B_OK->setEnabled(true);
-        f.B_OK->click();
-        EXPECT_EQ(f.GetModalResult(), mrNone) << "the refused store kept the window open";
-        EXPECT_NE(liquidada(), QStringLiteral("1"));
-        EXPECT_EQ(relatorio(), QStringLiteral("-"));
+    struct Caso {
+        const char* nome;
+        bool recusa;
+        const char* relatorio;
+    } casos[] = {{"refused store", true, "-"}, {"stored", false, "%PDF"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET data_baixa = NULL, valor_recebido = 0 "
+                               "WHERE sequencial_titulo_receber IN (5001, 5002);"
+                               "TRUNCATE korva_fin.recebimento_fatura, korva_fin.transacao_baixas_efetuadas CASCADE"));
+        dialogos_->ClearShown();
+        janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+        janela_->validarTitulos();
+        const qint64 id = janela_->IdTransacao();
+        RecebeTudoEmDinheiro(*janela_);
+        std::optional<korva::test::FalhaInjetada> recusa;
+        if (c.recusa)
+            recusa.emplace(Data_Base(), QStringLiteral("korva_ger.recebimento_fatura_wf"));
+        platform::ui::ModalResult resultado = mrNone;
+        dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([&](TF_Liquidacao_Titulo_Detalhe& f) {
+            f.B_OK->setEnabled(true);
+            f.B_OK->click();
+            resultado = f.GetModalResult();
+            return resultado;
+        });
+        janela_->ShowModal();
         recusa.reset();
-        f.B_OK->click();
-        return f.GetModalResult();
-    });
-    janela_->ShowModal();
-    ASSERT_EQ(dialogos_->Texts().size(), 1);
-    EXPECT_TRUE(dialogos_->Texts().first().startsWith(QStringLiteral("Problemas ao Executar a Liquidação dos Títulos! \r")));
-    EXPECT_EQ(liquidada(), QStringLiteral("1"));
-    EXPECT_EQ(relatorio(), QStringLiteral("%PDF"));
+        EXPECT_NE(resultado, mrNone) << "the window closes as after any posting";
+        EXPECT_EQ(janela_->IdTransacao(), 0) << "executed: closing undoes nothing";
+        EXPECT_EQ(Valor(QStringLiteral("SELECT liquidada FROM korva_fin.transacao_liquidacao "
+                                       "WHERE id_transacao_liquidacao = %1").arg(id)),
+                  QStringLiteral("1"));
+        EXPECT_EQ(relatorio(), QString::fromLatin1(c.relatorio));
+        if (c.recusa) {
+            ASSERT_EQ(dialogos_->Texts().size(), 1);
+            EXPECT_TRUE(dialogos_->Texts().first().startsWith(korva::liquidacao::MensagemFalhaRelatorios(QString())));
+            const auto aviso = std::find_if(dialogos_->Shown().begin(), dialogos_->Shown().end(),
+                                            [](const platform::ui::ShownDialog& d) { return !d.text.isEmpty() && d.type != platform::ui::mtCustom; });
+            ASSERT_NE(aviso, dialogos_->Shown().end());
+            EXPECT_EQ(aviso->type, platform::ui::mtWarning);
+        } else {
+            EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
+        }
+    }
     Executa(QStringLiteral("UPDATE korva_fin.parametros SET aprovacao_liq_cancel_receber = 0;"
                            "DELETE FROM korva_ger.recebimento_fatura_wf"));
+}
+
+// A settlement date outside the years the system holds is refused as it is
+// left, the previous date comes back, and a header holding one is not stored.
+TEST_F(DetalheLiquidacaoTeste, DataBaixaForaDoIntervaloVoltaAAnterior)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET permite_alterar_data_baixa = 1"));
+    janela_->validarTitulos();
+    auto* data = static_cast<QDateEdit*>(janela_->Edt_Data_Baixa);
+    for (const QDate& fora : {QDate(1899, 12, 31), QDate(2100, 1, 1)}) {
+        SCOPED_TRACE(fora.toString(Qt::ISODate).toStdString());
+        janela_->Edt_Data_BaixaEnter();
+        data->setDate(fora);
+        if (data->date() != fora)
+            continue;  // the edit itself does not take it
+        try {
+            janela_->Edt_Data_BaixaExit();
+            ADD_FAILURE() << "taken";
+        } catch (const std::exception& erro) {
+            EXPECT_EQ(QString::fromUtf8(erro.what()), korva::liquidacao::kDataInvalida);
+        }
+        EXPECT_EQ(data->date(), QDate(2024, 5, 10));
+        EXPECT_EQ(janela_->Q_Transacao_Liquidacao.FieldByName("DATA_BAIXA")->AsDateTime().date(), QDate(2024, 5, 10));
+    }
+    auto& cabecalho = janela_->Q_Transacao_Liquidacao;
+    if (cabecalho.State() == platform::db::DataSetState::Browse)
+        cabecalho.Edit();
+    cabecalho.FieldByName("DATA_BAIXA")->SetAsDateTime(QDate(9999, 12, 31).startOfDay());
+    try {
+        cabecalho.Post();
+        ADD_FAILURE() << "posted";
+    } catch (const std::exception& erro) {
+        EXPECT_EQ(QString::fromUtf8(erro.what()), korva::liquidacao::kDataInvalida);
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT data_baixa::date FROM korva_fin.transacao_liquidacao "
+                                   "WHERE id_transacao_liquidacao = %1").arg(janela_->IdTransacao())),
+              QStringLiteral("2024-05-10"));
 }

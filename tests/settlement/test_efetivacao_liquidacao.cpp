@@ -272,6 +272,12 @@ TEST_F(EfetivacaoTeste, RecusaDaValidacaoNaoLiquidaNadaNemGravaOCabecalho)
          "codigo_tipo_baixa, valor) VALUES (1, 900, 1, 1530); "
          "UPDATE korva_fin.titulo_receber SET data_baixa = DATE '2024-05-09' WHERE sequencial_titulo_receber = 5002",
          "Título T5002 já liquidado."},
+        // A title without a number is named by its key, never "<NULL>".
+        {"INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, "
+         "codigo_tipo_baixa, valor) VALUES (1, 900, 1, 1530); "
+         "UPDATE korva_fin.titulo_receber SET data_baixa = DATE '2024-05-09', numero_titulo = NULL "
+         "WHERE sequencial_titulo_receber = 5002",
+         "Título 5002 já liquidado."},
         {"DELETE FROM korva_fin.transacao_titulo_receber", "Transação de liquidação 900 sem títulos."},
     };
     bool primeiro = true;
@@ -433,7 +439,7 @@ TEST_F(CaixaEfetivacaoTeste, ImpressoraFechadaOuFalhaNoCommitNaoDeixaLinhaDeCaix
 // Cancellation write-offs awaiting approval: with the company's approval on,
 // each workflow row of the settled titles whose kind is a cancellation ('N')
 // gets the settlement's report; rows of other kinds or other titles none.
-TEST_F(EfetivacaoTeste, RelatoriosDasBaixasPorCancelamentoGravadosComALiquidacao)
+TEST_F(EfetivacaoTeste, RelatoriosDasBaixasPorCancelamentoGravadosDepoisDaLiquidacao)
 {
     Executa(QStringLiteral(R"SQL(
 INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (4, 'Cancelamento', 'N', 1);
@@ -461,7 +467,10 @@ VALUES (11, 5001, 'A', 4, 30, 30, 'APROVADOR', 'MULTA INDEVIDA'), (12, 5002, 'A'
         const char* estado;
         const char* esperado;
     } casos[] = {
-        {"refused store: nothing settled", 1, true, kAberto, "11/- 12/- 13/- 14/-"},
+        // The reports come after the commit: a refused one leaves the
+        // settlement posted and is told.
+        {"refused store: settled, no report", 1, true, "1/-/7 5001/2024-05-10/1030.00 5002/2024-05-10/500.00",
+         "11/- 12/- 13/- 14/-"},
         {"approval off: no report", 0, false, "1/-/7 5001/2024-05-10/1030.00 5002/2024-05-10/500.00",
          "11/- 12/- 13/- 14/-"},
         {"approval on", 1, false, "1/-/7 5001/2024-05-10/1030.00 5002/2024-05-10/500.00",
@@ -482,11 +491,16 @@ VALUES (11, 5001, 'A', 4, 30, 30, 'APROVADOR', 'MULTA INDEVIDA'), (12, 5002, 'A'
         std::optional<korva::test::FalhaInjetada> recusa;
         if (c.falhaNaGravacao)
             recusa.emplace(korva::BancoCompartilhado(), QStringLiteral("korva_ger.recebimento_fatura_wf"));
-        if (c.falhaNaGravacao)
-            EXPECT_ANY_THROW(Efetiva(Pedido(), nullptr));
-        else
-            Efetiva(Pedido(), nullptr);
+        const std::optional<QString> aviso = Efetiva(Pedido(), nullptr);
         recusa.reset();
+        if (c.falhaNaGravacao) {
+            ASSERT_TRUE(aviso);
+            EXPECT_TRUE(aviso->startsWith(MensagemFalhaRelatorios(QString()))) << aviso->toStdString();
+            EXPECT_TRUE(aviso->contains(QStringLiteral("gravação recusada em recebimento_fatura_wf")))
+                << aviso->toStdString();
+        } else {
+            EXPECT_EQ(aviso, std::nullopt);
+        }
         EXPECT_EQ(Estado(), QString::fromLatin1(c.estado));
         EXPECT_EQ(relatorios(), QString::fromLatin1(c.esperado));
         EXPECT_EQ(temporarios(), antes) << "no report file stays behind";

@@ -1,7 +1,9 @@
+#include "src/settlement/ValoresDigitados.h"
 #include "src/settlement/SQLIdentificacaoCredito.h"
 #include "src/settlement/SQLIdentificacaoCreditoDetalhe.h"
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 #include "tests/platform/report/PdfText.h"
 
 #include "platform/core/Exceptions.h"
@@ -146,6 +148,25 @@ TEST_F(IdentificacaoCreditoTeste, ContaChaveESomasIdentificadas)
     EXPECT_EQ(um->pendente, Decimal::Parse(u"100.00"));
     EXPECT_EQ(um->descricaoOrigem, QStringLiteral("Manual"));
     EXPECT_EQ(um->situacao, Situacao::Pendente);
+}
+
+// A reversal while another clerk identifies the credit: here waits for the
+// credit and, once the other commits, finds it linked and reverses nothing.
+TEST_F(IdentificacaoCreditoTeste, EstornoEnquantoOutroIdentificaNaoEstorna)
+{
+    ASSERT_TRUE(sql::CreditoSemVinculo(1));
+    korva::test::SessaoConcorrente outro;
+    outro.Executa("BEGIN; SELECT 1 FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = 1 FOR UPDATE;"
+                  "INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,"
+                  " sequencial_movimento_bancario, valor_liquido) VALUES (99001, 5001, 9001, 10);"
+                  "INSERT INTO korva_fin.credito_identificado VALUES (99001, 1, 99001)");
+    outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+    EXPECT_FALSE(sql::Estorna(1, true));
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio()) << "the reversal did not wait for the credit";
+    EXPECT_EQ(Valor("SELECT coalesce(usuario_estorno, '-') FROM korva_fin.credito_indefinido"
+                    " WHERE sequencial_credito_indefinido = 1"),
+              "-");
 }
 
 TEST_F(IdentificacaoCreditoTeste, EstornoSoDePendenteSemVinculoEComDireito)
@@ -1625,6 +1646,8 @@ TEST_F(BaixaRapidaTituloTeste, ParametrosRepartemMultaEMoraEOAtualizadoEOLiquido
         SCOPED_TRACE(c.bandeiras);
         Executa(QStringLiteral("DELETE FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1;"
                                "DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110;"
+                               "UPDATE korva_fin.titulo_receber SET valor_recebido = NULL, data_baixa = NULL,"
+                               " codigo_tipo_baixa = NULL, usuario_baixa = NULL WHERE sequencial_titulo_receber = 6110;"
                                "DELETE FROM korva_fin.parametros WHERE codigo_empresa = 1;"
                                "INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1);"
                                "UPDATE korva_fin.parametros SET %1 = 1 WHERE codigo_empresa = 1")
@@ -1935,6 +1958,21 @@ TEST_F(DetalheCreditoTeste, DataDeIdentificacaoDeHojeOuDaEntradaDoCredito)
     EXPECT_EQ(dialogos_->Texts().value(0),
               QStringLiteral("Data da Identificação não pode ser menor que a data de entrada do crédito!"));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6105"), "0");
+    // So is one the system cannot hold, by either button.
+    AbreCredito(1);
+    dialogos_->ClearShown();
+    dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        for (QPushButton* b : {f.B_Baixar, f.B_BaixarDetalhes}) {
+            f.edDataIdentificacao->SetDate(QDate(2100, 1, 1));
+            f.edPesquisaTitulo->setText(QStringLiteral("6105"));
+            b->click();
+            EXPECT_TRUE(f.Q_Titulo.IsEmpty()) << b->objectName().toStdString();
+        }
+        return platform::ui::mrCancel;
+    });
+    janela_->AlteraRegistro(creditos_);
+    EXPECT_EQ(dialogos_->Texts().mid(0, 2), QStringList(2, korva::liquidacao::kDataInvalida));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6105"), "0");
 }
 
 TEST_F(DetalheCreditoTeste, DevolucaoPelaContaDigitadaEContaContabilNoPlanoUnificado)
@@ -2023,6 +2061,19 @@ TEST_F(DetalheCreditoTeste, DevolucaoSaiDaContaDoCreditoAteOValorDele)
             preenche(d, "31", "30,00");
             korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.credito_identificado_devolucao"));
             EXPECT_ANY_THROW(d.B_OKClick());
+            return platform::ui::mrCancel;
+        });
+        f.B_AdicionaDevolucao->click();
+        EXPECT_EQ(devolucoes(), "00");
+        // A date the system cannot hold is refused; the dialog stays.
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe_Devolucao>([&](TF_Identificacao_Credito_Detalhe_Devolucao& d) {
+            preenche(d, "31", "30,00");
+            d.e_Data->SetDate(QDate(2100, 1, 1));
+            dialogos_->ClearShown();
+            d.B_OKClick();
+            EXPECT_EQ(dialogos_->Texts(), QStringList{korva::liquidacao::kDataInvalida});
+            EXPECT_EQ(d.GetModalResult(), platform::ui::mrNone);
+            dialogos_->ClearShown();
             return platform::ui::mrCancel;
         });
         f.B_AdicionaDevolucao->click();
@@ -2205,7 +2256,7 @@ TEST_F(DetalheCreditoTeste, JuroDoChequeNaDataDoCreditoEExclusaoLevaOMovimento)
     }
 }
 
-TEST_F(DetalheCreditoTeste, ChequeDeOutraMoedaOuMovidoDepoisNaoSeBaixa)
+TEST_F(DetalheCreditoTeste, ChequeDeOutraMoedaOuMovidoDepoisNaoSeBaixaAlemDoQueResta)
 {
     // Account 10 in currency 1; cheque 85 in currency 9; cheque 86 (100.00)
     // last moved on 11/05/2024 for 10.00 on credit 2's movement.
@@ -2256,9 +2307,13 @@ TEST_F(DetalheCreditoTeste, ChequeDeOutraMoedaOuMovidoDepoisNaoSeBaixa)
     EXPECT_EQ(textos[2], QStringLiteral("Data do movimento inválida. Baixa não efetuada."));
     EXPECT_EQ(textos[3], textos[1]);
     EXPECT_EQ(depoisDoNao, QStringLiteral("0|0"));
-    EXPECT_EQ(Valor("SELECT data || '|' || valor_bruto FROM korva_fin.movimento_cheque_pre"
-                    " WHERE sequencial_movimento_bancario = 9001 AND sequencial_cheque_pre = 86"),
-              "2024-05-11|100.00");
+    // The date passes, but its value at the credit's date (100.00) is more
+    // than is left of the cheque once its 10.00 of 11/05 is counted: held
+    // under the cheque's lock, the movement is refused and nothing written.
+    EXPECT_TRUE(textos.join('|').contains(QStringLiteral(
+        "O valor do Cheque 000086 (R$ 100,00) ultrapassa o valor em aberto (R$ 90,00). Pesquise o cheque novamente.")))
+        << textos.join('|').toStdString();
+    EXPECT_EQ(naCredito(), QStringLiteral("0|0"));
 }
 
 TEST_F(DetalheCreditoTeste, F3SoPesquisaComOBotaoHabilitado)
@@ -2825,6 +2880,8 @@ TEST_F(BaixaRapidaTituloTeste, TituloEmOutraMoedaConvertidoComCotacaoDoDia)
         SCOPED_TRACE(c.indiceTitulo + std::string("/") + c.estrangeira1);
         Executa(QStringLiteral("DELETE FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1;"
                                "DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110;"
+                               "UPDATE korva_fin.titulo_receber SET valor_recebido = NULL, data_baixa = NULL,"
+                               " codigo_tipo_baixa = NULL, usuario_baixa = NULL WHERE sequencial_titulo_receber = 6110;"
                                "UPDATE korva_fin.titulo_receber SET codigo_indice = %1 WHERE sequencial_titulo_receber = 6110;"
                                "UPDATE korva.config_korva SET moeda_estrangeira1 = %2")
                     .arg(QLatin1String(c.indiceTitulo), QLatin1String(c.estrangeira1)));
@@ -2872,6 +2929,8 @@ TEST_F(BaixaRapidaTituloTeste, CreditoDeOrdemDePagamentoComControleFinanceiroGra
         SCOPED_TRACE(c.item + std::string("/") + c.controle);
         Executa(QStringLiteral("DELETE FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1;"
                                "DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110;"
+                               "UPDATE korva_fin.titulo_receber SET valor_recebido = NULL, data_baixa = NULL,"
+                               " codigo_tipo_baixa = NULL, usuario_baixa = NULL WHERE sequencial_titulo_receber = 6110;"
                                "DELETE FROM korva_fin.temp_moeda_liquidacao_dados;"
                                "DELETE FROM korva_ven.parametro_exportacao;"
                                "UPDATE korva_fin.movimento_bancario SET id_ordem_pagamento_item = %1"
@@ -2986,6 +3045,7 @@ TEST_F(DetalheCreditoTeste, ChequeSemParametrosOuComDataAntesDoCreditoNaoSeBaixa
     const Caso casos[] = {
         {false, QDate(2024, 5, 10), "Atenção! É preciso configurar a tabela de parâmetros financeiros!"},
         {true, QDate(2024, 4, 30), "Data da Identificação não pode ser menor que a data de entrada do crédito!"},
+        {true, QDate(2100, 1, 1), "Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensagem);
@@ -3008,5 +3068,96 @@ TEST_F(DetalheCreditoTeste, ChequeSemParametrosOuComDataAntesDoCreditoNaoSeBaixa
         EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_cheque_pre WHERE sequencial_cheque_pre = 81") + "/"
                       + Valor("SELECT count(*) FROM korva_fin.credito_identificado_cheque WHERE sequencial_cheque_pre = 81"),
                   "0/0");
+    }
+}
+
+// A manual credit of a negative value, or dated outside the years the
+// system holds, is refused by the list's post: nothing written.
+TEST_F(JanelaIdentificacaoCredito, CreditoNegativoOuForaDoIntervaloNaoGrava)
+{
+    Filtra(QStringLiteral("12345"));
+    const QString antes = Valor("SELECT count(*) FROM korva_fin.credito_indefinido");
+    struct Caso {
+        const char* campo;
+        QVariant valor;
+        const char* mensagem;
+    } casos[] = {{"VALOR", -10, "O valor do crédito não pode ser negativo!"},
+                 {"DATA", QDate(1899, 12, 31), "Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."},
+                 {"DATA_ALTERACAO_TIPO", QDate(2100, 1, 1),
+                  "Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        dialogos_->ClearShown();
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+            auto& q = janela_->Q_Identificao_Credito;
+            q.FieldByName("TIPO")->SetAsString(QStringLiteral("I"));
+            q.FieldByName("CODIGO_TIPO_BAIXA")->SetAsInteger(2);
+            q.FieldByName("CODIGO_HISTORICO")->SetAsInteger(30);
+            q.FieldByName("CODIGO_ESPECIE_MOVIMENTO")->SetAsString(QStringLiteral("5"));
+            q.FieldByName("DOCUMENTO")->SetAsString(QStringLiteral("DEP9"));
+            q.FieldByName("VALOR")->SetAsDecimal(platform::Decimal::Parse(u"75"));
+            auto* campo = q.FieldByName(QLatin1String(c.campo));
+            if (c.valor.typeId() == QMetaType::QDate)
+                campo->SetAsDateTime(c.valor.toDate().startOfDay());
+            else
+                campo->SetAsDecimal(platform::Decimal::Parse(c.valor.toString()));
+            EXPECT_THROW(f.Grava(), platform::EAbort);
+            q.Cancel();
+            q.CancelUpdates();
+            return platform::ui::mrCancel;
+        });
+        janela_->B_NovoClick();
+        EXPECT_EQ(dialogos_->Texts().value(0), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido"), antes);
+    }
+}
+
+// Two clerks on one title or one credit: the other session identifies title
+// 6110 against credit 2 (or spends credit 1 on another title) and holds its
+// transaction while "&Baixar" here identifies 6110 against credit 1. Here
+// waits for the lock, reads again and is refused with what the other did;
+// the title is received once, the credit never passes its value.
+TEST_F(BaixaRapidaTituloTeste, DoisCaixasNoMesmoTituloOuCreditoSoUmIdentifica)
+{
+    Executa("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente,"
+            " codigo_empresa, codigo_empresa_local, valor) VALUES (6121, 'N6121', 100, 1, 1, 1500.00)");
+    struct Caso {
+        const char* nome;
+        const char* outro;  // the other clerk's identification, held open
+        const char* recusa;
+    } casos[] = {
+        {"same title",
+         "BEGIN; SELECT 1 FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 6110 FOR NO KEY UPDATE;"
+         "INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,"
+         " sequencial_movimento_bancario, data, valor_bruto, valor_liquido) VALUES (99001, 6110, 9002, DATE '2024-05-10',"
+         " 1000, 1000);"
+         "INSERT INTO korva_fin.credito_identificado VALUES (99001, 2, 99001)",
+         "O valor do Título N6110 (R$ 1.000,00) ultrapassa o valor em aberto (R$ 0,00). Pesquise o título novamente."},
+        {"same credit",
+         "BEGIN; SELECT 1 FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = 1 FOR UPDATE;"
+         "INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,"
+         " sequencial_movimento_bancario, data, valor_bruto, valor_liquido) VALUES (99002, 6121, 9001, DATE '2024-05-10',"
+         " 1500, 1500);"
+         "INSERT INTO korva_fin.credito_identificado VALUES (99002, 1, 99002)",
+         "ATENÇÃO: O Total líquido dos (Títulos, Cheques e Devoluções Créditos) ultrapassam o valor do crédito!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa("DELETE FROM korva_fin.credito_identificado WHERE id_credito_identificado >= 99000"
+                " OR sequencial_credito_indefinido = 1;"
+                "DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber IN (6110, 6121);");
+        korva::test::SessaoConcorrente outro;
+        dialogos_->ClearShown();
+        AbreCredito(1);
+        outro.Executa(c.outro);
+        outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+        Baixa(QStringLiteral("6110"));
+        EXPECT_EQ(outro.Aguarda(), "");
+        EXPECT_TRUE(outro.ViuBloqueio()) << "here did not wait for the other clerk";
+        EXPECT_TRUE(dialogos_->Texts().join('|').contains(QString::fromUtf8(c.recusa)))
+            << dialogos_->Texts().join('|').toStdString();
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 6110")
+                      + "/" + Valor("SELECT count(*) FROM korva_fin.credito_identificado WHERE sequencial_credito_indefinido = 1"),
+                  QString::fromLatin1(qstrcmp(c.nome, "same title") == 0 ? "1/0" : "0/1"));
     }
 }

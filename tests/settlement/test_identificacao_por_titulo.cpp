@@ -11,6 +11,7 @@
 #include "src/settlement/U_Identificacao_Credito_Por_Cheque_Detalhe.h"
 #include "src/settlement/U_Identificacao_Credito_Por_Titulo_Detalhe.h"
 #include "tests/receivables/TituloReceberFixture.h"
+#include "tests/support/SessaoConcorrente.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QApplication>
@@ -72,8 +73,14 @@ INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, con
 
 struct ListaTeste final : ListaDaIdentificacaoPorTitulo {
     int execucoes = 0;
+    std::function<void()> aoExecutar;  // what happens while the list runs
     qint64 EmpresaDaLista() const override { return 1; }
-    void ExecutaLista() override { ++execucoes; }
+    void ExecutaLista() override
+    {
+        ++execucoes;
+        if (aoExecutar)
+            aoExecutar();
+    }
 };
 
 class IdentificacaoPorTitulo : public teste_titulo_receber::TituloReceberFixture {
@@ -293,7 +300,8 @@ TEST_F(IdentificacaoPorTitulo, SoOIndicadorIgualAUmConta)
         const auto& v = janela_->valoresTitulo;
         EXPECT_EQ(v.acrescimos.acrescimo1, D(c.acrescimo1));
         EXPECT_EQ(v.acrescimos.acrescimo2, D(c.acrescimo2));
-        EXPECT_EQ(v.liquido, D("1030.00"));
+        // The credits must reach the open value with the flags' accruals only.
+        EXPECT_EQ(v.liquido, D("1000.00") + D(c.acrescimo2));
     }
     EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
 }
@@ -326,28 +334,36 @@ TEST_F(IdentificacaoPorTitulo, ValorUsadoAcimaDoQueRestaERecusado)
     EXPECT_EQ(janela_->LblTotal->text(), QStringLiteral("50,00"));
 }
 
-TEST_F(IdentificacaoPorTitulo, TituloAtrasadoLiquidadoPeloValorAtualizado)
+// A late title with every accrual flag off: the credits must reach its open
+// value (G), not its updated value; the late charges the database adds stay
+// in accrual 1 and come out of the gross.
+TEST_F(IdentificacaoPorTitulo, TituloAtrasadoSemIndicadoresAceitaUmCreditoDoValorAberto)
 {
     CarregaTitulo(QStringLiteral("700"));
     EXPECT_EQ(janela_->vTituloEscolhido, 700);
-    EXPECT_EQ(janela_->valoresTitulo.liquido, D("1030.00"));
+    EXPECT_EQ(janela_->valoresTitulo.liquido, D("1000.00"));
     EXPECT_EQ(janela_->LabelsTitulo[3]->text(), QStringLiteral("1.000,00"));
     EXPECT_EQ(janela_->LabelsTitulo[4]->text(), QStringLiteral("30,00"));
-    EXPECT_EQ(janela_->LabelsTitulo[6]->text(), QStringLiteral("1.030,00"));
+    EXPECT_EQ(janela_->LabelsTitulo[6]->text(), QStringLiteral("1.000,00"));
     Escolhe({4});
     janela_->SpeedButton3->click();
-    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
-    EXPECT_EQ(Recebimentos(), QStringLiteral("4:1000.00+30.00-0.00=1030.00"));
-    EXPECT_EQ(Valor("SELECT pkg_titulo_receber.valor_aberto(700, DATE '2024-05-10')"), "0.00");
-    EXPECT_EQ(Valor("SELECT data_identificacao::date FROM korva_fin.credito_indefinido"
+    EXPECT_EQ(dialogos_->Texts(), QStringList{kSomaTitulo}) << "1,030.00 is not the net";
+    EXPECT_EQ(Contagem("korva_fin.recebimento_titulo"), QStringLiteral("0"));
+    Usa(4, "1000.00");
+    janela_->SpeedButton3->click();
+    EXPECT_EQ(dialogos_->Texts().size(), 1) << dialogos_->Texts().join('|').toStdString();
+    EXPECT_EQ(Recebimentos(), QStringLiteral("4:970.00+30.00-0.00=1000.00"));
+    EXPECT_EQ(Valor("SELECT pkg_titulo_receber.valor_aberto(700, DATE '2024-05-10')"), "30.00");
+    // 30.00 of credit 4 is still to identify.
+    EXPECT_EQ(Valor("SELECT coalesce(data_identificacao::text, '-') FROM korva_fin.credito_indefinido"
                     " WHERE sequencial_credito_indefinido = 4"),
-              "2024-05-10");
+              "-");
     // Ready for the next one: nothing loaded, nothing chosen, "&Grava" off.
     EXPECT_EQ(janela_->vTituloEscolhido, 0);
     EXPECT_FALSE(janela_->qryCredito.Active());
     EXPECT_FALSE(janela_->SpeedButton3->isEnabled());
     EXPECT_EQ(lista_.execucoes, 1);
-    EXPECT_EQ(Chaves(janela_->qryCreditoIndefinido), (std::vector<qint64>{1, 2, 3, 5}));
+    EXPECT_EQ(Chaves(janela_->qryCreditoIndefinido), (std::vector<qint64>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(IdentificacaoPorTitulo, DataDeIdentificacaoContaADevolucaoDoCredito)
@@ -770,3 +786,63 @@ TEST_F(IdentificacaoPorTitulo, ABotaoDaListaAbreAJanelaNoFiltroDaLista)
 }
 
 }  // namespace
+
+// "&Grava" waits while its recording runs: the list window it runs once the
+// rows are written presses "&Grava" again, which records nothing more.
+TEST_F(IdentificacaoPorTitulo, SegundoGravaDuranteAGravacaoNadaGrava)
+{
+    CarregaTitulo(QStringLiteral("701"));
+    Escolhe({5});
+    Usa(5, "80.00");
+    QStringList durante;
+    lista_.aoExecutar = [&] {
+        durante << QStringLiteral("grava:%1").arg(janela_->SpeedButton3->isEnabled());
+        janela_->SpeedButton3->click();
+        janela_->SpeedButton3Click();
+    };
+    janela_->valoresTitulo.liquido = D("80.00");
+    janela_->SpeedButton3->click();
+    EXPECT_EQ(durante, QStringList{QStringLiteral("grava:0")});
+    EXPECT_TRUE(dialogos_->Texts().isEmpty()) << dialogos_->Texts().join('|').toStdString();
+    EXPECT_EQ(Recebimentos(), QStringLiteral("5:80.00+0.00-0.00=80.00"));
+    EXPECT_EQ(lista_.execucoes, 1);
+}
+
+TEST_F(IdentificacaoPorTitulo, ValorUsadoNegativoERecusado)
+{
+    Escolhe({5});
+    VaiPara(janela_->qryCredito, 5);
+    janela_->qryCredito.Edit();
+    janela_->qryCredito.FieldByName("VALOR_ABERTO")->SetAsDecimal(D("-1.00"));
+    EXPECT_THROW(janela_->qryCredito.Post(), platform::EAbort);
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("O valor usado do crédito não pode ser negativo!")});
+    janela_->qryCredito.Cancel();
+    EXPECT_EQ(janela_->LblTotal->text(), QStringLiteral("80,00"));
+}
+
+// Two clerks on one credit: the other session spends 50.00 of credit 5 on
+// title 700 and holds its transaction while "&Grava" here uses the 80.00 it
+// had left on title 701. Here waits, reads again and is refused; nothing of
+// this recording is written.
+TEST_F(IdentificacaoPorTitulo, DoisCaixasNoMesmoCreditoSoUmGrava)
+{
+    CarregaTitulo(QStringLiteral("701"));
+    Escolhe({5});
+    Usa(5, "80.00");
+    janela_->valoresTitulo.liquido = D("80.00");
+    korva::test::SessaoConcorrente outro;
+    outro.Executa("BEGIN; SELECT 1 FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = 5 FOR UPDATE;"
+                  "INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,"
+                  " sequencial_movimento_bancario, data, valor_bruto, valor_liquido) VALUES (99001, 700, 9005,"
+                  " DATE '2024-05-10', 50, 50);"
+                  "INSERT INTO korva_fin.credito_identificado VALUES (99001, 5, 99001)");
+    outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+    janela_->SpeedButton3->click();
+    EXPECT_EQ(outro.Aguarda(), "");
+    EXPECT_TRUE(outro.ViuBloqueio()) << "the recording did not wait for the other clerk";
+    EXPECT_TRUE(dialogos_->Texts().join('|').contains(QStringLiteral(
+        "ATENÇÃO: O Total líquido dos (Títulos, Cheques e Devoluções Créditos) ultrapassam o valor do crédito!")))
+        << dialogos_->Texts().join('|').toStdString();
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 701"), "0");
+    EXPECT_EQ(lista_.execucoes, 0);
+}

@@ -551,3 +551,48 @@ TEST_F(ModificaTituloTeste, SoUmFlagIgualA1LiberaContaOuValor)
         return mrCancel;
     });
 }
+
+// A post of the title row that does not come from the dialog's own save (the
+// base's "save the changes?", the criterion's add) still has the dialog work
+// the values out first: a net typed in "&Líquido" mode whose gross would pass
+// the title's is refused as its save would refuse it.
+TEST_F(ModificaTituloTeste, PostagemDaLinhaRecalculaODialogoAntesDeConferirOBruto)
+{
+    Modifica([&](TF_Liquidacao_Titulo_Modifica& f) {
+        f.RB_Liquido->click();
+        Define("DESCONTO1", "20");
+        Define("CONTA_CD1", "3101");
+        Define("VALOR_LIQUIDO", "490");  // gross 510.00 over the stored 500.00
+        EXPECT_EQ(Erro([&] { Titulos().Post(); }), QStringLiteral("Total de Valor Bruto maior que Valor do Título!"));
+        EXPECT_EQ(Titulos().FieldByName("VALOR_BRUTO")->AsDecimal(), D("510"));
+        Define("VALOR_LIQUIDO", "480");
+        EXPECT_EQ(Erro([&] { Titulos().Post(); }), QString());
+        EXPECT_EQ(Titulos().FieldByName("VALOR_BRUTO")->AsDecimal(), D("500"));
+        f.Cancela();
+        return mrCancel;
+    });
+}
+
+// A negative gross, net, surcharge or discount of a title row is refused
+// before anything is written, naming the amount.
+TEST_F(ModificaTituloTeste, ValorNegativoDaLinhaERecusadoENadaGrava)
+{
+    struct Caso {
+        const char* campo;
+        const char* mensagem;
+    } casos[] = {{"VALOR_BRUTO", "O valor bruto do título não pode ser negativo!"},
+                 {"ACRESCIMO2", "O valor do acréscimo 2 não pode ser negativo!"},
+                 {"DESCONTO1", "O valor do desconto 1 não pode ser negativo!"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        Modifica([&](TF_Liquidacao_Titulo_Modifica& f) {
+            Define(c.campo, "-5");
+            EXPECT_EQ(Erro([&] { Titulos().Post(); }), QString::fromUtf8(c.mensagem));
+            f.Cancela();
+            return mrCancel;
+        });
+        EXPECT_EQ(Gravado("valor_bruto"), QStringLiteral("500.00"));
+        EXPECT_EQ(Gravado("acrescimo2"), QStringLiteral("0.00"));
+        EXPECT_EQ(Gravado("desconto1"), QStringLiteral("0.00"));
+    }
+}

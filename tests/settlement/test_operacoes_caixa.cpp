@@ -2,6 +2,8 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/settlement/ConexaoSenha.h"
 #include "src/settlement/ImpressoraAutenticacaoTeste.h"
 #include "src/settlement/LinhaAutenticacao.h"
 #include "src/settlement/RegrasCaixa.h"
@@ -10,6 +12,9 @@
 #include "src/settlement/U_Liquidacao_Titulo_Caixa.h"
 #include "src/settlement/U_Reabertura_Caixa.h"
 #include "tests/receivables/TituloReceberFixture.h"
+#include "tests/support/TestDatabase.h"
+
+#include <unistd.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -72,7 +77,7 @@ INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, 
     {
         PedidoOperacaoCaixa p;
         p.operacao = op;
-        p.empresa = 1;
+        p.empresa = p.empresaDasContas = 1;
         p.numeroConta = QStringLiteral("12345");
         p.imprime = true;
         p.usuario = QStringLiteral("POSTGRES");
@@ -288,6 +293,124 @@ TEST_F(OperacoesCaixaTeste, JanelaDoCaixa)
     janela->B_OKClick();
     EXPECT_EQ(dialogos_.Texts().last(), kSenhaInvalida);
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.caixa_financeira"), QStringLiteral("2"));
+}
+
+// Each lookup of the cash window puts the chosen row's value where its field
+// takes it: the cash account's and the destination's number, the history's
+// code (never its description, which is no number).
+TEST_F(OperacoesCaixaTeste, PesquisasDaJanelaPoemOValorEscolhidoNoCampo)
+{
+    Abre();
+    Executa(QStringLiteral("UPDATE korva_fin.caixa_financeira SET usuario = 'POSTGRES'"));
+    OrigemCaixa origem;
+    std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
+    janela->show();
+    QStringList colunas;
+    auto escolhe = [this, &colunas](const char* coluna, const QVariant& valor) {
+        dialogos_.AnswerModal<TF_PesquisaGlobal>([coluna, valor, &colunas](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            EXPECT_TRUE(p.Query.Locate(QString::fromUtf8(coluna), valor)) << coluna;
+            colunas = QStringList();
+            for (int i = 0; i < p.Query.FieldCount(); ++i)
+                colunas << p.Query.Fields(i)->FieldName();
+            return platform::ui::mrOk;
+        });
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> pesquisa;
+        const char* coluna;
+        QVariant escolhido;
+        QLineEdit* campo;
+        QLabel* rotulo;
+        QString texto, nome_;
+    } casos[] = {
+        {"destino", [&] { janela->b_conta->click(); }, "Conta", QStringLiteral("555"), janela->edConta, janela->L_Conta,
+         QStringLiteral("555"), QStringLiteral("Parceiro Cobrança")},
+        {"histórico", [&] { janela->b_historico->click(); }, "Código", 7, janela->edHistorico, janela->L_Historico,
+         QStringLiteral("7"), QStringLiteral("Transf")},
+        {"caixa", [&] { janela->edCaixaRecebedor->setText(QString()); janela->b_caixa->click(); }, "Conta",
+         QStringLiteral("12345"), janela->edCaixaRecebedor, janela->L_Caixa, QStringLiteral("12345"),
+         QStringLiteral("Itaú Movimento")},
+    };
+    for (const Caso& c : casos) {
+        escolhe(c.coluna, c.escolhido);
+        c.pesquisa();
+        EXPECT_TRUE(dialogos_.PendingAnswerNames().isEmpty()) << c.nome;
+        EXPECT_EQ(c.campo->text(), c.texto) << c.nome;
+        EXPECT_EQ(c.rotulo->text(), c.nome_) << c.nome;
+    }
+    EXPECT_EQ(colunas, (QStringList{QStringLiteral("Conta"), QStringLiteral("Nome"), QStringLiteral("Agência"),
+                                    QStringLiteral("Banco")}))
+        << "the cash accounts' columns";
+    EXPECT_TRUE(janela->B_OK->isEnabled());
+    EXPECT_EQ(janela->L_Saldo->text(), QStringLiteral("150,00"));
+}
+
+// The cash password proves the login of the shared connection, as typed: a
+// role named with capitals whose password has capitals gets in with exactly
+// that password and with no other spelling of it.
+TEST_F(OperacoesCaixaTeste, SenhaComMaiusculasProvaOUsuarioComoDigitada)
+{
+    const std::string papel = "Caixa_Mista_" + std::to_string(getpid());
+    Executa(QString::fromStdString("CREATE ROLE \"" + papel + "\" LOGIN PASSWORD 'Senha-Do-Caixa' IN ROLE korva_user"));
+    PGconn* doCaixa = PQconnectdb(korva::test::ConnInfoFor(papel, "Senha-Do-Caixa").c_str());
+    ASSERT_EQ(PQstatus(doCaixa), CONNECTION_OK) << PQerrorMessage(doCaixa);
+    Data_Base().SetHandle(doCaixa);
+    struct Caso {
+        const char* senha;
+        bool entra;
+    } casos[] = {{"Senha-Do-Caixa", true}, {"senha-do-caixa", false}, {"SENHA-DO-CAIXA", false}, {"", false}};
+    for (const Caso& c : casos) {
+        ConexaoSenha conexao;
+        EXPECT_EQ(conexao.Conecta(QString::fromLatin1(c.senha)), c.entra) << c.senha;
+        EXPECT_EQ(conexao.Conectada(), c.entra) << c.senha;
+    }
+    Data_Base().SetHandle(conexao_);
+    PQfinish(doCaixa);
+    Executa(QString::fromStdString("DROP ROLE \"" + papel + "\""));
+}
+
+class OrigemTodasAsEmpresas : public OrigemCaixa {
+public:
+    qint64 Empresa() const override { return 0; }
+};
+
+// With accounts kept per company (and its branches), "<Todas>" (company 0)
+// stands for the local company: the cash window opens on the user's account
+// without a refusal, and a cash operation finds it too.
+TEST_F(OperacoesCaixaTeste, TodasAsEmpresasProcuraAsContasDaEmpresaLocal)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_empresa_local = 1"));
+    Abre();
+    Executa(QStringLiteral("UPDATE korva_fin.caixa_financeira SET usuario = 'POSTGRES'"));
+    OrigemTodasAsEmpresas origem;
+    EXPECT_EQ(origem.EmpresaDasContas(), 1);
+    std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
+    janela->show();
+    EXPECT_EQ(janela->edCaixaRecebedor->text(), QStringLiteral("12345"));
+    EXPECT_TRUE(dialogos_.Texts().isEmpty());
+    EXPECT_TRUE(janela->B_OK->isEnabled());
+    EXPECT_EQ(janela->L_Caixa->text(), QStringLiteral("Itaú Movimento"));
+
+    ImpressoraGravadora impressora;
+    PedidoOperacaoCaixa p = Pedido(OperacaoCaixa::FechamentoParcial);
+    p.empresa = 0;
+    p.empresaDasContas = origem.EmpresaDasContas();
+    p.utilizaEmpresaLocal = true;
+    EXPECT_EQ(ExecutaOperacaoCaixa(p, impressora).mensagem, std::nullopt);
+    EXPECT_EQ(Ultima(), QStringLiteral("P 150.00 0"));
+    // The printed line keeps the company chosen: all of them.
+    EXPECT_TRUE(impressora.impressos->last().contains(QStringLiteral("\x1b\x0f") + QStringLiteral("00")));
+
+    // Another company's accounts stay out.
+    p.empresaDasContas = 2;
+    EXPECT_EQ(ExecutaOperacaoCaixa(p, impressora).mensagem, std::optional<QString>(kContaCaixaInvalida));
 }
 
 }  // namespace

@@ -402,3 +402,60 @@ TEST_F(TiposBaixaTeste, TitulosDeConversaoDoTipo)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_recebimento")), QStringLiteral("1"));
     EXPECT_TRUE(korva::liquidacao::tipos::sql::ConversoesRecebidas(0).empty());
 }
+
+// A negative amount or change, or a payment date the system cannot hold, is
+// refused as typed: nothing stored, the row stays in edit; the server
+// routine refuses them too.
+TEST_F(TiposBaixaTeste, ValorNegativoOuDataForaDoIntervaloNadaGrava)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) "
+                           "VALUES (11, 'Retenção', 'R', 1)"));
+    TiposBaixaLiquidacao tipos;
+    tipos.Abre(Transacao(), FiltroTipos::Todos);
+    struct Caso {
+        const char* nome;
+        qint64 tipo;
+        const char* valor;
+        const char* troco;
+        QDate pagamento;
+        const char* mensagem;
+    } casos[] = {
+        {"negative amount", 1, "-0.01", "0", {}, "O valor do tipo de baixa não pode ser negativo!"},
+        {"negative change", 3, "200.00", "-1.00", {}, "O valor do troco não pode ser negativo!"},
+        {"year 1", 11, "30.00", "0", QDate(1, 1, 1), "Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."},
+        {"year 9999", 11, "30.00", "0", QDate(9999, 12, 31),
+         "Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."},
+        {"day before 1900", 11, "30.00", "0", QDate(1899, 12, 31),
+         "Data inválida! Informe uma data entre 01/01/1900 e 31/12/2099."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int linha = tipos.Procura(c.tipo);
+        tipos.AlteraValor(linha, D(c.valor));
+        tipos.AlteraTroco(linha, D(c.troco));
+        tipos.AlteraRetencao(linha, QString(), c.pagamento, QString());
+        const ResultadoPostagem r = tipos.Posta(linha);
+        EXPECT_FALSE(r.gravado);
+        EXPECT_EQ(r.erro.value_or(QString()), QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(tipos.Linhas()[linha].emEdicao);
+        EXPECT_EQ(Guardado(), QString());
+        tipos.AlteraValor(linha, Decimal());
+        tipos.AlteraTroco(linha, Decimal());
+        tipos.AlteraRetencao(linha, QString(), QDate(), QString());
+    }
+    // The edges pass.
+    const int retencao = tipos.Procura(11);
+    for (const QDate& data : {QDate(1900, 1, 1), QDate(2099, 12, 31)}) {
+        tipos.AlteraValor(retencao, D("30.00"));
+        tipos.AlteraRetencao(retencao, QString(), data, QString());
+        EXPECT_TRUE(tipos.Posta(retencao).gravado) << data.toString(Qt::ISODate).toStdString();
+    }
+    // The routine holds to the same, whoever calls it.
+    for (const char* chamada : {"CALL pkg_transacao_liquidacao.gera_transacao_tipo_baixa(0, 900, 1, -5, 0, NULL, NULL, NULL)",
+                                "CALL pkg_transacao_liquidacao.gera_transacao_tipo_baixa(0, 900, 11, 5, 0, NULL, "
+                                "TIMESTAMP '9999-12-31 00:00', NULL)"}) {
+        EXPECT_ANY_THROW(Executa(QString::fromLatin1(chamada))) << chamada;
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_tipo_baixa WHERE codigo_tipo_baixa = 1")),
+              QStringLiteral("0"));
+}

@@ -1,14 +1,28 @@
 #pragma once
 
+#include "tests/support/AmostrasPublicas.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
 namespace korva::xml::teste {
 
-// A sample document of tests/fixtures, as it is on disk.
+// A sample document as it is on disk: the project's own fixtures from
+// tests/fixtures, the public samples (nfe/, cte/) from ../shared/samples and
+// the documents made from them (a road CT-e with its collection group, the
+// NF-e in windows-1252). Empty when absent: a test reading a public sample
+// starts with KORVA_PULA_SEM_AMOSTRAS_PUBLICAS().
 inline QByteArray Amostra(const QString& caminho)
 {
+    if (caminho.endsWith(QLatin1String("-cte-cobr-fat.xml")))
+        return korva::test::CTeRodoviarioComCobranca(false);
+    if (caminho.endsWith(QLatin1String("-cte-cobr-fat-dup.xml")))
+        return korva::test::CTeRodoviarioComCobranca(true);
+    if (caminho.endsWith(QLatin1String("-nfe-windows-1252.xml")))
+        return korva::test::NFeEmWindows1252();
+    if (caminho.startsWith(QLatin1String("nfe/")) || caminho.startsWith(QLatin1String("cte/")))
+        return korva::test::LeAmostraPublica(caminho);
     QFile arquivo(QStringLiteral(KORVA_FIXTURES_DIR "/") + caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         return {};

@@ -36,6 +36,7 @@ QByteArray ComVersao(QByteArray xml, const QByteArray& versao)
 
 TEST(IdentificaDocumento, KindAndLayoutChooseTheWindow)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     const CasoIdentificacao casos[] = {
         {"NF-e 4.00", Amostra(kNFeIcms40), "NFE", VersaoImportacao::V3},
         {"NF-e 3.10", ComVersao(NFe("<ide/>"), "3.10"), "NFE", VersaoImportacao::V2},
@@ -62,6 +63,32 @@ TEST(IdentificaDocumento, RefusesWhatIsNeitherAnAuthorisedNFeNorCTe)
         EXPECT_THROW(IdentificaDocumento(xml), EDocumentoRecusado) << xml.constData();
 }
 
+// A document that is no authorised one is refused in the words of its own
+// kind: a bare CT-e as a CT-e, anything else as a NF-e.
+TEST(IdentificaDocumento, RefusalNamesTheKindTheDocumentStartsAs)
+{
+    const struct {
+        QByteArray xml;
+        const char* inicio;
+    } casos[] = {
+        {"<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\"/></CTe>",
+         "O arquivo não é um CT-e autorizado (cteProc): o documento começa por <CTe>."},
+        {"<?xml version=\"1.0\"?><cte:CTe xmlns:cte=\"http://www.portalfiscal.inf.br/cte\"/>",
+         "O arquivo não é um CT-e autorizado (cteProc)"},
+        {"<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\"/></NFe>",
+         "O arquivo não é uma NF-e autorizada (nfeProc): o documento começa por <NFe>."},
+        {"<recibo/>", "O arquivo não é uma NF-e autorizada (nfeProc): o documento começa por <recibo>."},
+    };
+    for (const auto& c : casos) {
+        try {
+            IdentificaDocumento(c.xml);
+            ADD_FAILURE() << "aceito: " << c.xml.constData();
+        } catch (const EDocumentoRecusado& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QString::fromUtf8(c.inicio))) << e.what();
+        }
+    }
+}
+
 class AberturaImportacaoTest : public BancoDeTeste {
 protected:
     void SetUp() override
@@ -76,8 +103,9 @@ protected:
 
 TEST_F(AberturaImportacaoTest, ThePluginWindowOpensTheNewerWindowOnTheChosenFile)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     ScriptedDialogs dialogos;
-    dialogos->AnswerFile(QStringLiteral(KORVA_FIXTURES_DIR "/") + kNFeEmitenteCpf);
+    dialogos->AnswerFile(korva::test::PastaAmostrasPublicas() + u'/' + kNFeEmitenteCpf);
     bool mostrada = false;
     dialogos->AnswerModal([&](platform::ui::Form& form) {
         auto* janela = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos*>(&form);

@@ -263,6 +263,7 @@ TEST(CarregaDocumento, ReferencedDocumentsOfACTe)
 
 TEST(CarregaDocumento, NFeHasNoReferencedDocuments)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     Cenario c;
     EXPECT_TRUE(c.Carrega(Amostra(kNFeIcms40)).documentos.empty());
 }

@@ -19,6 +19,7 @@ CabecalhoDocumento CabecalhoNFe(const QByteArray& conteudo)
 
 TEST(LeCabecalho, RealNFe)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     const DocumentoFiscalXml doc = DocumentoFiscalXml::Le(Amostra(kNFeIcms40), TipoDocumentoFiscal::NFe);
     const CabecalhoDocumento c = LeCabecalho(doc);
     EXPECT_EQ(c.chaveAcesso, QStringLiteral("NFe26180875335849000115550010000016871192213331"));

@@ -166,6 +166,8 @@ protected:
     void SetUp() override
     {
         BancoDeTeste::SetUp();
+        // The manager answers with a public sample.
+        KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
         qputenv("XDG_CONFIG_HOME", configuracao_.path().toUtf8());
         Executa(QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf) VALUES "
                                "(9701, 'Frigorífico', '681.615.256-50', 'SP')"));

@@ -140,6 +140,9 @@ TEST(DocumentoImpresso, OnlyA44DigitKeyIsTaken)
         {kChave.left(43) + QLatin1Char('/'), false},
         {QLatin1Char(' ') + kChave, false},
         {kChave.left(43) + QStringLiteral("\n"), false},
+        {kChave + QStringLiteral("\n"), false},
+        {kChave + QStringLiteral("\r\nX: 1"), false},
+        {QStringLiteral("abc"), false},
         {QString(), false},
     };
     for (const auto& c : casos)

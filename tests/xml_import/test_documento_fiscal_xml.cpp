@@ -30,6 +30,7 @@ struct CasoRecusa {
 
 TEST(DocumentoFiscalXml, RefusesWhatIsNotAnAuthorisedDocumentOfTheKind)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     const QByteArray nfe = NFe("<ide><nNF>1</nNF></ide>");
     const CasoRecusa casos[] = {
         {"doctype", "<?xml version=\"1.0\"?><!DOCTYPE nfeProc><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"/>",
@@ -55,6 +56,7 @@ TEST(DocumentoFiscalXml, RefusesWhatIsNotAnAuthorisedDocumentOfTheKind)
 
 TEST(DocumentoFiscalXml, RefusesADocumentAboveTheSizeCap)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     const QByteArray bytes = Amostra(kNFeIcms40);
     EXPECT_TRUE(Recusa(bytes, TipoDocumentoFiscal::NFe, bytes.size() - 1).contains(QStringLiteral("acima do limite")));
     EXPECT_TRUE(Recusa(bytes, TipoDocumentoFiscal::NFe, bytes.size()).isEmpty());
@@ -62,6 +64,7 @@ TEST(DocumentoFiscalXml, RefusesADocumentAboveTheSizeCap)
 
 TEST(DocumentoFiscalXml, ReadsEverySampleNFeWithProtocolAndSignature)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     for (const QString& amostra : {kNFeIcms40, kNFeEmitenteCpf, kNFeSimples, kNFeSemAssinatura}) {
         const QByteArray bytes = Amostra(amostra);
         ASSERT_FALSE(bytes.isEmpty()) << amostra.toStdString();
@@ -100,6 +103,7 @@ TEST(DocumentoFiscalXml, ReadingAddsNothingToTheDocument)
 // is cut at a NUL, no entity stays as literal text.
 TEST(DocumentoFiscalXml, DecodesTheDeclaredEncodingAndRefusesWhatItDoesNotAllow)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     const QByteArray cp1252 =
         Amostra(QStringLiteral("nfe-codificacao/26180875335849000115550010000016871192213331-nfe-windows-1252.xml"));
     ASSERT_FALSE(cp1252.isEmpty());
@@ -168,6 +172,7 @@ TEST(DocumentoFiscalXml, ChecksEachByteWhereverItFallsInTheText)
 // vNF beyond any number: refused at the load, so nothing is imported.
 TEST(DocumentoFiscalXml, AnAmountBeyond38DigitsIsRefusedAtTheLoad)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     QByteArray bytes = Amostra(kNFeIcms40);
     const qsizetype inicio = bytes.indexOf("<vNF>") + 5;
     bytes.replace(inicio, bytes.indexOf("</vNF>") - inicio, "300000000000000000000000000000000000000");
@@ -184,6 +189,7 @@ TEST(DocumentoFiscalXml, AnAmountBeyond38DigitsIsRefusedAtTheLoad)
 
 TEST(VinculaDocumento, KindIsExactlyNFEOtherwiseCTe)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     const QByteArray nfe = Amostra(kNFeIcms40);
     EXPECT_EQ(VinculaDocumento(nfe, QStringLiteral("NFE")).cnpjEmitente, QStringLiteral("75335849000115"));
     EXPECT_THROW(VinculaDocumento(nfe, QStringLiteral("nfe")), EDocumentoRecusado);

@@ -135,6 +135,7 @@ INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (961
 
 TEST_F(GravacaoSemJanelaTest, TheImportIsBuiltFromItsInputsAndDocument)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     const ImportacaoNota importacao = Monta();
     EXPECT_EQ(importacao.chaveAcesso, QStringLiteral("NFe") + kChave);
     EXPECT_EQ(importacao.cnpjEmitente, QStringLiteral("34128745000152"));
@@ -154,6 +155,7 @@ TEST_F(GravacaoSemJanelaTest, TheImportIsBuiltFromItsInputsAndDocument)
 
 TEST_F(GravacaoSemJanelaTest, SavesTheWholeInvoiceThroughTheRecords)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     const ImportacaoNota importacao = Monta();
     platform::db::Transaction transacao(banco_);
     const ResultadoGravacaoImportacao resultado = GravaImportacao(transacao, importacao);
@@ -199,6 +201,7 @@ TEST_F(GravacaoSemJanelaTest, SavesTheWholeInvoiceThroughTheRecords)
 
 TEST_F(GravacaoSemJanelaTest, TheSameDocumentIsNotSavedTwice)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     const ImportacaoNota importacao = Monta();
     {
         platform::db::Transaction transacao(banco_);
@@ -219,6 +222,7 @@ TEST_F(GravacaoSemJanelaTest, TheSameDocumentIsNotSavedTwice)
 
 TEST_F(GravacaoSemJanelaTest, ADocumentWithProductsIsNeverSavedWithoutItems)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     ImportacaoNota importacao = Monta();
     importacao.gravacao.itens.clear();
     const QString antes = Tabelas();
@@ -235,6 +239,7 @@ TEST_F(GravacaoSemJanelaTest, ADocumentWithProductsIsNeverSavedWithoutItems)
 
 TEST_F(GravacaoSemJanelaTest, ARefusedLastWriteLeavesNothingWritten)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     const ImportacaoNota importacao = Monta();
     const QString antes = Tabelas();
     {
@@ -254,6 +259,7 @@ TEST_F(GravacaoSemJanelaTest, ARefusedLastWriteLeavesNothingWritten)
 
 TEST_F(GravacaoSemJanelaTest, RefusalsComeTypedForEachWindowToShow)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     struct Caso {
         const char* nome;
         std::function<void(ImportacaoNota&)> altera;
@@ -293,6 +299,7 @@ TEST_F(GravacaoSemJanelaTest, RefusalsComeTypedForEachWindowToShow)
 
 TEST_F(GravacaoSemJanelaTest, UnderTheAutomaticRulesTheItemsIcmsFollowsTheRulesRate)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     // The rule gives 7 % where the document charged 12 %: with the rules on,
     // the value is the rate on the document's base; off, the document's value stays.
     struct Caso {
@@ -324,6 +331,7 @@ TEST_F(GravacaoSemJanelaTest, UnderTheAutomaticRulesTheItemsIcmsFollowsTheRulesR
 
 TEST_F(GravacaoSemJanelaTest, TheHeaderTakesWhatTheRegistersSayOfTheDocument)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     ExecutaScript(banco_, QStringLiteral(R"SQL(
 INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (9671, 'CUIABÁ', 'MT', '5103403');
 INSERT INTO korva_mat.parametro_materiais (codigo_empresa, codigo_tipo_ligacao, codigo_grupo_tensao) VALUES (1, '02', 'B1')

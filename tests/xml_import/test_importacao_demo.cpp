@@ -1,7 +1,9 @@
 // A sample NF-e taken in on the demo database, as a user of the host would:
 // the file opened, entry date and category given, every item mapped, saved.
+#include <QFile>
 #include <QLineEdit>
 
+#include "tests/support/AmostrasPublicas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
@@ -31,8 +33,9 @@ protected:
 
 TEST_F(ImportacaoDemoTest, ASampleNFeOfADemoSupplierIsMappedAndSaved)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     const QString arquivo =
-        QStringLiteral(KORVA_FIXTURES_DIR "/nfe/35180834128745000152550010000474281920007498-nfe.xml");
+        korva::test::PastaAmostrasPublicas() + QStringLiteral("/nfe/35180834128745000152550010000474281920007498-nfe.xml");
     ScriptedDialogs dialogos;
     QStringList semMapeamento;
     QString falha;
@@ -98,9 +101,10 @@ const AmostraDemo kAmostras[] = {
 
 TEST_F(ImportacaoDemoTest, CadaAmostraRealEntraPelaJanelaNoDemo)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     for (const AmostraDemo& amostra : kAmostras) {
         SCOPED_TRACE(amostra.arquivo);
-        const QString arquivo = QStringLiteral(KORVA_FIXTURES_DIR "/") + QLatin1String(amostra.arquivo);
+        const QString arquivo = korva::test::PastaAmostrasPublicas() + u'/' + QLatin1String(amostra.arquivo);
         ScriptedDialogs dialogos;
         QStringList semMapeamento;
         QString falha;
@@ -145,6 +149,73 @@ TEST_F(ImportacaoDemoTest, CadaAmostraRealEntraPelaJanelaNoDemo)
                                        "USING (sequencial_nota_entrada) WHERE n.chave_acesso_nfe = '%1'")
                             .arg(QLatin1String(amostra.chave))),
                   QStringLiteral("0"));
+    }
+}
+
+// The demo's own documents (db/demo/xml, the files the demo's manager hands
+// out): the NF-e of supplier 2302 on the packaging category and the CT-e of
+// the carrier KERBER on the freight category, whose service item is the
+// demo's freight material (its unit "UN" known as a conversion); both are
+// saved with their items.
+TEST_F(ImportacaoDemoTest, DocumentosDaDemoEntramPelaJanela)
+{
+    const AmostraDemo proprias[] = {
+        {"35261234128745000152550010000146011146014606-nfe.xml", "2", "35261234128745000152550010000146011146014606",
+         "2302 1172.50", true},
+        {"42261278408960000182570010000146021146024600-cte.xml", "3", "42261278408960000182570010000146021146024600",
+         "2305 480.00", false},
+    };
+    for (const AmostraDemo& amostra : proprias) {
+        SCOPED_TRACE(amostra.arquivo);
+        const QString arquivo = QStringLiteral(KORVA_DEMO_XML_DIR "/") + QLatin1String(amostra.arquivo);
+        ASSERT_TRUE(QFile::exists(arquivo)) << arquivo.toStdString();
+        ScriptedDialogs dialogos;
+        QStringList semMapeamento;
+        QString falha;
+        bool aberta = false;
+        dialogos->AnswerModal([&](platform::ui::Form& form) {
+            aberta = true;
+            auto& janela = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(form);
+            janela.Tela().edt_Data->setText(platform::Clock::Today().toString(QStringLiteral("dd/MM/yyyy")));
+            janela.Tela().edt_CategoriaEntrada->setText(QLatin1String(amostra.categoria));
+            janela.edt_CategoriaEntradaExit();
+            auto& itens = janela.Tela().RxMemoryData;
+            for (itens.First(); !itens.Eof(); itens.Next())
+                for (const char* campo : {"ProdutoPara", "CfopPara", "UnidadeMaterial"})
+                    if (itens.FieldByName(QLatin1String(campo))->AsString().trimmed().isEmpty())
+                        semMapeamento << itens.FieldByName(QStringLiteral("ProdutoDe"))->AsString() + QLatin1Char(' ')
+                                             + QLatin1String(campo);
+            try {
+                janela.B_GravaClick();
+            } catch (const platform::Exception& e) {
+                falha = e.Message();
+            }
+            return platform::ui::mrOk;
+        });
+        if (amostra.perguntaAdiantamento)
+            dialogos->Answer(platform::ui::mrNo);
+        try {
+            AbreImportacaoXml(arquivo);
+        } catch (const platform::Exception& e) {
+            falha = e.Message();
+        }
+        EXPECT_TRUE(aberta);
+        EXPECT_TRUE(semMapeamento.isEmpty()) << semMapeamento.join(u", ").toStdString();
+        EXPECT_EQ(falha.toStdString(), "") << dialogos->Texts().join(u" | ").toStdString();
+        EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(u" | ").toStdString();
+        EXPECT_EQ(Valor(QStringLiteral("SELECT n.codigo_fornecedor || ' ' || n.valor_total FROM korva_mat.nota_entrada n "
+                                       "WHERE n.chave_acesso_nfe = '%1'")
+                            .arg(QLatin1String(amostra.chave))),
+                  QLatin1String(amostra.fornecedorETotal))
+            << dialogos->Texts().join(u" | ").toStdString();
+        EXPECT_NE(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.item_entrada i JOIN korva_mat.nota_entrada n "
+                                       "USING (sequencial_nota_entrada) WHERE n.chave_acesso_nfe = '%1'")
+                            .arg(QLatin1String(amostra.chave))),
+                  QStringLiteral("0"));
+        // The CT-e carries the NF-e: the clerk closes the NF-e before taking
+        // the CT-e in (an open one is refused, "não está FECHADA").
+        Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET situacao = 'F' WHERE chave_acesso_nfe = '%1'")
+                    .arg(QLatin1String(amostra.chave)));
     }
 }
 

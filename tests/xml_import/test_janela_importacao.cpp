@@ -74,6 +74,7 @@ protected:
 
 TEST_F(JanelaImportacaoTest, LoadsThenMapsOnceTheCategoryIsGiven)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     Carrega(Amostra(kNFeEmitenteCpf), "NFE");
     EXPECT_EQ(janela_->Importacao().tipoDocumento, QStringLiteral("NFe"));
     EXPECT_EQ(janela_->Tela().L_Remetente->text(), QStringLiteral("Alimentos Ltda."));
@@ -110,6 +111,7 @@ TEST_F(JanelaImportacaoTest, LoadsThenMapsOnceTheCategoryIsGiven)
 
 TEST_F(JanelaImportacaoTest, OneAdvanceIsOfferedAndTakenOffTheDuplicate)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     titulos_.adiantamentos = {{77, QStringLiteral("ADT"), QDate(2018, 8, 1), Decimal(100), 1}};
     platform::ui::testing::ScriptedDialogs dialogos;
     dialogos->Answer(platform::ui::mrYes);
@@ -124,6 +126,7 @@ TEST_F(JanelaImportacaoTest, OneAdvanceIsOfferedAndTakenOffTheDuplicate)
 
 TEST_F(JanelaImportacaoTest, WithoutOverridesTheItemSubsystemsRulesDecide)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     janela_->Servicos().regras = nullptr;
     janela_->Servicos().titulos = nullptr;
     korva::xml::teste::ExecutaScript(banco_, QStringLiteral(R"SQL(
@@ -369,6 +372,7 @@ INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, i
 
 TEST_F(JanelaImportacaoTest, TheDocumentsKindDecidesItsPanelsAndAMissingIssueDateIsLeftToTheUser)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     struct Caso {
         const char* especie;
         QByteArray xml;
@@ -397,6 +401,7 @@ TEST_F(JanelaImportacaoTest, TheDocumentsKindDecidesItsPanelsAndAMissingIssueDat
 
 TEST_F(JanelaImportacaoTest, RefusedDocumentLoadsNothing)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     janela_->Importacao().xml = Amostra(kCTeRodoviario);
     EXPECT_THROW(janela_->ExecutaWS(QStringLiteral("CTE")), EDocumentoRecusado);
     EXPECT_THROW(janela_->CarregaDadosNotaFiscal(), platform::Exception);
@@ -412,6 +417,7 @@ TEST(JanelasImportacao, TwinsDifferInNameAndCaption)
 
 TEST_F(JanelaImportacaoTest, AMappedRowsFactorGivesItsQuantities)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     // 100 g units stocked by the kilogram; the second item has no material yet.
     Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material VALUES (9303, 'UN', 0.1)"));
     Executa(QStringLiteral("DELETE FROM korva_mat.material_fornecedor WHERE codigo_material_fornecedor = '1211'"));

@@ -354,6 +354,7 @@ TEST(MapeiaItens, NothingWithoutACategory)
 
 TEST(MapeiaItens, RealSampleMapsEveryItem)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     Mapeamento m;
     const auto& linhas = m.Mapeia(Amostra(kNFeEmitenteCpf));
     ASSERT_EQ(linhas.size(), 6u);

@@ -149,6 +149,7 @@ TEST(TitulosDaCobranca, AnOriginalValueThatIsNoNumberIsRefused)
 
 TEST(TitulosDaCobranca, TheSampleBilledWithDuplicatesGivesOneTitleAndReadingAddsNothing)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     for (const QString& amostra : {kCTeFatura, kCTeFaturaDuplicatas}) {
         SCOPED_TRACE(amostra.toStdString());
         const DocumentoVinculado cte = VinculaDocumento(Amostra(amostra), QStringLiteral("CTE"));
@@ -342,6 +343,7 @@ protected:
 
 TEST_F(JanelaTitulosTest, TheCategoryRebuildsTheTitlesOfACTeFromItsInvoiceOrTheCarriersRule)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     for (VersaoImportacao versao : {VersaoImportacao::V3, VersaoImportacao::V2}) {
         SCOPED_TRACE(versao == VersaoImportacao::V3 ? "V3" : "V2");
         Abre(versao, Amostra(kCTeFaturaDuplicatas));
@@ -375,6 +377,7 @@ TEST_F(JanelaTitulosTest, TheCategoryRebuildsTheTitlesOfACTeFromItsInvoiceOrTheC
 
 TEST_F(JanelaTitulosTest, AnNFeKeepsItsDuplicatesAndTakesNoTitleByHand)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     Abre(VersaoImportacao::V3, Amostra(kNFeEmitenteCpf), "NFE");
     const QStringList antes = Titulos();
     ASSERT_EQ(antes.size(), 1);
@@ -388,6 +391,7 @@ TEST_F(JanelaTitulosTest, AnNFeKeepsItsDuplicatesAndTakesNoTitleByHand)
 
 TEST_F(JanelaTitulosTest, ATitlesSupplierMustExist)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     for (VersaoImportacao versao : {VersaoImportacao::V3, VersaoImportacao::V2}) {
         SCOPED_TRACE(versao == VersaoImportacao::V3 ? "V3" : "V2");
         Abre(versao, Amostra(kCTeFatura));
@@ -429,6 +433,7 @@ TEST_F(JanelaTitulosTest, ATitlesSupplierMustExist)
 
 TEST_F(JanelaTitulosTest, AnAdvanceStaysAsItIsAndTheFreightLeftIsProposed)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     titulos_.adiantamentos = {{8240, QStringLiteral("ADT-1"), QDate(2012, 1, 20), D("300.00"), 1}};
     platform::ui::testing::ScriptedDialogs dialogos;
     dialogos->Answer(platform::ui::mrYes);
@@ -458,6 +463,7 @@ TEST_F(JanelaTitulosTest, AnAdvanceStaysAsItIsAndTheFreightLeftIsProposed)
 
 TEST_F(JanelaTitulosTest, F3OnTheSupplierColumnLooksItUpAndTheGridLeavesAnAdvanceAsItIs)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     titulos_.adiantamentos = {{8240, QStringLiteral("ADT-1"), QDate(2012, 1, 20), D("300.00"), 1}};
     platform::ui::testing::ScriptedDialogs dialogos;
     dialogos->Answer(platform::ui::mrYes);
@@ -483,6 +489,7 @@ TEST_F(JanelaTitulosTest, F3OnTheSupplierColumnLooksItUpAndTheGridLeavesAnAdvanc
 
 TEST_F(JanelaTitulosTest, TheFooterSumsTheTitlesAsTheyChange)
 {
+    KORVA_PULA_SEM_AMOSTRAS_PUBLICAS();
     platform::ui::SetDisplayFormatter([](const QString& formato, const QVariant& valor) {
         return korva::FormatFloat(formato, valor.toDouble());
     });

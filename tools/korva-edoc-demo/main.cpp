@@ -1,19 +1,29 @@
-// A stand-in for the e-document manager, for the demo only: it answers the
-// requests the manager window makes when it opens, reads the status and
-// switches the mode, and hands out the sample NF-e XML by key. It signs and
-// sends nothing. It also answers the synchronisation of the documents
-// addressed to the company and, as the XML storage, the consult of a key. It
-// ends when the program that started it ends.
+// A stand-in for the e-document manager, for the demo only. It answers every
+// path of the manager the programs call: the status and the mode, the sends
+// of NF-e, NFC-e (and the point of sale's SAT), CT-e, MDF-e and NFS-e (every
+// document is authorised at once), their queries, resolves, cancels, the
+// MDF-e events, voiding, e-mail, the XML by key and the printouts, drawn here
+// as PDF files; as the XML storage, it answers the consult of a key. It signs
+// and sends nothing. A refusal is only ever forced:
+// "--recusa cte/envia=message", or /demo/recusa?caminho=…&mensagem=… while it
+// runs, makes that path answer "EXCEPTION|EDemo|message". It ends when the
+// program that started it ends.
 //
-//   korva-edoc-demo [--port 18780] [--samples DIR]
+//   korva-edoc-demo [--port 18780] [--samples DIR] [--recusa PATH=MESSAGE]...
+//
+// DIR holds the demo's own NF-e and CT-e files, named by their keys.
+#include "Impresso.h"
+#include "Rotas.h"
+
 #include <httplib.h>
 
 #include <unistd.h>
 
+#include <QGuiApplication>
+#include <QMetaObject>
+
 #include <chrono>
-#include <ctime>
-#include <filesystem>
-#include <fstream>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -22,45 +32,40 @@
 #include <thread>
 #include <vector>
 
-namespace {
-
-std::string Data(int diasAFrente)
-{
-    const std::time_t agora = std::time(nullptr) + std::time_t(diasAFrente) * 86400;
-    std::tm t{};
-    localtime_r(&agora, &t);
-    char texto[32];
-    std::strftime(texto, sizeof texto, "%d/%m/%Y %H:%M:%S", &t);
-    return texto;
-}
-
-std::string PrimeiraAmostra(const std::filesystem::path& pasta)
-{
-    std::error_code erro;
-    for (const auto& entrada : std::filesystem::directory_iterator(pasta / "nfe", erro)) {
-        if (entrada.path().extension() != ".xml")
-            continue;
-        std::ifstream arquivo(entrada.path(), std::ios::binary);
-        std::ostringstream texto;
-        texto << arquivo.rdbuf();
-        return texto.str();
-    }
-    return {};
-}
-
-}  // namespace
+using korva::edoc_demo::Data;
 
 int main(int argc, char** argv)
 {
-    int porta = 18780;
-    std::filesystem::path amostras = "samples";
+    // The printouts are drawn with the GUI's fonts; no display is needed.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication aplicacao(argc, argv);
+
+    korva::edoc_demo::Contexto c;
+    c.pastaDocumentos = "samples";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string opcao = argv[i];
-        if (opcao == "--port")
-            porta = std::stoi(argv[i + 1]);
-        else if (opcao == "--samples")
-            amostras = argv[i + 1];
+        const std::string valor = argv[i + 1];
+        if (opcao == "--port") {
+            c.porta = std::stoi(valor);
+        } else if (opcao == "--samples") {
+            c.pastaDocumentos = valor;
+        } else if (opcao == "--recusa") {
+            const auto igual = valor.find('=');
+            if (igual != std::string::npos)
+                c.recusas[valor.substr(0, igual)] = valor.substr(igual + 1);
+        }
     }
+    const int porta = c.porta;
+    // One printout at a time, on the GUI thread.
+    std::mutex travaImpressao;
+    c.imprime = [&](const korva::edoc_demo::Documento& d) {
+        std::lock_guard trava(travaImpressao);
+        QByteArray pdf;
+        QMetaObject::invokeMethod(
+            &aplicacao, [&] { pdf = korva::edoc_demo::PdfDoDocumento(d); }, Qt::BlockingQueuedConnection);
+        return pdf;
+    };
 
     std::mutex mutex;
     std::string modo = "NORMAL";
@@ -72,8 +77,8 @@ int main(int argc, char** argv)
         std::lock_guard trava(mutex);
         if (q.target.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
             return texto(r, Data(40));
-        if (q.has_param("Modo")) {
-            modo = q.get_param_value("Modo");
+        if (const std::string novo = korva::edoc_demo::Parametro(q, "Modo"); !novo.empty()) {
+            modo = novo;
             return texto(r, "OK|Modo de emissão alterado para " + modo);
         }
         texto(r, "ModoOperacao=" + modo + "\r\nNumeroAutomatico=0\r\n");
@@ -84,8 +89,13 @@ int main(int argc, char** argv)
         texto(r, "[Status]\r\nAMBIENTE=Homologação|MODOATUAL=" + atual
                      + "|SCAN=0 - Inativo|NORMAL=1 - Serviço em operação (demonstração)|\r\n[Estatística]\r\n");
     });
-    servidor.Get("/ManagerAPIWeb/nfe/xml", [&](const httplib::Request&, httplib::Response& r) {
-        r.set_content(PrimeiraAmostra(amostras), "application/xml; charset=utf-8");
+    servidor.set_pre_routing_handler([&c](const httplib::Request& q, httplib::Response& r) {
+        return korva::edoc_demo::RecusaForcada(c, q, r);
+    });
+    servidor.Get("/ManagerAPIWeb/nfe/xml", [&](const httplib::Request& q, httplib::Response& r) {
+        std::lock_guard trava(c.acervo.Trava());
+        const auto& d = c.acervo.PorChave("nfe", korva::edoc_demo::Parametro(q, "ChaveNota"));
+        r.set_content(korva::edoc_demo::XmlDoDocumento(d, c.pastaDocumentos), "application/xml; charset=utf-8");
     });
     // Every NF-e sent is authorised; the batch is remembered for its query.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> lotes;
@@ -100,13 +110,13 @@ int main(int argc, char** argv)
             return true;
         });
         std::lock_guard trava(mutex);
-        httplib::Params campos;
-        httplib::detail::parse_query_text(corpo, campos);
+        const auto campos = korva::edoc_demo::Formulario(corpo);
         const auto campo = campos.find("arquivo");
-        // The synchronisation of the documents addressed to the company.
-        if (campo != campos.end() && campo->second == "Documento=dfe")
-            return texto(r, "137|Sincronismo concluído (demonstração)|");
-        std::istringstream arquivo(campo == campos.end() ? std::string() : campo->second);
+        const std::string enviado = campo == campos.end() ? std::string() : campo->second;
+        // The query of the documents addressed to the company: none is new.
+        if (enviado.rfind("Documento=dfe", 0) == 0)
+            return texto(r, "0|137|Nenhum documento localizado para o destinatário (demonstração)");
+        std::istringstream arquivo(enviado);
         std::string linha, lote, chave;
         while (std::getline(arquivo, linha)) {
             if (!linha.empty() && linha.back() == '\r')
@@ -118,6 +128,10 @@ int main(int argc, char** argv)
             else if (linha.rfind("nNF_B08=", 0) == 0 && !chave.empty())
                 lotes[lote].emplace_back(chave, linha.substr(8));
         }
+        // Kept for the printout and the XML.
+        std::lock_guard travaAcervo(c.acervo.Trava());
+        for (const auto& documento : korva::edoc_demo::DocumentosDoTexto(enviado))
+            c.acervo.Recebe("nfe", documento, lote);
         texto(r, "OK");
     });
     servidor.Get("/ManagerAPIWeb/nfe/consulta", [&](const httplib::Request& q, httplib::Response& r) {
@@ -129,7 +143,7 @@ int main(int argc, char** argv)
             filtro = q.target.substr(onde + 7, q.target.find('&', onde) - onde - 7);
         const std::string agora = Data(0);
         const auto linha = [&](const std::string& chave, const std::string& numero) {
-            return "151240000" + numero + "|" + chave + "|100|Autorizado o uso da NF-e (demonstração)|AUTORIZADA|||||"
+            return "151240000" + numero + "|" + chave + "|100|Autorizado o uso da NF-e (demonstração)|AUTORIZADA||||"
                    + agora + "|" + numero + "|1|\r\n";
         };
         std::string corpo;
@@ -152,13 +166,17 @@ int main(int argc, char** argv)
     servidor.Post(R"(/ManagerAPIWeb/nfe/(resolve|descarta))", [&](const httplib::Request&, httplib::Response& r) {
         texto(r, "OK");
     });
-    // Every cancel is accepted; an NF-e's consult says CANCELADA afterwards.
-    servidor.Post(R"(/ManagerAPIWeb/(nfe|cte)/cancela)", [&](const httplib::Request& q, httplib::Response& r) {
+    // Every cancel is accepted; the consult says CANCELADA afterwards.
+    servidor.Post("/ManagerAPIWeb/nfe/cancela", [&](const httplib::Request& q, httplib::Response& r) {
         std::lock_guard trava(mutex);
         const std::string chave = q.get_param_value("ChaveNota");
         const std::string protocolo = "1352400" + std::to_string(100000 + canceladas.size());
-        if (q.matches[1] == "nfe")
-            canceladas[chave] = protocolo;
+        canceladas[chave] = protocolo;
+        std::lock_guard travaAcervo(c.acervo.Trava());
+        auto& d = c.acervo.PorChave("nfe", chave);
+        d.situacao = "CANCELADA";
+        d.protocoloCancelamento = protocolo;
+        d.dataCancelamento = Data(0);
         texto(r, protocolo + "|135|Cancelamento homologado (demonstração)");
     });
     // The XML storage's consult of one key (SOAP, ConsultaNotasDestinadas):
@@ -180,22 +198,30 @@ int main(int argc, char** argv)
                           + itens + "</return></NS1:ConsultaNotasDestinadasResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>",
                       "text/xml; charset=utf-8");
     });
-    const auto recusa = [&](const httplib::Request&, httplib::Response& r) {
-        texto(r, "EXCEPTION|EDemo|Operação não disponível no gerenciador de demonstração");
+    korva::edoc_demo::RegistraRotas(servidor, c);
+    // A path the manager does not have.
+    const auto desconhecido = [&](const httplib::Request& q, httplib::Response& r) {
+        r.status = 404;
+        texto(r, "Caminho desconhecido do gerenciador de demonstração: " + q.path);
     };
-    servidor.Get(".*", recusa);
-    servidor.Post(".*", recusa);
+    servidor.Get(".*", desconhecido);
+    servidor.Post(".*", desconhecido);
 
+    if (!servidor.bind_to_port("127.0.0.1", porta)) {
+        std::cerr << "korva-edoc-demo: porta " << porta << " indisponível\n";
+        return 1;
+    }
+    std::thread escuta([&] { servidor.listen_after_bind(); });
     const pid_t pai = getppid();
     std::thread vigia([&] {
         while (getppid() == pai)
             std::this_thread::sleep_for(std::chrono::seconds(1));
         servidor.stop();
+        QMetaObject::invokeMethod(&aplicacao, &QCoreApplication::quit, Qt::QueuedConnection);
     });
     vigia.detach();
-    if (!servidor.listen("127.0.0.1", porta)) {
-        std::cerr << "korva-edoc-demo: porta " << porta << " indisponível\n";
-        return 1;
-    }
-    return 0;
+    const int resultado = aplicacao.exec();
+    servidor.stop();
+    escuta.join();
+    return resultado;
 }

@@ -106,5 +106,12 @@ CREATE TABLE korva.config_korva (
     condicao_pagamento_vista numeric,
     valor_unitario_tabela_preco varchar(1),
     -- The function whose employees drive the manifests' vehicles.
-    codigo_funcao_motorista numeric
+    codigo_funcao_motorista numeric,
+    -- The print routine the incoming-invoice lists call after their print
+    -- dialog, the firm routines of transit guides and sanitary certificates,
+    -- and the state fiscal post printed on the numbered invoice forms.
+    imprime_nota_entrada           varchar(60),
+    imprime_guia_transito          varchar(60),
+    imprime_certificado_inspecao   varchar(60),
+    codigo_posto_fiscal            varchar(20)
 );

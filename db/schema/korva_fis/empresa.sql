@@ -58,5 +58,10 @@ CREATE TABLE korva_fis.empresa (
     mail_faturamento_saida  varchar(200),
     -- What a service invoice's RPS carries of the provider beyond its
     -- municipal registration (above): the IBGE code of its city.
-    codigo_municipio        numeric(7)
+    codigo_municipio        numeric(7),
+    -- The tax regime the NF-e states (CRT): 1 Simples Nacional, 2 its excess
+    -- of gross revenue, 3 normal regime (empty: 3), 4 MEI.
+    regime_tributario       numeric(1),
+    -- The establishment the transit guides name as origin.
+    estabelecimento_origem  varchar(100)
 );

@@ -16,7 +16,9 @@ CREATE TABLE korva_mat.item_compra (
     valor_icms_st        numeric(15,2),
     valor_ipi            numeric(15,2),
     desconto_valor       numeric(15,2),
-    acrescimo_valor      numeric(15,2)
+    acrescimo_valor      numeric(15,2),
+    -- The buyer who placed the item (the materials receipt's "Executor Compra").
+    usuario              varchar(60)
 );
 
 CREATE INDEX item_compra_ordem ON korva_mat.item_compra (ano_ordem_compra, numero_ordem_compra);

@@ -231,9 +231,13 @@ CREATE TABLE korva_mat.item_entrada (
     versao_registro               bigint NOT NULL DEFAULT 0,
     sessao_versao                 varchar(40),
     base_versao_sessao            bigint,
-    usuario_versao                varchar(60)
+    usuario_versao                varchar(60),
+    -- The quantity counted at reception (the materials receipt).
+    quantidade_conferida           numeric(15,4)
 );
 
 CREATE INDEX item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada);
+-- The average cost of a material reads its entries.
+CREATE INDEX item_entrada_material ON korva_mat.item_entrada (codigo_material);
 
 CREATE SEQUENCE korva_mat.sq_item_entrada;

@@ -8,7 +8,9 @@ CREATE TABLE korva_mat.item_nota_servico (
     quantidade                    numeric(15,4),
     valor_unitario                numeric(15,6),
     -- The NF-e item it went out as.
-    id_item_nota                  numeric
+    id_item_nota                  numeric,
+    -- The item's weight (transit guides and certificates).
+    peso                          numeric(15,4)
 );
 
 CREATE INDEX item_nota_servico_nota ON korva_mat.item_nota_servico (sequencial_nota_saida);

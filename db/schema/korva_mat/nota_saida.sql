@@ -41,10 +41,14 @@ CREATE TABLE korva_mat.nota_saida (
     numero_selo_fiscal     varchar(30),
     -- A loose invoice's category and the invoice it complements.
     sequencial_categoria_saida numeric,
-    sequencial_nota_complementada numeric
+    sequencial_nota_complementada numeric,
+    -- The brand the transit guides print.
+    marca                  varchar(60)
 );
 
 -- The invoice of an order (boletos and duplicates of titles linked to orders).
 CREATE INDEX nota_saida_pedido ON korva_mat.nota_saida (sequencial_pedido);
 -- Its NF-e's outgoing invoice (the e-document window reads it by the NF-e).
 CREATE INDEX nota_saida_nota_fiscal ON korva_mat.nota_saida (id_nota_fiscal);
+-- The invoices of a load list (the e-document window's romaneio page).
+CREATE INDEX nota_saida_romaneio ON korva_mat.nota_saida (sequencial_romaneio);

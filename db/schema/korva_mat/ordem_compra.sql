@@ -27,7 +27,10 @@ CREATE TABLE korva_mat.ordem_compra (
     -- Payment terms of an order that has no quotation.
     forma_pagamento          varchar(200),
     -- 1: a direct order, its items' application decides the entry's.
-    direta                   numeric(1)
+    direta                   numeric(1),
+    -- The approval level of the order: a special one, else the ordinary one.
+    sequencial_alcada        numeric,
+    sequencial_alcada_especial numeric
 );
 
 CREATE UNIQUE INDEX ordem_compra_ano_numero ON korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra);

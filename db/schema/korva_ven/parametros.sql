@@ -122,5 +122,12 @@ CREATE TABLE korva_ven.parametros (
     -- E-document print: 1 prints a cancelled invoice locally with the cancelled stamp;
     -- 1 fetches the invoices' PDF files and prints them instead of the manager's printer.
     nfe_tarja_cancelada numeric(1) DEFAULT 0,
-    imprime_documento_pdf numeric(1) DEFAULT 0
+    imprime_documento_pdf numeric(1) DEFAULT 0,
+    -- Transit guides and sanitary certificates: 1 prints the company's own
+    -- data; series, degrees and copies proposed; 1 asks for the SIF number.
+    imprime_dados_certificado numeric(1),
+    serie_certificado         varchar(5),
+    graus_certificado         numeric,
+    vias_certificado          numeric,
+    informar_numero_sif       numeric(1)
 );

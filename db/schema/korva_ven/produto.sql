@@ -33,7 +33,15 @@ CREATE TABLE korva_ven.produto (
     tara_producao                  numeric(15,4),
     -- the return order's
     sequencial_linha numeric,
-    permite_carregar_producao_dia numeric(1)
+    permite_carregar_producao_dia numeric(1),
+    -- A fuel's product code and description at the petroleum agency (ANP),
+    -- which the NF-e's fuel group carries.
+    codigo_anp                     varchar(9),
+    descricao_anp                  varchar(95),
+    -- Sanitary certificates: 1 edible; the description and the kind of volume printed.
+    comestivel                     numeric(1),
+    descricao_certificado          varchar(200),
+    especie_volume                 varchar(30)
 );
 
 CREATE INDEX produto_material ON korva_ven.produto (codigo_material);

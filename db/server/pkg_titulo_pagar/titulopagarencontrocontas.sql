@@ -6,8 +6,10 @@
 -- settled settlement transaction of origin 'LTP' and links it to the payment
 -- transaction of the titles (korva_fin.transacao_receber_pagar); each
 -- receivable gets its received amount, each payable a korva_fin.pagamento_fatura
--- row, both their DATA_BAIXA once nothing stays open. p_operacao 'I' is the
--- only one known. Commits nothing.
+-- row, both their DATA_BAIXA once nothing stays open. A receivable's open
+-- part is the least of its open value (its receipt rows deducted) and what
+-- its VALOR_RECEBIDO leaves, since offsets record no receipt row. p_operacao
+-- 'I' is the only one known. Commits nothing.
 CREATE OR REPLACE PROCEDURE pkg_titulo_pagar.titulopagarencontrocontas(p_operacao varchar, p_codigo_empresa_local numeric)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -39,8 +41,8 @@ BEGIN
         RAISE EXCEPTION 'O título a receber % não pertence ao mesmo cadastro do fornecedor e não pode ser compensado.',
                         coalesce(v_estranho.numero_titulo, v_estranho.sequencial_titulo_receber::text);
     END IF;
-    SELECT coalesce(sum(greatest(pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber)
-                                 - coalesce(r.valor_recebido, 0), 0)), 0) INTO v_receber
+    SELECT coalesce(sum(greatest(least(pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber),
+                              coalesce(r.valor, 0) - coalesce(r.abatimento, 0) - coalesce(r.valor_recebido, 0)), 0)), 0) INTO v_receber
       FROM korva.clausula_in k JOIN korva_fin.titulo_receber r ON r.sequencial_titulo_receber = k.numero
      WHERE k.chave = 7;
     SELECT coalesce(sum(greatest(pkg_titulo_pagar.valor_aberto(p.sequencial_titulo_pagar, v_data::date), 0)), 0)
@@ -64,7 +66,8 @@ BEGIN
     v_parte := v_restante;
     FOR v_tit IN
         SELECT r.sequencial_titulo_receber,
-               greatest(pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber) - coalesce(r.valor_recebido, 0), 0) AS aberto
+               greatest(least(pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber),
+                              coalesce(r.valor, 0) - coalesce(r.abatimento, 0) - coalesce(r.valor_recebido, 0)), 0) AS aberto
           FROM korva.clausula_in k JOIN korva_fin.titulo_receber r ON r.sequencial_titulo_receber = k.numero
          WHERE k.chave = 7 ORDER BY k.ordem
     LOOP

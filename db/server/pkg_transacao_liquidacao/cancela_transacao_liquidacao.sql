@@ -70,7 +70,7 @@ BEGIN
            AND NOT EXISTS (SELECT 1 FROM korva_fin.transacao_baixas_efetuadas e
                             WHERE e.id_recebimento_fatura = f.id_recebimento_fatura);
         UPDATE korva_fin.titulo_receber r
-           SET valor_recebido = nullif(greatest(coalesce(r.valor_recebido, 0) - v.pago, 0), 0), data_baixa = NULL
+           SET valor_recebido = greatest(coalesce(r.valor_recebido, 0) - v.pago, 0), data_baixa = NULL
           FROM (SELECT t.sequencial_titulo_receber, sum(coalesce(t.valor_liquidado, 0)) pago
                   FROM korva_fin.transacao_titulo_receber t
                  WHERE t.id_transacao_liquidacao = p_id_transacao_liquidacao
@@ -121,7 +121,8 @@ BEGIN
             v_cheques := v_cheques || v_cheque;
         END IF;
     END LOOP;
-    SELECT min(c.numero_cheque) INTO v_usado FROM korva_fin.cheque_pre c
+    SELECT min(coalesce(nullif(trim(c.numero_cheque), ''), c.sequencial_cheque_pre::text)) INTO v_usado
+      FROM korva_fin.cheque_pre c
      WHERE c.sequencial_cheque_pre = ANY (v_cheques)
        AND (EXISTS (SELECT 1 FROM korva_fin.link_recebimento_cheque l
                      WHERE l.sequencial_cheque_pre = c.sequencial_cheque_pre)
@@ -139,7 +140,8 @@ BEGIN
       JOIN korva_fin.transacao_liquidacao t ON t.id_transacao_liquidacao = b.id_transacao_liquidacao
      WHERE b.id_transacao_liquidacao = p_id_transacao_liquidacao AND k.tipo IN ('V', 'P') AND t.liquidada = 1
        AND r.sequencial_titulo_receber IS NOT NULL;
-    SELECT min(c.numero_titulo) INTO v_usado FROM korva_fin.titulo_receber c
+    SELECT min(coalesce(nullif(trim(c.numero_titulo), ''), c.sequencial_titulo_receber::text)) INTO v_usado
+      FROM korva_fin.titulo_receber c
      WHERE c.sequencial_titulo_receber = ANY (coalesce(v_conversoes, '{}'))
        AND (coalesce(c.valor_recebido, 0) <> 0
             OR EXISTS (SELECT 1 FROM korva_fin.recebimento_fatura f
@@ -151,7 +153,7 @@ BEGIN
     END IF;
 
     UPDATE korva_fin.titulo_receber r
-       SET valor_recebido = nullif(greatest(coalesce(r.valor_recebido, 0) - v.pago, 0), 0),
+       SET valor_recebido = greatest(coalesce(r.valor_recebido, 0) - v.pago, 0),
            data_baixa = NULL, codigo_tipo_baixa = NULL, usuario_baixa = NULL
       FROM (SELECT f.sequencial_titulo_receber, sum(coalesce(f.valor_liquido, 0)) pago
               FROM korva_fin.recebimento_fatura f

@@ -1,7 +1,7 @@
 -- Stand-in: makes the settlement transaction with the key the window took,
 -- one title row per distinct key of this session's list 2: gross = what
 -- settlements may still take of it, net = the value updated to the base
--- date less what earlier settlements took, the difference as
+-- date (earlier receipts already deducted), the difference as
 -- surcharge 1 (net above gross) or discount 1 (net below). The header takes
 -- the titles' currency when they share one, else the national currency.
 CREATE OR REPLACE PROCEDURE pkg_transacao_liquidacao.gera_transacao_liquidacao(
@@ -31,8 +31,7 @@ BEGIN
            v.bruto, v.liquido, greatest(v.liquido - v.bruto, 0), greatest(v.bruto - v.liquido, 0)
       FROM (SELECT r.sequencial_titulo_receber, coalesce(a.aberto, 0) bruto,
                    CASE WHEN r.data_baixa IS NOT NULL THEN 0
-                        ELSE coalesce(pkg_titulo_receber.valor_atualizado(r.sequencial_titulo_receber, p_data_base), 0)
-                             - coalesce(a.recebido, 0) END liquido
+                        ELSE coalesce(pkg_titulo_receber.valor_atualizado(r.sequencial_titulo_receber, p_data_base), 0) END liquido
               FROM korva_fin.titulo_receber r
               LEFT JOIN pkg_titulo_receber.valores_a_liquidar(
                             ARRAY(SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 2)) a

@@ -32,8 +32,7 @@ BEGIN
       FROM (SELECT y.id_transacao_titulo_receber,
                    round(coalesce(a.aberto, 0) * f.fator, 2) bruto,
                    round(CASE WHEN r.data_baixa IS NOT NULL THEN 0
-                              ELSE coalesce(pkg_titulo_receber.valor_atualizado(r.sequencial_titulo_receber, p_data_base), 0)
-                                   - coalesce(a.recebido, 0) END
+                              ELSE coalesce(pkg_titulo_receber.valor_atualizado(r.sequencial_titulo_receber, p_data_base), 0) END
                          * f.fator, 2) liquido
               FROM korva_fin.transacao_titulo_receber y
               JOIN korva_fin.titulo_receber r ON r.sequencial_titulo_receber = y.sequencial_titulo_receber

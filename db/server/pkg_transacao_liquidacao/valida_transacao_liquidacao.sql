@@ -36,7 +36,9 @@ BEGIN
     -- Read under the locks: a title another posting settled, in whole or in
     -- part, since this transaction was made.
     FOR v_titulo IN
-        SELECT r.numero_titulo, r.data_baixa, x.bruto, a.aberto,
+        -- A title without a number is named by its key.
+        SELECT coalesce(nullif(trim(r.numero_titulo), ''), r.sequencial_titulo_receber::text) AS numero_titulo,
+               r.data_baixa, x.bruto, a.aberto,
                r.codigo_indice IS NOT DISTINCT FROM v_indice AS mesma_moeda
           FROM (SELECT y.sequencial_titulo_receber, min(y.id_transacao_titulo_receber) AS primeira,
                        sum(coalesce(y.valor_bruto, 0)) AS bruto

@@ -2,6 +2,8 @@
 
 #include "platform/core/Exceptions.h"
 
+#include <QString>
+
 class QObject;
 
 // The window "Parâmetros de Impressão do Certificado / Guia" of the incoming
@@ -9,10 +11,19 @@ class QObject;
 // selected invoice, reading the form's current row of Q_NFeSelecionada.
 namespace korva::edoc {
 
+// The selected document the dialog is opened for (the form's current row).
+struct DocumentoCertificado {
+    qint64 sequencialNota = 0;   // the outgoing invoice's key (SEQUENCIAL_NOTA)
+    qint64 numeroDocumento = 0;  // its number
+    qint64 codigoEmpresa = 0;
+    QString nomeEmpresa;         // the company's legal name
+    QString cidade;              // the company's city, " - ", its state
+};
+
 class CertificadoInspecao {
 public:
     virtual ~CertificadoInspecao() = default;
-    virtual void ImprimeCertificado(QObject* Dono) = 0;
+    virtual void ImprimeCertificado(QObject* Dono, const DocumentoCertificado& Documento) = 0;
 };
 
 namespace registro {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,10 @@ public:
     // One emission per letter, by the database user at the server's time, all
     // in one transaction: a refused row leaves none written.
     void Registra(const QList<qint64>& cartas);
+    // The first printing of letters: each is read again under its row's lock
+    // and refused, nothing recorded, when another clerk printed it meanwhile
+    // (the message names it by its number in Numeros, else by its key).
+    void RegistraPrimeiras(const QList<qint64>& cartas, const QHash<qint64, qint64>& Numeros = {});
     // Whether the letter has an emission record.
     bool Impressa(qint64 carta);
     // Whether the connected user (trimmed) may print a real second copy.

@@ -46,7 +46,10 @@ void ImpressaoCartaFrete::Imprime(bool imprimir)
         destino.primeiraImpressao.isEmpty() ? QList<CartaFrete>() : passos_.CartasDe(destino.primeiraImpressao);
     if (!novas.isEmpty()) {
         // Recorded before the report: a refused record prints nothing.
-        emissoes_.Registra(Sequenciais(novas));
+        QHash<qint64, qint64> numeros;
+        for (const auto& c : novas)
+            numeros.insert(c.sequencial, c.numero);
+        emissoes_.RegistraPrimeiras(Sequenciais(novas), numeros);
         passos_.Emite(novas, imprimir, semValor_);
     }
     if (!reimpressas.isEmpty())

@@ -196,7 +196,7 @@ void EnvioArquivosExpedicao::GeraNotificacao(const QString& caminho, const QStri
         return;
     }
     const QString marcador = QStringLiteral("<NUMERO_PEDIDO>");
-    const QString pedido = numeroPedido_ ? numeroPedido_() : QString();
+    const QString pedido = numeroPedido_ ? numeroPedido_(nota.idNotaFiscal) : QString();
     integracoes::NotificacaoAGravar n;
     n.idProcesso = 7;
     n.remetente = texto->FieldByName("REMETENTE_DEFAULT")->AsString();

@@ -35,8 +35,9 @@ class EnvioArquivosExpedicao {
 public:
     // A line of the log, red or black.
     using Log = std::function<void(const QString& texto, bool vermelho)>;
-    // The order number "<NUMERO_PEDIDO>" of the mail text stands for.
-    using NumeroPedido = std::function<QString()>;
+    // The order number "<NUMERO_PEDIDO>" of the mail text stands for: that of
+    // the invoice being mailed.
+    using NumeroPedido = std::function<QString(double idNotaFiscal)>;
 
     EnvioArquivosExpedicao(Log log, FormatadorMascaras& formatador, NumeroPedido numeroPedido);
 

@@ -33,9 +33,10 @@ QString limparRetornoXML(const QString& Texto);
 // contingency (9) and the form is not 9.
 bool IgnorarModo(const QString& Chave, int CodigoForma);
 
-// What the send answers: false on a failure of the send or an "Exception"
-// in the reason; else true when the coupon ended A or G, and in contingency
-// also when it was not rejected.
+// What the send answers: false on an "Exception" in the reason (the
+// manager's own refusal; Falhou too, when the caller says so); else true when
+// the coupon ended A or G, and in contingency also when it was not rejected
+// (a manager that could not be reached leaves it to the contingency).
 bool ResultadoEnvio(bool Falhou, const TRetornoManager& Retorno, const QString& SituacaoCupom, int CodigoForma);
 
 }  // namespace korva::edoc::cupom

@@ -204,7 +204,8 @@ QString TagsNFCeItem()
 {
     QString sql = QStringLiteral(R"SQL(
 SELECT x.nitem AS nitem_h02,
-       CASE WHEN x.layout3 THEN ' ' ELSE i.codigo_barra END AS cean_i03,
+       -- Layout 4 wants the GTIN or, for a product without one, "SEM GTIN".
+       CASE WHEN x.layout3 THEN ' ' ELSE coalesce(nullif(trim(i.codigo_barra), ''), 'SEM GTIN') END AS cean_i03,
        p.codigo_produto AS cprod_i02,
        CASE WHEN e.identificacao_ambiente_nfce = 2 AND x.nitem = 1
             THEN 'NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' ELSE p.descricao END AS xprod_i04,
@@ -219,7 +220,7 @@ SELECT x.nitem AS nitem_h02,
        korva_pdv.format_valor_nfce(i.quantidade, 4) AS qcom_i10,
        korva_pdv.format_valor_nfce(i.valor_unitario, 2) AS vuncom_i10a,
        korva_pdv.format_valor_nfce(i.valor_bruto, 2) AS vprod_i11,
-       CASE WHEN NOT x.layout3 THEN i.codigo_barra END AS ceantrib_i12,
+       CASE WHEN NOT x.layout3 THEN coalesce(nullif(trim(i.codigo_barra), ''), 'SEM GTIN') END AS ceantrib_i12,
        p.unidade AS utrib_i13,
        korva_pdv.format_valor_nfce(i.quantidade, 4) AS qtrib_i14,
        korva_pdv.format_valor_nfce(i.valor_unitario, 2) AS vuntrib_i14a,

@@ -21,6 +21,8 @@ namespace nfce = korva::edoc::nfce;
 namespace {
 
 const QString kTraco = QStringLiteral("----------------------------------------");
+const QString kAvisoNaoAutorizado = QStringLiteral(
+    "Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação \"Autorizada\"!");
 
 }  // namespace
 
@@ -126,9 +128,7 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
     const bool autorizado = !Q_Cancelamento_NFCe.IsEmpty()
                             && Q_Cancelamento_NFCe.FieldByName(QStringLiteral("SITUACAO"))->AsString() == u"A";
     if (!autorizado) {
-        platform::ui::MessageDlg(QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor "
-                                                "eletrônica na situação \"Autorizada\"!"),
-                                 platform::ui::mtWarning, {platform::ui::mbOK});
+        platform::ui::MessageDlg(kAvisoNaoAutorizado, platform::ui::mtWarning, {platform::ui::mbOK});
         fita::Preto(mmFita);
         log(kTraco);
         return;
@@ -139,23 +139,30 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
     {
         platform::db::Transaction transacao(banco);
         try {
-            if (existeFechamentoCaixa(id_Cupom))
-                throw platform::Exception(QStringLiteral("Fechamento de caixa já realizado."));
-            setarSituacaoNFCeCancelada(nfce::DataCancelamento(fDataServidor()), Justificativa, UserName, id_Cupom);
-            TRetornoManager r = cancelarNFCeManager(chaveCupom, Justificativa, TipoEnvio);
-            const QString textoCancelamento = r.descricaoRetorno;
-            // A CF-e is not consulted here: it stays without a situation.
-            if (TipoEnvio == TTipoEnvioNFCe::teNFCE || TipoEnvio == TTipoEnvioNFCe::TeNFE)
-                r = consultarNFePorChave(chave_Acesso, TipoEnvio != TTipoEnvioNFCe::teNFCE, id_Cupom);
-            if (r.situacao != u"C") {
-                fita::Vermelho(mmFita);
-                log(QStringLiteral("   ") + textoCancelamento);
+            // A second session cancelling the same coupon waits here for the
+            // first one's commit and then finds it no longer authorised.
+            if (!cupomAindaAutorizado(id_Cupom)) {
                 transacao.Rollback();
+                platform::ui::MessageDlg(kAvisoNaoAutorizado, platform::ui::mtWarning, {platform::ui::mbOK});
             } else {
-                gravarProtocoloCancelamentoNFCe(r.protocoloCancelamento, id_Cupom);
-                fita::Verde(mmFita);
-                log(QStringLiteral("   Evento Registrado e Vinculado a ") + documento + QStringLiteral("!"));
-                transacao.Commit();
+                if (existeFechamentoCaixa(id_Cupom))
+                    throw platform::Exception(QStringLiteral("Fechamento de caixa já realizado."));
+                setarSituacaoNFCeCancelada(nfce::DataCancelamento(fDataServidor()), Justificativa, UserName, id_Cupom);
+                TRetornoManager r = cancelarNFCeManager(chaveCupom, Justificativa, TipoEnvio);
+                const QString textoCancelamento = r.descricaoRetorno;
+                // A CF-e is not consulted here: it stays without a situation.
+                if (TipoEnvio == TTipoEnvioNFCe::teNFCE || TipoEnvio == TTipoEnvioNFCe::TeNFE)
+                    r = consultarNFePorChave(chave_Acesso, TipoEnvio != TTipoEnvioNFCe::teNFCE, id_Cupom);
+                if (r.situacao != u"C") {
+                    fita::Vermelho(mmFita);
+                    log(QStringLiteral("   ") + textoCancelamento);
+                    transacao.Rollback();
+                } else {
+                    gravarProtocoloCancelamentoNFCe(r.protocoloCancelamento, id_Cupom);
+                    fita::Verde(mmFita);
+                    log(QStringLiteral("   Evento Registrado e Vinculado a ") + documento + QStringLiteral("!"));
+                    transacao.Commit();
+                }
             }
         } catch (const std::exception& erro) {
             const QString texto = korva::edoc::TextoDoErro(erro);

@@ -39,10 +39,11 @@ QString TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const QString& ID_CUPOM, const QStr
     case Acao::ImprimePdf: {
         const QString endereco = Cliente().Get(pedido.caminho);
         const QString arquivo = nfce::ArquivoDoCupom(chave_acesso, QStringLiteral(".pdf"));
-        // A failed fetch, open or print reports nothing.
+        // A failed fetch or print reports nothing; a PDF the desktop cannot open
+        // is shown in the preview.
         if (nfce::BaixaArquivo(endereco, arquivo)) {
             if (pedido.acao == Acao::AbrePdf)
-                korva::AbreArquivo(arquivo);
+                korva::MostraArquivo(arquivo);
             else
                 korva::ImprimeArquivo(arquivo);
         }
@@ -127,7 +128,7 @@ void TF_eDoc::RecuperarXMLNFCe(const QString& chave_acesso, QTextEdit* mmFita, d
                                          + QString::number(id_Cupom, 'f', 0) + QStringLiteral("?"),
                                      platform::ui::mtConfirmation, platform::ui::mbYesNo)
             == platform::ui::mrYes)
-            korva::AbreArquivo(arquivo);
+            korva::MostraArquivo(arquivo);
     } else {
         log(QStringLiteral("  Não foi possível recuperar o xml."));
     }

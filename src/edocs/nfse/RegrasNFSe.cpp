@@ -30,6 +30,16 @@ bool CidadeLayoutProprio(const QString& Cidade)
     return Cidade.trimmed().toUpper() == QLatin1String(kCidadeLayoutProprio);
 }
 
+QString CidadeResolveNFSe(const QString& Cidade)
+{
+    return CidadeLayoutProprio(Cidade) ? QStringLiteral("BiriguiSP") : Cidade;
+}
+
+QString CidadeDescarteNFSe(const QString& Cidade)
+{
+    return CidadeLayoutProprio(Cidade) ? QStringLiteral("Birigui") : Cidade;
+}
+
 QStringList CabecalhoLoteNFSe(const QString& Cidade)
 {
     QStringList linhas{QStringLiteral("formato=tx2")};
@@ -163,7 +173,8 @@ QString AvisoSelecaoEmailNFSe(const QList<LinhaEmail>& Linhas)
 
 QString ValidaChaveNFSe(const QString& Chave, const QString& NumeroNFSe)
 {
-    if (Chave.size() < 8 || NumeroNFSe.trimmed().isEmpty())
+    // Blanks are no part of a key: eight of them are refused as a short key.
+    if (Chave.trimmed().size() < 8 || NumeroNFSe.trimmed().isEmpty())
         return QStringLiteral("Informe a chave!");
     return {};
 }

@@ -15,6 +15,12 @@ namespace korva::edoc::nfse {
 inline constexpr char kCidadeLayoutProprio[] = "BIRIGUI";
 bool CidadeLayoutProprio(const QString& Cidade);
 
+// The city name the manager is given when it resolves ("BiriguiSP") and
+// discards ("Birigui") an RPS of the one-city layout, as the manager names
+// that city; another company's own city otherwise.
+QString CidadeResolveNFSe(const QString& Cidade);
+QString CidadeDescarteNFSe(const QString& Cidade);
+
 // "formato=tx2", "padrao=TecnoNFSe" unless the city has its own layout,
 // "nomecidade=" + city.
 QStringList CabecalhoLoteNFSe(const QString& Cidade);

@@ -71,12 +71,22 @@ void ServicoNFSe::enviarLoteNFSe(QList<NotaNFSe>& Notas, const AcoesNFSe& Acoes)
 {
     Log(Acoes, QStringLiteral("Montando lote de envio NFSe..."));
     QStringList lote = CabecalhoLoteNFSe(cidade_);
-    for (NotaNFSe& n : Notas) {
-        if (Acoes.emProcessamento)
-            Acoes.emProcessamento(n.id);
-        if (Acoes.gerarRps)
-            lote << Acoes.gerarRps(n);
-        Log(Acoes, QStringLiteral("NFSe ") + n.numero + QStringLiteral(" adicionada ao lote."));
+    QList<qint64> tomadas;  // put in P by this send
+    try {
+        for (NotaNFSe& n : Notas) {
+            if (Acoes.emProcessamento)
+                Acoes.emProcessamento(n.id);
+            tomadas << n.id;
+            if (Acoes.gerarRps)
+                lote << Acoes.gerarRps(n);
+            Log(Acoes, QStringLiteral("NFSe ") + n.numero + QStringLiteral(" adicionada ao lote."));
+        }
+    } catch (...) {
+        // The batch is never posted: the invoices already in it are typed again.
+        if (Acoes.devolver)
+            for (const qint64 id : tomadas)
+                Acoes.devolver(id);
+        throw;
     }
     Log(Acoes, QStringLiteral("Enviando Lote...aguardando retorno..."));
     const QString resposta =
@@ -108,7 +118,7 @@ void ServicoNFSe::processarRetornoEnvio(const QString& Resposta, const QString& 
                     if (Acoes.pedirChave)
                         Acoes.pedirChave(NumeroAtual);
                     cliente_.Post(QLatin1String(kCaminhoResolve),
-                                  {QStringLiteral("NomeCidade=") + CodificaUrl(cidade_),
+                                  {QStringLiteral("NomeCidade=") + CodificaUrl(CidadeResolveNFSe(cidade_)),
                                    QStringLiteral("Handle=") + CodificaUrl(handle)});
                 }
                 linha = cliente_.Get(CaminhoConsultaPorHandle(handle));
@@ -130,7 +140,7 @@ void ServicoNFSe::descartarNFSe(qint64 Id) const
     try {
         const QString handle = consultarHandleNFSe(Id);
         const QString resposta = cliente_.Post(QLatin1String(kCaminhoDescarte),
-                                               {QStringLiteral("NomeCidade=") + CodificaUrl(cidade_),
+                                               {QStringLiteral("NomeCidade=") + CodificaUrl(CidadeDescarteNFSe(cidade_)),
                                                 QStringLiteral("handle=") + CodificaUrl(handle)});
         validaException(resposta, cliente_.Delimitador());
     } catch (const std::exception& erro) {

@@ -35,6 +35,8 @@ struct AcoesNFSe {
     // Sending: the invoice put in P, then its number refreshed and its RPS text built.
     std::function<void(qint64 Id)> emProcessamento;
     std::function<QStringList(NotaNFSe& Nota)> gerarRps;
+    // Back to typing an invoice this send put in P but never posted; never raises.
+    std::function<void(qint64 Id)> devolver;
 };
 
 class ServicoNFSe {

@@ -44,7 +44,7 @@ void TF_eDocSetaChaveNFSe::B_OKClick()
         return;
     }
     try {
-        gravador_.GravaChave(edChave->text(), edNFSe->text().trimmed(), QDate::currentDate());
+        gravador_.GravaChave(edChave->text().trimmed(), edNFSe->text().trimmed(), QDate::currentDate());
     } catch (const std::exception& erro) {
         platform::ui::MessageDlg(korva::edoc::TextoDoErro(erro), platform::ui::mtError, platform::ui::mbOK);
         return;

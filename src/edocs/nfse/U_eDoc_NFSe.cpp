@@ -5,6 +5,7 @@
 #include "src/edocs/U_eDoc.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/data/DBGrid.h"
 #include "src/edocs/RetornoManager.h"
@@ -176,9 +177,24 @@ nfse::AcoesNFSe TF_eDoc::AcoesDeNFSe(platform::db::Query& Lista)
         dialogo.ShowModal();
     };
     a.emProcessamento = [this, &Lista](qint64 Id) {
-        setarSituacaoNFeProcessamento(int(Id));
-        if (Lista.Locate(QStringLiteral("ID_NOTA_FISCAL"), Id))
+        const bool listada = Lista.Locate(QStringLiteral("ID_NOTA_FISCAL"), Id);
+        iniciarEnvioNFSe(int(Id), listada ? Lista.FieldByName(QStringLiteral("numero_documento"))->AsString()
+                                          : QString::number(Id));
+        if (listada)
             atualizarNumeracaoNFe(Lista);
+    };
+    a.devolver = [](qint64 Id) {
+        try {
+            platform::db::Transaction transacao(Data_Base());
+            platform::db::Query q(&Data_Base());
+            q.SQL() << QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' "
+                                      "WHERE id_nota_fiscal = :id_nota AND situacao = 'P'");
+            q.ParamByName(QStringLiteral("id_nota"))->SetValue(Id);
+            q.ExecSQL();
+            transacao.Commit();
+        } catch (const std::exception&) {
+            // It then waits in P for Resolve, which finds nothing and types it again.
+        }
     };
     a.gerarRps = [this, &Lista](NotaNFSe& Nota) {
         // The number the database may just have given.
@@ -191,6 +207,26 @@ nfse::AcoesNFSe TF_eDoc::AcoesDeNFSe(platform::db::Query& Lista)
         return nfse::GeraRpsNFSe(Data_Base(), Nota, contextoRpsNFSe());
     };
     return a;
+}
+
+void TF_eDoc::iniciarEnvioNFSe(int IdNota, const QString& Numero)
+{
+    int linhas = 0;
+    try {
+        platform::db::Transaction transacao(Data_Base());
+        platform::db::Query q(&Data_Base());
+        q.SQL() << QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P', usuario_transmissao = "
+                                  "trim(current_user) WHERE id_nota_fiscal = :id_nota AND situacao = 'D'");
+        q.ParamByName(QStringLiteral("id_nota"))->SetValue(IdNota);
+        q.ExecSQL();
+        linhas = q.RowsAffected();
+        transacao.Commit();
+    } catch (const std::exception& erro) {
+        throw platform::Exception(QStringLiteral("Problemas ao setar a NFe em processamento\r") + TextoDoErro(erro));
+    }
+    if (linhas == 0)
+        throw platform::Exception(
+            QStringLiteral("Atenção! A NFSe %1 não está mais em digitação: outro usuário já a enviou.").arg(Numero));
 }
 
 nfse::ContextoRpsNFSe TF_eDoc::contextoRpsNFSe()

@@ -28,10 +28,28 @@ QString Texto(const platform::db::Query& q, const char* campo)
 
 QString RespostaDe(const platform::net::RespostaHttp& resposta)
 {
-    const QString texto = DecodificaResposta(resposta.corpo, resposta.tipoConteudo);
+    // The page of an error status is the server's, not a message for the clerk.
     if (resposta.status >= 400)
-        throw platform::Exception(QStringLiteral("HTTP/1.1 %1 %2").arg(resposta.status).arg(texto.left(200)));
+        throw platform::Exception(QStringLiteral("O Manager e-Doc recusou o pedido (HTTP %1).").arg(resposta.status));
+    const QString texto = DecodificaResposta(resposta.corpo, resposta.tipoConteudo);
+    // A NUL would cut the reply short where it stands for every reading.
+    if (texto.contains(QChar(0)))
+        throw platform::Exception(QStringLiteral("A resposta do gerenciador traz um caractere nulo e foi recusada."));
     return texto;
+}
+
+// The transport's failures as the clerk reads them.
+platform::Exception FalhaDeTransporte(const platform::net::ErroHttp& Erro, const QString& Url)
+{
+    if (Erro.RespostaGrandeDemais())
+        return platform::Exception(QStringLiteral("A resposta do gerenciador passa de %1 bytes e foi recusada.")
+                                       .arg(ClienteManager::kTamanhoMaximoResposta));
+    if (Erro.TempoEsgotado())
+        return platform::Exception(QStringLiteral("O Manager e-Doc do SAT não respondeu no tempo limite."));
+    if (Erro.ConexaoRecusada())
+        return platform::Exception(QStringLiteral("Não foi possível conectar ao Manager e-Doc em %1.")
+                                       .arg(QUrl(Url).adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString()));
+    return platform::Exception(QString::fromStdString(Erro.what()));
 }
 
 // "dd/mm/yyyy" and "hh:mm:ss" (or "hhmmss") of a query reply as an ISO moment;
@@ -79,11 +97,12 @@ QString TF_SAT::Get(const QString& Url, int TempoLimiteMs) const
     platform::net::PedidoHttp pedido;
     pedido.url = Url;
     pedido.tempoLimiteMs = TempoLimiteMs;
+    pedido.tamanhoMaximoResposta = ClienteManager::kTamanhoMaximoResposta;
     pedido.cabecalhos = {{"Accept", "*/*"}, {"Content-Language", "pt-br"}, {"Cookie", cookie_}};
     try {
         return RespostaDe(platform::net::Get(pedido));
     } catch (const platform::net::ErroHttp& erro) {
-        throw platform::Exception(QString::fromStdString(erro.what()));
+        throw FalhaDeTransporte(erro, Url);
     }
 }
 
@@ -92,6 +111,7 @@ QString TF_SAT::Post(const QString& Url, const QByteArray& Corpo, int TempoLimit
     platform::net::PedidoHttp pedido;
     pedido.url = Url;
     pedido.tempoLimiteMs = TempoLimiteMs;
+    pedido.tamanhoMaximoResposta = ClienteManager::kTamanhoMaximoResposta;
     pedido.corpo = Corpo;
     pedido.cabecalhos = {{"Accept", "*/*"},
                          {"Content-Language", "pt-br"},
@@ -100,7 +120,7 @@ QString TF_SAT::Post(const QString& Url, const QByteArray& Corpo, int TempoLimit
     try {
         return RespostaDe(platform::net::Post(pedido));
     } catch (const platform::net::ErroHttp& erro) {
-        throw platform::Exception(QString::fromStdString(erro.what()));
+        throw FalhaDeTransporte(erro, Url);
     }
 }
 

@@ -21,7 +21,9 @@ QString NomeArquivoSemPasta(const QString& NomeArmazenado)
     QString nome = NomeArmazenado;
     nome.replace(u'\\', u'/');
     nome = nome.section(u'/', -1).trimmed();
-    if (nome.isEmpty() || nome == QStringLiteral(".") || nome == QStringLiteral(".."))
+    // The system's calls end a name at a NUL: "a.pdf\0.sh" would write one
+    // file and hand back the name of another.
+    if (nome.isEmpty() || nome == QStringLiteral(".") || nome == QStringLiteral("..") || nome.contains(QChar(0)))
         throw platform::Exception(QStringLiteral("Nome de arquivo inválido: \"%1\"").arg(NomeArmazenado));
     return nome;
 }

@@ -10,7 +10,7 @@ namespace korva {
 QString PastaTemporariaPrivada();
 
 // The last part of a file name stored by any machine ("/" and "\" both end a
-// folder part); "", "." and ".." are refused.
+// folder part); "", "." and ".." are refused, and so is a name holding a NUL.
 QString NomeArquivoSemPasta(const QString& NomeArmazenado);
 
 // Writes the bytes under the stored name's last part in the private folder and

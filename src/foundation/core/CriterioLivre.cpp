@@ -17,6 +17,7 @@ namespace korva {
 namespace {
 
 const QString kAspasAbertas = QStringLiteral("O critério tem aspas que não foram fechadas.");
+const QString kCaractereNulo = QStringLiteral("O valor digitado tem um caractere nulo, que não é aceito.");
 const QString kPontoEVirgula =
     QStringLiteral("O critério não pode conter \";\": escreva uma única condição, sem outros comandos.");
 const QString kComentarios = QStringLiteral("O critério não pode conter comentários (\"--\" ou \"/*\").");
@@ -470,6 +471,10 @@ private:
 
 QString ProblemaCriterioLivre(const QString& criterio, const QStringList& colunas)
 {
+    // The scanner reads a C string: it would stop at a NUL and judge only
+    // what stands before it.
+    if (criterio.contains(QChar(0)))
+        return kCaractereNulo;
     const std::string texto = criterio.toStdString();
     if (QString problema = ProblemaNosTokens(texto); !problema.isEmpty())
         return problema;

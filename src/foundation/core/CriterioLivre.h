@@ -13,7 +13,7 @@ namespace korva {
 // Why the text cannot be used as one condition, or an empty text when it can:
 // a statement separator, a comment (which would hide the rest of the
 // statement), parentheses that close what the dialog opened, a quote left
-// open, or anything else that makes the statement around it more than one
+// open, a NUL character, or anything else that makes the statement around it more than one
 // SELECT whose WHERE is the caller's conditions and this one expression. A
 // blank text is no condition and passes.
 // The expression itself is then judged on the parse tree against a short

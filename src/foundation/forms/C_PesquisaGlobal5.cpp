@@ -38,6 +38,42 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const ValoresParametros& Parametros, int ResultField,
                                   int DefaultField, int DefaultOperator, pgStyle Style, const QString& OrderField)
 {
+    const bool escolhido = Mostra(SQL, Parametros, DefaultField, DefaultOperator, Style, OrderField);
+    const QVariant resultado = escolhido ? ValorDaColuna(ResultField) : QVariant();
+    Query.Close();
+    return resultado;
+}
+
+QVariantList TF_PesquisaGlobal5::OpenVarios(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                            pgStyle Style, const QString& OrderField)
+{
+    const auto opcoes = DBGrid1->GetOptions();
+    DBGrid1->SetOptions(opcoes | platform::ui::DBGrid::RowSelect | platform::ui::DBGrid::MultiSelect);
+    QVariantList valores;
+    try {
+        if (Mostra(SQL, {}, DefaultField, DefaultOperator, Style, OrderField) && !Query.IsEmpty()) {
+            // The rows first: moving the cursor selects its row alone.
+            QList<int> linhas = DBGrid1->SelectedRows();
+            if (linhas.isEmpty())
+                linhas << Query.RecNo() - 1;
+            for (const int linha : linhas) {
+                Query.SetRecNo(linha + 1);
+                valores << ValorDaColuna(ResultField);
+            }
+        }
+    } catch (...) {
+        DBGrid1->SetOptions(opcoes);
+        Query.Close();
+        throw;
+    }
+    DBGrid1->SetOptions(opcoes);
+    Query.Close();
+    return valores;
+}
+
+bool TF_PesquisaGlobal5::Mostra(const QString& SQL, const ValoresParametros& Parametros, int DefaultField,
+                                int DefaultOperator, pgStyle Style, const QString& OrderField)
+{
     ParametrosChamador = Parametros;
     MontaConsulta(SQL);
     VinculaParametrosChamador();
@@ -53,10 +89,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const ValoresParametros& P
             }
     }
     SetTag(Style == pgWordSearch ? 1 : 0);
-    const bool escolhido = ShowModal() == platform::ui::mrOk;
-    const QVariant resultado = escolhido ? ValorDaColuna(ResultField) : QVariant();
-    Query.Close();
-    return resultado;
+    return ShowModal() == platform::ui::mrOk;
 }
 
 void TF_PesquisaGlobal5::FormShow()

@@ -21,6 +21,12 @@ public:
     QVariant Open(const QString& SQL, const ValoresParametros& Parametros, int ResultField, int DefaultField,
                   int DefaultOperator, pgStyle Style, const QString& OrderField);
 
+    // The same, where several rows may be chosen at once (Ctrl, Shift): the
+    // values of column ResultField of every chosen row, in list order (the
+    // current row when none is marked); empty when cancelled.
+    QVariantList OpenVarios(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+                            const QString& OrderField);
+
     QPushButton* B_Localiza = nullptr;
 
     void B_LocalizaClick();
@@ -31,6 +37,10 @@ protected:
     void FormShow() override;
 
 private:
+    // Opens the list and shows the dialog; true when a row was chosen (the
+    // query stays open on it for the caller to read and close).
+    bool Mostra(const QString& SQL, const ValoresParametros& Parametros, int DefaultField, int DefaultOperator,
+                pgStyle Style, const QString& OrderField);
     void EscondeRowId();
 };
 

@@ -2,6 +2,9 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/pdf/PdfMerge.h"
+#include "platform/report/PdfDocument.h"
+#include "platform/ui/DialogService.h"
+#include "src/foundation/forms/U_Preview.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -53,6 +56,29 @@ ShellArquivos* InstalaShell(ShellArquivos* shell)
 
 bool AbreArquivo(const QString& Arquivo) { return QFileInfo(Arquivo).isFile() && Shell().Abre(Arquivo); }
 
+bool MostraArquivo(const QString& Arquivo)
+{
+    if (AbreArquivo(Arquivo))
+        return true;
+    const QFileInfo arquivo(Arquivo);
+    if (!arquivo.isFile())
+        return false;
+    const QString tipo = arquivo.suffix().toUpper();
+    if (tipo == QLatin1String("PDF")) {
+        if (const auto documento = platform::report::PdfDocument::Load(Arquivo)) {
+            std::unique_ptr<TF_Preview> previa(platform::ui::CreateForm<TF_Preview>(nullptr));
+            previa->setWindowTitle(arquivo.fileName());
+            previa->Execute(*documento);
+            return true;
+        }
+    }
+    platform::ui::MessageDlg(QStringLiteral("Não há programa para abrir arquivos %1 nesta máquina. O arquivo foi gravado em %2.")
+                                 .arg(tipo.isEmpty() ? QStringLiteral("deste tipo") : tipo,
+                                      QDir::toNativeSeparators(arquivo.absoluteFilePath())),
+                             platform::ui::mtInformation, platform::ui::mbOK);
+    return false;
+}
+
 bool ImprimeArquivo(const QString& Arquivo) { return QFileInfo(Arquivo).isFile() && Shell().Imprime(Arquivo); }
 
 QString RetornaPastaEspecial(QStandardPaths::StandardLocation Pasta) { return QStandardPaths::writableLocation(Pasta); }
@@ -81,8 +107,9 @@ QString AjustaNomeArquivo(const QString& Texto)
 {
     static const QString proibidos = QStringLiteral("\"*/:<>?\\|");
     QString resultado = Texto;
+    // A NUL would end the name where the system reads it.
     for (QChar& caractere : resultado)
-        if (proibidos.contains(caractere))
+        if (proibidos.contains(caractere) || caractere.isNull())
             caractere = u'-';
     return resultado;
 }

@@ -41,6 +41,11 @@ private:
 // When the file exists: hands it to the desktop's opener; false when it
 // does not exist or the desktop refused it.
 bool AbreArquivo(const QString& Arquivo);
+// Shows the file to the user: through the desktop's program for it; a PDF
+// the desktop has no program for in the library's own preview; anything
+// else (or a PDF that cannot be read) with a message saying that no program
+// opens it and where it was written. false when it was not shown.
+bool MostraArquivo(const QString& Arquivo);
 // When the file exists: sends it to the default printer through the print
 // system; false when it does not exist or no job could be made.
 bool ImprimeArquivo(const QString& Arquivo);
@@ -57,7 +62,7 @@ QString RetornaPastaDadosComuns();
 QString MesclaPDFs(const QStringList& Arquivos, const QString& NomeArquivo);
 
 // Texto with each character a file name may not hold on the systems the
-// files travel to (" * / : < > ? \ |) replaced by "-".
+// files travel to (" * / : < > ? \ | and NUL) replaced by "-".
 QString AjustaNomeArquivo(const QString& Texto);
 
 // Full path of the file that holds this code (the shared library when

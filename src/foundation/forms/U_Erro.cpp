@@ -15,7 +15,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <exception>
+#include <memory>
 
 TF_Erro* F_Erro = nullptr;
 
@@ -84,14 +88,14 @@ void TF_Erro::Translate(QObject* /*Sender*/, const std::exception& E)
         return;
     }
     if (message.contains(QStringLiteral("CTB_ONLINE"), Qt::CaseSensitive))
-        ShowAccountingInconsistencies();
+        ShowAccountingInconsistencies(message);
     else
         ShowServerMessage(message);
 }
 
-void TF_Erro::ShowServerMessage(const QString& message)
+void TF_Erro::ShowServerMessage(const QString& message, const QString& tecnica)
 {
-    sMensagemTecnica = message;
+    sMensagemTecnica = tecnica.isEmpty() ? message : tecnica;
     {
         platform::db::Query query(&Data_Base());
         query.SQL().SetText(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
@@ -114,29 +118,46 @@ void TF_Erro::ShowLostConnection(const QString& detail)
     ShowModal();
 }
 
-void TF_Erro::ShowAccountingInconsistencies()
+void TF_Erro::ShowAccountingInconsistencies(const QString& message)
 {
-    ExecBlock(QStringLiteral("CALL pkg_inconsistencia_contabil.grava_inconsistencia()"));
-    const auto clear = [] {
-        ExecBlock(QStringLiteral("CALL pkg_inconsistencia_contabil.zera_inconsistencia()"));
-        ExecBlock(QStringLiteral("DELETE FROM korva_fis.inconsistencia_contabilizacao"));
-    };
-    auto* window = platform::ui::Application::Instance().CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
-    F_ProcessarContabilizacaoInconsistencia = window;
+    std::exception_ptr falha;
     try {
+        ExecBlock(QStringLiteral("CALL pkg_inconsistencia_contabil.grava_inconsistencia()"));
+        const std::unique_ptr<TF_ProcessarContabilizacaoInconsistencia> window(
+            platform::ui::Application::Instance().CreateForm<TF_ProcessarContabilizacaoInconsistencia>());
+        F_ProcessarContabilizacaoInconsistencia = window.get();
         window->Q_Inconsistencia.Close();
         window->Q_Inconsistencia.Open();
         if (!window->Q_Inconsistencia.IsEmpty())
             window->ShowModal();
     } catch (...) {
-        delete window;
-        F_ProcessarContabilizacaoInconsistencia = nullptr;
-        clear();
-        throw;
+        falha = std::current_exception();
     }
-    delete window;
     F_ProcessarContabilizacaoInconsistencia = nullptr;
-    clear();
+    // The recorded state goes in every case; the table is the session's own
+    // (rows of its backend), so another clerk's inconsistencies stay.
+    QString falhaLimpeza;
+    try {
+        ExecBlock(QStringLiteral("CALL pkg_inconsistencia_contabil.zera_inconsistencia()"));
+        ExecBlock(QStringLiteral("DELETE FROM korva_fis.inconsistencia_contabilizacao"));
+    } catch (const std::exception& e) {
+        falhaLimpeza = platform::ui::MessageOf(e);
+    }
+    if (!falha && falhaLimpeza.isEmpty())
+        return;
+    // The clerk still learns that the posting failed: its own error comes first.
+    QString detalhe;
+    if (falha) {
+        try {
+            std::rethrow_exception(falha);
+        } catch (const std::exception& e) {
+            detalhe = platform::ui::MessageOf(e);
+        } catch (...) {
+        }
+    }
+    ShowServerMessage(message, QStringList{message, detalhe, falhaLimpeza}
+                                   .filter(QRegularExpression(QStringLiteral("\\S")))
+                                   .join(QLatin1Char('\n')));
 }
 
 void TF_Erro::SpeedButton1Click() { SetModalResult(platform::ui::mrOk); }

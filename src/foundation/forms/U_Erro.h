@@ -33,8 +33,13 @@ public:
     QString sMensagemTecnica;
 
 private:
-    void ShowServerMessage(const QString& message);
-    void ShowAccountingInconsistencies();
+    // The user's text for the server's message; the technical copy holds
+    // `tecnica` when given, else the message.
+    void ShowServerMessage(const QString& message, const QString& tecnica = {});
+    // The inconsistencies the server recorded for the failed posting, then
+    // the session's recorded rows cleared; when they cannot be listed, the
+    // error itself is shown instead of nothing.
+    void ShowAccountingInconsistencies(const QString& message);
     void ShowLostConnection(const QString& detail);
 
     std::uint64_t perdaMostrada_ = 0;  // the session whose loss was shown

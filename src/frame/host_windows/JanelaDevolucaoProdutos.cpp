@@ -199,11 +199,34 @@ public:
         Q_Itens.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(sequencial_pedido);
         Q_Itens.Open();
         Q_WorkItens.LoadFromDataSet(Q_Itens);
+        LegendasDosItens();
         Q_WorkItens.First();
         Q_RepresentanteSql.Close();
         Q_RepresentanteSql.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(sequencial_pedido);
         Q_RepresentanteSql.Open();
         RecalculaTotais();
+    }
+
+    // The items grid in the clerk's words; the table price, the discount and
+    // the totals the wizard reads stay hidden.
+    void LegendasDosItens()
+    {
+        const std::pair<const char*, const char*> legendas[] = {
+            {"SEQUENCIAL_PRODUTO", "Produto"},
+            {"TIPO_UNIDADE_MEDIDA", "Und"},
+            {"QUANTIDADE", "Quantidade"},
+            {"QUANTIDADE_CAIXAS", "Caixas"},
+            {"VALOR_UNITARIO", "Unitário"},
+            {"UNIDADE_MEDIDA_FATURAMENTO", "Unidade Faturamento"},
+            {"QUANTIDADE_FATURAMENTO", "Quantidade Faturamento"},
+            {"VALOR_UNITARIO_FATURAMENTO", "Vr. Unitário Faturamento"}};
+        for (int i = 0; i < Q_WorkItens.FieldCount(); ++i)
+            Q_WorkItens.Fields(i)->Visible = false;
+        for (const auto& [nome, legenda] : legendas)
+            if (platform::db::Field* campo = Q_WorkItens.FindField(QLatin1String(nome))) {
+                campo->SetDisplayLabel(QString::fromUtf8(legenda));
+                campo->Visible = true;
+            }
     }
 
     // The totals of the items still returned, on every row, and the value of

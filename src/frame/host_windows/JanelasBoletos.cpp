@@ -97,10 +97,9 @@ void AbreBoletoTituloReceber(void*, bool)
         std::unique_ptr<TF_eDocImpressaoBoleto> f(platform::ui::CreateForm<TF_eDocImpressaoBoleto>(nullptr));
         f->ImpressaoBoletoPelaTelaTituloReceber = true;
         f->Imprimir = 0;
-        if (impressao::ExisteBoletoGerado(titulo)) {
-            f->ImprimeBoletoGerado(titulo, true);
+        // The stored boleto when there is one with its file; otherwise it is made now.
+        if (impressao::ExisteBoletoGerado(titulo) && f->ImprimeBoletoGerado(titulo, true))
             return;
-        }
         LimpaClausulaIn(impressao::kListaTitulosBoleto);
         InsereClausulaIn(impressao::kListaTitulosBoleto, titulo);
         try {

@@ -4,11 +4,14 @@
 #include "host/host_api.h"
 #include "src/frame/host_windows/JanelasEDoc.h"
 #include "src/frame/host_windows/JanelasBoletos.h"
+#include "src/frame/host_windows/JanelasFinanceiro.h"
 #include "src/frame/host_windows/JanelasLayouts.h"
 #include "src/frame/host_windows/JanelasImportacaoXml.h"
 #include "src/frame/host_windows/JanelasIntegracoes.h"
 #include "src/frame/host_windows/JanelasTitulosReceber.h"
+#include "src/frame/host_windows/JanelasIdentificacaoCredito.h"
 #include "src/frame/host_windows/JanelaDevolucaoProdutos.h"
+#include "src/frame/host_windows/JanelaPontoVenda.h"
 #include "src/frame/Export.h"
 #include "src/frame/LibraryFrame.h"
 
@@ -39,6 +42,8 @@ constexpr std::array kJanelas = {
     korva::host::HostWindow{"F_eDoc_NotaFiscal", "Gerenciador e-Doc: Nota Fiscal",
                             korva::janelas_hospedeiro::AbreGerenciadorNotaFiscal},
     korva::host::HostWindow{"F_eDoc_NFSe", "Gerenciador e-Doc: NFS-e", korva::janelas_hospedeiro::AbreGerenciadorNFSe},
+    korva::host::HostWindow{"F_PDV_Cupom", "Ponto de Venda: Cupom (NFC-e / CF-e SAT)",
+                            korva::janelas_hospedeiro::AbreCupomPontoVenda},
     korva::host::HostWindow{"F_Titulo_Receber_Novo", "Títulos a Receber", korva::janelas_hospedeiro::AbreTitulosReceber},
     korva::host::HostWindow{"F_eDoc_Boletos", "Boletos das notas de saída (e-Doc)",
                             korva::janelas_hospedeiro::AbreBoletosNotasSaida},
@@ -58,6 +63,10 @@ constexpr std::array kJanelas = {
                             korva::janelas_hospedeiro::AbreExportacaoProdutosExpedidos},
     korva::host::HostWindow{"F_DevolucaoMercadoria", "Devolução de Produtos",
                             korva::janelas_hospedeiro::AbreDevolucaoProdutos},
+    korva::host::HostWindow{"F_Identificacao_Credito", "Identificação de Créditos",
+                            korva::janelas_hospedeiro::AbreIdentificacaoCreditos},
+    korva::host::HostWindow{"F_IntegracaoMonitoramentoViagens", "Integração Monitoramento de Viagens (romaneio)",
+                            korva::janelas_hospedeiro::AbreMonitoramentoViagem},
 };
 
 }  // namespace

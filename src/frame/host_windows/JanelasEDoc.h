@@ -1,23 +1,36 @@
 #pragma once
 
+#include <QString>
+
 // The host's forms that open the e-document manager on a load list, a
-// cattle purchase order, CT-e or trips (the NF-e page opens from the invoice list's "e&Doc").
+// cattle purchase order, CT-e or trips (the NF-e page opens from the invoice
+// list's "e&Doc"). Each offers its documents in the library's lookup (of the
+// companies the user may work with, newest first); a cancelled lookup opens nothing.
 namespace korva::janelas_hospedeiro {
 
-// Asks for the load lists, puts them under key 14 and opens the romaneio page.
+// The lookups' lists; the first column is the key a page opens on.
+QString SqlEscolhaRomaneios();
+QString SqlEscolhaOrdensCompra();
+QString SqlEscolhaCTe();
+QString SqlEscolhaViagens();
+QString SqlEscolhaMDFe();
+// NF-e, or service invoices (NFS-e) when Servico.
+QString SqlEscolhaNotasFiscais(bool Servico);
+
+// The load lists chosen go under key 14 and the romaneio page opens.
 void AbreGerenciadorRomaneio(void* reserved, bool Modal);
-// Asks for the purchase order and opens its page.
+// The purchase order chosen opens its page.
 void AbreGerenciadorOrdemCompra(void* reserved, bool Modal);
-// Asks for the CT-e (their ids), puts them under key 15 and opens the CT-e page.
+// The CT-e chosen go under key 15 and the CT-e page opens.
 void AbreGerenciadorCTe(void* reserved, bool Modal);
-// Asks for the trips, puts them under key 14 and opens the trip page.
+// The trips chosen go under key 14 and the trip page opens.
 void AbreGerenciadorViagem(void* reserved, bool Modal);
-// Asks for the manifests (ids), puts them under key 16 and opens the MDF-e page.
+// The manifests chosen go under key 16 and the MDF-e page opens.
 void AbreGerenciadorMDFe(void* reserved, bool Modal);
-// Asks for an invoice (its id) and opens the NF-e page on it: the print panel
-// for a company issuing no NF-e.
+// The NF-e page opens on the invoice chosen: the print panel for a company
+// issuing no NF-e.
 void AbreGerenciadorNotaFiscal(void* reserved, bool Modal);
-// Asks for the service invoices (ids), puts them under key 17 and opens the NFS-e page.
+// The service invoices chosen go under key 17 and the NFS-e page opens.
 void AbreGerenciadorNFSe(void* reserved, bool Modal);
 
 }  // namespace korva::janelas_hospedeiro

@@ -3,8 +3,10 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/net/HttpCliente.h"
+#include "src/foundation/core/JsonResposta.h"
 #include "src/integrations/trips/GravacaoLogViagem.h"
 #include "src/integrations/trips/RegrasMonitoramentoViagens.h"
+#include "src/integrations/trips/RespostaMonitoramento.h"
 #include "src/integrations/trips/SQLMonitoramentoViagens.h"
 
 #include <QUrl>
@@ -106,16 +108,16 @@ bool Autenticacao(SessaoMonitoramento& s)
     QString retorno;
     int status = 0;
     try {
-        const platform::net::RespostaHttp resposta = platform::net::Post(pedido);
+        const platform::net::RespostaHttp resposta = EnviaMonitoramento(s, "POST", pedido);
         retorno = QString::fromUtf8(resposta.corpo);
         status = static_cast<int>(resposta.status);
         if (status >= 500)
             throw FalhaToken("server error");
-        const Json json = Json::parse(resposta.corpo.toStdString(), nullptr, false);
-        if (!json.is_object() || !json.contains(membroToken) || !json[membroToken].is_string()
-            || json[membroToken].get<std::string>().empty())
+        const Json lido = json::Analisa<Json>(resposta.corpo.toStdString());
+        if (!lido.is_object() || !lido.contains(membroToken) || !lido[membroToken].is_string()
+            || lido[membroToken].get<std::string>().empty())
             throw FalhaToken("no token");
-        s.accessToken = QString::fromStdString(json[membroToken].get<std::string>());
+        s.accessToken = QString::fromStdString(lido[membroToken].get<std::string>());
         GravaToken(s.idApi, s.accessToken);
         Loga(s, "Atualização Token", retorno, envioLog, status);
     } catch (const std::exception&) {

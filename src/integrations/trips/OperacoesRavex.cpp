@@ -5,6 +5,7 @@
 #include "platform/net/HttpCliente.h"
 #include "src/integrations/trips/OperacoesTrafegus.h"
 #include "src/integrations/trips/RegrasMonitoramentoViagens.h"
+#include "src/integrations/trips/RespostaMonitoramento.h"
 
 #include <nlohmann/json.hpp>
 
@@ -150,7 +151,7 @@ bool OperacoesRavex::Executa(const Chamada& c)
         pedido.corpo = corpo.toUtf8();
         pedido.cabecalhos.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
         pedido.cabecalhos.append(qMakePair(QByteArray("Authorization"), "Bearer " + s_.accessToken.toUtf8()));
-        const platform::net::RespostaHttp http = platform::net::Envia(c.metodo, pedido);
+        const platform::net::RespostaHttp http = EnviaMonitoramento(s_, c.metodo, pedido);
         resposta = QString::fromUtf8(http.corpo);
         // A reply of 500 or more counts as the call raising: status 0.
         if (http.status >= 500)

@@ -2,7 +2,9 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/net/HttpCliente.h"
+#include "src/foundation/core/JsonResposta.h"
 #include "src/integrations/trips/OperacoesTrafegus.h"
+#include "src/integrations/trips/RespostaMonitoramento.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,11 +17,11 @@ using Json = nlohmann::ordered_json;
 // The reply's top-level "status"; raises when the reply is not an object or has none.
 QString StatusDaResposta(const QString& corpo)
 {
-    const Json json = Json::parse(corpo.toStdString(), nullptr, false);
-    if (!json.is_object() || !json.contains("status"))
+    const Json lido = json::Analisa<Json>(corpo.toStdString());
+    if (!lido.is_object() || !lido.contains("status"))
         throw platform::Exception(QStringLiteral("Resposta sem status"));
-    const Json& status = json["status"];
-    return QString::fromStdString(status.is_string() ? status.get<std::string>() : status.dump());
+    const Json& status = lido["status"];
+    return QString::fromStdString(status.is_string() ? status.get<std::string>() : json::Texto(status));
 }
 
 QString ComRota(QString url, const QString& idRota)
@@ -68,7 +70,7 @@ OperacoesRoteirizador::Resposta OperacoesRoteirizador::Envia(const QByteArray& m
     pedido.cabecalhos.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
     pedido.cabecalhos.append(qMakePair(QByteArray("Authorization"), "Bearer " + s_.accessToken.toUtf8()));
     s_.statusCode = 0;
-    const platform::net::RespostaHttp r = platform::net::Envia(metodo, pedido);
+    const platform::net::RespostaHttp r = EnviaMonitoramento(s_, metodo, pedido);
     const Resposta resposta{static_cast<int>(r.status), QString::fromUtf8(r.corpo)};
     if (resposta.status >= 500)
         throw platform::Exception(QStringLiteral("Erro no servidor: ") + resposta.corpo);

@@ -2,7 +2,9 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/net/HttpCliente.h"
+#include "src/foundation/core/JsonResposta.h"
 #include "src/integrations/trips/RegrasMonitoramentoViagens.h"
+#include "src/integrations/trips/RespostaMonitoramento.h"
 
 #include <QUrl>
 
@@ -17,10 +19,10 @@ using Json = nlohmann::ordered_json;
 // The member as JSON text ("[...]"), '' when the reply has none.
 QString MembroComoTexto(const QString& resposta, const char* membro)
 {
-    const Json json = Json::parse(resposta.toStdString(), nullptr, false);
-    if (!json.is_object() || !json.contains(membro))
+    const Json lido = json::Analisa<Json>(resposta.toStdString());
+    if (!lido.is_object() || !lido.contains(membro))
         return {};
-    return QString::fromStdString(json[membro].dump());
+    return QString::fromStdString(json::Texto(lido[membro]));
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ OperacoesTrafegus::Resposta OperacoesTrafegus::Envia(const QByteArray& metodo, c
     pedido.cabecalhos.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
     pedido.cabecalhos.append(qMakePair(QByteArray("X-App-Trafegus"), codigoAplicacao_));
     ultima_ = {};
-    const platform::net::RespostaHttp r = platform::net::Envia(metodo, pedido);
+    const platform::net::RespostaHttp r = EnviaMonitoramento(s_, metodo, pedido);
     ultima_ = {static_cast<int>(r.status), QString::fromUtf8(r.corpo)};
     if (ultima_.status >= 500)
         throw platform::Exception(QStringLiteral("Erro no servidor: ") + QString::number(ultima_.status));

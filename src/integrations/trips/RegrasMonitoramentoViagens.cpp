@@ -1,6 +1,10 @@
 #include "src/integrations/trips/RegrasMonitoramentoViagens.h"
 
+#include "src/foundation/core/JsonResposta.h"
+
 #include <nlohmann/json.hpp>
+
+#include <vector>
 
 namespace korva::integracoes::viagens {
 
@@ -17,37 +21,38 @@ const QString MensagemPgr = QStringLiteral(
 
 const QString FormatoPonteiro = QStringLiteral("dd/MM/yyyy hh:mm:ss");
 
-// Outcome of the lookup in one branch: found, keep looking, or give up with ''.
-enum class Busca { Achou, Segue, Desiste };
-
-QString TextoDoValor(const Json& valor)
+// The first non-empty member of that name met depth first, entering
+// objects and the first element of arrays; an array on the way that does
+// not start with an object ends the search with ''. Walked with a stack of
+// its own, so a reply's nesting never deepens the call stack.
+QString Procura(const Json& raiz, const QString& nome)
 {
-    if (valor.is_string())
-        return QString::fromStdString(valor.get<std::string>());
-    if (valor.is_null())
-        return {};
-    return QString::fromStdString(valor.dump());
-}
-
-Busca Procura(const Json& objeto, const QString& nome, QString& achado)
-{
-    for (const auto& [chave, valor] : objeto.items()) {
-        Busca busca = Busca::Segue;
+    struct Quadro {
+        const Json* no;
+        Json::const_iterator atual;
+    };
+    std::vector<Quadro> pilha{{&raiz, raiz.cbegin()}};
+    while (!pilha.empty()) {
+        Quadro& q = pilha.back();
+        if (q.atual == q.no->cend()) {
+            pilha.pop_back();
+            continue;
+        }
+        const auto it = q.atual++;
+        const Json& valor = *it;
         if (valor.is_object()) {
-            busca = Procura(valor, nome, achado);
+            pilha.push_back({&valor, valor.cbegin()});
         } else if (valor.is_array()) {
             if (valor.empty() || !valor.front().is_object())
-                return Busca::Desiste;
-            busca = Procura(valor.front(), nome, achado);
-        } else if (QString::fromStdString(chave).trimmed().compare(nome, Qt::CaseInsensitive) == 0) {
-            achado = TextoDoValor(valor);
+                return {};
+            pilha.push_back({&valor.front(), valor.front().cbegin()});
+        } else if (QString::fromStdString(it.key()).trimmed().compare(nome, Qt::CaseInsensitive) == 0) {
+            const QString achado = json::TextoDoValor(valor);
             if (!achado.isEmpty())
-                return Busca::Achou;
+                return achado;
         }
-        if (busca != Busca::Segue)
-            return busca;
     }
-    return Busca::Segue;
+    return {};
 }
 
 }  // namespace
@@ -119,17 +124,16 @@ bool TokenValido(const QString& token, const QString& ponteiro, const QDateTime&
     return agora <= inicio.addSecs(ValidadeTokenMinutos * 60);
 }
 
-QString getCamposJsonString(const QString& json, const QString& value)
+QString getCamposJsonString(const QString& texto, const QString& value)
 {
-    QString ascii = json;
+    QString ascii = texto;
     for (QChar& c : ascii)
         if (c.unicode() > 127)
             c = u'?';
-    const Json raiz = Json::parse(ascii.toStdString(), nullptr, false);
+    const Json raiz = json::Analisa<Json>(ascii.toStdString());
     if (!raiz.is_object())
         return {};
-    QString achado;
-    return Procura(raiz, value.trimmed(), achado) == Busca::Achou ? achado : QString();
+    return Procura(raiz, value.trimmed());
 }
 
 QString IdentificadorLog(const QString& identificador, int operacao)
@@ -188,11 +192,16 @@ QString TextoFalhaEnvio(int s, const QString& mensagem, bool abortoSilencioso, b
     return mensagem;
 }
 
-QString MascaraCampos(const QString& json, const QStringList& campos)
+QString MascaraCampos(const QString& texto, const QStringList& campos)
 {
-    Json raiz = Json::parse(json.toStdString(), nullptr, false);
+    Json raiz;
+    try {
+        raiz = json::Analisa<Json>(texto.toStdString());
+    } catch (const json::ErroRespostaProfunda&) {
+        return texto;  // unread, as any text that is not an object
+    }
     if (!raiz.is_object())
-        return json;
+        return texto;
     bool mudou = false;
     for (const QString& campo : campos) {
         const std::string nome = campo.toStdString();
@@ -201,7 +210,7 @@ QString MascaraCampos(const QString& json, const QStringList& campos)
             mudou = true;
         }
     }
-    return mudou ? QString::fromStdString(raiz.dump()) : json;
+    return mudou ? QString::fromStdString(json::Texto(raiz)) : texto;
 }
 
 }  // namespace korva::integracoes::viagens

@@ -44,8 +44,9 @@ bool TokenValido(const QString& token, const QString& ponteiro, const QDateTime&
 // Value, as text, of the first non-empty member of that name (trimmed,
 // without case), searched depth first through objects and the first element
 // of arrays; '' when the text is not a JSON object, or an array on the way
-// does not start with an object.
-QString getCamposJsonString(const QString& json, const QString& value);
+// does not start with an object. A text nested deeper than
+// json::ProfundidadeMaxima raises json::ErroRespostaProfunda.
+QString getCamposJsonString(const QString& texto, const QString& value);
 
 // The identifier of a log row: the caller's text followed by the operation word.
 QString IdentificadorLog(const QString& identificador, int operacao);

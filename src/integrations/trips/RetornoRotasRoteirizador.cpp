@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "platform/net/HttpCliente.h"
+#include "src/foundation/core/JsonResposta.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/integrations/trips/ChecagemPedidoRota.h"
@@ -14,6 +15,7 @@
 #include "src/integrations/trips/OperacoesTrafegus.h"
 #include "src/integrations/trips/RegrasMonitoramentoViagens.h"
 #include "src/integrations/trips/RegrasRoteirizador.h"
+#include "src/integrations/trips/RespostaMonitoramento.h"
 #include "src/integrations/trips/SQLRetornoRotas.h"
 #include "src/records/sales/Pedido.h"
 #include "src/records/sales/Romaneio.h"
@@ -37,7 +39,7 @@ const QString kCorpoVazio = QStringLiteral("{}");
 
 Json Analisa(const QString& corpo)
 {
-    return Json::parse(corpo.toStdString(), nullptr, false);
+    return json::Analisa<Json>(corpo.toStdString());
 }
 
 // Status 200 and "success" true (as a JSON true or the text "true").
@@ -57,9 +59,9 @@ const Json& Dados(const Json& json)
     return json["data"];
 }
 
-QString Texto(const Json& json)
+QString Texto(const Json& valor)
 {
-    return QString::fromStdString(json.dump());
+    return QString::fromStdString(json::Texto(valor));
 }
 
 qint64 Numero(const Json& valor)
@@ -95,7 +97,7 @@ RetornoRotasRoteirizador::Resposta RetornoRotasRoteirizador::Envia(const QByteAr
     pedido.cabecalhos.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
     pedido.cabecalhos.append(qMakePair(QByteArray("Authorization"), "Bearer " + s_.accessToken.toUtf8()));
     s_.statusCode = 0;
-    const platform::net::RespostaHttp r = platform::net::Envia(metodo, pedido);
+    const platform::net::RespostaHttp r = EnviaMonitoramento(s_, metodo, pedido);
     const Resposta resposta{static_cast<int>(r.status), QString::fromUtf8(r.corpo)};
     // A server failure counts as a call that raised: its status is not kept.
     if (resposta.status >= 500)

@@ -146,15 +146,27 @@ pugi::xml_node Filho(const pugi::xml_node& pai, const QString& nomeLocal)
     return {};
 }
 
+// The first element of that local name below raiz, in document order. The
+// walk follows the tree's own links (child, sibling, parent): a reply's
+// nesting never deepens the call stack.
 pugi::xml_node Descendente(const pugi::xml_node& raiz, const QString& nomeLocal)
 {
-    for (pugi::xml_node filho : raiz.children()) {
-        if (filho.type() != pugi::node_element)
-            continue;
-        if (NomeLocal(filho) == nomeLocal)
-            return filho;
-        if (pugi::xml_node achado = Descendente(filho, nomeLocal))
-            return achado;
+    pugi::xml_node no = raiz.first_child();
+    while (no) {
+        if (no.type() == pugi::node_element) {
+            if (NomeLocal(no) == nomeLocal)
+                return no;
+            if (const pugi::xml_node filho = no.first_child()) {
+                no = filho;
+                continue;
+            }
+        }
+        while (!no.next_sibling()) {
+            no = no.parent();
+            if (!no || no == raiz)
+                return {};
+        }
+        no = no.next_sibling();
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/VinculoCampos.h"
+#include "src/payments/BotoesOcupados.h"
 #include "src/payments/cheques/ExecucaoChequeCliente.h"
 #include "src/payments/cheques/RelatoriosCheques.h"
 #include "src/payments/cheques/SQLChequeCliente.h"
@@ -28,6 +29,7 @@
 
 #include <atomic>
 
+using korva::pagamento::BotoesOcupados;
 using namespace korva::pagamento::cheques;
 using namespace platform::ui;
 
@@ -332,14 +334,22 @@ platform::dotmatrix::TRDprint& TF_Impressao_Cheque_Travisol::Impressora()
 
 void TF_Impressao_Cheque_Travisol::B_PrintClick()
 {
-    AcoesImpressao acoes;
-    acoes.numeroCopia = [] { return PerguntaNumeroCopia(); };
-    acoes.relacao = [this](const std::vector<qint64>& chaves) {
-        korva::cheques::MostraRelacaoChequesEmitidos(Data_Base(), QList<qint64>(chaves.begin(), chaves.end()), Edit2->text(),
-                                                     this);
-    };
-    const std::unique_ptr<platform::dotmatrix::PrintSink> copias = CriaDestinoCopias();
-    const ResultadoImpressao resultado = ExecutaImpressao(*lista_, Pedido(), Impressora(), *copias, acoes);
+    ResultadoImpressao resultado;
+    {
+        // Off while the cheques are numbered and printed: a second press
+        // would number them again.
+        const BotoesOcupados ocupados(imprimindo_, {B_Print, b_verso, SpeedButton1, b_relacao, b_adiciona, b_modifica, b_exclui});
+        if (ocupados.Recusado())
+            return;
+        AcoesImpressao acoes;
+        acoes.numeroCopia = [] { return PerguntaNumeroCopia(); };
+        acoes.relacao = [this](const std::vector<qint64>& chaves) {
+            korva::cheques::MostraRelacaoChequesEmitidos(Data_Base(), QList<qint64>(chaves.begin(), chaves.end()),
+                                                         Edit2->text(), this);
+        };
+        const std::unique_ptr<platform::dotmatrix::PrintSink> copias = CriaDestinoCopias();
+        resultado = ExecutaImpressao(*lista_, Pedido(), Impressora(), *copias, acoes);
+    }
     AtualizaLista();
     if (!resultado.recusa.isEmpty())
         VarezuSpinEdit3->setFocus();
@@ -347,6 +357,9 @@ void TF_Impressao_Cheque_Travisol::B_PrintClick()
 
 void TF_Impressao_Cheque_Travisol::b_versoClick()
 {
+    const BotoesOcupados ocupados(imprimindo_, {B_Print, b_verso, SpeedButton1});
+    if (ocupados.Recusado())
+        return;
     const std::vector<ChequeLista> listados = lista_->Lista(seq_conta);
     if (!listados.empty())
         ImprimeVersos(Impressora(), VarezuSpinEdit1->value(), listados);
@@ -354,6 +367,9 @@ void TF_Impressao_Cheque_Travisol::b_versoClick()
 
 void TF_Impressao_Cheque_Travisol::SpeedButton1Click()
 {
+    const BotoesOcupados ocupados(imprimindo_, {B_Print, b_verso, SpeedButton1});
+    if (ocupados.Recusado())
+        return;
     const std::vector<ChequeLista> listados = lista_->Lista(seq_conta);
     if (listados.empty())
         return;

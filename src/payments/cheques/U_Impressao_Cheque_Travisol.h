@@ -114,6 +114,7 @@ private:
     platform::db::UpdateSQL Upd_Work_Cheque;
     bool listaAberta_ = false;
     bool emSaida_ = false;
+    bool imprimindo_ = false;  // a numbering or print run under way
 };
 
 extern TF_Impressao_Cheque_Travisol* F_Impressao_Cheque_Travisol;

@@ -21,9 +21,10 @@ namespace {
 QString Data(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 QString Valor(const platform::Decimal& v) { return v.IsZero() ? QString() : FormatFloat(QStringLiteral(",0.00"), v); }
 
-// A captioned box of the slip: a small caption over its value.
+// A captioned box of the slip: a small caption over its value (8 points
+// unless told).
 void Caixa(rep::Band& banda, double x, double y, double w, double h, const QString& legenda, const QString& valor,
-           bool direita = false)
+           bool direita = false, double pontos = 8)
 {
     banda.Add<rep::ShapeElement>(rep::ShapeKind::Rectangle, x, y, w, h);
     auto& l = banda.Add<rep::Label>(legenda, x + 0.8, y + 0.4, w - 1.6, 2.6);
@@ -31,7 +32,7 @@ void Caixa(rep::Band& banda, double x, double y, double w, double h, const QStri
     l.SetFontSize(5.5);
     auto& v = banda.Add<rep::Label>(valor, x + 0.8, y + 3.0, w - 1.6, h - 3.2);
     v.SetAutoSize(false);
-    v.SetFontSize(8);
+    v.SetFontSize(pontos);
     if (direita)
         v.SetAlignment(rep::Alignment::Right);
 }
@@ -55,11 +56,32 @@ QString AgenciaCodigo(const TituloBoleto& t)
     return texto;
 }
 
+// The registration as it is written: a CPF "999.999.999-99", a CNPJ
+// "99.999.999/9999-99" (the composition keeps the number in the 15 digits
+// of the bank files; a number of other length is shown as it came).
+QString Inscricao(const PessoaBoleto& p)
+{
+    QString digitos;
+    for (const QChar c : p.NumeroCPFCGC)
+        if (c.isDigit())
+            digitos += c;
+    const bool fisica = p.Tipo == TipoInscricao::PessoaFisica;
+    const int tamanho = fisica ? 11 : 14;
+    while (digitos.size() > tamanho && digitos.startsWith(u'0'))
+        digitos.remove(0, 1);
+    if (digitos.size() != tamanho)
+        return p.NumeroCPFCGC;
+    if (fisica)
+        return digitos.mid(0, 3) + u'.' + digitos.mid(3, 3) + u'.' + digitos.mid(6, 3) + u'-' + digitos.mid(9, 2);
+    return digitos.mid(0, 2) + u'.' + digitos.mid(2, 3) + u'.' + digitos.mid(5, 3) + u'/' + digitos.mid(8, 4) + u'-'
+           + digitos.mid(12, 2);
+}
+
 QString PessoaTexto(const PessoaBoleto& p)
 {
     QString texto = p.Nome;
     if (!p.NumeroCPFCGC.isEmpty())
-        texto += (p.Tipo == TipoInscricao::PessoaFisica ? QStringLiteral("  CPF: ") : QStringLiteral("  CNPJ: ")) + p.NumeroCPFCGC;
+        texto += (p.Tipo == TipoInscricao::PessoaFisica ? QStringLiteral("  CPF: ") : QStringLiteral("  CNPJ: ")) + Inscricao(p);
     return texto;
 }
 
@@ -144,7 +166,8 @@ std::unique_ptr<rep::Report> RelatorioBoleto(const TituloBoleto& t, const Codigo
     Caixa(b, 110, 14, 40, 8, QStringLiteral("Nosso Número"), nossoNumero);
     Caixa(b, 150, 14, 40, 8, QStringLiteral("Valor do Documento"), Valor(t.ValorDocumento), true);
     Caixa(b, 0, 22, 110, 8, QStringLiteral("Número do Documento"), t.NumeroDocumento);
-    Caixa(b, 110, 22, 80, 8, QStringLiteral("Linha Digitável"), linha);
+    // Seven points: the 54 characters of the line fit the box.
+    Caixa(b, 110, 22, 80, 8, QStringLiteral("Linha Digitável"), linha, false, 7);
     b.Add<rep::ShapeElement>(rep::ShapeKind::HorizontalLine, 0, 36, L, 1).SetPenWidthMm(0.2);
     b.Add<rep::Label>(QStringLiteral("Corte na linha pontilhada"), 150, 37, 40, 3).SetFontSize(5.5);
 

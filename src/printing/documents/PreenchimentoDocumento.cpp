@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -160,48 +161,127 @@ QStringList SubstituiEmTrechos(const QStringList& trechos, const Substituicoes& 
     return t;
 }
 
-QByteArray PreenchePacote(const QByteArray& pacote, FormatoDocumento formato,
-                          const Substituicoes& valores)
+namespace {
+
+// The size the package claims for the part.
+[[noreturn]] void ParteGrandeDemais(qint64 tamanho)
 {
-    if (formato == FormatoDocumento::Outro)
-        throw platform::Exception(QStringLiteral("Formato de modelo não suportado."));
+    throw platform::Exception(
+        QStringLiteral("O modelo de documento tem uma parte de %1 bytes, acima do limite de %2 bytes, e não foi "
+                       "preenchido.")
+            .arg(tamanho)
+            .arg(kTamanhoMaximoParteModelo));
+}
+
+// A part that gives more than it claimed: how much more is never read.
+[[noreturn]] void ParteAlemDoLimite()
+{
+    throw platform::Exception(
+        QStringLiteral("O modelo de documento tem uma parte acima do limite de %1 bytes e não foi preenchido.")
+            .arg(kTamanhoMaximoParteModelo));
+}
+
+[[noreturn]] void ModeloGrandeDemais(qint64 tamanho)
+{
+    throw platform::Exception(
+        QStringLiteral("O modelo de documento tem %1 bytes em suas partes de texto, acima do limite de %2 bytes, e "
+                       "não foi preenchido.")
+            .arg(tamanho)
+            .arg(kTamanhoMaximoModelo));
+}
+
+// One text part, read in blocks: the size the package claims is not trusted,
+// the bytes that really come out are counted against both caps.
+std::string LeParte(zip_t* zip, zip_uint64_t indice, qint64& lidosNoModelo)
+{
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(zip, indice, 0, &st) != 0)
+        PacoteIlegivel();
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(kTamanhoMaximoParteModelo))
+        ParteGrandeDemais(qint64(st.size));
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> f(zip_fopen_index(zip, indice, 0), &zip_fclose);
+    if (!f)
+        PacoteIlegivel();
+    std::string xml;
+    if (st.valid & ZIP_STAT_SIZE)
+        xml.reserve(size_t(st.size));
+    char bloco[64 * 1024];
+    for (;;) {
+        const zip_int64_t n = zip_fread(f.get(), bloco, sizeof bloco);
+        if (n < 0)
+            PacoteIlegivel();
+        if (n == 0)
+            break;
+        if (qint64(xml.size()) + n > kTamanhoMaximoParteModelo)
+            ParteAlemDoLimite();
+        lidosNoModelo += n;
+        if (lidosNoModelo > kTamanhoMaximoModelo)
+            ModeloGrandeDemais(lidosNoModelo);
+        xml.append(bloco, size_t(n));
+    }
+    if ((st.valid & ZIP_STAT_SIZE) && xml.size() != st.size)
+        PacoteIlegivel();
+    return xml;
+}
+
+// The package opened from memory; what is left open is given back on every road.
+struct PacoteAberto {
+    zip_source_t* fonte = nullptr;
+    zip_t* zip = nullptr;
+    ~PacoteAberto()
+    {
+        if (zip)
+            zip_discard(zip);
+        if (fonte)
+            zip_source_free(fonte);
+    }
+};
+
+QByteArray Preenche(const QByteArray& pacote, FormatoDocumento formato, const Substituicoes& valores)
+{
     zip_error_t erro;
     zip_error_init(&erro);
-    zip_source_t* fonte = zip_source_buffer_create(pacote.constData(), zip_uint64_t(pacote.size()), 0, &erro);
-    if (!fonte)
+    PacoteAberto aberto;
+    // The filled archive is written over the source: libzip 1.7 frees the
+    // source's first buffer on that write whatever it was told, so the
+    // buffer is a copy it owns, never the caller's bytes.
+    if (pacote.isEmpty())
+        PacoteIlegivel();  // libzip would open it as an empty archive
+    void* copia = std::malloc(size_t(pacote.size()));
+    if (!copia)
+        throw std::bad_alloc();
+    std::memcpy(copia, pacote.constData(), size_t(pacote.size()));
+    aberto.fonte = zip_source_buffer_create(copia, zip_uint64_t(pacote.size()), 1, &erro);
+    if (!aberto.fonte)
+        std::free(copia);
+    zip_error_fini(&erro);
+    if (!aberto.fonte)
         PacoteIlegivel();
-    zip_t* zip = zip_open_from_source(fonte, 0, &erro);
-    if (!zip) {
-        zip_source_free(fonte);
+    zip_error_init(&erro);
+    aberto.zip = zip_open_from_source(aberto.fonte, 0, &erro);
+    zip_error_fini(&erro);
+    if (!aberto.zip)
         PacoteIlegivel();
-    }
-    zip_source_keep(fonte);
-    auto descarta = [&] {
-        zip_discard(zip);
-        zip_source_free(fonte);
-    };
+    // The source outlives the archive: the filled package is read back from it.
+    zip_source_keep(aberto.fonte);
+    zip_t* zip = aberto.zip;
     std::vector<std::unique_ptr<std::string>> novasPartes;
+    qint64 lidosNoModelo = 0;
     const zip_int64_t total = zip_get_num_entries(zip, 0);
+    // An empty archive (empty bytes open as one) is no document, and closing
+    // it would remove the very source read back below.
+    if (total <= 0)
+        PacoteIlegivel();
     for (zip_int64_t i = 0; i < total; ++i) {
         const char* nome = zip_get_name(zip, zip_uint64_t(i), 0);
         if (!nome || !ParteComTexto(QString::fromUtf8(nome), formato))
             continue;
-        zip_stat_t st;
-        zip_file_t* f = (zip_stat_index(zip, zip_uint64_t(i), 0, &st) == 0) ? zip_fopen_index(zip, zip_uint64_t(i), 0) : nullptr;
-        if (!f) {
-            descarta();
-            PacoteIlegivel();
-        }
-        std::string xml(size_t(st.size), '\0');
-        const zip_int64_t lidos = zip_fread(f, xml.data(), st.size);
-        zip_fclose(f);
+        const std::string xml = LeParte(zip, zip_uint64_t(i), lidosNoModelo);
         pugi::xml_document doc;
-        if (lidos != zip_int64_t(st.size)
-            || !doc.load_buffer(xml.data(), xml.size(),
-                                pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata)) {
-            descarta();
+        if (!doc.load_buffer(xml.data(), xml.size(),
+                             pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata))
             PacoteIlegivel();
-        }
         PreencheXml(doc, formato, valores);
         EscritorTexto escritor;
         doc.save(escritor, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
@@ -211,15 +291,14 @@ QByteArray PreenchePacote(const QByteArray& pacote, FormatoDocumento formato,
         if (!nova || zip_file_replace(zip, zip_uint64_t(i), nova, 0) != 0) {
             if (nova)
                 zip_source_free(nova);
-            descarta();
             PacoteIlegivel();
         }
     }
-    if (zip_close(zip) != 0) {
-        descarta();
+    if (zip_close(zip) != 0)
         PacoteIlegivel();
-    }
+    aberto.zip = nullptr;
     QByteArray saida;
+    zip_source_t* fonte = aberto.fonte;
     if (zip_source_open(fonte) == 0) {
         zip_source_seek(fonte, 0, SEEK_END);
         const zip_int64_t tamanho = zip_source_tell(fonte);
@@ -228,10 +307,24 @@ QByteArray PreenchePacote(const QByteArray& pacote, FormatoDocumento formato,
         zip_source_read(fonte, saida.data(), zip_uint64_t(tamanho));
         zip_source_close(fonte);
     }
-    zip_source_free(fonte);
     if (saida.isEmpty())
         PacoteIlegivel();
     return saida;
+}
+
+}  // namespace
+
+QByteArray PreenchePacote(const QByteArray& pacote, FormatoDocumento formato,
+                          const Substituicoes& valores)
+{
+    if (formato == FormatoDocumento::Outro)
+        throw platform::Exception(QStringLiteral("Formato de modelo não suportado."));
+    try {
+        return Preenche(pacote, formato, valores);
+    } catch (const std::bad_alloc&) {
+        throw platform::Exception(
+            QStringLiteral("Não há memória para preencher o modelo de documento: ele não foi preenchido."));
+    }
 }
 
 }  // namespace korva::impressao

@@ -26,9 +26,16 @@ FormatoDocumento FormatoPorNome(const QString& nomeArquivo);
 // later pair does search it. Returns the runs' new texts (same count).
 QStringList SubstituiEmTrechos(const QStringList& trechos, const Substituicoes& valores);
 
+// A text part of a model is read whole into memory, and so are all of them
+// together: bounds on the bytes that really come out of the package.
+inline constexpr qint64 kTamanhoMaximoParteModelo = 32LL * 1024 * 1024;
+inline constexpr qint64 kTamanhoMaximoModelo = 128LL * 1024 * 1024;
+
 // Fills a whole package held in memory and returns the filled package.
 // Raises platform::Exception with a Portuguese text when the package or one
-// of its XML parts cannot be read.
+// of its XML parts cannot be read, when a text part claims or gives more
+// than kTamanhoMaximoParteModelo bytes, or all of them more than
+// kTamanhoMaximoModelo, or when memory runs out.
 QByteArray PreenchePacote(const QByteArray& pacote, FormatoDocumento formato,
                           const Substituicoes& valores);
 

@@ -70,10 +70,10 @@ QString SqlCabecalho(const ConsultaCabecalho& consulta)
     return sql;
 }
 
-QString SqlCabecalhoClienteDaLista()
+QString SqlCabecalhoClienteDaLista(const QString& marca)
 {
     return QStringLiteral(
-               "SELECT /*PRG #7653*/ N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.CODIGO_FORNECEDOR, N.CODIGO_EMPRESA,\n"
+               "SELECT %3N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.CODIGO_FORNECEDOR, N.CODIGO_EMPRESA,\n"
                "       N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO, N.TOTAL_PRODUTOS, N.VALOR_TOTAL,\n"
                "       N.OBSERVACOES OBSERVACOES_CORPO, N.DESCONTOS DESCONTO, N.FRETE, N.DESPESAS_ACESSORIAS, N.USO_INTERNO,\n"
                "       COALESCE(NULLIF(T.RAZAO_SOCIAL, ''), 'O Mesmo') RAZAO_SOCIAL_TRANSPORTADORA,\n"
@@ -101,7 +101,56 @@ QString SqlCabecalhoClienteDaLista()
                "  LEFT JOIN KORVA_FIN.CIDADE CID ON CID.ID_CIDADE = CL.ID_CIDADE\n"
                "%2"
                " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")
-        .arg(QLatin1String(kVolumes), QLatin1String(kNatureza));
+        .arg(QLatin1String(kVolumes), QLatin1String(kNatureza), Marcado(marca));
+}
+
+QString SqlCabecalhoClienteEPropriedade(const QString& marca)
+{
+    // A property of the print replaces the client's address block; a client
+    // abroad ("EX") without one prints no registration, CEP or state.
+    return QStringLiteral(
+               "SELECT %3N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.CODIGO_EMPRESA, N.USO_INTERNO,\n"
+               "       N.DATA_EMISSAO, N.DATA_ENTRADA, N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.FRETE, N.ESPECIE_VOLUMES,\n"
+               "       N.PESO_BRUTO, N.PESO_LIQUIDO, N.OBSERVACOES OBSERVACOES_CORPO,\n"
+               "       COALESCE(NULLIF(T.RAZAO_SOCIAL, ''), 'O Mesmo') RAZAO_SOCIAL_TRANSPORTADORA,\n"
+               "       T.UF UF_TRANSPORTADORA, T.CGC CGC_TRANSPORTADORA, T.CIDADE CIDADE_TRANSPORTADORA,\n"
+               "       CONCAT(T.ENDERECO, ' ', T.NUMERO) ENDERECO_TRANSPORTADORA,\n"
+               "       %1, '2' TIPO_FRETE,\n"
+               "       CL.CODIGO_CLIENTE, CL.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,\n"
+               "       CONCAT(CL.CODIGO_CLIENTE, '- ', CL.RAZAO_SOCIAL) CODIGO_RAZAO_SOCIAL_CLIENTE,\n"
+               "       CASE WHEN P.ID_PROPRIEDADE_RURAL IS NOT NULL THEN P.ENDERECO\n"
+               "            ELSE CONCAT(CL.ENDERECO, ' ', CL.NUMERO) END ENDERECO_CLIENTE,\n"
+               "       CASE WHEN P.ID_PROPRIEDADE_RURAL IS NOT NULL THEN P.BAIRRO ELSE CL.BAIRRO END BAIRRO_CLIENTE,\n"
+               "       CASE WHEN P.ID_PROPRIEDADE_RURAL IS NOT NULL\n"
+               "            THEN COALESCE(NULLIF(P.INSCRICAO_ESTADUAL, ''), P.INSCRICAO_PRODUTOR)\n"
+               "            WHEN CL.UF = 'EX' THEN NULL ELSE CL.INSCRICAO_ESTADUAL END INSCRICAO_ESTADUAL_CLIENTE,\n"
+               "       CASE WHEN P.ID_PROPRIEDADE_RURAL IS NOT NULL THEN P.CIDADE ELSE CID.DESCRICAO END CIDADE_CLIENTE,\n"
+               "       CASE WHEN P.ID_PROPRIEDADE_RURAL IS NOT NULL THEN P.CEP\n"
+               "            WHEN CL.UF = 'EX' THEN NULL ELSE CL.CEP END CEP_CLIENTE,\n"
+               "       CASE WHEN P.ID_PROPRIEDADE_RURAL IS NOT NULL THEN P.UF\n"
+               "            WHEN CL.UF = 'EX' THEN NULL ELSE CL.UF END UF_CLIENTE,\n"
+               "       P.CNPJ CNPJ_PROPRIEDADE, COALESCE(NULLIF(P.CNPJ, ''), CL.CGC) DOCUMENTO_CLIENTE,\n"
+               "       CL.CGC CGC_CLIENTE, CL.FONE FONE_CLIENTE, P.ID_PROPRIEDADE_RURAL ID_PROPRIEDADE_ENCONTRADA,\n"
+               "       KORVA_MAT.F_NATUREZA_OPERACAO(N.SEQUENCIAL_NOTA_ENTRADA) CODIGO_NATUREZA_OPERACAO,\n"
+               "       NAT.NOME DESCRICAO_NATUREZA_OPERACAO,\n"
+               "       KORVA_MAT.F_BASE_ICMS(N.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS,\n"
+               "       KORVA_MAT.F_VALOR_ICMS(N.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS,\n"
+               "       CFG.CODIGO_POSTO_FISCAL\n"
+               "  FROM KORVA_MAT.NOTA_ENTRADA N\n"
+               "  JOIN KORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+               "  LEFT JOIN KORVA_COOP.PROPRIEDADE_RURAL P ON P.ID_PROPRIEDADE_RURAL = :PROPRIEDADE\n"
+               "  LEFT JOIN KORVA_FIN.CIDADE CID ON CID.ID_CIDADE = CL.ID_CIDADE\n"
+               "  LEFT JOIN KORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA\n"
+               "%2"
+               "  LEFT JOIN KORVA.CONFIG_KORVA CFG ON TRUE\n"
+               " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")
+        .arg(QLatin1String(kVolumes), QLatin1String(kNatureza), Marcado(marca));
+}
+
+QString SqlEscolhasDaNota()
+{
+    return QStringLiteral("SELECT CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA, ID_PROPRIEDADE_RURAL\n"
+                          "  FROM KORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
 }
 
 QString SqlTitulos(const QString& marca)
@@ -131,7 +180,7 @@ QString SqlItens(const ConsultaItens& consulta)
                                                         : QStringLiteral("COALESCE(NULLIF(I.DETALHES, ''), M.NOME)"));
     if (consulta.classificacao || consulta.classificacaoDoProduto)
         sql += QStringLiteral(" C.CODIGO_CLASSIFICACAO,");
-    sql += QStringLiteral(" 0 DESCONTO, I.ICMS ALIQUOTA_ICMS, M.TIPO_MATERIAL");
+    sql += QStringLiteral(" 0 DESCONTO, I.ICMS ALIQUOTA_ICMS, I.IPI ALIQUOTA_IPI, I.VALOR_IPI, M.TIPO_MATERIAL");
     if (consulta.quantidadeItens)
         sql += QStringLiteral(",\n       COUNT(1) OVER() QTD_ITENS");
     sql += QStringLiteral("\n  FROM KORVA_MAT.ITEM_ENTRADA I\n"

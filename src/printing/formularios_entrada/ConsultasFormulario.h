@@ -45,7 +45,13 @@ struct ConsultaItens {
 QString SqlCabecalho(const ConsultaCabecalho& consulta);
 // The header of the client forms: the client and carrier the calling list
 // holds (:CODIGO_CLIENTE, :TRANSPORTADORA) when the invoice has none.
-QString SqlCabecalhoClienteDaLista();
+QString SqlCabecalhoClienteDaLista(const QString& marca);
+// The header of the numbering client forms: the client (:CODIGO_CLIENTE) and
+// the cooperative's rural property (:PROPRIEDADE, found or not) of the print;
+// the invoice's own carrier. ID_PROPRIEDADE_ENCONTRADA is the property found.
+QString SqlCabecalhoClienteEPropriedade(const QString& marca);
+// The client, carrier and rural property stored in the invoice.
+QString SqlEscolhasDaNota();
 // The invoice's titles payable of species "TIT", in the order they were written.
 QString SqlTitulos(const QString& marca);
 // The invoice's items by the material's registered name.

@@ -24,6 +24,11 @@ QString QuantidadeDireita(const platform::Decimal& quantidade, int largura)
 
 QString Aliquota(const QString& mascara, const platform::Decimal& aliquota) { return FormatFloat(mascara, aliquota); }
 
+QString PercentualInteiro(const platform::Decimal& aliquota)
+{
+    return FormatFloat(QStringLiteral("0"), aliquota) + u'%';
+}
+
 QString NumeroNota(const platform::Decimal& numero) { return FormatFloat(QStringLiteral("000000"), numero); }
 
 QString NumeroNotaParcial(const platform::Decimal& numero)

@@ -28,6 +28,8 @@ QString Quantidade(const platform::Decimal& quantidade);
 QString QuantidadeDireita(const platform::Decimal& quantidade, int largura);
 // The ICMS rate in the form's mask ("#0.0", "#0" or "##0.00").
 QString Aliquota(const QString& mascara, const platform::Decimal& aliquota);
+// The rate rounded to a whole number and a percent sign: 12 is "12%".
+QString PercentualInteiro(const platform::Decimal& aliquota);
 // "000000": six digits with leading zeros, more when the number is larger.
 QString NumeroNota(const platform::Decimal& numero);
 // The number's plain text, of which the last six characters (the number on

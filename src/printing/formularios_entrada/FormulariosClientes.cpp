@@ -1108,4 +1108,224 @@ const Formulario& FormularioQuimel()
     return f;
 }
 
+namespace {
+
+const QString kPrg1688 = QStringLiteral("/*PRG# 1688*/");
+
+// The numbering customers' forms: the invoice's number comes from the
+// company's sequence at its first print, the items run over as many sheets
+// as they need, carrying their total.
+enum class VersaoLurdane { Original, Nova };
+
+std::vector<Colocacao> CabecalhoLurdane(bool continuacao)
+{
+    return {{3, 130, NumeroCurto()},
+            {3, 112, Fixo("X")},
+            {8, 24, Texto("DESCRICAO_NATUREZA_OPERACAO", 25)},
+            {8, 50, Texto("CODIGO_NATUREZA_OPERACAO")},
+            {11, 24, Texto("CODIGO_RAZAO_SOCIAL_CLIENTE")},
+            {11, 101, Texto("DOCUMENTO_CLIENTE")},
+            {11, 126, Texto("DATA_EMISSAO")},
+            {13, 24, Texto("ENDERECO_CLIENTE")},
+            {13, 81, Texto("BAIRRO_CLIENTE")},
+            {13, 109, continuacao ? CepComHifen("CEP_CLIENTE") : Texto("CEP_CLIENTE")},
+            {13, 126, Trecho("DATA_ENTRADA", 1, 10)},
+            {15, 24, Texto("CIDADE_CLIENTE")},
+            {15, 75, Texto("FONE_CLIENTE")},
+            {15, 92, Texto("UF_CLIENTE")},
+            {15, 102, Texto("INSCRICAO_ESTADUAL_CLIENTE")},
+            {15, 126, Trecho("DATA_ENTRADA", 11, 20)}};
+}
+
+Colocacao PostoFiscalLurdane() { return {53, 78, ComPrefixo("CODIGO DO POSTO FISCAL: ", Texto("CODIGO_POSTO_FISCAL"))}; }
+
+Formulario FormularioLurdaneDaVersao(VersaoLurdane versao)
+{
+    const bool nova = versao == VersaoLurdane::Nova;
+    std::vector<ColunaItem> item{{24, Mascarado("CODIGO_MATERIAL", "######", 7)},
+                                 {33, Texto("DESCRICAO", 34)},
+                                 {nova ? 80 : 89, Texto("CODIGO_SITUACAO_TRIBUTARIA")},
+                                 {nova ? 88 : 93, Texto("UNIDADE_ENTRADA")},
+                                 {nova ? 89 : 95, Mascarado("QUANTIDADE_UND", "##0.000#", 10)},
+                                 {nova ? 96 : 107, MoedaDireita("VALOR_UNITARIO", 10)},
+                                 {nova ? 111 : 122, MoedaDireita("VALOR_TOTAL", 11)},
+                                 {nova ? 123 : 133, Percentual("ALIQUOTA_ICMS", nova ? 3 : 5, "%")}};
+    if (nova) {
+        item.push_back({127, Percentual("ALIQUOTA_IPI", 3, "%")});
+        item.push_back({129, Mascarado("VALOR_IPI", "###,##0.00", 9)});
+    }
+    const char* const seis = "******";
+    return Formulario{
+        .nome = nova ? "LurdaneNovo" : "Lurdane",
+        .impressora = {FonteTamanho::S17cpp, 80, 68, QteLPP::Oito, std::nullopt, std::nullopt},
+        .cabecalho = {Destinatario::Cliente, false, kPrg1688},
+        .itens = {.marca = kPrg1688, .descricaoDoMaterial = true},
+        .marcaTitulos = {},
+        .marcaImpressa = {},
+        .cabecalhoPagina = CabecalhoLurdane(false),
+        .titulos = std::monostate{},
+        .colunasItem = std::move(item),
+        .regraZero = false,
+        .observacoes = ObservacoesEmLinhasFixas{{36, 37, 38}, 33, false, "OBSERVACOES_CORPO"},
+        .limite = {},
+        .fechamento = {{41, 24, MoedaDireita("BASE_ICMS", 15)},
+                       {41, 41, MoedaDireita("IMPOSTO_ICMS", 15)},
+                       {41, 72, Fixo("0,00")},
+                       {41, 94, Fixo("0,00")},
+                       {41, 105, MoedaDireita("TOTAL_PRODUTOS", 21)},
+                       {43, 24, MoedaDireita("FRETE", 15)},
+                       {43, 52, Fixo("0,00")},
+                       {43, 94, Fixo("0,00")},
+                       {43, 105, MoedaDireita("VALOR_TOTAL", 21)},
+                       {46, 24, Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                       {46, 91, Texto("TIPO_FRETE")},
+                       {46, 109, Texto("UF_TRANSPORTADORA")},
+                       {46, 114, Texto("CGC_TRANSPORTADORA")},
+                       {48, 24, Texto("ENDERECO_TRANSPORTADORA")},
+                       {48, 81, Texto("CIDADE_TRANSPORTADORA")},
+                       {50, 30, Texto("QUANTIDADE_VOLUMES")},
+                       {50, 46, Texto("ESPECIE_VOLUMES")},
+                       {50, 102, Mascarado("PESO_BRUTO", "#,##0.000", 9)},
+                       {50, 119, Mascarado("PESO_LIQUIDO", "#,##0.000", 9)},
+                       PostoFiscalLurdane(),
+                       {64, 124, NumeroCurto()}},
+        .paginacao = FolhasComTransporte{.folhas = {18, 18, 19, 20},
+                                         .colunaDeTransporte = 32,
+                                         .colunaATransportar = 32,
+                                         .rodapeContinuacao = {{41, 24, Fixo(seis)},
+                                                               {41, 52, Fixo(seis)},
+                                                               {41, 72, Fixo(seis)},
+                                                               {41, 94, Fixo(seis)},
+                                                               {41, 114, Fixo(seis)},
+                                                               {43, 24, Fixo(seis)},
+                                                               {43, 52, Fixo(seis)},
+                                                               {43, 94, Fixo(seis)},
+                                                               {43, 114, Fixo(seis)},
+                                                               {46, 24, Fixo("****************")},
+                                                               {46, 109, Fixo("***")},
+                                                               {46, 114, Fixo("********")},
+                                                               {48, 24, Fixo("****************")},
+                                                               {48, 81, Fixo("*******")},
+                                                               {48, 114, Fixo("*********")},
+                                                               {50, 30, Fixo("***")},
+                                                               {50, 46, Fixo("*****")},
+                                                               {50, 64, Fixo("DIVERSAS")},
+                                                               {50, 102, Fixo("*******")},
+                                                               {50, 119, Fixo("*******")},
+                                                               PostoFiscalLurdane(),
+                                                               {64, 124, NumeroCurto()}},
+                                         .cabecalhoContinuacao = CabecalhoLurdane(true)},
+        .configuracao = Configuracao::Nunca,
+        .clienteDaLista = true,
+        .propriedadeDaLista = true,
+        .numeracao = NumeracaoNaImpressao{kPrg1688, true},
+    };
+}
+
+}  // namespace
+
+const Formulario& FormularioLurdane()
+{
+    static const Formulario f = FormularioLurdaneDaVersao(VersaoLurdane::Original);
+    return f;
+}
+
+const Formulario& FormularioLurdaneNovo()
+{
+    static const Formulario f = FormularioLurdaneDaVersao(VersaoLurdane::Nova);
+    return f;
+}
+
+const Formulario& FormularioPelvaro()
+{
+    const char* const seis = "******";
+    static const Formulario f{
+        .nome = "Pelvaro",
+        .impressora = {FonteTamanho::S12cpp, 166, 66, QteLPP::Seis, true, std::nullopt},
+        .cabecalho = {Destinatario::Cliente, false, QString()},
+        .itens = {.marca = QString(), .descricaoDoMaterial = true},
+        .marcaTitulos = {},
+        .marcaImpressa = {},
+        .cabecalhoPagina = {{2, 75, Fixo("XX")},
+                            {7, 1, Texto("DESCRICAO_NATUREZA_OPERACAO", 25)},
+                            {7, 33, Texto("CODIGO_NATUREZA_OPERACAO")},
+                            {10, 2, Texto("RAZAO_SOCIAL_CLIENTE")},
+                            {10, 63, Texto("CGC_CLIENTE")},
+                            {10, 86, Texto("DATA_EMISSAO")},
+                            {12, 2, Texto("ENDERECO_CLIENTE")},
+                            {12, 48, Texto("BAIRRO_CLIENTE")},
+                            {12, 73, Texto("CEP_CLIENTE")},
+                            {12, 86, Trecho("DATA_ENTRADA", 1, 10)},
+                            {14, 2, Texto("CIDADE_CLIENTE")},
+                            {14, 45, Texto("FONE_CLIENTE")},
+                            {14, 59, Texto("UF_CLIENTE")},
+                            {14, 63, Texto("IE_CLIENTE")}},
+        .titulos = std::monostate{},
+        .colunasItem = {{1, TextoDireita("CODIGO_MATERIAL", 5)},
+                        {7, Texto("DESCRICAO", 35)},
+                        {48, Texto("CODIGO_SITUACAO_TRIBUTARIA")},
+                        {52, Texto("UNIDADE_ENTRADA")},
+                        {55, Mascarado("QUANTIDADE_UND", "00#.###", 6)},
+                        {65, Mascarado("VALOR_UNITARIO", ",##0.0000", 10)},
+                        {79, Mascarado("VALOR_TOTAL", ",##0.00", 11)},
+                        {91, Percentual("ALIQUOTA_ICMS", 6, "0%")}},
+        .regraZero = false,
+        .observacoes = ObservacoesLinhasGuardadas{"OBSERVACOES_CORPO", 20},
+        .limite = {},
+        .fechamento = {{42, 8, MoedaDireita("BASE_ICMS", 12)},
+                       {42, 24, MoedaDireita("VALOR_ICMS", 11)},
+                       {42, 50, Fixo("0,00")},
+                       {42, 70, Fixo("0,00")},
+                       {42, 80, MoedaDireita("TOTAL_PRODUTOS", 16)},
+                       {44, 8, MoedaDireita("FRETE", 12)},
+                       {44, 24, Fixo("0,00")},
+                       {44, 50, Fixo("0,00")},
+                       {44, 70, Fixo("0,00")},
+                       {44, 80, MoedaDireita("VALOR_TOTAL", 16)},
+                       {47, 4, Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                       {47, 58, Texto("TIPO_FRETE")},
+                       {47, 75, Texto("CGC_TRANSPORTADORA")},
+                       {49, 4, Texto("ENDERECO_TRANSPORTADORA")},
+                       {49, 48, Texto("CIDADE_TRANSPORTADORA")},
+                       {49, 71, Texto("UF_TRANSPORTADORA")},
+                       {49, 75, Texto("IE_TRANSPORTADORA")},
+                       {51, 10, Texto("QUANTIDADE_VOLUMES")},
+                       {51, 20, Texto("ESPECIE_VOLUMES")},
+                       {51, 72, Mascarado("PESO_BRUTO", "#,##0.000", 11)},
+                       {51, 85, Mascarado("PESO_LIQUIDO", "#,##0.000", 11)}},
+        .paginacao = FolhasComTransporte{.folhas = {21, 22, 14, 15},
+                                         .colunaDeTransporte = 1,
+                                         .colunaATransportar = 28,
+                                         .rodapeContinuacao = {{42, 8, Fixo(seis)},
+                                                               {42, 24, Fixo(seis)},
+                                                               {42, 50, Fixo(seis)},
+                                                               {42, 70, Fixo(seis)},
+                                                               {42, 82, Fixo(seis)},
+                                                               {44, 8, Fixo(seis)},
+                                                               {44, 24, Fixo(seis)},
+                                                               {44, 50, Fixo(seis)},
+                                                               {44, 70, Fixo(seis)},
+                                                               {44, 82, Fixo(seis)},
+                                                               {47, 4, Fixo("****************")},
+                                                               {47, 58, Fixo("***")},
+                                                               {47, 60, Fixo("********")},
+                                                               {47, 75, Fixo("***")},
+                                                               {49, 4, Fixo("****************")},
+                                                               {49, 48, Fixo("****************")},
+                                                               {49, 71, Fixo("***")},
+                                                               {49, 75, Fixo("*********")},
+                                                               {51, 10, Fixo("***")},
+                                                               {51, 20, Fixo("*****")},
+                                                               {51, 72, Fixo("*******")},
+                                                               {51, 85, Fixo("*******")}},
+                                         .cabecalhoContinuacao = {},
+                                         // The totals start on row 42.
+                                         .ultimaLinhaObservacao = 41},
+        .configuracao = Configuracao::NaAbertura,
+        .clienteDaLista = true,
+        .numeracao = NumeracaoNaImpressao{QString(), false},
+    };
+    return f;
+}
+
 }  // namespace korva::formularios_entrada

@@ -26,5 +26,10 @@ const Formulario& FormularioSelbar();
 const Formulario& FormularioNurvest();
 const Formulario& FormularioTovrin();
 const Formulario& FormularioQuimel();
+// The numbering customers: the invoice's number at its first print, the
+// items over as many sheets as they need.
+const Formulario& FormularioLurdane();
+const Formulario& FormularioLurdaneNovo();
+const Formulario& FormularioPelvaro();
 
 }  // namespace korva::formularios_entrada

@@ -3,6 +3,7 @@
 #include "platform/dotmatrix/Fonte.h"
 #include "src/printing/formularios_entrada/ConsultasFormulario.h"
 #include "src/printing/formularios_entrada/PaginacaoDuasAreas.h"
+#include "src/printing/formularios_entrada/PaginacaoTransporte.h"
 
 #include <QString>
 
@@ -33,6 +34,12 @@ enum class Formato {
     QuantidadeDireita,  // "#,##0.00" right-aligned in `largura`
     Aliquota,           // the rate in `mascara`
     Documento,          // tax-number rule
+    Mascara,            // `mascara` (the frame's format language), right-aligned in `largura` when given
+    Percentual,         // the rate rounded to a whole number and "%", right-aligned in `largura`;
+                        // an empty rate prints `texto` ("%" or "0%")
+    Trecho,             // characters `inicio` (from 1) to `inicio` + `largura` - 1 of the field's text
+    CepComHifen,        // characters 1 to 5, "-", characters 6 to 8 of the field's text
+    NumeroCurto,        // the number's plain text, of which the last six characters
 };
 
 struct Conteudo {
@@ -40,7 +47,8 @@ struct Conteudo {
     const char* campo = nullptr;
     int largura = 0;
     const char* texto = nullptr;    // Fixo: the text; otherwise a prefix in front of the value
-    const char* mascara = nullptr;  // Aliquota
+    const char* mascara = nullptr;  // Aliquota, Mascara
+    int inicio = 0;                 // Trecho
 };
 
 inline Conteudo Texto(const char* campo, int primeiros = 0) { return {Formato::Texto, campo, primeiros}; }
@@ -54,6 +62,20 @@ inline Conteudo Qtd(const char* campo) { return {Formato::Quantidade, campo}; }
 inline Conteudo QtdDireita(const char* campo, int largura) { return {Formato::QuantidadeDireita, campo, largura}; }
 inline Conteudo Taxa(const char* campo, const char* mascara) { return {Formato::Aliquota, campo, 0, nullptr, mascara}; }
 inline Conteudo Doc(const char* campo) { return {Formato::Documento, campo}; }
+inline Conteudo Mascarado(const char* campo, const char* mascara, int largura = 0)
+{
+    return {Formato::Mascara, campo, largura, nullptr, mascara};
+}
+inline Conteudo Percentual(const char* campo, int largura, const char* vazio)
+{
+    return {Formato::Percentual, campo, largura, vazio};
+}
+inline Conteudo Trecho(const char* campo, int inicio, int tamanho)
+{
+    return {Formato::Trecho, campo, tamanho, nullptr, nullptr, inicio};
+}
+inline Conteudo CepComHifen(const char* campo) { return {Formato::CepComHifen, campo}; }
+inline Conteudo NumeroCurto() { return {Formato::NumeroCurto}; }
 inline Conteudo ComPrefixo(const char* prefixo, Conteudo conteudo)
 {
     conteudo.texto = prefixo;
@@ -127,6 +149,7 @@ struct ObservacoesEmLinhasFixas {  // three slices of 80 on fixed rows, the thir
     int linhas[3];
     int coluna;
     bool juntaLinhas;
+    const char* campo = "OBSERVACOES";
 };
 struct ObservacoesLinhasGuardadas {  // the stored lines, whole, from the row after the last item
     const char* campo;
@@ -164,13 +187,32 @@ struct DuasAreas {
     Posicao numeroParcial;                       // the number on an unfinished sheet
     int colunaObservacao;
 };
-using Paginacao = std::variant<FolhaUnica, FolhasContinuas, DuasAreas>;
+// Sheets that carry the running total of the items: a full sheet ends with
+// "A TRANSPORTAR" and its totals boxes covered, the next one opens with
+// "DE TRANSPORTE" under the same header (PaginacaoTransporte).
+struct FolhasComTransporte {
+    ParametrosTransporte folhas;
+    int colunaDeTransporte;
+    int colunaATransportar;
+    std::vector<Colocacao> rodapeContinuacao;     // every sheet that goes on
+    std::vector<Colocacao> cabecalhoContinuacao;  // the header of the sheets after the first
+    int ultimaLinhaObservacao = 0;                // stored observation lines stop there (0: no limit)
+};
+using Paginacao = std::variant<FolhaUnica, FolhasContinuas, DuasAreas, FolhasComTransporte>;
 
 // When the printer's set-up dialog shows.
 enum class Configuracao {
     UmaVez,           // at the end, the first time a form prints on the component (its Tag)
     SempreEUmaVez,    // right after the job opens, at every print, and the first time at the end too
     Nunca,
+    NaAbertura,       // right after the job opens, at every print; refused: nothing printed
+};
+
+// The forms whose invoices get their number at their first print, from the
+// company's number sequence (NumeracaoNotaEntrada), before anything is placed.
+struct NumeracaoNaImpressao {
+    QString marca;               // of the numbering statements
+    bool comPropriedade = false; // the rural property of the print goes into the invoice
 };
 
 struct Formulario;
@@ -229,6 +271,8 @@ struct Formulario {
     bool numeroProjetado = false;  // never printed: the next number of the series, not stored
     bool verificaNota = false;     // a key without invoice warns before anything else
     bool clienteDaLista = false;   // the client and carrier come from the calling list
+    bool propriedadeDaLista = false;  // with clienteDaLista: the client and the rural property of the list
+    std::optional<NumeracaoNaImpressao> numeracao = std::nullopt;  // no printed mark after the page: the number's
 };
 
 }  // namespace korva::formularios_entrada

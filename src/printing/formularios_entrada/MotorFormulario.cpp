@@ -9,7 +9,9 @@
 #include "platform/ui/DialogService.h"
 #include "src/foundation/core/Texto.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/core/Formatacao.h"
 #include "src/printing/formularios_entrada/FormatosFormulario.h"
+#include "src/printing/formularios_entrada/NumeracaoNotaEntrada.h"
 #include "src/printing/formularios_entrada/PaginacaoContinua.h"
 #include "src/records/invoice/RegistroNotaEntrada.h"
 
@@ -114,6 +116,23 @@ QString Renderiza(const Conteudo& c, const DataSet& linha, const Decimal& numero
         return numerico([&](const Decimal& v) { return Aliquota(QString::fromLatin1(c.mascara), v); });
     case Formato::Documento:
         return prefixo + DocumentoFiscal(TextoDoCampo(campo()));
+    case Formato::Mascara:
+        return numerico([&](const Decimal& v) {
+            const QString texto = korva::FormatFloat(QString::fromLatin1(c.mascara), v);
+            return c.largura > 0 ? EspacosEsquerda(texto, c.largura) : texto;
+        });
+    case Formato::Percentual: {
+        const QString texto = campo().IsNull() ? QString::fromUtf8(c.texto) : PercentualInteiro(campo().AsDecimal());
+        return EspacosEsquerda(texto, c.largura);
+    }
+    case Formato::Trecho:
+        return TextoDoCampo(campo()).mid(c.inicio - 1, c.largura);
+    case Formato::CepComHifen: {
+        const QString cep = TextoDoCampo(campo());
+        return cep.mid(0, 5) + u'-' + cep.mid(5, 3);
+    }
+    case Formato::NumeroCurto:
+        return NumeroNotaParcial(numero);
     }
     return {};
 }
@@ -149,12 +168,17 @@ private:
     void CompoeFolhaUnica(const FolhaUnica& folha);
     void CompoeFolhasContinuas(const FolhasContinuas& folhas);
     void CompoeDuasAreas(const DuasAreas& areas);
+    void CompoeFolhasComTransporte(const FolhasComTransporte& folhas);
+    // The client, carrier and rural property of the print: the list row's,
+    // or the invoice's own when a numbering form is called without a list.
+    void AbreCabecalhoDaLista(korva::host::InvoiceListForm* dono);
 
     const Formulario& f_;
     TRDprint& p_;
     double chave_;
     Query cabecalho_{&BancoCompartilhado()};
     Decimal numero_;
+    korva::host::InvoiceListForm* lista_ = nullptr;  // the calling list, standing on a row
 };
 
 void Execucao::AbreCabecalho(korva::host::InvoiceListForm* dono)
@@ -163,19 +187,43 @@ void Execucao::AbreCabecalho(korva::host::InvoiceListForm* dono)
         Abre(cabecalho_, SqlCabecalho(f_.cabecalho), chave_);
         return;
     }
+    AbreCabecalhoDaLista(dono);
+}
+
+void Execucao::AbreCabecalhoDaLista(korva::host::InvoiceListForm* dono)
+{
     // The client forms print the client and carrier chosen for this print on
-    // the calling list's row; without a list there is nobody to ask.
+    // the calling list's row; without a list there is nobody to ask, but for
+    // the forms that number the invoice, which print its own.
     DataSet* notas = dono ? &dono->Q_Nota_Entrada() : nullptr;
-    if (!notas || !notas->Active() || notas->IsEmpty()) {
+    const bool temLinha = notas && notas->Active() && !notas->IsEmpty();
+    if (!temLinha && !f_.numeracao) {
         platform::ui::MessageDlg(MensagemSemListaDeNotas(), platform::ui::mtInformation, platform::ui::mbOK);
         platform::Abort();
     }
-    cabecalho_.SQL().SetText(SqlCabecalhoClienteDaLista());
+    Decimal cliente, transportadora, propriedade;
+    if (temLinha) {
+        lista_ = dono;
+        cliente = notas->FieldByName("CODIGO_CLIENTE")->AsDecimal();
+        transportadora = notas->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsDecimal();
+        propriedade = Decimal::FromDouble(dono->id_propriedade());
+    } else {
+        Query propria(&BancoCompartilhado());
+        Abre(propria, SqlEscolhasDaNota(), chave_);
+        if (!propria.IsEmpty()) {
+            cliente = propria.FieldByName("CODIGO_CLIENTE")->AsDecimal();
+            transportadora = propria.FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsDecimal();
+            propriedade = propria.FieldByName("ID_PROPRIEDADE_RURAL")->AsDecimal();
+        }
+    }
+    cabecalho_.SQL().SetText(f_.propriedadeDaLista ? SqlCabecalhoClienteEPropriedade(f_.cabecalho.marca)
+                                                   : SqlCabecalhoClienteDaLista(f_.cabecalho.marca));
     DefineChave(cabecalho_, kParametroChave, chave_);
-    cabecalho_.ParamByName(QStringLiteral("CODIGO_CLIENTE"))
-        ->SetAsDecimal(notas->FieldByName("CODIGO_CLIENTE")->AsDecimal());
-    cabecalho_.ParamByName(QStringLiteral("TRANSPORTADORA"))
-        ->SetAsDecimal(notas->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsDecimal());
+    cabecalho_.ParamByName(QStringLiteral("CODIGO_CLIENTE"))->SetAsDecimal(cliente);
+    if (f_.propriedadeDaLista)
+        cabecalho_.ParamByName(QStringLiteral("PROPRIEDADE"))->SetAsDecimal(propriedade);
+    else
+        cabecalho_.ParamByName(QStringLiteral("TRANSPORTADORA"))->SetAsDecimal(transportadora);
     cabecalho_.Open();
 }
 
@@ -213,6 +261,21 @@ std::vector<Decimal> Execucao::Totais(Query& itens)
 void Execucao::NumeroImpresso()
 {
     numero_ = cabecalho_.FieldByName("NOTA_ENTRADA")->AsDecimal();
+    if (f_.numeracao) {
+        NotaParaNumerar nota;
+        nota.sequencialNotaEntrada = cabecalho_.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsLargeInt();
+        nota.codigoEmpresa = cabecalho_.FieldByName("CODIGO_EMPRESA")->AsLargeInt();
+        nota.usoInterno = Campo("USO_INTERNO");
+        nota.notaEntrada = numero_;
+        nota.marcaPrograma = f_.numeracao->marca;
+        if (f_.numeracao->comPropriedade) {
+            const auto* encontrada = cabecalho_.FieldByName("ID_PROPRIEDADE_ENCONTRADA");
+            if (!encontrada->IsNull())
+                nota.idPropriedadeRural = encontrada->AsLargeInt();
+        }
+        numero_ = NumeraNotaEntrada(lista_, nota);
+        return;
+    }
     if (f_.numeroProjetado && Campo("USO_INTERNO") != u"I")
         numero_ = ProximoNumeroNota(cabecalho_.FieldByName("CODIGO_EMPRESA")->AsDecimal());
 }
@@ -300,6 +363,8 @@ void Execucao::Compoe()
         CompoeFolhaUnica(*folha);
     else if (const auto* folhas = std::get_if<FolhasContinuas>(&f_.paginacao))
         CompoeFolhasContinuas(*folhas);
+    else if (const auto* transporte = std::get_if<FolhasComTransporte>(&f_.paginacao))
+        CompoeFolhasComTransporte(*transporte);
     else
         CompoeDuasAreas(std::get<DuasAreas>(f_.paginacao));
 }
@@ -454,6 +519,52 @@ void Execucao::CompoeDuasAreas(const DuasAreas& d)
     Coloca(f_.fechamento);
 }
 
+void Execucao::CompoeFolhasComTransporte(const FolhasComTransporte& d)
+{
+    Query itens(&BancoCompartilhado());
+    AbreItens(itens, f_.itens);
+    const auto eventos = PlanejaFolhasComTransporte(d.folhas, Totais(itens));
+    const std::vector<Colocacao>& cabecalhoSeguinte =
+        d.cabecalhoContinuacao.empty() ? f_.cabecalhoPagina : d.cabecalhoContinuacao;
+    Coloca(f_.cabecalhoPagina);
+    using Tipo = EventoTransporte::Tipo;
+    for (const EventoTransporte& e : eventos) {
+        switch (e.tipo) {
+        case Tipo::Item:
+            ColocaLinha(f_.colunasItem, itens, e.linha, f_.regraZero);
+            itens.Next();
+            break;
+        case Tipo::DeTransporte:
+            Imprime(p_, e.linha, d.colunaDeTransporte, QStringLiteral("DE TRANSPORTE .....  ") + Valor(e.total));
+            break;
+        case Tipo::ATransportar:
+            Imprime(p_, e.linha, d.colunaATransportar,
+                    QStringLiteral("A TRANSPORTAR....    ") + ValorTransporte(e.total));
+            break;
+        case Tipo::NovaFolha:
+            Coloca(d.rodapeContinuacao);
+            p_.Novapagina();
+            Coloca(cabecalhoSeguinte);
+            break;
+        }
+    }
+    if (const auto* fixas = std::get_if<ObservacoesEmLinhasFixas>(&f_.observacoes)) {
+        const QString texto = fixas->juntaLinhas ? JuntaLinhas(Campo(fixas->campo)) : Campo(fixas->campo);
+        const QStringList partes = Fatias(texto, 80, 3);
+        for (int i = 0; i < 3; ++i)
+            Imprime(p_, fixas->linhas[i], fixas->coluna, i == 2 ? partes[i].trimmed() : partes[i]);
+    } else if (const auto* guardadas = std::get_if<ObservacoesLinhasGuardadas>(&f_.observacoes)) {
+        // Below the last item of the last sheet and above its totals.
+        int linha = UltimaLinhaUsada(d.folhas, eventos) + 1;
+        for (const QString& texto : LinhasGuardadas(Campo(guardadas->campo))) {
+            if (d.ultimaLinhaObservacao > 0 && linha > d.ultimaLinhaObservacao)
+                break;
+            Imprime(p_, linha++, guardadas->coluna, texto);
+        }
+    }
+    Coloca(f_.fechamento);
+}
+
 void Execucao::MarcaImpressa()
 {
     platform::db::Transaction transacao(BancoCompartilhado());
@@ -533,6 +644,8 @@ void ImprimeNotaEntrada(const Formulario& formulario, korva::host::InvoiceListFo
     Trabalho trabalho(Impressora);
     if (formulario.configuracao == Configuracao::SempreEUmaVez && !Impressora.Setup())
         return;
+    if (formulario.configuracao == Configuracao::NaAbertura && !Impressora.Setup())
+        platform::Abort();
     if (!execucao.TemCabecalho()) {
         Impressora.Fechar();
         if (!avisada)
@@ -541,9 +654,10 @@ void ImprimeNotaEntrada(const Formulario& formulario, korva::host::InvoiceListFo
         platform::Abort();
     }
     execucao.Compoe();
-    if (formulario.configuracao != Configuracao::Nunca)
+    if (formulario.configuracao == Configuracao::UmaVez || formulario.configuracao == Configuracao::SempreEUmaVez)
         ConfiguraUmaVez(Impressora);
-    if (Impressora.Fechar())
+    // A numbered invoice got its mark with its number.
+    if (Impressora.Fechar() && !formulario.numeracao)
         execucao.MarcaImpressa();
 }
 

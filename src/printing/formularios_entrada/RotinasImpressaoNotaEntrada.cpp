@@ -101,4 +101,57 @@ void ImprimeNotaEntradaBrevan(korva::host::InvoiceListForm* AOwner, platform::do
     ImprimeNotaEntrada(FormularioBrevan(), AOwner, Impressora, SequencialNotaEntrada);
 }
 
+void ImprimeNotaEntradaLurdane(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
+                               double SequencialNotaEntrada)
+{
+    ImprimeNotaEntrada(FormularioLurdane(), AOwner, Impressora, SequencialNotaEntrada);
+}
+
+void ImprimeNotaEntradaLurdaneNovo(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
+                                   double SequencialNotaEntrada)
+{
+    ImprimeNotaEntrada(FormularioLurdaneNovo(), AOwner, Impressora, SequencialNotaEntrada);
+}
+
+void ImprimeNotaEntradaPelvaro(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
+                               double SequencialNotaEntrada)
+{
+    ImprimeNotaEntrada(FormularioPelvaro(), AOwner, Impressora, SequencialNotaEntrada);
+}
+
+namespace {
+
+constexpr RotinaExportada kRotinas[] = {
+    {"ex_ImpressaoNotaEntradaCorvane", &ImprimeNotaEntradaCorvane},
+    {"ex_imprime_nota_entrada_plunet", &ImprimeNotaEntradaPlunet},
+    {"ex_ImpressaoNotaEntradaGelvorin", &ImprimeNotaEntradaGelvorin},
+    {"ex_imprime_nota_entrada_lurdane", &ImprimeNotaEntradaLurdane},
+    {"ex_ImprimeNotaEntradaLurdaneNovo", &ImprimeNotaEntradaLurdaneNovo},
+    {"ex_imprime_nota_entrada_ostrel", &ImprimeNotaEntradaOstrel},
+    {"ex_imprime_nota_entrada_ostrel_continuo", &ImprimeNotaEntradaOstrelContinuo},
+    {"ex_imprime_nota_entrada_ostrel_norvale", &ImprimeNotaEntradaOstrelNorvale},
+    {"ex_imprime_nota_entrada_ostrel_passeira", &ImprimeNotaEntradaOstrelPasseira},
+    {"ex_imprime_nota_entrada_ostrel_brondel", &ImprimeNotaEntradaOstrelBrondel},
+    {"ex_imprime_nota_entrada_ostrel_quelvora", &ImprimeNotaEntradaOstrelQuelvora},
+    {"ex_imprime_nota_entrada_varnocCP", &ImprimeNotaEntradaVarnocCP},
+    {"ex_imprime_nota_entrada_dalmero", &ImprimeNotaEntradaDalmero},
+    {"ex_imprime_nota_entrada_nurvest", &ImprimeNotaEntradaNurvest},
+    {"ex_ImprimeNotaEntradaSelbar", &ImprimeNotaEntradaSelbar},
+    {"ex_imprime_nota_entrada_tovrin", &ImprimeNotaEntradaTovrin},
+    {"ex_imprime_nota_entrada_quimel", &ImprimeNotaEntradaQuimel},
+    {"ex_imprime_nota_entrada_pelvaro", &ImprimeNotaEntradaPelvaro},
+};
+
+}  // namespace
+
+std::span<const RotinaExportada> RotinasExportadas() { return kRotinas; }
+
+RotinaImpressaoNota RotinaDaExportacao(const QString& nome)
+{
+    for (const RotinaExportada& r : kRotinas)
+        if (nome == QLatin1String(r.exportacao))
+            return r.rotina;
+    return nullptr;
+}
+
 }  // namespace korva::formularios_entrada

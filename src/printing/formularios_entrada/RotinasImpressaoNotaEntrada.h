@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <span>
+
 namespace korva::host {
 class InvoiceListForm;
 }
@@ -45,5 +49,26 @@ void ImprimeNotaEntradaQuimel(korva::host::InvoiceListForm* AOwner, platform::do
                               double SequencialNotaEntrada);
 void ImprimeNotaEntradaBrevan(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
                               double SequencialNotaEntrada);
+// The numbering customers' forms: the invoice gets its number at its first print.
+void ImprimeNotaEntradaLurdane(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
+                               double SequencialNotaEntrada);
+void ImprimeNotaEntradaLurdaneNovo(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
+                                   double SequencialNotaEntrada);
+void ImprimeNotaEntradaPelvaro(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
+                               double SequencialNotaEntrada);
+
+// The print routines by the name of the entry point each stands behind: the
+// names the configuration (KORVA.CONFIG_KORVA.IMPRIME_NOTA_ENTRADA) may give
+// the incoming-invoice lists. A typed table, not a look-up of the library's
+// symbols: a name is found only when it is one of these entry points.
+using RotinaImpressaoNota = void (*)(korva::host::InvoiceListForm* AOwner, platform::dotmatrix::TRDprint& Impressora,
+                                     double SequencialNotaEntrada);
+struct RotinaExportada {
+    const char* exportacao;
+    RotinaImpressaoNota rotina;
+};
+std::span<const RotinaExportada> RotinasExportadas();
+// nullptr when no entry point has that exact name.
+RotinaImpressaoNota RotinaDaExportacao(const QString& nome);
 
 }  // namespace korva::formularios_entrada

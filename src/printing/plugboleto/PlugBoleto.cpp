@@ -11,6 +11,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/foundation/core/ArquivoTemporario.h"
 #include "src/foundation/core/Formatacao.h"
+#include "src/foundation/core/JsonResposta.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/RotinasArquivos.h"
@@ -60,14 +61,7 @@ void ProtegeArquivo(const QSettings& preferencias)
         QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-QString Texto(const Json& valor)
-{
-    if (valor.is_string())
-        return QString::fromStdString(valor.get<std::string>());
-    if (valor.is_null())
-        return {};
-    return QString::fromStdString(valor.dump());
-}
+QString Texto(const Json& valor) { return korva::json::TextoDoValor(valor); }
 
 // A member of an object, null when it or its parent is missing.
 const Json& Membro(const Json& objeto, const char* nome)
@@ -87,12 +81,12 @@ const Json& Elemento(const Json& lista, std::size_t i)
 
 Json Analisa(const platform::net::RespostaHttp& resposta, const QString& endereco)
 {
-    try {
-        return Json::parse(resposta.corpo.constData(), resposta.corpo.constData() + resposta.corpo.size());
-    } catch (const Json::exception&) {
+    // A reply nested past the bound raises its own text.
+    Json json = korva::json::Analisa<Json>({resposta.corpo.constData(), size_t(resposta.corpo.size())});
+    if (json.is_discarded())
         throw platform::Exception(QStringLiteral("O serviço de boletos respondeu em %1 com um texto que não é JSON: %2")
                                       .arg(endereco, QString::fromUtf8(resposta.corpo.left(200))));
-    }
+    return json;
 }
 
 bool Sucesso(long status) { return status >= 200 && status < 300; }
@@ -486,7 +480,8 @@ void IncluirBoletosPlugBoleto(DataSet& Titulos, DataSet* Observacao, QTextEdit* 
         const Json& sucesso = Membro(dados, "_sucesso");
         if (!sucesso.is_array() || sucesso.empty()) {
             const Json& erros = Membro(Membro(Elemento(Membro(dados, "_falha"), 0), "_erro"), "erros");
-            QString texto = TFMXUtils::ReplaceHexToString(QString::fromStdString(erros.dump(-1, ' ', false, Json::error_handler_t::replace)));
+            QString texto = TFMXUtils::ReplaceHexToString(
+                QString::fromStdString(korva::json::Texto(erros, Json::error_handler_t::replace)));
             texto.remove(u'{').remove(u'}');
             falhas << QStringLiteral("Ocorreu um erro:") + texto;
             continue;
@@ -592,8 +587,10 @@ QString ImprimirBoletosPlugBoleto(DataSet& Titulos, const QString& Acao, QTextEd
         }
         if (Acao == QLatin1String("Print") && !korva::ImprimeArquivo(caminho))
             throw platform::Exception(kFalhaArquivo + QStringLiteral("a impressora não aceitou %1.").arg(caminho));
-        if (Acao == QLatin1String("Open") && !korva::AbreArquivo(caminho))
-            throw platform::Exception(kFalhaArquivo + QStringLiteral("nenhum programa abriu %1.").arg(caminho));
+        // Without a desktop program the batch opens in the library's preview
+        // (or the clerk is told where it was written).
+        if (Acao == QLatin1String("Open"))
+            korva::MostraArquivo(caminho);
         return caminho;
     } catch (const ErroStatus&) {
         // Every HTTP failure of the service: the warning as the users know it.

@@ -95,10 +95,22 @@ void MovimentosBancarios::TravaNumeracaoCheques(platform::db::Transaction& trans
         .Executa(transacao);
 }
 
-void MovimentosBancarios::NumeraCheque(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
-                                       const QString& documentoLido, const QString& documento, const QString& nominal)
+namespace {
+
+// An empty document reads as null: "-" and empty both mean not numbered.
+bool SemNumero(const QString& d) { return d.trimmed().isEmpty() || d.trimmed() == QLatin1String("-"); }
+
+struct NumeroAtual {
+    QString documento, conta;
+    bool outroComONumero = false;
+};
+
+// The movement's number now and whether another cheque of its account holds
+// `documento`; nothing when the movement is gone.
+std::optional<NumeroAtual> LeNumeroAtual(platform::db::Database& banco, qint64 sequencialMovimentoBancario,
+                                         const QString& documento)
 {
-    platform::db::Query q(&banco_);
+    platform::db::Query q(&banco);
     q.SQL().SetText(QStringLiteral(
         "SELECT m.documento, c.numero_conta, "
         "korva_fin.cheque_com_numero(m.sequencial_conta_corrente, CAST(:documento AS varchar), "
@@ -109,19 +121,41 @@ void MovimentosBancarios::NumeraCheque(platform::db::Transaction& transacao, qin
     q.ParamByName(QStringLiteral("sequencial"))->SetAsInteger(sequencialMovimentoBancario);
     q.ParamByName(QStringLiteral("documento"))->SetAsString(documento);
     q.Open();
-    if (!q.IsEmpty()) {
-        const QString atual = q.FieldByName(QStringLiteral("DOCUMENTO"))->AsString();
-        const QString conta = q.FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString().trimmed();
-        // An empty document reads as null: "-" and empty both mean not numbered.
-        auto semNumero = [](const QString& d) { return d.trimmed().isEmpty() || d.trimmed() == QLatin1String("-"); };
-        const bool comoListado = atual.trimmed() == documentoLido.trimmed() || (semNumero(atual) && semNumero(documentoLido));
+    if (q.IsEmpty())
+        return std::nullopt;
+    return NumeroAtual{q.FieldByName(QStringLiteral("DOCUMENTO"))->AsString(),
+                       q.FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString().trimmed(),
+                       !q.FieldByName(QStringLiteral("OUTRO"))->IsNull()};
+}
+
+}  // namespace
+
+void MovimentosBancarios::TrocaNumeroCheque(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
+                                            const QString& documentoLido, const QString& documento)
+{
+    const auto atual = LeNumeroAtual(banco_, sequencialMovimentoBancario, documento);
+    if (!atual || atual->documento.trimmed() != documentoLido.trimmed())
+        throw ChequeJaNumerado(QStringLiteral("O cheque %1 da conta %2 já foi trocado por outro usuário. O cheque não foi "
+                                              "trocado.")
+                                   .arg(documentoLido.trimmed(), atual ? atual->conta : QString()));
+    if (atual->outroComONumero)
+        throw ChequeJaNumerado(QStringLiteral("O número de cheque %1 já existe na conta %2!").arg(documento.trimmed(), atual->conta));
+    AlteraDocumento(transacao, sequencialMovimentoBancario, documento);
+}
+
+void MovimentosBancarios::NumeraCheque(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
+                                       const QString& documentoLido, const QString& documento, const QString& nominal)
+{
+    if (const auto atual = LeNumeroAtual(banco_, sequencialMovimentoBancario, documento)) {
+        const bool comoListado = atual->documento.trimmed() == documentoLido.trimmed() ||
+                                 (SemNumero(atual->documento) && SemNumero(documentoLido));
         if (!comoListado)
             throw ChequeJaNumerado(QStringLiteral("O cheque %1 da conta %2 já foi numerado por outro usuário. Nenhum "
                                                   "cheque foi numerado.")
-                                       .arg(atual.trimmed(), conta));
-        if (!q.FieldByName(QStringLiteral("OUTRO"))->IsNull())
+                                       .arg(atual->documento.trimmed(), atual->conta));
+        if (atual->outroComONumero)
             throw ChequeJaNumerado(
-                QStringLiteral("O número de cheque %1 já existe na conta %2!").arg(documento.trimmed(), conta));
+                QStringLiteral("O número de cheque %1 já existe na conta %2!").arg(documento.trimmed(), atual->conta));
     }
     ExecutaNoMovimento(banco_, transacao,
                        QStringLiteral("UPDATE korva_fin.movimento_bancario SET documento = :documento, nominal = :nominal\n"

@@ -74,6 +74,12 @@ public:
                       const QString& documentoLido, const QString& documento, const QString& nominal);
     void AlteraDocumento(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
                          const QString& documento);
+    // A paid cheque swapped for a new number, only while its movement still
+    // holds the number it was read with and no other cheque of the account
+    // holds the new one. Refused (ChequeJaNumerado), nothing written. The
+    // caller holds the account's lock.
+    void TrocaNumeroCheque(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
+                           const QString& documentoLido, const QString& documento);
 
     // Update objects: the receipt by bank's movement (insert), the write-off's
     // movement (insert and modify) and a credit's return movement (insert, of origin 'R').

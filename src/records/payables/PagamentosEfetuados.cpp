@@ -36,6 +36,56 @@ void ExcluiComTitulos(platform::db::Transaction& transacao, const char* tabela, 
 
 }  // namespace
 
+namespace {
+
+// The movement first, as the reversal takes it, so that a cancellation and a
+// reversal of one movement wait for each other instead of deadlocking.
+void TravaMovimento(platform::db::Transaction& transacao, qint64 movimento)
+{
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("SELECT 1 FROM korva_fin.movimento_bancario m "
+                                    "WHERE m.sequencial_movimento_bancario = CAST(:movimento AS numeric) FOR UPDATE"),
+                     {{"movimento", movimento}});
+}
+
+}  // namespace
+
+int TravaPagamentosMovimento(platform::db::Transaction& transacao, qint64 movimento)
+{
+    TravaMovimento(transacao, movimento);
+    return ExecutaPorChaves(BancoCompartilhado(), transacao,
+                            QStringLiteral("SELECT 1 FROM korva_fin.pagamento_titulo p "
+                                           "WHERE p.sequencial_movimento_bancario = CAST(:movimento AS numeric) FOR UPDATE"),
+                            {{"movimento", movimento}});
+}
+
+int TravaPagamentoTituloMovimento(platform::db::Transaction& transacao, qint64 movimento, qint64 titulo)
+{
+    TravaMovimento(transacao, movimento);
+    return ExecutaPorChaves(BancoCompartilhado(), transacao,
+                            QStringLiteral("SELECT 1 FROM korva_fin.pagamento_titulo p "
+                                           "WHERE p.sequencial_movimento_bancario = CAST(:movimento AS numeric) "
+                                           "AND p.sequencial_titulo_pagar = CAST(:titulo AS numeric) FOR UPDATE"),
+                            {{"movimento", movimento}, {"titulo", titulo}});
+}
+
+int TravaPagamentoFatura(platform::db::Transaction& transacao, qint64 idPagamentoFatura)
+{
+    return ExecutaPorChaves(BancoCompartilhado(), transacao,
+                            QStringLiteral("SELECT 1 FROM korva_fin.pagamento_fatura p "
+                                           "WHERE p.id_pagamento_fatura = CAST(:id AS numeric) FOR UPDATE"),
+                            {{"id", idPagamentoFatura}});
+}
+
+int TravaPagamentosFaturaTransacao(platform::db::Transaction& transacao, qint64 idTransacaoPagamento)
+{
+    return ExecutaPorChaves(BancoCompartilhado(), transacao,
+                            QStringLiteral("SELECT 1 FROM korva_fin.pagamento_fatura p WHERE p.id_pagamento_fatura IN "
+                                           "(SELECT e.id_pagamento_fatura FROM korva_fin.transacao_pagar_efetuada e "
+                                           "WHERE e.id_transacao_pagamento = CAST(:id AS numeric)) FOR UPDATE OF p"),
+                            {{"id", idTransacaoPagamento}});
+}
+
 void ExcluiPagamentosMovimento(platform::db::Transaction& transacao, qint64 movimento)
 {
     ExcluiComTitulos(transacao, "pagamento_titulo", QStringLiteral("p.sequencial_movimento_bancario = CAST(:movimento AS numeric)"),

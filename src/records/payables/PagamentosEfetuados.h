@@ -17,6 +17,14 @@ class UpdateSQL;
 // payment's rate) and opens it again.
 namespace korva::registros::pagar {
 
+// Locks, until the transaction ends, the payments a cancellation is about to
+// undo and counts those still there: 0 when another user cancelled them since
+// the list was read (a cancellation under way elsewhere is waited for).
+int TravaPagamentosMovimento(platform::db::Transaction& transacao, qint64 movimento);
+int TravaPagamentoTituloMovimento(platform::db::Transaction& transacao, qint64 movimento, qint64 titulo);
+int TravaPagamentoFatura(platform::db::Transaction& transacao, qint64 idPagamentoFatura);
+int TravaPagamentosFaturaTransacao(platform::db::Transaction& transacao, qint64 idTransacaoPagamento);
+
 // Every payment of a bank movement; one title's payment of it.
 void ExcluiPagamentosMovimento(platform::db::Transaction& transacao, qint64 movimento);
 void ExcluiPagamentoTituloMovimento(platform::db::Transaction& transacao, qint64 movimento, qint64 titulo);

@@ -1,5 +1,7 @@
 #include "src/records/payables/TransacaoPagamento.h"
 
+#include "platform/core/Exceptions.h"
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
@@ -195,6 +197,24 @@ qint64 Proximo(const char* sequencia)
 qint64 InsereBaixaPendente(platform::db::Transaction& transacao, const BaixaCancelamento& baixa,
                            const QDateTime& dataBase, const QByteArray& relatorio)
 {
+    // Another clerk's request filed or posting made meanwhile is seen under the title's lock.
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("SELECT 1 FROM korva_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = "
+                                    "CAST(:titulo AS numeric) FOR NO KEY UPDATE"),
+                     {{"titulo", baixa.titulo}});
+    const auto titulo = sql::Abre(QStringLiteral("SELECT t.numero_titulo, t.data_baixa FROM korva_fin.titulo_pagar t "
+                                                 "WHERE t.sequencial_titulo_pagar = CAST(:titulo AS numeric)"),
+                                  {{"titulo", baixa.titulo}});
+    if (titulo->IsEmpty() || !titulo->FieldByName(QStringLiteral("DATA_BAIXA"))->IsNull())
+        throw platform::Exception(QStringLiteral("O Título %1 já foi baixado por outro usuário.")
+                                      .arg(titulo->IsEmpty() ? QString::number(baixa.titulo)
+                                                             : titulo->FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString()));
+    if (ExecutaPorChaves(BancoCompartilhado(), transacao,
+                         QStringLiteral("SELECT 1 FROM korva_ger.pagamento_fatura_wf w WHERE w.situacao = 'P' "
+                                        "AND w.sequencial_titulo_pagar = CAST(:titulo AS numeric)"),
+                         {{"titulo", baixa.titulo}}) > 0)
+        throw platform::Exception(QStringLiteral("Atenção! Operação não permitida! Este título possui uma baixa por "
+                                                 "cancelamento pendente de aprovação."));
     const qint64 id = Proximo("korva_ger.sq_pagamento_fatura_wf");
     Comando c(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_ger.pagamento_fatura_wf (
        id_pagamento_fatura_wf, sequencial_titulo_pagar, conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido,
@@ -214,16 +234,22 @@ qint64 InsereBaixaEfetuada(platform::db::Transaction& transacao, const BaixaCanc
                            qint64 idTransacaoPagamento, qint64 idTransacaoTituloPagar)
 {
     const qint64 fatura = Proximo("korva_fin.sq_pagamento_titulo");
-    Comando c(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_fin.pagamento_fatura (
+    // The title is paid first, in the same statement: no payment row without it.
+    Comando c(BancoCompartilhado(), QStringLiteral(R"SQL(WITH baixa AS (
+    SELECT pkg_titulo_pagar.baixa_pagamento_fatura(CAST(:titulo AS numeric), CAST(:bruto AS numeric),
+                                                   CAST(:cotacao AS numeric), CAST(CAST(:data AS timestamp) AS date),
+                                                   CAST(:tipo AS numeric)))
+INSERT INTO korva_fin.pagamento_fatura (
        id_pagamento_fatura, sequencial_titulo_pagar, conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido,
        acrescimo1, acrescimo2, desconto1, desconto2, data, conta_acrescimo2, conta_desconto1, conta_desconto2,
-       numero_recibo, observacao, valor_acrescimo, valor_desconto, valor_pago, usuario, data_criacao)
-VALUES (:id, :titulo, :ca1, :tipo, :bruto, :liquido, :acrescimo1, :acrescimo2, :desconto1, :desconto2,
-        CAST(:data AS timestamp), :ca2, :cd1, :cd2, :recibo, :observacao,
-        CAST(:acrescimo1 AS numeric) + CAST(:acrescimo2 AS numeric), CAST(:desconto1 AS numeric) + CAST(:desconto2 AS numeric),
-        :liquido, korva.usuario(), korva.agora()))SQL"));
+       numero_recibo, observacao, valor_acrescimo, valor_desconto, valor_pago, cotacao, usuario, data_criacao)
+SELECT :id, :titulo, :ca1, :tipo, :bruto, :liquido, :acrescimo1, :acrescimo2, :desconto1, :desconto2,
+       CAST(:data AS timestamp), :ca2, :cd1, :cd2, :recibo, :observacao,
+       CAST(:acrescimo1 AS numeric) + CAST(:acrescimo2 AS numeric), CAST(:desconto1 AS numeric) + CAST(:desconto2 AS numeric),
+       :liquido, :cotacao, korva.usuario(), korva.agora()
+  FROM baixa)SQL"));
     LigaBaixa(c, baixa);
-    c.Inteiro(QStringLiteral("id"), fatura);
+    c.Inteiro(QStringLiteral("id"), fatura).Numero(QStringLiteral("cotacao"), baixa.cotacao);
     c.Executa(transacao);
     Comando(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_fin.transacao_pagar_efetuada (
        id_transacao_pagar_efetuada, id_transacao_pagamento, sequencial_movimento_bancario, sequencial_titulo_pagar,

@@ -79,16 +79,22 @@ struct BaixaCancelamento {
     QDateTime data;
     std::optional<qint64> numeroRecibo;
     QString observacao;
+    // Units of the values' currency per unit of the title's (1: the title's own).
+    platform::Decimal cotacao{1};
 };
 
 // Files it for approval ('P', the session's user, the server's moment) with
-// the report the approver reads; its key.
+// the report the approver reads; its key. Under the title's lock: refused
+// while another cancellation of the title waits for approval or nothing of
+// it is open any more.
 qint64 InsereBaixaPendente(platform::db::Transaction& transacao, const BaixaCancelamento& baixa,
                            const QDateTime& dataBase, const QByteArray& relatorio);
 
 // Posts it: the settlement and the row that ties the payment transaction,
 // the title, the work row and the settlement (no bank movement); the
-// settlement's key.
+// settlement's key. The title is paid by it under its lock
+// (pkg_titulo_pagar.baixa_pagamento_fatura): refused, nothing written, when
+// the gross is above what is open now.
 qint64 InsereBaixaEfetuada(platform::db::Transaction& transacao, const BaixaCancelamento& baixa,
                            qint64 idTransacaoPagamento, qint64 idTransacaoTituloPagar);
 

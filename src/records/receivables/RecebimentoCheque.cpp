@@ -1,6 +1,7 @@
 #include "src/records/receivables/RecebimentoCheque.h"
 
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/records/receivables/SaldoTituloReceber.h"
 
 namespace korva::registros {
 
@@ -11,8 +12,10 @@ QVariant Texto(const platform::Decimal& d) { return d.ToString(); }
 
 }  // namespace
 
-qint64 InsereRecebimentoCheque(platform::db::Transaction&, const RecebimentoCheque& r, const std::vector<qint64>& cheques)
+qint64 InsereRecebimentoCheque(platform::db::Transaction& transacao, const RecebimentoCheque& r,
+                              const std::vector<qint64>& cheques)
 {
+    TravaTituloParaReceber(transacao, r.sequencialTituloReceber, r.valorBruto);
     const qint64 chave =
         sql::Valor(QStringLiteral("SELECT nextval('korva_fin.sq_recebimento_titulo_cheque')")).toLongLong();
     sql::Executa(QStringLiteral(R"SQL(INSERT INTO korva_fin.recebimento_titulo_cheque
@@ -40,6 +43,7 @@ VALUES (:chave, :titulo, :data, :tipo_baixa, CAST(:bruto AS numeric), CAST(:a1 A
         sql::Executa(QStringLiteral("INSERT INTO korva_fin.link_recebimento_cheque"
                                     " (sequencial_recebimento_cheque, sequencial_cheque_pre) VALUES (:r, :c)"),
                      {{"r", chave}, {"c", cheque}});
+    AtualizaTituloRecebido(transacao, r.sequencialTituloReceber, r.valorLiquido, Nulo(r.codigoTipoBaixa));
     return chave;
 }
 

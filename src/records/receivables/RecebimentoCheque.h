@@ -24,7 +24,8 @@ struct RecebimentoCheque {
 
 // The only writer of those two tables made by a window: the receipt (keyed
 // from korva_fin.sq_recebimento_titulo_cheque) and one link per cheque, inside
-// the caller's transaction; the receipt's key.
+// the caller's transaction, the title locked, re-checked and brought up to
+// date as SaldoTituloReceber.h says; the receipt's key.
 qint64 InsereRecebimentoCheque(platform::db::Transaction& transacao, const RecebimentoCheque& recebimento,
                                const std::vector<qint64>& cheques);
 

@@ -1,6 +1,7 @@
 #include "src/records/receivables/RecebimentoFatura.h"
 
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/records/receivables/SaldoTituloReceber.h"
 
 namespace korva::registros {
 
@@ -9,26 +10,11 @@ namespace {
 QVariant Nulo(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(); }
 QVariant Texto(const platform::Decimal& d) { return d.ToString(); }
 
-// The title after its receipts changed by `liquido` (negative: a receipt went).
-void AtualizaTitulo(qint64 titulo, const platform::Decimal& liquido, const QVariant& tipo)
-{
-    sql::Executa(QStringLiteral(R"SQL(UPDATE korva_fin.titulo_receber r
-   SET valor_recebido = nullif(greatest(coalesce(r.valor_recebido, 0) + CAST(:liquido AS numeric), 0), 0),
-       codigo_tipo_baixa = coalesce(CAST(:tipo AS numeric), r.codigo_tipo_baixa),
-       usuario_baixa = korva.usuario(),
-       data_baixa = CASE WHEN coalesce(r.valor, 0) - coalesce(r.abatimento, 0) - coalesce(r.desconto, 0)
-                              - (SELECT coalesce(sum(f.valor_bruto), 0) FROM korva_fin.recebimento_fatura f
-                                  WHERE f.sequencial_titulo_receber = r.sequencial_titulo_receber) <= 0
-                              AND CAST(:liquido AS numeric) >= 0
-                         THEN coalesce(r.data_baixa, korva.agora()) ELSE NULL END
- WHERE r.sequencial_titulo_receber = :titulo)SQL"),
-                 {{"liquido", Texto(liquido)}, {"tipo", tipo}, {"titulo", titulo}});
-}
-
 }  // namespace
 
-qint64 InsereRecebimentoFatura(platform::db::Transaction&, const RecebimentoFatura& r)
+qint64 InsereRecebimentoFatura(platform::db::Transaction& transacao, const RecebimentoFatura& r)
 {
+    TravaTituloParaReceber(transacao, r.sequencialTituloReceber, r.valorBruto);
     const qint64 chave = sql::Valor(QStringLiteral("SELECT nextval('korva_fin.sq_recebimento_fatura')")).toLongLong();
     sql::Executa(QStringLiteral(R"SQL(INSERT INTO korva_fin.recebimento_fatura
     (id_recebimento_fatura, sequencial_titulo_receber, conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido,
@@ -52,18 +38,18 @@ VALUES (:chave, :titulo, :ca1, :tipo, CAST(:bruto AS numeric), CAST(:liquido AS 
                   {"cd1", Nulo(r.contaDesconto1)},
                   {"cd2", Nulo(r.contaDesconto2)},
                   {"observacao", r.observacao.isEmpty() ? QVariant() : QVariant(r.observacao)}});
-    AtualizaTitulo(r.sequencialTituloReceber, r.valorLiquido, Nulo(r.codigoTipoBaixa));
+    AtualizaTituloRecebido(transacao, r.sequencialTituloReceber, r.valorLiquido, Nulo(r.codigoTipoBaixa));
     return chave;
 }
 
-bool ExcluiRecebimentoFatura(platform::db::Transaction&, qint64 idRecebimentoFatura)
+bool ExcluiRecebimentoFatura(platform::db::Transaction& transacao, qint64 idRecebimentoFatura)
 {
     const auto q = sql::Abre(QStringLiteral("DELETE FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = :id"
                                             " RETURNING sequencial_titulo_receber, valor_liquido"),
                              {{"id", idRecebimentoFatura}});
     if (q->IsEmpty())
         return false;
-    AtualizaTitulo(q->Fields(0)->AsLargeInt(), -q->Fields(1)->AsDecimal(), QVariant());
+    AtualizaTituloRecebido(transacao, q->Fields(0)->AsLargeInt(), -q->Fields(1)->AsDecimal(), QVariant());
     return true;
 }
 

@@ -23,10 +23,10 @@ struct RecebimentoFatura {
 };
 
 // The only writer of direct receipts made by the settlement window. Inserting
-// takes the key from korva_fin.sq_recebimento_fatura and brings the title up to
-// date: VALOR_RECEBIDO grows by the net amount, DATA_BAIXA is set once its
-// receipts cover the open value. Deleting undoes both. Each runs inside the
-// caller's transaction.
+// takes the key from korva_fin.sq_recebimento_fatura, locks and re-checks the
+// title and brings it up to date (SaldoTituloReceber.h): VALOR_RECEBIDO grows
+// by the net amount, DATA_BAIXA is set once its receipts cover the open
+// value. Deleting undoes both. Each runs inside the caller's transaction.
 qint64 InsereRecebimentoFatura(platform::db::Transaction& transacao, const RecebimentoFatura& r);
 // False when no receipt has that key.
 bool ExcluiRecebimentoFatura(platform::db::Transaction& transacao, qint64 idRecebimentoFatura);

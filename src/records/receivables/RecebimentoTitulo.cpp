@@ -2,6 +2,7 @@
 
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/records/receivables/SaldoTituloReceber.h"
 
 namespace korva::registros {
 
@@ -12,8 +13,9 @@ QVariant Texto(const platform::Decimal& d) { return d.ToString(); }
 
 }  // namespace
 
-qint64 InsereRecebimentoTitulo(platform::db::Transaction&, const RecebimentoTitulo& r)
+qint64 InsereRecebimentoTitulo(platform::db::Transaction& transacao, const RecebimentoTitulo& r)
 {
+    TravaTituloParaReceber(transacao, r.sequencialTituloReceber, r.valorBruto, r.moedaRecebimento);
     // An unreadable sequence is named: "Sequence KORVA_FIN.SQ_RECEB_TITULO não existe!".
     const qint64 chave = r.sequencialRecebimentoTitulo != 0
                              ? r.sequencialRecebimentoTitulo
@@ -42,6 +44,7 @@ VALUES (:chave, :titulo, :movimento, :data, :tipo_baixa, :moeda, CAST(:bruto AS 
                   {"ca2", Nulo(r.contaAcrescimo2)},
                   {"cd1", Nulo(r.contaDesconto1)},
                   {"cd2", Nulo(r.contaDesconto2)}});
+    AtualizaTituloRecebido(transacao, r.sequencialTituloReceber, r.valorLiquido, Nulo(r.codigoTipoBaixa));
     return chave;
 }
 

@@ -10,7 +10,6 @@
 namespace korva::registros {
 
 // A receipt of a title receivable on a bank movement (korva_fin.recebimento_titulo).
-// The server derives the title's received value and settlement date from its receipts.
 struct RecebimentoTitulo {
     qint64 sequencialRecebimentoTitulo = 0;  // 0: the next of korva_fin.sq_receb_titulo
     qint64 sequencialTituloReceber = 0;
@@ -23,7 +22,8 @@ struct RecebimentoTitulo {
 };
 
 // The only writer of korva_fin.recebimento_titulo rows made by a window:
-// inserts inside the caller's transaction; the receipt's key.
+// inserts inside the caller's transaction, the title locked, re-checked and
+// brought up to date as SaldoTituloReceber.h says; the receipt's key.
 qint64 InsereRecebimentoTitulo(platform::db::Transaction& transacao, const RecebimentoTitulo& r);
 // The four ledger account keys of a stored receipt (surcharges 1, 2,
 // discounts 1, 2; none stored null). False when no receipt has that key.

@@ -252,6 +252,9 @@ void TitulosReceber::PreparaListaTitulos(platform::db::UpdateSQL& atualizacao)
 {
     PerfilAtualizacao perfil;
     perfil.insercao = ColunasListaTitulos();
+    // A new title starts pending; later the approval request and the
+    // approvers move it, never a save of the row as the window read it.
+    perfil.insercao << QStringLiteral("SITUACAO_APROVACAO");
     perfil.alteracao = ColunasListaTitulos();
     for (const char* soNaInclusao : {"ABATIMENTO", "DATA_BAIXA", "ID_CONTRATO", "SEQUENCIAL_ROMANEIO", "MANUAL"})
         perfil.alteracao.removeAll(QLatin1String(soNaInclusao));

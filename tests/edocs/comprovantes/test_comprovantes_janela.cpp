@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <functional>
 #include <variant>
 
 using namespace platform::ui;
@@ -31,6 +32,8 @@ public:
     };
     void Envia(platform::report::Report& r, bool visualiza, QObject*) override
     {
+        if (aoEnviar)
+            aoEnviar();
         Envio e;
         e.visualiza = visualiza;
         for (int i = 0; i < r.PageCount(); ++i) {
@@ -45,6 +48,7 @@ public:
         envios.push_back(e);
     }
     std::vector<Envio> envios;
+    std::function<void()> aoEnviar;
 };
 
 class ComprovantesTest : public EDocFixture {
@@ -112,14 +116,20 @@ VALUES (6001, 501, 1, 'X', 'Produto X', 'KG', 1, 1, 1);
 TEST_F(ComprovantesTest, QuatorzeItensDaoDuasPaginasComTotaisNaSegundaEmDuasVias)
 {
     ScriptedDialogs dialogos;
-    Comprovantes(dialogos, 502, [](TF_eDoc_Impressao_Comprovantes& d) {
+    Comprovantes(dialogos, 502, [this](TF_eDoc_Impressao_Comprovantes& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Impressão Comprovantes"));
         EXPECT_TRUE(d.cbxComprovanteEntrega->isChecked());
         EXPECT_TRUE(d.cbxRelacaoCanhotos->isChecked());
         d.cbxRelacaoCanhotos->setChecked(false);
+        // Both receipt buttons wait while the report goes out.
+        saida_.aoEnviar = [janela = janela_] {
+            EXPECT_FALSE(janela->btnComprovantes->isEnabled());
+            EXPECT_FALSE(janela->btnComprovantePy->isEnabled());
+        };
         d.B_Visualiza->click();
         return mrNone;
     });
+    saida_.aoEnviar = nullptr;
     ASSERT_EQ(saida_.envios.size(), 1u);
     EXPECT_TRUE(saida_.envios[0].visualiza);
     const auto& folhas = saida_.envios[0].paginas;
@@ -205,6 +215,23 @@ TEST_F(ComprovantesTest, VisualizarAbreAPreviaDoRelatorio)
     });
     janela_->gerenciarNFe(502);
     EXPECT_EQ(previas, (QStringList{QStringLiteral("Visualização"), QStringLiteral("Visualização")}));
+}
+
+TEST_F(ComprovantesTest, TextosEEstadoInicialDoDialogo)
+{
+    ScriptedDialogs dialogos;
+    Comprovantes(dialogos, 502, [](TF_eDoc_Impressao_Comprovantes& d) {
+        EXPECT_EQ(d.Caption(), QStringLiteral("Impressão Comprovantes"));
+        EXPECT_EQ(d.B_Imprime->text(), QStringLiteral("Im&prime"));
+        EXPECT_EQ(d.cbxComprovanteEntrega->text(), QStringLiteral("Comprovante de Entrega"));
+        EXPECT_EQ(d.cbxRelacaoCanhotos->text(), QStringLiteral("Relação de Canhotos"));
+        EXPECT_TRUE(d.cbxComprovanteEntrega->isChecked());
+        EXPECT_TRUE(d.cbxRelacaoCanhotos->isChecked());
+        EXPECT_EQ(d.GetModalResult(), mrCancel);
+        d.close();
+        return mrNone;
+    });
+    EXPECT_TRUE(saida_.envios.empty());
 }
 
 TEST_F(ComprovantesTest, AmbasAsCaixasDesmarcadasAvisamEODialogoFica)

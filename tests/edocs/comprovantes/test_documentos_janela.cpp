@@ -14,6 +14,7 @@
 
 #include <QPushButton>
 
+#include <functional>
 #include <variant>
 
 using namespace platform::ui;
@@ -41,6 +42,8 @@ public:
     bool GerenciarGeracaoBoleto(const korva::impressao::OpcoesBoleto& opcoes, korva::impressao::TOperacaoBoleto op,
                                 bool Enviar, bool SomenteLinha) override
     {
+        if (aoGerar)
+            aoGerar();
         ++geracoes;
         empresa = opcoes.Empresa;
         apenasSeNaoExistir = opcoes.EnviaBoletoApenasSeNaoExistir;
@@ -55,6 +58,7 @@ public:
         lista8 = ListaDaSessao(8);
         return true;
     }
+    std::function<void()> aoGerar;
     int geracoes = 0, duplicatas = 0, apenasSeNaoExistir = -1;
     double empresa = 0;
     bool visualizar = false;
@@ -88,12 +92,14 @@ public:
 
 class CertificadoDuplo : public korva::edoc::CertificadoInspecao {
 public:
-    void ImprimeCertificado(QObject* dono) override
+    void ImprimeCertificado(QObject* dono, const korva::edoc::DocumentoCertificado& documento) override
     {
         auto* janela = qobject_cast<TF_eDoc*>(dono);
         notas << (janela ? janela->Q_NFeSelecionada.FieldByName("ID_NOTA_FISCAL")->AsString() : QString());
+        documentos.push_back(documento);
     }
     QStringList notas;
+    std::vector<korva::edoc::DocumentoCertificado> documentos;
 };
 
 // The texts of the reports sent, one list per report.
@@ -332,11 +338,53 @@ TEST_F(DocumentosTest, TipoPAVaiAoServicoDeBoletos)
     EXPECT_TRUE(saida_.relatorios.empty());
 }
 
+// A company in Paraguay: the print panel's switch, not the e-document panel's,
+// waits while the documents print, and comes back afterwards.
+TEST_F(DocumentosTest, PainelDoParaguaiEsperaEnquantoImprime)
+{
+    Executa(QStringLiteral(R"SQL(
+UPDATE korva.config_korva SET codigo_pais_empresa = 5860;
+UPDATE korva_ven.pedido SET id_especie_cobranca = NULL;
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito_conta, tipo_remessa)
+VALUES (77, '12345', '6', 'SM');
+UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 3, sequencial_conta_corrente = 77
+ WHERE sequencial_titulo_receber = 2;
+INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) VALUES (3, 77, 1);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (1, 2, 900);
+)SQL"));
+    QList<bool> durante;
+    boletos_.aoGerar = [&durante] {
+        durante << F_eDoc->btnDocumentosPy->isEnabled() << F_eDoc->BtnCancelaIntegral->isEnabled()
+                << F_eDoc->btnEnvia->isEnabled();
+    };
+    ScriptedDialogs dialogos;
+    bool depois = false;
+    dialogos->AnswerModal<TF_eDoc>([&dialogos, &depois](TF_eDoc& j) {
+        dialogos->ClearShown();
+        j.btnDocumentosPy->setEnabled(true);
+        j.btnDocumentosPy->click();
+        depois = j.btnDocumentosPy->isEnabled() && j.BtnCancelaIntegral->isEnabled();
+        return mrCancel;
+    });
+    janela_->gerenciarNFe(502);
+    ASSERT_EQ(boletos_.geracoes, 1) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+    // The e-document panel's Envia is not switched by the documents here.
+    EXPECT_EQ(durante, (QList<bool>{false, false, true}));
+    EXPECT_TRUE(depois);
+}
+
 TEST_F(DocumentosTest, CertificadoUmaVezPorNotaAutorizada)
 {
     ScriptedDialogs dialogos;
     Pressiona(dialogos, 502, &TF_eDoc::BtnCertificados);
     EXPECT_EQ(certificado_.notas, QStringList{QStringLiteral("502")});
+    // The dialog learns the document it is opened for from the selected row.
+    ASSERT_EQ(certificado_.documentos.size(), 1u);
+    EXPECT_EQ(certificado_.documentos[0].numeroDocumento, 1002);
+    EXPECT_EQ(certificado_.documentos[0].codigoEmpresa, 1);
+    EXPECT_EQ(certificado_.documentos[0].nomeEmpresa, QStringLiteral("Frigorífico Teste Ltda"));
+    EXPECT_EQ(certificado_.documentos[0].cidade, QStringLiteral("São Paulo - SP"));
     EXPECT_TRUE(dialogos->Texts().isEmpty());
 }
 

@@ -4,9 +4,13 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using korva::edoc::cte_impressao::EmissoesCartaFrete;
 
@@ -61,6 +65,35 @@ TEST_F(EmissoesCartaFreteTest, FalhaNaSegundaCartaNaoGravaNenhuma)
     }
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fis.cte_carta_frete_emissao"), QStringLiteral("0"));
     EXPECT_FALSE(emissoes_.Impressa(70));
+}
+
+// Two clerks print the same letter for the first time: the second waits for
+// the first's lock, finds the letter printed and records nothing, so one
+// original only goes to the carrier.
+TEST_F(EmissoesCartaFreteTest, DoisEscriturariosNaPrimeiraImpressao)
+{
+    PGconn* outro = korva::test::Connect();
+    PQclear(PQexec(outro, "BEGIN; SELECT 1 FROM korva_fis.cte_carta_frete WHERE sequencial_carta_frete = 70 FOR UPDATE; "
+                          "INSERT INTO korva_fis.cte_carta_frete_emissao (id_cte_carta_frete_emissao, id_cte_carta_frete, "
+                          "usuario, data) VALUES (900, 70, 'OUTRO', localtimestamp)"));
+    std::thread confirma([outro] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        PQclear(PQexec(outro, "COMMIT"));
+    });
+    try {
+        emissoes_.RegistraPrimeiras({71, 70}, {{70, 12}, {71, 7}});
+        ADD_FAILURE() << "the second first print was recorded";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Atenção! A Carta Frete Nº 12 já foi impressa por outro usuário. Utilize a reimpressão."));
+    }
+    confirma.join();
+    PQfinish(outro);
+    EXPECT_EQ(Valor("SELECT string_agg(id_cte_carta_frete || '|' || usuario, ';') FROM korva_fis.cte_carta_frete_emissao"),
+              QStringLiteral("70|OUTRO"));
+    // Letters nobody printed are recorded as before.
+    emissoes_.RegistraPrimeiras({71});
+    EXPECT_TRUE(emissoes_.Impressa(71));
 }
 
 TEST_F(EmissoesCartaFreteTest, SegundaViaPeloUsuarioSemEspacos)

@@ -72,6 +72,30 @@ TEST(RegrasCartaFrete, TextosComESemCIOT)
     EXPECT_EQ(semCiot.memo1.value(2), QStringLiteral("PLACA E DADOS DO MOTORISTA"));
 }
 
+// Each copy's memo, line by line as the letter prints it.
+TEST(RegrasCartaFrete, MemosDasTresViasLinhaALinha)
+{
+    const QString atencao = QStringLiteral("A T E N Ç Ã O");
+    const QStringList ciot{atencao, QStringLiteral("NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS"),
+                           QStringLiteral("REGISTRO NO CIOT: 55")};
+    const auto com = TextosPorCIOT(QStringLiteral("55"));
+    const auto sem = TextosPorCIOT(QString());
+    const struct {
+        QStringList obtido, esperado;
+    } casos[] = {
+        {com.memo1, ciot},
+        {com.memo2, ciot},
+        {com.memo3, ciot},
+        {sem.memo1, {atencao, QStringLiteral("NO PAGAMENTO DE ADIANTAMENTO CHECAR NOTA FISCAL,"),
+                     QStringLiteral("PLACA E DADOS DO MOTORISTA")}},
+        {sem.memo2, {atencao, QStringLiteral("NÃO VALE PARA RECEBIMENTO DE FRETE")}},
+        {sem.memo3, {atencao, QStringLiteral("VALIDO PARA TROCA EM POSTOS DE COMBUSTÍVEIS"),
+                     QStringLiteral("EM ATÉ 10 DIAS DA EMISSÃO")}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.obtido, c.esperado) << c.esperado.join(u'|').toStdString();
+}
+
 TEST(RegrasCartaFrete, CabecalhoRetiradoSomenteSemCIOT)
 {
     EXPECT_EQ(VisibilidadeCabecalho(false, QString()), CabecalhoCartaFrete::ComoDesenhado);

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QTextEdit>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <functional>
@@ -102,6 +103,45 @@ TEST_F(AcoesMDFeTest, EnviaOTextoDoGeradorEAutoriza)
     EXPECT_TRUE(guardado.contains(id)) << guardado.toStdString();
     EXPECT_EQ(Situacao(), QStringLiteral("A"));
     EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+}
+
+// The MDF-e page's buttons run in the window's frame: a second click while
+// the send runs (the log lets it through) posts nothing more, the buttons
+// are off meanwhile, and an uncontrolled process is refused.
+TEST_F(AcoesMDFeTest, SegundoCliqueDuranteOEnvioEProcessoSemControle)
+{
+    manager_.Responde("/ManagerAPIWeb/mdfe/envia", std::string("77|") + kChave701 + "|Lote recebido|\r\n");
+    manager_.Responde(kLote + kChave701, kAutorizada);
+    ScriptedDialogs dialogos;
+    bool desligado = true;
+    NaPagina(dialogos, [&](TF_eDoc& j) {
+        QTimer::singleShot(0, &j, [&] {
+            desligado = !j.btnEnvia->isEnabled() && !j.btnResolve->isEnabled();
+            j.btnEnvia->click();
+            j.btnEnviaClick();
+        });
+        j.btnEnvia->click();
+        EXPECT_TRUE(j.btnEnvia->isEnabled());
+    });
+    EXPECT_TRUE(desligado);
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/envia"), 1);
+    EXPECT_EQ(Situacao(), QStringLiteral("A"));
+
+    Executa(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'D' WHERE id_mdfe = 701"));
+    manager_.LimpaPedidos();
+    dialogos->ClearShown();
+    NaPagina(dialogos, [&](TF_eDoc& j) {
+        j.FSemControle = true;
+        j.btnEnvia->click();
+        j.btnResolve->click();
+    });
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem "
+                                          "Controle."),
+                           QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem "
+                                          "Controle.")}));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/envia"), 0);
+    EXPECT_EQ(Situacao(), QStringLiteral("D"));
 }
 
 TEST_F(AcoesMDFeTest, ResolveConsultaPelaChave)

@@ -9,6 +9,7 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
 #include "tests/edocs/mdfe/ObjetosTextoMDFe.h"
+#include "tests/support/EscolhaNaPesquisa.h"
 #include "tests/support/GerenciadorFalso.h"
 #include "tests/support/TestDatabase.h"
 
@@ -85,7 +86,7 @@ $$)SQL");
 TEST_F(DemoMDFeTest, PaginaMDFePelaJanelaDoHospedeiro)
 {
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral("11951, 11952;11953 11954,11955,11956"));
+    korva::test::EscolheNaPesquisa(dialogos, {11951, 11952, 11953, 11954, 11955, 11956});
     bool mostrada = false;
     dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
         mostrada = true;
@@ -99,14 +100,17 @@ TEST_F(DemoMDFeTest, PaginaMDFePelaJanelaDoHospedeiro)
     EXPECT_TRUE(mostrada);
     EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
 
-    dialogos->AnswerInput(QStringLiteral("11951, x"));
-    EXPECT_THROW(korva::janelas_hospedeiro::AbreGerenciadorMDFe(nullptr, true), platform::Exception);
+    // A cancelled lookup opens nothing.
+    mostrada = false;
+    korva::test::EscolheNaPesquisa(dialogos, {});
+    korva::janelas_hospedeiro::AbreGerenciadorMDFe(nullptr, true);
+    EXPECT_FALSE(mostrada);
 }
 
 TEST_F(DemoMDFeTest, RomaneioFilhoMostraOManifestoDoMestre)
 {
     ScriptedDialogs dialogos;
-    dialogos->AnswerInput(QStringLiteral("11951"));
+    korva::test::EscolheNaPesquisa(dialogos, {11951});
     bool mostrada = false;
     dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
         mostrada = true;

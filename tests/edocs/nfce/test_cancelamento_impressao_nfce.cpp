@@ -16,6 +16,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <chrono>
+#include <thread>
+
 using namespace korva::edoc;
 using platform::ui::testing::ScriptedDialogs;
 
@@ -200,6 +203,43 @@ TEST_F(CancelamentoCupomTest, CupomNaoAutorizadoSoAvisa)
     EXPECT_EQ(SituacaoCupom(1001), QStringLiteral("D"));
 }
 
+// Two sessions cancel the same authorised coupon, round after round: the
+// other one's cancellation holds the row (its mark written, not yet
+// committed) while this one cancels from the manager window (no tape writes
+// to wait on). This one waits under the lock, finds the coupon cancelled,
+// shows the warning and posts nothing: the other's mark stays as it wrote it.
+TEST_F(CancelamentoCupomTest, DuasSessoesCancelamOMesmoCupom)
+{
+    Configura(TOrigemEnvio_Log::oeGerenciadoreDOC);
+    ConsultaResponde("/ManagerAPIWeb/nfce/consulta", QStringLiteral("CANCELADA"));
+    for (int rodada = 1; rodada <= 20; ++rodada) {
+        SCOPED_TRACE(rodada);
+        Executa(QStringLiteral("UPDATE korva_pdv.cupom SET situacao = 'A', cancelamento_motivo = NULL "
+                               "WHERE id_cupom = 1004"));
+        PGconn* outra = korva::test::Connect();
+        PQclear(PQexec(outra, "BEGIN; UPDATE korva_pdv.cupom SET situacao = 'C', cancelamento_motivo = 'Outro caixa' "
+                              "WHERE id_cupom = 1004"));
+        std::thread confirma([outra] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            PQclear(PQexec(outra, "COMMIT"));
+        });
+        ScriptedDialogs dialogos;
+        EXPECT_NO_THROW(Cancela(1004));
+        confirma.join();
+        PQfinish(outra);
+        EXPECT_EQ(dialogos->Texts(), QStringList(kAvisoNaoAutorizado));
+        EXPECT_EQ(Coluna(1004, "situacao") + QLatin1Char('/') + Coluna(1004, "cancelamento_motivo"),
+                  QStringLiteral("C/Outro caixa"));
+    }
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/cancela"), 0);
+    // Authorised again, it cancels: one post.
+    Executa(QStringLiteral("UPDATE korva_pdv.cupom SET situacao = 'A' WHERE id_cupom = 1004"));
+    ScriptedDialogs dialogos;
+    EXPECT_NO_THROW(Cancela(1004));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/cancela"), 1);
+    EXPECT_EQ(SituacaoCupom(1004), QStringLiteral("C"));
+}
+
 TEST_F(CancelamentoCupomTest, ConsultaQueNaoMostraCanceladoDesfazSemAbortar)
 {
     ConsultaResponde("/ManagerAPIWeb/nfce/consulta", QStringLiteral("AUTORIZADA"));
@@ -340,6 +380,29 @@ TEST_F(CancelamentoCupomTest, InutilizacaoRejeitadaSoLevantaComMostrarExcecao)
     const TRetornoManager r = janela_->InutilizarNFCe("1", "10", "12", "Salto", false, TTipoEnvioNFCe::TeNFE);
     EXPECT_EQ(r.codigoRetorno, QStringLiteral("241"));
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/inutiliza"), 2);
+}
+
+// The voiding's one database step is the server's year on the coupon
+// connection: a database that fails there stops the voiding before anything
+// reaches the manager, and the failure reaches the caller as it came.
+TEST_F(CancelamentoCupomTest, FalhaDoBancoNaInutilizacaoNadaPosta)
+{
+    manager_.Responde("/ManagerAPIWeb/nfce/inutiliza", "135310000000555|102|Inutilizacao de numero homologado");
+    conexaoCupom_->Execute(QStringLiteral("SELECT set_config('korva.agora', 'sem data', false)"));
+    QString falha;
+    try {
+        janela_->InutilizarNFCe(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("Salto"),
+                                true, TTipoEnvioNFCe::teNFCE);
+    } catch (const platform::Exception& e) {
+        falha = e.Message();
+    }
+    EXPECT_TRUE(falha.contains(QStringLiteral("sem data"))) << falha.toStdString();
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/inutiliza"), 0);
+    // The same database again: the voiding goes.
+    conexaoCupom_->Execute(QStringLiteral("SELECT set_config('korva.agora', '2024-05-10 10:00:00', false)"));
+    EXPECT_EQ(janela_->InutilizarNFCe("1", "10", "12", "Salto", true, TTipoEnvioNFCe::teNFCE).protocolo,
+              QStringLiteral("135310000000555"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/inutiliza"), 1);
 }
 
 // ---- Printing ----

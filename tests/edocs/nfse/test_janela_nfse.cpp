@@ -2,6 +2,7 @@
 // KORVA.CLAUSULA_IN key, the marked rows as the selection, a one-city send
 // with the key dialog answered, a resolve that finds nothing, the e-mail and
 // a refused situation write.
+#include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "platform/ui/data/DBGrid.h"
@@ -10,8 +11,10 @@
 #include "src/edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "tests/edocs/EDocFixture.h"
+#include "tests/edocs/LogVermelho.h"
 #include "tests/edocs/nfse/OdbcDeTeste.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoConcorrente.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -254,7 +257,7 @@ INSERT INTO korva_nfe."TspdNFSe" (nrps, situacao) VALUES ('11', 'REJEITADA');)SQ
     EXPECT_EQ(lote, QStringLiteral("arquivo=formato=tx2\r\nnomecidade=Birigui\r\nINCLUIRRPS\r\nNumeroRps=11\r\nSALVARRPS"));
     const auto resolves = Pedidos("/ManagerAPIWeb/nfse/resolve");
     ASSERT_EQ(resolves.size(), 1u);
-    EXPECT_EQ(resolves[0].corpo, "NomeCidade=Birigui&Handle=778");
+    EXPECT_EQ(resolves[0].corpo, "NomeCidade=BiriguiSP&Handle=778");
     EXPECT_EQ(Situacao(601), QStringLiteral("A"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT protocolo FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601")),
               QStringLiteral("P601"));
@@ -355,6 +358,77 @@ TEST_F(JanelaNFSeTest, FalhaAoPorEmProcessamentoNaoEnviaNada)
     EXPECT_EQ(Situacao(601), QStringLiteral("D"));
     EXPECT_TRUE(log.contains(QStringLiteral("Problemas ao setar a NFe em processamento"))) << log.toStdString();
     EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/envia").empty());
+}
+
+// Two clerks send the same RPS: the other's send holds the invoice's row
+// while this one takes it; this one finds it in processing and posts nothing.
+TEST_F(JanelaNFSeTest, DoisEscriturariosEnviamAMesmaNFSe)
+{
+    manager_.Responde("/ManagerAPIWeb/nfse/envia", "778|601|RPS recebido\r\n");
+    korva::test::SessaoConcorrente outro;
+    ScriptedDialogs dialogos;
+    Lista({601});
+    QStringList vermelhas;
+    AbreNFSe(dialogos, [&](TF_eDoc& j) {
+        outro.Executa("BEGIN; UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 601");
+        outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+        j.enviarFacade();
+        EXPECT_EQ(outro.Aguarda(), "");
+        vermelhas = teste_edoc::LinhasEmVermelho(*j.RichProgresso);
+    });
+    EXPECT_TRUE(outro.ViuBloqueio()) << "the send did not wait for the other clerk's row";
+    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/envia").empty());
+    EXPECT_EQ(Situacao(601), QStringLiteral("P"));
+    EXPECT_TRUE(vermelhas.contains(QStringLiteral("Atenção! A NFSe 11 não está mais em digitação: outro usuário já a "
+                                                  "enviou.")))
+        << vermelhas.join('\n').toStdString();
+}
+
+// A batch that stops before it is posted (the second RPS taken by another
+// clerk meanwhile, or its text not built) puts the first back to typing: the
+// manager never saw it; the other clerk's stays in processing.
+TEST_F(JanelaNFSeTest, LoteQueParaAntesDoEnvioDevolveAsJaTomadas)
+{
+    Executa(QStringLiteral("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, "
+                           "codigo_empresa, tipo_documento, especie, numero_documento, serie, data_emissao, valor_total, "
+                           "nome_destinatario, id_entidade_destino) VALUES "
+                           "(604, 0, 'D', 1, 1, '1', 'NFSE', 14, '1', DATE '2024-05-10', 100.00, 'Cliente E', 70)"));
+    const struct {
+        const char* caso;
+        bool outroEnviou;
+        const char* vermelha;
+        const char* situacao604;
+    } casos[] = {
+        {"outro escriturário", true, "Atenção! A NFSe 14 não está mais em digitação: outro usuário já a enviou.", "P"},
+        {"texto não montado", false, "RPS sem serviço", "D"},
+    };
+    for (const auto& c : casos) {
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal IN (601, 604)"));
+        manager_.LimpaPedidos();
+        janela_->GerarRpsNFSe = [](NotaNFSe& n) {
+            if (n.id == 604)
+                throw platform::Exception(QStringLiteral("RPS sem serviço"));
+            return QStringList{QStringLiteral("INCLUIRRPS"), QStringLiteral("SALVARRPS")};
+        };
+        ScriptedDialogs dialogos;
+        Lista({601, 604});
+        QStringList vermelhas;
+        korva::test::SessaoConcorrente outro;
+        AbreNFSe(dialogos, [&](TF_eDoc& j) {
+            if (c.outroEnviou) {
+                outro.Executa("BEGIN; UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 604");
+                outro.AoBloquear(korva::test::PidDe(Data_Base()), "COMMIT");
+            }
+            j.enviarFacade();
+            if (c.outroEnviou)
+                EXPECT_EQ(outro.Aguarda(), "");
+            vermelhas = teste_edoc::LinhasEmVermelho(*j.RichProgresso);
+        });
+        EXPECT_TRUE(vermelhas.contains(QString::fromUtf8(c.vermelha))) << c.caso << ": " << vermelhas.join('\n').toStdString();
+        EXPECT_EQ(Situacao(601), QStringLiteral("D")) << c.caso;
+        EXPECT_EQ(Situacao(604), QString::fromLatin1(c.situacao604)) << c.caso;
+        EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/envia").empty()) << c.caso;
+    }
 }
 
 TEST_F(JanelaNFSeTest, EmailDaAutorizadaUmPedidoPorEnderecoDeFaturamento)

@@ -130,6 +130,9 @@ TEST(ChaveNFSe, TamanhoEProtocolo)
     EXPECT_TRUE(ValidaChaveNFSe(QStringLiteral("ABCD-XYZ"), QStringLiteral("12")).isEmpty());
     EXPECT_EQ(ValidaChaveNFSe(QStringLiteral("ABCD-XY"), QStringLiteral("12")), u"Informe a chave!");
     EXPECT_EQ(ValidaChaveNFSe(QStringLiteral("ABCD-XYZW"), QString()), u"Informe a chave!");
+    // A key of blanks, or padded to eight by them, is no key.
+    EXPECT_EQ(ValidaChaveNFSe(QStringLiteral("        "), QStringLiteral("12")), u"Informe a chave!");
+    EXPECT_EQ(ValidaChaveNFSe(QStringLiteral(" ABCD-XY"), QStringLiteral("12")), u"Informe a chave!");
     EXPECT_EQ(ProtocoloChaveNFSe(QStringLiteral("ABCD-XYZW"), QDate(2024, 5, 3)),
               QStringLiteral("ABCD-XYZW_03/05/2024 00:00:00_1_2705101"));
 }

@@ -108,7 +108,8 @@ TEST_F(ServicoNFSeTest, RetornoDoEnvioUmaCidadePedeChaveEResolveComACidade)
     EXPECT_EQ(reg_.chaves, QStringList{QStringLiteral("12")});
     const auto resolves = Pedidos(kCaminhoResolve);
     ASSERT_EQ(resolves.size(), 1u);
-    EXPECT_EQ(resolves[0].corpo, "NomeCidade=BIRIGUI&Handle=778");
+    // The manager's name of the one-city layout's city, not the company's spelling.
+    EXPECT_EQ(resolves[0].corpo, "NomeCidade=BiriguiSP&Handle=778");
 }
 
 TEST_F(ServicoNFSeTest, RetornoDoEnvioPadraoSemChaveNemResolve)
@@ -127,12 +128,19 @@ TEST_F(ServicoNFSeTest, RegistradaDescartadaNoManagerComACidadeDaEmpresa)
     Responde(CaminhoConsultaPorIntegracao(901), QStringLiteral("P1|901|||REGISTRADA||||10/05/2024|55|1|"));
     Responde(CaminhoConsultaHandle(kCnpj, 901), QStringLiteral("778"));
     Responde(QLatin1String(kCaminhoDescarte), QStringLiteral("OK"));
-    ServicoNFSe(cliente_, kCnpj, QStringLiteral("ARAÇATUBA")).resolverLote({{901, "55", "1"}}, reg_.Acoes());
-    EXPECT_EQ(reg_.aplicados, (QList<std::pair<AcaoSituacao, qint64>>{{AcaoSituacao::DescartarEDigitar, 901}}));
-    const auto descartes = Pedidos(kCaminhoDescarte);
-    ASSERT_EQ(descartes.size(), 1u);
-    EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(descartes[0].corpo)),
-              QStringLiteral("NomeCidade=ARAÇATUBA&handle=778"));
+    // The one-city layout's discard names the city as the manager does ("Birigui").
+    const struct {
+        const char *cidade, *corpo;
+    } casos[] = {{"ARAÇATUBA", "NomeCidade=ARAÇATUBA&handle=778"}, {"BIRIGUI", "NomeCidade=Birigui&handle=778"}};
+    for (const auto& c : casos) {
+        reg_ = Registro();
+        const size_t antes = Pedidos(kCaminhoDescarte).size();
+        ServicoNFSe(cliente_, kCnpj, QString::fromUtf8(c.cidade)).resolverLote({{901, "55", "1"}}, reg_.Acoes());
+        EXPECT_EQ(reg_.aplicados, (QList<std::pair<AcaoSituacao, qint64>>{{AcaoSituacao::DescartarEDigitar, 901}}));
+        const auto descartes = Pedidos(kCaminhoDescarte);
+        ASSERT_EQ(descartes.size(), antes + 1) << c.cidade;
+        EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(descartes.back().corpo)), QString::fromUtf8(c.corpo));
+    }
 }
 
 TEST_F(ServicoNFSeTest, DescarteSemRegistroNoManager)

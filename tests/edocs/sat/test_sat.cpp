@@ -16,6 +16,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <chrono>
+#include <thread>
+
 using namespace korva::edoc;
 using korva::edoc::sat::TSAT;
 using platform::ui::testing::ScriptedDialogs;
@@ -361,6 +364,28 @@ TEST_F(SATTest, SemRespostaDoManagerNadaMudaNoCupom)
     EXPECT_TRUE(Coluna(5001, "txt2").isEmpty());
 }
 
+// What the SAT manager's transport failures read as: an error status
+// without its page, a reply holding a NUL, a manager that cannot be reached.
+TEST_F(SATTest, FalhasDoTransporteEmPortuguesSemAPaginaDoServidor)
+{
+    const QString prefixo = QStringLiteral("Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\r");
+    korva::test::RespostaRoteirizada pagina;
+    pagina.status = 500;
+    pagina.tipoConteudo = "text/html";
+    pagina.corpo = "<html><body>java.lang.NullPointerException</body></html>";
+    manager_.Responde("/ManagerAPIWeb/nfce/envia", pagina);
+    TNFCe cfe;
+    EXPECT_EQ(Mensagem([&] { Cliente(5001)->enviarCFESat(cfe, {}, nullptr); }),
+              prefixo + QStringLiteral("O Manager e-Doc recusou o pedido (HTTP 500)."));
+    manager_.Responde("/ManagerAPIWeb/nfce/envia", std::string("P1|K|06000|OK\0EXCEPTION|x|y", 28));
+    EXPECT_EQ(Mensagem([&] { Cliente(5001)->enviarCFESat(cfe, {}, nullptr); }),
+              prefixo + QStringLiteral("A resposta do gerenciador traz um caractere nulo e foi recusada."));
+    const int porta = manager_.Porta();
+    manager_.Para();
+    EXPECT_EQ(Mensagem([&] { Cliente(5001)->enviarCFESat(cfe, {}, nullptr); }),
+              prefixo + QStringLiteral("Não foi possível conectar ao Manager e-Doc em http://127.0.0.1:%1.").arg(porta));
+}
+
 TEST_F(SATTest, ConsultaNaoEncontradaVaziaECancelada)
 {
     manager_.Responde(Consulta(5002), "Erro: NENHUM registro foi encontrado");
@@ -598,6 +623,59 @@ TEST_F(SATTest, CancelamentoDeCupomNaoAutorizadoSoAvisa)
     EXPECT_EQ(dialogos->Texts()[0], u"Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!");
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/cancela"), 0);
     EXPECT_EQ(SituacaoCupom(5001), u"D");
+}
+
+// Two sessions on one CF-e: the other one holds the coupon's row (its send's
+// D -> P, or its cancellation's mark, not yet committed) while this one
+// sends or cancels; this one waits under the lock, finds the coupon taken
+// and sends nothing to the SAT.
+TEST_F(SATTest, DuasSessoesEnviamOMesmoCFe)
+{
+    Configura();
+    RespondeAutorizado(5001);
+    PGconn* outra = korva::test::Connect();
+    PQclear(PQexec(outra, "BEGIN; UPDATE korva_pdv.cupom SET situacao = 'P' WHERE id_cupom = 5001"));
+    std::thread confirma([outra] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        PQclear(PQexec(outra, "COMMIT"));
+    });
+    const TRetornoManager r = janela_->EnviarCFeSAT(5001, &fita_, {}, TTipoEnvioNFCe::TeCFE);
+    confirma.join();
+    PQfinish(outra);
+    const QString recusa = QStringLiteral("Atenção! O CFe 11 não está mais em digitação: outro usuário já o enviou.");
+    EXPECT_EQ(r.descricaoRetorno, recusa);
+    EXPECT_TRUE(r.situacao.isEmpty());
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/envia"), 0);
+    EXPECT_EQ(SituacaoCupom(5001), u"P");
+    EXPECT_EQ(FormatoDaLinha(recusa), std::make_pair(kVermelho, true));
+    EXPECT_EQ(fita::Linhas(&fita_).last(), QStringLiteral("   ") + QString(40, QLatin1Char('-')));
+}
+
+TEST_F(SATTest, DuasSessoesCancelamOMesmoCFe)
+{
+    Configura(TOrigemEnvio_Log::oeGerenciadoreDOC);
+    manager_.Responde("/ManagerAPIWeb/nfce/cancela", "PC1|07000|Cupom cancelado");
+    for (int rodada = 1; rodada <= 5; ++rodada) {
+        SCOPED_TRACE(rodada);
+        Executa(QStringLiteral("UPDATE korva_pdv.cupom SET situacao = 'A', cancelamento_motivo = NULL "
+                               "WHERE id_cupom = 5002"));
+        PGconn* outra = korva::test::Connect();
+        PQclear(PQexec(outra, "BEGIN; UPDATE korva_pdv.cupom SET situacao = 'C', cancelamento_motivo = 'Outro caixa' "
+                              "WHERE id_cupom = 5002"));
+        std::thread confirma([outra] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            PQclear(PQexec(outra, "COMMIT"));
+        });
+        ScriptedDialogs dialogos;
+        EXPECT_NO_THROW(janela_->CancelarCFe(5002, QString::fromLatin1(kChave), QStringLiteral("Troca"), &fita_,
+                                             QString(), TTipoEnvioNFCe::TeCFE));
+        confirma.join();
+        PQfinish(outra);
+        EXPECT_EQ(dialogos->Texts(),
+                  QStringList(QStringLiteral("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!")));
+        EXPECT_EQ(Coluna(5002, "cancelamento_motivo"), u"Outro caixa");
+    }
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfce/cancela"), 0);
 }
 
 TEST_F(SATTest, CancelamentoDepoisDoFechamentoDeCaixaRecusaEAborta)

@@ -143,3 +143,20 @@ TEST_F(AutenticacaoViagem, RespostaSemTokenFalhaComLinhaELog999)
     }
     EXPECT_EQ(linhas[0], "R:Erro ao executar {\"token\":\"********\"}");
 }
+
+TEST_F(AutenticacaoViagem, RespostaProfundaDoLoginERecusadaComSuaLinhaEUmLog)
+{
+    Api("", "");
+    std::string profunda;
+    for (int i = 0; i < 100000; ++i)
+        profunda += "{\"a\":";
+    servidor.responde = [&](const PedidoRecebido&) { return ServidorFalso::Resposta{200, profunda}; };
+    EXPECT_FALSE(Autenticacao(sessao));
+    EXPECT_TRUE(sessao.erro);
+    EXPECT_EQ(sessao.identificador, "Validação Token Pendente");
+    EXPECT_EQ(linhas, QStringList({"R:A resposta do serviço tem mais de 64 níveis e não foi lida.", "R:Erro ao executar "}));
+    EXPECT_EQ(Valor("SELECT count(*) || ':' || min(identificador) || '|' || min(situacao) FROM korva_mat.integracao_log")
+                  .toStdString(),
+              "1:Atualização Token Falha INCLUSÃO|Integração Pendente (Falha)");
+    EXPECT_EQ(Valor("SELECT coalesce(token, '') FROM korva_mat.integracao_api"), "");
+}

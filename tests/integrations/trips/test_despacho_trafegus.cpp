@@ -2,6 +2,7 @@
 // nothing, "Envia" runs its calls in order and stops where one fails, and a
 // failure becomes the handler's line and log row.
 #include "src/integrations/trips/DespachoTrafegus.h"
+#include "src/integrations/trips/RespostaMonitoramento.h"
 #include "tests/integrations/ServidorFalso.h"
 
 #include "platform/core/Exceptions.h"
@@ -182,4 +183,29 @@ TEST_F(DespachoT, ErroDeEnviaAnteriorAbortaOutrasAcoesNoLogin)
     ExecutaAcaoTrafegus(sessao, operacoes, base, acao);
     EXPECT_TRUE(servidor.Recebidos().empty());
     EXPECT_EQ(linhas, QStringList({"Operação interrompida."}));
+}
+
+TEST_F(DespachoT, RespostaProfundaParaOEnvioComSeuTextoEUmLog)
+{
+    std::string profunda;
+    for (int i = 0; i < 100000; ++i)
+        profunda += "{\"a\":";
+    Responde({{"/BuscarVeiculo", {200, profunda}}});
+    EXPECT_NO_THROW(ExecutaAcaoTrafegus(sessao, operacoes, base, acao));
+    const QString texto = QString::fromUtf8("A resposta do serviço tem mais de 64 níveis e não foi lida.");
+    EXPECT_EQ(linhas, QStringList({"Buscando veículo", "R:" + texto, "R:Atenção! Falha na Busca de Veículo - ", "R:" + texto}));
+    EXPECT_EQ(base.logs, QStringList({"BuscarVeiculo|BuscarVeiculo Placa: |" + texto + "|0"}));
+    EXPECT_EQ(Caminhos(), std::vector<std::string>{"GET /BuscarVeiculo/"});
+    EXPECT_TRUE(base.gravados.isEmpty());
+}
+
+TEST_F(DespachoT, RespostaAcimaDoLimiteERecusadaEmPortugues)
+{
+    Responde({{"/BuscarVeiculo", {200, std::string(size_t(TamanhoMaximoRespostaMonitoramento) + 1, ' ')}}});
+    ExecutaAcaoTrafegus(sessao, operacoes, base, acao);
+    EXPECT_EQ(TamanhoMaximoRespostaMonitoramento, 16777216);
+    const QString texto = QStringLiteral("A resposta passa de 16777216 bytes e foi recusada.");
+    EXPECT_EQ(linhas.last(), "R:" + texto);
+    EXPECT_EQ(base.logs, QStringList({"BuscarVeiculo|BuscarVeiculo Placa: |" + texto + "|0"}));
+    EXPECT_TRUE(base.gravados.isEmpty());
 }

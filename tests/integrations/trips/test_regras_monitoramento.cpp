@@ -2,6 +2,8 @@
 // lookup and the texts of the log and of failed replies.
 #include "src/integrations/trips/RegrasMonitoramentoViagens.h"
 
+#include "src/foundation/core/JsonResposta.h"
+
 #include <gtest/gtest.h>
 
 using namespace korva::integracoes::viagens;
@@ -151,6 +153,32 @@ TEST(BuscaJson, PrimeiroMembroNaoVazioEmProfundidade)
     for (const auto& [json, esperado] : casos)
         EXPECT_EQ(getCamposJsonString(QString::fromUtf8(json), "codigo"), QString::fromUtf8(esperado)) << json;
     EXPECT_EQ(getCamposJsonString(R"({"nome":"João"})", "nome"), "Jo?o");
+}
+
+namespace {
+
+QString Aninhado(int niveis, const QString& folha)
+{
+    return QString("{\"a\":").repeated(niveis) + folha + QString(niveis, u'}');
+}
+
+}  // namespace
+
+TEST(BuscaJson, SessentaEQuatroNiveisSaoLidosMaisFundoERecusado)
+{
+    // The member sits at the 64th level: found, walked without recursion.
+    EXPECT_EQ(getCamposJsonString(Aninhado(63, R"({"codigo":"fundo"})"), "codigo"), "fundo");
+    for (const QString& profundo : {Aninhado(64, R"({"codigo":"1"})"), QString("{\"a\":").repeated(100000)}) {
+        try {
+            getCamposJsonString(profundo, "codigo");
+            ADD_FAILURE() << "not refused";
+        } catch (const korva::json::ErroRespostaProfunda& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8("A resposta do serviço tem mais de 64 níveis e não foi lida."));
+        }
+    }
+    // The log's masking never raises: a text it cannot read stays as it came.
+    const QString profundo = QString("[").repeated(100000);
+    EXPECT_EQ(MascaraCampos(profundo, {"token"}), profundo);
 }
 
 TEST(LogIntegracaoViagem, SituacaoPorStatus)

@@ -153,6 +153,33 @@ TEST(FioRavexSoap, CancelamentoLevaOsParametrosNaOrdem)
     EXPECT_EQ(servico.Recebidos()[0].cabecalhos.find("SOAPAction")->second, "\"" + kNs.toStdString() + "/CancelarViagem\"");
 }
 
+namespace {
+
+std::string Repete(const std::string& pedaco, int vezes)
+{
+    std::string texto;
+    for (int i = 0; i < vezes; ++i)
+        texto += pedaco;
+    return texto;
+}
+
+}  // namespace
+
+TEST(FioRavexSoap, CorpoAchadoDepoisDeUmRamoProfundo)
+{
+    // The envelope's Body after a branch 50,000 levels deep: the walk climbs back out of it.
+    ServidorFalso servico;
+    const std::string resposta =
+        "<r>" + Repete("<a>", 50000) + Repete("</a>", 50000)
+        + R"(<soap:Body xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><ImportarViagemResponse>)"
+          R"(<ImportarViagemResult><Id>41</Id><Mensagem>ok</Mensagem></ImportarViagemResult></ImportarViagemResponse>)"
+          R"(</soap:Body></r>)";
+    servico.responde = [&](const teste_integracoes::PedidoRecebido&) { return ServidorFalso::Resposta{200, resposta}; };
+    const Retorno2 r = ClienteRavexSoap(QString::fromStdString(servico.Url()), kNs).ImportarViagem("u", "s", Viagem{});
+    EXPECT_EQ(r.Id, 41);
+    EXPECT_EQ(r.Mensagem.Valor(), "ok");
+}
+
 TEST(FioRavexSoap, FalhasDaChamadaLevantamComOTexto)
 {
     ServidorFalso servico;
@@ -163,6 +190,9 @@ TEST(FioRavexSoap, FalhasDaChamadaLevantamComOTexto)
          "A resposta do webservice não trouxe o resultado."},
         {{200, "não é xml"}, "A resposta do webservice não pôde ser lida."},
         {{503, ""}, "HTTP 503"},
+        // 50,000 levels (350 KB), closed or not: read without recursion, no Body.
+        {{200, Repete("<a>", 50000) + Repete("</a>", 50000)}, "A resposta do webservice não pôde ser lida."},
+        {{200, Repete("<a>", 50000)}, "A resposta do webservice não pôde ser lida."},
     };
     for (const auto& [resposta, texto] : casos) {
         servico.responde = [r = resposta](const teste_integracoes::PedidoRecebido&) { return r; };

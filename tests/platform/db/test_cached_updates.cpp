@@ -244,4 +244,26 @@ TEST_F(CachedUpdatesTest, WithoutCacheOrUpdateObjectTheQueryIsReadOnly)
     EXPECT_EQ(q.RecordCount(), 3);
 }
 
+// A query ordered on the client keeps its cached edits: the rows are put in
+// the new order without being read again, and a reopen orders the same way.
+TEST_F(CachedUpdatesTest, OrdemNoClienteGuardaAsEdicoes)
+{
+    q.Locate("ID", 2);
+    q.Edit();
+    q.FieldByName("NOME")->SetAsString("zeta");
+    q.Post();
+    q.SetIndexFieldNames("NOME:D");
+    QStringList nomes;
+    for (q.First(); !q.Eof(); q.Next())
+        nomes << q.FieldByName("NOME")->AsString();
+    EXPECT_EQ(nomes, (QStringList{"zeta", "um", "tres"}));
+    EXPECT_TRUE(q.UpdatesPending());
+    q.Close();
+    q.Open();
+    nomes.clear();
+    for (q.First(); !q.Eof(); q.Next())
+        nomes << q.FieldByName("NOME")->AsString();
+    EXPECT_EQ(nomes, (QStringList{"um", "tres", "dois"}));
+}
+
 }  // namespace

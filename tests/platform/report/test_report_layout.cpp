@@ -337,6 +337,24 @@ TEST(ReportGroups, HeadersAndFootersFrameEachRunOfEqualValues)
     EXPECT_EQ(AllTexts(report), (QStringList{"[Alfa", "T1", "T2", "last T2]", "[Beta", "T3", "T4", "last T4]", "Total"}));
 }
 
+TEST(ReportGroups, SummaryAndLastFooterReadTheLastRow)
+{
+    // The last row is read after the rows' loop has ended: it must still be
+    // the row the run kept, not a copy gone out of scope.
+    TableSource source = SupplierRows();
+    Report report;
+    report.SetDataSource(&source);
+    report.AddGroup(QStringLiteral("fornecedor"));
+    report.Detail().Add<DataText>(QStringLiteral("TITULO"), 0, 0);
+    report.Summary().Add<DataText>(QStringLiteral("FORNECEDOR"), 0, 0).SetFormatter([](const QVariant& v) {
+        return QStringLiteral("fim ") + v.toString();
+    });
+    report.PageFooter().Add<DataText>(QStringLiteral("TITULO"), 100, 0).SetFormatter([](const QVariant& v) {
+        return QStringLiteral("rodapé ") + v.toString();
+    });
+    EXPECT_EQ(AllTexts(report), (QStringList{"T1", "T2", "T3", "T4", "fim Beta", "rodapé T4"}));
+}
+
 TEST(ReportGroups, AnOuterChangeClosesAndReopensTheInnerGroup)
 {
     TableSource source = SupplierRows();

@@ -30,6 +30,23 @@ TEST(ScriptedDialogsTest, MessageDlgRecordsTheBoxAndAnswersFromTheQueue)
                                              QStringLiteral("Dados alterados. Deseja gravar o registro?")}));
 }
 
+// What the user does while a box is up runs before the box's answer, and its
+// own questions take the answers queued after it.
+TEST(ScriptedDialogsTest, MeanwhileRunsWhileTheBoxIsUp)
+{
+    ScriptedDialogs dialogs;
+    QStringList order;
+    dialogs->Answer(mrYes, [&] {
+        order << QStringLiteral("meanwhile");
+        EXPECT_EQ(MessageDlg(QStringLiteral("Segunda?"), mtConfirmation, mbYesNo), mrNo);
+    });
+    dialogs->Answer(mrNo);
+    EXPECT_EQ(MessageDlg(QStringLiteral("Primeira?"), mtConfirmation, mbYesNo), mrYes);
+    order << QStringLiteral("answered");
+    EXPECT_EQ(order, (QStringList{QStringLiteral("meanwhile"), QStringLiteral("answered")}));
+    EXPECT_EQ(dialogs->Texts(), (QStringList{QStringLiteral("Primeira?"), QStringLiteral("Segunda?")}));
+}
+
 TEST(ScriptedDialogsTest, SingleButtonBoxesAnswerThemselves)
 {
     ScriptedDialogs dialogs;

@@ -13,7 +13,7 @@ namespace korva::teste {
 
 namespace {
 
-QByteArray Zip(const std::vector<std::pair<std::string, std::string>>& partes)
+QByteArray Zip(const std::vector<std::pair<std::string, std::string_view>>& partes)
 {
     zip_error_t erro;
     zip_error_init(&erro);
@@ -45,6 +45,35 @@ QByteArray DocxCom(const QString& corpo)
         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
         + corpo.toStdString() + "</w:body></w:document>";
     return Zip({{"[Content_Types].xml", "<?xml version=\"1.0\"?><Types/>"}, {"word/document.xml", doc}});
+}
+
+QByteArray PacoteCom(const std::vector<std::pair<std::string, std::string_view>>& partes) { return Zip(partes); }
+
+namespace {
+
+quint16 Le16(const QByteArray& b, qsizetype i) { return quint16(quint8(b[i]) | quint8(b[i + 1]) << 8); }
+
+void Grava32(QByteArray& b, qsizetype i, quint32 v)
+{
+    for (int k = 0; k < 4; ++k)
+        b[i + k] = char((v >> (8 * k)) & 0xff);
+}
+
+}  // namespace
+
+QByteArray ComTamanhoDeclarado(QByteArray pacote, const std::string& nome, quint32 tamanho)
+{
+    // The zip format's local file header (PK\3\4: size at 22, name length at
+    // 26, name at 30) and central directory entry (PK\1\2: size at 24, name
+    // length at 28, name at 46).
+    const QByteArray alvo = QByteArray::fromStdString(nome);
+    for (qsizetype i = 0; i + 46 <= pacote.size(); ++i) {
+        if (pacote.mid(i, 4) == QByteArray("PK\3\4", 4) && pacote.mid(i + 30, Le16(pacote, i + 26)) == alvo)
+            Grava32(pacote, i + 22, tamanho);
+        else if (pacote.mid(i, 4) == QByteArray("PK\1\2", 4) && pacote.mid(i + 46, Le16(pacote, i + 28)) == alvo)
+            Grava32(pacote, i + 24, tamanho);
+    }
+    return pacote;
 }
 
 QByteArray OdtCom(const QString& corpo)

@@ -26,6 +26,8 @@ DELETE FROM korva_mat.natureza_operacao; DELETE FROM korva_ven.transportadora; D
 DELETE FROM korva_mat.fornecedor; DELETE FROM korva_ven.entidade; DELETE FROM korva_fin.cidade;
 DELETE FROM korva_fin.cep; DELETE FROM korva_pec.propriedade_rural; DELETE FROM korva_ven.parametros;
 DELETE FROM korva_mat.categoria_nota_entrada; DELETE FROM korva_fis.empresa;
+DELETE FROM korva_mat.nota_saida_sequencia; DELETE FROM korva_mat.conta_corrente_estoque;
+DELETE FROM korva_coop.propriedade_rural;
 )SQL";
 
 const char* const kNotaDourada = R"SQL(
@@ -124,7 +126,7 @@ QStringList Descreve(const platform::dotmatrix::Page& pagina)
 
 ListaNotasTeste::ListaNotasTeste()
 {
-    for (const char* campo : {"SEQUENCIAL_NOTA_ENTRADA", "CODIGO_CLIENTE", "SEQUENCIAL_TRANSPORTADORA"})
+    for (const char* campo : {"SEQUENCIAL_NOTA_ENTRADA", "CODIGO_CLIENTE", "SEQUENCIAL_TRANSPORTADORA", "NOTA_ENTRADA"})
         notas_.AddField(QLatin1String(campo), platform::db::FieldType::BCD);
     notas_.CreateDataSet();
 }
@@ -138,6 +140,8 @@ ListaNotasTeste::ListaNotasTeste(qint64 nota, qint64 cliente, qint64 transportad
     if (transportadora)
         notas_.FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetAsInteger(transportadora);
     notas_.Post();
+    // As the lists keep their rows: posted changes wait in the cache.
+    notas_.SetCachedUpdates(true);
 }
 
 void FormularioFixture::SetUp()

@@ -23,7 +23,10 @@ public:
     ListaNotasTeste();
     ListaNotasTeste(qint64 nota, qint64 cliente, qint64 transportadora);
     platform::db::DataSet& Q_Nota_Entrada() override { return notas_; }
-    double id_propriedade() const override { return 0; }
+    double id_propriedade() const override { return propriedade; }
+    platform::db::MemTable& Notas() { return notas_; }
+
+    double propriedade = 0;
 
 private:
     platform::db::MemTable notas_;

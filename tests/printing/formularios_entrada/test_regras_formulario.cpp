@@ -5,12 +5,15 @@
 #include "src/printing/formularios_entrada/FormatosFormulario.h"
 #include "src/printing/formularios_entrada/PaginacaoContinua.h"
 #include "src/printing/formularios_entrada/PaginacaoDuasAreas.h"
+#include "src/printing/formularios_entrada/PaginacaoTransporte.h"
+#include "src/printing/formularios_entrada/NumeracaoNotaEntrada.h"
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
 #include <algorithm>
+#include <tuple>
 #include <ostream>
 
 using namespace korva::formularios_entrada;
@@ -340,3 +343,134 @@ TEST(PaginacaoDuasAreas, RunawayCasesEnd)
 }
 
 }  // namespace
+
+// --- sheets that carry their running total (the numbering forms) -------------
+
+namespace {
+
+struct FolhaTransporte {
+    int itens = 0;
+    int primeiroItem = 0, ultimoItem = 0;
+    int deTransporte = 0, aTransportar = 0;
+};
+
+std::vector<FolhaTransporte> FolhasTransporte(const std::vector<EventoTransporte>& eventos)
+{
+    std::vector<FolhaTransporte> folhas(1);
+    for (const EventoTransporte& e : eventos) {
+        FolhaTransporte& f = folhas.back();
+        switch (e.tipo) {
+        case EventoTransporte::Tipo::Item:
+            if (f.itens++ == 0)
+                f.primeiroItem = e.linha;
+            f.ultimoItem = e.linha;
+            break;
+        case EventoTransporte::Tipo::DeTransporte:
+            f.deTransporte = e.linha;
+            break;
+        case EventoTransporte::Tipo::ATransportar:
+            f.aTransportar = e.linha;
+            break;
+        case EventoTransporte::Tipo::NovaFolha:
+            folhas.emplace_back();
+            break;
+        }
+    }
+    return folhas;
+}
+
+const ParametrosTransporte kLurdane{18, 18, 19, 20};
+const ParametrosTransporte kPelvaro{21, 22, 14, 15};
+
+}  // namespace
+
+TEST(PaginacaoTransporte, ItemsCarryLinesAndBroughtForwardLinesFallWhereTheFormsPutThem)
+{
+    const struct {
+        const char* caso;
+        ParametrosTransporte p;
+        int itens;
+        std::vector<int> itensPorFolha;
+        std::vector<int> primeiros, ultimos, deTransporte, aTransportar;  // per sheet, 0: none
+    } casos[] = {
+        {"Lurdane, 20 items", kLurdane, 20, {20}, {19}, {38}, {0}, {0}},
+        {"Lurdane, 21 items", kLurdane, 21, {19, 2}, {19, 20}, {37, 21}, {0, 19}, {38, 0}},
+        {"Lurdane, 37 items", kLurdane, 37, {19, 18, 0}, {19, 20, 0}, {37, 37, 0}, {0, 19, 0}, {38, 38, 0}},
+        {"Lurdane, 38 items", kLurdane, 38, {19, 18, 1}, {19, 20, 20}, {37, 37, 20}, {0, 19, 19}, {38, 38, 0}},
+        {"Lurdane, no items", kLurdane, 0, {0}, {0}, {0}, {0}, {0}},
+        {"Pelvaro, 15 items", kPelvaro, 15, {15}, {22}, {36}, {0}, {0}},
+        {"Pelvaro, 16 items", kPelvaro, 16, {14, 2}, {22, 24}, {35, 25}, {0, 23}, {36, 0}},
+        {"Pelvaro, 27 items", kPelvaro, 27, {14, 13, 0}, {22, 24, 0}, {35, 36, 0}, {0, 23, 0}, {36, 37, 0}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const auto folhas = FolhasTransporte(PlanejaFolhasComTransporte(c.p, Valores(c.itens)));
+        ASSERT_EQ(folhas.size(), c.itensPorFolha.size());
+        for (size_t i = 0; i < folhas.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(folhas[i].itens, c.itensPorFolha[i]);
+            EXPECT_EQ(folhas[i].primeiroItem, c.primeiros[i]);
+            EXPECT_EQ(folhas[i].ultimoItem, c.ultimos[i]);
+            EXPECT_EQ(folhas[i].deTransporte, c.deTransporte[i]);
+            EXPECT_EQ(folhas[i].aTransportar, c.aTransportar[i]);
+        }
+    }
+}
+
+TEST(PaginacaoTransporte, EveryFullSheetBreaksSoNoItemFallsOnTheTotals)
+{
+    // The sheets' count at 20 (15) items a sheet would run out from 199 (105)
+    // items on; every full sheet still breaks.
+    // Items never below row 37 (Lurdane) or 36 (Pelvaro), carry lines right after.
+    for (const auto& [p, itens, ultimaLinha] : {std::tuple{kLurdane, 250, 37}, std::tuple{kLurdane, 200, 37},
+                                               std::tuple{kPelvaro, 120, 36}, std::tuple{kPelvaro, 105, 36}}) {
+        SCOPED_TRACE(itens);
+        const auto eventos = PlanejaFolhasComTransporte(p, Valores(itens));
+        int colocados = 0;
+        for (const EventoTransporte& e : eventos)
+            if (e.tipo == EventoTransporte::Tipo::Item) {
+                ++colocados;
+                EXPECT_LE(e.linha, ultimaLinha) << "item " << e.indice;
+            } else if (e.tipo == EventoTransporte::Tipo::ATransportar) {
+                EXPECT_LE(e.linha, ultimaLinha + 1);
+            }
+        EXPECT_EQ(colocados, itens);
+    }
+}
+
+TEST(PaginacaoTransporte, TheCarriedTotalIsEverythingPlacedSoFarAndZeroBringsNothingForward)
+{
+    {
+        const auto eventos = PlanejaFolhasComTransporte(kPelvaro, Valores(30));
+        std::vector<Decimal> transportes, trazidos;
+        for (const EventoTransporte& e : eventos) {
+            if (e.tipo == EventoTransporte::Tipo::ATransportar)
+                transportes.push_back(e.total);
+            if (e.tipo == EventoTransporte::Tipo::DeTransporte)
+                trazidos.push_back(e.total);
+        }
+        // Items worth 11 to 40: 14 on the first sheet (11 + ... + 24), 13 more on the second (... + 37).
+        EXPECT_EQ(transportes, (std::vector<Decimal>{Decimal(245), Decimal(648)}));
+        EXPECT_EQ(trazidos, transportes);
+    }
+    {
+        const auto folhas = FolhasTransporte(
+            PlanejaFolhasComTransporte(kPelvaro, std::vector<Decimal>(29, Decimal())));
+        // Nothing brought forward: the sheet starts on row 23 and holds 14.
+        ASSERT_EQ(folhas.size(), 3u);
+        EXPECT_EQ(folhas[1].deTransporte, 0);
+        EXPECT_EQ(folhas[1].primeiroItem, 23);
+        EXPECT_EQ(folhas[1].itens, 14);
+    }
+}
+
+TEST(NumeracaoNotaEntrada, TheSixDigitRuleNeverLeavesSixZerosAtTheEnd)
+{
+    const struct {
+        const char* candidato;
+        const char* numero;
+    } casos[] = {{"42", "42"},           {"999999", "999999"},   {"1000000", "1000001"}, {"1000001", "1000001"},
+                 {"2000000", "2000001"}, {"10000000", "10000001"}, {"1000100", "1000100"}, {"0", "0"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(RegraSeisDigitos(D(c.candidato)).Normalized().ToString(), QLatin1String(c.numero)) << c.candidato;
+}
