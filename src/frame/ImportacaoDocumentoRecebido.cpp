@@ -69,6 +69,7 @@ class OrigemDadosXml : public OrigemDocumentoXml {
 public:
     explicit OrigemDadosXml(QObject* dono) : dialogo_(platform::ui::CreateForm<TF_Dados_XML_Novo>(dono)) {}
     void ImportaXML(const QVariant& codigoEmpresa) override { dialogo_->ImportaXML(nullptr, codigoEmpresa); }
+    bool NaTela() const override { return dialogo_->isVisible() || dialogo_->IsShowingModal(); }
 
 private:
     std::unique_ptr<TF_Dados_XML_Novo> dialogo_;

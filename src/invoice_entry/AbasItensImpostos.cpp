@@ -89,6 +89,19 @@ const ColunaItem kColunasOrdemItem[] = {
     {"VALOR_TOTAL", "Valor Total"},
 };
 
+// The older grid: product, its codes and name, quantity and values, ICMS rate,
+// discounts and additions, average unit cost.
+const ColunaItem kColunasItensAntiga[] = {
+    {"MATERIAL.CODIGO_MATERIAL", "Produto"},   {"CODIGO_MATERIAL_FORNECEDOR", "Cód Fabricante"},
+    {"NOME_MATERIAL", "Nome"},                 {"NOTA_REMESSA", "Nota Remessa"},
+    {"A.CODIGO_ALMOXARIFADO", "Almox."},       {"QUANTIDADE_CONVERSAO", "Quantidade"},
+    {"UM.CODIGO_UNIDADE_MEDIDA", "Und"},       {"VALOR_UNITARIO_ITEM", "Unitário"},
+    {"I.VALOR_TOTAL", "Valor Total"},          {"ICMS", "ICMS"},
+    {"PERCENTUAL_DESCONTO", "% Desconto"},     {"VALOR_DESCONTO", "Desconto"},
+    {"PERCENTUAL_ACRESCIMO", "% Acréscimo"},   {"VALOR_ACRESCIMO", "Acréscimo"},
+    {"VALOR_UNITARIO", "Custo Médio Unitário"},
+};
+
 const char* const kColunasTributacao[][2] = {
     {"TIPO_IMPOSTO", "Tipo Imposto"}, {"CODIGO_NATUREZA_OPERACAO", "Natureza"},
     {"DESCRICAO_NATUREZA_OPERACAO", "Descrição"}, {"TRIBUTACAO", "Tipo"}, {"BASE_CALCULO", "Base Cálculo"},
@@ -178,22 +191,32 @@ void MenuDaGrade(DBGrid* grade, const char* nome, std::initializer_list<ItemDaGr
 
 }  // namespace
 
-TAbasItensImpostos::TAbasItensImpostos(const ControlesItensImpostos& controles, DetalheItensImpostos& detalhe)
+TAbasItensImpostos::TAbasItensImpostos(const ControlesItensImpostos& controles, DetalheItensImpostos& detalhe,
+                                       OpcoesItensImpostos opcoes)
     : Q_Item_Entrada(&BancoCompartilhado()),
       Q_Grid_Tributacao(&BancoCompartilhado()),
       Q_Outra_Tributacao(&BancoCompartilhado()),
       Q_ItensOrdemCompraNota(&BancoCompartilhado()),
       c_(controles),
+      opcoes_(opcoes),
       detalhe_(detalhe)
 {
     ConfiguraItens();
     ConfiguraTributacao();
     Liga();
-    F_Nota_Entrada_Detalhe_Tributacao_Novo.reset(CreateForm<TF_Nota_Entrada_Detalhe_Tributacao_Novo>(nullptr));
-    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.reset(CreateForm<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(nullptr));
+    JanelaTributacao = opcoes_.janelaTributacao;
+    if (!JanelaTributacao) {
+        F_Nota_Entrada_Detalhe_Tributacao_Novo.reset(CreateForm<TF_Nota_Entrada_Detalhe_Tributacao_Novo>(nullptr));
+        JanelaTributacao = F_Nota_Entrada_Detalhe_Tributacao_Novo.get();
+    }
+    JanelaOutraTributacao = opcoes_.janelaOutraTributacao;
+    if (!JanelaOutraTributacao) {
+        F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.reset(CreateForm<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(nullptr));
+        JanelaOutraTributacao = F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.get();
+    }
     // The rebuild runs once the line is written, inside its save (a delete
     // rebuilds nothing).
-    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->OnCommit = [this](bool exclusao) {
+    JanelaOutraTributacao->OnCommit = [this](bool exclusao) {
         if (exclusao)
             return;
         detalhe_.AtualizaDataEntrada();
@@ -209,16 +232,21 @@ void TAbasItensImpostos::ConfiguraItens()
     registros::PreparaAtualizacaoItemEntrada(Upd_Item_Entrada);
     Q_Item_Entrada.UpdateObject = &Upd_Item_Entrada;
     Q_Item_Entrada.SetCachedUpdates(true);
-    MontaGradeItens();
-    // The tick of each item, changed one at a time by a click (the grid itself stays read-only).
-    if (GridColumn* selecao = c_.grd_Itens->Columns().ColumnByFieldName(QStringLiteral("SELECIONADO"))) {
-        selecao->SetCheckBox(true);
-        selecao->SetCheckValues({QStringLiteral("1"), QStringLiteral("0")});
+    if (opcoes_.telaAntiga) {
+        MontaGradeItensAntiga();
+    } else {
+        MontaGradeItens();
+        // The tick of each item, changed one at a time by a click (the grid itself stays read-only).
+        if (GridColumn* selecao = c_.grd_Itens->Columns().ColumnByFieldName(QStringLiteral("SELECIONADO"))) {
+            selecao->SetCheckBox(true);
+            selecao->SetCheckValues({QStringLiteral("1"), QStringLiteral("0")});
+        }
     }
 
     Q_Item_Entrada.AfterOpen = [this](DataSet& itens) {
         FormataItens(itens);
-        AbreItensOrdemCompra();
+        if (!opcoes_.telaAntiga)
+            AbreItensOrdemCompra();
     };
     // An expanded row would stay open under another item.
     Q_Item_Entrada.BeforeScroll = [this](DataSet&) {
@@ -263,9 +291,59 @@ void TAbasItensImpostos::ConfiguraItens()
     DS_Item_Entrada.OnStateChange = [this](platform::db::DataSource& fonte) {
         const bool editando = fonte.State() == DataSetState::Edit || fonte.State() == DataSetState::Insert;
         c_.grd_Itens->SetReadOnly(true);
-        c_.b_MarcarTodos->setEnabled(!editando);
-        c_.b_DesmarcarTodos->setEnabled(!editando);
+        for (QToolButton* marca : {c_.b_MarcarTodos, c_.b_DesmarcarTodos})
+            if (marca)
+                marca->setEnabled(!editando);
     };
+}
+
+void TAbasItensImpostos::MontaGradeItensAntiga()
+{
+    DBGrid* grade = c_.grd_Itens;
+    grade->SetDataSource(&DS_Item_Entrada);
+    grade->SetReadOnly(true);
+    grade->SetOptions(DBGrid::RowSelect | DBGrid::MultiSelect | DBGrid::AlwaysShowSelection);
+    for (const ColunaItem& coluna : kColunasItensAntiga) {
+        GridColumn* c = grade->Columns().Add();
+        c->SetFieldName(QLatin1String(coluna.campo));
+        c->Title().SetCaption(QString::fromUtf8(coluna.titulo));
+    }
+    // The shipment note is shown only by a category that books returns by it.
+    if (GridColumn* remessa = grade->Columns().ColumnByFieldName(QStringLiteral("NOTA_REMESSA")))
+        remessa->SetVisible(false);
+    grade->OnTitleClick = [this](GridColumn& coluna) { OrdenaItens(coluna); };
+}
+
+void TAbasItensImpostos::OrdenaItens(const GridColumn& Coluna)
+{
+    const platform::db::Field* campo = Q_Item_Entrada.FindField(Coluna.FieldName());
+    if (!campo || campo->Kind() != platform::db::FieldKind::Data)
+        return;
+    // By the column's place in the statement: some names repeat in it.
+    int posicao = 0;
+    for (int i = 0; i < Q_Item_Entrada.FieldCount(); ++i)
+        if (Q_Item_Entrada.Fields(i) == campo)
+            posicao = i + 1;
+    QString texto = Q_Item_Entrada.SQL().Text();
+    const qsizetype ordem = texto.lastIndexOf(QLatin1String("ORDER BY"), -1, Qt::CaseInsensitive);
+    const QString atual = ordem >= 0 ? texto.mid(ordem).trimmed() : QString();
+    const QString crescente = QStringLiteral("ORDER BY %1").arg(posicao);
+    const QString nova = atual == crescente ? crescente + QStringLiteral(" DESC") : crescente;
+    if (ordem >= 0)
+        texto.truncate(ordem);
+    Q_Item_Entrada.SQL().SetText(texto.trimmed() + u'\n' + nova);
+    AbreItens();
+}
+
+void TAbasItensImpostos::B_SelecionarTodosClick()
+{
+    if (!c_.B_SelecionarTodos || !c_.B_SelecionarTodos->isEnabled() || !Q_Item_Entrada.Active())
+        return;
+    c_.grd_Itens->selectAll();
+    Q_Item_Entrada.First();
+    // Moving the cursor leaves its row alone selected: the whole list again.
+    for (int linha = 0; linha < Q_Item_Entrada.RecordCount(); ++linha)
+        c_.grd_Itens->SelectRow(linha);
 }
 
 void TAbasItensImpostos::MontaGradeItens()
@@ -352,7 +430,7 @@ void TAbasItensImpostos::ConfiguraTributacao()
         contexto.ehFrete = detalhe_.CabecalhoNota().FieldByName("EH_FRETE")->AsInteger();
         const auto* total = detalhe_.CabecalhoNota().FieldByName("VALOR_TOTAL");
         contexto.valorTotalNota = total->IsNull() ? platform::Decimal() : total->AsDecimal();
-        auto* janela = F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.get();
+        auto* janela = JanelaOutraTributacao;
         contexto.painelRetencaoVisivel = janela->PanelCodigoRetencao->isVisibleTo(janela);
         contexto.FocaImposto = [janela] { janela->DBEdit4->setFocus(); };
         contexto.FocaBase = [janela] { janela->DBEdit1->setFocus(); };
@@ -372,8 +450,12 @@ void TAbasItensImpostos::Liga()
     On(c_.b_add_item, &QToolButton::clicked, [this] { b_add_itemClick(); });
     On(c_.b_modifica_item, &QToolButton::clicked, [this] { b_modifica_itemClick(); });
     On(c_.b_exclui_item, &QToolButton::clicked, [this] { b_exclui_itemClick(); });
-    On(c_.b_MarcarTodos, &QToolButton::clicked, [this] { MarcaItens(1); });
-    On(c_.b_DesmarcarTodos, &QToolButton::clicked, [this] { MarcaItens(0); });
+    if (c_.b_MarcarTodos)
+        On(c_.b_MarcarTodos, &QToolButton::clicked, [this] { MarcaItens(1); });
+    if (c_.b_DesmarcarTodos)
+        On(c_.b_DesmarcarTodos, &QToolButton::clicked, [this] { MarcaItens(0); });
+    if (c_.B_SelecionarTodos)
+        On(c_.B_SelecionarTodos, &QToolButton::clicked, [this] { B_SelecionarTodosClick(); });
     On(c_.grd_Itens, &QAbstractItemView::doubleClicked, [this](const QModelIndex& celula) {
         if (!EhColunaSelecao(celula))
             b_modifica_itemClick();
@@ -403,10 +485,29 @@ void TAbasItensImpostos::Liga()
         return true;
     });
     On(c_.grd_Tributacao, &QAbstractItemView::clicked, [this] { view_TributacaoCellClick(); });
-    MenuDaGrade(c_.grd_Itens, "PopupMenuItens",
-                {{"Adiciona2", "Adiciona", QKeySequence(Qt::Key_Insert), c_.b_add_item},
-                 {"Modifica2", "Modifica", QKeySequence(Qt::Key_Return), c_.b_modifica_item},
-                 {"Exclui2", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), c_.b_exclui_item}});
+    if (opcoes_.telaAntiga) {
+        MenuDaGrade(c_.grd_Itens, "PopupMenu4",
+                    {{"Adiciona4", "Adiciona", QKeySequence(Qt::Key_Insert), c_.b_add_item},
+                     {"Modifica4", "Modifica", QKeySequence(Qt::Key_Return), c_.b_modifica_item},
+                     {"Exclui4", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), c_.b_exclui_item}});
+        if (auto* menu = c_.grd_Itens->findChild<QMenu*>(QStringLiteral("PopupMenu4"))) {
+            korva::Separador(menu, QStringLiteral("N9"));
+            korva::ItemMenu(menu, QStringLiteral("Seleciona4"), QStringLiteral("Seleciona"), {}, c_.B_SelecionarTodos);
+        }
+        // Enter in the tax grid moves on to the next control.
+        OnEvent(c_.grd_Tributacao, QEvent::KeyPress, [this](QEvent& evento) {
+            const int tecla = static_cast<QKeyEvent&>(evento).key();
+            if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
+                return false;
+            c_.grd_Tributacao->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+            return true;
+        });
+    } else {
+        MenuDaGrade(c_.grd_Itens, "PopupMenuItens",
+                    {{"Adiciona2", "Adiciona", QKeySequence(Qt::Key_Insert), c_.b_add_item},
+                     {"Modifica2", "Modifica", QKeySequence(Qt::Key_Return), c_.b_modifica_item},
+                     {"Exclui2", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), c_.b_exclui_item}});
+    }
     MenuDaGrade(c_.grd_Tributacao, "PopupMenu5",
                 {{"MenuItem1", "Adiciona", QKeySequence(Qt::Key_Insert), c_.b_adiciona_tributacao},
                  {"MenuItem3", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), c_.b_exclui_tributacao}});
@@ -453,6 +554,7 @@ ContextoItens TAbasItensImpostos::ContextoDosItens()
     c.importada = valor("IMPORTADA").toInt();
     c.descontoCabecalhoTravado = !c_.DBEdit8->isEnabled();
     c.importacaoCat108 = detalhe_.ImportacaoCat108();
+    c.exigeValoresItem = !opcoes_.telaAntiga;
     return c;
 }
 
@@ -501,6 +603,10 @@ void TAbasItensImpostos::b_modifica_itemClick()
         return;
     if (Q_Item_Entrada.IsEmpty())
         platform::Abort();
+    if (opcoes_.telaAntiga) {
+        ModificaItensSelecionadosNaGrade();
+        return;
+    }
     // The material of a stored item stays; its warehouse may change.
     Q_Item_Entrada.FieldByName("CODIGO_MATERIAL")->ReadOnly = true;
     FormularioItem->TravaMaterial(true);
@@ -509,12 +615,61 @@ void TAbasItensImpostos::b_modifica_itemClick()
     AbreItens();
 }
 
+void TAbasItensImpostos::ModificaItensSelecionadosNaGrade()
+{
+    // The material of a stored item stays; its warehouse may change.
+    Q_Item_Entrada.FieldByName("CODIGO_MATERIAL")->ReadOnly = true;
+    FormularioItem->TravaMaterial(true);
+    // The selected rows are visited in the order they were marked; the last
+    // is edited, and afterwards the first is current again.
+    QList<QVariant> chaves;
+    for (int linha : c_.grd_Itens->SelectedRowsInMarkingOrder()) {
+        Q_Item_Entrada.SetRecNo(linha + 1);
+        chaves << Q_Item_Entrada.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
+    }
+    FormularioItem->AlteraRegistro(Q_Item_Entrada);
+    AbreItens();
+    for (auto chave = chaves.crbegin(); chave != chaves.crend(); ++chave)
+        if (Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), *chave))
+            c_.grd_Itens->SelectRow(Q_Item_Entrada.RecNo() - 1);
+}
+
 void TAbasItensImpostos::b_exclui_itemClick()
 {
     if (!c_.b_exclui_item->isEnabled() || Q_Item_Entrada.IsEmpty() || !FormularioItem)
         return;
+    if (opcoes_.telaAntiga) {
+        ExcluiItensSelecionadosNaGrade();
+        return;
+    }
     if (ExcluiItensSelecionados(Q_Item_Entrada, ContextoDosItens(), *FormularioItem))
         AbreItens();
+}
+
+void TAbasItensImpostos::ExcluiItensSelecionadosNaGrade()
+{
+    QList<int> linhas;
+    for (int linha : c_.grd_Itens->SelectedRowsInMarkingOrder())
+        linhas << linha + 1;
+    const ContextoItens contexto = ContextoDosItens();
+    AcoesItens acoes;
+    acoes.GravaCabecalho = [this](DataSet&) { detalhe_.GravaCabecalho(); };
+    // The button stays off while the removal runs.
+    c_.b_exclui_item->setEnabled(false);
+    try {
+        ExcluiItensDaGrade(Q_Item_Entrada, linhas, detalhe_.CabecalhoNota(), contexto, *FormularioItem, acoes);
+    } catch (...) {
+        c_.b_exclui_item->setEnabled(true);
+        throw;
+    }
+    c_.b_exclui_item->setEnabled(true);
+    AbreItens();
+    if (contexto.importada == 1 && Q_Item_Entrada.IsEmpty())
+        MessageDlg(QStringLiteral("Atenção!\nO XML desta Nota Fiscal deverá ser importado novamente para continuar a "
+                                  "escrituração do mesmo"),
+                   mtInformation, {mbOK});
+    detalhe_.ReabreCustos();
+    detalhe_.AtualizaCampos();
 }
 
 void TAbasItensImpostos::MarcaItens(int Valor) { korva::nota_entrada::MarcaItens(Q_Item_Entrada, Valor, vSelecao); }
@@ -641,7 +796,7 @@ void TAbasItensImpostos::Edit1Exit()
     if (texto.isEmpty())
         return;
     const std::optional<platform::Decimal> codigo = platform::Decimal::TryParse(texto);
-    if (!codigo)
+    if (!codigo && !opcoes_.telaAntiga)
         throw platform::EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(texto));
     const Query& n = detalhe_.CabecalhoNota();
     EstadosNota estados;
@@ -649,7 +804,17 @@ void TAbasItensImpostos::Edit1Exit()
     estados.ufEmpresa = n.FieldByName("UF_EMPRESA")->AsString();
     estados.ufParceiro = n.FieldByName("UF_CLIENTE_FORNECEDOR")->AsString();
     estados.codigoPaisEmpresa = detalhe_.CodigoPaisEmpresa();
-    const VerificacaoNatureza v = VerificaNatureza(codigo->ToString(), estados);
+    // The older register reads a code that is no number as no nature at all.
+    VerificacaoNatureza v;
+    if (codigo)
+        v = VerificaNatureza(codigo->ToString(), estados);
+    else
+        v.resultado = ResultadoNatureza::Inexistente;
+    if (v.resultado != ResultadoNatureza::Valida && opcoes_.telaAntiga) {
+        MessageDlg(v.Mensagem(), mtError, {mbOK});
+        c_.Edit1->setFocus();
+        platform::Abort();
+    }
     if (v.resultado != ResultadoNatureza::Valida) {
         MessageDlg(v.Mensagem(), mtError, {mbOK});
         detalhe_.MarcaDivergencia();
@@ -685,7 +850,25 @@ void TAbasItensImpostos::view_TributacaoCellClick()
 
 void TAbasItensImpostos::b_gera_tributacaoClick()
 {
-    GeraTributacao(NotaImportadaXML ? detalhe_.ChaveNotaImportada() : Chave());
+    if (!opcoes_.telaAntiga) {
+        GeraTributacao(NotaImportadaXML ? detalhe_.ChaveNotaImportada() : Chave());
+        AtualizaTributacao();
+        return;
+    }
+    // The header is stored with the lines it now has: both in one
+    // transaction, the button off while it runs.
+    const bool habilitado = c_.b_gera_tributacao->isEnabled();
+    c_.b_gera_tributacao->setEnabled(false);
+    try {
+        platform::db::Transaction transacao(BancoCompartilhado());
+        detalhe_.GravaCabecalho();
+        GeraTributacao(Chave());
+        transacao.Commit();
+    } catch (...) {
+        c_.b_gera_tributacao->setEnabled(habilitado);
+        throw;
+    }
+    c_.b_gera_tributacao->setEnabled(habilitado);
     AtualizaTributacao();
 }
 
@@ -731,7 +914,7 @@ void TAbasItensImpostos::b_adiciona_tributacaoClick()
         return;
     }
     detalhe_.GravaCabecalho();
-    auto& janela = *F_Nota_Entrada_Detalhe_Tributacao_Novo;
+    auto& janela = *JanelaTributacao;
     janela.EhFrete = detalhe_.CabecalhoNota().FieldByName("EH_FRETE")->AsInteger();
     janela.Natureza = c_.Edit1->currentText().trimmed().toDouble();
     janela.CodigoEmpresa = detalhe_.CabecalhoNota().FieldByName("CODIGO_EMPRESA")->Value();
@@ -746,7 +929,7 @@ void TAbasItensImpostos::b_add_tributacaoClick()
         return;
     detalhe_.GravaCabecalho();
     PreparaOutraTributacao();
-    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->NovoRegistro(Q_Outra_Tributacao);
+    JanelaOutraTributacao->NovoRegistro(Q_Outra_Tributacao);
     AtualizaTributacao();
 }
 
@@ -756,13 +939,13 @@ void TAbasItensImpostos::b_modifica_tributacaoClick()
         return;
     NotaImportadaXML = false;
     PreparaOutraTributacao();
-    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->AlteraRegistro(Q_Outra_Tributacao);
+    JanelaOutraTributacao->AlteraRegistro(Q_Outra_Tributacao);
     AtualizaTributacao();
 }
 
 void TAbasItensImpostos::PreparaOutraTributacao()
 {
-    auto& janela = *F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
+    auto& janela = *JanelaOutraTributacao;
     const Query& n = detalhe_.CabecalhoNota();
     janela.EhFrete = n.FieldByName("EH_FRETE")->AsInteger();
     janela.Situacao = n.FieldByName("SITUACAO")->AsString();
@@ -842,6 +1025,10 @@ void TAbasItensImpostos::RecalculaImpostoItens()
 {
     AcoesRecalculo acoes;
     acoes.FocaValorProdutos = [this] { c_.DBEdit7->setFocus(); };
+    // The older "Processar" stores the header along with the rebuilt lines.
+    if (opcoes_.telaAntiga)
+        acoes.GravaCabecalho = [this] { detalhe_.GravaCabecalho(); };
+    Recalculo.stRetidoNoCusto = !opcoes_.telaAntiga;
     acoes.AposRecalcular = [this] {
         AbreItens();
         AtualizaTributacao();

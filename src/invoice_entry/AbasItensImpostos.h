@@ -23,6 +23,7 @@ class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 namespace platform::ui {
 class DBGrid;
 class DBEdit;
+class GridColumn;
 }  // namespace platform::ui
 
 class QModelIndex;
@@ -37,8 +38,11 @@ struct ControlesItensImpostos {
     QToolButton* b_add_item = nullptr;
     QToolButton* b_modifica_item = nullptr;
     QToolButton* b_exclui_item = nullptr;
+    // The ticks of the newer grid; the older grid selects its rows itself and
+    // has "Se&leciona Tudo" instead.
     QToolButton* b_MarcarTodos = nullptr;
     QToolButton* b_DesmarcarTodos = nullptr;
+    QToolButton* B_SelecionarTodos = nullptr;
     QToolButton* b_Historico_OC = nullptr;
     QComboBox* cbCampoPesq = nullptr;
     QLineEdit* edtPesq = nullptr;
@@ -86,6 +90,22 @@ public:
     virtual int& SolicitaBoletimOcorrencia() = 0;
     // The invoice an XML import has just written (while NotaImportadaXML).
     virtual QVariant ChaveNotaImportada() = 0;
+    // After items went: the cost distribution and its totals read again.
+    virtual void ReabreCustos() {}
+};
+
+// Where the older detail runs the two tabs otherwise.
+struct OpcoesItensImpostos {
+    // The older register: its fifteen grid columns with rows selected in the
+    // grid (no ticks, no order items below), the item post's work after every
+    // post, removal of the rows selected, a nature that is no number
+    // "CFOP inexistente !", "Processar" saving the header in its transaction
+    // and the recalculation's cost split without retained ST.
+    bool telaAntiga = false;
+    // The line windows the detail made itself (it keeps them); none: the tabs
+    // make and keep their own.
+    TF_Nota_Entrada_Detalhe_Tributacao_Novo* janelaTributacao = nullptr;
+    TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* janelaOutraTributacao = nullptr;
 };
 
 // The items grid with its search, ticks and buttons, the tax-line and
@@ -94,7 +114,8 @@ public:
 // interface.
 class TAbasItensImpostos {
 public:
-    TAbasItensImpostos(const ControlesItensImpostos& controles, DetalheItensImpostos& detalhe);
+    TAbasItensImpostos(const ControlesItensImpostos& controles, DetalheItensImpostos& detalhe,
+                       OpcoesItensImpostos opcoes = {});
     ~TAbasItensImpostos();
 
     platform::db::Query Q_Item_Entrada;
@@ -111,9 +132,12 @@ public:
     platform::db::UpdateSQL Upd_Outra_Tributacao;
 
     itens_entrada::FormularioItemEntrada* FormularioItem = nullptr;
-    // The windows of a manual tax line and of an other tax.
+    // The windows of a manual tax line and of an other tax (the tabs' own
+    // unless the detail gave its).
     std::unique_ptr<TF_Nota_Entrada_Detalhe_Tributacao_Novo> F_Nota_Entrada_Detalhe_Tributacao_Novo;
     std::unique_ptr<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo> F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
+    TF_Nota_Entrada_Detalhe_Tributacao_Novo* JanelaTributacao = nullptr;
+    TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* JanelaOutraTributacao = nullptr;
     RecalculoNotaEntrada Recalculo;
     bool vSelecao = false;
 
@@ -130,6 +154,10 @@ public:
     void b_modifica_itemClick();
     void b_exclui_itemClick();
     void MarcaItens(int Valor);
+    // "Se&leciona Tudo" of the older grid: every row selected, the first current.
+    void B_SelecionarTodosClick();
+    // A title click of the older grid orders its items by that column.
+    void OrdenaItens(const platform::ui::GridColumn& Coluna);
     // A click in the items grid: on the selection column it ticks or unticks
     // that item alone.
     void grd_ItensClick(const QModelIndex& Celula);
@@ -137,6 +165,7 @@ public:
     void edtPesqChange();
 
     void AtualizaTributacao();
+    void AbreOutraTributacao();
     void Edit1Exit();
     // A line of another nature: the box and the name take it, unchecked.
     void view_TributacaoCellClick();
@@ -162,6 +191,9 @@ private:
     void Liga();
     void ConfiguraItens();
     void MontaGradeItens();
+    void MontaGradeItensAntiga();
+    void ExcluiItensSelecionadosNaGrade();
+    void ModificaItensSelecionadosNaGrade();
     void AbreItensOrdemCompra();
     void ConfiguraTributacao();
     ContextoItens ContextoDosItens();
@@ -169,11 +201,11 @@ private:
     bool CabecalhoEmEdicao();
     void HabilitaBotoesTributacao();
     void AbreTributacao();
-    void AbreOutraTributacao();
     void PreparaOutraTributacao();
     void ExcluiLinha(platform::db::Query& linhas);
 
     ControlesItensImpostos c_;
+    OpcoesItensImpostos opcoes_;
     // The nature last checked: leaving the box unchanged checks nothing.
     QString naturezaVerificada_;
     DetalheItensImpostos& detalhe_;

@@ -61,6 +61,8 @@ public:
     virtual ~OrigemDocumentoXml() = default;
     // Asks where the company's document comes from and opens its import window.
     virtual void ImportaXML(const QVariant& codigoEmpresa) = 0;
+    // The dialog is on the screen (an import it launched is running).
+    virtual bool NaTela() const { return false; }
 };
 // dono: the list, which the dialog belongs to (found among its children).
 using CriaOrigemDocumentoXml = std::unique_ptr<OrigemDocumentoXml> (*)(QObject* dono);

@@ -345,8 +345,9 @@ bool AposGravarItem(DataSet& itens, DataSet& cabecalho, const ContextoItens& c,
     const auto* selecionado = itens.FindField("SELECIONADO");
     if (selecionado && selecionado->Value() != selecionado->OldValue())
         return false;
-    if (itens.FieldByName("CODIGO_MATERIAL")->IsNull() || itens.FieldByName("VALOR_UNITARIO_ITEM")->AsDecimal() <= 0
-        || itens.FieldByName("VALOR_MERCADORIA")->AsDecimal() <= 0)
+    if (c.exigeValoresItem
+        && (itens.FieldByName("CODIGO_MATERIAL")->IsNull() || itens.FieldByName("VALOR_UNITARIO_ITEM")->AsDecimal() <= 0
+            || itens.FieldByName("VALOR_MERCADORIA")->AsDecimal() <= 0))
         return false;
     // A failure anywhere rolls the save back: the header shown goes back to
     // what it was, and the item to its edit, so the window shows what is
@@ -427,41 +428,35 @@ void AlternaMarcaItem(DataSet& itens, bool& vSelecao)
     vSelecao = false;
 }
 
-bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entrada::FormularioItemEntrada& formulario)
+namespace {
+
+// An item chosen for removal, as it was read.
+struct ItemMarcado {
+    QVariant chave;
+    QVariant material;
+    platform::Decimal descontoItem;
+    qint64 versao;  // an item another clerk changed since is not removed
+};
+
+ItemMarcado LeItemMarcado(const DataSet& itens)
 {
-    if (itens.IsEmpty())
-        return false;
-    struct Marcado {
-        QVariant chave;
-        QVariant material;
-        platform::Decimal descontoItem;
-        qint64 versao;  // as read: an item another clerk changed since is not removed
-    };
-    std::vector<Marcado> marcados;
-    const int registro = itens.RecNo();
-    for (itens.First(); !itens.Eof(); itens.Next())
-        if (itens.FieldByName("SELECIONADO")->AsInteger() == 1)
-            marcados.push_back({itens.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value(),
-                                itens.FieldByName("CODIGO_MATERIAL")->Value(),
-                                itens.FieldByName("VALOR_DESCONTO_ITEM")->AsDecimal(),
-                                itens.FieldByName("VERSAO_REGISTRO")->AsLargeInt()});
-    itens.SetRecNo(registro);
+    return {itens.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value(), itens.FieldByName("CODIGO_MATERIAL")->Value(),
+            itens.FieldByName("VALOR_DESCONTO_ITEM")->AsDecimal(), itens.FieldByName("VERSAO_REGISTRO")->AsLargeInt()};
+}
 
-    if (c.importada == 1 && static_cast<int>(marcados.size()) != itens.RecordCount()) {
-        MessageDlg(QStringLiteral("Atenção! \nSelecione Todos os itens para realizar a exclusão.\nNão é permitido "
-                                  "excluir itens individuais quando a Nota Fiscal for importada por XML"),
-                   mtWarning, {mbOK});
-        platform::Abort();
-    }
-    if (marcados.empty()) {
-        MessageDlg(QStringLiteral("Não há ítens selecionados!"), mtInformation, {mbOK});
-        return false;
-    }
-    if (MessageDlg(QStringLiteral("Deseja excluir todos os registros selecionados?"), mtConfirmation, mbYesNo) != mrYes)
-        return false;
+[[noreturn]] void RecusaExclusaoParcialImportada()
+{
+    MessageDlg(QStringLiteral("Atenção! \nSelecione Todos os itens para realizar a exclusão.\nNão é permitido "
+                              "excluir itens individuais quando a Nota Fiscal for importada por XML"),
+               mtWarning, {mbOK});
+    platform::Abort();
+}
 
-    // Every question before anything is removed: a No leaves all as it was.
-    for (const Marcado& m : marcados) {
+// The questions every chosen item asks before anything is removed: printed
+// labels of its lots, a physical-reception adjustment. A No aborts.
+void PerguntaAntesDeExcluir(const std::vector<ItemMarcado>& marcados, const QVariant& nota)
+{
+    for (const ItemMarcado& m : marcados) {
         const bool etiquetas = korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.LOTE_VALIDADE
  WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND ETIQUETA_IMPRESSA = 1 LIMIT 1)SQL"),
                                              {{"SEQUENCIAL_ITEM_ENTRADA", m.chave}})
@@ -474,8 +469,7 @@ bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entra
             platform::Abort();
         const bool ajuste = korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA LIMIT 1)SQL"),
-                                          {{"CODIGO_MATERIAL", m.material},
-                                           {"SEQUENCIAL_NOTA_ENTRADA", c.sequencialNotaEntrada}})
+                                          {{"CODIGO_MATERIAL", m.material}, {"SEQUENCIAL_NOTA_ENTRADA", nota}})
                                 .isValid();
         if (ajuste
             && MessageDlg(QStringLiteral("Atenção! Este item possui ajuste de recepção física, e caso seja excluído o "
@@ -484,22 +478,101 @@ bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entra
                    != mrYes)
             platform::Abort();
     }
+}
 
-    platform::db::Transaction transacao(BancoCompartilhado());
-    for (const Marcado& m : marcados) {
+// The chosen items with what depends on them, and the DIFAL titles when no
+// item is left, in the caller's transaction.
+void ExcluiMarcados(platform::db::Transaction& transacao, const std::vector<ItemMarcado>& marcados, bool todos,
+                    const ContextoItens& c, itens_entrada::FormularioItemEntrada& formulario)
+{
+    for (const ItemMarcado& m : marcados) {
         for (const char* tabela : {"KORVA_MAT.ITEM_ENTRADA_ADICAO", "KORVA_MAT.ITEM_ENTRADA_BEM", "KORVA_FIS.LOCALIZACAO_BEM"})
             korva::sql::Executa(QStringLiteral("DELETE FROM %1 WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA")
-                               .arg(QLatin1String(tabela)),
-                           {{"SEQUENCIAL_ITEM_ENTRADA", m.chave}});
+                                    .arg(QLatin1String(tabela)),
+                                {{"SEQUENCIAL_ITEM_ENTRADA", m.chave}});
         formulario.ExcluirCiapItem(m.chave);
         if (c.descontoCabecalhoTravado)
             formulario.ConfigurarCampoDesconto(0, -m.descontoItem, QStringLiteral("S"));
         registros::ExcluiItemEntrada(transacao, registros::InteiroDe(m.chave).value_or(0), m.versao);
     }
-    if (static_cast<int>(marcados.size()) == itens.RecordCount())
+    if (todos)
         ExcluiTitulosDifal(c.codigoEmpresa, c.sequencialNotaEntrada);
+}
+
+}  // namespace
+
+bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entrada::FormularioItemEntrada& formulario)
+{
+    if (itens.IsEmpty())
+        return false;
+    std::vector<ItemMarcado> marcados;
+    const int registro = itens.RecNo();
+    for (itens.First(); !itens.Eof(); itens.Next())
+        if (itens.FieldByName("SELECIONADO")->AsInteger() == 1)
+            marcados.push_back(LeItemMarcado(itens));
+    itens.SetRecNo(registro);
+
+    if (c.importada == 1 && static_cast<int>(marcados.size()) != itens.RecordCount())
+        RecusaExclusaoParcialImportada();
+    if (marcados.empty()) {
+        MessageDlg(QStringLiteral("Não há ítens selecionados!"), mtInformation, {mbOK});
+        return false;
+    }
+    if (MessageDlg(QStringLiteral("Deseja excluir todos os registros selecionados?"), mtConfirmation, mbYesNo) != mrYes)
+        return false;
+
+    // Every question before anything is removed: a No leaves all as it was.
+    PerguntaAntesDeExcluir(marcados, c.sequencialNotaEntrada);
+    platform::db::Transaction transacao(BancoCompartilhado());
+    ExcluiMarcados(transacao, marcados, static_cast<int>(marcados.size()) == itens.RecordCount(), c, formulario);
     transacao.Commit();
     return true;
+}
+
+bool ExcluiItensDaGrade(DataSet& itens, const QList<int>& linhas, DataSet& cabecalho, const ContextoItens& c,
+                        itens_entrada::FormularioItemEntrada& formulario, const AcoesItens& acoes)
+{
+    if (itens.IsEmpty())
+        return false;
+    if (c.importada == 1 && linhas.size() != itens.RecordCount())
+        RecusaExclusaoParcialImportada();
+    // Several rows are visited from the last marked to the first.
+    std::vector<ItemMarcado> marcados;
+    const int registro = itens.RecNo();
+    if (linhas.size() < 2) {
+        marcados.push_back(LeItemMarcado(itens));
+    } else {
+        for (auto linha = linhas.crbegin(); linha != linhas.crend(); ++linha) {
+            itens.SetRecNo(*linha);
+            marcados.push_back(LeItemMarcado(itens));
+        }
+        itens.SetRecNo(registro);
+    }
+    const bool confirmado =
+        MessageDlg(marcados.size() < 2 ? QStringLiteral("Deseja excluir registro?")
+                                       : QStringLiteral("Deseja excluir todos os registros selecionados?"),
+                   mtConfirmation, mbYesNo)
+        == mrYes;
+    if (confirmado)
+        PerguntaAntesDeExcluir(marcados, c.sequencialNotaEntrada);
+
+    // The header shown goes back to what it was should the work be undone.
+    const std::vector<QVariant> cabecalhoAntes = ValoresDaLinha(cabecalho);
+    try {
+        platform::db::Transaction transacao(BancoCompartilhado());
+        if (confirmado)
+            ExcluiMarcados(transacao, marcados, static_cast<int>(marcados.size()) == itens.RecordCount(), c, formulario);
+        AplicaSomasItens(cabecalho, SomaItens(c.sequencialNotaEntrada));
+        AplicaValorTotal(cabecalho, c.importacaoCat108);
+        if (acoes.GravaCabecalho)
+            acoes.GravaCabecalho(cabecalho);
+        GeraTributacao(c.sequencialNotaEntrada);
+        transacao.Commit();
+    } catch (...) {
+        DevolveLinha(cabecalho, cabecalhoAntes);
+        throw;
+    }
+    return confirmado;
 }
 
 void ExcluiTitulosDifal(const QVariant& CodigoEmpresa, const QVariant& SequencialNotaEntrada)

@@ -2,6 +2,7 @@
 
 #include "src/invoice_items/api/FormularioItemEntrada.h"
 
+#include <QList>
 #include <QVariant>
 
 #include <functional>
@@ -25,6 +26,9 @@ struct ContextoItens {
     // The header's discount edit is disabled (items carry the discounts).
     bool descontoCabecalhoTravado = false;
     bool importacaoCat108 = false;
+    // The newer detail leaves an item without material or values out of the
+    // work after its post; the older one does that work after every post.
+    bool exigeValoresItem = true;
 };
 
 // What the items' rules ask of the detail window.
@@ -54,10 +58,11 @@ void PadroesNovoItem(platform::db::DataSet& item, const ContextoItens& contexto,
 // CST "003" when it has none.
 void PadroesItemEditado(platform::db::DataSet& item, const ContextoItens& contexto);
 
-// AfterPost. Only an item with material and positive unit and goods values
-// whose post did not change the tick: the item is applied, the header takes
-// the items' discounts and sums and its total and is saved, and the automatic
-// tax lines are rebuilt, all in one transaction. Returns whether it ran.
+// AfterPost. Only an item whose post did not change the tick and, unless
+// exigeValoresItem is off, with material and positive unit and goods values:
+// the item is applied, the header takes the items' discounts and sums and its
+// total and is saved, and the automatic tax lines are rebuilt, all in one
+// transaction. Returns whether it ran.
 bool AposGravarItem(platform::db::DataSet& itens, platform::db::DataSet& cabecalho, const ContextoItens& contexto,
                     itens_entrada::FormularioItemEntrada& formulario, const AcoesItens& acoes);
 
@@ -73,6 +78,20 @@ void AlternaMarcaItem(platform::db::DataSet& itens, bool& vSelecao);
 // one transaction. Returns whether anything was removed.
 bool ExcluiItensSelecionados(platform::db::DataSet& itens, const ContextoItens& contexto,
                              itens_entrada::FormularioItemEntrada& formulario);
+
+// The removal of the older items grid: `linhas` are the rows (1-based
+// record numbers) the clerk chose, in the order they were marked; one row
+// asks "Deseja excluir registro?", several "Deseja excluir todos os
+// registros selecionados?". An XML-imported invoice refuses anything but all
+// its items (warning, nothing else happens). On Yes every item's questions
+// come first (a No removes nothing and rebuilds nothing); then, in one
+// transaction, the dependent rows, the items, the DIFAL titles once none is
+// left, the header's discount, sums and total, its save (acoes) and the
+// automatic tax lines. A No to the first question still rebuilds the tax
+// lines and the header's sums in one transaction. Returns whether items went.
+bool ExcluiItensDaGrade(platform::db::DataSet& itens, const QList<int>& linhas, platform::db::DataSet& cabecalho,
+                        const ContextoItens& contexto, itens_entrada::FormularioItemEntrada& formulario,
+                        const AcoesItens& acoes);
 
 // With GERAR_TITULO_PAGAR_DIFAL 1 for the company, deletes the invoice's
 // titles payable of its DIFAL tax lines.

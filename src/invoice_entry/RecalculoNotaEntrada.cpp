@@ -115,14 +115,14 @@ bool RecalculoNotaEntrada::Recalcula(DataSet& cabecalho, const AcoesRecalculo& a
         novos = antigos;
         return false;
     }
-    RecalculaItens(cabecalho);
+    RecalculaItens(cabecalho, acoes);
     if (acoes.AposRecalcular)
         acoes.AposRecalcular();
     antigos = novos;
     return true;
 }
 
-void RecalculoNotaEntrada::RecalculaItens(const DataSet& cabecalho)
+void RecalculoNotaEntrada::RecalculaItens(const DataSet& cabecalho, const AcoesRecalculo& acoes)
 {
     const QVariant nota = cabecalho.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
     const Decimal descontos = Valor(cabecalho, "DESCONTOS");
@@ -179,14 +179,16 @@ void RecalculoNotaEntrada::RecalculaItens(const DataSet& cabecalho)
                                       {Decimal::FromDouble(icms.Aliquota), Decimal::FromDouble(icms.PercentualReducao),
                                        Decimal::FromDouble(icms.BaseCalculo), Decimal::FromDouble(icms.ValorICMS)});
     }
-    AjustaDiferencasRateio(transacao, descontos, despesas, nota, totalProdutos);
+    AjustaDiferencasRateio(transacao, descontos, despesas, nota, totalProdutos, stRetidoNoCusto);
+    if (acoes.GravaCabecalho)
+        acoes.GravaCabecalho();
     GeraTributacao(nota);
     transacao.Commit();
 }
 
 void AjustaDiferencasRateio(platform::db::Transaction& transacao, const Decimal& DescontoNota,
                             const Decimal& DespesasNota, const QVariant& SequencialNotaEntrada,
-                            const Decimal& TotalProdutos)
+                            const Decimal& TotalProdutos, bool StRetidoNoCusto)
 {
     const qint64 nota = registros::InteiroDe(SequencialNotaEntrada).value_or(0);
     const auto resto = korva::sql::Abre(QStringLiteral(R"SQL(SELECT x.sequencial_item_entrada,
@@ -221,8 +223,12 @@ void AjustaDiferencasRateio(platform::db::Transaction& transacao, const Decimal&
         }
     }
     // The whole difference goes to the highest-id row; the test and the
-    // difference weigh the same amount (retained ST included).
-    const auto rateio = korva::sql::Abre(QStringLiteral(R"SQL(SELECT (I.VALOR_TOTAL + NVL(I.DESPESAS_ACESSORIAS, 0) - NVL(I.DESCONTO_NOTA, 0) + NVL(I.VALOR_ICMS_ST_RETIDO, 0)) - SUM(O.VALOR) DIFERENCA,
+    // difference weigh the same amount (retained ST included when asked).
+    const QString valorItem = StRetidoNoCusto ? QStringLiteral("(I.VALOR_TOTAL + NVL(I.DESPESAS_ACESSORIAS, 0) - "
+                                                               "NVL(I.DESCONTO_NOTA, 0) + NVL(I.VALOR_ICMS_ST_RETIDO, 0))")
+                                              : QStringLiteral("(I.VALOR_TOTAL + NVL(I.DESPESAS_ACESSORIAS, 0) - "
+                                                               "NVL(I.DESCONTO_NOTA, 0))");
+    const auto rateio = korva::sql::Abre(QStringLiteral(R"SQL(SELECT %1 - SUM(O.VALOR) DIFERENCA,
        MAX(O.ID_OBJETO_CUSTO_ITEM_ENTRADA) ID_OBJETO_CUSTO_ITEM_ENTRADA
   FROM KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
   JOIN KORVA_MAT.ITEM_ENTRADA I
@@ -231,7 +237,7 @@ void AjustaDiferencasRateio(platform::db::Transaction& transacao, const Decimal&
    AND I.CODIGO_ALMOXARIFADO = O.CODIGO_ALMOXARIFADO
  WHERE I.SEQUENCIAL_ITEM_ENTRADA = :P_SEQUENCIAL_ITEM_ENTRADA
  GROUP BY I.SEQUENCIAL_ITEM_ENTRADA, I.VALOR_TOTAL, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA, I.VALOR_ICMS_ST_RETIDO
-HAVING (I.VALOR_TOTAL + NVL(I.DESPESAS_ACESSORIAS, 0) - NVL(I.DESCONTO_NOTA, 0) + NVL(I.VALOR_ICMS_ST_RETIDO, 0)) <> SUM(O.VALOR))SQL"),
+HAVING %1 <> SUM(O.VALOR))SQL").arg(valorItem),
                                      {{"P_SEQUENCIAL_ITEM_ENTRADA", alvo}});
     if (!rateio->IsEmpty() && !Valor(*rateio, "DIFERENCA").IsZero())
         registros::SomaAoCustoItem(transacao, rateio->FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")->AsLargeInt(),

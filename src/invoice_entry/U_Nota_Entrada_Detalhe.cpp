@@ -1,6 +1,7 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBComboBox.h"
@@ -13,6 +14,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/core/Numeros.h"
 #include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
@@ -23,6 +25,12 @@
 #include "src/foundation/forms/ToolBar.h"
 #include "src/invoice_entry/BoletinsOcorrenciaNotaEntrada.h"
 #include "src/invoice_entry/CamposCabecalhoNota.h"
+#include "src/invoice_entry/ConsultasDistribuicaoNota.h"
+#include "src/invoice_entry/DistribuicaoCustoNotaEntrada.h"
+#include "src/invoice_entry/FechamentoNotaEntrada.h"
+#include "src/invoice_entry/ItensNotaEntrada.h"
+#include "src/invoice_entry/TotaisNotaEntrada.h"
+#include "src/invoice_entry/TributacaoNotaEntrada.h"
 #include "src/invoice_entry/ConsultaSefazChave.h"
 #include "src/invoice_entry/ContratoComissaoNotaEntrada.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
@@ -105,18 +113,6 @@ const ComandoIndisponivel kComandosIndisponiveis[] = {
     // The expense contract and its instalment (ContratoComissaoNotaEntrada, with the titles).
     {"btnContrato", "Contrato de Despesas"},
     {"btnParcela", "Parcela do Contrato"},
-    // Items and taxes (TAbasItensImpostos).
-    {"b_add_item", "Adiciona Item"},
-    {"b_modifica_item", "Modifica Item"},
-    {"b_exclui_item", "Exclui Item"},
-    {"B_SelecionarTodos", "Seleciona Tudo"},
-    {"SpeedButton1", "Pesquisa de Natureza de Operação"},
-    {"b_gera_tributacao", "Processar Tributação"},
-    {"b_adiciona_tributacao", "Adiciona Tributação"},
-    {"b_exclui_tributacao", "Exclui Tributação"},
-    {"b_add_tributacao", "Adiciona Outro Imposto"},
-    {"b_modifica_tributacao", "Modifica Outro Imposto"},
-    {"b_del_tributacao", "Exclui Outro Imposto"},
     // Money side (TAbaFinanceiroNotaEntrada, TAbaHistoricoBemNotaEntrada,
     // GrupoOrdemCompraNotaEntrada, TGrupoBoletimOcorrencia, ConsultasDistribuicaoNota).
     {"b_add_ordem", "Adiciona Ordem de Compra"},
@@ -181,36 +177,21 @@ const char* const kControlesTransporte[] = {"Label18", "DBEdit14", "DBEdit15", "
 
 bool Vazio(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
 
-// What the item form asks of the older detail. Its item checks and the
-// cost totals are the items' and money side's parts (their hooks).
+// What the item form asks of the older detail: its header, the item checks
+// and warehouse it calls back, the cost totals of the money side.
 class DetalheDoItemAntigo : public korva::itens_entrada::DetalheDoItem {
 public:
     explicit DetalheDoItemAntigo(TF_Nota_Entrada_Detalhe& detalhe) : detalhe_(detalhe) {}
 
     platform::db::DataSet& CabecalhoNota() override { return detalhe_.CabecalhoNota(); }
-    QVariant CodigoPaisEmpresa() override
-    {
-        return korva::RetornaValorCampo("korva_fis.pais, korva_fis.empresa", "pais.codigo_pais", "empresa.codigo_empresa",
-                                        "pais.codigo_pais = empresa.codigo_pais",
-                                        CabecalhoNota().FieldByName("CODIGO_EMPRESA")->Value());
-    }
+    QVariant CodigoPaisEmpresa() override { return detalhe_.CodigoPaisEmpresa(); }
     platform::Decimal DescontoNotaRateado() override
     {
         auto* edit = detalhe_.Controle("DBEdit8");
         return edit && edit->isEnabled() ? CabecalhoNota().FieldByName("DESCONTOS")->AsDecimal() : platform::Decimal();
     }
-    void BeforePostItem(platform::db::DataSet& item) override
-    {
-        if (!detalhe_.Ganchos.BeforePostItemEntrada)
-            throw platform::Exception(TextoIndisponivel(QStringLiteral("Itens da Nota")));
-        detalhe_.Ganchos.BeforePostItemEntrada(item);
-    }
-    bool VerificaRateioItem() override
-    {
-        if (!detalhe_.Ganchos.Verifica_RateioItem)
-            throw platform::Exception(TextoIndisponivel(QStringLiteral("Distribuição do Item")));
-        return detalhe_.Ganchos.Verifica_RateioItem();
-    }
+    void BeforePostItem(platform::db::DataSet& item) override { detalhe_.BeforePostItemEntrada(item); }
+    bool VerificaRateioItem() override { return detalhe_.Verifica_RateioItem(); }
     void ReabreTotaisCusto() override
     {
         if (detalhe_.Ganchos.ReabreTotaisCusto)
@@ -236,12 +217,15 @@ public:
     QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,
                                const QVariant& CodigoMaterial) override
     {
-        return korva::nota_entrada::ValidaAlmoxarifado(CodigoAlmoxarifado, CodigoEmpresa, CodigoMaterial);
+        return detalhe_.ValidaAlmoxarifado(CodigoAlmoxarifado, CodigoEmpresa, CodigoMaterial);
     }
+    std::optional<int> NotasReferenciadas() override { return detalhe_.NotasReferenciadas(); }
 
 private:
     TF_Nota_Entrada_Detalhe& detalhe_;
 };
+
+bool TemLinha(const char* sql, const QVariant& chave) { return korva::sql::Valor(QLatin1String(sql), {{"CHAVE", chave}}).isValid(); }
 
 }  // namespace
 
@@ -319,7 +303,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(QObject* owner)
     }
     ui_->cxDB_RegraFinanceira->SetItems(
         {{QStringLiteral("Reembolso"), QStringLiteral("R")}, {QStringLiteral("Compensação"), QStringLiteral("C")}});
-    ui_->cbCampoPesq->addItems({QStringLiteral("Material"), QStringLiteral("Descrição")});
+    ui_->cbCampoPesq->addItems({QStringLiteral("Código"), QStringLiteral("Descrição")});
     ui_->cbFormaPagamento->SetItems({QStringLiteral("CONTADO"), QStringLiteral("CREDITO")});
     ui_->cbFormaPagamento->SetStyle(DBComboBox::DropDownList);
     LigaControles();
@@ -330,6 +314,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(QObject* owner)
 TF_Nota_Entrada_Detalhe::~TF_Nota_Entrada_Detalhe()
 {
     // The groups let go of the sub-dialogs and the header before they go.
+    ItensImpostos.reset();
     ConsultaSefaz.reset();
     ContratoComissao.reset();
     OrdensAnimais.reset();
@@ -345,6 +330,7 @@ void TF_Nota_Entrada_Detalhe::FormCreate()
 {
     TF_DetailGrid2::FormCreate();
     CriaSubdialogos();
+    CriaAbasItensImpostos();
     CriaGrupos();
     tamanho_form = 0;
     const QScreen* tela = QGuiApplication::primaryScreen();
@@ -399,6 +385,7 @@ void TF_Nota_Entrada_Detalhe::LigaControles()
     On(BaixarDivergncias1, &QAction::triggered, [this] { b_baixar->click(); });
     On(ReabrirDivergncias1, &QAction::triggered, [this] { b_reabrir->click(); });
     On(Protocolo1, &QAction::triggered, [this] { btnProtocolo->click(); });
+    On(PageControl1, &QTabWidget::currentChanged, [this](int) { PageControl1Change(); });
     // The titles' and the distribution's menus, bound to their buttons.
     QMenu* titulos = korva::CriaMenuPopup(*this, QStringLiteral("PopupMenu3"));
     Adiciona2 = titulos->addAction(QStringLiteral("Adiciona"));
@@ -409,7 +396,7 @@ void TF_Nota_Entrada_Detalhe::LigaControles()
     On(Adiciona2, &QAction::triggered, [this] { ui_->b_add_vencimento->click(); });
     On(Modifica2, &QAction::triggered, [this] { ui_->b_modifica_vencimento->click(); });
     On(Exclui2, &QAction::triggered, [this] { ui_->b_exclui_vencimento->click(); });
-    QMenu* custos = korva::CriaMenuPopup(*this, QStringLiteral("PopupMenu4"));
+    QMenu* custos = korva::CriaMenuPopup(*this, QStringLiteral("PopupMenu8"));
     MenuItem5 = custos->addAction(QStringLiteral("Exclui"));
     ui_->DBGrid8->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui_->DBGrid8->addAction(MenuItem5);
@@ -639,6 +626,8 @@ void TF_Nota_Entrada_Detalhe::FormShow()
     Transporte->Abre();
     // The freight modalities the category and the model reopen are this window's.
     ui_->DBLookupComboBox2->SetListSource(&DS_ModalidadeFrete);
+    // The items and both tax grids of this invoice, the first line's nature shown.
+    ItensImpostos->AoExibir(false);
     if (Ganchos.AbreListas)
         Ganchos.AbreListas();
     // The related documents are typed only on an invoice still open to changes.
@@ -660,9 +649,8 @@ void TF_Nota_Entrada_Detalhe::FormShow()
     const std::optional<bool> custoGerado = Ganchos.CustoGerado ? Ganchos.CustoGerado() : std::nullopt;
     Habilita("b_ExcluiCusto", !custoGerado.value_or(false));
     MenuItem5->setEnabled(!custoGerado.value_or(false));
-    if (!ui_->Edit1->currentText().isEmpty() && cabecalho_->State() == DataSetState::Edit && ui_->Edit1->isEnabled()
-        && Ganchos.Edit1Exit)
-        Ganchos.Edit1Exit();
+    if (!ui_->Edit1->currentText().isEmpty() && cabecalho_->State() == DataSetState::Edit && ui_->Edit1->isEnabled())
+        ItensImpostos->Edit1Exit();
     else
         ui_->Label32->clear();
     {
@@ -708,8 +696,9 @@ void TF_Nota_Entrada_Detalhe::FormShow()
     old_despesas_acessorias = new_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsDecimal();
     old_total_produtos = new_total_produtos = Campo("TOTAL_PRODUTOS")->AsDecimal();
     old_descontos = new_descontos = Campo("DESCONTOS")->AsDecimal();
-    if (Ganchos.configurarCampoDesconto)
-        Ganchos.configurarCampoDesconto();
+    // The header discount is typed only while no item has one.
+    if (F_Nota_Entrada_Detalhe_Item)
+        F_Nota_Entrada_Detalhe_Item->ConfigurarCampoDesconto(0, platform::Decimal(), QStringLiteral("N"));
     ExibePais();
     // The freight letter's group shows with the letter the header names.
     Mostra("gbCartaFrete", !Campo("SEQUENCIAL_CARTA_FRETE")->IsNull());
@@ -862,9 +851,10 @@ void TF_Nota_Entrada_Detalhe::ExibePais()
                           && lista_->Q_ConfigKorva.FieldByName("CODIGO_PAIS_EMPRESA")->AsInteger() == 5860;
     Mostra("PnlControleTimbrado", paraguai);
     ui_->GrIcmsIpi->setTitle(paraguai ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+    // The items' total column.
     auto& itens = ui_->DBGrid3->Columns();
-    if (paraguai && itens.Count() > 7)
-        itens[7]->Title().SetCaption(QStringLiteral("IVA"));
+    if (itens.Count() > 8)
+        itens[8]->Title().SetCaption(paraguai ? QStringLiteral("IVA") : QStringLiteral("Valor Total"));
     // A foreign entity's invoice number is typed free.
     if (Campo("TIPO_ENTIDADE")->AsString() == u"E") {
         Campo("NOTA_ENTRADA")->DisplayFormat.clear();
@@ -1172,12 +1162,12 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool status)
     Protocolo1->setEnabled(e.protocolo);
     for (const char* nome : {"edtContrato", "btnContrato", "edtParcela", "btnParcela", "edtDataVencimento"})
         Habilita(nome, e.contrato);
-    if (Ganchos.OutraTributacaoAutomatica) {
-        if (const std::optional<bool> automatica = Ganchos.OutraTributacaoAutomatica()) {
-            Habilita("b_modifica_tributacao", !*automatica);
-            if (*automatica)
-                Habilita("b_del_tributacao", false);
-        }
+    // A generated other-tax line is neither changed nor deleted by hand.
+    if (ItensImpostos && ItensImpostos->Q_Outra_Tributacao.Active() && !ItensImpostos->Q_Outra_Tributacao.IsEmpty()) {
+        const bool automatica = ItensImpostos->Q_Outra_Tributacao.FieldByName("ORIGEM")->AsString() == u"A";
+        Habilita("b_modifica_tributacao", !automatica);
+        if (automatica)
+            Habilita("b_del_tributacao", false);
     }
     if (e.paineisImportadaSomenteLeitura) {
         for (const char* painel : kPaineisImportada)
@@ -1348,7 +1338,7 @@ void TF_Nota_Entrada_Detalhe::ExibeChaveAcesso()
 void TF_Nota_Entrada_Detalhe::Panel24Exit()
 {
     if (EmEdicao())
-        Valor_Total(*cabecalho_);
+        Valor_Total();
 }
 
 void TF_Nota_Entrada_Detalhe::OnCommitReclassificacao(bool Deleting)
@@ -1457,6 +1447,7 @@ void TF_Nota_Entrada_Detalhe::FormClose(CloseAction& action)
     if (action == caNone || !cabecalho_)
         return;
     TemporizadorSefaz->Para();
+    ItensImpostos->Q_Item_Entrada.Close();
     // The list shows the stored rows again, on the invoice just edited.
     const QVariant chave = Campo("SEQUENCIAL_NOTA_ENTRADA")->Value();
     if (EmEdicao())
@@ -1562,11 +1553,11 @@ void TF_Nota_Entrada_Detalhe::LigaCabecalho()
     for (DBEdit* valor : {ui_->DBEdit6, ui_->DBEdit27, ui_->DBEdit26, ui_->DBEdit29})
         valor->OnExit = [this] {
             if (EmEdicao())
-                Valor_Total(*cabecalho_);
+                Valor_Total();
         };
     ui_->DBEdit10->OnEnter = [this] {
         if (EmEdicao())
-            Valor_Total(*cabecalho_);
+            Valor_Total();
     };
 
     // Letterhead and reception.
@@ -1981,10 +1972,9 @@ void TF_Nota_Entrada_Detalhe::SaiDoValor(const char* Coluna, platform::Decimal& 
     if (!EmEdicao())
         return;
     if (Campo("TOTAL_PRODUTOS")->AsDecimal() > platform::Decimal())
-        Valor_Total(*cabecalho_);
+        Valor_Total();
     Novo = Campo(Coluna)->AsDecimal();
-    if (Ganchos.RecalculaImpostoItens)
-        Ganchos.RecalculaImpostoItens();
+    RecalculaImpostoItens();
 }
 
 void TF_Nota_Entrada_Detalhe::DBEdit7Exit() { SaiDoValor("TOTAL_PRODUTOS", new_total_produtos); }
@@ -2093,4 +2083,331 @@ void TF_Nota_Entrada_Detalhe::TravaEmpresa()
 {
     HabilitaEmCor("DBEdit5", false);
     Habilita("b_empresa", false);
+}
+
+// --- items and taxes -----------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe::CriaAbasItensImpostos()
+{
+    ControlesItensImpostos c;
+    c.PageControl1 = ui_->PageControl1;
+    c.TabSheetItens = ui_->TabSheetItens;
+    c.grd_Itens = ui_->DBGrid3;
+    c.b_add_item = ui_->b_add_item;
+    c.b_modifica_item = ui_->b_modifica_item;
+    c.b_exclui_item = ui_->b_exclui_item;
+    c.B_SelecionarTodos = ui_->B_SelecionarTodos;
+    c.cbCampoPesq = ui_->cbCampoPesq;
+    c.edtPesq = ui_->edtPesq;
+    c.Edit1 = ui_->Edit1;
+    c.SpeedButton1 = ui_->SpeedButton1;
+    c.Label32 = ui_->Label32;
+    c.b_gera_tributacao = ui_->b_gera_tributacao;
+    c.b_adiciona_tributacao = ui_->b_adiciona_tributacao;
+    c.b_exclui_tributacao = ui_->b_exclui_tributacao;
+    c.grd_Tributacao = ui_->DBGrid4;
+    c.b_add_tributacao = ui_->b_add_tributacao;
+    c.b_modifica_tributacao = ui_->b_modifica_tributacao;
+    c.b_del_tributacao = ui_->b_del_tributacao;
+    c.grd_OutrosImpostos = ui_->DBGrid5;
+    c.DBEdit7 = ui_->DBEdit7;
+    c.DBEdit8 = ui_->DBEdit8;
+    c.DBEdit26 = ui_->DBEdit26;
+    c.DBEdit27 = ui_->DBEdit27;
+    c.DBEdit29 = ui_->DBEdit29;
+    OpcoesItensImpostos opcoes;
+    opcoes.telaAntiga = true;
+    opcoes.janelaTributacao = F_Nota_Entrada_Detalhe_Tributacao;
+    opcoes.janelaOutraTributacao = F_Nota_Entrada_Detalhe_Outra_Tributacao;
+    ItensImpostos = std::make_unique<TAbasItensImpostos>(c, *this, opcoes);
+    ItensImpostos->FormularioItem = F_Nota_Entrada_Detalhe_Item.get();
+    ui_->B_SelecionarTodos->setToolTip(QStringLiteral("Selecionar todos registros"));
+    ui_->b_add_item->setToolTip(QStringLiteral("Adiciona registro "));
+    ui_->b_modifica_item->setToolTip(QStringLiteral("Modifica registro "));
+    ui_->b_exclui_item->setToolTip(QStringLiteral("Exclui registro "));
+}
+
+korva::nota_entrada::ContextoItemEntrada TF_Nota_Entrada_Detalhe::ContextoItem()
+{
+    korva::nota_entrada::ContextoItemEntrada c;
+    c.estoque = Estoque;
+    c.obrigaOrdemCompra = obriga_ordem_compra;
+    c.contratoDespesa = contrato_despesa;
+    c.realizaApontamentoRetornoNotaRemessa = vRealizaApontamentoRetornoNotaRemessa;
+    c.utilizaQuantidadeCaixa = utilizaQuantidadeCaixa;
+    c.informarQtdeAuxMovEstoque = vInformarQtdeAuxMovEstoque;
+    c.solicitaBoletimOcorrencia = solicita_boletim_ocorrencia;
+    c.nfeTransferenciaIcms = NFE_transferenciaICMS;
+    const auto categoria = korva::sql::Abre(
+        QStringLiteral(R"SQL(SELECT /*PRG #1754*/ NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST, NVL(IMPORTACAO, 0) IMPORTACAO,
+       NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA
+  FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA)SQL"),
+        {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+    if (!categoria->IsEmpty()) {
+        c.ressarcimentoSt = categoria->FieldByName("RESSARCIMENTO_ST")->AsInteger();
+        c.importacao = categoria->FieldByName("IMPORTACAO")->AsInteger();
+        c.objetoCustoItemNotaEntrada = categoria->FieldByName("OBJETO_CUSTO_ITEM_NOTA_ENTRADA")->AsInteger();
+    }
+    c.codigoPais = Campo("CODIGO_PAIS")->Value();
+    // The warehouse is checked against the invoice's own company.
+    c.codigoEmpresa = Campo("CODIGO_EMPRESA")->Value();
+    c.sequencialCategoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+    c.codigoFornecedor = Campo("CODIGO_FORNECEDOR")->Value();
+    c.formaCalculoDifal = Campo("FORMA_CALCULO_DIFAL")->AsString();
+    c.VerificaRateioItem = [this] { return Verifica_RateioItem(); };
+    c.agregadoPorCodigo = true;
+    c.quebraPeso = &quebraPeso;
+    return c;
+}
+
+QVariant TF_Nota_Entrada_Detalhe::CodigoPaisEmpresa()
+{
+    if (lista_ && lista_->Q_ConfigKorva.Active() && !lista_->Q_ConfigKorva.IsEmpty())
+        return lista_->Q_ConfigKorva.FieldByName("CODIGO_PAIS_EMPRESA")->Value();
+    return korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA"));
+}
+
+void TF_Nota_Entrada_Detalhe::ExibeAbaImpostos() { PageControl1->setCurrentWidget(ui_->TabSheetImpostos); }
+
+void TF_Nota_Entrada_Detalhe::AtualizaDataEntrada()
+{
+    ui_->DBDateEdit1->setEnabled(!DataEntradaBloqueada(korva::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE")),
+                                                        Campo("DATA_ENTRADA")->Value()));
+}
+
+QVariant TF_Nota_Entrada_Detalhe::ChaveNotaImportada() { return Campo("SEQUENCIAL_NOTA_ENTRADA")->Value(); }
+
+void TF_Nota_Entrada_Detalhe::ReabreCustos()
+{
+    if (Ganchos.ReabreTotaisCusto)
+        Ganchos.ReabreTotaisCusto();
+}
+
+QString TF_Nota_Entrada_Detalhe::Observacao_Imposto(const QVariant& Cfop, const QVariant& TipoImposto,
+                                                    const QVariant& TipoTributacao, const QVariant& CodigoEmpresa) const
+{
+    return ObservacaoImposto(Cfop, TipoImposto, TipoTributacao, CodigoEmpresa);
+}
+
+// --- item checks ----------------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe::BeforePostItemEntrada(platform::db::DataSet& Item)
+{
+    if (!F_Nota_Entrada_Detalhe_Item)
+        throw platform::Exception(
+            QStringLiteral("Os itens da nota de entrada não estão disponíveis nesta instalação."));
+    korva::nota_entrada::BeforePostItemEntrada(Item, ContextoItem(), *F_Nota_Entrada_Detalhe_Item);
+}
+
+bool TF_Nota_Entrada_Detalhe::Verifica_RateioItem()
+{
+    auto& item = ItensImpostos->Q_Item_Entrada;
+    if (!item.Active() || item.IsEmpty())
+        return true;
+    ContextoRateioItem c;
+    const platform::Decimal zero;
+    c.descontoNoCabecalho = Campo("DESCONTOS")->AsDecimal() > zero
+                            && Campo("TOTAL_PRODUTOS")->AsDecimal() + Campo("VALOR_SERVICO")->AsDecimal() > zero;
+    // A mismatch while the XML launcher shows refuses the post without a word.
+    c.dialogoXmlNaTela = F_Dados_XML && F_Dados_XML->NaTela();
+    c.notaImportadaXml = false;
+    if (const auto* exige = cabecalho_->FindField(QStringLiteral("EXIGE_OS_MNT_APLICACAO_DIRETA")))
+        c.exigeOsAplicacaoDireta = exige->AsInteger();
+    c.situacao = Campo("SITUACAO")->AsString();
+    const ResultadoRateioItem r = VerificaRateioDoItem(item, c);
+    if (!r.aviso.isEmpty())
+        MessageDlg(r.aviso, mtWarning, {mbOK});
+    if (!r.erro.isEmpty())
+        MessageDlg(r.erro, mtError, {mbOK});
+    return r.aceito;
+}
+
+QString TF_Nota_Entrada_Detalhe::ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,
+                                                    const QVariant& CodigoMaterial)
+{
+    return korva::nota_entrada::ValidaAlmoxarifado(CodigoAlmoxarifado, CodigoEmpresa, CodigoMaterial);
+}
+
+void TF_Nota_Entrada_Detalhe::verificaDivergenciaRateioItem()
+{
+    const platform::Decimal zero;
+    const bool desconto = Campo("DESCONTOS")->AsDecimal() > zero
+                          && Campo("TOTAL_PRODUTOS")->AsDecimal() + Campo("VALOR_SERVICO")->AsDecimal() > zero;
+    const QString mensagem =
+        MensagemDivergenciaRateio(ItensDivergentesRateio(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value(), desconto));
+    if (ItensImpostos->Q_Item_Entrada.Active())
+        ItensImpostos->Q_Item_Entrada.First();
+    if (mensagem.isEmpty())
+        return;
+    MessageDlg(mensagem, mtInformation, {mbOK});
+    platform::Abort();
+}
+
+bool TF_Nota_Entrada_Detalhe::existeInventarioFinalizado(const QString& Acao)
+{
+    if (Acao != u"Fechar" && Acao != u"Reabrir")
+        return false;
+    const QString mensagem = InventarioImpede(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value(), Acao);
+    if (mensagem.isEmpty())
+        return false;
+    MessageDlg(mensagem, mtError, {mbOK});
+    return true;
+}
+
+bool TF_Nota_Entrada_Detalhe::existemItensCompostos()
+{
+    return ExistemItensCompostos(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value());
+}
+
+// --- item values ----------------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe::Valor_Total() { ItensImpostos->Valor_Total(); }
+
+void TF_Nota_Entrada_Detalhe::AtualizaValorNota()
+{
+    AplicaSomasItens(*cabecalho_, SomaItens(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value()));
+    GravaCabecalho();
+}
+
+void TF_Nota_Entrada_Detalhe::PesoNota() { ItensImpostos->PesoNota(); }
+
+// The recalculation works on the window's old and new amounts, and leaves
+// them as the recalculation or the manual-taxes question set them.
+void TF_Nota_Entrada_Detalhe::RecalculaImpostoItens()
+{
+    auto& r = ItensImpostos->Recalculo;
+    r.antigos = {old_total_produtos, old_descontos, old_despesas_acessorias};
+    r.novos = {new_total_produtos, new_descontos, new_despesas_acessorias};
+    auto devolve = [&] {
+        old_total_produtos = r.antigos.totalProdutos;
+        old_descontos = r.antigos.descontos;
+        old_despesas_acessorias = r.antigos.despesasAcessorias;
+        new_total_produtos = r.novos.totalProdutos;
+        new_descontos = r.novos.descontos;
+        new_despesas_acessorias = r.novos.despesasAcessorias;
+    };
+    try {
+        ItensImpostos->RecalculaImpostoItens();
+    } catch (...) {
+        devolve();
+        throw;
+    }
+    devolve();
+}
+
+double TF_Nota_Entrada_Detalhe::ArredondaCasas(std::uint8_t Casas, double Valor)
+{
+    if (Casas != 2 && Casas != 4)
+        throw platform::Exception(QStringLiteral("Arredondamento para %1 casas não previsto.").arg(Casas));
+    return korva::Arredonda(Casas, Valor);
+}
+
+// --- page change ----------------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe::GravaParaAba()
+{
+    if (Situacao() == u'F')
+        return;
+    GravaCabecalho();
+}
+
+bool TF_Nota_Entrada_Detalhe::PossuiTitulos() const
+{
+    if (Ganchos.PossuiTitulos)
+        return Ganchos.PossuiTitulos();
+    return TemLinha("SELECT 1 FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1",
+                    Campo("SEQUENCIAL_NOTA_ENTRADA")->Value());
+}
+
+namespace {
+
+// The invoice's items from its delivered purchase orders (the routine adds no
+// item twice), committed at once.
+void GeraItensEntrada(const QVariant& Chave)
+{
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    korva::sql::Executa(QStringLiteral("CALL pkg_item_entrada.gera_item_entrada(:sequencial_nota)"),
+                        {{"sequencial_nota", Chave}});
+    transacao.Commit();
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe::PageControl1Change()
+{
+    if (!cabecalho_ || !cabecalho_->Active() || !ItensImpostos)
+        return;
+    QWidget* aba = PageControl1->currentWidget();
+    const QVariant chave = Campo("SEQUENCIAL_NOTA_ENTRADA")->Value();
+    notasReferenciadas_ = RestricaoNotasReferenciadas(chave);
+
+    if (aba == ui_->TabSheetImpostos && ui_->GrIcmsIpi->isVisibleTo(this)) {
+        if (!TemLinha("SELECT 1 FROM KORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1", chave))
+            ItensImpostos->GeraTributacaoAusente();
+        ItensImpostos->AtualizaAba(QStringLiteral("TabSheetImpostos"));
+    }
+    if (aba == ui_->TabSheetItens) {
+        ItensImpostos->AbreItens();
+        // A closed, cancelled or denied invoice gets no items made for it.
+        if (ItensImpostos->Q_Item_Entrada.IsEmpty() && GERAR_ITEM_ENTRADA == 1 && !SituacaoSomenteLeitura(Situacao())) {
+            GravaParaAba();
+            GeraItensEntrada(chave);
+        }
+        ItensImpostos->AtualizaAba(QStringLiteral("TabSheetItens"));
+        ui_->cbCampoPesq->setCurrentIndex(0);
+        ui_->edtPesq->clear();
+        if (ui_->TabSheetItens->isEnabled() && ui_->edtPesq->isEnabled() && ui_->edtPesq->isVisibleTo(this))
+            ui_->edtPesq->setFocus(Qt::OtherFocusReason);
+    }
+    if (aba == ui_->TabSheetDados)
+        habilitaDesabilitaCampos();
+    if (aba == ui_->TabSheetCusto) {
+        GravaParaAba();
+        const QVariant inicio = korva::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+        const QVariant entrada = Campo("DATA_ENTRADA")->Value();
+        const bool distribui = !Vazio(inicio) && !Vazio(entrada) && inicio.toDate() <= entrada.toDate();
+        Mostra("GrCusto", distribui);
+        if (distribui) {
+            platform::db::Transaction transacao(korva::BancoCompartilhado());
+            korva::sql::Executa(QStringLiteral("CALL pkg_nota_entrada_custo.gera_custo_nota_frete(:sequencial_nota)"),
+                                {{"sequencial_nota", chave}});
+            transacao.Commit();
+        }
+    }
+
+    // The tax buttons, on every change. With the items tab hidden the items
+    // come from the tax lines, made again at each change (adding none twice).
+    const bool abaItens = PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabSheetItens));
+    auto& linhas = ItensImpostos->Q_Grid_Tributacao;
+    const bool comLinhas = linhas.Active() && !linhas.IsEmpty();
+    if (abaItens) {
+        if (comLinhas)
+            Habilita("b_exclui_tributacao", linhas.FieldByName("ORIGEM")->AsString() != u"A");
+    } else if (comLinhas) {
+        Habilita("b_exclui_tributacao", true);
+        GeraItensEntrada(chave);
+    } else {
+        Habilita("b_adiciona_tributacao", true);
+        Habilita("b_exclui_tributacao", true);
+    }
+    // A new invoice with titles keeps the entry date they were made for.
+    if (AbaVisivel(PageControl1, "TabSheetDados") && auxT == 0) {
+        const bool titulos = PossuiTitulos();
+        ui_->DBDateEdit1->setEnabled(!titulos);
+        ui_->DBDateEdit1->SetReadOnly(titulos);
+    }
+    if (aba == ui_->TabSheetImpostos && !ui_->GrIcmsIpi->isVisibleTo(this))
+        ItensImpostos->AbreOutraTributacao();
+    ativaDesativaTela(!SituacaoSomenteLeitura(Situacao()));
+    Mostra("Panel13", false);
+    if (aba == ui_->tsDocumentosRelacionados
+        && TemLinha("SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1", chave)) {
+        Habilita("dbcomboTipo", false);
+        Habilita("checkRateioManual", false);
+    }
+    if (Ganchos.AtualizaAba && aba)
+        Ganchos.AtualizaAba(aba->objectName());
+    if (Ganchos.verificaWorkflow)
+        Ganchos.verificaWorkflow();
 }

@@ -4,6 +4,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/invoice_entry/AbasItensImpostos.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/GravacaoNotaEntrada.h"
 #include "src/invoice_entry/RegrasCategoriaEntrada.h"
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,39 +47,36 @@ class TF_Nota_Entrada_Detalhe;
 // hooks but rows of kComandosIndisponiveis (U_Nota_Entrada_Detalhe.cpp),
 // which tell the clerk the function is not on this screen yet.
 struct GanchosDetalheNotaEntradaAntiga {
-    // The tabs' lists read again for the invoice being shown (items and
-    // taxes: TAbasItensImpostos; titles, costs and offsets:
-    // TAbaFinanceiroNotaEntrada; purchase orders and bulletins:
+    // The tabs' lists read again for the invoice being shown (titles, costs
+    // and offsets: TAbaFinanceiroNotaEntrada; purchase orders and bulletins:
     // GrupoOrdemCompraNotaEntrada, TGrupoBoletimOcorrencia; related
     // documents, attachments and export invoices:
     // AbaDocumentosRelacionadosNotaEntrada, AbaAnexosNotaEntrada,
-    // AbaInvoicesNotaEntrada). Cattle and fuel orders and freight links are
-    // read by their groups at every show.
+    // AbaInvoicesNotaEntrada). Items and taxes, cattle and fuel orders and
+    // freight links are read by their groups at every show.
     std::function<void()> AbreListas;
-    // The nature-of-operation exit of the taxes tab (TributacaoNotaEntrada).
-    std::function<void()> Edit1Exit;
-    // The current other-tax line was made by the system (ORIGEM 'A'); empty
-    // when there is no line (OutraTributacaoNotaEntrada).
-    std::function<std::optional<bool>()> OutraTributacaoAutomatica;
-    // The header discount typed only while no item has one (the item form).
-    std::function<void()> configurarCampoDesconto;
     // The account rules of the header's commitment (ConsultasDistribuicaoNota).
     std::function<void(const QVariant& CodigoEmpenho)> verifica_conta_contabil;
     // The divergence-approval workflow panel and lock (TBaixaDivergencias).
     std::function<void()> verificaWorkflow;
-    // The items' taxes after a header value changed (TAbasItensImpostos,
-    // from the old and new amounts the value edits keep).
-    std::function<void()> RecalculaImpostoItens;
     // The current cost line was generated (ORIGEM 'A'); empty without a line
     // (TAbaFinanceiroNotaEntrada).
     std::function<std::optional<bool>()> CustoGerado;
     // The close and reopen of "&Fechar Nota" (TFechamentoNotaEntrada).
     std::function<void()> ConferirNota;
-    // The item form's calls back into the detail (ItensNotaEntrada,
-    // VerificacaoItemEntrada, DistribuicaoCustoNotaEntrada).
-    std::function<void(platform::db::DataSet& Item)> BeforePostItemEntrada;
-    std::function<bool()> Verifica_RateioItem;
+    // The detail's cost totals and distribution read again for the invoice
+    // (TAbaFinanceiroNotaEntrada).
     std::function<void()> ReabreTotaisCusto;
+    // What a page change does on the tabs of later parts, by the tab entered:
+    // the conference's divergences and reception grid (TBaixaDivergencias),
+    // the equipment history, the distribution, titles and offsets
+    // (TAbaFinanceiroNotaEntrada, TAbaHistoricoBemNotaEntrada), related
+    // documents' columns and attachments' buttons
+    // (AbaDocumentosRelacionadosNotaEntrada, AbaAnexosNotaEntrada).
+    std::function<void(const QString& Aba)> AtualizaAba;
+    // The invoice has titles payable (TAbaFinanceiroNotaEntrada's list);
+    // empty: read from the database.
+    std::function<bool()> PossuiTitulos;
 };
 
 // The window's place when it is made: the older dialog fits a screen 780 to
@@ -89,7 +88,9 @@ std::optional<QPoint> PosicaoDetalheNotaEntrada(int LarguraTela);
 // situation and document model, the entry category rules, and the save with
 // the number audit and the reclassification webhook. The list creates it
 // once and opens it with NovoRegistro / AlteraRegistro on Q_Nota_Entrada.
-class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2, public korva::nota_entrada::DetalheCabecalho {
+class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
+                                public korva::nota_entrada::DetalheCabecalho,
+                                public korva::nota_entrada::DetalheItensImpostos {
     Q_OBJECT
 
 public:
@@ -161,7 +162,36 @@ public:
     void DBEdit16Exit();
 
     // Saves the header and leaves it in edit state, so a link can refer to it.
-    void GravaCabecalho();
+    void GravaCabecalho() override;
+
+    // --- items, taxes and page change -------------------------------------------
+    // The change of tab: what the database generates for the tab entered,
+    // its lists read again, the screen state applied again.
+    void PageControl1Change();
+    // The header's total from its amounts (nothing on a CAT 108 import).
+    void Valor_Total();
+    // The header's ICMS-ST, freight and import tax from the items, saved.
+    void AtualizaValorNota();
+    void PesoNota();
+    // The items' shares of discount and expenses after a header amount changed.
+    void RecalculaImpostoItens();
+    // Value x 10^Casas to the nearest integer, halves to even, for 2 or 4 places.
+    static double ArredondaCasas(std::uint8_t Casas, double Valor);
+    // The observation of a tax line for a nature, tax and taxation type.
+    QString Observacao_Imposto(const QVariant& Cfop, const QVariant& TipoImposto, const QVariant& TipoTributacao,
+                               const QVariant& CodigoEmpresa) const;
+    // The item checks the item form calls back.
+    void BeforePostItemEntrada(platform::db::DataSet& Item);
+    bool Verifica_RateioItem();
+    QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,
+                               const QVariant& CodigoMaterial);
+    // Invoice-wide item checks the titles, closing and conference use.
+    void verificaDivergenciaRateioItem();
+    bool existeInventarioFinalizado(const QString& Acao);
+    bool existemItensCompostos();
+    // The invoice's referenced notes (1 incoming, 2 outgoing, 0 none), as the
+    // last page change read them.
+    int NotasReferenciadas() const { return notasReferenciadas_; }
 
     // --- DetalheCabecalho -------------------------------------------------------------
     bool Exibindo() const override;
@@ -191,7 +221,23 @@ public:
     // A control of the window by its name (nullptr when there is none).
     template <class T = QWidget>
     T* Controle(const char* nome) const { return findChild<T*>(QLatin1String(nome)); }
-    platform::db::Query& CabecalhoNota() const { return *cabecalho_; }
+    platform::db::Query& CabecalhoNota() const override { return *cabecalho_; }
+
+    // --- DetalheItensImpostos --------------------------------------------------
+    korva::nota_entrada::ContextoItemEntrada ContextoItem() override;
+    QVariant CodigoPaisEmpresa() override;
+    bool ImportacaoCat108() override { return v_nf_importacao_cat108; }
+    void AtualizaCampos() override { habilitaDesabilitaCampos(); }
+    void ExibeAbaImpostos() override;
+    void MarcaDivergencia() override {}
+    void MudancaDePagina() override { PageControl1Change(); }
+    void AtualizaDataEntrada() override;
+    int& SolicitaBoletimOcorrencia() override { return solicita_boletim_ocorrencia; }
+    QVariant ChaveNotaImportada() override;
+    void ReabreCustos() override;
+
+    // The tabs "I&tens" and "Imp&ostos".
+    std::unique_ptr<korva::nota_entrada::TAbasItensImpostos> ItensImpostos;
 
     GanchosDetalheNotaEntradaAntiga Ganchos;
     // Tipo_Operacao and EnviaWebHooks, set by the close, reopen and write-off.
@@ -314,6 +360,10 @@ private:
     void LigaCabecalho();
     void LigaComandosIndisponiveis();
     void CriaGrupos();
+    void CriaAbasItensImpostos();
+    // Saves the header for a tab (not on a closed invoice).
+    void GravaParaAba();
+    bool PossuiTitulos() const;
     // Party exit from the code (false) or the tax number (true).
     void SaiDoParceiro(bool PeloCNPJ);
     void CarregaFornecedor(bool PeloCNPJ);
@@ -359,6 +409,7 @@ private:
     bool parceiroCliente_ = false;
     bool identificacaoTravada_ = false;
     bool auditaNumero_ = false;
+    int notasReferenciadas_ = 0;
 };
 
 // The list's detail while the list lives; cleared when it goes.

@@ -100,6 +100,27 @@ void MostraAgregado(DataSet& item)
     descricao->SetValue(bem->FieldByName("DESCRICAO")->Value());
 }
 
+// The aggregate asset typed by its code: its id and name (none typed: both cleared).
+void MostraAgregadoPorCodigo(DataSet& item)
+{
+    auto* codigo = item.FindField("CODIGO_AGREGADO");
+    auto* id = item.FindField("ID_AGREGADO");
+    auto* descricao = item.FindField("DESC_AGREGADO");
+    if (!codigo || !id || !descricao)
+        return;
+    if (codigo->IsNull()) {
+        descricao->SetAsString(QString());
+        id->Clear();
+        return;
+    }
+    const auto bem = korva::sql::Abre(QStringLiteral("SELECT ID_BEM, DESCRICAO FROM KORVA_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM"),
+                                      {{"CODIGO_BEM", codigo->Value()}});
+    if (bem->IsEmpty())
+        return;
+    descricao->SetValue(bem->FieldByName("DESCRICAO")->Value());
+    id->SetValue(bem->FieldByName("ID_BEM")->Value());
+}
+
 // The asset's brand and model typed by code become their ids (the model
 // within the brand).
 void DefineMarcaModeloBem(DataSet& item)
@@ -177,7 +198,10 @@ void VerificaItemEntrada(DataSet& item, const ContextoItemEntrada& c, Formulario
     if ((c.objetoCustoItemNotaEntrada == 1 || (aplicacaoDireta && aplicacaoDireta->AsInteger() == 1))
         && c.VerificaRateioItem && !c.VerificaRateioItem())
         platform::Abort();
-    MostraAgregado(item);
+    if (c.agregadoPorCodigo)
+        MostraAgregadoPorCodigo(item);
+    else
+        MostraAgregado(item);
     if (c.importacao == 1)
         ChecaImportacao(item, c, f);
     if (Num(item, "VALOR_UNITARIO") < 0)
@@ -190,7 +214,9 @@ void VerificaItemEntrada(DataSet& item, const ContextoItemEntrada& c, Formulario
     // The material must come back in one of the invoice's bulletins; its
     // return reason tells whether the loss is of weight only.
     const QVariant nota = F(item, "SEQUENCIAL_NOTA_ENTRADA")->Value();
-    int quebraPeso = 0;
+    int quebraPesoLocal = 0;
+    int& quebraPeso = c.quebraPeso ? *c.quebraPeso : quebraPesoLocal;
+    quebraPeso = 0;
     if (c.solicitaBoletimOcorrencia == 1) {
         const QVariant motivo = korva::sql::Valor(QStringLiteral(R"SQL(SELECT NVL(M.QUEBRA_PESO, 0)
   FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI

@@ -39,6 +39,12 @@ struct ContextoItemEntrada {
     bool importacaoMultiCTe = false;
     // Only the selection ticks are being changed.
     bool vSelecao = false;
+    // The older detail finds the aggregate asset by the code typed
+    // (CODIGO_AGREGADO) rather than by the id the item form chose.
+    bool agregadoPorCodigo = false;
+    // Where the post leaves the weight-loss switch of the item's bulletin
+    // (the older detail's quebraPeso); none: kept by the check alone.
+    int* quebraPeso = nullptr;
     // The cost split of the item holds (its own message when not).
     std::function<bool()> VerificaRateioItem;
     // Records "Multi CTe importado com inconsistências." for the list's

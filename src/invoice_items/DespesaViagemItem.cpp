@@ -83,10 +83,9 @@ QList<QVariant> GravaDespesasViagem(const QList<QVariant>& IdsDespesa, const pla
         custo.codigoMaterial = registros::InteiroDe(val("CODIGO_MATERIAL")).value_or(0);
         custo.codigoAlmoxarifado = registros::InteiroDe(val("CODIGO_ALMOXARIFADO")).value_or(0);
         custo.idCteViagemDespesa = registros::InteiroDe(despesa).value_or(0);
+        // The expense is taken first: one another clerk took meanwhile stops it all.
+        registros::MarcaDespesaViagem(transacao, custo.idCteViagemDespesa, chave);
         registros::InsereCustoDeDespesa(transacao, custo);
-        korva::sql::Executa(QStringLiteral("UPDATE korva_fis.cte_viagem_despesa SET id_objeto_custo_item_entrada = :id "
-                                           "WHERE id_cte_viagem_despesa = :despesa"),
-                            {{"id", chave}, {"despesa", despesa}});
         linhas.append(chave);
     }
     transacao.Commit();

@@ -32,8 +32,8 @@ QString CondicaoPesquisaDespesa(const QString& Campo, const QString& Operador);
 QString ValorPesquisaDespesa(const QString& Operador, const QString& Valor);
 
 // One cost row per expense, in order, each expense linked to its row, all in
-// one transaction: an error leaves neither rows nor links. Returns the keys
-// of the rows made.
+// one transaction: an error leaves neither rows nor links, and an expense
+// another clerk linked meanwhile is refused. Returns the keys of the rows made.
 QList<QVariant> GravaDespesasViagem(const QList<QVariant>& IdsDespesa, const platform::db::DataSet& item);
 
 }  // namespace korva::itens_entrada

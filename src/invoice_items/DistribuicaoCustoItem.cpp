@@ -181,13 +181,14 @@ bool ValidaContaFinanceira(const QVariant& CodigoEmpenho, const DataSet& item, c
     return valida;
 }
 
-bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const DataSet& item, const QVariant& CodigoEmpresa)
+bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const DataSet& item, const QVariant& CodigoEmpresa,
+                           std::optional<int> Referenciada)
 {
     const QVariant nota = Val(item, "SEQUENCIAL_NOTA_ENTRADA");
     const bool valida = korva::sql::Existe(SqlContasFinanceiras(),
                                            {{"codigo_empenho", CodigoEmpenho},
                                             {"codigo_empresa", CodigoEmpresa},
-                                            {"referenciada", NotaReferenciada(nota)},
+                                            {"referenciada", Referenciada ? *Referenciada : NotaReferenciada(nota)},
                                             {"nota", nota},
                                             {"codigo_material", Val(item, "CODIGO_MATERIAL")}});
     return valida;

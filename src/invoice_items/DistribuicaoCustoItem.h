@@ -6,6 +6,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <optional>
+
 namespace platform::db {
 class DataSet;
 class Transaction;
@@ -72,9 +74,10 @@ int NotaReferenciada(const QVariant& SequencialNotaEntrada);
 // Contábil inválida, ...".
 bool ValidaContaFinanceira(const QVariant& CodigoEmpenho, const platform::db::DataSet& item,
                            const QVariant& CodigoEmpresa);
-// The same test without a message.
+// The same test without a message; the referenced-notes mode is read from the
+// invoice unless given.
 bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const platform::db::DataSet& item,
-                           const QVariant& CodigoEmpresa);
+                           const QVariant& CodigoEmpresa, std::optional<int> Referenciada = std::nullopt);
 // The accounts of that test, for the lookup too. Parameters :codigo_empenho
 // (null: all), :codigo_empresa, :nota, :referenciada and :codigo_material.
 QString SqlContasFinanceiras();

@@ -191,11 +191,17 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnGravarClick()
             if (Q_ViagemDespesa.RecordValue(linha, *marca).toInt() == 1)
                 despesas.append(Q_ViagemDespesa.RecordValue(linha, *chave));
     }
-    // Rows and links in one transaction; the window closes either way.
+    // Rows and links in one transaction, the button off while they are
+    // written; the window closes either way.
     struct Fecha {
         TF_Nota_Entrada_Detalhe_Item_Despesa_Novo* f;
-        ~Fecha() { f->Close(); }
+        ~Fecha()
+        {
+            f->btnGravar->setEnabled(true);
+            f->Close();
+        }
     } fecha{this};
+    btnGravar->setEnabled(false);
     if (!despesas.isEmpty())
         korva::itens_entrada::GravaDespesasViagem(despesas, item_);
 }

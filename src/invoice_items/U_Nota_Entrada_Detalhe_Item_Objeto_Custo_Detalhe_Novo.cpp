@@ -132,6 +132,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::BemInformado()
     if (!MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->AsString().trimmed().isEmpty())
         return true;
     MessageDlg(QStringLiteral("É Necessário Infromar o Bem!"), mtWarning, {mbOK});
+    AposRecusa();
     return false;
 }
 
@@ -158,6 +159,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit6Exit()
         MessageDlg(QStringLiteral("ATENÇÃO! Ordem de Serviço não localizado. Por favor verifique."), mtWarning, {mbOK});
         ordem->Clear();
         ui_->lblDescOrdemFrotas->clear();
+        AposRecusa();
         return;
     }
     if (auto* f = MainTable->FindField(QStringLiteral("DESC_ORDEM_SERVICO")))
@@ -200,6 +202,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit()
                                   : QStringLiteral("ATENÇÃO: O Bem não foi localizado !"),
                        mtError, {mbOK});
             DBEdit4->setFocus();
+            AposRecusa();
             return;
         }
         if (auto* f = MainTable->FindField(QStringLiteral("DESCRICAO_BEM")))
@@ -222,6 +225,11 @@ QVariant TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::ValorItem(const
     return item ? item->FieldByName(QLatin1String(campo))->Value() : QVariant();
 }
 
+int TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Referenciada() const
+{
+    return NotaReferenciada(ValorItem("SEQUENCIAL_NOTA_ENTRADA"));
+}
+
 bool TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::AplicacaoDireta() const
 {
     return ValorItem("APLICACAO_DIRETA").toInt() == 1;
@@ -240,14 +248,14 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_empenhoClick()
                                        {QStringLiteral("codigo_empenho"), QVariant()},
                                        {QStringLiteral("codigo_empresa"), empresa},
                                        {QStringLiteral("nota"), ValorItem("SEQUENCIAL_NOTA_ENTRADA")},
-                                       {QStringLiteral("referenciada"), NotaReferenciada(ValorItem("SEQUENCIAL_NOTA_ENTRADA"))},
+                                       {QStringLiteral("referenciada"), Referenciada()},
                                        {QStringLiteral("pesquisa"), 1}},
                                       2, 1, 1, pgWordSearch)
         : plano_contas_unificado == 1
             ? F_PesquisaGlobal2->Open(SqlContasFinanceiras(),
                                       {{QStringLiteral("codigo_empenho"), QVariant()},
                                        {QStringLiteral("codigo_empresa"), empresa},
-                                       {QStringLiteral("referenciada"), NotaReferenciada(ValorItem("SEQUENCIAL_NOTA_ENTRADA"))},
+                                       {QStringLiteral("referenciada"), Referenciada()},
                                        {QStringLiteral("nota"), ValorItem("SEQUENCIAL_NOTA_ENTRADA")},
                                        {QStringLiteral("codigo_material"), ValorItem("CODIGO_MATERIAL")}},
                                       2, 1, 1, pgWordSearch)
@@ -402,11 +410,12 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit2Exit()
                                      {"codigo_empenho", codigo},
                                      {"codigo_empresa", contexto_.Cabecalho("CODIGO_EMPRESA")},
                                      {"nota", ValorItem("SEQUENCIAL_NOTA_ENTRADA")},
-                                     {"referenciada", NotaReferenciada(ValorItem("SEQUENCIAL_NOTA_ENTRADA"))},
+                                     {"referenciada", Referenciada()},
                                      {"pesquisa", 0}});
     } else if (plano_contas_unificado == 1) {
         existe = contexto_.Item && contexto_.Item()
-                 && ContaFinanceiraValida(codigo, *contexto_.Item(), contexto_.Cabecalho("CODIGO_EMPRESA"));
+                 && ContaFinanceiraValida(codigo, *contexto_.Item(), contexto_.Cabecalho("CODIGO_EMPRESA"),
+                                          Referenciada());
     } else {
         existe = korva::sql::Existe(SqlEmpenhosDoUsuario(),
                                     {{"codigo_empenho", codigo}, {"codigo_empresa", contexto_.Cabecalho("CODIGO_EMPRESA")}});
@@ -424,6 +433,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit2Exit()
                                         "de empenho!"),
                    mtWarning, {mbOK});
         DBEdit2->setFocus();
+        AposRecusa();
         return;
     }
     const QVariant descricao = korva::sql::Valor(
@@ -452,6 +462,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit1Exit()
         MessageDlg(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!"),
                    mtWarning, {mbOK});
         DBEdit1->setFocus();
+        AposRecusa();
         return;
     }
     MainTable->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))->SetValue(descricao);

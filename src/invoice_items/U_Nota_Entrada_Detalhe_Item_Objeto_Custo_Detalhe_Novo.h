@@ -82,9 +82,17 @@ public:
 
 protected:
     void FormShow() override;
+    // The invoice's referenced-notes mode that limits the accounts offered
+    // (1 incoming, 2 outgoing notes, 0 none): read from the invoice here.
+    virtual int Referenciada() const;
+    // After a field's refusal was shown and its edit focused: the newer
+    // dialog lets the clerk go on, the older one aborts the exit.
+    virtual void AposRecusa() {}
+    QVariant ValorItem(const char* campo) const;
+    Contexto& ContextoDaLinha() { return contexto_; }
+    Ui::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo& Tela() { return *ui_; }
 
 private:
-    QVariant ValorItem(const char* campo) const;
     // The item is of direct application: its account comes from its material's group.
     bool AplicacaoDireta() const;
     Contexto contexto_;

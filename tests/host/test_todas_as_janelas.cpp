@@ -87,7 +87,9 @@
 #include "src/invoice_entry/U_Notas_Destinadas_Mde.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
 #include "src/invoice_items/U_NotaEntradaDetalheItemAdicao_Novo.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Despesa.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -393,6 +395,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_HistoricoManifesto>(nullptr);
     Cria<TF_NotaEntradaDetalheItemAdicao_Novo>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe>(nullptr);
     Cria<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr);
     Cria<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr);
     Cria<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
@@ -567,6 +570,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
         Cria<TF_MotivoDevolucaoDetalhe>(motivos->DS_MotivoDevolucao, motivos);
     platform::db::Query item(&Data_Base());
     Cria<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(nullptr, item);
+    Cria<TF_Nota_Entrada_Detalhe_Item_Despesa>(nullptr, item);
     Cria<TF_Nota_Entrada_Detalhe_Item_Processos>(nullptr, QVariant(1), QStringLiteral("P"), QVariant(1));
     Cria<TF_MsgRegraNaoLocalizada>(TF_MsgRegraNaoLocalizada::Dados{}, nullptr);
     // The justification writes inside its caller's transaction; last, so no other window runs in it.

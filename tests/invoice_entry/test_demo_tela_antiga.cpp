@@ -3,12 +3,14 @@
 #include "tests/invoice_entry/TelaAntigaFixture.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/data/DBGrid.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/invoice_entry/OrdensAnimaisAbastecimento.h"
 #include "tests/support/BancoDemo.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QToolButton>
 
 using namespace teste_nota_entrada;
 using namespace platform::ui;
@@ -128,6 +130,36 @@ TEST_F(DemoTelaAntigaTest, CabecalhoEVinculosDaDemo)
     EXPECT_TRUE(gado.contains("16561"));
     EXPECT_FALSE(gado.contains("16562"));
     EXPECT_FALSE(gado.contains("16563"));
+}
+
+// The items and taxes of the demo: an imported invoice that loses its items
+// only all at once, the discount spread and its tax lines, and the trip
+// expenses its supplier still has.
+TEST_F(DemoTelaAntigaTest, ItensEImpostosDaDemo)
+{
+    ScriptedDialogs dialogos;
+    ListaCompleta();
+    Altera(dialogos, 169001, [&](TF_Nota_Entrada_Detalhe& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetItens"));
+        ASSERT_EQ(d.ItensImpostos->Q_Item_Entrada.RecordCount(), 3);
+        d.Controle<DBGrid>("DBGrid3")->SelectRow(0);
+        EXPECT_THROW(d.ItensImpostos->b_exclui_itemClick(), platform::EAbort);
+        EXPECT_EQ(d.ItensImpostos->Q_Item_Entrada.RecordCount(), 3);
+    });
+    Altera(dialogos, 169002, [&](TF_Nota_Entrada_Detalhe& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        EXPECT_EQ(d.Controle<QComboBox>("Edit1")->currentText(), QStringLiteral("1101"));
+    });
+    auto valor = [](const char* sql) { return QString::fromStdString(korva::test::QueryValue(sql)); };
+    EXPECT_EQ(valor("SELECT string_agg(desconto_nota::text, ' ' ORDER BY sequencial_item_entrada) "
+                    "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 169002"),
+              QStringLiteral("3.33 3.33 3.34"));
+    EXPECT_EQ(valor("SELECT string_agg(origem, '' ORDER BY origem) FROM korva_mat.tributacao_entrada "
+                    "WHERE sequencial_nota_entrada = 169002"),
+              QStringLiteral("AM"));
+    EXPECT_EQ(valor("SELECT count(*) FROM korva_fis.cte_viagem_despesa WHERE codigo_fornecedor = 16501 "
+                    "AND id_objeto_custo_item_entrada IS NULL"),
+              QStringLiteral("3"));
 }
 
 }  // namespace

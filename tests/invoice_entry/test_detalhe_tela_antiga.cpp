@@ -577,15 +577,15 @@ TEST_F(DetalheTelaAntigaTest, ComandoAindaNaoDisponivelDizQueNaoEstaNaTelaAntiga
     GravaNota(96);
     ScriptedDialogs dialogos;
     Altera(dialogos, 96, [](TF_Nota_Entrada_Detalhe& d) {
-        d.Controle<QToolButton>("b_add_item")->click();
+        d.Controle<QToolButton>("b_add_vencimento")->click();
         d.b_conferir_nota->click();
     });
     EXPECT_EQ(dialogos->Texts(),
-              (QStringList{"A função \"Adiciona Item\" ainda não está disponível na tela antiga de Notas Fiscais de "
-                           "Entrada. Utilize a tela \"Notas Fiscais de Entrada\".",
+              (QStringList{"A função \"Adiciona Título a Pagar\" ainda não está disponível na tela antiga de Notas "
+                           "Fiscais de Entrada. Utilize a tela \"Notas Fiscais de Entrada\".",
                            "A função \"Fechar Nota\" ainda não está disponível na tela antiga de Notas Fiscais de "
                            "Entrada. Utilize a tela \"Notas Fiscais de Entrada\"."}));
-    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.item_entrada").toInt(), 0);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = 96").toInt(), 0);
 }
 
 }  // namespace

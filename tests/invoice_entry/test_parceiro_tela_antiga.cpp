@@ -335,8 +335,6 @@ TEST_F(ParceiroTelaAntigaTest, ValoresRecalculamOTotalEPedemORecalculoDosItens)
     GravaNota(63);
     ScriptedDialogs dialogos;
     Altera(dialogos, 63, [](TF_Nota_Entrada_Detalhe& d) {
-        int recalculos = 0;
-        d.Ganchos.RecalculaImpostoItens = [&] { ++recalculos; };
         d.DBEdit7Enter();
         Campo(d, "TOTAL_PRODUTOS")->SetAsString("1000.10");
         d.DBEdit7Exit();
@@ -351,7 +349,9 @@ TEST_F(ParceiroTelaAntigaTest, ValoresRecalculamOTotalEPedemORecalculoDosItens)
         EXPECT_EQ(Campo(d, "VALOR_TOTAL")->AsDecimal(), platform::Decimal::Parse(u"1025.00"));
         EXPECT_EQ(d.new_descontos, platform::Decimal::Parse(u"0.10"));
         EXPECT_EQ(d.new_despesas_acessorias, platform::Decimal::Parse(u"25"));
-        EXPECT_EQ(recalculos, 3);
+        // An invoice without items has nothing to apportion: the recalculation
+        // takes the amounts as apportioned.
+        EXPECT_EQ(d.old_despesas_acessorias, platform::Decimal());
         Campo(d, "FRETE")->SetAsString("5");
         Edit(d, "DBEdit6")->OnExit();
         EXPECT_EQ(Campo(d, "VALOR_TOTAL")->AsDecimal(), platform::Decimal::Parse(u"1030.00"));

@@ -31,3 +31,23 @@ BEGIN
      ORDER BY i.id_item_compra;
 END
 $$;
+
+-- The invoice's items from every purchase order delivered with it, order by
+-- order; like the routine above it adds no order item twice.
+CREATE OR REPLACE PROCEDURE pkg_item_entrada.gera_item_entrada(p_sequencial_nota_entrada numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_ordem record;
+BEGIN
+    FOR v_ordem IN
+        SELECT e.ano_ordem_compra, e.numero_ordem_compra
+          FROM korva_mat.ordem_compra_entregue e
+         WHERE e.sequencial_nota_entrada = p_sequencial_nota_entrada
+           AND e.ano_ordem_compra IS NOT NULL
+         ORDER BY e.ano_ordem_compra, e.numero_ordem_compra
+    LOOP
+        CALL pkg_item_entrada.gera_item_entrada(p_sequencial_nota_entrada, v_ordem.ano_ordem_compra,
+                                                v_ordem.numero_ordem_compra);
+    END LOOP;
+END
+$$;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace platform::db {
 class DataSet;
 }
@@ -51,6 +53,10 @@ public:
     // otherwise the detail shows why and the empty text comes back.
     virtual QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,
                                        const QVariant& CodigoMaterial) = 0;
+    // The referenced-notes mode the detail read at its last page change,
+    // which limits the accounts of the item's cost rows; none: the form reads
+    // it from the invoice.
+    virtual std::optional<int> NotasReferenciadas() { return std::nullopt; }
 };
 
 }  // namespace korva::itens_entrada

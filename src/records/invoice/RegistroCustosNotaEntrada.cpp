@@ -1,5 +1,6 @@
 #include "src/records/invoice/RegistroCustosNotaEntrada.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/db/UpdateSQL.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/records/tabela/TabelaRegistro.h"
@@ -47,6 +48,22 @@ SELECT :id, :sequencial_nota_entrada, :codigo_material, :codigo_almoxarifado, d.
         .Inteiro(QStringLiteral("codigo_almoxarifado"), custo.codigoAlmoxarifado)
         .Inteiro(QStringLiteral("despesa"), custo.idCteViagemDespesa)
         .Executa(transacao);
+}
+
+void MarcaDespesaViagem(platform::db::Transaction& transacao, qint64 idCteViagemDespesa,
+                        qint64 idObjetoCustoItemEntrada)
+{
+    const int marcadas = Comando(BancoCompartilhado(), QStringLiteral(R"SQL(UPDATE korva_fis.cte_viagem_despesa
+   SET id_objeto_custo_item_entrada = :id
+ WHERE id_cte_viagem_despesa = :despesa
+   AND id_objeto_custo_item_entrada IS NULL)SQL"))
+                             .Inteiro(QStringLiteral("id"), idObjetoCustoItemEntrada)
+                             .Inteiro(QStringLiteral("despesa"), idCteViagemDespesa)
+                             .Executa(transacao);
+    if (marcadas != 1)
+        throw platform::Exception(QStringLiteral("A despesa de viagem %1 já foi distribuída por outro usuário. Nenhuma "
+                                                 "despesa foi gravada.")
+                                      .arg(idCteViagemDespesa));
 }
 
 void InsereCustoItemImportado(platform::db::Transaction& transacao, const CustoItemImportado& custo)

@@ -35,6 +35,12 @@ struct CustoDeDespesa {
 };
 void InsereCustoDeDespesa(platform::db::Transaction& transacao, const CustoDeDespesa& custo);
 
+// Marks the trip expense as made into the cost row, under the expense's row
+// lock. An expense another clerk made into a row meanwhile is refused (with
+// the caller's transaction, nothing of the picking stands).
+void MarcaDespesaViagem(platform::db::Transaction& transacao, qint64 idCteViagemDespesa,
+                        qint64 idObjetoCustoItemEntrada);
+
 // A cost row of an item taken in from an electronic document: the split row's
 // cost object (none: empty), commitment and value.
 struct CustoItemImportado {
