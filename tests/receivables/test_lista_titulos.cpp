@@ -231,8 +231,8 @@ TEST_F(ListaTitulosTest, ValoresDoPacoteEmCadaTituloListado)
             "UPDATE korva_fin.titulo_receber SET multa = 20, mora_diaria = 1.5, valor_recebido = 40 "
             "WHERE sequencial_titulo_receber = 2;"
             "UPDATE korva_fin.titulo_receber SET valor_recebido = NULL WHERE sequencial_titulo_receber = 5;"
-            "INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_liquido) "
-            "  VALUES (1, 1, 100), (2, 1, 25.50), (3, 3, 1000);"
+            "INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_liquido, "
+            "  valor_bruto) VALUES (1, 1, 100, 100), (2, 1, 25.50, 25.50), (3, 3, 1000, 1000);"
             "INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber) "
             "  VALUES (1, 5)");
     struct Esperado {
@@ -241,10 +241,11 @@ TEST_F(ListaTitulosTest, ValoresDoPacoteEmCadaTituloListado)
         int boletos;
         const char* gerado;
     };
-    // Today is 10/05/2024. 1: due later, rebate and discount off; 2: nine days
-    // late, fine 20 and 9 x 1.50; 5: due today, nothing late; 3: settled.
+    // Today is 10/05/2024. 1: due later, rebate and the receipts' gross off
+    // (the discount is a percentage a receipt grants, no amount); 2: nine
+    // days late, fine 20 and 9 x 1.50; 5: due today, nothing late; 3: settled.
     const Esperado casos[] = {
-        {1, "950", "950", "125.50", 0, "Não"},
+        {1, "844.50", "844.50", "125.50", 0, "Não"},
         {2, "1000", "1033.50", "40", 0, "Não"},
         {5, "1000", "1000", "0", 1, "Sim"},
         {3, "0", "0", "1000", 0, "Não"},
