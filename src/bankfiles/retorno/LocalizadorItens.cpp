@@ -253,7 +253,9 @@ ItensCarregados::ItensCarregados(platform::db::Database& banco, const ColetorDeC
             const QString sql = QStringLiteral("SELECT %1 %2, %3")
                                     .arg(marcador, colunas[int(tabela)], porChave[int(tabela)]);
             // The key comes last: the columns keep the places the answers read.
-            Percorre(banco, sql, LiteralArrayNumeros(distintas), [&, tabela = tabela](const PGresult* r, int linha) {
+            // Captured by name: clang 14 does not capture structured bindings.
+            Percorre(banco, sql, LiteralArrayNumeros(distintas),
+                     [&, tabela = tabela, &porValor = porValor](const PGresult* r, int linha) {
                 const int ultima = PQnfields(r) - 1;
                 const auto valor = Inteiro(PQgetvalue(r, linha, ultima), PQgetlength(r, linha, ultima));
                 if (!valor)
