@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // The settings of a folder of the run's own; one poll of the batch, no wait.
     pasta = new QTemporaryDir;
     setenv("XDG_CONFIG_HOME", qPrintable(pasta->path()), 1);
-    pb::GravaConfiguracaoPlugBoleto({QStringLiteral("http://servico"), QStringLiteral("http://impressao"),
+    pb::GravaConfiguracaoPlugBoleto({QStringLiteral("https://servico"), QStringLiteral("https://impressao"),
                                      QStringLiteral("11222333000181"), QStringLiteral("token"), QString()});
     pb::EsperaLotePlugBoleto() = {0, 1};
     dialogos = new platform::ui::ScriptedDialogService;
@@ -60,8 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     } catch (const platform::EAbort&) {
         if (dialogos->Texts().size() != 1)
             Achado("a failed print was not told once", TextoDosBytes(dados, tamanho).left(200));
+    } catch (const platform::Exception& e) {
+        // A reply the service should never give reaches the caller, which
+        // tells it: it must say what happened, in words.
+        if (QString::fromUtf8(e.what()).trimmed().isEmpty())
+            Achado("the print road failed without a word", TextoDosBytes(dados, tamanho).left(200));
     } catch (const std::exception& e) {
-        Achado("the print road let an error out", QString::fromUtf8(e.what()));
+        Achado("the print road let a foreign error out", QString::fromUtf8(e.what()));
     }
     return 0;
 }
