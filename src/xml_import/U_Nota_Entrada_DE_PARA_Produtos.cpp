@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "platform/core/Exceptions.h"
@@ -296,7 +297,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow()
 
 bool TF_Nota_Entrada_DE_PARA_Produtos::TemImportacaoNaoGravada() const
 {
-    if (gravada_ || modoMultiCTe_ || !imp_.carregada)
+    if (gravada_ || fechaSemPerguntar_ || modoMultiCTe_ || !imp_.carregada)
         return false;
     if (alterada_ || RxMemoryData.State() == platform::db::DataSetState::Edit
         || RxMemoryData.State() == platform::db::DataSetState::Insert)
@@ -641,6 +642,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
                 platform::ui::MessageDlg(falha.aviso, platform::ui::mtWarning, {platform::ui::mbOK});
             platform::ui::MessageDlg(falha.erro, platform::ui::mtError, {platform::ui::mbOK});
         }
+        // A document the window cannot take in is closed without the question.
+        QScopedValueRollback<bool> semPergunta(fechaSemPerguntar_, true);
         Close();
     }
 }
