@@ -159,8 +159,21 @@ void JanelaInutilizacao::LimpaCampos()
         e->clear();
 }
 
+bool JanelaInutilizacao::FaixaAceita()
+{
+    const FaixaDigitada faixa{edtSerie->text(), edtFaixaInicial->text(), edtFaixaFinal->text(), edtMotivo->text()};
+    if (const auto recusa = ConfereFaixa(faixa, ExigeEmitente(), TemEmitente())) {
+        MessageDlg(recusa->texto, recusa->aviso ? platform::ui::mtWarning : platform::ui::mtError, platform::ui::mbOK);
+        return false;
+    }
+    return true;
+}
+
 void JanelaInutilizacao::B_GravaClick()
 {
+    // A range the check refuses is refused before the clerk confirms it.
+    if (!FaixaAceita())
+        return;
     if (MessageDlg(QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"), platform::ui::mtConfirmation,
                    platform::ui::mbYesNo)
         == platform::ui::mrYes)
@@ -169,11 +182,8 @@ void JanelaInutilizacao::B_GravaClick()
 
 void JanelaInutilizacao::inutiliza()
 {
-    const FaixaDigitada faixa{edtSerie->text(), edtFaixaInicial->text(), edtFaixaFinal->text(), edtMotivo->text()};
-    if (const auto recusa = ConfereFaixa(faixa, ExigeEmitente(), TemEmitente())) {
-        MessageDlg(recusa->texto, recusa->aviso ? platform::ui::mtWarning : platform::ui::mtError, platform::ui::mbOK);
+    if (!FaixaAceita())
         return;
-    }
     NovaInutilizacao nova;
     try {
         nova = Nova();

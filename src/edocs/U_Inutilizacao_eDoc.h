@@ -56,7 +56,8 @@ public:
     static void setarProtocolo(const QString& numero_protocolo);
     static void setarRetorno(const QString& retorno_edoc);
 
-    // "Deseja realmente Inutilizar essa faixa de numeração?"; Yes voids.
+    // The range's checks, then "Deseja realmente Inutilizar essa faixa de
+    // numeração?"; Yes voids.
     void B_GravaClick();
     // The checks, the request and the storing; each refusal shows its box.
     void inutiliza();
@@ -67,6 +68,8 @@ public:
     ListaInutilizacoes* Lista = nullptr;
 
 protected:
+    // The typed range and reason pass ConfereFaixa; a refusal shows its box.
+    bool FaixaAceita();
     void PreparaCampos();
     void PreencheLista(const QString& Sql, const QVariantMap& Parametros, bool ComOperacao);
     void LimpaCampos();

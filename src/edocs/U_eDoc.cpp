@@ -294,6 +294,11 @@ void TF_eDoc::FormShow()
     btnDocumentos->setVisible(visivel(TabSheetNFe) || visivel(TabSheetRomaneio) || visivel(TabSheetViagem)
                               || visivel(TabSheetCTe) || visivel(TabSheetNFSe));
     btnTermoCompromisso->setVisible(visivel(TabSheetRomaneio));
+    // One observation button per page: the purchase order's on its page, the
+    // load list's on the load-list and invoice pages.
+    const bool ordemCompra = visivel(TabSheetOrdemCompra);
+    btnObservacoesCompraGado->setVisible(ordemCompra);
+    btnObservacoesRomaneio->setVisible(!ordemCompra && (visivel(TabSheetRomaneio) || visivel(TabSheetNFe)));
     carregarPreferenciasUsuario();
     BtnImprimeFormulario->setEnabled(true);
     btnMonitoramento->setVisible(utilizaSistemaMonitoramento);

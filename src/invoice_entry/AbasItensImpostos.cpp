@@ -53,11 +53,12 @@ struct BandaItens {
     std::initializer_list<ColunaItem> colunas;
 };
 
+// "Und" is the unit the quantity is in (the purchase unit), not the stock's.
 const BandaItens kBandasItens[] = {
     {"Produto",
      {{"SELECIONADO", "Sel."}, {"CODIGO_MATERIAL", "Código"}, {"CODIGO_MATERIAL_FORNECEDOR", "Cód. Fabricante"},
       {"NOME_MATERIAL", "Nome"}, {"CODIGO_ALMOXARIFADO", "Almox."}, {"NOTA_REMESSA", "Nota Remessa"},
-      {"QUANTIDADE_CONVERSAO", "Quantidade"}, {"UNIDADE_ENTRADA", "Und"}, {"VALOR_UNITARIO_ITEM", "Unitário"},
+      {"QUANTIDADE_CONVERSAO", "Quantidade"}, {"UNIDADE_QUANTIDADE", "Und"}, {"VALOR_UNITARIO_ITEM", "Unitário"},
       {"VALOR_TOTAL", "Valor Total"}, {"PERCENTUAL_DESCONTO_ITEM", "% Desconto"}, {"VALOR_DESCONTO_ITEM", "Desconto"},
       {"PERCENTUAL_ACRESCIMO", "% Acréscimo"}, {"VALOR_ACRESCIMO", "Acréscimo"}, {"VALOR_UNITARIO", "Custo Médio"},
       {"CODIGO_NATUREZA_OPERACAO", "CFOP"}, {"CODIGO_CONTA_CONTABIL", "Conta Contábil"}}},

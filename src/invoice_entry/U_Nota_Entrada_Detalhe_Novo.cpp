@@ -13,6 +13,7 @@
 #include "platform/ui/data/FieldText.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/AcoesJanela.h"
+#include "src/foundation/forms/AlturaDaPaginaAtual.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/forms/MolduraToolBar.h"
@@ -107,7 +108,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
 {
     SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Novo"));
     SetCaption(QStringLiteral("Detalhes Nota Entrada"));
-    resize(1180, 760);
+    // Room left for the desktop's title bar on a 768-pixel screen.
+    resize(1180, 720);
 
     korva::MontaAcoes(*this, *this, korva::Detalhe2, ToolBar1, PopupMenu1, kAcoesDetalhe, int(std::size(kAcoesDetalhe)));
     // Wide enough for "&Reabrir Nota".
@@ -124,6 +126,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
     MontaCorpo(*this, *ui_);
     PageControl1 = ui_->PageControl1;
     PageControl2 = ui_->PageControl2;
+    // The tall Conferência and Financeiro pages would push the totals off the screen on every page.
+    korva::AlturaDaPaginaAtual(*PageControl1);
     LigaControles();
     CriaAbasItensImpostos();
     AbaAnexos = std::make_unique<AbaAnexosNotaEntrada>(

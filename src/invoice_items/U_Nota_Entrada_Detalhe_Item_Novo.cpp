@@ -103,6 +103,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     }
     ui_->DBMemo1->SetDataSource(&DS_Item_Entrada);
     ui_->DBMemo1->SetDataField(QStringLiteral("DETALHES"));
+    nomeMaterial_.OnDataChange = [this] {
+        const platform::db::Field* nome = nomeMaterial_.Field();
+        ui_->lblNomeMaterial->setText(nome ? nome->AsString() : QString());
+    };
+    nomeMaterial_.SetReadOnly(true);
+    nomeMaterial_.SetFieldName(QStringLiteral("NOME_MATERIAL"));
+    nomeMaterial_.SetDataSource(&DS_Item_Entrada);
 
     On(btnVisualizaRegrasImpostos, &QToolButton::clicked, [this] { btnVisualizaRegrasImpostosClick(); });
     F_Nota_Entrada_Detalhe_Item_RegrasImposto.reset(CreateForm<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr));

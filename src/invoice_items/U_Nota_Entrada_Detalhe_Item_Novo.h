@@ -2,6 +2,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/ui/data/FieldDataLink.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 #include "src/invoice_items/DadosNotaItem.h"
 #include "src/invoice_items/api/DetalheDoItem.h"
@@ -265,6 +266,8 @@ private:
     korva::itens_entrada::DetalheDoItem& detalhe_;
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Item_Novo> ui_;
     platform::db::DataSource DS_Item_Entrada;
+    // The material's name beside its code, as the item shows it.
+    platform::ui::FieldDataLink nomeMaterial_;
     platform::db::Query Q_Categoria;
     platform::db::Query Q_FormatoICMSSTRetido;
     platform::db::DataSource DS_FormatoICMSSTRetido{&Q_FormatoICMSSTRetido};

@@ -19,6 +19,7 @@
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/AcoesJanela.h"
+#include "src/foundation/forms/AlturaDaPaginaAtual.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/forms/MolduraToolBar.h"
@@ -110,6 +111,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& Lista, QObject
     MontaCorpo(*this, *ui_);
     RG_Origem = ui_->RG_Origem;
     PageControl1 = ui_->PageControl1;
+    // The tall Documento page would make the short ones (the modality's
+    // buttons under its grid) scroll.
+    korva::AlturaDaPaginaAtual(*PageControl1);
     Panel_Cabecalho = ui_->Panel_Cabecalho;
     DBEdit1 = ui_->DBEdit1;
     DBEdit2 = ui_->DBEdit2;

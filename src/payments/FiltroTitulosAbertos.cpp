@@ -81,6 +81,17 @@ ControlesCriterio ControlesDoCriterio(int criterio)
     return c;
 }
 
+QString MotivoExecucaoSemLista(int criterio)
+{
+    if (criterio == CriterioChave)
+        return QStringLiteral("Com o critério Chave os títulos são listados pela chave: informe a chave do título "
+                              "(diferente de zero) e tecle Enter.");
+    if (CriterioDeTexto(criterio))
+        return QStringLiteral("Com o critério %1 os títulos são listados pelo texto: informe-o e tecle Enter.")
+            .arg(TextosCriterios().value(criterio));
+    return {};
+}
+
 namespace {
 
 platform::db::Param* Parametro(platform::db::Query& query, const char* nome)

@@ -53,6 +53,10 @@ struct ControlesCriterio {
 };
 ControlesCriterio ControlesDoCriterio(int criterio);
 
+// Why "Executar" lists nothing with a criterion whose titles are listed as
+// their value is typed (the key, a title's text); none for the others.
+QString MotivoExecucaoSemLista(int criterio);
+
 // The values a search binds on the list and its auxiliary query.
 struct ParametrosListagem {
     qint64 empresa = 0;

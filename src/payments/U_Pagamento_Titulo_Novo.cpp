@@ -578,6 +578,13 @@ void TF_Pagamento_Titulo_Novo::b_executaClick()
         }
     } else {
         pesquisa = false;
+        // The key and text criteria list as their value is typed: the run
+        // alone would show nothing without a word.
+        const QString motivo = MotivoExecucaoSemLista(criterio);
+        if (!motivo.isEmpty() && (!Q_Titulo_Aberto.Active() || Q_Titulo_Aberto.IsEmpty())) {
+            Aviso(motivo);
+            Foca(criterio == CriterioChave ? static_cast<QWidget*>(Edit1) : Edit4);
+        }
     }
     if (pesquisa) {
         ParametrosListagem auxiliar = p;
@@ -725,7 +732,9 @@ void TF_Pagamento_Titulo_Novo::MostraControlesCriterio()
     Label2->setVisible(c.nomeFornecedor);
     DateEdit1->setVisible(c.periodo);
     DateEdit2->setVisible(c.periodo);
-    b_executa->setVisible(c.executa);
+    // The panel's own "Executar" runs every criterion: a second one beside
+    // the value would be the same button twice.
+    b_executa->setVisible(false);
 }
 
 void TF_Pagamento_Titulo_Novo::ComboBox1Change()

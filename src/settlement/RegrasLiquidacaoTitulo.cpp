@@ -142,4 +142,10 @@ QString MensagemViagemAberta(const QString& numeroTitulo, const QString& romanei
 
 QString MensagemSemSelecao() { return QStringLiteral("Selecione o registro !"); }
 
+QString TextoTotalAberto(const QString& cifra)
+{
+    const QString titulo = QStringLiteral("Valor Total Aberto");
+    return cifra.trimmed().isEmpty() ? titulo : titulo + QStringLiteral(" (") + cifra + QStringLiteral(") ");
+}
+
 }  // namespace korva::liquidacao

@@ -80,4 +80,8 @@ QString MensagemBaixaPendente(qint64 chave);
 QString MensagemViagemAberta(const QString& numeroTitulo, const QString& romaneio);
 QString MensagemSemSelecao();
 
+// The caption of a total: "Valor Total Aberto (R$) "; a currency without a
+// symbol gives the caption alone.
+QString TextoTotalAberto(const QString& cifra);
+
 }  // namespace korva::liquidacao

@@ -18,6 +18,7 @@
 #include "src/records/settlement/MoedaLiquidacao.h"
 #include "src/settlement/AberturasLiquidacao.h"
 #include "src/settlement/ComboCriterio.h"
+#include "src/settlement/RegrasLiquidacaoTitulo.h"
 #include "src/settlement/SQLLiquidacaoTitulo.h"
 #include "src/settlement/U_Liquidacao_Titulo_Seleciona_Titulo.h"
 
@@ -217,15 +218,18 @@ void TF_Liquidacao_Titulo::FormShow()
     v_impressora_padrao = korva::liquidacao::ImpressoraPadrao(QPrinterInfo::defaultPrinterName());
 
     const auto cifras = sql::Cifras();
-    const QString titulo = QStringLiteral("Valor Total Aberto");
-    LbNacional->setText(titulo + QStringLiteral(" (") + cifras.nacional + QStringLiteral(") "));
+    LbNacional->setText(korva::liquidacao::TextoTotalAberto(cifras.nacional));
     const bool estrangeiras = !cifras.estrangeira1.isEmpty();
-    for (QWidget* w : {static_cast<QWidget*>(LbEstrangeira1), static_cast<QWidget*>(TotalEstrangeira1),
-                       static_cast<QWidget*>(LbEstrangeira2), static_cast<QWidget*>(TotalEstrangeira2)})
-        w->setVisible(estrangeiras);
+    // A second foreign currency not configured has no row: an empty "()"
+    // would be a total of nothing.
+    const bool segunda = estrangeiras && !cifras.estrangeira2.isEmpty();
+    LbEstrangeira1->setVisible(estrangeiras);
+    TotalEstrangeira1->setVisible(estrangeiras);
+    LbEstrangeira2->setVisible(segunda);
+    TotalEstrangeira2->setVisible(segunda);
     if (estrangeiras) {
-        LbEstrangeira1->setText(titulo + QStringLiteral(" (") + cifras.estrangeira1 + QStringLiteral(") "));
-        LbEstrangeira2->setText(titulo + QStringLiteral(" (") + cifras.estrangeira2 + QStringLiteral(") "));
+        LbEstrangeira1->setText(korva::liquidacao::TextoTotalAberto(cifras.estrangeira1));
+        LbEstrangeira2->setText(korva::liquidacao::TextoTotalAberto(cifras.estrangeira2));
     }
     PanelTotais->setFixedHeight(estrangeiras ? 54 : 22);
     korva::registros::ExcluiMoedasLiquidacao();

@@ -56,6 +56,7 @@ TF_Liquidacao_Titulo_Caixa::TF_Liquidacao_Titulo_Caixa(QObject* owner, OrigemLiq
     SpeedButton1 = new QToolButton(ToolBar1);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("Espaço"));
+    SpeedButton1->setToolTip(QStringLiteral("Avança o papel da impressora de autenticação"));
     ToolBar1->AddControl(SpeedButton1);
 
     Ui::TF_Liquidacao_Titulo_Caixa ui;
@@ -161,6 +162,8 @@ void TF_Liquidacao_Titulo_Caixa::FormShow()
     autentica_documento_liquidacao =
         AutenticaDocumento(korva::RetornaConfig(QStringLiteral("autentica_documento_liquidacao")).toInt() == 1,
                            korva::RetornaRamoAtividade(origem_.EmpresaDasContas()), origem_.ImpressoraPadrao());
+    // Without the authentication printer the paper feed has nothing to move.
+    SpeedButton1->setEnabled(autentica_documento_liquidacao);
     // The account of the user's newest opening or closing, whatever its account.
     const QVariant conta = korva::sql::Valor(QStringLiteral(
         "SELECT c.numero_conta FROM korva_fin.caixa_financeira f "

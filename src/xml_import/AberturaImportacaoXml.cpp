@@ -104,7 +104,7 @@ void EscolheEAbreImportacaoXml()
 {
     platform::ui::FileDialogRequest pedido;
     pedido.title = QStringLiteral("Importar XML de NF-e ou CT-e");
-    pedido.filter = QStringLiteral("Arquivos XML (*.xml)");
+    pedido.filter = QStringLiteral("Arquivos XML|*.xml|Todos os arquivos|*.*");
     const QString arquivo = platform::ui::OpenFileName(pedido);
     if (!arquivo.isEmpty())
         AbreImportacaoXml(arquivo);

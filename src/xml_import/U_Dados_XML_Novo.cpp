@@ -213,7 +213,7 @@ void TF_Dados_XML_Novo::b_arquivoClick()
     if (FontePasta())
         return;
     ui::FileDialogRequest pedido;
-    pedido.filter = QStringLiteral("xml (*.xml)");
+    pedido.filter = QStringLiteral("xml|*.xml");
     const QString arquivo = ui::OpenFileName(pedido);
     if (!arquivo.isEmpty())
         edt_ChaveAcesso->setText(ComExtensaoXml(arquivo));

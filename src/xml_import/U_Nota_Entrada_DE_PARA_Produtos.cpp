@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "platform/core/Exceptions.h"
@@ -217,6 +218,13 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
         return true;
     });
     platform::ui::On(edt_CategoriaEntrada, &QLineEdit::textChanged, [this] { MostraPreenchimento(); });
+    for (QLineEdit* campo : {edt_CategoriaEntrada, edt_Data, edt_DataEmi})
+        platform::ui::On(campo, &QLineEdit::textEdited, [this] { alterada_ = true; });
+    for (platform::db::MemTable* tabela : {&RxMemoryData, &RxMTitulos, &RxMDistribuicaoCusto})
+        tabela->AfterPost = [this](platform::db::DataSet&) {
+            if (imp_.carregada && !preenchendo_)
+                alterada_ = true;
+        };
     platform::ui::On(edt_Data, &QLineEdit::textChanged, [this] { MostraPreenchimento(); });
     platform::ui::On(ui_->B_OrdemCompra, &QPushButton::clicked, [this] { B_OrdemCompraClick(); });
     platform::ui::On(ui_->B_LimpaOC, &QPushButton::clicked, [this] { B_LimpaOCClick(); });
@@ -287,8 +295,43 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow()
     pnlDocRefNaoEncontrado->setVisible(false);
 }
 
+bool TF_Nota_Entrada_DE_PARA_Produtos::TemImportacaoNaoGravada() const
+{
+    if (gravada_ || fechaSemPerguntar_ || modoMultiCTe_ || !imp_.carregada)
+        return false;
+    if (alterada_ || RxMemoryData.State() == platform::db::DataSetState::Edit
+        || RxMemoryData.State() == platform::db::DataSetState::Insert)
+        return true;
+    // Rows the memory mapped count as the clerk's work too: the question is
+    // the same as for an edited row.
+    auto& itens = const_cast<platform::db::MemTable&>(RxMemoryData);
+    const platform::db::Bookmark posicao = itens.GetBookmark();
+    bool mapeada = false;
+    itens.DisableControls();
+    for (itens.First(); !itens.Eof() && !mapeada; itens.Next())
+        mapeada = !itens.FieldByName("ProdutoPara")->AsString().trimmed().isEmpty();
+    if (itens.BookmarkValid(posicao))
+        itens.GotoBookmark(posicao);
+    itens.EnableControls();
+    return mapeada;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos::FormClose(platform::ui::CloseAction& action)
 {
+    if (TemImportacaoNaoGravada()) {
+        switch (platform::ui::MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                                         platform::ui::mtConfirmation, platform::ui::mbYesNoCancel)) {
+        case platform::ui::mrYes:
+            // A refused save keeps the window open with its message.
+            GravaImportacaoDaJanela();
+            break;
+        case platform::ui::mrNo:
+            break;
+        default:
+            action = platform::ui::caNone;
+            return;
+        }
+    }
     // Each import makes a window of its own; the newer one frees itself.
     if (versao_ == VersaoImportacao::V3)
         action = platform::ui::caFree;
@@ -599,6 +642,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
                 platform::ui::MessageDlg(falha.aviso, platform::ui::mtWarning, {platform::ui::mbOK});
             platform::ui::MessageDlg(falha.erro, platform::ui::mtError, {platform::ui::mbOK});
         }
+        // A document the window cannot take in is closed without the question.
+        QScopedValueRollback<bool> semPergunta(fechaSemPerguntar_, true);
         Close();
     }
 }

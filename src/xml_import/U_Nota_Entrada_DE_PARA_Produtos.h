@@ -414,6 +414,14 @@ private:
                          const QString& operador = QStringLiteral("Contendo"));
     void ChecaSituacao(const char* campo, korva::xml::ImpostoSituacao imposto);
 
+    // Stores the import without closing the window; true when the closing
+    // action reported inconsistencies.
+    bool GravaImportacaoDaJanela();
+    // A mapped or edited document not stored yet: closing would lose it.
+    bool TemImportacaoNaoGravada() const;
+    bool gravada_ = false;
+    bool fechaSemPerguntar_ = false;  // the window closes itself on a document it cannot take in
+    bool alterada_ = false;  // the user changed a row or a header field after the load
     bool preenchendo_ = false;  // rows written by the load or the mapping, not by the user
     bool gerandoRateio_ = false;  // cost rows written from the orders carry their own descriptions
 

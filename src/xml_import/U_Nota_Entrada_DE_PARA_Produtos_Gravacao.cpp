@@ -44,6 +44,16 @@ QDate DataDoEdit(const QLineEdit* edit)
 
 void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
 {
+    const bool inconsistente = GravaImportacaoDaJanela();
+    Close();
+    // Unattended, the invoice is committed either way: the caller hears of the
+    // inconsistencies, not of a failure.
+    if (modoMultiCTe_ && inconsistente)
+        throw EImportadaComInconsistencias();
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos::GravaImportacaoDaJanela()
+{
     auto& banco = korva::BancoCompartilhado();
     const QString nNF = imp_.carga.cabecalho.numeroNota;
     const bool nfe = imp_.tipoDocumento == QLatin1String("NFe");
@@ -109,6 +119,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
         platform::db::Transaction transacao(banco);
         sequencial = GravaNotaImportada(transacao);
         transacao.Commit();
+        gravada_ = true;
     } catch (const platform::EAbort&) {
         // A check that showed its own box stops the save without a text of its own.
         throw platform::Exception(ErroImportacao(QStringLiteral("Operação abortada.")));
@@ -152,11 +163,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
     }
     if (lista)
         registro->AbreNota();
-    Close();
-    // Unattended, the invoice is committed either way: the caller hears of the
-    // inconsistencies, not of a failure.
-    if (modoMultiCTe_ && inconsistente)
-        throw EImportadaComInconsistencias();
+    return inconsistente;
 }
 
 QString TF_Nota_Entrada_DE_PARA_Produtos::ErroImportacao(const QString& causa) const

@@ -137,6 +137,38 @@ TEST_F(EDocDemoTest, EDocDaNotaDeEntradaEAOrdemDeCompra)
     janela_->gerenciarOrdemCompra(7901);
 }
 
+// Each page shows one button captioned "Observações", its own: the purchase
+// order's on its page, the load list's on the load-list page.
+TEST_F(EDocDemoTest, UmBotaoObservacoesPorPagina)
+{
+    const auto observacoes = [](TF_eDoc& j) {
+        QStringList visiveis;
+        for (const QPushButton* b : j.findChildren<QPushButton*>())
+            if (b->isVisible() && b->text() == QStringLiteral("Observações"))
+                visiveis << b->objectName();
+        return visiveis;
+    };
+    ScriptedDialogs dialogos;
+    QStringList naOrdem, noRomaneio;
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        naOrdem = observacoes(j);
+        return mrCancel;
+    });
+    janela_->gerenciarOrdemCompra(7901);
+    EXPECT_EQ(naOrdem, QStringList{QStringLiteral("btnObservacoesCompraGado")});
+
+    korva::LimpaClausulaIn(14);
+    korva::InsereClausulaIn(14, 7701.0);
+    TF_eDoc* romaneio = CreateForm<TF_eDoc>(nullptr);
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        noRomaneio = observacoes(j);
+        return mrCancel;
+    });
+    romaneio->gerenciarRomaneio();
+    delete romaneio;
+    EXPECT_EQ(noRomaneio, QStringList{QStringLiteral("btnObservacoesRomaneio")});
+}
+
 }  // namespace
 
 namespace {

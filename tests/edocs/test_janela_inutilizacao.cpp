@@ -112,6 +112,30 @@ TEST_F(JanelaInutilizacaoTeste, NaoConfirmarNaoEnvia)
     EXPECT_TRUE(manager_.Pedidos().empty());
 }
 
+// A refused range or reason is said before the question: the clerk is never
+// asked to confirm a voiding that is then refused.
+TEST_F(JanelaInutilizacaoTeste, FaixaRecusadaAntesDaPergunta)
+{
+    struct Caso {
+        const char *inicial, *final_, *motivo, *recusa;
+    };
+    const Caso casos[] = {
+        {"1700", "1650", kMotivo, "O campo faixa inicial não pode ser maior que o campo faixa final!"},
+        {"20", "21", "Motivo curto..", "O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.inicial);
+        ScriptedDialogs dialogos;
+        TF_Inutilizacao_eDoc d;
+        Preenche(d, "1", caso.inicial, caso.final_, caso.motivo);
+        d.B_GravaClick();
+        EXPECT_EQ(dialogos->Texts(), QStringList({QString::fromUtf8(caso.recusa)}));
+        EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(u" | ").toStdString();
+        EXPECT_TRUE(manager_.Pedidos().empty());
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.inutilizacao_nfe"), QStringLiteral("3"));
+    }
+}
+
 TEST_F(JanelaInutilizacaoTeste, RecusasDaEntradaEDoManager)
 {
     ScriptedDialogs dialogos;

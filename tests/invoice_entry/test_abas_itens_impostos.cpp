@@ -769,3 +769,28 @@ TEST_F(AbasItensImpostosTest, ExcluirSemLinhasAvisaComOTituloDeAdvertencia)
         EXPECT_EQ(dialogos->Shown()[0].caption, ".:: Advertência ::.");
     });
 }
+
+// The grid shows the quantity with the unit it is in: 10 bales (FD) of a
+// material stocked in units are "10,0000 FD", not "10,0000 UN".
+TEST_F(AbasItensImpostosTest, QuantidadeComAUnidadeEmQueEsta)
+{
+    Executa("UPDATE korva_mat.item_entrada SET quantidade_conversao = 10, codigo_unidade_medida = 'FD', "
+            "unidade_entrada = 'UN', quantidade_und = 5000 WHERE sequencial_item_entrada = 1");
+    ScriptedDialogs dialogos;
+    QString quantidade, unidade;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* grade = d.findChild<DBGrid*>(QStringLiteral("grd_Itens"));
+        ASSERT_NE(grade, nullptr);
+        ASSERT_TRUE(d.ItensImpostos->Q_Item_Entrada.Locate("SEQUENCIAL_ITEM_ENTRADA", 1));
+        const int linha = d.ItensImpostos->Q_Item_Entrada.RecNo() - 1;
+        for (int c = 0; c < grade->Columns().Count(); ++c) {
+            const QString titulo = grade->Columns()[c]->Title().Caption();
+            const QString texto = grade->model()->index(linha, c).data().toString();
+            if (titulo == QStringLiteral("Quantidade") && quantidade.isEmpty())
+                quantidade = texto;
+            else if (titulo == QStringLiteral("Und") && unidade.isEmpty())
+                unidade = texto;
+        }
+    });
+    EXPECT_EQ(quantidade + u' ' + unidade, QStringLiteral("10,0000 FD"));
+}

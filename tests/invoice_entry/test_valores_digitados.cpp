@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QTest>
 
@@ -174,6 +175,29 @@ TEST_F(ValoresDigitadosTest, ODetalheCabeNumaTelaDe1366x768)
         const QSize lista = Lista().minimumSizeHint().expandedTo(Lista().minimumSize());
         EXPECT_LE(lista.width(), 1366);
         EXPECT_LE(lista.height(), 768);
+        return mrCancel;
+    });
+}
+
+// Opened as a clerk opens it, the detail leaves room for the desktop's title
+// bar on a 768-pixel screen and shows its whole body, the totals at the
+// bottom too, without scrolling.
+TEST_F(ValoresDigitadosTest, OsTotaisDoDetalheAparecemSemRolar)
+{
+    constexpr int kBarraDeTitulo = 32;
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        QApplication::processEvents();
+        EXPECT_LE(d.height() + kBarraDeTitulo, 768) << d.height();
+        auto* corpo = d.findChild<QScrollArea*>(QStringLiteral("rolagempnCorpo"));
+        EXPECT_TRUE(corpo && corpo->widget());
+        if (corpo && corpo->widget())
+            EXPECT_LE(corpo->widget()->minimumSizeHint().height(), corpo->viewport()->height());
+        auto* valorTotal = d.Controle<DBEdit>("DBEdit7");
+        EXPECT_TRUE(valorTotal && valorTotal->isVisible());
+        if (corpo && valorTotal)
+            EXPECT_LE(valorTotal->mapTo(corpo->viewport(), QPoint(0, valorTotal->height())).y(),
+                      corpo->viewport()->height());
         return mrCancel;
     });
 }

@@ -301,3 +301,38 @@ TEST_F(DetalheAbreItemTest, EveryColumnTheFormEditsIsStoredByItsSave)
 }
 
 }  // namespace
+
+namespace {
+
+// The item form shows the material's name beside its code, as it opens.
+TEST_F(DetalheAbreItemTest, FormularioMostraONomeDoMaterial)
+{
+    const QString nome = Valor("SELECT nome FROM korva_mat.material WHERE codigo_material = 9");
+    ASSERT_FALSE(nome.isEmpty());
+    lista_ = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+    lista_->Show();
+    lista_->DataInicialEd->setText("01/01/2026");
+    lista_->btnLocalizaClick();
+    ASSERT_TRUE(lista_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", 70));
+    ScriptedDialogs dialogos;
+    QString mostrado;
+    bool visivel = false;
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Item_Novo>([&](TF_Nota_Entrada_Detalhe_Item_Novo& item) {
+            if (auto* rotulo = item.findChild<QLabel*>(QStringLiteral("lblNomeMaterial"))) {
+                mostrado = rotulo->text();
+                visivel = rotulo->isVisible();
+            }
+            dialogos->Answer(mrNo);
+            item.B_SairClick();
+            return mrNone;
+        });
+        d.Controle<QToolButton>("b_modifica_item")->click();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(mostrado, nome);
+    EXPECT_TRUE(visivel);
+}
+
+}  // namespace

@@ -8,9 +8,13 @@
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -66,6 +70,38 @@ TEST_F(DetalheComplementosTest, RateioQueNaoFechaRecusaComOsDoisValores)
     lista_->B_AlteraClick();
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("O total do rateio custo ( 99,99 ) não confere com o \n"
                                                             "valor do título ( 100,00 ) !")});
+}
+
+// On the payment-modality page the buttons under its grid are on the screen
+// without the page's scroll bar.
+TEST_F(DetalheComplementosTest, BotoesDaModalidadeAparecemSemRolar)
+{
+    Titulo(10, QStringLiteral("M-1"), QStringLiteral("100"));
+    Custos(10, {QStringLiteral("100")});
+    AbreNaChave(10);
+    ScriptedDialogs dialogos;
+    QStringList foraDaTela;
+    int precisa = -1, cabe = -1;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        d.PageControl1->setCurrentWidget(d.findChild<QWidget*>(QStringLiteral("TabSheet4")));
+        QApplication::processEvents();
+        auto* rolagem = d.findChild<QScrollArea*>(QStringLiteral("RolagemPaginas"));
+        if (!rolagem || !rolagem->widget())
+            return mrCancel;
+        precisa = rolagem->widget()->minimumSizeHint().height();
+        cabe = rolagem->viewport()->height();
+        for (const char* nome : {"SpeedButton1", "SpeedButton2", "SpeedButton3"}) {
+            auto* botao = d.findChild<QPushButton*>(QLatin1String(nome));
+            if (!botao || !botao->isVisible()
+                || botao->mapTo(rolagem->viewport(), QPoint(0, botao->height())).y() > rolagem->viewport()->height())
+                foraDaTela << QLatin1String(nome);
+        }
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_GE(precisa, 0) << "no page scroll area";
+    EXPECT_LE(precisa, cabe);
+    EXPECT_TRUE(foraDaTela.isEmpty()) << foraDaTela.join(u' ').toStdString();
 }
 
 // The instalments are made from the title shown, which then gives way to

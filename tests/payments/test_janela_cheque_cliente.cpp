@@ -898,3 +898,32 @@ TEST_F(JanelaChequeClienteTest, CopiaDaJanelaNumeraSoOsChequesComTitulosOuEmpenh
 }
 
 }  // namespace
+
+// The account lookup opened over an unknown number typed in the account field
+// takes the focus without the field's exit running under it: the lookup's
+// choice is checked, the number left behind is not.
+TEST_F(JanelaChequeClienteTest, PesquisaDaContaNaoDisparaASaidaDoCampoPorBaixo)
+{
+    EscolheBanco();
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    janela->VarezuSpinEdit2->setFocus();
+    janela->VarezuSpinEdit2->setValue(555);
+    QApplication::processEvents();
+    QStringList durante;
+    dialogos->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& pesquisa) {
+        QApplication::processEvents();
+        durante = dialogos->Texts();
+        auto& q = pesquisa.Query;
+        q.Close();
+        q.ParamByName(QStringLiteral("wordsearch"))->SetAsString(QStringLiteral("%"));
+        q.Open();
+        PosicionaNaPesquisa(q, QStringLiteral("900"));
+        return mrOk;
+    });
+    janela->SpeedButton4->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(durante.isEmpty()) << durante.join(u'\n').toStdString();
+    EXPECT_EQ(janela->seq_conta, 9);
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'\n').toStdString();
+}

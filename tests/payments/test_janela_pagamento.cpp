@@ -17,6 +17,7 @@
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
 #include "src/payments/U_Pagamento_Titulo_Novo_Pagos.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -587,6 +588,52 @@ TEST_F(JanelaPagamentoTest, EmpresaPelaContaTodasVoltaOLocalParaAEmpresaAtual)
     janela.DBLookupComboBox2CloseUp();
     EXPECT_EQ(janela.EmpresaLocal(), 1);
     EXPECT_EQ(janela.ComboBox1->currentIndex(), CriterioChave);
+}
+
+}  // namespace
+
+namespace {
+
+// One "Executar" shown on the filter panel, whatever the criterion.
+TEST_F(JanelaPagamentoTest, UmSoExecutarEmCadaCriterio)
+{
+    auto& janela = Abre();
+    for (int criterio = 0; criterio < janela.ComboBox1->count(); ++criterio) {
+        Criterio(criterio);
+        int executar = 0;
+        for (const QAbstractButton* botao : janela.findChildren<QAbstractButton*>())
+            if (botao->isVisible() && botao->text().remove(u'&') == QStringLiteral("Executar"))
+                ++executar;
+        EXPECT_EQ(executar, 1) << janela.ComboBox1->itemText(criterio).toStdString();
+    }
+}
+
+// "Executar" with the key criterion and no key says why nothing is listed;
+// once a key has listed its title, it says nothing.
+TEST_F(JanelaPagamentoTest, ExecutarNaChaveZeroDizPorque)
+{
+    Titulo(1);
+    ScriptedDialogs dialogos;
+    auto& janela = Abre();
+    Criterio(CriterioChave);
+    janela.SpeedButton_Executa->click();
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("Chave"))) << dialogos->Texts()[0].toStdString();
+    EXPECT_EQ(dialogos->Shown()[0].type, platform::ui::mtWarning);
+    EXPECT_FALSE(janela.Q_Titulo_Aberto.Active() && !janela.Q_Titulo_Aberto.IsEmpty());
+
+    dialogos->ClearShown();
+    Criterio(CriterioNumeroTitulo);
+    janela.SpeedButton_Executa->click();
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("Número Título"))) << dialogos->Texts()[0].toStdString();
+
+    dialogos->ClearShown();
+    Criterio(CriterioChave);
+    DigitaChave(1);
+    ASSERT_EQ(Listados(), QList<qint64>{1});
+    janela.SpeedButton_Executa->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u" | ").toStdString();
 }
 
 }  // namespace

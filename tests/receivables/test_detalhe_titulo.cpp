@@ -1476,3 +1476,53 @@ TEST_F(DetalheTituloTest, FalhaAoArquivarORelatorioNaoEnvia)
 }
 
 }  // namespace
+
+namespace {
+
+// Esc typed with the cursor in a field of the window, as a clerk types it.
+void TeclaEsc(Detalhe& janela)
+{
+    QApplication::setActiveWindow(&janela);
+    QLineEdit* campo = janela.Edit("VALOR");
+    campo->setFocus();
+    QTest::keyClick(campo, Qt::Key_Escape);
+}
+
+// Esc leaves the detail as "Sair" does: a typed title asks first ("Cancelar"
+// stays, "Não" closes without saving), an unchanged one closes at once.
+TEST_F(DetalheTituloTest, EscFechaODetalhePerguntandoSeHaAlteracoes)
+{
+    ScriptedDialogs dialogos;
+    bool abertaAposCancelar = false, fechada = false;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        PreencheNovo(d);
+        dialogos->Answer(mrCancel);
+        TeclaEsc(d);
+        abertaAposCancelar = d.IsShowingModal();
+        dialogos->Answer(mrNo);
+        TeclaEsc(d);
+        fechada = !d.IsShowingModal();
+        return mrNone;
+    });
+    lista_->B_NovoClick();
+    EXPECT_TRUE(abertaAposCancelar);
+    EXPECT_TRUE(fechada);
+    const QString pergunta = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+    EXPECT_EQ(dialogos->Texts(), QStringList({pergunta, pergunta}));
+    EXPECT_EQ(Gravados(), 0);
+
+    GravaTitulo(8, "DATE '2024-06-01'");
+    AbreNaChave(8);
+    dialogos->ClearShown();
+    fechada = false;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        TeclaEsc(d);
+        fechada = !d.IsShowingModal();
+        return mrNone;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_TRUE(fechada);
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u" | ").toStdString();
+}
+
+}  // namespace

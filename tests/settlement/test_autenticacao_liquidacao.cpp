@@ -543,6 +543,8 @@ TEST_F(AutenticacaoTeste, JanelaDoCaixaSemChaveDeImpressaoGravaENadaImprime)
     std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(
         platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
     janela->show();
+    // Without the authentication printer the paper feed is off.
+    EXPECT_FALSE(janela->SpeedButton1->isEnabled());
     janela->SpeedButton1->click();
     janela->Senha->setText(QStringLiteral("senha"));
     janela->B_OK->click();
@@ -564,6 +566,7 @@ TEST_F(AutenticacaoTeste, EspacoReiniciaAImpressoraEAvancaOPapel)
         platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
     janela->show();
     dialogos_->ClearShown();
+    EXPECT_TRUE(janela->SpeedButton1->isEnabled());
     {
         UsaImpressoraGravadora impressora;
         janela->SpeedButton1->click();

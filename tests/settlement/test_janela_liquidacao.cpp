@@ -10,6 +10,7 @@
 #include "src/settlement/AberturasLiquidacao.h"
 #include "src/settlement/ComboCriterio.h"
 #include "src/settlement/SelecaoTitulos.h"
+#include "src/settlement/RegrasLiquidacaoTitulo.h"
 #include "src/settlement/U_Liquidacao_Titulo.h"
 #include "src/settlement/U_Liquidacao_Titulo_Seleciona_Titulo.h"
 #include "tests/receivables/TituloReceberFixture.h"
@@ -171,6 +172,21 @@ TEST_F(JanelaLiquidacaoTeste, AbreNaChaveComFilialDaSessaoTodasAsEmpresasEDataDo
     EXPECT_EQ(j.LbEstrangeira1->text(), QStringLiteral("Valor Total Aberto (US$) "));
     EXPECT_EQ(j.PanelTotais->height(), 54);
     EXPECT_EQ(Moedas(), 0) << "showing clears the currency rows";
+}
+
+// A second foreign currency not configured gets no total, and no caption
+// shows an empty "()"; a currency without a symbol shows the caption alone.
+TEST_F(JanelaLiquidacaoTeste, TotalSemMoedaOuSemCifraNaoMostraParentesesVazios)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET moeda_estrangeira2 = NULL"));
+    auto& j = Abre();
+    EXPECT_TRUE(j.LbEstrangeira1->isVisible());
+    EXPECT_FALSE(j.LbEstrangeira2->isVisible());
+    EXPECT_FALSE(j.TotalEstrangeira2->isVisible());
+    for (const QLabel* rotulo : {j.LbNacional, j.LbEstrangeira1, j.LbEstrangeira2})
+        EXPECT_FALSE(rotulo->text().contains(QStringLiteral("()"))) << rotulo->objectName().toStdString();
+    EXPECT_EQ(korva::liquidacao::TextoTotalAberto(QString()), QStringLiteral("Valor Total Aberto"));
+    EXPECT_EQ(korva::liquidacao::TextoTotalAberto(QStringLiteral("€")), QStringLiteral("Valor Total Aberto (€) "));
 }
 
 TEST_F(JanelaLiquidacaoTeste, SemMoedaEstrangeiraOsTotaisTemUmaLinhaECaixaApareceComCaixaFinanceira)

@@ -608,6 +608,8 @@ TEST_F(GradeImportacaoTest, TheCategoryLookupTakesTheChosenCategoryAndTheNewerWi
 
     QPointer<TF_Nota_Entrada_DE_PARA_Produtos> janela = janela_;
     janela_ = nullptr;
+    // The mapped row is not stored: closing asks first, "Não" closes.
+    dialogos->Answer(platform::ui::mrNo);
     janela->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(janela.isNull());

@@ -1,12 +1,15 @@
 // A sample NF-e taken in on the demo database, as a user of the host would:
 // the file opened, entry date and category given, every item mapped, saved.
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 
 #include "tests/support/AmostrasPublicas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/QtDialogService.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/invoice_items/RegraImpostoEntrada.h"
 #include "src/xml_import/AberturaImportacaoXml.h"
@@ -254,4 +257,111 @@ TEST_F(ImportacaoDemoTest, GadoTemCurralERegrasDeCadaImposto)
         EXPECT_TRUE(RegraEncontrada(RetornaRegraIPI(categoria, classe, 0, entrada))) << categoria;
         EXPECT_TRUE(RegraEncontrada(RetornaRegraPISCOFINS(categoria, classe, 0, 0, entrada))) << categoria;
     }
+}
+
+namespace {
+
+// The demo's own NF-e, mapped by what the demo remembers once the clerk gives
+// the entry date and category.
+const char* const kNFeDemo = "35261234128745000152550010000146011146014606-nfe.xml";
+const char* const kChaveNFeDemo = "35261234128745000152550010000146011146014606";
+
+void DataECategoria(TF_Nota_Entrada_DE_PARA_Produtos& janela)
+{
+    janela.Tela().edt_Data->setText(platform::Clock::Today().toString(QStringLiteral("dd/MM/yyyy")));
+    janela.Tela().edt_CategoriaEntrada->setText(QStringLiteral("2"));
+    janela.edt_CategoriaEntradaExit();
+}
+
+void TeclaEsc(platform::ui::Form& janela)
+{
+    QApplication::setActiveWindow(&janela);
+    QTest::keyClick(janela.focusWidget() ? janela.focusWidget() : static_cast<QWidget*>(&janela), Qt::Key_Escape);
+}
+
+}  // namespace
+
+// Esc on a mapped document not yet saved asks as the detail windows do: "Não"
+// closes without writing, "Cancelar" keeps the window open with its mapping.
+TEST_F(ImportacaoDemoTest, EscComDocumentoMapeadoPerguntaAntesDeFechar)
+{
+    const QString arquivo = QStringLiteral(KORVA_DEMO_XML_DIR "/") + QLatin1String(kNFeDemo);
+    ScriptedDialogs dialogos;
+    bool abertaAposCancelar = false;
+    bool mapeada = false;
+    dialogos->AnswerModal([&](platform::ui::Form& form) {
+        auto& janela = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(form);
+        DataECategoria(janela);
+        mapeada = !janela.Tela().RxMemoryData.FieldByName(QStringLiteral("ProdutoPara"))->AsString().isEmpty();
+        dialogos->Answer(platform::ui::mrCancel);
+        TeclaEsc(janela);
+        abertaAposCancelar = janela.IsShowingModal();
+        dialogos->Answer(platform::ui::mrNo);
+        TeclaEsc(janela);
+        return platform::ui::mrNone;
+    });
+    // The supplier's open advance is left for another invoice.
+    dialogos->Answer(platform::ui::mrNo);
+    AbreImportacaoXml(arquivo);
+    EXPECT_TRUE(mapeada);
+    EXPECT_TRUE(abertaAposCancelar);
+    const QString pergunta = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+    EXPECT_EQ(dialogos->Texts().mid(1), QStringList({pergunta, pergunta}));
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(u" | ").toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.nota_entrada WHERE chave_acesso_nfe = '%1'")
+                        .arg(QLatin1String(kChaveNFeDemo))),
+              QStringLiteral("0"));
+}
+
+// "Sim" stores the import as "Importar" does and the window closes.
+TEST_F(ImportacaoDemoTest, EscComSimGravaAImportacao)
+{
+    const QString arquivo = QStringLiteral(KORVA_DEMO_XML_DIR "/") + QLatin1String(kNFeDemo);
+    ScriptedDialogs dialogos;
+    bool fechada = false;
+    dialogos->AnswerModal([&](platform::ui::Form& form) {
+        auto& janela = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(form);
+        DataECategoria(janela);
+        dialogos->Answer(platform::ui::mrYes);
+        TeclaEsc(janela);
+        fechada = !janela.IsShowingModal();
+        return platform::ui::mrNone;
+    });
+    dialogos->Answer(platform::ui::mrNo);
+    AbreImportacaoXml(arquivo);
+    EXPECT_TRUE(fechada) << dialogos->Texts().join(u" | ").toStdString();
+    EXPECT_EQ(dialogos->Texts().value(1), QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.nota_entrada WHERE chave_acesso_nfe = '%1'")
+                        .arg(QLatin1String(kChaveNFeDemo))),
+              QStringLiteral("1"));
+}
+
+// Nothing read yet into the window's tables (no entry date nor category):
+// Esc closes without a question beyond the advance's of the load.
+TEST_F(ImportacaoDemoTest, EscSemMapeamentoFechaSemPerguntar)
+{
+    const QString arquivo = QStringLiteral(KORVA_DEMO_XML_DIR "/") + QLatin1String(kNFeDemo);
+    ScriptedDialogs dialogos;
+    bool fechada = false;
+    dialogos->AnswerModal([&](platform::ui::Form& form) {
+        TeclaEsc(form);
+        fechada = !form.IsShowingModal();
+        return platform::ui::mrNone;
+    });
+    dialogos->Answer(platform::ui::mrNo);
+    AbreImportacaoXml(arquivo);
+    EXPECT_TRUE(fechada);
+    EXPECT_EQ(dialogos->Texts().size(), 1) << dialogos->Texts().join(u" | ").toStdString();
+}
+
+// The file dialog of the host's import offers the XML files first, in either
+// case of the extension.
+TEST_F(ImportacaoDemoTest, DialogoDoArquivoOfereceXmlPrimeiro)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerFile(QString());
+    EscolheEAbreImportacaoXml();
+    ASSERT_EQ(dialogos->Shown().size(), 1);
+    EXPECT_EQ(platform::ui::QtFileFilter(dialogos->Shown()[0].text).section(QStringLiteral(";;"), 0, 0),
+              QStringLiteral("Arquivos XML (*.xml *.XML)"));
 }

@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -395,17 +396,24 @@ void TF_Impressao_Cheque_Travisol::SpeedButton2Click()
 namespace {
 
 // Puts the lookup's choice into the field and runs the field's exit.
+// The field's exit waits while the lookup is open: the lookup takes the
+// focus, which is no leaving of the field.
 template <class Escreve>
-void Pesquisa(QWidget* campo, const QString& sql, const std::function<void(platform::db::Query&)>& parametros, Escreve escreve)
+void Pesquisa(bool& silenciaSaidas, QWidget* campo, const QString& sql,
+              const std::function<void(platform::db::Query&)>& parametros, Escreve escreve)
 {
-    campo->setFocus();
-    F_PesquisaGlobal->Query.Close();
-    F_PesquisaGlobal->Query.SQL().SetText(sql);
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = true;
-    if (parametros)
-        parametros(F_PesquisaGlobal->Query);
-    const QVariant escolhido = F_PesquisaGlobal->Open();
+    QVariant escolhido;
+    {
+        QScopedValueRollback<bool> silencio(silenciaSaidas, true);
+        campo->setFocus();
+        F_PesquisaGlobal->Query.Close();
+        F_PesquisaGlobal->Query.SQL().SetText(sql);
+        F_PesquisaGlobal->ResultField = 1;
+        F_PesquisaGlobal->WordSearch = true;
+        if (parametros)
+            parametros(F_PesquisaGlobal->Query);
+        escolhido = F_PesquisaGlobal->Open();
+    }
     if (escolhido.isValid() && !escolhido.isNull())
         escreve(escolhido);
 }
@@ -414,7 +422,7 @@ void Pesquisa(QWidget* campo, const QString& sql, const std::function<void(platf
 
 void TF_Impressao_Cheque_Travisol::b_contaClick()
 {
-    Pesquisa(VarezuSpinEdit1, SQLPesquisaBanco(), nullptr, [this](const QVariant& v) {
+    Pesquisa(emSaida_, VarezuSpinEdit1, SQLPesquisaBanco(), nullptr, [this](const QVariant& v) {
         VarezuSpinEdit1->setValue(v.toString().toInt());
         VarezuSpinEdit1Exit();
     });
@@ -423,7 +431,7 @@ void TF_Impressao_Cheque_Travisol::b_contaClick()
 void TF_Impressao_Cheque_Travisol::SpeedButton3Click()
 {
     Pesquisa(
-        Edit1, SQLPesquisaAgencia(),
+        emSaida_, Edit1, SQLPesquisaAgencia(),
         [this](platform::db::Query& q) { q.ParamByName(QStringLiteral("banco"))->SetAsInteger(VarezuSpinEdit1->value()); },
         [this](const QVariant& v) {
             Edit1->setText(v.toString());
@@ -434,7 +442,7 @@ void TF_Impressao_Cheque_Travisol::SpeedButton3Click()
 void TF_Impressao_Cheque_Travisol::SpeedButton4Click()
 {
     Pesquisa(
-        VarezuSpinEdit2, SQLPesquisaConta(),
+        emSaida_, VarezuSpinEdit2, SQLPesquisaConta(),
         [this](platform::db::Query& q) {
             q.ParamByName(QStringLiteral("agencia"))->SetAsInteger(SequencialAgencia);
             q.ParamByName(QStringLiteral("empresa"))->SetAsInteger(korva::RetornaEmpresa().toLongLong());
