@@ -25,7 +25,7 @@ namespace {
 // that every operation reaches its request.
 const char* const kPedido = R"SQL(
 INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, token, validade_token)
-  VALUES (3, 'Checkout', 'http://servico/', 'cliente', 'segredo', 'tok1', '2099-01-01');
+  VALUES (3, 'Checkout', 'https://servico/', 'cliente', 'segredo', 'tok1', '2099-01-01');
 INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)
   VALUES (1, 3, 'CriarLinkPagamento', 'api/links'), (2, 3, 'AtualizarLinkPagamento', 'api/links'),
          (3, 3, 'ConsultarLinkPagamento', 'api/links'), (5, 3, 'ConsultarPagamentoIDLink', 'api/links'),

@@ -25,7 +25,7 @@ public:
         r.usuario = QStringLiteral("u");
         r.senha = QStringLiteral("s");
         r.nomeRecurso = nome.toUpper();
-        r.url = QStringLiteral("http://servico/") + nome + QStringLiteral("/:id_viagem");
+        r.url = QStringLiteral("https://servico/") + nome + QStringLiteral("/:id_viagem");
         return r;
     }
     void GravaCodigoMotorista(const QString&, const QString&) override { ++gravacoes; }

@@ -12,7 +12,7 @@ using namespace korva::integracoes::viagens::ravexsoap;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(dados), qsizetype(tamanho));
-    const ClienteRavexSoap cliente(QStringLiteral("http://servico/Service.asmx"), QStringLiteral("http://servico/"));
+    const ClienteRavexSoap cliente(QStringLiteral("https://servico/Service.asmx"), QStringLiteral("https://servico/"));
     for (const long status : {200L, 500L}) {
         fuzz::DefineResposta(status, bytes);
         try {
