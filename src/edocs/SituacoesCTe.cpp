@@ -95,7 +95,7 @@ namespace {
 
 // One update of the CT-e that re-checks its situation under the row's lock;
 // the rows it changed (0: the CT-e was no longer in the situation).
-int MudaSituacaoTravada(platform::db::Database& Banco, double IdCte, const char* De, bool MarcaUsuario,
+int MudaSituacaoTravada(platform::db::Database& Banco, qint64 IdCte, const char* De, bool MarcaUsuario,
                         const QString& Prefixo)
 {
     try {
@@ -118,7 +118,7 @@ int MudaSituacaoTravada(platform::db::Database& Banco, double IdCte, const char*
 
 }  // namespace
 
-void SituacoesCTe::iniciarEnvioCTe(double IdCte, const QString& Numero)
+void SituacoesCTe::iniciarEnvioCTe(qint64 IdCte, const QString& Numero)
 {
     // The sender is recorded once the text is made (setarSituacaoCTeProcessamento):
     // a CT-e given back to typing keeps what it had.
@@ -127,12 +127,12 @@ void SituacoesCTe::iniciarEnvioCTe(double IdCte, const QString& Numero)
             QStringLiteral("Atenção! O CTe %1 não está mais em digitação: outro usuário já o enviou.").arg(Numero));
 }
 
-bool SituacoesCTe::iniciarCancelamentoCTe(double IdCte)
+bool SituacoesCTe::iniciarCancelamentoCTe(qint64 IdCte)
 {
     return MudaSituacaoTravada(banco_, IdCte, "A", true, QStringLiteral("Problemas ao setar a CTe em processamento\r")) > 0;
 }
 
-void SituacoesCTe::devolverEnvioCTe(double IdCte)
+void SituacoesCTe::devolverEnvioCTe(qint64 IdCte)
 {
     try {
         platform::db::Transaction transacao(banco_);

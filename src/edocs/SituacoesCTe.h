@@ -45,13 +45,13 @@ public:
     void setarSituacaoCTeProcessamento(double IdCte);
     // Typing to processing for a send, under the row's lock: a CT-e another
     // clerk sent meanwhile is refused ("não está mais em digitação").
-    void iniciarEnvioCTe(double IdCte, const QString& Numero);
+    void iniciarEnvioCTe(qint64 IdCte, const QString& Numero);
     // Authorised to processing for a cancellation, under the row's lock;
     // false when the CT-e is no longer authorised (another clerk cancels it).
-    bool iniciarCancelamentoCTe(double IdCte);
+    bool iniciarCancelamentoCTe(qint64 IdCte);
     // Back to typing a CT-e this send took but never posted (its text could
     // not be built); never raises: the build's error is the one told.
-    void devolverEnvioCTe(double IdCte);
+    void devolverEnvioCTe(qint64 IdCte);
     // Back to D and the Normal form.
     void setarSituacaoCTeDigitacao(double IdCte);
     // Only an "A" result: the date (dd/MM/yyyy HH:mm:ss) and the protocol.

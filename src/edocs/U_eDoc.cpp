@@ -554,7 +554,7 @@ platform::db::Query* TF_eDoc::retornaQueryDocumento()
     return nullptr;
 }
 
-QString TF_eDoc::retornaModeloCupom(double IdCupom)
+QString TF_eDoc::retornaModeloCupom(qint64 IdCupom)
 {
     platform::db::Query q(&BancoCupom());
     q.SQL().SetText(QStringLiteral(R"SQL(SELECT M.CODIGO

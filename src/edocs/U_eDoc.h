@@ -91,7 +91,7 @@ public:
     platform::db::Query* retornaQueryDocumento();
     // The coupon's document model code (65, 55), read on the coupon
     // connection; empty when the coupon has none.
-    QString retornaModeloCupom(double IdCupom);
+    QString retornaModeloCupom(qint64 IdCupom);
 
     // Manager client (window-free rules in ClienteManager).
     void ConfigurarConexaoManager(const QVariant& CNPJ);
@@ -205,7 +205,7 @@ public:
     void validarDataFaturamentoRomaneio();
     void EnviarEmailTransportadora(platform::db::Query& Notas);
     void enviarArquivosExpedicao(platform::db::Query& Notas);
-    QString pedidoDaNotaNoRomaneio(double IdNotaFiscal);
+    QString pedidoDaNotaNoRomaneio(qint64 IdNotaFiscal);
     // The printer the NF-e text names (empty: the manager's default).
     QString impressoraEdocDoTexto();
     korva::edoc::ContextoTX2NFe ContextoTX2();
@@ -457,11 +457,11 @@ public:
     // Two sessions on one coupon (nfce/U_eDoc_TravaCupom): the send's D -> P
     // is one update that re-checks D under the row lock (committed at once);
     // false when another session took the coupon first.
-    bool iniciarEnvioCupom(double idCupom);
+    bool iniciarEnvioCupom(qint64 idCupom);
     // Inside the cancellation's transaction: the coupon locked and still A.
-    bool cupomAindaAutorizado(double idCupom);
+    bool cupomAindaAutorizado(qint64 idCupom);
     // "A NFCe 7001" (NFe, CFe) of a refusal naming the coupon by its number.
-    QString documentoDoCupom(double idCupom, korva::edoc::TTipoEnvioNFCe TipoEnvio);
+    QString documentoDoCupom(qint64 idCupom, korva::edoc::TTipoEnvioNFCe TipoEnvio);
     // Set by a coupon send that found the coupon already taken by another session.
     bool envioCupomRecusado = false;
 

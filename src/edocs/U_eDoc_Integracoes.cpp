@@ -167,7 +167,7 @@ void TF_eDoc::EnviarEmailTransportadora(platform::db::Query& Notas)
 
 // The order of the invoice's row on the romaneio page (the page's current
 // row when the invoice is not listed there); the grid keeps its row.
-QString TF_eDoc::pedidoDaNotaNoRomaneio(double IdNotaFiscal)
+QString TF_eDoc::pedidoDaNotaNoRomaneio(qint64 IdNotaFiscal)
 {
     platform::db::Query& q = Q_Romaneio;
     if (!q.Active() || q.IsEmpty())
@@ -194,7 +194,7 @@ void TF_eDoc::enviarArquivosExpedicao(platform::db::Query& Notas)
     korva::edoc::expedicao::FormatadorBancoMemorizado formatador;
     korva::edoc::expedicao::EnvioArquivosExpedicao envio(
         [this](const QString& texto, bool vermelho) { exibirLog(texto, vermelho ? kVermelho : kPreto); }, formatador,
-        [this](double IdNotaFiscal) { return pedidoDaNotaNoRomaneio(IdNotaFiscal); });
+        [this](qint64 IdNotaFiscal) { return pedidoDaNotaNoRomaneio(IdNotaFiscal); });
     envio.Envia(lista);
 }
 

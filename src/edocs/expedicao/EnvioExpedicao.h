@@ -37,7 +37,7 @@ public:
     using Log = std::function<void(const QString& texto, bool vermelho)>;
     // The order number "<NUMERO_PEDIDO>" of the mail text stands for: that of
     // the invoice being mailed.
-    using NumeroPedido = std::function<QString(double idNotaFiscal)>;
+    using NumeroPedido = std::function<QString(qint64 idNotaFiscal)>;
 
     EnvioArquivosExpedicao(Log log, FormatadorMascaras& formatador, NumeroPedido numeroPedido);
 

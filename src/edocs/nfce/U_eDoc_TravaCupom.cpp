@@ -10,7 +10,7 @@
 
 using korva::edoc::TTipoEnvioNFCe;
 
-bool TF_eDoc::iniciarEnvioCupom(double idCupom)
+bool TF_eDoc::iniciarEnvioCupom(qint64 idCupom)
 {
     try {
         platform::db::Database& banco = BancoCupom();
@@ -29,7 +29,7 @@ bool TF_eDoc::iniciarEnvioCupom(double idCupom)
     }
 }
 
-bool TF_eDoc::cupomAindaAutorizado(double idCupom)
+bool TF_eDoc::cupomAindaAutorizado(qint64 idCupom)
 {
     platform::db::Query q(&BancoCupom());
     q.SQL().SetText(QStringLiteral("SELECT SITUACAO FROM KORVA_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM FOR UPDATE"));
@@ -38,7 +38,7 @@ bool TF_eDoc::cupomAindaAutorizado(double idCupom)
     return !q.IsEmpty() && q.FieldByName(QStringLiteral("SITUACAO"))->AsString() == u"A";
 }
 
-QString TF_eDoc::documentoDoCupom(double idCupom, TTipoEnvioNFCe TipoEnvio)
+QString TF_eDoc::documentoDoCupom(qint64 idCupom, TTipoEnvioNFCe TipoEnvio)
 {
     platform::db::Query q(&BancoCupom());
     q.SQL().SetText(QStringLiteral("SELECT NUMERO_CUPOM FROM KORVA_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM"));

@@ -39,7 +39,7 @@ std::optional<RecursoIntegracao> BuscaRecurso(const QString& nomeRecurso, double
     return r;
 }
 
-QString RecusaEnderecoApi(double idApi)
+QString RecusaEnderecoApi(qint64 idApi)
 {
     Query q(&BancoCompartilhado());
     q.SQL().SetText(QStringLiteral("SELECT NOME, TRIM(URL) AS URL FROM KORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :API"));

@@ -25,7 +25,7 @@ std::optional<RecursoIntegracao> BuscaRecurso(const QString& nomeRecurso, double
 
 // The refusal of the API's URL when it would carry the login, the password or
 // the token unencrypted (plain http off this machine); empty when it may.
-QString RecusaEnderecoApi(double idApi);
+QString RecusaEnderecoApi(qint64 idApi);
 
 // Keeps the API's last bearer token.
 void GravaToken(double idApi, const QString& token);
